@@ -207,6 +207,20 @@ TEST_F(PredictionTest, LaterActionsSeeThePredictedDeathsOfEarlierOnes) {
   }
 }
 
+TEST_F(PredictionTest, ADeadEnemyStillCountsAsACandidateOfLaterChoices) {
+  // The Knight died long ago, deep below zero; the Sage is the one living
+  // enemy. The first Strike kills her on the copies, so the second finds
+  // nobody alive and aims at the weakest dead one: the Knight.
+  Simulator& simulator = Start({50});
+  knight_->m_IsAlive = false;
+  knight_->m_CurHP = -1000;
+  sage_->m_CurHP = 1;
+  const std::vector<CharacterAction> predicted =
+      simulator.PredictActionTargets({Strike(enemySage_), Strike(enemyKnight_)}, *random_);
+  EXPECT_EQ(Targets(predicted), (std::vector<std::string>{"Sage_HERO_01", "Knight_HERO_00"}));
+  EXPECT_EQ(sage_->m_CurHP, 1);
+}
+
 TEST_F(PredictionTest, AnUntargetedSkillStillChangesWhatLaterSkillsSee) {
   Simulator& simulator = Start({50});
   knight_->m_CurHP = 1;

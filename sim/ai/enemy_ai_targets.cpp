@@ -31,6 +31,38 @@ bool Matches(const Character& candidate, bool enemiesOfCaster, bool includeCaste
 // aim at the second weakest enemy.
 constexpr int32_t kSecondWeakestBelow = 30;
 
+// Whether the target the computer chooses for a skill of this kind can
+// depend on the characters' health and life, which casts change. A cast
+// never changes who stands on the board, on which side, or their ids: the
+// one in front depends on those alone, and so does a search among at most
+// one candidate, dead or alive (it finds that one or nobody).
+bool ChoiceReadsHealth(TargetType kind, const Character& caster, const CharacterList& characters) {
+  bool enemies = false;
+  bool includeCaster = false;
+  switch (kind) {
+    case TargetType::ENEMY:
+    case TargetType::SELF_AND_ENEMY:
+    case TargetType::ADJACENT_ENEMIES:
+      enemies = true;
+      break;
+    case TargetType::ALLY:
+      includeCaster = true;
+      break;
+    case TargetType::SELF_AND_ALLY:
+    case TargetType::OTHER_ALLY:
+      break;
+    default:
+      return false;
+  }
+  int32_t candidates = 0;
+  for (const CharacterPtr& candidate : characters) {
+    if (candidate != nullptr && Matches(*candidate, enemies, includeCaster, true, caster) && ++candidates > 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<CharacterAction>& actions,
@@ -51,22 +83,35 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
   // A round plays a handful of cards: their indexes stay inside the lists.
   SmallList<std::size_t, 8> untargetedAt;
   SmallList<std::size_t, 8> targetedAt;
+  // The kind of target each aimed action chooses, by its place in targetedAt.
+  SmallList<TargetType, 8> kinds;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const CharacterAction& action = actions[i];
-    if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
+    const TargetType kind = action.m_Skill->GetSelectableTargetType();
+    if (kind == TargetType::UNDEFINED) {
       untargetedAt.push_back(i);
       out.push_back(action);
     } else {
       targetedAt.push_back(i);
+      kinds.push_back(kind);
     }
   }
 
-  // A cast on the copies only matters to the target choices after it:
-  // nothing else reads the copies, and the look-ahead leaves no mark on live
-  // objects. So the casts that need no target are resolved only when some
-  // target is still to be chosen, and the last aimed cast never is.
-  const bool choosesTargets = !targetedAt.empty();
-  const bool casts = choosesTargets && (!untargetedAt.empty() || targetedAt.size() > 1);
+  // A cast on the copies only matters to the target choices after it that
+  // read health: nothing else reads the copies, and the look-ahead leaves
+  // no mark on live objects. The aimed choices up to the last that reads
+  // health are the first `castsBefore`: the casts that need no target
+  // (which come before every choice) and the aimed ones before that last
+  // choice are resolved, none after it.
+  std::size_t castsBefore = 0;
+  for (std::size_t k = targetedAt.size(); k > 0 && castsBefore == 0; --k) {
+    const CharacterAction& action = actions[targetedAt[k - 1]];
+    const CharacterPtr caster = FindCharacterById(action.m_Caster.get(), m_StageCharacters);
+    if (caster != nullptr && ChoiceReadsHealth(kinds[k - 1], *caster, m_StageCharacters)) {
+      castsBefore = k;
+    }
+  }
+  const bool casts = castsBefore > 0 && (!untargetedAt.empty() || castsBefore > 1);
 
   // The copies of the last prediction are refilled; one still held
   // elsewhere is replaced rather than changed under its holder. Without a
@@ -127,10 +172,8 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
     const std::size_t index = targetedAt[k];
     const CharacterAction& action = actions[index];
     const CharacterPtr seenCaster = FindCharacterById(action.m_Caster.get(), seen);
-    CharacterPtr target = seenCaster == nullptr ? nullptr
-                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(), seenCaster,
-                                                                 seen, secondWeakest);
-    if (k + 1 < targetedAt.size()) resolveOnCopies(action, seenCaster, target);
+    CharacterPtr target = seenCaster == nullptr ? nullptr : ChooseAITarget(kinds[k], seenCaster, seen, secondWeakest);
+    if (k + 1 < castsBefore) resolveOnCopies(action, seenCaster, target);
     CharacterAction targeted = action;
     targeted.m_Target = std::move(target);
     const std::size_t at = first + std::min(index, out.size() - first);

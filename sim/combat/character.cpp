@@ -110,13 +110,10 @@ void Character::CopyForLookAheadInto(Character& c) const {
   CopyStateInto(c);
   ClearMatchOnlyState(c);
   ShareUnlessConditionalInto(c.m_PassiveSkill, m_PassiveSkill);
-  // A played ultimate marks the caster's ultimate drawable again: the copy
-  // gets its own.
-  if (m_Ultimate == nullptr) {
-    c.m_Ultimate = nullptr;
-  } else {
-    m_Ultimate->CopyInto(c.m_Ultimate);
-  }
+  // A played ultimate marks the caster's ultimate drawable again, and only
+  // a cast with a simulator reads that mark: the ultimate is shared, and the
+  // mark put back after the look-ahead (SharedPassiveMarks).
+  if (c.m_Ultimate != m_Ultimate) c.m_Ultimate = m_Ultimate;
   ShareInto(c.m_Skills, m_Skills);
   SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
   // Gaining a passive appends to the copy's own list.

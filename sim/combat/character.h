@@ -68,15 +68,16 @@ class Character : public std::enable_shared_from_this<Character> {
   CharacterPtr Clone() const;
   // Makes `copy` (another character) the same copy for a look-ahead that
   // resolves skills on it and is then dropped, reusing its buffers: made for
-  // each of the computer's plans. It shares the cards, the own passive and
-  // the passives' skill objects with this character instead of copying
-  // them. Resolution never changes those (it changes the cast skill, which
-  // is always a copy, the caster's ultimate, which the copy owns, and the
-  // condition latch of a passive whose modifier it applies, which is why a
-  // passive with a condition is copied), so the look-ahead sees the same
-  // values a full copy would. What only a match reads (name, variant,
-  // perks and perk quests, items, loot, starting status effects) is left
-  // at its default: no cast reads it.
+  // each of the computer's plans. It shares the cards, the ultimate, the
+  // own passive and the passives' skill objects with this character instead
+  // of copying them. A cast leaves none of those changed but for the
+  // condition latch of a passive whose modifier it applies (which is why a
+  // passive with a condition is copied) and the marks the look-ahead puts
+  // back after it (SharedPassiveMarks: a shared passive's cast marks, the
+  // ultimate's drawable flag, which only a cast with a simulator reads), so
+  // the look-ahead sees the same values a full copy would. What only a
+  // match reads (name, variant, perks and perk quests, items, loot,
+  // starting status effects) is left at its default: no cast reads it.
   void CopyForLookAheadInto(Character& copy) const;
   // Makes this character what a new one is (every field at its default),
   // keeping the buffers of its lists and texts for the character that is

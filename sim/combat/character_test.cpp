@@ -209,7 +209,6 @@ TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
   copy.m_AttachedStatusEffects = {poison, poison};
   copy.m_PassivesGained = {Card("gained", 0)};
   copy.m_Ultimate = Card("old_ult", 0);
-  const Skill* ownUltimate = copy.m_Ultimate.get();
 
   source.CopyForLookAheadInto(copy);
   EXPECT_EQ(copy.m_Id, "hero");
@@ -221,16 +220,10 @@ TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
   EXPECT_FALSE(copy.m_HasPlayedSkill || copy.m_HasPlayedSkillThatDealsDamage || copy.m_HasLostHpThisRound);
   EXPECT_EQ(copy.m_BuffsGainedThisRound, 0);
   EXPECT_TRUE(copy.m_PassivesGained.empty());
-  // The cards are shared; the ultimate is the copy's own (its object
-  // reused), with a copy's flags.
+  // The cards and the ultimate are shared, the ultimate left as it was.
   EXPECT_EQ(copy.m_Skills, source.m_Skills);
-  ASSERT_NE(copy.m_Ultimate, nullptr);
-  EXPECT_EQ(copy.m_Ultimate.get(), ownUltimate);
-  EXPECT_EQ(copy.m_Ultimate->m_SkillDefId, "ult");
-  EXPECT_FALSE(copy.m_Ultimate->m_Drawable);
-  copy.m_Ultimate->m_Drawable = true;
-  source.m_Ultimate->m_Drawable = false;
-  EXPECT_TRUE(copy.m_Ultimate->m_Drawable);
+  EXPECT_EQ(copy.m_Ultimate, source.m_Ultimate);
+  EXPECT_TRUE(source.m_Ultimate->m_Drawable);
 
   // Without an ultimate, the copy has none either.
   source.m_Ultimate = nullptr;

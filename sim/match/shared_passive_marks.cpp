@@ -18,8 +18,12 @@ bool* ConditionLatch(Skill& passive) {
 
 void SharedPassiveMarks::Take(const CharacterList& characters, const SimBoard* board) {
   m_Marks.clear();
+  m_Ultimates.clear();
   for (const CharacterPtr& character : characters) {
     if (character == nullptr) continue;
+    if (character->m_Ultimate != nullptr) {
+      m_Ultimates.push_back({character->m_Ultimate.get(), character->m_Ultimate->m_Drawable});
+    }
     Add(character->m_PassiveSkill);
     for (const SkillPtr& passive : character->m_PassivePowers) Add(passive);
     for (const SkillPtr& passive : character->m_PassivesGained) Add(passive);
@@ -49,6 +53,7 @@ void SharedPassiveMarks::Restore() const {
     skill.m_Kills = marks.m_Kills;
     if (bool* latch = ConditionLatch(skill)) *latch = marks.m_ConditionHasTriggered;
   }
+  for (const UltimateMark& mark : m_Ultimates) mark.m_Ultimate->m_Drawable = mark.m_Drawable;
 }
 
 }  // namespace Raid

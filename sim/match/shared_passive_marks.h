@@ -6,7 +6,8 @@
 // healing, shield, a status amount cast, and the latch of a condition. These
 // marks are taken before the look-ahead and put back after it, so that the
 // live passives, and the snapshots that show them, are as if no look-ahead
-// had run.
+// had run. The characters' ultimates are shared too: casting one marks
+// its holder's ultimate drawable, which is put back the same way.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,8 @@ class SharedPassiveMarks {
  public:
   // Remembers the marks of every passive of the characters (their own, their
   // powers' and those gained) and of both sides' powers on the board (which
-  // may be null). Reuses its storage from one look-ahead to the next.
+  // may be null), and whether each character's ultimate is drawable. Reuses
+  // its storage from one look-ahead to the next.
   void Take(const CharacterList& characters, const SimBoard* board);
   // Puts back what Take remembered.
   void Restore() const;
@@ -39,9 +41,14 @@ class SharedPassiveMarks {
     int32_t m_CriticalHits = 0;
     int32_t m_Kills = 0;
   };
+  struct UltimateMark {
+    Skill* m_Ultimate = nullptr;
+    bool m_Drawable = false;
+  };
   void Add(const SkillPtr& passive);
 
   std::vector<Marks> m_Marks;
+  std::vector<UltimateMark> m_Ultimates;
 };
 
 }  // namespace Raid
