@@ -835,6 +835,12 @@ Decimal DivideCarried(u128 m, D d, bool neg, int scale) {
   return DecimalBits::Make(quotient, neg, outScale);
 }
 
+// Out of line, so that the far more common 64-bit divisor's path needs no
+// more registers than its own.
+[[gnu::noinline]] Decimal DivideByWide(u128 m, u128 divisor, bool neg, int scale) {
+  return DivideCarried(m, divisor, neg, scale);
+}
+
 }  // namespace
 
 Decimal DecimalBits::Divide(Decimal a, Decimal b) {
@@ -843,7 +849,7 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
   const bool neg = a.IsNegative() != b.IsNegative();
   const int scale = a.Scale() - b.Scale();
   const u128 m = Mantissa(a);
-  if (b.hi_ != 0) return DivideCarried(m, divisor, neg, scale);
+  if (b.hi_ != 0) return DivideByWide(m, divisor, neg, scale);
   const uint64_t d = b.low_;
   // A divisor of only 2s and 5s: the exact quotient is a product.
   TerminatingDivisor terminating;
