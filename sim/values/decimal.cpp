@@ -186,15 +186,15 @@ inline U192 Mul96(u128 a, u128 b) {
   return r;
 }
 
-// v * 10 for a product below 2^192.
-inline U192 Times10(const U192& v) {
+// v * 10, false when that reaches 2^192.
+inline bool Times10(const U192& v, U192* out) {
   const u128 low = static_cast<u128>(v.w[0]) * 10;
   const u128 mid = static_cast<u128>(v.w[1]) * 10 + static_cast<uint64_t>(low >> 64);
-  U192 r;
-  r.w[0] = static_cast<uint64_t>(low);
-  r.w[1] = static_cast<uint64_t>(mid);
-  r.w[2] = v.w[2] * 10 + static_cast<uint64_t>(mid >> 64);
-  return r;
+  const u128 high = static_cast<u128>(v.w[2]) * 10 + static_cast<uint64_t>(mid >> 64);
+  out->w[0] = static_cast<uint64_t>(low);
+  out->w[1] = static_cast<uint64_t>(mid);
+  out->w[2] = static_cast<uint64_t>(high);
+  return (high >> 64) == 0;
 }
 
 inline void AddTo(U192& a, u128 b) {
@@ -245,7 +245,7 @@ inline void Increment(U192& v) {
   }
 }
 
-// a < 2^64, b < 2^96.
+// a < 2^64, b < 2^128.
 inline U192 Mul64By96(uint64_t a, u128 b) {
   const u128 low = static_cast<u128>(a) * static_cast<uint64_t>(b);
   const u128 high = static_cast<u128>(a) * static_cast<uint64_t>(b >> 64) + (low >> 64);
@@ -718,11 +718,76 @@ bool DivideTerminating(u128 m, TerminatingDivisor d, bool neg, int scale, Decima
 
 // Only from a tiny dividend by a large divisor at a far smaller scale: too
 // many digits for one division.
-[[gnu::noinline]] Decimal DivideTinyByLarge(u128 m, uint64_t d, bool neg, int scale) {
+[[gnu::noinline]] Decimal DivideInSteps(u128 m, uint64_t d, bool neg, int scale) {
   uint64_t r;
   const u128 q = DivRem128(m, d, &r);
   if (r == 0) return ExactQuotient(q, neg, scale);
   return ExtendQuotient<19>(q, r, d, neg, scale, StepBy64{d});
+}
+
+// The same for a divisor of 65 to 96 bits.
+[[gnu::noinline]] Decimal DivideInSteps(u128 m, u128 divisor, bool neg, int scale) {
+  const WideDivisor wide(divisor);
+  u128 r;
+  const u128 q = wide.DivRem(ToU192(m), &r);
+  if (r == 0) return ExactQuotient(q, neg, scale);
+  return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
+}
+
+// n / d for n < d * 2^96, the remainder in *rem.
+inline u128 DivRemBelow2To96(const U192& n, uint64_t d, uint64_t* rem) {
+  // Its top 128 bits divided by d give below 2^32.
+  uint64_t high;
+  if (n.w[2] == 0) {
+    high = n.w[1] / d;
+    *rem = n.w[1] % d;
+  } else {
+    high = Div128By64(n.w[2], n.w[1], d, rem);
+  }
+  const uint64_t low = Div128By64(*rem, n.w[0], d, rem);
+  return (static_cast<u128>(high) << 64) | low;
+}
+
+// (u2:u1:u0) / (d1:d0) for a normalised divisor (top bit set) and
+// (u2:u1) < (d1:d0): one 64-bit digit of a long division. The estimate from
+// the top words is at most 2 too large.
+inline uint64_t DivideDigit(uint64_t u2, uint64_t u1, uint64_t u0, u128 d, u128* rem) {
+  const auto d1 = static_cast<uint64_t>(d >> 64);
+  // With u2 == d1 the estimate does not fit in a word; the largest digit is
+  // then within 2 of the true one as well.
+  uint64_t q = ~uint64_t{0};
+  if (u2 < d1) {
+    uint64_t unused;
+    q = Div128By64(u2, u1, d1, &unused);
+  }
+  U192 u;
+  u.w[0] = u0;
+  u.w[1] = u1;
+  u.w[2] = u2;
+  U192 product = Mul64By96(q, d);
+  while (Less(u, product)) {
+    --q;
+    SubFrom(product, d);
+  }
+  // The remainder is below d: the low 128 bits of the difference are it.
+  *rem = Low128(u) - Low128(product);
+  return q;
+}
+
+// n / d for a divisor of 65 to 96 bits and n < d * 2^96, the remainder in
+// *rem: a long division of two 64-bit digits.
+inline u128 DivRemBelow2To96(const U192& n, u128 d, u128* rem) {
+  const int shift = std::countl_zero(static_cast<uint64_t>(d >> 64));  // 32 to 63
+  const u128 normal = d << shift;
+  const uint64_t n3 = n.w[2] >> (64 - shift);
+  const uint64_t n2 = (n.w[2] << shift) | (n.w[1] >> (64 - shift));
+  const uint64_t n1 = (n.w[1] << shift) | (n.w[0] >> (64 - shift));
+  const uint64_t n0 = n.w[0] << shift;
+  u128 r;
+  const uint64_t high = DivideDigit(n3, n2, n1, normal, &r);
+  const uint64_t low = DivideDigit(static_cast<uint64_t>(r >> 64), static_cast<uint64_t>(r), n0, normal, &r);
+  *rem = r >> shift;
+  return (static_cast<u128>(high) << 64) | low;
 }
 
 // m / d, which the runtime first tries at the natural scale and, when that
@@ -733,38 +798,31 @@ bool DivideTerminating(u128 m, TerminatingDivisor d, bool neg, int scale, Decima
 // remainder says when the natural scale must be tried. The scale comes from
 // the operands' bit lengths: 10^e * m / d stays below 2^96 for
 // 10^e <= 2^(95 + bits(d) - bits(m)), and at most one more digit can fit.
-Decimal DivideBy64(u128 m, uint64_t d, bool neg, int scale) {
+// D is uint64_t or, for a divisor of 65 to 96 bits, u128.
+template <class D>
+Decimal DivideCarried(u128 m, D d, bool neg, int scale) {
   const int room = kMaxScale - scale;
-  const int sure = DigitsBelowBits(95 + (64 - std::countl_zero(d)) - BitLength(m));
+  const int sure = DigitsBelowBits(95 + BitLength(static_cast<u128>(d)) - BitLength(m));
   int e = sure < room ? sure : room;
-  if (e > 38) return DivideTinyByLarge(m, d, neg, scale);
+  if (e > 38) return DivideInSteps(m, d, neg, scale);
   U192 n = Mul96(m, kPow10U128.value[e]);
   if (e < room) {
-    // One digit more fits while n * 10 >> 96 < d.
-    const U192 more = Times10(n);
-    if (((static_cast<u128>(more.w[2]) << 32) | (more.w[1] >> 32)) < d) {
+    // One digit more fits while n * 10 >> 96 < d (so n * 10 < 2^192).
+    U192 more;
+    if (Times10(n, &more) && ((static_cast<u128>(more.w[2]) << 32) | (more.w[1] >> 32)) < d) {
       n = more;
       ++e;
     }
   }
-  // n < d * 2^96: its top 128 bits divided by d give below 2^32.
-  uint64_t rem;
-  uint64_t high;
-  if (n.w[2] == 0) {
-    high = n.w[1] / d;
-    rem = n.w[1] % d;
-  } else {
-    high = Div128By64(n.w[2], n.w[1], d, &rem);
-  }
-  const uint64_t low = Div128By64(rem, n.w[0], d, &rem);
-  u128 quotient = (static_cast<u128>(high) << 64) | low;
+  D rem;
+  u128 quotient = DivRemBelow2To96(n, d, &rem);
   int outScale = scale + e;
   if (rem == 0) {
     // m * 10^e == quotient * d: exact at the natural scale when 10^e
     // divides the quotient.
     u128 natural;
     if (DivideExactlyByPow10(quotient, e, &natural)) return ExactQuotient(natural, neg, scale);
-  } else if (rem > d - rem || (rem == d - rem && (low & 1) != 0)) {
+  } else if (rem > d - rem || (rem == d - rem && (quotient & 1) != 0)) {
     ++quotient;
     if (quotient > kMaxMantissa) {
       // 2^96 exactly: one digit fewer, its last digit (6) rounds up.
@@ -777,13 +835,10 @@ Decimal DivideBy64(u128 m, uint64_t d, bool neg, int scale) {
   return DecimalBits::Make(quotient, neg, outScale);
 }
 
-// A divisor of 65 to 96 bits.
+// Out of line, so that the far more common 64-bit divisor's path needs no
+// more registers than its own.
 [[gnu::noinline]] Decimal DivideByWide(u128 m, u128 divisor, bool neg, int scale) {
-  const WideDivisor wide(divisor);
-  u128 r;
-  const u128 q = wide.DivRem(ToU192(m), &r);
-  if (r == 0) return ExactQuotient(q, neg, scale);
-  return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
+  return DivideCarried(m, divisor, neg, scale);
 }
 
 }  // namespace
@@ -800,7 +855,7 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
   TerminatingDivisor terminating;
   Decimal result;
   if (FindTerminating(d, &terminating) && DivideTerminating(m, terminating, neg, scale, result)) return result;
-  return DivideBy64(m, d, neg, scale);
+  return DivideCarried(m, d, neg, scale);
 }
 
 Decimal operator/(Decimal a, Decimal b) { return DecimalBits::Divide(a, b); }

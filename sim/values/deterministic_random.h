@@ -9,8 +9,9 @@
 
 class DeterministicRandom {
  public:
-  // The seed table is built at the first draw: a match seeds three
-  // generators every round, and some are never drawn from.
+  // Nothing is computed before the first draw: a match seeds three
+  // generators every round, some are never drawn from and most draw a few
+  // numbers only (see FreshSample).
   explicit DeterministicRandom(int32_t seed) : m_Seed(seed) {}
   // Seeded with the tick count (milliseconds of the steady clock as an
   // int): draws that no seed reproduces, so every use is named.
@@ -49,30 +50,44 @@ class DeterministicRandom {
   [[noreturn]] static void ThrowMinAboveMax();
   int32_t NextLargeRange(int32_t minValue, int32_t maxValue, int64_t range);
 
-  void FillSeedTable();
+  void Seed();
+  int32_t FreshSample();
 
-  int32_t InternalSample() {
-    if (m_ReadIndex == 0) [[unlikely]] {
-      FillSeedTable();
-    }
-    if (++m_WriteIndex >= 56) m_WriteIndex = 1;
-    if (++m_ReadIndex >= 56) m_ReadIndex = 1;
+  // The next entry at the write index, from its old value and the entry at
+  // the read index.
+  static int32_t Subtract(int32_t entry, int32_t other) {
     // The rules are 32-bit signed arithmetic that wraps, done unsigned.
-    auto r = static_cast<int32_t>(static_cast<uint32_t>(m_SeedTable[m_WriteIndex]) -
-                                  static_cast<uint32_t>(m_SeedTable[m_ReadIndex]));
+    auto r = static_cast<int32_t>(static_cast<uint32_t>(entry) - static_cast<uint32_t>(other));
     if (r == kModulus) --r;
     // r + kModulus when r is negative, without a branch: its sign is a coin
     // toss.
     const auto u = static_cast<uint32_t>(r);
-    r = static_cast<int32_t>(u + ((0u - (u >> 31)) & static_cast<uint32_t>(kModulus)));
+    return static_cast<int32_t>(u + ((0u - (u >> 31)) & static_cast<uint32_t>(kModulus)));
+  }
+
+  int32_t InternalSample() {
+    if (m_FreshDraws != 0) [[unlikely]] {
+      return FreshSample();
+    }
+    if (++m_WriteIndex >= 56) m_WriteIndex = 1;
+    if (++m_ReadIndex >= 56) m_ReadIndex = 1;
+    const int32_t r = Subtract(m_SeedTable[m_WriteIndex], m_SeedTable[m_ReadIndex]);
     m_SeedTable[m_WriteIndex] = r;
     return r;
   }
   double LargeRangeSample();
 
+  static constexpr int kUnseeded = -1;
+
   int32_t m_Seed;
+  // How many of the first 55 draws are still to come, each reading entries
+  // of the seeded table that FreshSample computes on demand; kUnseeded
+  // before the first draw, 0 once the table is all in m_SeedTable.
+  int m_FreshDraws = kUnseeded;
+  // What the seeded table's entries are formulas of (see Seed).
+  uint32_t m_SeedResidue = 0;
+  int m_SeedVariant = 0;
   int m_WriteIndex = 0;
-  // 0 until the table is filled, then 1 to 55.
   int m_ReadIndex = 0;
   int32_t m_SeedTable[56] = {};
 };

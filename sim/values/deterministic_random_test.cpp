@@ -152,6 +152,11 @@ TEST(DeterministicRandomTest, MatchesTheRuntime) {
   EXPECT_GT(seeds.size(), 50u);
   // The seeds whose sign handling differs, and every kind of call.
   for (const int32_t seed : {0, 1, -1, INT32_MIN, INT32_MAX}) EXPECT_EQ(seeds.count(seed), 1u) << seed;
+  // The seeds on the edges of a wrap around 32 bits in the seeding, each the
+  // only one to show an off-by-one in where the generator puts that edge.
+  for (const int32_t seed : {1333158113, -1235545220, 614279151, -1235228408}) {
+    EXPECT_EQ(seeds.count(seed), 1u) << seed;
+  }
   for (const char* kind : {"Next()", "Sample", "Next(min > max)", "Next(min == max)", "Next(range above 2^31 - 1)",
                            "Next(min, max)", "NextBytes(0)", "NextBytes"}) {
     EXPECT_GT(kinds[kind], 0) << kind;

@@ -264,6 +264,60 @@ class DecimalVectors {
     }
   }
 
+  // A mantissa of 65 to 96 bits.
+  static decimal WideMantissa(bool neg, int scale) {
+    int bits = 65 + NextInt(32);
+    ulong lo = NextU64();
+    uint hi = (uint)(NextU64() >> (128 - bits)) | (1u << (bits - 65));
+    return Make(lo, hi, neg, scale);
+  }
+
+  // Divisions by mantissas of 65 to 96 bits: both operands near 2^96 (where
+  // the quotient carried one digit further can pass 2^192 before the
+  // division), exact multiples of the divisor, and any dividend.
+  static void WideDivisionShape(int kind, out decimal a, out decimal b) {
+    bool neg = NextInt(2) == 0;
+    switch (kind) {
+      case 0:
+        a = Make(~0UL - (ulong)NextInt(1000), ~0U, neg, NextInt(29));
+        b = Make(~0UL - (ulong)NextInt(1000), ~0U, NextInt(2) == 0, NextInt(29));
+        return;
+      case 1: {
+        b = WideMantissa(NextInt(2) == 0, NextInt(29));
+        int[] bits = decimal.GetBits(b);
+        BigInteger d = ((BigInteger)(uint)bits[2] << 64) | ((BigInteger)(uint)bits[1] << 32) | (uint)bits[0];
+        ulong q = NextU64() >> NextInt(64);
+        while (d * q >= BigInteger.One << 96) q >>= 1;
+        BigInteger m = d * q;
+        ulong lo = (ulong)(m & ulong.MaxValue);
+        a = Make(lo, (uint)(m >> 64), neg, NextInt(29));
+        return;
+      }
+      default:
+        a = RandomDecimal();
+        b = WideMantissa(neg, NextInt(29));
+        return;
+    }
+  }
+
+  static decimal Fixed(uint lo, uint mid, uint hi, bool neg, int scale) {
+    return new decimal(unchecked((int)lo), unchecked((int)mid), unchecked((int)hi), neg, (byte)scale);
+  }
+
+  // Divisions whose long division by a two-word divisor finds a digit
+  // estimated two too large, the most it can be: a case in ten thousand of
+  // random ones.
+  static readonly decimal[,] twiceCorrected = {
+        { Fixed(0x5ed99e54, 0x482efa72, 0x00447a87, false, 28), Fixed(0x207d6f72, 0xd99478be, 0x000042b7, true, 28) },
+        { Fixed(0x95c1c019, 0x00000401, 0x00000000, false, 22), Fixed(0x94783560, 0xc720745c, 0x0022afff, false, 28) },
+        { Fixed(0x6bf3ce2d, 0x6cffa21c, 0x04e5124e, true, 6), Fixed(0x1a3b38f9, 0xce8263ee, 0x0010ba8c, true, 6) },
+        { Fixed(0xfffffead, 0xffffffff, 0xffffffff, false, 5), Fixed(0x6dee4236, 0x67a2ccc7, 0x0044053c, true, 22) },
+        { Fixed(0x8cfaf0fc, 0xe71e68a6, 0x8d5fb146, false, 13), Fixed(0xb89e5e7c, 0xa00c2aac, 0x0008c0bd, true, 5) },
+        { Fixed(0xda31af32, 0x00000142, 0x00000000, false, 19), Fixed(0x15e6f3b1, 0xd026a6f5, 0x00000209, true, 28) },
+        { Fixed(0xffffff34, 0xffffffff, 0xffffffff, false, 18), Fixed(0x69a2bfa4, 0x5fed8ac8, 0x000021e7, true, 18) },
+        { Fixed(0xa416144e, 0x0ef313f2, 0x00000000, true, 8), Fixed(0xa416144e, 0x0ef313f2, 0x00000008, false, 7) },
+  };
+
   static void Main(string[] args) {
     var inv = CultureInfo.InvariantCulture;
     var o = new StreamWriter(args[0]);
@@ -372,6 +426,15 @@ class DecimalVectors {
       decimal b = Make((ulong)NextInt(1000000000), 0, NextInt(4) == 0 ? !neg : neg, sb);
       string op = NextInt(2) == 0 ? "+" : "-";
       o.WriteLine(op + " " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(op == "+" ? a + b : a - b)));
+    }
+    for (int i = 0; i < n / 2; i++) {
+      decimal a, b;
+      WideDivisionShape(i % 3, out a, out b);
+      o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
+    }
+    for (int i = 0; i < twiceCorrected.GetLength(0); i++) {
+      decimal a = twiceCorrected[i, 0], b = twiceCorrected[i, 1];
+      o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
     }
     o.Close();
   }

@@ -49,37 +49,48 @@ class RandomVectors {
     int seeds = fixedSeeds.Length + 60;
     for (int s = 0; s < seeds; s++) {
       int seed = s < fixedSeeds.Length ? fixedSeeds[s] : AnyInt();
-      var r = new Exposed(seed);
-      var line = new StringBuilder();
-      line.Append(seed);
-      int calls = s < fixedSeeds.Length ? 120 : 60;
-      for (int c = 0; c < calls; c++) {
-        line.Append(' ');
-        int kind = c < 8 ? 0 : NextInt(8);
-        switch (kind) {
-          case 0: case 1: case 2: line.Append("N=").Append(r.Next()); break;
-          case 3: case 4: case 5: {
-            int min, max;
-            Range(out min, out max);
-            line.Append("R:").Append(min).Append(':').Append(max).Append('=');
-            try { line.Append(r.Next(min, max)); } catch (ArgumentOutOfRangeException) { line.Append('!'); }
-            break;
-          }
-          case 6: {
-            int n = NextInt(9);
-            var bytes = new byte[n];
-            r.NextBytes(bytes);
-            line.Append("B:").Append(n).Append('=');
-            foreach (byte b in bytes) line.Append(b.ToString("x2"));
-            break;
-          }
-          default:
-            line.Append("S=").Append(BitConverter.DoubleToInt64Bits(r.PublicSample()).ToString("x"));
-            break;
-        }
-      }
-      o.WriteLine(line.ToString());
+      o.WriteLine(Calls(seed, s < fixedSeeds.Length ? 120 : 60));
     }
+    // The seeds whose table takes a value outside 0 .. 2^31 - 2 during its
+    // first pass (2^31 - 1, 2^31 or -1, at entry 24 or 55), after which the
+    // seeding is no longer arithmetic modulo 2^31 - 1; far too few for
+    // random seeds to find.
+    int[] edgeSeeds = { 1333158113, -1235545220, 614279151, -1235228408 };
+    foreach (int seed in edgeSeeds) o.WriteLine(Calls(seed, 120));
     o.Close();
+  }
+
+  // The line of one seed: its first calls plain draws, then calls of every
+  // kind.
+  static string Calls(int seed, int calls) {
+    var r = new Exposed(seed);
+    var line = new StringBuilder();
+    line.Append(seed);
+    for (int c = 0; c < calls; c++) {
+      line.Append(' ');
+      int kind = c < 8 ? 0 : NextInt(8);
+      switch (kind) {
+        case 0: case 1: case 2: line.Append("N=").Append(r.Next()); break;
+        case 3: case 4: case 5: {
+          int min, max;
+          Range(out min, out max);
+          line.Append("R:").Append(min).Append(':').Append(max).Append('=');
+          try { line.Append(r.Next(min, max)); } catch (ArgumentOutOfRangeException) { line.Append('!'); }
+          break;
+        }
+        case 6: {
+          int n = NextInt(9);
+          var bytes = new byte[n];
+          r.NextBytes(bytes);
+          line.Append("B:").Append(n).Append('=');
+          foreach (byte b in bytes) line.Append(b.ToString("x2"));
+          break;
+        }
+        default:
+          line.Append("S=").Append(BitConverter.DoubleToInt64Bits(r.PublicSample()).ToString("x"));
+          break;
+      }
+    }
+    return line.ToString();
   }
 }
