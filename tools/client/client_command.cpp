@@ -640,7 +640,17 @@ bool ExportCards(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time
   }
   manager->exportRoot = folder;
   if (!manager->CreateAllSpellImages()) return false;
-  return loop.RunUntil(deadline, [manager] { return !manager->Running(); });
+  // The loop reports only whether the engine still runs: a deadline that
+  // cuts the export short is a failure of its own.
+  if (!loop.RunUntil(deadline, [manager] { return !manager->Running(); })) {
+    engine.GetJournal().Error("client", "the client quit before the card export ended");
+    return false;
+  }
+  if (manager->Running()) {
+    engine.GetJournal().Error("client", "timed out waiting for the card export");
+    return false;
+  }
+  return true;
 }
 
 // The character viewer in place of the log-in: loaded through the scene
