@@ -866,7 +866,8 @@ TEST_F(ClientCommand, AnExportCutShortByTheTimeOutIsAFailure) {
   // The whole export takes several seconds of frames; the run's time-out
   // ends it first (or, on a slow machine, the start-up before it).
   const platform::test_support::TempDir folder;
-  const ClientRun run = Client({"--export-cards", folder.Path().string(), "--frame-time", "16.667", "--timeout", "1.5"});
+  const ClientRun run =
+      Client({"--export-cards", folder.Path().string(), "--frame-time", "16.667", "--timeout", "1.5"});
   EXPECT_EQ(run.code, kClientExitTimedOut) << run.out << run.err;
   EXPECT_NE(run.out.find("timed out waiting for"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("Done with the image generation"), std::string::npos) << run.out;
