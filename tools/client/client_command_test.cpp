@@ -833,7 +833,8 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
 
   // Without a configuration document the start-up waits at the server data.
   setenv("SKARNHOLD_SERVER_CONFIG", "", 1);
-  const ClientRun waiting = Client({"--no-match", "--backend", validator, "--prefs", prefs.string(), "--timeout", "1"});
+  // Long enough for a slow machine to reach the server data's step.
+  const ClientRun waiting = Client({"--no-match", "--backend", validator, "--prefs", prefs.string(), "--timeout", "8"});
   std::filesystem::remove_all(prefs);
   EXPECT_EQ(waiting.code, 1);
   EXPECT_NE(waiting.out.find("client: timed out waiting for step=12 11_ServerDataManager"), std::string::npos)
