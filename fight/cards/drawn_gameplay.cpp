@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/text/text_table.h"
 #include "sim/combat/skill.h"
@@ -46,6 +48,8 @@ struct DrawnGameplay::Inputs {
   Raid::Skill state;
   Raid::CharacterStats baseStats;
   Raid::CharacterStats statChanges;
+  std::vector<const void*> widgets;
+  float tooltipScale = 0.0f;
   const core::TextTable* texts = nullptr;
   std::string language;
 };
@@ -59,19 +63,23 @@ DrawnGameplay& DrawnGameplay::operator=(const DrawnGameplay& other) {
 DrawnGameplay::~DrawnGameplay() = default;
 
 bool DrawnGameplay::Matches(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
-                            const Raid::CharacterStats& statChanges) const {
+                            const Raid::CharacterStats& statChanges, const std::vector<const void*>& widgets,
+                            float tooltipScale) const {
   return inputs_ != nullptr && skill != nullptr && inputs_->skill == skill && inputs_->baseStats == baseStats &&
-         inputs_->statChanges == statChanges && SameShownSkill(inputs_->state, *skill) &&
-         inputs_->texts == TextTableNow() && inputs_->language == LanguageNow();
+         inputs_->statChanges == statChanges && inputs_->widgets == widgets && inputs_->tooltipScale == tooltipScale &&
+         SameShownSkill(inputs_->state, *skill) && inputs_->texts == TextTableNow() &&
+         inputs_->language == LanguageNow();
 }
 
 void DrawnGameplay::Remember(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
-                             const Raid::CharacterStats& statChanges) {
+                             const Raid::CharacterStats& statChanges, std::vector<const void*> widgets,
+                             float tooltipScale) {
   if (skill == nullptr) {
     Forget();
     return;
   }
-  inputs_ = std::make_unique<Inputs>(Inputs{skill, *skill, baseStats, statChanges, TextTableNow(), LanguageNow()});
+  inputs_ = std::make_unique<Inputs>(
+      Inputs{skill, *skill, baseStats, statChanges, std::move(widgets), tooltipScale, TextTableNow(), LanguageNow()});
 }
 
 void DrawnGameplay::Forget() { inputs_.reset(); }

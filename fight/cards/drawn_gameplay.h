@@ -7,8 +7,8 @@
 // nothing.
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "sim/combat/character_fwd.h"
 
@@ -34,12 +34,15 @@ class DrawnGameplay {
   ~DrawnGameplay();
 
   // The same skill object, the same as SameShownSkill finds it, with the
-  // same stats and text language as the remembered drawing; false when
-  // none is remembered.
+  // same stats, widgets, settings and text language as the remembered
+  // drawing; false when none is remembered.
+  // `widgets`: the face's widgets those parts write and the settings they
+  // read, as the face names them at the drawing.
   bool Matches(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
-               const Raid::CharacterStats& statChanges) const;
+               const Raid::CharacterStats& statChanges, const std::vector<const void*>& widgets,
+               float tooltipScale) const;
   void Remember(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
-                const Raid::CharacterStats& statChanges);
+                const Raid::CharacterStats& statChanges, std::vector<const void*> widgets, float tooltipScale);
   void Forget();
 
  private:

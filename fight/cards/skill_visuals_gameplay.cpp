@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/defs/rarity_def.h"
@@ -51,7 +52,9 @@ void SkillVisualsHandler::DrawHandCard(const SkillDef* definition, const Raid::S
     SetupVisuals(definition, skill->m_CollectibleData.get(), false, skill->m_CosmeticLevel,
                  skill->m_RuneId.value_or(std::string()), false);
   }
-  const bool keep = drawnGameplay_.Matches(skill, baseStats, statChanges) && SkillPartsWidgetsFixed();
+  std::vector<const void*> widgets = SkillPartsWidgets();
+  const bool keep =
+      !widgets.empty() && drawnGameplay_.Matches(skill, baseStats, statChanges, widgets, m_MobileTooltipsScale);
   if (!keep) drawnGameplay_.Forget();
   const std::uint64_t errors = GameUtils::GameLog::ErrorsReported();
   bool complete = false;
@@ -62,25 +65,24 @@ void SkillVisualsHandler::DrawHandCard(const SkillDef* definition, const Raid::S
     RememberSkill(skill, baseStats, statChanges);
     complete = FillGameplay(gameplay, skill->m_IsPassive ? fight::kNoCurrentCost : manaCost, keep);
   });
-  if (!complete || GameUtils::GameLog::ErrorsReported() != errors || !SkillPartsWidgetsFixed()) {
+  if (!complete || GameUtils::GameLog::ErrorsReported() != errors || widgets.empty() ||
+      SkillPartsWidgets() != widgets) {
     drawnGameplay_.Forget();
   } else if (!keep) {
-    drawnGameplay_.Remember(skill, baseStats, statChanges);
+    drawnGameplay_.Remember(skill, baseStats, statChanges, std::move(widgets), m_MobileTooltipsScale);
   }
 }
 
-bool SkillVisualsHandler::SkillPartsWidgetsFixed() const {
+std::vector<const void*> SkillVisualsHandler::SkillPartsWidgets() const {
   // Without named effect cards the set-up looks for them below their
-  // container each time, and a button or card gone changes which one
-  // shows what.
-  if (m_ContainerTooltips.Get() != nullptr && m_EffectCards.empty()) return false;
-  for (const engine::Ref<EffectCardHandler>& card : m_EffectCards) {
-    if (card.Get() == nullptr) return false;
-  }
-  for (const engine::Ref<engine::Component>& button : m_KeywordButtons) {
-    if (button.Get() == nullptr) return false;
-  }
-  return true;
+  // container each time.
+  if (m_ContainerTooltips.Get() != nullptr && m_EffectCards.empty()) return {};
+  std::vector<const void*> widgets = {m_CombatValue.Get(),       m_SecondCombatValue.Get(), m_ContainerLevel.Get(),
+                                      m_ContainerKeywords.Get(), m_SkillDescription.Get(),  m_ContainerTooltips.Get()};
+  widgets.reserve(widgets.size() + m_EffectCards.size() + m_KeywordButtons.size());
+  for (const engine::Ref<EffectCardHandler>& card : m_EffectCards) widgets.push_back(card.Get());
+  for (const engine::Ref<engine::Component>& button : m_KeywordButtons) widgets.push_back(button.Get());
+  return widgets;
 }
 
 void SkillVisualsHandler::RefreshEffectCardTooltips() {

@@ -176,8 +176,9 @@ class SkillVisualsHandler : public engine::Component {
   void FillTrail(const SkillDef& skill, int cosmeticLevel);
   void FillCombatValues(const SkillDef& definition, bool& stopped, bool keepDrawn);
   void ShowCurrentManaCost(int cost);
-  // The effect cards are named and every card and keyword button lives.
-  bool SkillPartsWidgetsFixed() const;
+  // The widgets the skill-decided parts write, as the face names them now;
+  // none when the effect cards are looked for at each set-up.
+  std::vector<const void*> SkillPartsWidgets() const;
   // `described`: the skill's keyworded description when the caller has it.
   void SetupEffectCardTooltips(const Raid::Skill& skill, const KeywordedDescription* described = nullptr);
   std::vector<KeywordButton*> KeywordButtons() const;
