@@ -31,13 +31,19 @@ done
 python3 - "$work/runtime.txt" "$work/ours.csv" "$rounds" "$cpu" <<'PY'
 import os, re, sys
 runtime_path, ours_path, rounds, cpu = sys.argv[1:5]
+# Each side's fastest time of an operation less its fastest loop alone: a
+# run's own net figure would take a loop slowed by the load from an
+# operation that was not, and come out too small.
 runtime = {}
+overhead = float("inf")
 for line in open(runtime_path):
-    m = re.match(r"(\w+)\s+([\d.]+) ns(?:\s+net\s+(-?[\d.]+) ns)?", line)
-    if not m or m.group(1) == "delegate":
+    m = re.match(r"delegate overhead\s+([\d.]+) ns", line)
+    if m:
+        overhead = min(overhead, float(m.group(1)))
         continue
-    value = float(m.group(3) or m.group(2))
-    runtime[m.group(1)] = min(runtime.get(m.group(1), float("inf")), value)
+    m = re.match(r"(\w+)\s+([\d.]+) ns", line)
+    if m:
+        runtime[m.group(1)] = min(runtime.get(m.group(1), float("inf")), float(m.group(2)))
 ours = {}
 for line in open(ours_path):
     fields = line.strip().split(",")
@@ -54,6 +60,9 @@ for name, theirs in runtime.items():
         continue
     # The ranged draw is timed whole on both sides; the decimal operations
     # net of each side's loop.
-    mine = ours[name] if name.startswith("Random") else ours[name] - baseline
+    mine = ours[name]
+    if not name.startswith("Random"):
+        theirs -= overhead
+        mine -= baseline
     print(f"{name:<28} {theirs:>10.2f} {mine:>8.2f} {theirs / mine:>6.2f}x")
 PY

@@ -19,8 +19,8 @@ constexpr int32_t kSeedBase = 161803398;
 // modulo kModulus and the offset depending on the wraps that happened
 // (bit 0 at entry 24, bit 1 at entry 55): one multiplication instead of the
 // 274 dependent steps of the full table. So is each of the first 34 draws,
-// the difference of two seeded entries. entry24 and entry31 are the values
-// the two differences that may wrap take away, in the same form.
+// the difference of two seeded entries. entry24 and entry31 are the other
+// operands of the two differences that may wrap, in the same form.
 struct SeedFormulas {
   static constexpr uint64_t kM = kModulus;
   struct Form {

@@ -66,9 +66,9 @@ class DeterministicRandom {
   }
 
   int32_t InternalSample() {
-    if (m_FreshDraws != 0) [[unlikely]] {
-      return FreshSample();
-    }
+    // Not marked unlikely: most of a match's draws are among the first 55
+    // of their generator.
+    if (m_FreshDraws != 0) return FreshSample();
     if (++m_WriteIndex >= 56) m_WriteIndex = 1;
     if (++m_ReadIndex >= 56) m_ReadIndex = 1;
     const int32_t r = Subtract(m_SeedTable[m_WriteIndex], m_SeedTable[m_ReadIndex]);

@@ -2,8 +2,8 @@
 // bench/value_types_bench.cpp, with the same operands, in ns per operation.
 // To compare, run it (mcs -optimize+, then mono) and the bench built with
 // -DSKARNHOLD_BENCHMARKS=ON in alternation on one core (taskset -c N),
-// several times each; take the fastest figure of each side, the bench's net
-// of BM_Baseline and this program's net of its delegate call.
+// several times each; take the fastest figure of each side less the fastest
+// of its loop alone (the bench's BM_Baseline, this program's delegate call).
 using System;
 using System.Diagnostics;
 using System.Globalization;
