@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/bundled_settings.h"
 #include "testing/backend/backend_command.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The identity keys come from the client settings.
+  app::NameBundledSettingsUnlessGiven(SKARNHOLD_CLIENT_SETTINGS_FILE);
   // Blocked before any listener thread starts, so that every thread
   // inherits the mask and the signal reaches only the wait below.
   sigset_t stopSignals;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/register_managers.h"
+#include "app/bundled_settings.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "testing/backend/client_backend.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path bundledAssets(SKARNHOLD_ASSETS_DIR);
   // The assets of the working folder first, then those of the source tree.
   const std::filesystem::path assets = std::filesystem::is_directory("assets") ? "assets" : bundledAssets;
+  app::NameBundledSettingsUnlessGiven(SKARNHOLD_CLIENT_SETTINGS_FILE);
   return tools::RunClientCommand(arguments,
                                  {assets, std::cout, std::cerr,
                                   [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
