@@ -1,9 +1,22 @@
 #include "engine/core/component.h"
 
+#include <atomic>
+
+#include "engine/core/component_kind.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
 namespace engine {
+
+namespace detail {
+
+std::uint32_t NextComponentKind() {
+  static std::atomic<std::uint32_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace detail
 
 Component::~Component() = default;
 

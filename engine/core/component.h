@@ -34,6 +34,11 @@ class Component : public Tracked {
   bool IsActiveAndEnabled() const { return running_; }
   bool IsCreated() const { return created_; }
   bool IsStarted() const { return started_; }
+  // The number of its exact type (component_kind.h), or kNoComponentKind
+  // for one not made by Object::Add or a copy of such. Named so as not to
+  // hide the names components use of their own.
+  static constexpr std::uint32_t kNoComponentKind = 0xffffffffu;
+  std::uint32_t ComponentKind() const { return componentKind_; }
 
   // Calls a method registered under `name` on this component. False when
   // none is registered (nothing is journalled here; callers decide).
@@ -115,6 +120,7 @@ class Component : public Tracked {
   std::uint32_t lateUpdateSlot_ = kNoSlot;
   std::uint32_t guiSlot_ = kNoSlot;
   std::uint32_t taskCount_ = 0;
+  std::uint32_t componentKind_ = kNoComponentKind;
   std::vector<NamedCall> calls_;
 };
 

@@ -39,18 +39,18 @@ bool JournalFilter::Accepts(const JournalEntry& entry) const {
 }
 
 void Journal::Write(Level level, std::string channel, std::string text, std::vector<JournalField> fields) {
-  Sink sink;
-  JournalEntry copy;
+  auto made =
+      std::make_shared<JournalEntry>(JournalEntry{0, level, std::move(channel), std::move(text), std::move(fields)});
+  std::shared_ptr<const Sink> sink;
   {
     std::lock_guard lock(mutex_);
-    entries_.push_back(JournalEntry{frame_, level, std::move(channel), std::move(text), std::move(fields)});
-    if (sink_ && sinkFilter_.Accepts(entries_.back())) {
-      sink = sink_;
-      copy = entries_.back();
-    }
+    // Stamped under the lock: the frame is the engine's when the entry joins.
+    made->frame = frame_;
+    entries_.push_back(made);
+    if (sink_ && sinkFilter_.Accepts(*made)) sink = sink_;
     while (capacity_ > 0 && entries_.size() > capacity_) entries_.pop_front();
   }
-  if (sink) sink(copy);
+  if (sink) (*sink)(*made);
 }
 
 void Journal::Info(std::string channel, std::string text, std::vector<JournalField> fields) {
@@ -72,35 +72,38 @@ void Journal::SetFrame(std::int64_t frame) {
 
 std::vector<JournalEntry> Journal::Entries() const {
   std::lock_guard lock(mutex_);
-  return {entries_.begin(), entries_.end()};
+  std::vector<JournalEntry> copies;
+  copies.reserve(entries_.size());
+  for (const Stored& e : entries_) copies.push_back(*e);
+  return copies;
 }
 
 std::vector<JournalEntry> Journal::Find(std::string_view channel, std::string_view textPart) const {
   std::lock_guard lock(mutex_);
   std::vector<JournalEntry> found;
-  for (const auto& e : entries_) {
-    if (Matches(e, channel, textPart)) found.push_back(e);
+  for (const Stored& e : entries_) {
+    if (Matches(*e, channel, textPart)) found.push_back(*e);
   }
   return found;
 }
 
 std::size_t Journal::Count(std::string_view channel, std::string_view textPart) const {
   std::lock_guard lock(mutex_);
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                [&](const JournalEntry& e) { return Matches(e, channel, textPart); }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const Stored& e) { return Matches(*e, channel, textPart); }));
 }
 
 std::size_t Journal::CountAtLeast(Level level) const {
   std::lock_guard lock(mutex_);
   return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [&](const JournalEntry& e) { return e.level >= level; }));
+      std::count_if(entries_.begin(), entries_.end(), [&](const Stored& e) { return e->level >= level; }));
 }
 
 std::vector<JournalEntry> Journal::AtLeast(Level level) const {
   std::lock_guard lock(mutex_);
   std::vector<JournalEntry> found;
-  for (const auto& e : entries_) {
-    if (e.level >= level) found.push_back(e);
+  for (const Stored& e : entries_) {
+    if (e->level >= level) found.push_back(*e);
   }
   return found;
 }
@@ -118,14 +121,14 @@ void Journal::SetCapacity(std::size_t capacity) {
 
 void Journal::SetSink(Sink sink, JournalFilter filter) {
   std::lock_guard lock(mutex_);
-  sink_ = std::move(sink);
+  sink_ = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
   sinkFilter_ = std::move(filter);
 }
 
 void Journal::Print(std::ostream& out, const JournalFilter& filter) const {
   std::lock_guard lock(mutex_);
-  for (const auto& e : entries_) {
-    if (filter.Accepts(e)) out << Format(e) << '\n';
+  for (const Stored& e : entries_) {
+    if (filter.Accepts(*e)) out << Format(*e) << '\n';
   }
 }
 

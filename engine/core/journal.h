@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -76,11 +77,16 @@ class Journal {
   static std::string Format(const JournalEntry& entry);
 
  private:
+  // Shared with a sink being handed the entry, so that handing it over
+  // copies nothing and a trim or a clear meanwhile leaves it whole.
+  using Stored = std::shared_ptr<const JournalEntry>;
+
   mutable std::mutex mutex_;
-  std::deque<JournalEntry> entries_;
+  std::deque<Stored> entries_;
   std::size_t capacity_ = 0;
   std::int64_t frame_ = 0;
-  Sink sink_;
+  // Shared with the writers calling it, so that a call copies no sink.
+  std::shared_ptr<const Sink> sink_;
   JournalFilter sinkFilter_;
 };
 

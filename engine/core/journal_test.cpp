@@ -39,5 +39,31 @@ TEST(JournalTest, EntriesCarryFrameChannelTextAndFieldsAndPrintFiltered) {
   EXPECT_EQ(kept[1].text, "again");
 }
 
+TEST(JournalTest, ASinkReadsItsEntryWholeWhileItWritesTrimsOrClears) {
+  Harness h;
+  Journal& j = h.GetJournal();
+  j.SetCapacity(1);
+  std::vector<std::string> seen;
+  j.SetSink([&](const JournalEntry& e) {
+    if (e.channel == "outer") {
+      // Trims the entry being handed over out of the journal, then clears.
+      j.Info("inner", "written from the sink", {{"depth", "1"}});
+      j.Clear();
+      j.Info("inner", "after the clear");
+    }
+    seen.push_back(Journal::Format(e));
+  });
+  j.Info("outer", "a text longer than any short string buffer", {{"key", "a value longer than a short buffer"}});
+
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "[0] inner: written from the sink depth=1",
+                      "[0] inner: after the clear",
+                      "[0] outer: a text longer than any short string buffer key=a value longer than a short buffer",
+                  }));
+  const auto kept = j.Entries();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].text, "after the clear");
+}
+
 }  // namespace
 }  // namespace engine

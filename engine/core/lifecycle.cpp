@@ -125,6 +125,8 @@ std::unique_ptr<Object> Engine::CloneTree(const Object& original, RefRemap& rema
     std::unique_ptr<Component> c = traits.clone(*original.components_[i]);
     remap.Map(original.components_[i].get(), c.get());
     c->object_ = copy.get();
+    // The copy is of the original's exact type.
+    c->componentKind_ = original.components_[i]->componentKind_;
     c->wantsUpdate_ = traits.update;
     c->wantsLateUpdate_ = traits.lateUpdate;
     c->wantsGui_ = traits.gui;

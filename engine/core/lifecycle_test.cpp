@@ -397,6 +397,56 @@ TEST_F(LifeCycle, SearchesGoInPreOrderAndSkipInactiveObjectsUnlessAsked) {
   EXPECT_EQ(root.FindChild("A/Nope"), nullptr);
 }
 
+// A small hierarchy for the searches by type: every search answers from
+// the exact type of each component it passes, whichever type was asked first.
+struct Shape : Component {};
+struct Circle : Shape {};
+struct Square final : Shape {};
+struct Clickable {
+  virtual ~Clickable() = default;
+};
+struct Button final : Component, Clickable {};
+
+TEST_F(LifeCycle, SearchesByTypeMatchBasesInterfacesAndCopiesAlike) {
+  Object& tmpl = e.CreateTemplate("Shapes");
+  Object& first = e.CreateObject("First", &tmpl);
+  first.Add<Button>();
+  first.Add<Circle>();
+  Object& second = e.CreateObject("Second", &tmpl);
+  second.Add<Square>();
+  Object& shapes = e.Instantiate(tmpl);
+  Object& copyFirst = shapes.Child(0);
+  Object& copySecond = shapes.Child(1);
+
+  struct Case {
+    const char* name;
+    Object* object;
+    Component* (*get)(Object&);
+    Component* expected;
+  };
+  const Case cases[] = {
+      {"a base, after a component that is none", &copyFirst, [](Object& o) -> Component* { return o.Get<Shape>(); },
+       &copyFirst.ComponentAt(1)},
+      {"the exact type", &copyFirst, [](Object& o) -> Component* { return o.Get<Circle>(); },
+       &copyFirst.ComponentAt(1)},
+      {"a sibling type is not the asked one", &copySecond, [](Object& o) -> Component* { return o.Get<Circle>(); },
+       nullptr},
+      {"the same base on another type", &copySecond, [](Object& o) -> Component* { return o.Get<Shape>(); },
+       &copySecond.ComponentAt(0)},
+      {"an interface the component adds", &copyFirst,
+       [](Object& o) -> Component* { return dynamic_cast<Component*>(o.Get<Clickable>()); }, &copyFirst.ComponentAt(0)},
+      {"an interface none has", &copySecond,
+       [](Object& o) -> Component* { return dynamic_cast<Component*>(o.Get<Clickable>()); }, nullptr},
+      {"the original in the template", &first, [](Object& o) -> Component* { return o.Get<Shape>(); },
+       &first.ComponentAt(1)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.get(*c.object), c.expected) << c.name;
+
+  EXPECT_EQ(e.FindFirst<Square>(), &copySecond.ComponentAt(0)) << "the template is not searched";
+  EXPECT_EQ(e.FindAll<Shape>(), (std::vector<Shape*>{copyFirst.Get<Circle>(), copySecond.Get<Square>()}));
+  EXPECT_EQ(shapes.GetInChildren<Clickable>(), copyFirst.Get<Button>());
+}
+
 TEST_F(LifeCycle, SiblingOrderCanBeChanged) {
   Object& root = e.CreateObject("Root");
   Object& a = e.CreateObject("A", &root);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/placement_epoch.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -128,6 +129,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
 }
 
 void Object::MarkForPlacement(bool wholeTree) {
+  AdvancePlacementEpoch();
   placeMark_ = true;
   placeWhole_ = placeWhole_ || wholeTree;
   // A marked ancestor has its own ancestors marked, up to where the walk

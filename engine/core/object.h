@@ -26,6 +26,7 @@
 
 #include "engine/core/call_arg.h"
 #include "engine/core/component.h"
+#include "engine/core/component_kind.h"
 #include "engine/core/tracked.h"
 #include "engine/core/transform.h"
 
@@ -161,11 +162,6 @@ constexpr bool Overrides() {
   return !std::is_same_v<decltype(Hook), void (Component::*)()>;
 }
 
-template <class T>
-bool IsA(const Component* c) {
-  return dynamic_cast<const T*>(c) != nullptr;
-}
-
 }  // namespace detail
 
 template <class T, class... Args>
@@ -173,6 +169,7 @@ T& Object::Add(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "Add<T> takes a component type");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& added = *component;
+  added.componentKind_ = detail::KindOf<T>();
   Traits traits{detail::Overrides<T, &T::OnUpdate>(), detail::Overrides<T, &T::OnLateUpdate>(),
                 detail::Overrides<T, &T::OnGui>(), nullptr};
   if constexpr (std::is_copy_constructible_v<T>) {
@@ -187,7 +184,7 @@ T& Object::Add(Args&&... args) {
 template <class T>
 T* Object::Get() const {
   for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    if (detail::IsA<T>(c.get())) return dynamic_cast<T*>(c.get());
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/exact_component.h"
 #include "engine/core/object.h"
+#include "engine/core/placement_epoch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 
@@ -13,6 +14,11 @@ namespace {
 Vec2 Lerp2(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 }  // namespace
+
+// A node made or dropped changes what its children are placed in.
+RectNode::RectNode() { AdvancePlacementEpoch(); }
+
+RectNode::~RectNode() { AdvancePlacementEpoch(); }
 
 RectNode::RectNode(const RectNode& other)
     : UiPart(other),
@@ -27,7 +33,9 @@ RectNode::RectNode(const RectNode& other)
       lastParent_(other.lastParent_),
       lastParentRect_(other.lastParentRect_),
       placed_(other.placed_),
-      lastDriven_(other.lastDriven_) {}
+      lastDriven_(other.lastDriven_) {
+  AdvancePlacementEpoch();
+}
 
 RectNode& RectNode::Of(Object& object) {
   if (RectNode* node = ExactComponent<RectNode>(object)) return *node;
@@ -57,13 +65,39 @@ RectNode* RectNode::ParentNode() const {
 bool RectNode::IsDrivenByCanvas() const { return canvas_ != nullptr && canvas_->IsRootCanvas(); }
 
 void RectNode::Refresh() const {
+  if (StillCurrent()) return;
   if (IsDrivenByCanvas()) {
     DriveFromCanvas();
-    return;
+    refreshedUnder_ = nullptr;
+  } else {
+    const Object* parent = GetObject().Parent();
+    const RectNode* parentNode = parent != nullptr ? ExactComponent<RectNode>(*parent) : nullptr;
+    Apply(parentNode != nullptr ? parentNode->Rect() : engine::Rect{}, parent);
+    refreshedUnder_ = parentNode;
   }
-  const Object* parent = GetObject().Parent();
-  const RectNode* parentNode = parent != nullptr ? ExactComponent<RectNode>(*parent) : nullptr;
-  Apply(parentNode != nullptr ? parentNode->Rect() : engine::Rect{}, parent);
+  // Read after the refresh: one that moved the epoch on is not current.
+  currentAt_ = PlacementEpoch();
+}
+
+bool RectNode::StillCurrent() const {
+  const std::uint64_t epoch = PlacementEpoch();
+  // A node current at this epoch keeps the parent node it read: none was
+  // dropped since.
+  for (const RectNode* n = this; n != nullptr; n = n->refreshedUnder_) {
+    if (n->currentAt_ != epoch) return false;
+    const Transform& t = n->GetObject().GetTransform();
+    const Vec3 local = t.LocalPosition();
+    if (local.x != n->lastLocal_.x || local.y != n->lastLocal_.y) return false;
+    if (n->lastDriven_) {
+      const ScreenInfo& screen = GetEngine().GetScreen();
+      const float scale = n->canvas_ != nullptr ? n->canvas_->RootScaleFactor() : -1.0f;
+      const Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+      if (!(pixels == n->drivenPixels_) || scale != n->drivenScale_ || !(t.LocalScale() == Vec3{scale, scale, scale})) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void RectNode::PlaceIn(const engine::Rect& parentRect) const { PlaceInWalk(parentRect, IsDrivenByCanvas()); }
@@ -105,6 +139,8 @@ void RectNode::DriveFromCanvas() const {
   // Only a root canvas drives its node (the walk and Refresh know it is one).
   const float scale = canvas_->RootScaleFactor();
   const Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  drivenPixels_ = pixels;
+  drivenScale_ = scale;
   size_ = scale > 0.0f ? pixels / scale : pixels;
   auto& self = const_cast<RectNode&>(*this);
   self.anchorMin_ = {0.0f, 0.0f};

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/vector_math.h"
@@ -37,8 +38,9 @@ engine::Rect TransformedBounds(const Mat4& toWorld, const engine::Rect& r);
 
 class RectNode final : public UiPart {
  public:
-  RectNode() = default;
+  RectNode();
   RectNode(const RectNode& other);
+  ~RectNode() override;
 
   Role PartRole() const override { return Role::Node; }
 
@@ -122,6 +124,10 @@ class RectNode final : public UiPart {
   friend class UiPart;
 
   void Refresh() const;
+  // Its last refresh, and that of each node up its chain, still holds: the
+  // placement epoch has not moved since, nor any of their Transforms, nor,
+  // for a root canvas's node, the screen or the canvas's scale.
+  bool StillCurrent() const;
   void Apply(const engine::Rect& parentRect, const Object* parentObject) const;
   void DriveFromCanvas() const;
   void WriteLocalPosition() const;
@@ -145,6 +151,12 @@ class RectNode final : public UiPart {
   mutable engine::Rect lastParentRect_{};
   mutable bool placed_ = false;
   mutable bool lastDriven_ = false;
+  // What the last refresh was made at (0: none), the parent node it read,
+  // and, when driven by its canvas, the screen and scale it followed.
+  mutable std::uint64_t currentAt_ = 0;
+  mutable const RectNode* refreshedUnder_ = nullptr;
+  mutable Vec2 drivenPixels_{};
+  mutable float drivenScale_ = 0.0f;
   // Queued for the next layout rebuild.
   bool layoutQueued_ = false;
   std::vector<NodePart> parts_;

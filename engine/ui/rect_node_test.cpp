@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/testing/ui_test_support.h"
 
 namespace engine {
@@ -93,6 +95,100 @@ TEST_F(Rects, ScalerMatchesWidthHeightOrABlend) {
   scaler.SetMode(ScaleMode::ConstantPixelSize);
   scaler.SetScaleFactor(2.0f);
   EXPECT_EQ(canvas->ScaleFactor(), 2.0f);
+}
+
+// A rectangle read before a change and read again after it answers as one
+// first read after the change (that of a copy, which keeps nothing a read
+// computed): whatever a read keeps, a change of anything it was computed
+// from is seen.
+TEST_F(Rects, AReadAfterAChangeAnswersAsAFirstReadWould) {
+  struct Tree {
+    RectNode* parent;
+    RectNode* middle;
+    RectNode* leaf;
+    Object* holder;
+  };
+  auto build = [&] {
+    Tree t{};
+    t.parent = &MakeNode(*canvasObject, "Parent", {400.0f, 200.0f});
+    t.middle = &MakeNode(t.parent->GetObject(), "Middle");
+    t.middle->Stretch();
+    t.middle->SetSizeDelta({-20.0f, -20.0f});
+    t.leaf = &MakeNode(t.middle->GetObject(), "Leaf", {50.0f, 50.0f});
+    t.leaf->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    t.leaf->SetAnchoredPosition({-10.0f, -10.0f});
+    t.holder = &MakeNode(*canvasObject, "Holder", {300.0f, 300.0f}).GetObject();
+    return t;
+  };
+  // The same node in a copy of the tree it hangs in under the canvas.
+  auto firstRead = [&](const RectNode& node) -> RectNode& {
+    std::vector<std::size_t> upward;
+    const Object* top = &node.GetObject();
+    for (; top->Parent() != canvasObject; top = top->Parent())
+      upward.push_back(static_cast<std::size_t>(top->SiblingIndex()));
+    Object* copy = &e.Instantiate(*top, canvasObject);
+    for (auto it = upward.rbegin(); it != upward.rend(); ++it) copy = &copy->Child(*it);
+    return *copy->Get<RectNode>();
+  };
+  struct Case {
+    const char* name;
+    void (*change)(Tree&, Engine&, Canvas&);
+  };
+  const Case cases[] = {
+      {"the parent resized",
+       [](Tree& t, Engine&, Canvas&) {
+         t.parent->SetSizeDelta({600.0f, 300.0f});
+       }},
+      {"the middle node's anchors",
+       [](Tree& t, Engine&, Canvas&) {
+         t.middle->SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+       }},
+      {"the middle node's pivot",
+       [](Tree& t, Engine&, Canvas&) {
+         t.middle->SetPivot({0.0f, 1.0f});
+       }},
+      {"the screen",
+       [](Tree&, Engine& engine, Canvas&) {
+         engine.SetScreen({1280, 720});
+       }},
+      {"the canvas's scale", [](Tree&, Engine&, Canvas& c) { c.SetScaleFactor(2.0f); }},
+      {"the middle node moved to another parent",
+       [](Tree& t, Engine&, Canvas&) { t.middle->GetObject().SetParent(t.holder, false); }},
+      {"the parent deactivated", [](Tree& t, Engine&, Canvas&) { t.parent->GetObject().SetActive(false); }},
+      {"the parent's Transform moved",
+       [](Tree& t, Engine&, Canvas&) {
+         t.parent->GetObject().GetTransform().SetLocalPosition({35.0f, -15.0f, 0.0f});
+       }},
+      {"the leaf's Transform moved",
+       [](Tree& t, Engine&, Canvas&) {
+         t.leaf->GetObject().GetTransform().SetLocalPosition({100.0f, 40.0f, 0.0f});
+       }},
+      {"a node added to a plain object between",
+       [](Tree& t, Engine& engine, Canvas&) {
+         Object& plain = engine.CreateObject("Plain", &t.parent->GetObject());
+         t.middle->GetObject().SetParent(&plain, false);
+         t.middle->Rect();
+         plain.Add<RectNode>().SetSizeDelta({120.0f, 80.0f});
+       }},
+  };
+  const ScreenInfo screen = e.GetScreen();
+  const RectNode& root = *canvasObject->Get<RectNode>();
+  for (const Case& c : cases) {
+    Tree t = build();
+    // Every node up from the leaf is read before the change.
+    (void)t.leaf->ScreenRect();
+    (void)t.leaf->AnchoredPosition();
+    c.change(t, e, *canvas);
+    const Vec2 pixels{static_cast<float>(e.GetScreen().width), static_cast<float>(e.GetScreen().height)};
+    EXPECT_EQ(root.Size(), pixels / canvas->ScaleFactor()) << c.name;
+    RectNode& leaf = firstRead(*t.leaf);
+    EXPECT_EQ(t.leaf->ScreenRect(), leaf.ScreenRect()) << c.name;
+    EXPECT_EQ(t.leaf->AnchoredPosition(), leaf.AnchoredPosition()) << c.name;
+    EXPECT_EQ(t.middle->Rect(), leaf.ParentNode() != nullptr ? leaf.ParentNode()->Rect() : Rect{}) << c.name;
+    e.SetScreen(screen);
+    canvas->SetScaleFactor(1.0f);
+    for (std::size_t i = canvasObject->ChildCount(); i > 0; --i) e.DestroyNow(canvasObject->Child(i - 1));
+  }
 }
 
 }  // namespace
