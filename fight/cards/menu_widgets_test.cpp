@@ -281,7 +281,13 @@ TEST_F(UpgradeLines, NothingToShowShowsNothingAndTooManyLinesFillTheSlotsThereAr
 
   h.SetFrameTime(0.05f);
   std::vector<UpgradeInfoEntry> many;
-  for (int i = 0; i < 7; ++i) many.push_back(Entry("+" + std::to_string(i)));
+  for (int i = 0; i < 7; ++i) {
+    // Appended rather than "+" + text: g++ 12 warns on that form's inlined
+    // copy (a false -Wrestrict) once enough of it is inlined.
+    std::string text = "+";
+    text += std::to_string(i);
+    many.push_back(Entry(text));
+  }
   info.Setup(many, {}, std::nullopt);
   h.StepFor(3.0f);
   EXPECT_EQ(TextOf(fight::kUpgradeInfoLineSlots), "+4");
