@@ -184,7 +184,7 @@ T& Object::Add(Args&&... args) {
 template <class T>
 T* Object::Get() const {
   for (const auto& c : components_) {
-    if (detail::IsA<T>(c.get())) return dynamic_cast<T*>(c.get());
+    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
   }
   return nullptr;
 }
