@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/lookup/game_data_lookup.h"
 #include "core/errors/gameplay_server_error.h"
@@ -94,12 +95,7 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
           // A success without the match's data or seeds is no match either.
           const BackendResponseCode failure =
               code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
-          if (FetchEnds(failure, tries)) manager->m_GaveUpMatchId = matchId;
-          // A raid's queue put the loading screen up: the error and its
-          // retry must not sit under it with input hard-blocked.
-          ++manager->m_FailedFetches;
-          manager->SetLoadingScreenActive(false);
-          GameUtils::HandleGameplayServerError(failure, retry, tries);
+          manager->FetchFailed(matchId, failure, tries, retry);
           return;
         }
         const Model::MatchResponse& match = *reply->payload;
@@ -137,11 +133,18 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         MatchManager* manager = self.Get();
         if (manager == nullptr || !NotificationHasMatch()) return;
         manager->CloseSearchPopup();
-        if (FetchEnds(code, tries)) manager->m_GaveUpMatchId = matchId;
-        ++manager->m_FailedFetches;
-        manager->SetLoadingScreenActive(false);
-        GameUtils::HandleGameplayServerError(code, retry, tries);
+        manager->FetchFailed(matchId, code, tries, retry);
       });
+}
+
+void MatchManager::FetchFailed(const std::string& matchId, BackendResponseCode code, int tries,
+                               std::function<void()> retry) {
+  if (FetchEnds(code, tries)) m_GaveUpMatchId = matchId;
+  // A raid's queue put the loading screen up: the error and its retry must
+  // not sit under it with input hard-blocked.
+  ++m_FailedFetches;
+  SetLoadingScreenActive(false);
+  GameUtils::HandleGameplayServerError(code, std::move(retry), tries);
 }
 
 engine::Task MatchManager::CheckOpponent() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,10 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // Why a fetched match cannot be played here (its raid or map is not
   // loaded, or it has no simulation configuration); empty when it can.
   static std::string UnplayableReason(const Raid::MatchData& match);
+  // A fetch of the found match that failed with this code: the match is
+  // given up once the error offers no retry, the loading screen goes down
+  // so that the error and its retry are not covered, and the error shows.
+  void FetchFailed(const std::string& matchId, BackendResponseCode code, int tries, std::function<void()> retry);
   // POST "matches/queue/{type}" (cancel for UNDEFINED) with input blocked;
   // the answer's code and error.
   engine::Task QueueRequest(Raid::SimulationType type, BackendResponseCode& code, std::string& idOut,
