@@ -51,13 +51,13 @@ engine::Vec2 CentreOf(const engine::Object& object) {
 }
 
 Move TapOn(const engine::Object& object) {
-  return {Move::Kind::Tap, CentreOf(object), {}, ui::kit::PathOf(object), {}};
+  return {Move::Kind::Tap, CentreOf(object), {}, ui::kit::PathOf(object), {}, {}};
 }
 
-Move TapScreen(const engine::Engine& engine) { return {Move::Kind::Tap, ScreenCentre(engine), {}, "screen", {}}; }
+Move TapScreen(const engine::Engine& engine) { return {Move::Kind::Tap, ScreenCentre(engine), {}, "screen", {}, {}}; }
 
 Move Drag(engine::Vec2 from, engine::Vec2 to, std::string card, std::string target) {
-  return {Move::Kind::Drag, from, to, std::move(card), std::move(target)};
+  return {Move::Kind::Drag, from, to, std::move(card), std::move(target), {}};
 }
 
 // The definition of the character a view shows, as the script names it:
@@ -162,7 +162,7 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
     }
     case ActionType::CLICK_SKILL: {
       // The card's details open on a click and close with the back key.
-      if (AnyPopupShown(engine)) return Move{Move::Kind::Key, {}, {}, "escape", {}};
+      if (AnyPopupShown(engine)) return Move{Move::Kind::Key, {}, {}, "escape", {}, {}};
       // The card in the hand, or on the timeline once played.
       if (const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr)
         return TapOn(card->GetObject());
@@ -174,8 +174,10 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
       const SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr;
       const SkillChosenHandler* other = screen != nullptr ? screen->GetChosenCard(action.m_SwapSkillDefId) : nullptr;
       if (card == nullptr || other == nullptr) return std::nullopt;
-      return Drag(CentreOf(card->GetObject()), CentreOf(other->GetObject()), action.m_SkillDefId,
-                  action.m_SwapSkillDefId);
+      Move move =
+          Drag(CentreOf(card->GetObject()), CentreOf(other->GetObject()), action.m_SkillDefId, action.m_SwapSkillDefId);
+      move.onto = engine::Ref<engine::Object>(&other->GetObject());
+      return move;
     }
     case ActionType::REMOVE_SKILL: {
       const SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr;
@@ -210,6 +212,11 @@ std::optional<Move> FightMove(engine::Engine& engine) {
 }
 
 }  // namespace
+
+engine::Vec2 DragEnd(const Move& move) {
+  const engine::Object* onto = move.onto.Get();
+  return onto != nullptr ? CentreOf(*onto) : move.to;
+}
 
 std::optional<Move> NextTutorialMove(engine::Engine& engine) {
   if (!GameUtils::CanProcessInput()) return std::nullopt;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 
 namespace engine {
@@ -26,7 +28,15 @@ struct Move {
   // and the target of a drag, or the key's name.
   std::string what;
   std::string target;
+  // A drag onto a control that can still be moving (a card the timeline is
+  // sliding into its place) is let go on the control's centre as it is
+  // then, not as it was when the drag began.
+  engine::Ref<engine::Object> onto;
 };
+
+// Where a drag goes now: the centre of the control it is dropped onto while
+// that lives, else the point it was given.
+engine::Vec2 DragEnd(const Move& move);
 
 // The move the tutorial now waits for; none while it waits for nothing a
 // player can do (or no tutorial runs).

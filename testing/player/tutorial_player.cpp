@@ -76,9 +76,11 @@ bool TutorialPlayer::Continue() {
       }
       if (frame <= kDragSteps) {
         const float t = static_cast<float>(frame) / static_cast<float>(kDragSteps);
-        engine::MovePointer(engine, move.from + (move.to - move.from) * t);
+        engine::MovePointer(engine, move.from + (DragEnd(move) - move.from) * t);
         return true;
       }
+      // A target that moved on since the last step is followed to the end.
+      engine::MovePointer(engine, DragEnd(move));
       engine::ReleasePointer(engine);
       return false;
     case Move::Kind::Key: {

@@ -632,23 +632,37 @@ TEST_F(ClientCommand, AMatchThatCannotStartEndsTheRunWithItsReason) {
 
 // The second tutorial's first round, as the test player meets it: the two
 // plays from the opening hand, their swap, the take-back and ready, each in
-// order, none given up.
+// order, none given up. On frames of 12 ms the timeline is still sliding the
+// cards into place while the swap's drag is under way (as on a loaded
+// machine): the drag must follow the card it is dropped onto.
 TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
-  const ClientRun run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(),
-                                "--input", (kSource / "assets/input/returning_guest.txt").string(), "--play",
-                                "training:raid_0013", "--timeout", "240"});
-  ASSERT_EQ(run.code, 0) << run.out << run.err;
-  std::size_t at = 0;
-  for (const char* wanted :
-       {"tutorial: start index=2 raid=raid_0013", "tutorial: action 1.1 PLAY_SKILL skill=skill_0005 target=hero_0001",
-        "tutorial: done 1.1", "tutorial: action 1.2 PLAY_SKILL skill=skill_0281 target=enemy_0001",
-        "tutorial: done 1.2", "tutorial: action 1.3 SWAP_SKILLS skill=skill_0005", "tutorial: done 1.3",
-        "tutorial: action 1.4 REMOVE_SKILL skill=skill_0005", "tutorial: done 1.4", "tutorial: action 1.5 READY",
-        "tutorial: done 1.5", "fight: end state="}) {
-    at = run.out.find(wanted, at);
-    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  const std::vector<std::vector<std::string>> frames = {{}, {"--frame-time", "12"}};
+  for (const std::vector<std::string>& frameArguments : frames) {
+    std::vector<std::string> arguments = {"--autoplay",
+                                          "--player",
+                                          (kSource / "assets/input/returning_guest.json").string(),
+                                          "--input",
+                                          (kSource / "assets/input/returning_guest.txt").string(),
+                                          "--play",
+                                          "training:raid_0013",
+                                          "--timeout",
+                                          "240"};
+    arguments.insert(arguments.end(), frameArguments.begin(), frameArguments.end());
+    const ClientRun run = Client(arguments);
+    const std::string label = frameArguments.empty() ? "real frames" : "fixed frames";
+    ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
+    std::size_t at = 0;
+    for (const char* wanted :
+         {"tutorial: start index=2 raid=raid_0013", "tutorial: action 1.1 PLAY_SKILL skill=skill_0005 target=hero_0001",
+          "tutorial: done 1.1", "tutorial: action 1.2 PLAY_SKILL skill=skill_0281 target=enemy_0001",
+          "tutorial: done 1.2", "tutorial: action 1.3 SWAP_SKILLS skill=skill_0005", "tutorial: done 1.3",
+          "tutorial: action 1.4 REMOVE_SKILL skill=skill_0005", "tutorial: done 1.4", "tutorial: action 1.5 READY",
+          "tutorial: done 1.5", "fight: end state="}) {
+      at = run.out.find(wanted, at);
+      ASSERT_NE(at, std::string::npos) << label << ": missing in order: " << wanted << "\n" << run.out;
+    }
+    EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << label << "\n" << run.out;
   }
-  EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << run.out;
 }
 
 // A returning guest plays a training round by hand: the opening card, two
