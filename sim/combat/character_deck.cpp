@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "sim/combat/card_playability.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
@@ -220,34 +221,54 @@ SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecia
   static const CharacterList kNoBoard;
   const CharacterList& board = simulator != nullptr ? simulator->m_StageCharacters : kNoBoard;
   const CharacterPtr self = shared_from_this();
-  const auto playable = [&](const Skill& card) { return card.CanBePlayed(self, board, board, simulator); };
-  int32_t lowest = 100;
-  int32_t highest = -1;
-  for (const SkillPtr& card : m_Hand) {
-    if (!card) continue;
-    const int32_t cost = card->m_ManaCost;
-    if (cost > availableMana || (cost >= lowest && cost <= highest) || (card->m_Instant && noInstants) ||
-        IsExcluded(*card, excludedIds, excludeSpecialCards)) {
-      continue;
+  CardPlayability judge(self, board, simulator);
+  const auto playable = [&](const Skill& card) { return judge.CanBePlayed(card); };
+  const auto offered = [&](const Skill& card) {
+    return card.m_ManaCost <= availableMana && !(card.m_Instant && noInstants) &&
+           !IsExcluded(card, excludedIds, excludeSpecialCards);
+  };
+  // The wanted cost starts where the search for the cheapest (100) or the
+  // dearest (-1) card starts, so a card beyond it is never wanted.
+  int32_t wanted = dearest ? -1 : 100;
+  SmallList<const SkillPtr*, 8> candidates;
+  if (!judge.MayAct()) {
+    // Judging a card acts on nothing: the cards are judged in one walk that
+    // keeps the playable cards of the best cost so far.
+    for (const SkillPtr& card : m_Hand) {
+      if (!card || !offered(*card)) continue;
+      const int32_t cost = card->m_ManaCost;
+      if ((dearest ? cost < wanted : cost > wanted) || !playable(*card)) continue;
+      if (cost != wanted) {
+        candidates.clear();
+        wanted = cost;
+      }
+      candidates.push_back(&card);
     }
-    if (playable(*card)) {
-      lowest = std::min(lowest, cost);
-      highest = std::max(highest, cost);
+  } else {
+    // The first walk finds the cheapest and dearest playable costs, skipping
+    // the cards whose cost lies between them; the second keeps the playable
+    // cards of the wanted cost, judging them again.
+    int32_t lowest = 100;
+    int32_t highest = -1;
+    for (const SkillPtr& card : m_Hand) {
+      if (!card) continue;
+      const int32_t cost = card->m_ManaCost;
+      if ((cost >= lowest && cost <= highest) || !offered(*card)) continue;
+      if (playable(*card)) {
+        lowest = std::min(lowest, cost);
+        highest = std::max(highest, cost);
+      }
     }
-  }
-  const int32_t wanted = dearest ? highest : lowest;
-  SmallList<SkillPtr, 8> candidates;
-  for (const SkillPtr& card : m_Hand) {
-    if (!card || card->m_ManaCost != wanted || IsExcluded(*card, excludedIds, excludeSpecialCards) ||
-        card->m_ManaCost > availableMana || (card->m_Instant && noInstants) || !playable(*card)) {
-      continue;
+    wanted = dearest ? highest : lowest;
+    for (const SkillPtr& card : m_Hand) {
+      if (!card || card->m_ManaCost != wanted || !offered(*card) || !playable(*card)) continue;
+      candidates.push_back(&card);
     }
-    candidates.push_back(card);
   }
   if (candidates.empty() || generator == nullptr) return nullptr;
   const int32_t pick = generator->Next(0, static_cast<int32_t>(candidates.size()));
   if (pick < 0 || pick >= static_cast<int32_t>(candidates.size())) return nullptr;
-  return candidates[static_cast<std::size_t>(pick)];
+  return *candidates[static_cast<std::size_t>(pick)];
 }
 
 CharacterPtr Character::ChooseSkillTarget(const Skill& skill, const CharacterList& board, Simulator* simulator,

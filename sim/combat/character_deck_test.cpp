@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
@@ -208,6 +211,94 @@ TEST(ChooseSkillFromHandTest, TheCheapestOrDearestPlayableCard) {
   const std::vector<std::string> excluded = {"two"};
   EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 3, false, false, &excluded),
             nullptr);
+}
+
+TEST(ChooseSkillFromHandTest, ThePlayableCardsOfTheWantedCostWhateverTheHandOrder) {
+  struct HandCard {
+    const char* id;
+    int32_t cost;
+    bool ready;
+    TargetType target = TargetType::UNDEFINED;
+    bool focus = false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<HandCard> hand;
+    int32_t mana;
+    bool dearest;
+    std::vector<const char*> candidates;
+    bool foeHides = false;
+  };
+  const Case cases[] = {
+      {"dearest behind a dearer card on cooldown",
+       {{"two", 2, true}, {"four", 4, false}, {"three", 3, true}, {"three_b", 3, true}},
+       5,
+       true,
+       {"three", "three_b"}},
+      {"cheapest behind a cheaper card on cooldown",
+       {{"three", 3, true}, {"one", 1, false}, {"two", 2, true}, {"two_b", 2, true}},
+       5,
+       false,
+       {"two", "two_b"}},
+      {"a cheaper card between two of the dearest cost",
+       {{"four", 4, true}, {"two", 2, true}, {"four_b", 4, true}},
+       5,
+       true,
+       {"four", "four_b"}},
+      {"the dearest that the mana pays", {{"one", 1, true}, {"five", 5, true}}, 4, true, {"one"}},
+      {"nothing ready", {{"one", 1, false}, {"two", 2, false}}, 4, true, {}},
+      {"the cheapest search starts at 100", {{"huge", 150, true}}, 200, false, {}},
+      {"a hidden foe leaves the focused card",
+       {{"plain", 3, true, TargetType::ENEMY}, {"focused", 2, true, TargetType::ENEMY, true}},
+       5,
+       true,
+       {"focused"},
+       true},
+      {"a hidden foe leaves the card for an ally",
+       {{"hit", 3, true, TargetType::ENEMY},
+        {"hit_b", 3, true, TargetType::ENEMY},
+        {"mend", 2, true, TargetType::ALLY}},
+       5,
+       true,
+       {"mend"},
+       true},
+  };
+  for (const bool duringPlayPassive : {false, true}) {
+    for (const Case& c : cases) {
+      Player player;
+      if (duringPlayPassive) {
+        player.hero->m_PassiveSkill = Testing::PassiveSkill(PassiveTrigger::DURING_PLAY_SKILL);
+      }
+      if (c.foeHides) player.world.Put(*player.foe, StatusEffectType::INVISIBILITY);
+      player.hero->m_Hand.clear();
+      for (const HandCard& card : c.hand) {
+        const SkillPtr skill = Card(card.id, card.cost);
+        if (!card.ready) skill->m_CooldownTurns = 1;
+        if (card.target != TargetType::UNDEFINED) {
+          skill->m_HasDamage = true;
+          skill->m_TargetDamage1 = card.target;
+        }
+        skill->m_HasFocus = card.focus;
+        player.hero->m_Hand.push_back(skill);
+      }
+      const std::string label = std::string(c.name) + (duringPlayPassive ? " (with a passive)" : "");
+      DeterministicRandom& generator = player.world.MatchRandom();
+      const SkillPtr chosen =
+          player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, c.mana, c.dearest, false, nullptr);
+      const auto& draws = player.world.MatchRandom().m_Draws;
+      if (c.candidates.empty()) {
+        EXPECT_EQ(chosen, nullptr) << label;
+        EXPECT_TRUE(draws.empty()) << label;
+        continue;
+      }
+      ASSERT_EQ(draws.size(), 1u) << label;
+      EXPECT_EQ(draws[0].m_Max, static_cast<int32_t>(c.candidates.size())) << label;
+      ASSERT_NE(chosen, nullptr) << label;
+      EXPECT_EQ(chosen->m_SkillDefId,
+                std::optional<std::string>(c.candidates[static_cast<std::size_t>(draws[0].m_Result)]))
+          << label;
+    }
+  }
 }
 
 TEST(ChooseSkillTargetTest, TheWeakestValidTargetUnlessRandomOrFixed) {

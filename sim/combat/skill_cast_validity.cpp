@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "sim/combat/card_playability.h"
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
@@ -153,26 +154,66 @@ bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candid
                              true, view);
 }
 
+namespace {
+
+// HasAnyValidTarget for a skill whose selectable kind is defined; `duringPlay`
+// tells whether the caster has a passive that fires during play, the only
+// kind that can give focus.
+bool AnyValidTargetOfKind(TargetType kind, bool hasFocus, const CharacterPtr& caster, const CharacterList& candidates,
+                          const CharacterList& board, Simulator* simulator, bool duringPlay) {
+  const bool passiveMayFocus = !hasFocus && duringPlay;
+  CasterView view(*caster, board);
+  return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
+    return IsValidTargetOfKind(kind, caster, candidate, board, simulator, hasFocus, false, passiveMayFocus, view);
+  });
+}
+
+bool HasDuringPlayPassive(const Character& caster, const Simulator* simulator) {
+  return Combat::HasPassiveWithTrigger(caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
+                                       PassiveTrigger::DURING_PLAY_SKILL);
+}
+
+// Cooldown and uses: a primary card is always ready.
+bool IsReady(const Skill& skill) { return skill.m_IsPrimary || (skill.m_CooldownTurns < 1 && skill.m_UsesPerRaid > 0); }
+
+}  // namespace
+
 bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
                               Simulator* simulator) const {
   const TargetType kind = GetSelectableTargetType();
   if (kind == TargetType::UNDEFINED) return true;
   if (!caster) return false;
-  // Only a passive that fires during play can give focus; without one the
-  // passives need not be asked for every candidate.
-  const bool passiveMayFocus = !m_HasFocus && Combat::HasPassiveWithTrigger(
-                                                  *caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
-                                                  PassiveTrigger::DURING_PLAY_SKILL);
-  CasterView view(*caster, board);
-  return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
-    return IsValidTargetOfKind(kind, caster, candidate, board, simulator, m_HasFocus, false, passiveMayFocus, view);
-  });
+  // Without a focused skill the passives are asked once here rather than
+  // for every candidate.
+  const bool duringPlay = !m_HasFocus && HasDuringPlayPassive(*caster, simulator);
+  return AnyValidTargetOfKind(kind, m_HasFocus, caster, candidates, board, simulator, duringPlay);
 }
 
 bool Skill::CanBePlayed(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
                         Simulator* simulator) const {
-  if (!m_IsPrimary && !(m_CooldownTurns < 1 && m_UsesPerRaid > 0)) return false;
-  return HasAnyValidTarget(caster, candidates, board, simulator);
+  return IsReady(*this) && HasAnyValidTarget(caster, candidates, board, simulator);
+}
+
+CardPlayability::CardPlayability(const CharacterPtr& caster, const CharacterList& board, Simulator* simulator)
+    : m_Caster(caster),
+      m_Board(board),
+      m_Simulator(simulator),
+      m_DuringPlayPassive(caster && HasDuringPlayPassive(*caster, simulator)) {
+  m_Known.fill(-1);
+}
+
+bool CardPlayability::CanBePlayed(const Skill& card) {
+  if (!IsReady(card)) return false;
+  const TargetType kind = card.GetSelectableTargetType();
+  if (kind == TargetType::UNDEFINED) return true;
+  if (!m_Caster) return false;
+  const auto judge = [&] {
+    return AnyValidTargetOfKind(kind, card.m_HasFocus, m_Caster, m_Board, m_Board, m_Simulator, m_DuringPlayPassive);
+  };
+  const std::size_t slot = static_cast<std::size_t>(kind) * 2 + (card.m_HasFocus ? 1 : 0);
+  if (m_DuringPlayPassive || slot >= m_Known.size()) return judge();
+  if (m_Known[slot] < 0) m_Known[slot] = judge() ? 1 : 0;
+  return m_Known[slot] != 0;
 }
 
 }  // namespace Raid
