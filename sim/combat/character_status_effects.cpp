@@ -476,18 +476,33 @@ bool Expire(Character& character, Expiration expiration, bool buffs, const Skill
   return detached;
 }
 
+// The stat changes and status effects of the expiration, for a character
+// that has some. Out of line: most askings find nothing to do, and need
+// none of what this sets up.
+[[gnu::noinline]] void ApplyExpirationTo(Character& character, Expiration expiration, const SkillCastArgs& args) {
+  const auto slot = static_cast<std::size_t>(expiration);
+  if (slot < character.m_StatChanges.size() && character.m_StatChanges[slot]) {
+    character.ExpireStatChanges(expiration, args.m_Simulator);
+  }
+  bool buffPassed = false;
+  const bool debuffDetached = Expire(character, expiration, false, args, &buffPassed);
+  // When the debuffs' pass detached nothing, the list is as it saw it, and
+  // without a buff of the expiration the buffs' pass would do nothing.
+  if (debuffDetached || buffPassed) Expire(character, expiration, true, args);
+}
+
 }  // namespace
 
 void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
-  // ExpireStatChanges does nothing to a slot never used, as most are.
+  // Asked at every cast and hit, mostly of a character with neither a stat
+  // change in the slot nor an entry of the expiration: then the passes
+  // would change nothing. Expiring the stat changes leaves the list as it is.
   const auto slot = static_cast<std::size_t>(expiration);
-  if (slot < m_StatChanges.size() && m_StatChanges[slot]) ExpireStatChanges(expiration, args.m_Simulator);
-  bool buffPassed = false;
-  const bool debuffDetached = Expire(*this, expiration, false, args, &buffPassed);
-  // Asked at every cast and hit, mostly of a list without the expiration:
-  // when the debuffs' pass detached nothing, the list is as it saw it, and
-  // without a buff of the expiration the buffs' pass would do nothing.
-  if (debuffDetached || buffPassed) Expire(*this, expiration, true, args);
+  bool due = slot < m_StatChanges.size() && m_StatChanges[slot];
+  for (auto entry = m_AttachedStatusEffects.begin(); !due && entry != m_AttachedStatusEffects.end(); ++entry) {
+    due = RecordOf(*entry).m_Expiration == expiration;
+  }
+  if (due) ApplyExpirationTo(*this, expiration, args);
 }
 
 void Character::ExpireDebuffs(Expiration expiration, const SkillCastArgs& args) {

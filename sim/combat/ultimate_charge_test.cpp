@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "sim/values/rounding.h"
+
 namespace Raid {
 namespace {
 
@@ -48,10 +52,42 @@ TEST(UltimateChargeTest, RoundsOnceAfterTheWholeProduct) {
   EXPECT_EQ(UltimateChargeGain(UltimateChargeEvent::SHIELD_RECEIVED, 35, 8), 15);
 }
 
+TEST(UltimateChargeTest, WeightedGainIsTheRoundedDecimalProduct) {
+  // The weighted events against the product as decimals, over amounts of
+  // both signs (ties included) and every level.
+  struct Weight {
+    UltimateChargeEvent event;
+    const char* weight;
+  };
+  const Weight weights[] = {
+      {UltimateChargeEvent::DAMAGE_DONE, "0.8"},     {UltimateChargeEvent::DAMAGE_RECEIVED, "0.4"},
+      {UltimateChargeEvent::HEAL_DONE, "0.7"},       {UltimateChargeEvent::HEAL_RECEIVED, "0.35"},
+      {UltimateChargeEvent::SHIELD_DONE, "0.7"},     {UltimateChargeEvent::SHIELD_RECEIVED, "0.35"},
+      {UltimateChargeEvent::MAX_HEALTH_DONE, "0.7"}, {UltimateChargeEvent::MAX_HEALTH_RECEIVED, "0.35"},
+  };
+  for (const Weight& w : weights) {
+    for (int level = 0; level <= 10; ++level) {
+      for (int32_t amount = -400; amount <= 400; ++amount) {
+        const int32_t expected =
+            RoundDecimalToInt(Decimal(amount) * GetUltimateChargeLevelFactor(level) * Decimal::Parse(w.weight));
+        ASSERT_EQ(UltimateChargeGain(w.event, amount, level), expected)
+            << static_cast<int>(w.event) << " " << amount << " at level " << level;
+      }
+    }
+  }
+  // Near the ends of the int range, and past them.
+  EXPECT_EQ(UltimateChargeGain(UltimateChargeEvent::DAMAGE_RECEIVED, 2147483647, 0), 858993459);  // .8 rounds up
+  EXPECT_EQ(UltimateChargeGain(UltimateChargeEvent::DAMAGE_RECEIVED, -2147483647 - 1, 0), -858993459);
+  EXPECT_EQ(UltimateChargeGain(UltimateChargeEvent::HEAL_DONE, 2147483647, 9), 1653562408);
+  EXPECT_THROW(UltimateChargeGain(UltimateChargeEvent::DAMAGE_DONE, 2147483647, 1), std::overflow_error);
+  EXPECT_THROW(UltimateChargeGain(UltimateChargeEvent::DAMAGE_DONE, -2147483647 - 1, 1), std::overflow_error);
+}
+
 TEST(UltimateChargeTest, LevelFactorTable) {
   const char* factors[] = {"1", "2.35", "2.15", "1.95", "1.75", "1.6", "1.45", "1.3", "1.2", "1.1", "1"};
   for (int level = 0; level <= 10; ++level) {
     EXPECT_EQ(GetUltimateChargeLevelFactor(level), Decimal::Parse(factors[level])) << level;
+    EXPECT_EQ(GetUltimateChargeLevelFactor(level).ToString(), factors[level]) << "written without trailing zeros";
   }
   EXPECT_EQ(GetUltimateChargeLevelFactor(-1), Decimal::One);
 }
