@@ -13,6 +13,7 @@
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/rounding.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -37,6 +38,10 @@ SpecialParameters ParametersOf(const Skill& s, SkillPhase phase) {
           &special.m_PoolOfRandomStatus,
           special.m_NumberOfRandomStatusApplied};
 }
+
+// Most pools of random status effects are short: their candidates stay
+// inline.
+constexpr std::size_t kInlineRandomStatusEffects = 16;
 
 bool PassesFilter(const StatusEffectRecord& record, StatusEffectFilter filter, StatusEffectType kind) {
   switch (filter) {
@@ -197,10 +202,11 @@ void SkillResolver::IncreaseStatusAmounts(const CharacterPtr& target, int32_t pe
     const StatusEffectRecord& record = Combat::RecordOf(entry);
     if (record.m_IsInvisible || !record.m_HasAmount || !PassesFilter(record, filter, statusKind)) continue;
     const Decimal delta = entry.m_Amount * (Decimal(percent) / Decimal(100));
-    StatusEffectData change = entry.Clone();
-    change.m_Amount = delta;
     entry.m_Amount += delta;
     if (m_Simulator != nullptr) {
+      // The change alone, for the event; nothing else reads it.
+      StatusEffectData change = entry.Clone();
+      change.m_Amount = delta;
       m_Simulator->EmitStatusEffectSnapshot(change, *target, source, StatusEffectContext::AMOUNT_CHANGED,
                                             !first || record.m_IsInvisible, chained, false);
     }
@@ -212,28 +218,39 @@ void SkillResolver::ApplyRandomStatusEffects(const CharacterPtr& target, const s
                                              int32_t number, int32_t amount, bool ignoreStats, CombatBlockSource source,
                                              bool chained) {
   if (pool == nullptr || number < 1) return;
-  std::vector<StatusEffectData> candidates;
-  for (const StatusEffectData& entry : *pool) {
+  // The entries are chosen by their place in the pool and applied from
+  // there: only an amount scaled for this cast needs a copy of its own.
+  using Places = SmallList<std::size_t, kInlineRandomStatusEffects>;
+  Places candidates;
+  for (std::size_t i = 0; i < pool->size(); ++i) {
+    const StatusEffectData& entry = (*pool)[i];
     const StatusEffectRecord& record = Combat::RecordOf(entry);
     if (!target->HasStatusEffect(record.m_Effect) || record.m_HasAmount ||
         (entry.m_IsGuaranteed && !target->HasGuaranteedStatusEffect(record.m_Effect))) {
-      candidates.push_back(entry);
+      candidates.push_back(i);
     }
   }
-  std::vector<StatusEffectData> chosen;
+  Places chosen;
+  StatusEffectData placeholder;
+  bool placeholders = false;
+  std::size_t count = 0;
   if (number >= static_cast<int32_t>(candidates.size())) {
-    chosen = candidates;
+    chosen = std::move(candidates);
+    count = chosen.size();
   } else if (m_Simulator != nullptr) {
     DeterministicRandom& generator = *Generator();
+    // The first `left` candidates are those not yet chosen, in their order.
+    std::size_t left = candidates.size();
     while (static_cast<int32_t>(chosen.size()) < number) {
-      const int32_t index = generator.Next(0, static_cast<int32_t>(candidates.size()));
-      chosen.push_back(candidates[static_cast<std::size_t>(index)]);
-      candidates.erase(candidates.begin() + index);
+      const auto index = static_cast<std::size_t>(generator.Next(0, static_cast<int32_t>(left)));
+      chosen.push_back(candidates[index]);
+      for (std::size_t j = index + 1; j < left; ++j) candidates[j - 1] = candidates[j];
+      --left;
     }
+    count = chosen.size();
   } else {
-    const StatusEffectData& sample = candidates.front();
+    const StatusEffectData& sample = (*pool)[candidates.front()];
     const char* id = Combat::IsBuff(sample) ? "status_effect_0169" : "status_effect_0170";
-    StatusEffectData placeholder;
     placeholder.m_StatusEffect = CreateCastArgs(nullptr).Database().StatusEffects().At(id);
     placeholder.m_IsGuaranteed = sample.m_IsGuaranteed;
     placeholder.m_ChancePerHit = Decimal(100);
@@ -244,13 +261,18 @@ void SkillResolver::ApplyRandomStatusEffects(const CharacterPtr& target, const s
     placeholder.m_Multiplier = MultiplierType::NONE;
     placeholder.m_MultiplierValue = Decimal::Zero;
     placeholder.m_FirstRound = true;
-    chosen.assign(static_cast<std::size_t>(number), placeholder);
+    placeholders = true;
+    count = static_cast<std::size_t>(number);
   }
-  for (std::size_t i = 0; i < chosen.size(); ++i) {
-    StatusEffectData effect = chosen[i].Clone();
-    const StatusEffectRecord& record = Combat::RecordOf(effect);
+  StatusEffectData scaled;
+  for (std::size_t i = 0; i < count; ++i) {
+    const StatusEffectData& entry = placeholders ? placeholder : (*pool)[chosen[i]];
+    const StatusEffectRecord& record = Combat::RecordOf(entry);
+    const StatusEffectData* effect = &entry;
     if (m_Simulator != nullptr && record.m_HasAmount) {
-      effect.m_Amount = effect.m_Amount * Decimal(amount);
+      scaled = entry;
+      scaled.m_Amount = entry.m_Amount * Decimal(amount);
+      effect = &scaled;
       if (m_Skill && !Combat::IsIncreaseKind(record.m_Effect)) m_Skill->m_HasCastedStatusAmount = true;
     }
     if (m_Skill) {
@@ -259,12 +281,12 @@ void SkillResolver::ApplyRandomStatusEffects(const CharacterPtr& target, const s
       if (record.m_IsConsideredShield) m_Skill->m_HasDoneShield = true;
     }
     const bool chainedOn = chained && i > 0;
-    if (effect.m_IsGuaranteed || !m_Caster->HasStatusEffect(StatusEffectType::SILENCE)) {
-      target->AttachStatusEffect(effect, ignoreStats, source, Decimal::Zero, CreateCastArgs(nullptr), false, false,
+    if (effect->m_IsGuaranteed || !m_Caster->HasStatusEffect(StatusEffectType::SILENCE)) {
+      target->AttachStatusEffect(*effect, ignoreStats, source, Decimal::Zero, CreateCastArgs(nullptr), false, false,
                                  chainedOn);
     } else if (m_Simulator != nullptr) {
       const std::optional<std::string> silence = m_Caster->GetStatusEffectId(StatusEffectType::SILENCE);
-      m_Simulator->EmitBlockedStatusEffectSnapshot(effect, silence, *target, source, chainedOn, false);
+      m_Simulator->EmitBlockedStatusEffectSnapshot(*effect, silence, *target, source, chainedOn, false);
       m_Simulator->TrackForCharacter(silence,
                                      m_Caster->GetStatusEffectCaster(StatusEffectType::SILENCE, Board()).get());
     }

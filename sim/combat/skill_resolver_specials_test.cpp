@@ -102,16 +102,32 @@ TEST(RandomStatusEffectsTest, DrawsOnlyWhenChoosingFewerThanTheCandidates) {
     std::size_t draws;
     std::size_t applied;
   };
-  for (const Case c : {Case{2, 2, 2}, Case{4, 0, 4}, Case{7, 0, 4}}) {
+  for (const Case c : {Case{2, 2, 2}, Case{3, 3, 3}, Case{4, 0, 4}, Case{7, 0, 4}}) {
     SCOPED_TRACE(c.number);
     Board board;
     SkillPtr skill = SpecialSkill(SpecialEffectType::RANDOM_STATUS_EFFECTS, 1, TargetType::ENEMY);
+    const std::vector<S> pool = {S::STUN, S::WEAK, S::SILENCE, S::POISON};
     skill->m_PoolOfRandomStatus = {CombatStatus(S::STUN), CombatStatus(S::WEAK, 2), CombatStatus(S::SILENCE),
                                    CombatStatus(S::POISON, 3)};
     skill->m_NumberOfRandomStatusApplied = c.number;
     board.world.Cast(skill, board.caster, board.middle);
-    EXPECT_EQ(board.world.MatchRandom().m_Draws.size(), c.draws);
-    EXPECT_EQ(board.middle->m_AttachedStatusEffects.size(), c.applied);
+    const auto& draws = board.world.MatchRandom().m_Draws;
+    EXPECT_EQ(draws.size(), c.draws);
+    ASSERT_EQ(board.middle->m_AttachedStatusEffects.size(), c.applied);
+    // Each draw picks among the candidates not chosen yet, in pool order.
+    std::vector<S> left = pool;
+    std::vector<S> expected;
+    for (const auto& draw : draws) {
+      ASSERT_EQ(draw.m_Max, static_cast<int32_t>(left.size()));
+      expected.push_back(left[static_cast<std::size_t>(draw.m_Result)]);
+      left.erase(left.begin() + draw.m_Result);
+    }
+    if (draws.empty()) expected = pool;
+    std::vector<S> attached;
+    for (const StatusEffectData& entry : board.middle->m_AttachedStatusEffects) {
+      attached.push_back(entry.m_StatusEffect->m_Effect);
+    }
+    EXPECT_EQ(attached, expected);
   }
 }
 
