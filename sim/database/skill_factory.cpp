@@ -118,9 +118,14 @@ SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& databa
   SkillPtr skill;
   if (const Skill* base = database.SkillBase(record)) {
     // The record's base is what a new skill with the record copied in is;
-    // assigned whole, a spare keeps its buffers.
+    // assigned whole, a spare keeps its buffers. The owner and rune texts,
+    // which the base leaves empty and are set below, keep theirs too.
     if (spare != nullptr && spare.use_count() == 1) {
+      std::optional<std::string> owner = std::move(spare->m_OwnerId);
+      std::optional<std::string> rune = std::move(spare->m_RuneId);
       *spare = *base;
+      spare->m_OwnerId = std::move(owner);
+      spare->m_RuneId = std::move(rune);
       skill = std::move(spare);
     } else {
       skill = std::make_shared<Skill>(*base);
