@@ -121,33 +121,63 @@ void Character::CopyForLookAheadInto(Character& c) const {
 }
 
 void Character::ResetForReuse() {
-  // Every field comes from a new character, so none is forgotten; only the
-  // emptied buffers go back.
-  Character fresh;
-  const auto keepBuffer = [](auto& into, auto& from) {
-    from.clear();
-    into = std::move(from);
-  };
-  keepBuffer(fresh.m_StatChanges, m_StatChanges);
-  keepBuffer(fresh.m_Skills, m_Skills);
-  keepBuffer(fresh.m_Perks, m_Perks);
-  keepBuffer(fresh.m_Movesets, m_Movesets);
-  keepBuffer(fresh.m_EquippedItems, m_EquippedItems);
+  // Field by field in place (a new character moved over this one costs a
+  // build, a move and a destruction of every field): each list and text is
+  // emptied, keeping its room, and every other field takes a new
+  // character's value. A field added to this class must be reset here too.
   for (StatusEffectData& entry : m_AttachedStatusEffects) KeepSpare(std::move(entry));
-  keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
-  fresh.m_SpareStatusEffects = std::move(m_SpareStatusEffects);
-  fresh.m_SpareTracking = m_Tracking != nullptr ? std::move(m_Tracking) : std::move(m_SpareTracking);
-  fresh.m_SpareTickId = std::move(m_SpareTickId);
-  keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
-  keepBuffer(fresh.m_Name, m_Name);
-  keepBuffer(fresh.m_Id, m_Id);
-  keepBuffer(fresh.m_DropChance, m_DropChance);
-  keepBuffer(fresh.m_DropChest, m_DropChest);
-  keepBuffer(fresh.m_ItemFilters, m_ItemFilters);
-  keepBuffer(fresh.m_Deck, m_Deck);
-  keepBuffer(fresh.m_Hand, m_Hand);
-  keepBuffer(fresh.m_Discard, m_Discard);
-  *this = std::move(fresh);
+  m_AttachedStatusEffects.clear();
+  if (m_Tracking != nullptr) m_SpareTracking = std::move(m_Tracking);
+  m_Tracking.reset();
+
+  m_BaseStats = CharacterStats();
+  m_StatChanges.clear();
+  m_StatsAtBeginningOfTurn.reset();
+  m_Skills.clear();
+  m_Perks.clear();
+  m_RaidShopPerks.reset();
+  m_Movesets.clear();
+  m_EquippedItems.clear();
+  m_PassivePowers.clear();
+  m_PassivesGained.clear();
+  m_StartingStatusEffects.clear();
+  m_TargetedBySkillFlags.clear();
+  m_PassiveSkill.reset();
+  m_Ultimate.reset();
+  m_Name.clear();
+  m_Id.clear();
+  m_DefId.reset();
+  m_VariantDefId.reset();
+  m_Level = 0;
+  m_CurHP = 0;
+  m_CurShield = 0;
+  m_IsAlive = false;
+  m_UltimateCharges = 0;
+  m_IsPlayer = false;
+  m_IsHero = false;
+  m_BossIdName = BossIdName::NONE;
+  m_IsImmortal = false;
+  m_HasPlayedSkill = false;
+  m_HasPlayedSkillThatDealsDamage = false;
+  m_HasLostHpThisRound = false;
+  m_HasResurrected = false;
+  m_BuffsGainedThisRound = 0;
+  m_CooldownsUpdated = false;
+  m_Health = 0;
+  m_Element = Element::FIRE;
+  m_ConditionApplied = false;
+  m_CharacterAI = CharacterAI::HIGH;
+  m_DropGold = 0;
+  m_DropChance.clear();
+  m_DropChest.clear();
+  m_LootDropped = false;
+  m_ManaAlterationEnchantments.reset();
+  m_ItemFilters.clear();
+  m_PerkQuests.Clear();
+  m_Deck.clear();
+  m_Hand.clear();
+  m_Discard.clear();
+  m_ForcedDraws.clear();
 }
 
 void Character::StartTracking() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
@@ -342,6 +343,84 @@ TEST(CharacterTest, ALookAheadCopyLeavesTheMatchOnlyStateAtItsDefaults) {
   EXPECT_EQ(clone->m_Perks.size(), 1u);
   ASSERT_TRUE(clone->m_RaidShopPerks);
   EXPECT_EQ(clone->m_RaidShopPerks->size(), 1u);
+}
+
+TEST(CharacterTest, AReusedCharacterIsANewOneInEveryField) {
+  Character c;
+  c.m_BaseStats = CharacterStats(10, 2, 3, 4, 5);
+  c.m_StatChanges.assign(3, CharacterStats(1, 1, 1, 1, 1));
+  c.m_StatsAtBeginningOfTurn = CharacterStats(1, 0, 0, 0, 0);
+  c.m_Skills = {std::make_shared<Skill>()};
+  c.m_Perks = {Perk()};
+  c.m_RaidShopPerks.emplace(1);
+  c.m_Movesets.resize(2);
+  c.m_EquippedItems = {"item"};
+  c.m_PassivePowers = {std::make_shared<Skill>()};
+  c.m_PassivesGained = {std::make_shared<Skill>()};
+  c.m_AttachedStatusEffects.resize(2);
+  c.m_StartingStatusEffects.resize(1);
+  c.m_TargetedBySkillFlags = {true, true};
+  c.m_PassiveSkill = std::make_shared<Skill>();
+  c.m_Ultimate = std::make_shared<Skill>();
+  c.m_Name = "name";
+  c.m_Id = "id";
+  c.m_DefId = "def";
+  c.m_VariantDefId = "variant";
+  c.m_Level = 3;
+  c.m_CurHP = 4;
+  c.m_CurShield = 5;
+  c.m_IsAlive = true;
+  c.m_UltimateCharges = 6;
+  c.m_IsPlayer = true;
+  c.m_IsHero = true;
+  c.m_BossIdName = BossIdName::BOSS_SPAWN_VULCANUS;
+  c.m_IsImmortal = true;
+  c.m_HasPlayedSkill = true;
+  c.m_HasPlayedSkillThatDealsDamage = true;
+  c.m_HasLostHpThisRound = true;
+  c.m_HasResurrected = true;
+  c.m_BuffsGainedThisRound = 7;
+  c.m_CooldownsUpdated = true;
+  c.m_Health = 8;
+  c.m_Element = Element::WATER;
+  c.m_ConditionApplied = true;
+  c.m_CharacterAI = CharacterAI::HEALER;
+  c.m_DropGold = 9;
+  c.m_DropChance = {1};
+  c.m_DropChest = {"chest"};
+  c.m_LootDropped = true;
+  c.m_ManaAlterationEnchantments.emplace();
+  c.m_ItemFilters.resize(1);
+  c.m_PerkQuests.Add("quest", 1);
+  c.StartTracking();
+  c.m_Deck = c.m_Skills;
+  c.m_Hand = c.m_Skills;
+  c.m_Discard = c.m_Skills;
+  c.m_ForcedDraws = {"draw"};
+
+  c.ResetForReuse();
+  const Character n;
+  EXPECT_EQ(std::tie(c.m_BaseStats, c.m_StatChanges, c.m_StatsAtBeginningOfTurn, c.m_Skills, c.m_Perks,
+                     c.m_RaidShopPerks, c.m_Movesets, c.m_EquippedItems, c.m_PassivePowers, c.m_PassivesGained),
+            std::tie(n.m_BaseStats, n.m_StatChanges, n.m_StatsAtBeginningOfTurn, n.m_Skills, n.m_Perks,
+                     n.m_RaidShopPerks, n.m_Movesets, n.m_EquippedItems, n.m_PassivePowers, n.m_PassivesGained));
+  EXPECT_EQ(std::tie(c.m_AttachedStatusEffects, c.m_StartingStatusEffects, c.m_TargetedBySkillFlags, c.m_PassiveSkill,
+                     c.m_Ultimate, c.m_Name, c.m_Id, c.m_DefId, c.m_VariantDefId),
+            std::tie(n.m_AttachedStatusEffects, n.m_StartingStatusEffects, n.m_TargetedBySkillFlags, n.m_PassiveSkill,
+                     n.m_Ultimate, n.m_Name, n.m_Id, n.m_DefId, n.m_VariantDefId));
+  EXPECT_EQ(std::tie(c.m_Level, c.m_CurHP, c.m_CurShield, c.m_IsAlive, c.m_UltimateCharges, c.m_IsPlayer, c.m_IsHero,
+                     c.m_BossIdName, c.m_IsImmortal, c.m_HasPlayedSkill, c.m_HasPlayedSkillThatDealsDamage,
+                     c.m_HasLostHpThisRound, c.m_HasResurrected, c.m_BuffsGainedThisRound, c.m_CooldownsUpdated),
+            std::tie(n.m_Level, n.m_CurHP, n.m_CurShield, n.m_IsAlive, n.m_UltimateCharges, n.m_IsPlayer, n.m_IsHero,
+                     n.m_BossIdName, n.m_IsImmortal, n.m_HasPlayedSkill, n.m_HasPlayedSkillThatDealsDamage,
+                     n.m_HasLostHpThisRound, n.m_HasResurrected, n.m_BuffsGainedThisRound, n.m_CooldownsUpdated));
+  EXPECT_EQ(std::tie(c.m_Health, c.m_Element, c.m_ConditionApplied, c.m_CharacterAI, c.m_DropGold, c.m_DropChance,
+                     c.m_DropChest, c.m_LootDropped, c.m_ManaAlterationEnchantments, c.m_ItemFilters, c.m_Tracking,
+                     c.m_Deck, c.m_Hand, c.m_Discard, c.m_ForcedDraws),
+            std::tie(n.m_Health, n.m_Element, n.m_ConditionApplied, n.m_CharacterAI, n.m_DropGold, n.m_DropChance,
+                     n.m_DropChest, n.m_LootDropped, n.m_ManaAlterationEnchantments, n.m_ItemFilters, n.m_Tracking,
+                     n.m_Deck, n.m_Hand, n.m_Discard, n.m_ForcedDraws));
+  EXPECT_EQ(c.m_PerkQuests.Count(), 0u);
 }
 
 TEST(CharacterTest, AReusedCharacterTracksAfreshAndLeavesAHeldRecordAlone) {

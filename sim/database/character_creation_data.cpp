@@ -7,7 +7,6 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
-#include "sim/values/int_math.h"
 
 namespace Raid {
 
@@ -34,7 +33,7 @@ CharacterStats CharacterCreationData::GetStatsAtLevel(int32_t level) const {
 }
 
 CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32_t level,
-                                                    const std::vector<std::optional<Perk>>& perks, SkillList skills,
+                                                    std::vector<std::optional<Perk>> perks, SkillList skills,
                                                     SkillPtr passiveSkill, SkillPtr ultimate,
                                                     std::vector<StatusEffectData> startingStatusEffects,
                                                     const std::optional<std::vector<std::string>>& questPerkIds,
@@ -67,7 +66,7 @@ CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32
   c.m_PassiveSkill = Skill::TakeAsCopy(std::move(passiveSkill));
   c.m_Ultimate = Skill::TakeAsCopy(std::move(ultimate));
   c.m_StartingStatusEffects = std::move(startingStatusEffects);
-  c.m_TargetedBySkillFlags = {false};
+  c.m_TargetedBySkillFlags.assign(1, false);
   c.m_StatChanges.assign(static_cast<std::size_t>(Character::STAT_CHANGE_SLOTS), std::nullopt);
   c.m_Name = m_Name;
   c.m_Id = id;
@@ -89,8 +88,9 @@ CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32
   c.m_DropChest = std::move(dropChest);
   c.m_LootDropped = m_IsHero;
   c.m_BaseStats = GetStatsAtLevel(level);
-  c.m_Health = c.m_CurHP = WrapAdd(c.m_BaseStats.m_Health, c.GetTotalStatChanges().m_Health);
-  c.m_Perks = perks;
+  // Every stat-change slot was emptied above: the health is the base's.
+  c.m_Health = c.m_CurHP = c.m_BaseStats.m_Health;
+  c.m_Perks = std::move(perks);
   if (questPerkIds) {
     for (const std::string& perkId : *questPerkIds) c.m_PerkQuests.Add(perkId, 0);
   }

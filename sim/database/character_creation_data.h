@@ -28,14 +28,14 @@ class CharacterCreationData {
   // A new character for a match. The skills, perks and status effects are
   // resolved by the caller; the passive and the ultimate become the
   // character's as copies (Skill::TakeAsCopy: one the caller still holds is
-  // cloned), the perks are cloned into the same slots. Heroes get max(1, level) as their
-  // level and the stats of `level`; every other character is level 1.
+  // cloned), and so do the perks, slot for slot. Heroes get max(1, level) as
+  // their level and the stats of `level`; every other character is level 1.
   // A record without base stats, a hero without item filters or an enemy
   // without movesets throws std::invalid_argument; a repeated quest perk id
   // throws DuplicateKeyError. Given `reuse`, a character nothing else
   // holds, the new one is built into it (Character::ResetForReuse), as if
   // it were new.
-  CharacterPtr CreateCharacter(const std::string& id, int32_t level, const std::vector<std::optional<Perk>>& perks,
+  CharacterPtr CreateCharacter(const std::string& id, int32_t level, std::vector<std::optional<Perk>> perks,
                                SkillList skills, SkillPtr passiveSkill, SkillPtr ultimate,
                                std::vector<StatusEffectData> startingStatusEffects,
                                const std::optional<std::vector<std::string>>& questPerkIds, bool isPlayer,

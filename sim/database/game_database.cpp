@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sim/combat/skill.h"
 #include "sim/database/game_database_json.h"
+#include "sim/database/skill_factory.h"
 #include "sim/json/json.h"
 
 namespace Raid {
@@ -70,6 +72,10 @@ void GameDatabase::Load(StructGameDatabase record) {
       record.perks, "perks", [](const Perk& r) -> const auto& { return r.m_Id; });
   auto heroes = BuildTable(
       record.heroes, "heroes", [](const HeroVariantData& r) -> const auto& { return r.m_Id; });
+  // The table's entries keep their addresses when it is moved in below.
+  std::unordered_map<const SkillCreationData*, std::shared_ptr<const Skill>> skillBases;
+  skillBases.reserve(skills.Count());
+  for (const auto& [id, skill] : skills) skillBases.emplace(&skill, std::make_shared<const Skill>(SkillBaseOf(skill)));
 
   // The tables keep their identity: readers that hold on to one see the new
   // contents.
@@ -94,6 +100,7 @@ void GameDatabase::Load(StructGameDatabase record) {
   m_Rarities = std::move(record.rarities);
   m_HeroAspectLootCriteria = std::move(record.heroAspectsLootCriteriaItems);
   m_SkillLootCriteria = std::move(record.skillsLootCriteriaItems);
+  m_SkillBases = std::move(skillBases);
   m_IsLoaded = true;
 }
 
@@ -122,6 +129,7 @@ void GameDatabase::Reset() {
   m_Rarities.reset();
   m_HeroAspectLootCriteria.reset();
   m_SkillLootCriteria.reset();
+  m_SkillBases.clear();
 }
 
 const Rarity& GameDatabase::GetRarity(RarityType rarity) const {

@@ -18,11 +18,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "sim/database/game_database_record.h"
 
 namespace Raid {
+
+class Skill;
 
 template <class T>
 using DatabaseTable = OrderedDictionary<std::string, T>;
@@ -82,6 +85,16 @@ class GameDatabase {
   const Rarity& GetRarity(RarityType rarity) const;
   const Raid::ElementResistances& GetElementResistances(Element element) const;
 
+  // The new skill that a record of the skill table is built from: the
+  // record's values copied in, before a level, an owner or a rune is
+  // applied (CreateSkill, skill_factory.h). Made once at load, since every
+  // match builds its cards from the same records. Null for a record that is
+  // not in the table.
+  const Skill* SkillBase(const SkillCreationData& record) const {
+    const auto found = m_SkillBases.find(&record);
+    return found != m_SkillBases.end() ? found->second.get() : nullptr;
+  }
+
  private:
   bool m_IsLoaded = false;
   DatabaseTable<SkillCreationData> m_Skills;
@@ -105,6 +118,8 @@ class GameDatabase {
   std::optional<std::vector<Rarity>> m_Rarities;
   std::optional<std::vector<LootCriteriaItem>> m_HeroAspectLootCriteria;
   std::optional<std::vector<LootCriteriaItem>> m_SkillLootCriteria;
+  // By the address of the record in m_Skills (its entries never move).
+  std::unordered_map<const SkillCreationData*, std::shared_ptr<const Skill>> m_SkillBases;
 };
 
 }  // namespace Raid

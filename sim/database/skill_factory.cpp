@@ -106,12 +106,35 @@ void CollectMasteries(bool ignoreIfUltimate, const std::vector<SkillCreationData
   }
 }
 
+Skill SkillBaseOf(const SkillCreationData& record) {
+  Skill skill;
+  CopyRecord(record, skill);
+  return skill;
+}
+
 SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& database,
                      std::shared_ptr<const CollectibleData> collectible, const std::optional<std::string>& ownerId,
                      int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId, SkillPtr spare) {
-  SkillPtr skill = SkillToBuild(std::move(spare), record.m_IsPassive);
+  SkillPtr skill;
+  if (const Skill* base = database.SkillBase(record)) {
+    // The record's base is what a new skill with the record copied in is;
+    // assigned whole, a spare keeps its buffers. The owner and rune texts,
+    // which the base leaves empty and are set below, keep theirs too.
+    if (spare != nullptr && spare.use_count() == 1) {
+      std::optional<std::string> owner = std::move(spare->m_OwnerId);
+      std::optional<std::string> rune = std::move(spare->m_RuneId);
+      *spare = *base;
+      spare->m_OwnerId = std::move(owner);
+      spare->m_RuneId = std::move(rune);
+      skill = std::move(spare);
+    } else {
+      skill = std::make_shared<Skill>(*base);
+    }
+  } else {
+    skill = SkillToBuild(std::move(spare), record.m_IsPassive);
+    CopyRecord(record, *skill);
+  }
   Skill& s = *skill;
-  CopyRecord(record, s);
   s.m_OwnerId = ownerId;
   s.m_RuneId = runeId;
   s.m_Level = level;

@@ -21,6 +21,7 @@ namespace Raid {
 
 class CollectibleData;
 class GameDatabase;
+class Skill;
 
 // The masteries collected while one skill is built: those that grow
 // through quality tiers with the number of times each was met (in order of
@@ -35,6 +36,10 @@ struct CollectedMasteries {
 // mastery id throws KeyNotFoundError.
 void CollectMasteries(bool ignoreIfUltimate, const std::vector<SkillCreationData::MasteryProgressData>& entries,
                       CollectedMasteries& collected);
+
+// A new skill with the record's values, before any level, owner or rune:
+// what CreateSkill starts from.
+Skill SkillBaseOf(const SkillCreationData& record);
 
 // A rune or mastery id that the database lacks throws KeyNotFoundError; a
 // tier count or quality outside a mastery's quality values, or a final

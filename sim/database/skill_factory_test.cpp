@@ -497,29 +497,43 @@ void ExpectSameSkill(const Skill& a, const Skill& b) {
 TEST_F(SkillFactoryTest, ASkillBuiltIntoASpareIsAsANewOne) {
   // Records of other kinds each way round: a passive with every field set,
   // a plain card with level masteries, and the record with nothing set.
-  SkillCreationData leveled = database_.Skills().At(Ids::kStrike);
+  // Each is built from the database's own record (which starts from the
+  // base the database made at load) and from a copy of it that the
+  // database does not hold, into a new skill and into a spare.
   SkillCreationData plain;
   plain.m_SkillDefId = "skill_plain";
-  const SkillCreationData records[] = {EveryFieldSet(), leveled, plain};
-  for (const SkillCreationData& record : records) {
-    for (const SkillCreationData& before : records) {
-      SCOPED_TRACE(record.m_SkillDefId.value_or("") + " into " + before.m_SkillDefId.value_or(""));
-      const SkillPtr expected = CreateSkill(record, database_, nullptr, std::string("owner_a"), 2, 1, std::nullopt);
-      // A spare played on in a match.
-      SkillPtr spare = CreateSkill(before, database_, std::make_shared<const CollectibleData>(),
-                                   std::string("a much longer owner id of another match"), 1, 3, std::nullopt);
-      spare->m_RuneId = "rune_of_another_match";
-      spare->m_HasDoneDamage = true;
-      spare->m_CriticalHits = 4;
-      spare->m_TurnsUnplayed = 2;
-      spare->m_Drawable = true;
-      spare->m_MasteryPassiveStatChanges = CharacterStats(1, 1, 1, 0, 0);
-      spare->m_CooldownTurns = 9;
-      const Skill* const spareObject = spare.get();
-      const SkillPtr built =
-          CreateSkill(record, database_, nullptr, std::string("owner_a"), 2, 1, std::nullopt, std::move(spare));
-      EXPECT_EQ(built.get(), spareObject);
-      ExpectSameSkill(*built, *expected);
+  StructGameDatabase withRecords = Testing::MakeFixtureDatabaseRecord();
+  withRecords.skillsCreationData->push_back(EveryFieldSet());
+  withRecords.skillsCreationData->push_back(plain);
+  Load(withRecords);
+  const std::string ids[] = {EveryFieldSet().m_SkillDefId.value_or(""), Ids::kStrike, "skill_plain"};
+  for (const std::string& id : ids) {
+    const SkillCreationData& record = database_.Skills().At(id);
+    const SkillCreationData copy = record;
+    ASSERT_NE(database_.SkillBase(record), nullptr);
+    ASSERT_EQ(database_.SkillBase(copy), nullptr);
+    const SkillPtr expected = CreateSkill(copy, database_, nullptr, std::string("owner_a"), 2, 1, std::nullopt);
+    ExpectSameSkill(*CreateSkill(record, database_, nullptr, std::string("owner_a"), 2, 1, std::nullopt), *expected);
+    for (const std::string& before : ids) {
+      for (const bool fromDatabase : {true, false}) {
+        SCOPED_TRACE(id + " into " + before + (fromDatabase ? " from the database's record" : " from a copy"));
+        // A spare played on in a match.
+        SkillPtr spare =
+            CreateSkill(database_.Skills().At(before), database_, std::make_shared<const CollectibleData>(),
+                        std::string("a much longer owner id of another match"), 1, 3, std::nullopt);
+        spare->m_RuneId = "rune_of_another_match";
+        spare->m_HasDoneDamage = true;
+        spare->m_CriticalHits = 4;
+        spare->m_TurnsUnplayed = 2;
+        spare->m_Drawable = true;
+        spare->m_MasteryPassiveStatChanges = CharacterStats(1, 1, 1, 0, 0);
+        spare->m_CooldownTurns = 9;
+        const Skill* const spareObject = spare.get();
+        const SkillPtr built = CreateSkill(fromDatabase ? record : copy, database_, nullptr, std::string("owner_a"), 2,
+                                           1, std::nullopt, std::move(spare));
+        EXPECT_EQ(built.get(), spareObject);
+        ExpectSameSkill(*built, *expected);
+      }
     }
   }
 

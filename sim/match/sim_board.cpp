@@ -220,11 +220,14 @@ int32_t SimBoard::GetRaidScalingPercentage(const GameDatabase& database, const M
 CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy,
                                             CharacterList* spares) const {
   const GameDatabase& database = *m_Database;
-  const auto findPerk = [&database](const std::string& id) { return database.Perks().Find(id); };
   CharacterList characters;
   characters.reserve(heroes.size());
   // Each hero's id, built in one buffer.
   std::optional<std::string> id(std::in_place);
+  // The hero's equipped perks in slot order, looked up once for all its
+  // cards' runes and its perk slots: null for an empty slot or an id the
+  // database lacks.
+  SmallList<const Perk*, 8> equipped;
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     const HeroLineUp::HeroConfig& hero = heroes[i];
     if (!hero.m_Skin || !hero.m_Skin->m_DefId) {
@@ -238,6 +241,23 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     id->clear();
     id->append(record.m_Name).append(kind).append(slot);
 
+    equipped.clear();
+    if (skin.m_Perks) {
+      for (const std::string& perkId : skin.m_Perks->m_Equipment) {
+        equipped.push_back(perkId.empty() ? nullptr : database.Perks().Find(perkId));
+      }
+    }
+    // The first RUNE perk for the card in slot order (as
+    // SkinInstanceData::GetRuneForSkill).
+    const auto runeFor = [&equipped](const std::optional<std::string>& skillDefId) -> std::optional<std::string> {
+      for (const Perk* perk : equipped) {
+        if (perk != nullptr && perk->m_Type == PerkType::RUNE && perk->m_SkillDefId == skillDefId) {
+          return perk->m_RuneDefId;
+        }
+      }
+      return std::nullopt;
+    };
+
     CharacterPtr spare = TakeSpare(spares, record.m_DefId);
     SpareCards spareCards(spare.get());
     SkillList skills = spareCards.TakeList();
@@ -250,33 +270,44 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
         }
         if (!owned->m_DefId) throw KeyNotFoundError("an owned skill of hero slot " + std::to_string(i) + " has no id");
         skills.push_back(CreateSkill(database.Skills().At(*owned->m_DefId), database, owned->m_Collectible, id,
-                                     owned->m_Level, owned->m_CosmeticLevel,
-                                     skin.GetRuneForSkill(owned->m_DefId, findPerk), spareCards.Next()));
+                                     owned->m_Level, owned->m_CosmeticLevel, runeFor(owned->m_DefId),
+                                     spareCards.Next()));
       }
     }
 
     SkillPtr ultimate;
     if (!IsEmpty(record.m_UltimateSkillId)) {
       ultimate = CreateSkill(database.Skills().At(*record.m_UltimateSkillId), database, nullptr, id, skin.m_Level, 0,
-                             skin.GetRuneForSkill(record.m_UltimateSkillId, findPerk), spareCards.Next());
+                             runeFor(record.m_UltimateSkillId), spareCards.Next());
     }
 
+    // Built in the spare's emptied list of perks, keeping its room.
     std::vector<std::optional<Perk>> perks;
-    std::optional<std::vector<std::string>> progressIds;
+    if (spare != nullptr) {
+      perks = std::move(spare->m_Perks);
+      perks.clear();
+    }
     if (skin.m_Perks) {
-      for (const std::string& perkId : skin.m_Perks->m_Equipment) {
-        if (perkId.empty()) {
+      const std::vector<std::string>& slots = skin.m_Perks->m_Equipment;
+      perks.reserve(slots.size());
+      for (std::size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex) {
+        if (slots[slotIndex].empty()) {
           perks.emplace_back(std::nullopt);
+        } else if (const Perk* perk = equipped[slotIndex]) {
+          perks.emplace_back(*perk);
         } else {
-          perks.emplace_back(database.Perks().At(perkId));
+          perks.emplace_back(database.Perks().At(slots[slotIndex]));
         }
       }
-      progressIds.emplace();
-      for (const auto& entry : skin.m_Perks->m_Progress) progressIds->push_back(entry.first);
     }
 
-    characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr,
-                                                std::move(ultimate), {}, progressIds, !isEnemy, std::move(spare)));
+    CharacterPtr character = record.CreateCharacter(*id, skin.m_Level, std::move(perks), std::move(skills), nullptr,
+                                                    std::move(ultimate), {}, std::nullopt, !isEnemy, std::move(spare));
+    // Each perk's unlock quest starts at nothing.
+    if (skin.m_Perks) {
+      for (const auto& entry : skin.m_Perks->m_Progress) character->m_PerkQuests.Add(entry.first, 0);
+    }
+    characters.push_back(std::move(character));
   }
   return characters;
 }

@@ -135,6 +135,31 @@ TEST_F(SimBoardTest, EquippedPerksGiveRunesAndTheirSlots) {
   EXPECT_THROW(board.BuildHeroCharacters({Hero("hero_9999_variant_01", 3)}, false), KeyNotFoundError);
 }
 
+TEST_F(SimBoardTest, AHeroBuiltIntoASpareTakesOnlyItsOwnPerksAndQuests) {
+  const SimBoard board(database_, PvpMatch(), true);
+  HeroLineUp::HeroConfig earlier = Hero(Ids::kKnight, 3, {Ids::kAmuletPerk, Ids::kStrikeRunePerk, "", ""});
+  earlier.m_Skin->m_Perks->m_Progress.Add("perk_of_the_earlier_match", 4);
+  HeroLineUp::HeroConfig now = Hero(Ids::kKnight, 3, {"", Ids::kAmuletPerk});
+  now.m_Skin->m_Perks->m_Progress.Add(Ids::kAmuletPerk, 2);
+  now.m_Skin->m_Perks->m_Progress.Add(Ids::kStrikeRunePerk, 1);
+  const CharacterList expected = board.BuildHeroCharacters({now}, false);
+
+  CharacterList spares = board.BuildHeroCharacters({earlier}, false);
+  const Character* spare = spares[0].get();
+  const CharacterList built = board.BuildHeroCharacters({now}, false, &spares);
+  ASSERT_EQ(built[0].get(), spare);
+  const Character& a = *built[0];
+  const Character& b = *expected[0];
+  EXPECT_EQ(a.m_Perks, b.m_Perks);
+  ASSERT_EQ(a.m_Perks.size(), 2u);
+  EXPECT_EQ(a.m_Perks[1]->m_Id, Ids::kAmuletPerk);
+  EXPECT_EQ(a.m_Skills[0]->m_RuneId, std::nullopt) << "the earlier hero's rune stays with it";
+  std::vector<std::pair<std::string, int32_t>> quests;
+  for (const auto& [id, progress] : a.m_PerkQuests) quests.emplace_back(id, progress);
+  EXPECT_EQ(quests, (std::vector<std::pair<std::string, int32_t>>{{Ids::kAmuletPerk, 0}, {Ids::kStrikeRunePerk, 0}}))
+      << "every quest of the hero's own, from nothing, in its order";
+}
+
 TEST_F(SimBoardTest, StageEnemiesAreNamedByStageAndPosition) {
   const SimBoard board(database_, PvpMatch(), true);
   const CharacterList enemies = board.BuildStageEnemies({Ids::kWolf, Ids::kBoss}, 3, false);
