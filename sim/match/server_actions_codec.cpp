@@ -78,7 +78,8 @@ void ServerActions::EncodeSkillActions(const CharacterList& stageCharacters,
     for (std::size_t j = 0; j < stageCharacters.size(); ++j) {
       const CharacterPtr& character = stageCharacters[j];
       if (!character) continue;
-      if (action.m_Caster && character->m_Id == action.m_Caster->m_Id) {
+      // The same character has the same id, without comparing it.
+      if (action.m_Caster && (character == action.m_Caster || character->m_Id == action.m_Caster->m_Id)) {
         if (action.m_Skill) {
           if (action.m_Skill->m_IsUltimate) {
             entry.skill = IndexOf(action.m_Caster->m_Skills.size());
@@ -94,7 +95,9 @@ void ServerActions::EncodeSkillActions(const CharacterList& stageCharacters,
         }
         entry.caster = IndexOf(j);
       }
-      if (action.m_Target && action.m_Target->m_Id == character->m_Id) entry.target = IndexOf(j);
+      if (action.m_Target && (action.m_Target == character || action.m_Target->m_Id == character->m_Id)) {
+        entry.target = IndexOf(j);
+      }
     }
     actions->push_back(entry);
   }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
@@ -274,8 +275,8 @@ bool Simulator::StepStartCharacterTurn() {
   m_CharacterActions->erase(m_CharacterActions->begin());
   m_ActiveCharacter = action.m_Caster;
   m_ActiveCharacterNoPassive = action.m_Caster;
-  m_SkillToPlay = action.m_Skill;
-  m_SelectedTarget = action.m_Target;
+  m_SkillToPlay = std::move(action.m_Skill);
+  m_SelectedTarget = std::move(action.m_Target);
   if (action.m_Caster->m_IsAlive) {
     action.m_Caster->StartTurn(*this);
     m_TurnIsSkipped = false;
@@ -290,18 +291,27 @@ bool Simulator::StepPlaySkill() {
   const CharacterPtr caster = m_ActiveCharacter;
   const SkillPtr skill = m_SkillToPlay;
   if (m_AchievementData) m_AchievementData->m_BombOfHope = false;
-  for (CharacterList* list :
-       {&m_TargetsShield1, &m_TargetsShield2, &m_TargetsDamage1, &m_TargetsDamage2, &m_TargetsSpecial,
-        &m_TargetsSpecial2, &m_TargetsHeal1, &m_TargetsHeal2, &m_TargetsStatusFast, &m_TargetsStatusSlow}) {
-    list->clear();
-  }
+  // One by one rather than in a loop over the lists: most are empty, and
+  // then a clear is a compare.
+  m_TargetsShield1.clear();
+  m_TargetsShield2.clear();
+  m_TargetsDamage1.clear();
+  m_TargetsDamage2.clear();
+  m_TargetsSpecial.clear();
+  m_TargetsSpecial2.clear();
+  m_TargetsHeal1.clear();
+  m_TargetsHeal2.clear();
+  m_TargetsStatusFast.clear();
+  m_TargetsStatusSlow.clear();
   m_RetargetValidation = RetargetValidation::UNCHANGED;
   m_SkillIsFrozen = caster->HasStatusEffect(StatusEffectType::FREEZE);
   context.m_SelectedTargetLocked = false;
   bool focus = skill->m_HasFocus;
 
   if (caster->m_IsAlive && IsEnemyTargeting(skill->GetSelectableTargetType())) {
-    if (!focus) {
+    // Only a passive that fires during play can give focus; without one
+    // none is asked.
+    if (!focus && Combat::HasPassiveWithTrigger(*caster, m_SimBoard.get(), PassiveTrigger::DURING_PLAY_SKILL)) {
       SkillCastArgs args(nullptr, caster, m_SelectedTarget, &m_StageCharacters, m_SimBoard.get(), &context, this);
       const auto isFocus = [](const Skill* passive) {
         return passive != nullptr && passive->m_PassiveData && passive->m_PassiveData->m_Effect == PassiveEffect::FOCUS;

@@ -29,8 +29,11 @@ void Swap(T* keys, Index i, Index j) {
 template <class T, class Compare>
 void InsertionSort(T* keys, Index lo, Index hi, Compare& compare) {
   for (Index i = lo; i < hi; ++i) {
-    Index j = i;
+    // An element not below its left neighbour stays where it is, untouched.
+    if (!(compare(keys[i + 1], keys[i]) < 0)) continue;
     T t = std::move(keys[i + 1]);
+    keys[i + 1] = std::move(keys[i]);
+    Index j = i - 1;
     while (j >= lo && compare(t, keys[j]) < 0) {
       keys[j + 1] = std::move(keys[j]);
       --j;
