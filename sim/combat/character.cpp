@@ -310,12 +310,15 @@ void Character::ExpireStatChanges(Expiration expiration, Simulator* simulator) {
 
 CharacterStats Character::GetTotalStatChanges() const {
   // CharacterStats::Add's wrapping sums, kept in registers: every hit asks
-  // for the total, over all the slots.
+  // for the total, over all the slots. A character has a slot per
+  // expiration and uses few of them, so the loop is unrolled: most of its
+  // time is the step from one empty slot to the next.
   uint32_t health = 0;
   uint32_t attack = 0;
   uint32_t support = 0;
   uint32_t critChance = 0;
   uint32_t critDamage = 0;
+#pragma GCC unroll 8
   for (const std::optional<CharacterStats>& slot : m_StatChanges) {
     if (!slot) continue;
     health += static_cast<uint32_t>(slot->m_Health);

@@ -250,10 +250,15 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
     }
   }
 
-  if (caster != nullptr && args.m_Skill && !Combat::IsIncreaseKind(kind) && !args.m_Skill->m_IsPassive) {
+  // Without either increase the total is a plain zero, and adding the
+  // amount's zero share of it gives the amount back exactly, scale and sign
+  // included: the division is then skipped.
+  const StatusEffectType increase =
+      record.m_IsBuff ? StatusEffectType::INCREASE_BUFFS : StatusEffectType::INCREASE_DEBUFFS;
+  if (caster != nullptr && args.m_Skill && !Combat::IsIncreaseKind(kind) && !args.m_Skill->m_IsPassive &&
+      (caster->HasStatusEffect(StatusEffectType::INCREASE_STATUS) || caster->HasStatusEffect(increase))) {
     Decimal total = AmountOrZero(*caster, StatusEffectType::INCREASE_STATUS);
-    total +=
-        AmountOrZero(*caster, record.m_IsBuff ? StatusEffectType::INCREASE_BUFFS : StatusEffectType::INCREASE_DEBUFFS);
+    total += AmountOrZero(*caster, increase);
     effect.m_Amount = effect.m_Amount + effect.m_Amount * total / Decimal(100);
   }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "sim/combat/character.h"
 #include "sim/testing/combat_world.h"
@@ -188,6 +189,21 @@ TEST(AttachStatusEffectTest, AmountsScaleWithTheCastersStats) {
        {{S::INCREASE_STATUS, 10}, {S::INCREASE_DEBUFFS, 40}, {S::INCREASE_BUFFS, 100}},
        true,
        "3"},
+      {"INCREASE_DEBUFFS alone: 2 + 2 x 50 / 100",
+       StatusEffectRecord::ScalingStat::NONE,
+       {{S::INCREASE_DEBUFFS, 50}},
+       true,
+       "3"},
+      {"INCREASE_STATUS alone: 2 + 2 x 50 / 100",
+       StatusEffectRecord::ScalingStat::NONE,
+       {{S::INCREASE_STATUS, 50}},
+       true,
+       "3"},
+      {"INCREASE_BUFFS does not raise a debuff",
+       StatusEffectRecord::ScalingStat::NONE,
+       {{S::INCREASE_BUFFS, 100}},
+       true,
+       "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -200,6 +216,26 @@ TEST(AttachStatusEffectTest, AmountsScaleWithTheCastersStats) {
         pair.world.Args(c.withSkill ? std::make_shared<Skill>() : nullptr, pair.caster, pair.target), false, false,
         false);
     EXPECT_EQ(pair.target->GetStatusEffectAmount(S::POISON), Decimal::Parse(c.expected));
+  }
+}
+
+TEST(AttachStatusEffectTest, NoIncreaseLeavesTheAmountAsItIs) {
+  // Attaching skips the increase of a caster without one: the amount plus
+  // its share of a plain zero must be the amount, to the scale and sign.
+  const Decimal amounts[] = {Decimal::Zero,
+                             Decimal::FromParts(0, 0, 0, true, 3),
+                             Decimal::Parse("2"),
+                             Decimal::Parse("-2.50"),
+                             Decimal::Parse("0.0000000000000000000000000001"),
+                             Decimal::FromParts(7, 0, 0, false, 28),
+                             Decimal::MaxValue,
+                             Decimal::MinValue};
+  const Decimal total = Decimal::Zero + Decimal::Zero;
+  for (const Decimal& amount : amounts) {
+    const Decimal raised = amount + amount * total / Decimal(100);
+    EXPECT_EQ(std::make_tuple(raised.Lo(), raised.Mid(), raised.Hi(), raised.Scale(), raised.IsNegative()),
+              std::make_tuple(amount.Lo(), amount.Mid(), amount.Hi(), amount.Scale(), amount.IsNegative()))
+        << amount.ToString();
   }
 }
 
