@@ -428,6 +428,13 @@ TargetSet SkillResolver::GetAdjacentAllies(const Character& character, const Cha
 
 bool SkillResolver::HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
                                               StatusEffectType kind) {
+  // Every hit asks, mostly about a kind that nobody of the side holds: the
+  // character's places, found by comparing ids, are looked for only when
+  // some living character of its side holds one.
+  const bool held = std::any_of(characters.begin(), characters.end(), [&](const CharacterPtr& c) {
+    return c && c->m_IsPlayer == character.m_IsPlayer && c->m_IsAlive && c->HasStatusEffect(kind);
+  });
+  if (!held) return false;
   return AnyAdjacentAlly(character, characters,
                          [kind](const CharacterPtr& ally) { return ally->m_IsAlive && ally->HasStatusEffect(kind); });
 }
