@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -29,6 +30,10 @@ const StatusEffectData* StatusEntry(const Skill& skill, std::size_t index) {
   return entry ? &*entry : nullptr;
 }
 
+// The board of a resolver without one; made before any cast, so that
+// reading it needs no guard.
+const CharacterList kNoCharacters;
+
 bool IsTargetedBySkillPassive(const Skill& passive) {
   return passive.m_PassiveData && passive.m_PassiveData->m_Trigger == PassiveTrigger::TARGETED_BY_SKILL;
 }
@@ -44,15 +49,21 @@ SkillResolver::SkillResolver(const SkillCastArgs& args)
       m_SkillResolutionContext(args.m_SkillResolutionContext),
       m_Simulator(args.m_Simulator) {}
 
+SkillResolver::SkillResolver(SkillCastArgs&& args)
+    : m_Skill(std::move(args.m_Skill)),
+      m_Caster(std::move(args.m_Caster)),
+      m_Target(std::move(args.m_Target)),
+      m_Board(args.m_Board),
+      m_SimBoard(args.m_SimBoard),
+      m_SkillResolutionContext(args.m_SkillResolutionContext),
+      m_Simulator(args.m_Simulator) {}
+
 SkillCastArgs SkillResolver::CreateCastArgs(const CharacterPtr& target) const {
   return SkillCastArgs(m_Skill, m_Caster, target ? target : m_Target, m_Board, m_SimBoard, m_SkillResolutionContext,
                        m_Simulator);
 }
 
-const CharacterList& SkillResolver::Board() const {
-  static const CharacterList kNone;
-  return m_Board != nullptr ? *m_Board : kNone;
-}
+const CharacterList& SkillResolver::Board() const { return m_Board != nullptr ? *m_Board : kNoCharacters; }
 
 DeterministicRandom* SkillResolver::Generator() const {
   if (m_Simulator == nullptr) return nullptr;
@@ -288,13 +299,19 @@ void SkillResolver::Resolve() {
     if (m_Caster->HasStatusEffect(StatusEffectType::HAUNTED)) {
       DamageFromCastingStatus(StatusEffectType::HAUNTED, m_Caster, GetAdjacentAllies(*m_Caster, Board()));
     }
-    if (skill.m_HasDoneShield || skill.m_HasDoneHealing) {
+    const CharacterList& live = Board();
+    const auto decaying = [](const CharacterPtr& c) {
+      return c && c->m_IsAlive && c->HasStatusEffect(StatusEffectType::DECAY);
+    };
+    // Without a decaying character nothing reacts, and nothing changes
+    // while the board is walked: the walk is skipped.
+    if ((skill.m_HasDoneShield || skill.m_HasDoneHealing) && std::any_of(live.begin(), live.end(), decaying)) {
       // The board as it stands now (a reaction may change the live list); it
       // holds at most six characters.
       SmallList<CharacterPtr, 8> board;
-      for (const CharacterPtr& character : Board()) board.push_back(character);
+      for (const CharacterPtr& character : live) board.push_back(character);
       for (const CharacterPtr& character : board) {
-        if (character && character->m_IsAlive && character->HasStatusEffect(StatusEffectType::DECAY)) {
+        if (decaying(character)) {
           DamageFromCastingStatus(StatusEffectType::DECAY, character, std::span<const CharacterPtr>(&character, 1));
         }
       }

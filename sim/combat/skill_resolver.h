@@ -51,6 +51,8 @@ class SkillResolver {
   };
 
   explicit SkillResolver(const SkillCastArgs& args);
+  // Takes the skill, caster and target of arguments made for the cast.
+  explicit SkillResolver(SkillCastArgs&& args);
 
   // Resolves the cast. Expects a skill, a caster, a board and a context.
   void Resolve();
