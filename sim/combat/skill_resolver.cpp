@@ -12,6 +12,7 @@
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
@@ -29,10 +30,6 @@ const StatusEffectData* StatusEntry(const Skill& skill, std::size_t index) {
   const std::optional<StatusEffectData>& entry = (*skill.m_RaidStatusEffects)[index];
   return entry ? &*entry : nullptr;
 }
-
-// The board of a resolver without one; made before any cast, so that
-// reading it needs no guard.
-const CharacterList kNoCharacters;
 
 bool IsTargetedBySkillPassive(const Skill& passive) {
   return passive.m_PassiveData && passive.m_PassiveData->m_Trigger == PassiveTrigger::TARGETED_BY_SKILL;
@@ -63,7 +60,8 @@ SkillCastArgs SkillResolver::CreateCastArgs(const CharacterPtr& target) const {
                        m_Simulator);
 }
 
-const CharacterList& SkillResolver::Board() const { return m_Board != nullptr ? *m_Board : kNoCharacters; }
+// Made before any cast, so that reading it needs no guard.
+const CharacterList SkillResolver::kNoBoard;
 
 DeterministicRandom* SkillResolver::Generator() const {
   if (m_Simulator == nullptr) return nullptr;
@@ -71,10 +69,7 @@ DeterministicRandom* SkillResolver::Generator() const {
   return m_Simulator->m_TolkRandom.get();
 }
 
-bool SkillResolver::IsAlly(const Character& character) const { return character.m_IsPlayer == m_Caster->m_IsPlayer; }
-
-void SkillResolver::FirePassives(Character& character, PassiveTrigger trigger, SkillPhase phase) {
-  if (!Combat::HasPassiveWithTrigger(character, m_SimBoard, trigger)) return;
+void SkillResolver::TriggerPassivesNow(Character& character, PassiveTrigger trigger, SkillPhase phase) {
   character.TriggerPassives(trigger, phase, nullptr, CreateCastArgs(nullptr).ForPassiveTrigger(trigger));
 }
 

@@ -11,6 +11,7 @@
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/small_list.h"
