@@ -55,11 +55,6 @@ SkillResolver::SkillResolver(SkillCastArgs&& args)
       m_SkillResolutionContext(args.m_SkillResolutionContext),
       m_Simulator(args.m_Simulator) {}
 
-SkillCastArgs SkillResolver::CreateCastArgs(const CharacterPtr& target) const {
-  return SkillCastArgs(m_Skill, m_Caster, target ? target : m_Target, m_Board, m_SimBoard, m_SkillResolutionContext,
-                       m_Simulator);
-}
-
 // Made before any cast, so that reading it needs no guard.
 const CharacterList SkillResolver::kNoBoard;
 

@@ -60,7 +60,11 @@ class SkillResolver {
   // Cast arguments with the resolver's skill, caster, board, sim board,
   // context and simulator, aimed at `target`, or at the resolver's target
   // when null.
-  SkillCastArgs CreateCastArgs(const CharacterPtr& target) const;
+  // Inline: every hit, heal and status effect of a cast builds one.
+  SkillCastArgs CreateCastArgs(const CharacterPtr& target) const {
+    return SkillCastArgs(m_Skill, m_Caster, target ? target : m_Target, m_Board, m_SimBoard, m_SkillResolutionContext,
+                         m_Simulator);
+  }
 
   // --- Targets ---
   TargetSet GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks, SkillPhase phase);
