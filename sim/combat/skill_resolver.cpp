@@ -112,6 +112,8 @@ void SkillResolver::ResolveAfterExpirations() {
 
 void SkillResolver::ResolveEndOfSpell() {
   Skill& skill = *m_Skill;
+  // Only a condition acts at the end of the spell.
+  if (!skill.IsConditional()) return;
   if (skill.HasCondition(ConditionType::ON_KILL) &&
       skill.m_SkillCondition->m_ConditionPhase == SkillPhase::END_OF_SPELL) {
     for (int32_t kill = 0; kill < skill.m_Kills; ++kill) ApplyConditionModifier(m_Skill, m_Caster, m_Target);

@@ -117,8 +117,10 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
   const auto hiddenOne = [&](const Character& c) {
     return originalIsEnemy && c.HasStatusEffect(StatusEffectType::INVISIBILITY);
   };
+  // TAUNT is asked first: most characters have none, and then whether
+  // they are hidden does not matter.
   const auto taunting = [&](const Character& c) {
-    return originalIsEnemy && !hiddenOne(c) && c.HasStatusEffect(StatusEffectType::TAUNT);
+    return originalIsEnemy && c.HasStatusEffect(StatusEffectType::TAUNT) && !hiddenOne(c);
   };
   const bool dizzy = m_Caster->HasStatusEffect(StatusEffectType::DIZZY);
   const bool stealth = originalIsEnemy && original->HasStatusEffect(StatusEffectType::INVISIBILITY);
@@ -166,7 +168,7 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
     }
   }
   targetLock = true;
-  if (target->m_Id == original->m_Id) return RetargetValidation::UNCHANGED;
+  if (target == original || target->m_Id == original->m_Id) return RetargetValidation::UNCHANGED;
   if (m_Simulator == nullptr) return result;
   switch (result) {
     case RetargetValidation::TAUNT:
