@@ -3,6 +3,7 @@
 // weakest) character of a side as those copies see it.
 
 #include <algorithm>
+#include <optional>
 
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -31,32 +32,45 @@ bool Matches(const Character& candidate, bool enemiesOfCaster, bool includeCaste
 // aim at the second weakest enemy.
 constexpr int32_t kSecondWeakestBelow = 30;
 
+// Who the computer aims a skill of this kind at: the weakest character of
+// one side, the caster included or not. ChooseAITarget aims by it and
+// ChoiceReadsHealth asks whether that search can depend on health, so the
+// two always agree on the split.
+struct WeakestSearch {
+  bool m_Enemies = false;
+  bool m_IncludeCaster = false;
+};
+
+// None for a kind that is not aimed at the weakest (ENEMY_IN_FRONT, or one
+// without a chosen target).
+std::optional<WeakestSearch> WeakestSearchOf(TargetType kind) {
+  switch (kind) {
+    case TargetType::ENEMY:
+    case TargetType::SELF_AND_ENEMY:
+    case TargetType::ADJACENT_ENEMIES:
+      return WeakestSearch{true, false};
+    case TargetType::ALLY:
+      return WeakestSearch{false, true};
+    case TargetType::SELF_AND_ALLY:
+    case TargetType::OTHER_ALLY:
+      return WeakestSearch{false, false};
+    default:
+      return std::nullopt;
+  }
+}
+
 // Whether the target the computer chooses for a skill of this kind can
 // depend on the characters' health and life, which casts change. A cast
 // never changes who stands on the board, on which side, or their ids: the
 // one in front depends on those alone, and so does a search among at most
 // one candidate, dead or alive (it finds that one or nobody).
 bool ChoiceReadsHealth(TargetType kind, const Character& caster, const CharacterList& characters) {
-  bool enemies = false;
-  bool includeCaster = false;
-  switch (kind) {
-    case TargetType::ENEMY:
-    case TargetType::SELF_AND_ENEMY:
-    case TargetType::ADJACENT_ENEMIES:
-      enemies = true;
-      break;
-    case TargetType::ALLY:
-      includeCaster = true;
-      break;
-    case TargetType::SELF_AND_ALLY:
-    case TargetType::OTHER_ALLY:
-      break;
-    default:
-      return false;
-  }
+  const std::optional<WeakestSearch> search = WeakestSearchOf(kind);
+  if (!search) return false;
   int32_t candidates = 0;
   for (const CharacterPtr& candidate : characters) {
-    if (candidate != nullptr && Matches(*candidate, enemies, includeCaster, true, caster) && ++candidates > 1) {
+    if (candidate != nullptr && Matches(*candidate, search->m_Enemies, search->m_IncludeCaster, true, caster) &&
+        ++candidates > 1) {
       return true;
     }
   }
@@ -191,28 +205,16 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
 
 CharacterPtr Simulator::ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,
                                        bool secondWeakest) {
-  switch (kind) {
-    case TargetType::ENEMY:
-    case TargetType::SELF_AND_ENEMY:
-    case TargetType::ADJACENT_ENEMIES: {
-      CharacterPtr target = secondWeakest ? FindSecondLowestHealthCharacter(true, false, false, *caster, characters)
-                                          : FindLowestHealthCharacter(true, false, false, *caster, characters);
-      return target ? target : FindLowestHealthCharacter(true, false, true, *caster, characters);
-    }
-    case TargetType::ALLY: {
-      CharacterPtr target = FindLowestHealthCharacter(false, true, false, *caster, characters);
-      return target ? target : FindLowestHealthCharacter(false, true, true, *caster, characters);
-    }
-    case TargetType::SELF_AND_ALLY:
-    case TargetType::OTHER_ALLY: {
-      CharacterPtr target = FindLowestHealthCharacter(false, false, false, *caster, characters);
-      return target ? target : FindLowestHealthCharacter(false, false, true, *caster, characters);
-    }
-    case TargetType::ENEMY_IN_FRONT:
-      return SkillResolver::GetEnemyInFront(*caster, characters);
-    default:
-      return nullptr;
-  }
+  if (kind == TargetType::ENEMY_IN_FRONT) return SkillResolver::GetEnemyInFront(*caster, characters);
+  const std::optional<WeakestSearch> search = WeakestSearchOf(kind);
+  if (!search) return nullptr;
+  const bool enemies = search->m_Enemies;
+  const bool includeCaster = search->m_IncludeCaster;
+  // Only a skill aimed at an enemy may take the second weakest.
+  CharacterPtr target = enemies && secondWeakest
+                            ? FindSecondLowestHealthCharacter(enemies, includeCaster, false, *caster, characters)
+                            : FindLowestHealthCharacter(enemies, includeCaster, false, *caster, characters);
+  return target ? target : FindLowestHealthCharacter(enemies, includeCaster, true, *caster, characters);
 }
 
 CharacterPtr Simulator::FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
@@ -44,15 +46,17 @@ SkillResolver::SkillResolver(const SkillCastArgs& args)
       m_SkillResolutionContext(args.m_SkillResolutionContext),
       m_Simulator(args.m_Simulator) {}
 
-SkillCastArgs SkillResolver::CreateCastArgs(const CharacterPtr& target) const {
-  return SkillCastArgs(m_Skill, m_Caster, target ? target : m_Target, m_Board, m_SimBoard, m_SkillResolutionContext,
-                       m_Simulator);
-}
+SkillResolver::SkillResolver(SkillCastArgs&& args)
+    : m_Skill(std::move(args.m_Skill)),
+      m_Caster(std::move(args.m_Caster)),
+      m_Target(std::move(args.m_Target)),
+      m_Board(args.m_Board),
+      m_SimBoard(args.m_SimBoard),
+      m_SkillResolutionContext(args.m_SkillResolutionContext),
+      m_Simulator(args.m_Simulator) {}
 
-const CharacterList& SkillResolver::Board() const {
-  static const CharacterList kNone;
-  return m_Board != nullptr ? *m_Board : kNone;
-}
+// Made before any cast, so that reading it needs no guard.
+const CharacterList SkillResolver::kNoBoard;
 
 DeterministicRandom* SkillResolver::Generator() const {
   if (m_Simulator == nullptr) return nullptr;
@@ -60,10 +64,7 @@ DeterministicRandom* SkillResolver::Generator() const {
   return m_Simulator->m_TolkRandom.get();
 }
 
-bool SkillResolver::IsAlly(const Character& character) const { return character.m_IsPlayer == m_Caster->m_IsPlayer; }
-
-void SkillResolver::FirePassives(Character& character, PassiveTrigger trigger, SkillPhase phase) {
-  if (!Combat::HasPassiveWithTrigger(character, m_SimBoard, trigger)) return;
+void SkillResolver::TriggerPassivesNow(Character& character, PassiveTrigger trigger, SkillPhase phase) {
   character.TriggerPassives(trigger, phase, nullptr, CreateCastArgs(nullptr).ForPassiveTrigger(trigger));
 }
 
@@ -111,6 +112,8 @@ void SkillResolver::ResolveAfterExpirations() {
 
 void SkillResolver::ResolveEndOfSpell() {
   Skill& skill = *m_Skill;
+  // Only a condition acts at the end of the spell.
+  if (!skill.IsConditional()) return;
   if (skill.HasCondition(ConditionType::ON_KILL) &&
       skill.m_SkillCondition->m_ConditionPhase == SkillPhase::END_OF_SPELL) {
     for (int32_t kill = 0; kill < skill.m_Kills; ++kill) ApplyConditionModifier(m_Skill, m_Caster, m_Target);
@@ -288,13 +291,19 @@ void SkillResolver::Resolve() {
     if (m_Caster->HasStatusEffect(StatusEffectType::HAUNTED)) {
       DamageFromCastingStatus(StatusEffectType::HAUNTED, m_Caster, GetAdjacentAllies(*m_Caster, Board()));
     }
-    if (skill.m_HasDoneShield || skill.m_HasDoneHealing) {
+    const CharacterList& live = Board();
+    const auto decaying = [](const CharacterPtr& c) {
+      return c && c->m_IsAlive && c->HasStatusEffect(StatusEffectType::DECAY);
+    };
+    // Without a decaying character nothing reacts, and nothing changes
+    // while the board is walked: the walk is skipped.
+    if ((skill.m_HasDoneShield || skill.m_HasDoneHealing) && std::any_of(live.begin(), live.end(), decaying)) {
       // The board as it stands now (a reaction may change the live list); it
       // holds at most six characters.
       SmallList<CharacterPtr, 8> board;
-      for (const CharacterPtr& character : Board()) board.push_back(character);
+      for (const CharacterPtr& character : live) board.push_back(character);
       for (const CharacterPtr& character : board) {
-        if (character && character->m_IsAlive && character->HasStatusEffect(StatusEffectType::DECAY)) {
+        if (decaying(character)) {
           DamageFromCastingStatus(StatusEffectType::DECAY, character, std::span<const CharacterPtr>(&character, 1));
         }
       }

@@ -51,6 +51,8 @@ class SkillResolver {
   };
 
   explicit SkillResolver(const SkillCastArgs& args);
+  // Takes the skill, caster and target of arguments made for the cast.
+  explicit SkillResolver(SkillCastArgs&& args);
 
   // Resolves the cast. Expects a skill, a caster, a board and a context.
   void Resolve();
@@ -58,7 +60,11 @@ class SkillResolver {
   // Cast arguments with the resolver's skill, caster, board, sim board,
   // context and simulator, aimed at `target`, or at the resolver's target
   // when null.
-  SkillCastArgs CreateCastArgs(const CharacterPtr& target) const;
+  // Inline: every hit, heal and status effect of a cast builds one.
+  SkillCastArgs CreateCastArgs(const CharacterPtr& target) const {
+    return SkillCastArgs(m_Skill, m_Caster, target ? target : m_Target, m_Board, m_SimBoard, m_SkillResolutionContext,
+                         m_Simulator);
+  }
 
   // --- Targets ---
   TargetSet GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks, SkillPhase phase);
@@ -132,15 +138,18 @@ class SkillResolver {
     RandomPicks m_Picks;
   };
 
-  const CharacterList& Board() const;
+  const CharacterList& Board() const { return m_Board != nullptr ? *m_Board : kNoBoard; }
   // The match generator; null without a simulator (predictions draw
   // nothing). A simulator without its generators has not started a round:
   // std::logic_error.
   DeterministicRandom* Generator() const;
-  bool IsAlly(const Character& character) const;
+  // Inline, in skill_resolver_inline.h.
+  inline bool IsAlly(const Character& character) const;
   // The character's passives of the trigger, with the cast's arguments for
-  // it; nothing is built for a character without such a passive.
-  void FirePassives(Character& character, PassiveTrigger trigger, SkillPhase phase);
+  // it; nothing is built for a character without such a passive. Inline,
+  // in skill_resolver_inline.h; the firing itself is TriggerPassivesNow.
+  inline void FirePassives(Character& character, PassiveTrigger trigger, SkillPhase phase);
+  void TriggerPassivesNow(Character& character, PassiveTrigger trigger, SkillPhase phase);
   // The improvement of an IMPROVES_SKILL condition, with its side effects.
   Decimal ImprovementAmount();
   bool ConditionModifierIs(ConditionModifier modifier) const;
@@ -159,6 +168,9 @@ class SkillResolver {
                              StatusEffectType statusKind, CombatBlockSource source, bool chained);
   void ApplyRandomStatusEffects(const CharacterPtr& target, const std::vector<StatusEffectData>* pool, int32_t number,
                                 int32_t amount, bool ignoreStats, CombatBlockSource source, bool chained);
+
+  // The board of a resolver given none.
+  static const CharacterList kNoBoard;
 
   CastState m_Cast;
 };

@@ -12,6 +12,7 @@
 #include "sim/combat/skill_amounts.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
@@ -377,6 +378,9 @@ void SkillResolver::ResolveSupportPhase(std::span<const CharacterPtr> targets, C
   const bool valuePassive = HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_SKILL_VALUE);
   const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
   const CombatAttribute improved = heal ? CombatAttribute::HEAL : CombatAttribute::SHIELD;
+  // What each heal or shield travels with: nothing in this phase aims the
+  // cast anew (only choosing a phase's targets does), so they stay as made.
+  const SkillCastArgs castArgs = CreateCastArgs(nullptr);
   for (int32_t hit = 0; hit < values.m_Hits; ++hit) {
     for (const CharacterPtr& target : targets) {
       if (heal && !target->m_IsAlive) continue;
@@ -406,9 +410,9 @@ void SkillResolver::ResolveSupportPhase(std::span<const CharacterPtr> targets, C
       }
       const int32_t given = RoundDecimalToInt(amount + Decimal(RoundedShare(amount, factor)));
       if (heal) {
-        target->Heal(given, source, CreateCastArgs(nullptr), std::nullopt, false);
+        target->Heal(given, source, castArgs, std::nullopt, false);
       } else {
-        target->GainShield(given, source, CreateCastArgs(nullptr), false);
+        target->GainShield(given, source, castArgs, false);
       }
       if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, false, false, false, false)) {
         ApplyConditionModifier(m_Skill, m_Caster, target);

@@ -8,6 +8,7 @@
 #include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"

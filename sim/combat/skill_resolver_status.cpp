@@ -8,6 +8,7 @@
 #include "sim/combat/condition_evaluation.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/match/simulator.h"
 #include "sim/records/skill_stat_changes.h"
 #include "sim/values/deterministic_random.h"

@@ -11,6 +11,7 @@
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/skill_resolver_inline.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/small_list.h"
@@ -116,8 +117,10 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
   const auto hiddenOne = [&](const Character& c) {
     return originalIsEnemy && c.HasStatusEffect(StatusEffectType::INVISIBILITY);
   };
+  // TAUNT is asked first: most characters have none, and then whether
+  // they are hidden does not matter.
   const auto taunting = [&](const Character& c) {
-    return originalIsEnemy && !hiddenOne(c) && c.HasStatusEffect(StatusEffectType::TAUNT);
+    return originalIsEnemy && c.HasStatusEffect(StatusEffectType::TAUNT) && !hiddenOne(c);
   };
   const bool dizzy = m_Caster->HasStatusEffect(StatusEffectType::DIZZY);
   const bool stealth = originalIsEnemy && original->HasStatusEffect(StatusEffectType::INVISIBILITY);
@@ -165,7 +168,7 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
     }
   }
   targetLock = true;
-  if (target->m_Id == original->m_Id) return RetargetValidation::UNCHANGED;
+  if (target == original || target->m_Id == original->m_Id) return RetargetValidation::UNCHANGED;
   if (m_Simulator == nullptr) return result;
   switch (result) {
     case RetargetValidation::TAUNT:
@@ -428,6 +431,13 @@ TargetSet SkillResolver::GetAdjacentAllies(const Character& character, const Cha
 
 bool SkillResolver::HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
                                               StatusEffectType kind) {
+  // Every hit asks, mostly about a kind that nobody of the side holds: the
+  // character's places, found by comparing ids, are looked for only when
+  // some living character of its side holds one.
+  const bool held = std::any_of(characters.begin(), characters.end(), [&](const CharacterPtr& c) {
+    return c && c->m_IsPlayer == character.m_IsPlayer && c->m_IsAlive && c->HasStatusEffect(kind);
+  });
+  if (!held) return false;
   return AnyAdjacentAlly(character, characters,
                          [kind](const CharacterPtr& ally) { return ally->m_IsAlive && ally->HasStatusEffect(kind); });
 }
