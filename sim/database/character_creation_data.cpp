@@ -35,19 +35,24 @@ CharacterStats CharacterCreationData::GetStatsAtLevel(int32_t level) const {
 CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32_t level,
                                                     std::vector<std::optional<Perk>> perks, SkillList skills,
                                                     SkillPtr passiveSkill, SkillPtr ultimate,
-                                                    std::vector<StatusEffectData> startingStatusEffects,
+                                                    const std::vector<StatusEffectData>& startingStatusEffects,
                                                     const std::optional<std::vector<std::string>>& questPerkIds,
                                                     bool isPlayer, CharacterPtr reuse) const {
   CharacterPtr character = std::move(reuse);
   // The lists copied from the record whole are copied over the reused
-  // ones element by element, keeping the elements' own buffers too.
+  // ones element by element, keeping the elements' own buffers too; so are
+  // the definition ids, which a reset lets go.
   std::vector<Moveset> movesets;
   std::vector<std::string> dropChest;
+  std::optional<std::string> defId;
+  std::optional<std::string> variantDefId;
   if (character == nullptr || character.use_count() != 1) {
     character = std::make_shared<Character>();
   } else {
     movesets = std::move(character->m_Movesets);
     dropChest = std::move(character->m_DropChest);
+    defId = std::move(character->m_DefId);
+    variantDefId = std::move(character->m_VariantDefId);
     character->ResetForReuse();
   }
   Character& c = *character;
@@ -65,13 +70,16 @@ CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32
   }
   c.m_PassiveSkill = Skill::TakeAsCopy(std::move(passiveSkill));
   c.m_Ultimate = Skill::TakeAsCopy(std::move(ultimate));
-  c.m_StartingStatusEffects = std::move(startingStatusEffects);
-  c.m_TargetedBySkillFlags.assign(1, false);
+  c.m_StartingStatusEffects = startingStatusEffects;
+  c.m_TargetedBySkillFlags.clear();
+  c.m_TargetedBySkillFlags.push_back(false);
   c.m_StatChanges.assign(static_cast<std::size_t>(Character::STAT_CHANGE_SLOTS), std::nullopt);
   c.m_Name = m_Name;
   c.m_Id = id;
-  c.m_DefId = m_DefId;
-  c.m_VariantDefId = m_HeroVariantDefId;
+  defId = m_DefId;
+  c.m_DefId = std::move(defId);
+  variantDefId = m_HeroVariantDefId;
+  c.m_VariantDefId = std::move(variantDefId);
   c.m_CurShield = 0;
   c.m_IsAlive = true;
   c.m_IsPlayer = isPlayer;

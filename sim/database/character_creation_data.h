@@ -37,7 +37,7 @@ class CharacterCreationData {
   // it were new.
   CharacterPtr CreateCharacter(const std::string& id, int32_t level, std::vector<std::optional<Perk>> perks,
                                SkillList skills, SkillPtr passiveSkill, SkillPtr ultimate,
-                               std::vector<StatusEffectData> startingStatusEffects,
+                               const std::vector<StatusEffectData>& startingStatusEffects,
                                const std::optional<std::vector<std::string>>& questPerkIds, bool isPlayer,
                                CharacterPtr reuse = nullptr) const;
 

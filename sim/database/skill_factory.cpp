@@ -115,17 +115,16 @@ Skill SkillBaseOf(const SkillCreationData& record) {
 SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& database,
                      std::shared_ptr<const CollectibleData> collectible, const std::optional<std::string>& ownerId,
                      int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId, SkillPtr spare) {
+  // The room of the spare's owner id, for the owner id every card of a
+  // character takes anew.
+  std::string ownerRoom;
+  if (spare != nullptr && spare.use_count() == 1 && spare->m_OwnerId) ownerRoom = std::move(*spare->m_OwnerId);
   SkillPtr skill;
   if (const Skill* base = database.SkillBase(record)) {
     // The record's base is what a new skill with the record copied in is;
-    // assigned whole, a spare keeps its buffers. The owner and rune texts,
-    // which the base leaves empty and are set below, keep theirs too.
+    // assigned whole, a spare keeps its buffers.
     if (spare != nullptr && spare.use_count() == 1) {
-      std::optional<std::string> owner = std::move(spare->m_OwnerId);
-      std::optional<std::string> rune = std::move(spare->m_RuneId);
       *spare = *base;
-      spare->m_OwnerId = std::move(owner);
-      spare->m_RuneId = std::move(rune);
       skill = std::move(spare);
     } else {
       skill = std::make_shared<Skill>(*base);
@@ -135,7 +134,12 @@ SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& databa
     CopyRecord(record, *skill);
   }
   Skill& s = *skill;
-  s.m_OwnerId = ownerId;
+  if (ownerId) {
+    ownerRoom.assign(*ownerId);
+    s.m_OwnerId = std::move(ownerRoom);
+  } else {
+    s.m_OwnerId.reset();
+  }
   s.m_RuneId = runeId;
   s.m_Level = level;
   s.m_CosmeticLevel = cosmeticLevel;

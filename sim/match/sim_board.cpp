@@ -23,12 +23,24 @@ namespace Raid {
 
 namespace {
 
-// The runtime's "00" format: at least two digits, a sign before them.
-std::string TwoDigits(int32_t value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return negative ? "-" + digits : digits;
+// Appends the runtime's "00" format: at least two digits, a sign before
+// them.
+void AppendTwoDigits(std::string& text, int32_t value) {
+  if (value >= 0 && value < 100) {
+    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    text.append(digits, 2);
+    return;
+  }
+  if (value < 0) text.push_back('-');
+  uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
+  char digits[20];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (count < 2) digits[count++] = '0';
+  while (count > 0) text.push_back(digits[--count]);
 }
 
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
@@ -237,9 +249,9 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     const CharacterCreationData& record = database.Characters().At(*skin.m_DefId);
     // Built once as the owner id every card of the hero takes.
     const std::string_view kind = isEnemy ? "_ENEMY_HERO_" : "_HERO_";
-    const std::string slot = TwoDigits(static_cast<int32_t>(i));
     id->clear();
-    id->append(record.m_Name).append(kind).append(slot);
+    id->append(record.m_Name).append(kind);
+    AppendTwoDigits(*id, static_cast<int32_t>(i));
 
     equipped.clear();
     if (skin.m_Perks) {
@@ -323,11 +335,12 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     const std::string& enemyId = enemyIds[i];
     const CharacterCreationData& record = database.Characters().At(enemyId);
     // Built once as the owner id every card of the enemy takes.
-    const std::string stageDigits = TwoDigits(stage);
-    const std::string slot = TwoDigits(static_cast<int32_t>(i));
     constexpr std::string_view kStage = "_ENEMY_STAGE";
     id->clear();
-    id->append(enemyId).append(kStage).append(stageDigits).append("_").append(slot);
+    id->append(enemyId).append(kStage);
+    AppendTwoDigits(*id, stage);
+    id->push_back('_');
+    AppendTwoDigits(*id, static_cast<int32_t>(i));
 
     CharacterPtr spare = TakeSpare(spares, record.m_DefId);
     SpareCards spareCards(spare.get());

@@ -172,6 +172,18 @@ TEST_F(SimBoardTest, StageEnemiesAreNamedByStageAndPosition) {
   EXPECT_EQ(enemies[0]->m_Health, 10);
   EXPECT_TRUE(SimBoard::HasBoss(enemies));
   EXPECT_FALSE(SimBoard::HasBoss({enemies[0]}));
+
+  const struct {
+    int32_t stage;
+    const char* id;
+  } stages[] = {{0, "enemy_a_ENEMY_STAGE00_00"},
+                {12, "enemy_a_ENEMY_STAGE12_00"},
+                {123, "enemy_a_ENEMY_STAGE123_00"},
+                {-4, "enemy_a_ENEMY_STAGE-04_00"},
+                {-2147483647 - 1, "enemy_a_ENEMY_STAGE-2147483648_00"}};
+  for (const auto& entry : stages) {
+    EXPECT_EQ(board.BuildStageEnemies({Ids::kWolf}, entry.stage, false)[0]->m_Id, entry.id);
+  }
 }
 
 TEST_F(SimBoardTest, EnemiesBuiltIntoSparesAreAsNewOnes) {
