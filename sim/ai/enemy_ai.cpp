@@ -4,10 +4,13 @@
 // cost. Both end with the target prediction (enemy_ai_targets.cpp).
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -44,9 +47,26 @@ Casters Shuffle(std::span<const CharacterPtr> characters, DeterministicRandom& r
   return shuffled;
 }
 
-// The actions of one group of a round's moveset choice. A side plays at
-// most kMostSkillsPerRound skills in a round, so a group stays inline.
-using MovesetActions = SmallList<CharacterAction, kMostSkillsPerRound>;
+// The groups of a round's moveset choice, in their playing order.
+enum class MovesetGroup : uint8_t { EARLY, LAST, OTHERS };
+
+// The group of each action of a round's moveset choice. A side plays at
+// most kMostSkillsPerRound skills in a round, so the list stays inline.
+using MovesetGroups = SmallList<MovesetGroup, kMostSkillsPerRound>;
+
+// Orders the actions by group, keeping the order within each: an insertion
+// by rotation, as a round holds a handful of actions.
+void GroupInOrder(std::vector<CharacterAction>& actions, MovesetGroups& groups) {
+  for (std::size_t i = 1; i < actions.size(); ++i) {
+    const MovesetGroup group = groups[i];
+    std::size_t j = i;
+    while (j > 0 && groups[j - 1] > group) --j;
+    if (j == i) continue;
+    std::rotate(actions.begin() + static_cast<std::ptrdiff_t>(j), actions.begin() + static_cast<std::ptrdiff_t>(i),
+                actions.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    std::rotate(groups.begin() + j, groups.begin() + i, groups.begin() + i + 1);
+  }
+}
 
 }  // namespace
 
@@ -54,37 +74,39 @@ void Simulator::ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies)
   const Casters shuffled = Shuffle(enemies, *m_TolkRandom);
   int32_t mana = m_SimBoard->m_ManaPlayer2;
   int32_t skillsChosen = 0;
-  MovesetActions early;
-  MovesetActions last;
-  MovesetActions rest;
+  // The round's actions as they are chosen, each with its group: the early
+  // fillers, the last enemy's and the others', played in that order.
+  std::vector<CharacterAction>& round = m_HandChoice;
+  round.clear();
+  round.reserve(static_cast<std::size_t>(kMostSkillsPerRound));
+  MovesetGroups groups;
   for (std::size_t i = 0; i < shuffled.size(); ++i) {
     const CharacterPtr& enemy = shuffled[i];
     const bool notLast = i + 1 < shuffled.size();
     Moveset* moveset = ChooseMoveset(*enemy, mana, skillsChosen, notLast);
     if (moveset == nullptr) continue;
     AddMovesetSnapshot(*enemy, *moveset);
+    const MovesetGroup group = (moveset->m_Filler && moveset->m_GoesFirst) ? MovesetGroup::EARLY
+                               : notLast                                   ? MovesetGroup::OTHERS
+                                                                           : MovesetGroup::LAST;
     for (const std::string& skillId : moveset->m_SkillIds) {
       SkillPtr skill = enemy->GetSkill(skillId);
       if (skill == nullptr) {
+        round.clear();
         throw std::invalid_argument("enemy " + enemy->m_Id + " has a moveset with skill " + skillId +
                                     " that it does not have");
       }
       mana -= skill->m_ManaCost;
-      MovesetActions& list = (moveset->m_Filler && moveset->m_GoesFirst) ? early : notLast ? rest : last;
-      list.push_back(CharacterAction(false, std::move(skill), enemy, nullptr));
+      round.push_back(CharacterAction(false, std::move(skill), enemy, nullptr));
+      groups.push_back(group);
       moveset->m_HasBeenUsed = true;
       moveset->m_CurrentCooldown = moveset->m_Cooldown + 1;
     }
     skillsChosen += static_cast<int32_t>(moveset->m_SkillIds.size());
   }
 
-  if (early.empty() && last.empty() && rest.empty()) return;
-  std::vector<CharacterAction>& round = m_HandChoice;
-  round.clear();
-  round.reserve(early.size() + last.size() + rest.size());
-  for (MovesetActions* group : {&early, &last, &rest}) {
-    for (CharacterAction& action : *group) round.push_back(std::move(action));
-  }
+  if (round.empty()) return;
+  GroupInOrder(round, groups);
   MoveInstantsFirst(round);
   AppendPredictedActionTargets(round, *m_TolkRandom, m_AllActions);
   round.clear();

@@ -63,11 +63,17 @@ bool Simulator::StepProcessCharacterActions() {
   CreateGenerators();
 
   if (m_RecordReplay && !m_PlayReplay && m_ReplayCycle && m_ReplayFull) {
-    m_ReplayCycle->EnqueueRound(m_ServerActions);
-    m_ReplayCycle->EnqueueSeed(m_LastSeed);
-    m_ReplayCycle->EnqueueSeed(m_LastPlayer1DrawSeed);
-    m_ReplayCycle->EnqueueSeed(m_LastPlayer2DrawSeed);
-    m_ReplayFull->AppendFrom(*m_ReplayCycle, false);
+    // The round's recording passes everything it holds on to the match's;
+    // an empty one would pass on just this round, which then goes there
+    // directly.
+    Replay& cycle = *m_ReplayCycle;
+    const bool passOn = cycle.GetRoundCount() != 0 || cycle.GetSeedCount() != 0;
+    Replay& recording = passOn ? cycle : *m_ReplayFull;
+    recording.EnqueueRound(m_ServerActions);
+    recording.EnqueueSeed(m_LastSeed);
+    recording.EnqueueSeed(m_LastPlayer1DrawSeed);
+    recording.EnqueueSeed(m_LastPlayer2DrawSeed);
+    if (passOn) m_ReplayFull->AppendFrom(cycle, false);
     StartNextReplayCycle(m_ReplayCycle);
   }
 
