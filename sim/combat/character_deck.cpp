@@ -3,12 +3,15 @@
 // hand, and the automatic choice of a card and of its target.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
 #include "sim/match/sim_board.h"
@@ -226,25 +229,41 @@ SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecia
   const CharacterList& board = simulator != nullptr ? simulator->m_StageCharacters : kNoBoard;
   const CharacterPtr self = shared_from_this();
   const auto playable = [&](const Skill& card) { return card.CanBePlayed(self, board, board, simulator); };
+  // Whether a card can be played is asked in both passes. Asking changes
+  // nothing unless a passive that fires during play may give focus (its
+  // condition may spend mana, or mark a combo): without one, the second pass
+  // takes the first one's answers instead of asking again.
+  const bool sameAnswers = !Combat::HasPassiveWithTrigger(
+      *this, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr, PassiveTrigger::DURING_PLAY_SKILL);
+  enum class Answer : uint8_t { NOT_ASKED, PLAYABLE, UNPLAYABLE };
+  std::array<Answer, 16> answers{};
   int32_t lowest = 100;
   int32_t highest = -1;
-  for (const SkillPtr& card : m_Hand) {
+  for (std::size_t i = 0; i < m_Hand.size(); ++i) {
+    const SkillPtr& card = m_Hand[i];
     if (!card) continue;
     const int32_t cost = card->m_ManaCost;
     if (cost > availableMana || (cost >= lowest && cost <= highest) || (card->m_Instant && noInstants) ||
         IsExcluded(*card, excludedIds, excludeSpecialCards)) {
       continue;
     }
-    if (playable(*card)) {
+    const bool canPlay = playable(*card);
+    if (i < answers.size()) answers[i] = canPlay ? Answer::PLAYABLE : Answer::UNPLAYABLE;
+    if (canPlay) {
       lowest = std::min(lowest, cost);
       highest = std::max(highest, cost);
     }
   }
+  const auto playableAgain = [&](std::size_t i, const Skill& card) {
+    if (sameAnswers && i < answers.size() && answers[i] != Answer::NOT_ASKED) return answers[i] == Answer::PLAYABLE;
+    return playable(card);
+  };
   const int32_t wanted = dearest ? highest : lowest;
   SmallList<SkillPtr, 8> candidates;
-  for (const SkillPtr& card : m_Hand) {
+  for (std::size_t i = 0; i < m_Hand.size(); ++i) {
+    const SkillPtr& card = m_Hand[i];
     if (!card || card->m_ManaCost != wanted || IsExcluded(*card, excludedIds, excludeSpecialCards) ||
-        card->m_ManaCost > availableMana || (card->m_Instant && noInstants) || !playable(*card)) {
+        card->m_ManaCost > availableMana || (card->m_Instant && noInstants) || !playableAgain(i, *card)) {
       continue;
     }
     candidates.push_back(card);

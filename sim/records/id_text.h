@@ -12,7 +12,8 @@
 namespace Raid {
 
 inline bool SameIdText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && (a.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), a.size()) == 0));
+  return a.size() == b.size() &&
+         (a.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
 // As optional == value: an absent id equals no text.
