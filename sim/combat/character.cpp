@@ -6,6 +6,7 @@
 
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
+#include "sim/records/id_text.h"
 #include "sim/records/match_data.h"
 #include "sim/records/tracking_data.h"
 #include "sim/values/decimal.h"
@@ -244,7 +245,7 @@ void Character::TickCooldowns(const Skill* skill) {
 void Character::ReduceCooldowns(const Skill* skill) {
   for (const SkillPtr& own : m_Skills) {
     if (!own) continue;
-    if (skill != nullptr && own->m_SkillDefId == skill->m_SkillDefId) continue;
+    if (skill != nullptr && (own.get() == skill || SameIdText(own->m_SkillDefId, skill->m_SkillDefId))) continue;
     own->m_CooldownTurns = WrapSub(own->m_CooldownTurns, 1);
   }
 }
@@ -333,7 +334,7 @@ CharacterStats Character::GetTotalStatChanges() const {
 
 SkillPtr Character::GetSkill(const std::string& defId) const {
   for (const SkillPtr& skill : m_Skills) {
-    if (skill && skill->m_SkillDefId == defId) return skill;
+    if (skill && SameIdText(skill->m_SkillDefId, defId)) return skill;
   }
   return nullptr;
 }

@@ -3,6 +3,8 @@
 // hand, and the automatic choice of a card and of its target.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "sim/combat/skill_resolver.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/records/id_text.h"
 #include "sim/records/match_data.h"
 #include "sim/records/tracking_data.h"
 #include "sim/values/deterministic_random.h"
@@ -36,7 +39,7 @@ void RemoveDeckEntry(SkillList& deck, std::size_t index) {
 
 std::ptrdiff_t FindInDeck(const SkillList& deck, const std::optional<std::string>& defId) {
   for (std::size_t i = 0; i < deck.size(); ++i) {
-    if (deck[i] && deck[i]->m_SkillDefId == defId) return static_cast<std::ptrdiff_t>(i);
+    if (deck[i] && SameIdText(deck[i]->m_SkillDefId, defId)) return static_cast<std::ptrdiff_t>(i);
   }
   return -1;
 }
@@ -66,7 +69,10 @@ constexpr std::string_view kSpecialCards[] = {"skill_0063", "skill_0394"};
 bool IsExcluded(const Skill& skill, const std::vector<std::string>* excluded, bool excludeSpecialCards) {
   if (!skill.m_SkillDefId) return false;
   const std::string& id = *skill.m_SkillDefId;
-  if (excluded != nullptr && std::find(excluded->begin(), excluded->end(), id) != excluded->end()) return true;
+  if (excluded != nullptr && std::any_of(excluded->begin(), excluded->end(),
+                                         [&id](const std::string& other) { return SameIdText(other, id); })) {
+    return true;
+  }
   return excludeSpecialCards &&
          std::find(std::begin(kSpecialCards), std::end(kSpecialCards), id) != std::end(kSpecialCards);
 }
@@ -155,7 +161,7 @@ void Character::DrawSkillById(const std::string& defId) {
 
 bool Character::HandContains(const std::string& defId) const {
   return std::any_of(m_Hand.begin(), m_Hand.end(),
-                     [&defId](const SkillPtr& card) { return card && card->m_SkillDefId == defId; });
+                     [&defId](const SkillPtr& card) { return card && SameIdText(card->m_SkillDefId, defId); });
 }
 
 int32_t Character::CountHandSkills(bool excludeUltimates) const {
@@ -181,8 +187,9 @@ SkillPtr Character::GetRandomDeckSkill(DeterministicRandom& generator) const {
 }
 
 SkillPtr Character::RemoveFromHand(const std::string& defId) {
-  const auto found = std::find_if(m_Hand.begin(), m_Hand.end(),
-                                  [&defId](const SkillPtr& card) { return card && card->m_SkillDefId == defId; });
+  const auto found = std::find_if(m_Hand.begin(), m_Hand.end(), [&defId](const SkillPtr& card) {
+    return card && SameIdText(card->m_SkillDefId, defId);
+  });
   if (found == m_Hand.end()) return nullptr;
   SkillPtr removed = *found;
   SkillPtr result;

@@ -5,6 +5,7 @@
 #include "sim/combat/skill_cast_args.h"
 #include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
+#include "sim/records/id_text.h"
 
 namespace Raid::Combat {
 
@@ -72,7 +73,7 @@ void TriggerPassivesWith(Character& character, PassiveTrigger trigger, SkillPhas
 CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id) {
   if (!id) return nullptr;
   for (const CharacterPtr& character : characters) {
-    if (character && character->m_Id == *id) return character;
+    if (character && SameIdText(character->m_Id, *id)) return character;
   }
   return nullptr;
 }

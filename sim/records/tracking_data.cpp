@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "sim/records/id_text.h"
 #include "sim/values/int_math.h"
 
 namespace Raid {
@@ -17,9 +18,20 @@ constexpr std::size_t kFirstRoom = 16;
 
 bool IsNullOrEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
 
+// The entry of an id. A table small enough to have no index is walked here,
+// comparing as ids compare: every hit, heal and status effect looks one up.
+template <class Value>
+Value* EntryOf(OrderedDictionary<std::string, Value>& table, const std::string& id) {
+  if (table.Count() > OrderedDictionary<std::string, Value>::kIndexedFrom) return table.Find(id);
+  for (auto& [key, value] : table) {
+    if (SameIdText(key, id)) return &value;
+  }
+  return nullptr;
+}
+
 void AddToTable(std::optional<OrderedDictionary<std::string, int32_t>>& table, const std::string& id, int32_t amount) {
   if (!table) table.emplace();
-  if (int32_t* value = table->Find(id)) {
+  if (int32_t* value = EntryOf(*table, id)) {
     *value = WrapAdd(*value, amount);
   } else {
     table->Add(id, amount);
@@ -87,7 +99,7 @@ int32_t TrackingData::GetStat(TrackingStat stat) const {
 
 TrackingData::BasicSpellData* TrackingData::SpellEntry(const std::string& skillId, bool& created) {
   if (!m_BasicSpellData) m_BasicSpellData.emplace();
-  BasicSpellData* entry = m_BasicSpellData->Find(skillId);
+  BasicSpellData* entry = EntryOf(*m_BasicSpellData, skillId);
   created = entry == nullptr;
   if (created) entry = &m_BasicSpellData->Add(skillId, BasicSpellData());
   return entry;
@@ -100,7 +112,17 @@ void TrackingData::RecordHit(int32_t damage, bool isCrit, bool isVulnerable, boo
     m_Hits.emplace(std::move(m_HitsRoom));
     m_Hits->reserve(kFirstRoom);
   }
-  m_Hits->push_back(HitRecord{damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
+  // Built in its slot: the ids are copied once, not moved on from a
+  // temporary.
+  HitRecord& hit = m_Hits->emplace_back();
+  hit.m_Damage = damage;
+  hit.m_IsCrit = isCrit;
+  hit.m_IsVulnerable = isVulnerable;
+  hit.m_IsKill = isKill;
+  hit.m_Round = round;
+  hit.m_SkillId = skillId;
+  hit.m_StatusEffectType = statusEffectType;
+  hit.m_StatusEffectId = statusEffectId;
   if (IsNullOrEmpty(skillId)) return;
   bool created = false;
   BasicSpellData* entry = SpellEntry(*skillId, created);
