@@ -3,7 +3,6 @@
 // hand, and the automatic choice of a card and of its target.
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
