@@ -219,12 +219,13 @@ CharacterPtr Simulator::ChooseAITarget(TargetType kind, const CharacterPtr& cast
 
 CharacterPtr Simulator::FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
                                                   const Character& caster, const CharacterList& characters) {
-  CharacterPtr lowest;
+  // Held by its place in the list until the search ends.
+  const CharacterPtr* lowest = nullptr;
   for (const CharacterPtr& candidate : characters) {
     if (candidate == nullptr || !Matches(*candidate, enemiesOfCaster, includeCaster, includeDead, caster)) continue;
-    if (lowest == nullptr || candidate->m_CurHP < lowest->m_CurHP) lowest = candidate;
+    if (lowest == nullptr || candidate->m_CurHP < (*lowest)->m_CurHP) lowest = &candidate;
   }
-  return lowest;
+  return lowest != nullptr ? *lowest : nullptr;
 }
 
 CharacterPtr Simulator::FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,

@@ -68,8 +68,10 @@ class SkillResolver {
 
   // --- Targets ---
   TargetSet GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks, SkillPhase phase);
-  TargetSet GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
-                                   RandomPicks& picks, bool consistent);
+  // The redirection that a phase of that kind applies to the chosen target
+  // before its target set is built, with the FOCUS of the caster's
+  // DURING_PLAY_SKILL passives; the simulator records the first outcome.
+  void RedirectPhaseTarget(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus);
   // Redirection of a single chosen target by TAUNT, INVISIBILITY and DIZZY;
   // the first attempt of a cast locks the target.
   RetargetValidation RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus, bool targetsAlly);

@@ -72,7 +72,8 @@ TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool
       focus = IsConditionMetAtPhase(phase, nullptr, true, false, false, false);
     }
   }
-  TargetSet targets = GetTargetsWithRedirect(kind, m_Target, targetLock, focus, picks, consistent);
+  RedirectPhaseTarget(kind, m_Target, targetLock, focus);
+  TargetSet targets = GetTargetSet(kind, m_Target, picks, consistent);
   if (m_Skill->m_IsPassive) return targets;
   const bool damagePhase = phase == SkillPhase::DAMAGE_1 || phase == SkillPhase::DAMAGE_2;
   for (const CharacterPtr& character : targets) {
@@ -83,8 +84,7 @@ TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool
   return targets;
 }
 
-TargetSet SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
-                                                RandomPicks& picks, bool consistent) {
+void SkillResolver::RedirectPhaseTarget(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus) {
   if (!targetLock && !focus &&
       Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL)) {
     SkillCastArgs args = CreateCastArgs(target);
@@ -97,7 +97,6 @@ TargetSet SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& t
       m_Simulator->m_RetargetValidation = result;
     }
   }
-  return GetTargetSet(kind, target, picks, consistent);
 }
 
 RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus, bool targetsAlly) {
