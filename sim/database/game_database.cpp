@@ -76,6 +76,18 @@ void GameDatabase::Load(StructGameDatabase record) {
   std::unordered_map<const SkillCreationData*, std::shared_ptr<const Skill>> skillBases;
   skillBases.reserve(skills.Count());
   for (const auto& [id, skill] : skills) skillBases.emplace(&skill, std::make_shared<const Skill>(SkillBaseOf(skill)));
+  std::unordered_map<const CharacterCreationData*, CharacterSkillRecords> characterSkills;
+  characterSkills.reserve(characters.Count());
+  const auto skillNamed = [&skills](const std::optional<std::string>& id) -> const SkillCreationData* {
+    return id && !id->empty() ? skills.Find(*id) : nullptr;
+  };
+  for (const auto& [id, character] : characters) {
+    CharacterSkillRecords& named = characterSkills[&character];
+    named.m_Passive = skillNamed(character.m_PassiveSkillId);
+    named.m_Ultimate = skillNamed(character.m_UltimateSkillId);
+    named.m_Defaults.reserve(character.m_SkillDefaultIds.size());
+    for (const std::string& skillId : character.m_SkillDefaultIds) named.m_Defaults.push_back(skills.Find(skillId));
+  }
 
   // The tables keep their identity: readers that hold on to one see the new
   // contents.
@@ -101,6 +113,7 @@ void GameDatabase::Load(StructGameDatabase record) {
   m_HeroAspectLootCriteria = std::move(record.heroAspectsLootCriteriaItems);
   m_SkillLootCriteria = std::move(record.skillsLootCriteriaItems);
   m_SkillBases = std::move(skillBases);
+  m_CharacterSkills = std::move(characterSkills);
   m_IsLoaded = true;
 }
 
@@ -130,6 +143,7 @@ void GameDatabase::Reset() {
   m_HeroAspectLootCriteria.reset();
   m_SkillLootCriteria.reset();
   m_SkillBases.clear();
+  m_CharacterSkills.clear();
 }
 
 const Rarity& GameDatabase::GetRarity(RarityType rarity) const {

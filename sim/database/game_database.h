@@ -27,6 +27,15 @@ namespace Raid {
 
 class Skill;
 
+// The skill records that a character record names, looked up once at load:
+// each null where the record names none or the table lacks the id.
+struct CharacterSkillRecords {
+  const SkillCreationData* m_Passive = nullptr;
+  const SkillCreationData* m_Ultimate = nullptr;
+  // One per entry of m_SkillDefaultIds.
+  std::vector<const SkillCreationData*> m_Defaults;
+};
+
 template <class T>
 using DatabaseTable = OrderedDictionary<std::string, T>;
 using ElementResistanceTable = std::vector<ElementResistances>;
@@ -94,6 +103,11 @@ class GameDatabase {
     const auto found = m_SkillBases.find(&record);
     return found != m_SkillBases.end() ? found->second.get() : nullptr;
   }
+  // Null for a character record that is not in the table.
+  const CharacterSkillRecords* SkillRecordsOf(const CharacterCreationData& record) const {
+    const auto found = m_CharacterSkills.find(&record);
+    return found != m_CharacterSkills.end() ? &found->second : nullptr;
+  }
 
  private:
   bool m_IsLoaded = false;
@@ -120,6 +134,8 @@ class GameDatabase {
   std::optional<std::vector<LootCriteriaItem>> m_SkillLootCriteria;
   // By the address of the record in m_Skills (its entries never move).
   std::unordered_map<const SkillCreationData*, std::shared_ptr<const Skill>> m_SkillBases;
+  // By the address of the record in m_Characters.
+  std::unordered_map<const CharacterCreationData*, CharacterSkillRecords> m_CharacterSkills;
 };
 
 }  // namespace Raid

@@ -112,6 +112,12 @@ Skill SkillBaseOf(const SkillCreationData& record) {
   return skill;
 }
 
+const Skill* UnlevelledSkill(const SkillCreationData& record, const GameDatabase& database) {
+  // At level 0 without a rune no mastery is collected, so CreateSkill only
+  // sets what the base already holds.
+  return database.SkillBase(record);
+}
+
 SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& database,
                      std::shared_ptr<const CollectibleData> collectible, const std::optional<std::string>& ownerId,
                      int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId, SkillPtr spare) {

@@ -41,6 +41,11 @@ void CollectMasteries(bool ignoreIfUltimate, const std::vector<SkillCreationData
 // what CreateSkill starts from.
 Skill SkillBaseOf(const SkillCreationData& record);
 
+// What CreateSkill builds at level 0 with no collectible, owner or rune (a
+// power's passive): the record's base itself, nothing levelled or added.
+// Null for a record that the database does not hold.
+const Skill* UnlevelledSkill(const SkillCreationData& record, const GameDatabase& database);
+
 // A rune or mastery id that the database lacks throws KeyNotFoundError; a
 // tier count or quality outside a mastery's quality values, or a final
 // level beyond the level progress, throws std::out_of_range. Given a spare

@@ -494,6 +494,19 @@ void ExpectSameSkill(const Skill& a, const Skill& b) {
                      b.m_Drawable, b.m_HasCastedStatusAmount));
 }
 
+TEST_F(SkillFactoryTest, TheUnlevelledSkillIsTheOneBuiltAtLevelZero) {
+  StructGameDatabase withRecords = Testing::MakeFixtureDatabaseRecord();
+  withRecords.skillsCreationData->push_back(EveryFieldSet());
+  Load(withRecords);
+  for (const auto& [id, record] : database_.Skills()) {
+    SCOPED_TRACE(id);
+    const Skill* unlevelled = UnlevelledSkill(record, database_);
+    ASSERT_NE(unlevelled, nullptr);
+    ExpectSameSkill(*unlevelled, *CreateSkill(record, database_, nullptr, std::nullopt, 0, 0, std::nullopt));
+  }
+  EXPECT_EQ(UnlevelledSkill(SkillCreationData(database_.Skills().At(Ids::kStrike)), database_), nullptr);
+}
+
 TEST_F(SkillFactoryTest, ASkillBuiltIntoASpareIsAsANewOne) {
   // Records of other kinds each way round: a passive with every field set,
   // a plain card with level masteries, and the record with nothing set.

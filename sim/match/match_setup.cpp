@@ -79,6 +79,13 @@ void Simulator::ApplyPower(const Power& power, const CharacterPtr& character) {
   for (const PowerEffect& effect : power.m_Effects) {
     if (effect.m_Type == PowerEffectType::PASSIVE) {
       const SkillCreationData& record = Database().Skills().At(effect.m_PassiveSkillId.value_or(""));
+      // Gained as a copy: an unscaled passive is copied straight from the
+      // database's skill.
+      const Skill* unlevelled = effect.m_ApplyPassiveScaling ? nullptr : UnlevelledSkill(record, Database());
+      if (unlevelled != nullptr) {
+        character->GainPassive(*unlevelled);
+        continue;
+      }
       SkillPtr passive = CreateSkill(record, Database(), nullptr, std::nullopt, 0, 0, std::nullopt);
       if (effect.m_ApplyPassiveScaling) {
         passive->OverrideAmounts(effect.m_PassiveSkillAmountPerLevel.at(static_cast<std::size_t>(GetMatchLevel() - 1)));

@@ -117,6 +117,13 @@ class SpareCards {
   SkillList m_List;
 };
 
+// The skill record `id` names: the one looked up at load, else looked up
+// now (an id the database lacks throws KeyNotFoundError here).
+const SkillCreationData& SkillRecord(const GameDatabase& database, const SkillCreationData* found,
+                                     const std::string& id) {
+  return found != nullptr ? *found : database.Skills().At(id);
+}
+
 // Scales a character's base stats (crit values unchanged) by a factor
 // computed in 32-bit float, converted to decimal keeping 7 significant
 // digits, and sets its health to the scaled maximum.
@@ -289,8 +296,10 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
 
     SkillPtr ultimate;
     if (!IsEmpty(record.m_UltimateSkillId)) {
-      ultimate = CreateSkill(database.Skills().At(*record.m_UltimateSkillId), database, nullptr, id, skin.m_Level, 0,
-                             runeFor(record.m_UltimateSkillId), spareCards.Next());
+      const CharacterSkillRecords* named = database.SkillRecordsOf(record);
+      ultimate =
+          CreateSkill(SkillRecord(database, named != nullptr ? named->m_Ultimate : nullptr, *record.m_UltimateSkillId),
+                      database, nullptr, id, skin.m_Level, 0, runeFor(record.m_UltimateSkillId), spareCards.Next());
     }
 
     // Built in the spare's emptied list of perks, keeping its room.
@@ -344,16 +353,20 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
 
     CharacterPtr spare = TakeSpare(spares, record.m_DefId);
     SpareCards spareCards(spare.get());
+    const CharacterSkillRecords* named = database.SkillRecordsOf(record);
     SkillPtr passive;
     if (!IsEmpty(record.m_PassiveSkillId)) {
-      passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt,
-                            spareCards.Next());
+      passive =
+          CreateSkill(SkillRecord(database, named != nullptr ? named->m_Passive : nullptr, *record.m_PassiveSkillId),
+                      database, nullptr, id, 1, 0, std::nullopt, spareCards.Next());
     }
     SkillList skills = spareCards.TakeList();
-    skills.reserve(record.m_SkillDefaultIds.size());
-    for (const std::string& skillId : record.m_SkillDefaultIds) {
-      skills.push_back(
-          CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt, spareCards.Next()));
+    const std::vector<std::string>& skillIds = record.m_SkillDefaultIds;
+    skills.reserve(skillIds.size());
+    for (std::size_t k = 0; k < skillIds.size(); ++k) {
+      const SkillCreationData* found = named != nullptr ? named->m_Defaults[k] : nullptr;
+      skills.push_back(CreateSkill(SkillRecord(database, found, skillIds[k]), database, nullptr, id, 1, 0, std::nullopt,
+                                   spareCards.Next()));
     }
     characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), std::move(passive), nullptr,
                                                 record.m_StartingStatusEffects, std::nullopt, false, std::move(spare)));

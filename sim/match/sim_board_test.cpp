@@ -186,6 +186,33 @@ TEST_F(SimBoardTest, StageEnemiesAreNamedByStageAndPosition) {
   }
 }
 
+TEST_F(SimBoardTest, ASkillIdTheDatabaseLacksFailsTheBuildNotTheLoad) {
+  // Each way a character names a skill: its passive, its default cards,
+  // a hero's ultimate.
+  const auto withRecord = [](const char* characterId, auto change) {
+    StructGameDatabase record = Testing::MakeFixtureDatabaseRecord();
+    for (CharacterCreationData& character : *record.charactersCreationData) {
+      if (character.m_HeroVariantDefId == characterId) change(character);
+    }
+    return record;
+  };
+  const StructGameDatabase records[] = {
+      withRecord(Ids::kBoss, [](CharacterCreationData& c) { c.m_PassiveSkillId = "skill_9999"; }),
+      withRecord(Ids::kWolf, [](CharacterCreationData& c) { c.m_SkillDefaultIds.push_back("skill_9999"); }),
+      withRecord(Ids::kKnight, [](CharacterCreationData& c) { c.m_UltimateSkillId = "skill_9999"; })};
+  for (const StructGameDatabase& record : records) {
+    GameDatabase database;
+    ASSERT_NO_THROW(database.Load(record));
+    SimBoard board;
+    board.m_Database = &database;
+    const auto build = [&board] {
+      board.BuildStageEnemies({Ids::kWolf, Ids::kBoss}, 1, false);
+      board.BuildHeroCharacters({Hero(Ids::kKnight, 3)}, false);
+    };
+    EXPECT_THROW(build(), KeyNotFoundError);
+  }
+}
+
 TEST_F(SimBoardTest, EnemiesBuiltIntoSparesAreAsNewOnes) {
   const SimBoard board(database_, PvpMatch(), true);
   const std::vector<std::string> ids = {Ids::kWolf, Ids::kBoss};
