@@ -502,10 +502,12 @@ void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args
   // Asked at every cast and hit, mostly of a character with neither a stat
   // change in the slot nor an entry of the expiration: then the passes
   // would change nothing. Expiring the stat changes leaves the list as it is.
+  // An entry without a record is left to the passes, which read it as they
+  // read any: this stays a walk that calls nothing.
   const auto slot = static_cast<std::size_t>(expiration);
   bool due = slot < m_StatChanges.size() && m_StatChanges[slot];
   for (auto entry = m_AttachedStatusEffects.begin(); !due && entry != m_AttachedStatusEffects.end(); ++entry) {
-    due = RecordOf(*entry).m_Expiration == expiration;
+    due = !entry->m_StatusEffect || entry->m_StatusEffect->m_Expiration == expiration;
   }
   if (due) ApplyExpirationTo(*this, expiration, args);
 }
