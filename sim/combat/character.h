@@ -325,8 +325,8 @@ class Character : public std::enable_shared_from_this<Character> {
   std::vector<StatusEffectData> m_SpareStatusEffects;
   // The tracking record of the match before it was reused, likewise.
   std::shared_ptr<TrackingData> m_SpareTracking;
-  // The room of the id text that poison, ticking every round, hands to its
-  // hit, likewise: taken while the hit lasts and given back after it.
+  // The room of the id text that the ticks (poison, regeneration, aftershock) and a burn's or
+  // hypothermia's reaction hand to their hit or heal, likewise: taken while it lasts, then given back.
   std::optional<std::string> m_SpareTickId;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -166,8 +167,10 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
 
   const bool shielded =
       !trueDamage && SkillResolver::HasLivingAdjacentAllyWith(*this, board, StatusEffectType::SACRIFICE);
-  // Who shares the hit, as the board stands now.
-  const TargetSet neighbours = shielded ? SkillResolver::GetAdjacentAllies(*this, board) : TargetSet();
+  // Who shares the hit, as the board stands now; most hits are not shared,
+  // and an empty set would still be made and unmade.
+  std::optional<TargetSet> neighbours;
+  if (shielded) neighbours.emplace(SkillResolver::GetAdjacentAllies(*this, board));
 
   int32_t reflected = 0;
   if (!trueDamage && !statusHit && held.Has(StatusEffectType::REFLECT_DAMAGE)) {
@@ -262,7 +265,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
     simulator->AddDamageDealt(caster->m_IsPlayer, healthLost);
   }
   if (shielded) {
-    for (const CharacterPtr& ally : neighbours) {
+    for (const CharacterPtr& ally : *neighbours) {
       if (ally->m_IsAlive && ally->HasStatusEffect(StatusEffectType::SACRIFICE)) {
         ally->TakeSacrificedDamage(damage, effective, source, args);
       }

@@ -341,13 +341,16 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
   Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, shown, args);
 
   // A debuff fans a burn; a freeze deepens hypothermia.
+  // The hit's id is built in the room the ticks use (ApplyPoison).
   const auto reactTo = [&](StatusEffectType reacting) {
-    const auto [amount, reactingCaster, id, element] = GetStatusEffectInfo(reacting, args.BoardCharacters());
+    std::optional<std::string> id = std::exchange(m_SpareTickId, std::nullopt);
+    const auto [amount, reactingCaster, element] = ReadStatusEffectInfo(reacting, args.BoardCharacters(), id);
     const SkillCastArgs reaction(args.m_Skill, reactingCaster, shared_from_this(), args.m_Board, args.m_SimBoard,
                                  args.m_SkillResolutionContext, simulator);
     TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), source, false, false, id, false, false,
                reaction, true);
     if (simulator != nullptr) simulator->TrackForCharacter(id, reactingCaster.get());
+    m_SpareTickId = std::move(id);
   };
   if (m_IsAlive && !record.m_IsBuff && kind != StatusEffectType::BURN && HasStatusEffect(StatusEffectType::BURN)) {
     reactTo(StatusEffectType::BURN);
@@ -502,10 +505,12 @@ void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args
   // Asked at every cast and hit, mostly of a character with neither a stat
   // change in the slot nor an entry of the expiration: then the passes
   // would change nothing. Expiring the stat changes leaves the list as it is.
+  // An entry without a record is left to the passes, which read it as they
+  // read any: this stays a walk that calls nothing.
   const auto slot = static_cast<std::size_t>(expiration);
   bool due = slot < m_StatChanges.size() && m_StatChanges[slot];
   for (auto entry = m_AttachedStatusEffects.begin(); !due && entry != m_AttachedStatusEffects.end(); ++entry) {
-    due = RecordOf(*entry).m_Expiration == expiration;
+    due = !entry->m_StatusEffect || entry->m_StatusEffect->m_Expiration == expiration;
   }
   if (due) ApplyExpirationTo(*this, expiration, args);
 }
@@ -520,18 +525,20 @@ void Character::ExpireBuffs(Expiration expiration, const SkillCastArgs& args) { 
 
 void Character::ApplyRegeneration(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
                                   Simulator* simulator) {
-  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::REGENERATION, board);
+  // The id is built in the room the ticks share (ApplyPoison).
+  std::optional<std::string> id = std::exchange(m_SpareTickId, std::nullopt);
+  const auto [amount, caster, element] = ReadStatusEffectInfo(StatusEffectType::REGENERATION, board, id);
   (void)element;
   const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
   Heal(amount, CombatBlockSource::NONE, args, id, true);
   if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
+  m_SpareTickId = std::move(id);
 }
 
 void Character::ApplyPoison(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
                             Simulator* simulator) {
   // A hit nested in this one finds no room and makes its own.
-  std::optional<std::string> id = std::move(m_SpareTickId);
-  m_SpareTickId.reset();
+  std::optional<std::string> id = std::exchange(m_SpareTickId, std::nullopt);
   const auto [amount, caster, element] = ReadStatusEffectInfo(StatusEffectType::POISON, board, id);
   const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
   TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false, id,
@@ -541,7 +548,9 @@ void Character::ApplyPoison(const CharacterList& board, SimBoard* simBoard, Skil
 
 void Character::ApplyAftershock(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
                                 Simulator* simulator) {
-  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::AFTERSHOCK, board);
+  // The id is built in the room the ticks share (ApplyPoison).
+  std::optional<std::string> id = std::exchange(m_SpareTickId, std::nullopt);
+  const auto [amount, caster, element] = ReadStatusEffectInfo(StatusEffectType::AFTERSHOCK, board, id);
   const CharacterPtr self = shared_from_this();
   for (const CharacterPtr& other : board) {
     if (!other || !other->m_IsAlive || other->m_IsPlayer == m_IsPlayer) continue;
@@ -550,6 +559,7 @@ void Character::ApplyAftershock(const CharacterList& board, SimBoard* simBoard, 
                       id, false, false, args, true);
   }
   if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
+  m_SpareTickId = std::move(id);
 }
 
 }  // namespace Raid

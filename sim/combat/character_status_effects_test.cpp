@@ -349,19 +349,35 @@ TEST(EndOfRoundEffectsTest, PoisonTicksEveryRoundWithItsOwnId) {
 TEST(EndOfRoundEffectsTest, RegenerationPoisonAndAftershock) {
   Pair pair;
   const CharacterPtr second = pair.world.Add("second", false, CharacterStats(100, 0, 0, 0, 0));
+  // The ticks of one character build their ids in one room: each event
+  // still names its own kind.
+  const auto eventsOf = [&pair](S kind) {
+    const std::string id = Testing::CombatStatusId(kind);
+    const auto& events = pair.world.Events();
+    return std::count_if(events.begin(), events.end(),
+                         [&id](const CombatStateSnapshot& event) { return event.m_SourceStatusEffectId == id; });
+  };
   pair.target->m_CurHP = 50;
   pair.world.Put(*pair.target, S::REGENERATION, 8);
   pair.target->ApplyRegeneration(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context,
                                  pair.world.Sim());
   EXPECT_EQ(pair.target->m_CurHP, 58);
+  EXPECT_EQ(eventsOf(S::REGENERATION), 1);
   pair.world.Put(*pair.target, S::POISON, 5, "caster");
   pair.target->ApplyPoison(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context, pair.world.Sim());
   EXPECT_EQ(pair.target->m_CurHP, 53);
+  EXPECT_EQ(eventsOf(S::POISON), 1);
+  pair.target->ApplyRegeneration(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context,
+                                 pair.world.Sim());
+  EXPECT_EQ(pair.target->m_CurHP, 61);
+  EXPECT_EQ(eventsOf(S::REGENERATION), 2);
+  EXPECT_EQ(eventsOf(S::POISON), 1);
   pair.world.Put(*pair.caster, S::AFTERSHOCK, 4);
   pair.caster->ApplyAftershock(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context, pair.world.Sim());
-  EXPECT_EQ(pair.target->m_CurHP, 49);
+  EXPECT_EQ(pair.target->m_CurHP, 57);
   EXPECT_EQ(second->m_CurHP, 96);
   EXPECT_EQ(pair.caster->m_CurHP, 100);
+  EXPECT_EQ(eventsOf(S::AFTERSHOCK), 2);
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ bool AnyFires(const SkillList& passives, PassiveTrigger trigger) {
 bool HasPassiveStatus(const Character& character, const SimBoard* simBoard) {
   if (simBoard == nullptr || simBoard->m_Database == nullptr) return false;
   for (const StatusEffectData& entry : character.m_AttachedStatusEffects) {
-    const StatusEffectRecord& record = RecordOf(entry);
+    // An entry without a record reads as the kind UNDEFINED, never PASSIVE;
+    // skipping it here keeps the walk free of calls.
+    if (!entry.m_StatusEffect) continue;
+    const StatusEffectRecord& record = *entry.m_StatusEffect;
     if (record.m_Effect == StatusEffectType::PASSIVE && HasPassiveBehaviour(record)) return true;
   }
   return false;
