@@ -30,8 +30,9 @@ constexpr int32_t kMostSkillsPerRound = 4;
 // Most actions of a side in easy mode.
 constexpr std::size_t kMostEasyActions = 2;
 
-// A side's casters of a round: a board holds at most six characters.
-using Casters = SmallList<CharacterPtr, 6>;
+// A side's casters of a round, as places in the list they come from: a
+// board holds at most six characters.
+using Casters = SmallList<const CharacterPtr*, 6>;
 
 // The characters in a drawn order, one draw Next(0, count) each: the first
 // draw picks among all of them, the next among those left, in their order.
@@ -39,7 +40,7 @@ using Casters = SmallList<CharacterPtr, 6>;
 // order behind it.
 Casters Shuffle(std::span<const CharacterPtr> characters, DeterministicRandom& random) {
   Casters shuffled;
-  for (const CharacterPtr& character : characters) shuffled.push_back(character);
+  for (const CharacterPtr& character : characters) shuffled.push_back(&character);
   for (auto left = shuffled.begin(); left != shuffled.end(); ++left) {
     const int32_t index = random.Next(0, static_cast<int32_t>(shuffled.end() - left));
     std::rotate(left, left + index, left + index + 1);
@@ -81,7 +82,7 @@ void Simulator::ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies)
   round.reserve(static_cast<std::size_t>(kMostSkillsPerRound));
   MovesetGroups groups;
   for (std::size_t i = 0; i < shuffled.size(); ++i) {
-    const CharacterPtr& enemy = shuffled[i];
+    const CharacterPtr& enemy = *shuffled[i];
     const bool notLast = i + 1 < shuffled.size();
     Moveset* moveset = ChooseMoveset(*enemy, mana, skillsChosen, notLast);
     if (moveset == nullptr) continue;
@@ -117,8 +118,8 @@ void Simulator::ChooseHandActions(std::span<const CharacterPtr> characters, bool
   std::vector<CharacterAction>& actions = m_HandChoice;
   actions.clear();
   actions.reserve(std::max<std::size_t>(characters.size(), kMostSkillsPerRound));
-  for (CharacterPtr& character : Shuffle(characters, *m_TolkRandom)) {
-    actions.emplace_back(player1, nullptr, std::move(character), nullptr);
+  for (const CharacterPtr* character : Shuffle(characters, *m_TolkRandom)) {
+    actions.emplace_back(player1, nullptr, *character, nullptr);
   }
   int32_t mana = forPlayer2 ? m_SimBoard->m_ManaPlayer2 : m_SimBoard->m_ManaPlayer1;
   bool instantsExcluded = false;

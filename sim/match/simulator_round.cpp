@@ -230,7 +230,10 @@ void Simulator::QueueAndPayRoundActions() {
 // ---- the start of the round ----------------------------------------------------
 
 bool Simulator::TriggerPassivesAndResolve(PassiveTrigger trigger, const CharacterPtr& character) {
-  character->TriggerPassives(trigger, SkillPhase::UNDEFINED, nullptr, SkillCastArgs(*this));
+  // Without a passive of the trigger nothing would be queued.
+  if (Combat::HasPassiveWithTrigger(*character, m_SimBoard.get(), trigger)) {
+    character->TriggerPassives(trigger, SkillPhase::UNDEFINED, nullptr, SkillCastArgs(*this));
+  }
   bool played = false;
   while (HasPendingPassives()) {
     PassiveSkillData entry = m_SkillResolutionContext->DequeuePassive();

@@ -67,12 +67,21 @@ bool Simulator::StepResting() {
 }
 
 bool Simulator::StepExpireEndOfRoundStatusEffects() {
-  for (const CharacterPtr& character : m_StageCharacters) {
-    if (!character->m_CooldownsUpdated) {
-      character->ExpireDebuffs(Expiration::START_OF_CHARACTER_TURN, SkillCastArgs(*this));
+  // The simulator's arguments, the same for every expiration; a character
+  // without status effects has none to expire.
+  const SkillCastArgs args(*this);
+  const auto expire = [&args](Character& character, Expiration expiration, bool buffs) {
+    if (character.m_AttachedStatusEffects.empty()) return;
+    if (buffs) {
+      character.ExpireBuffs(expiration, args);
+    } else {
+      character.ExpireDebuffs(expiration, args);
     }
-    character->ExpireDebuffs(Expiration::END_OF_ROUND, SkillCastArgs(*this));
-    character->ExpireDebuffs(Expiration::TWO_ROUNDS, SkillCastArgs(*this));
+  };
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_CooldownsUpdated) expire(*character, Expiration::START_OF_CHARACTER_TURN, false);
+    expire(*character, Expiration::END_OF_ROUND, false);
+    expire(*character, Expiration::TWO_ROUNDS, false);
   }
   for (const CharacterPtr& character : m_StageCharacters) {
     if (!character->HasStatusEffect(StatusEffectType::STEELSKIN) || character->m_CurShield <= 0) continue;
@@ -83,11 +92,9 @@ bool Simulator::StepExpireEndOfRoundStatusEffects() {
                     character->GetStatusEffectId(StatusEffectType::STEELSKIN), true);
   }
   for (const CharacterPtr& character : m_StageCharacters) {
-    if (!character->m_CooldownsUpdated) {
-      character->ExpireBuffs(Expiration::START_OF_CHARACTER_TURN, SkillCastArgs(*this));
-    }
-    character->ExpireBuffs(Expiration::END_OF_ROUND, SkillCastArgs(*this));
-    character->ExpireBuffs(Expiration::TWO_ROUNDS, SkillCastArgs(*this));
+    if (!character->m_CooldownsUpdated) expire(*character, Expiration::START_OF_CHARACTER_TURN, true);
+    expire(*character, Expiration::END_OF_ROUND, true);
+    expire(*character, Expiration::TWO_ROUNDS, true);
   }
   return PendingPassivesThen(SimulatorState::EXPIRE_SHIELDS);
 }
