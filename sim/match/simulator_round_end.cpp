@@ -16,6 +16,21 @@
 
 namespace Raid {
 
+namespace {
+
+// The character's buffs or debuffs of the expiration expire; one without
+// status effects has none to expire.
+void ExpireIfAny(Character& character, Expiration expiration, bool buffs, const SkillCastArgs& args) {
+  if (character.m_AttachedStatusEffects.empty()) return;
+  if (buffs) {
+    character.ExpireBuffs(expiration, args);
+  } else {
+    character.ExpireDebuffs(expiration, args);
+  }
+}
+
+}  // namespace
+
 bool Simulator::StepTriggerEndOfRoundPassives() {
   SimBoard& board = *m_SimBoard;
   SkillResolutionContext& context = *m_SkillResolutionContext;
@@ -57,8 +72,9 @@ bool Simulator::StepResting() {
   for (const CharacterPtr& character : m_StageCharacters) {
     if (!character->m_HasPlayedSkill) resting.push_back(character);
   }
-  for (const CharacterPtr& character : resting) character->ExpireDebuffs(Expiration::REST, SkillCastArgs(*this));
-  for (const CharacterPtr& character : resting) character->ExpireBuffs(Expiration::REST, SkillCastArgs(*this));
+  const SkillCastArgs args(*this);
+  for (const CharacterPtr& character : resting) ExpireIfAny(*character, Expiration::REST, false, args);
+  for (const CharacterPtr& character : resting) ExpireIfAny(*character, Expiration::REST, true, args);
   for (const CharacterPtr& character : resting) {
     character->GainUltimateCharge(this, m_SimBoard.get(), UltimateChargeEvent::RESTING, 0);
     TriggerPassivesAndResolve(PassiveTrigger::ON_REST, character);
@@ -67,16 +83,10 @@ bool Simulator::StepResting() {
 }
 
 bool Simulator::StepExpireEndOfRoundStatusEffects() {
-  // The simulator's arguments, the same for every expiration; a character
-  // without status effects has none to expire.
+  // The simulator's arguments, the same for every expiration.
   const SkillCastArgs args(*this);
   const auto expire = [&args](Character& character, Expiration expiration, bool buffs) {
-    if (character.m_AttachedStatusEffects.empty()) return;
-    if (buffs) {
-      character.ExpireBuffs(expiration, args);
-    } else {
-      character.ExpireDebuffs(expiration, args);
-    }
+    ExpireIfAny(character, expiration, buffs, args);
   };
   for (const CharacterPtr& character : m_StageCharacters) {
     if (!character->m_CooldownsUpdated) expire(*character, Expiration::START_OF_CHARACTER_TURN, false);
