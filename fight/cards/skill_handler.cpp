@@ -333,9 +333,15 @@ engine::Task SkillHandler::DrawAnimation() {
     copy->GetObject().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
   }
   GameUtils::PlaySound(SoundId::CARD_DRAW);
+  // The task belongs to the card's character, and the card can go while it
+  // flies in (the fight's screen closes): from then on nothing of the card
+  // is touched.
+  const engine::Ref<SkillHandler> self(this);
   float timer = 0.0f;
   co_await engine::NextFrame();
   while (true) {
+    if (self.Get() == nullptr) co_return;
+    copy = m_AnimatedCard.Get();
     timer += GetEngine().GetTime().Delta();
     const float t = std::clamp(timer / kDrawSeconds, 0.0f, 1.0f);
     if (copy != nullptr) {
@@ -347,6 +353,7 @@ engine::Task SkillHandler::DrawAnimation() {
     if (timer >= kDrawSeconds) break;
     co_await engine::NextFrame();
   }
+  group = m_Group.Get();
   if (copy != nullptr) {
     copy->GetObject().SetActive(false);
     copy->GetObject().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -360,18 +367,24 @@ engine::Task SkillHandler::DrawAnimation() {
 }
 
 engine::Task SkillHandler::DrawUltimateAnimation() {
-  if (ui::UIAnimationHandler* animation = m_UltimateDrawAnimation.Get()) {
-    engine::UiGroup* group = m_Group.Get();
-    if (group != nullptr) {
+  // As with the draw of any card, the card can go during the waits.
+  const engine::Ref<SkillHandler> self(this);
+  if (const engine::Ref<ui::UIAnimationHandler> animation = m_UltimateDrawAnimation; animation.Get() != nullptr) {
+    if (engine::UiGroup* group = m_Group.Get()) {
       group->SetAlpha(0.0f);
       group->SetInteractable(false);
       group->SetBlocksHits(false);
     }
     co_await engine::Seconds(kDrawSeconds);
-    if (group != nullptr) group->SetAlpha(1.0f);
-    animation->PlaySequence();
-    co_await engine::Until([&animation] { return !animation->IsPlayingSequence(); });
-    if (group != nullptr) {
+    if (self.Get() == nullptr || animation.Get() == nullptr) co_return;
+    if (engine::UiGroup* group = m_Group.Get()) group->SetAlpha(1.0f);
+    animation.Get()->PlaySequence();
+    co_await engine::Until([&animation] {
+      const ui::UIAnimationHandler* playing = animation.Get();
+      return playing == nullptr || !playing->IsPlayingSequence();
+    });
+    if (self.Get() == nullptr) co_return;
+    if (engine::UiGroup* group = m_Group.Get()) {
       group->SetInteractable(true);
       group->SetBlocksHits(true);
     }

@@ -243,6 +243,18 @@ TEST_F(HandCard, TheDrawnCardFliesForHalfASecond) {
   EXPECT_TRUE(The(card.m_Group).Interactable());
 }
 
+// The draw's task belongs to the card's character, which outlives the card
+// when the fight's screen closes mid-flight: the task then ends untouched.
+TEST_F(HandCard, ADrawWhoseCardGoesMidFlightEndsWithoutTouchingIt) {
+  SkillHandler& card = Deal(0, "skill_0001");
+  engine::TaskHandle draw = engine::StartTask(*scene.tutorial, card.DrawAnimation());
+  h.StepFor(0.2f);
+  ASSERT_TRUE(draw.IsRunning());
+  e.DestroyNow(card.GetObject());
+  h.StepFor(0.1f);
+  EXPECT_FALSE(draw.IsRunning());
+}
+
 TEST_F(HandCard, AnUltimateWithoutItsOwnAnimationOnlyRaisesTheTutorialInterruption) {
   scene.tutorial->Setup(TutorialData::TutorialConfig{});
   SkillHandler& card = Deal(0, "skill_0001");
