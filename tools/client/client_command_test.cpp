@@ -638,15 +638,7 @@ TEST_F(ClientCommand, AMatchThatCannotStartEndsTheRunWithItsReason) {
 TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
   const std::vector<std::vector<std::string>> frames = {{}, {"--frame-time", "12"}};
   for (const std::vector<std::string>& frameArguments : frames) {
-    std::vector<std::string> arguments = {"--autoplay",
-                                          "--player",
-                                          (kSource / "assets/input/returning_guest.json").string(),
-                                          "--input",
-                                          (kSource / "assets/input/returning_guest.txt").string(),
-                                          "--play",
-                                          "training:raid_0013",
-                                          "--timeout",
-                                          "240"};
+    std::vector<std::string> arguments = FromTheMenus("training:raid_0013");
     arguments.insert(arguments.end(), frameArguments.begin(), frameArguments.end());
     const ClientRun run = Client(arguments);
     const std::string label = frameArguments.empty() ? "real frames" : "fixed frames";

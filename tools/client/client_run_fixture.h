@@ -93,6 +93,19 @@ class ClientCommand : public ::testing::Test {
     unsetenv("SKARNHOLD_SERVER_CONFIG");
   }
 
+  // The returning guest's run that plays `mode` from the menus by itself.
+  static std::vector<std::string> FromTheMenus(const char* mode) {
+    return {"--autoplay",
+            "--player",
+            (kSource / "assets/input/returning_guest.json").string(),
+            "--input",
+            (kSource / "assets/input/returning_guest.txt").string(),
+            "--play",
+            mode,
+            "--timeout",
+            "240"};
+  }
+
   ClientRun Client(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     return Client(arguments, out);

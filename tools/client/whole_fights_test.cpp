@@ -186,18 +186,6 @@ class WholeFights : public ClientCommand {
     return ends;
   }
 
-  std::vector<std::string> FromTheMenus(const char* mode) const {
-    return {"--autoplay",
-            "--player",
-            (kSource / "assets/input/returning_guest.json").string(),
-            "--input",
-            (kSource / "assets/input/returning_guest.txt").string(),
-            "--play",
-            mode,
-            "--timeout",
-            "240"};
-  }
-
   // `kind`: the match type every run must start, when given.
   void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments, const char* kind = nullptr) {
     for (const bool visuals : {true, false}) {
