@@ -42,9 +42,7 @@ LIST_NAME = "scripts/unlinked_sources.txt"
 NOT_WIRED = "not wired yet"
 
 ARCHIVE_MEMBERS_HEADING = "Archive member included to satisfy reference by file (symbol)"
-# The headings that may follow the archive members in a GNU ld map.
-LATER_HEADINGS = ("As-needed library included", "Allocating common symbols",
-                  "Discarded input sections", "Memory Configuration", "Linker script and memory map")
+MEMORY_MAP_HEADING = "Linker script and memory map"
 MEMBER = re.compile(r"^(?P<archive>[^\s(]+\.a)\((?P<member>[^)]+)\)(?:\s+(?P<rest>\S.*))?$")
 REFERENCE = re.compile(r"^(?P<file>\S+) \((?P<symbol>.*)\)$")
 LOAD = re.compile(r"^LOAD (?P<path>\S+\.o)$")
@@ -160,34 +158,34 @@ def read_map(map_path):
         raise CheckError(f"{map_path} is missing: the maps come with a Release build; build it "
                          "(cmake -DCMAKE_BUILD_TYPE=Release, then cmake --build)")
     members, objects = [], []
+    in_members, pending, memory_map = False, None, False
     with open(map_path, encoding="utf-8", errors="replace") as f:
-        lines = iter(f)
-        first = next(lines, "").rstrip("\n")
-        if first != ARCHIVE_MEMBERS_HEADING:
-            raise CheckError(f"{map_path}: not a map of GNU ld (its first line is not "
-                             f'"{ARCHIVE_MEMBERS_HEADING}")')
-        pending = None
-        in_members = True
-        for line in lines:
+        for line in f:
             line = line.rstrip("\n")
-            if in_members:
-                if line.startswith(LATER_HEADINGS):
-                    in_members = False
-                    continue
+            if line == ARCHIVE_MEMBERS_HEADING:
+                in_members = True
+            elif line == MEMORY_MAP_HEADING:
+                in_members, memory_map = False, True
+            elif in_members and line:
                 match = MEMBER.match(line)
                 if match:
-                    pending = (match["archive"], match["member"])
-                    rest = match["rest"]
-                else:
+                    pending, rest = (match["archive"], match["member"]), match["rest"]
+                elif line[0].isspace():
                     rest = line.strip()
+                else:
+                    # The next heading.
+                    in_members = False
+                    continue
                 if pending and rest:
                     reference = REFERENCE.match(rest)
                     members.append((*pending, reference["symbol"] if reference else ""))
                     pending = None
-            else:
+            elif memory_map:
                 match = LOAD.match(line)
                 if match:
                     objects.append(match["path"])
+    if not memory_map:
+        raise CheckError(f'{map_path}: not a map of GNU ld (no "{MEMORY_MAP_HEADING}" in it)')
     return members, objects
 
 

@@ -220,7 +220,7 @@ class LinkCheck(unittest.TestCase):
              "program.map is missing: the maps come with a Release build"),
             ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n",
               "program.map": "             VMA              LMA     Size Align Out     In      Symbol\n"},
-             "program.map: not a map of GNU ld"),
+             'program.map: not a map of GNU ld (no "Linker script and memory map" in it)'),
         ]
         for files, fault in cases:
             with self.subTest(files=sorted(files)):
@@ -281,6 +281,7 @@ class LinkMapReading(unittest.TestCase):
             "core/libskarnhold_core.a(used.cpp.o)\n"
             "                              app/CMakeFiles/p.dir/main.cpp.o (Used(int, char const*))\n"
             "c/liba.a(b.o)                 core/libskarnhold_core.a(used.cpp.o) (b)\n\n"
+            "Merging program properties\n\n"
             "Discarded input sections\n\n"
             " .text          0x0000000000000000        0x0 core/libskarnhold_core.a(used.cpp.o)\n"
             "Linker script and memory map\n\n"
