@@ -20,8 +20,9 @@ line per fault and a summary; exits 1 on a fault, 0 otherwise.
 
 Report only: builds skarnhold in BUILD (build/gc by default) with every
 function and datum in a section of its own, links it with --gc-sections and
-prints the functions the linker drops, by source file, for the folders
-named, with the largest of them demangled.
+prints the functions the linker drops for the folders named: counts of a
+file's external and internal functions and of the inline copies it holds,
+its own by source file, and the largest of them demangled.
 """
 
 import argparse
@@ -48,7 +49,7 @@ REFERENCE = re.compile(r"^(?P<file>\S+) \((?P<symbol>.*)\)$")
 LOAD = re.compile(r"^LOAD (?P<path>\S+\.o)$")
 GC_REMOVED = re.compile(r"removing unused section '(?P<section>[^']+)' in file '(?P<file>[^']+)'")
 # nm's POSIX form, "name type value [size]"; a demangled name holds spaces.
-NM_LINE = re.compile(r"^(.*) [A-Za-z] [0-9a-f]+(?: [0-9a-f]+)?$")
+NM_LINE = re.compile(r"^(.*) ([A-Za-z]) [0-9a-f]+(?: [0-9a-f]+)?$")
 IN_ARCHIVE = re.compile(r"^(?P<archive>.+\.a)\((?P<member>[^)]+)\)$")
 # Prefixes of the sections g++ gives a function of its own.
 TEXT_PREFIXES = (".text.unlikely.", ".text.startup.", ".text.exit.", ".text.hot.", ".text.")
@@ -204,12 +205,13 @@ class MemberResolver:
             self.by_folder[head].append(obj)
         self.symbols = {}
 
-    def _defined(self, obj, demangled):
+    def defined(self, obj, demangled):
+        """{symbol: nm's type letter} of what obj defines."""
         key = (obj, demangled)
         if key not in self.symbols:
             command = ["nm", "--defined-only", "--format=posix"] + (["-C"] if demangled else []) + [obj]
             output = subprocess.run(command, capture_output=True, text=True, check=True).stdout
-            self.symbols[key] = {match[1] for match in map(NM_LINE.match, output.splitlines()) if match}
+            self.symbols[key] = {match[1]: match[2] for match in map(NM_LINE.match, output.splitlines()) if match}
         return self.symbols[key]
 
     def resolve(self, archive, member, symbol, demangled=True):
@@ -220,7 +222,7 @@ class MemberResolver:
         candidates = [obj for obj in self.by_folder[folder]
                       if obj.startswith(prefix) and os.path.basename(obj) == member]
         if len(candidates) > 1 and symbol:
-            candidates = [obj for obj in candidates if symbol in self._defined(obj, demangled)]
+            candidates = [obj for obj in candidates if symbol in self.defined(obj, demangled)]
         if len(candidates) != 1:
             raise CheckError(f"cannot tell which object of {archive} is its member {member} "
                              f"({len(candidates)} candidates)")
@@ -316,9 +318,29 @@ def discarded_sizes(map_path):
     return sizes
 
 
+def removed_functions(printed):
+    """The function sections of archive members in what --print-gc-sections
+    printed, as (section, file, archive, member, function's mangled name)."""
+    for match in GC_REMOVED.finditer(printed):
+        # ld names a section of a COMDAT group "section[group]"; the map
+        # names it without the group.
+        section = match["section"].partition("[")[0]
+        name = function_name(section)
+        member = IN_ARCHIVE.match(match["file"])
+        if name is not None and member is not None:
+            yield section, match["file"], member["archive"], member["member"], name
+
+
+# What nm's type letter of a dropped function says of it.
+KINDS = {"T": "external", "t": "internal", "W": "inline"}
+
+
 def dropped_functions(root, build, jobs, program="skarnhold"):
     """Builds program with a section per function and returns its dropped
-    functions as (source, mangled name, size)."""
+    functions as {(source, mangled name): [size, kind]}; the kind is
+    "external" (a function of the file's interface), "internal" (static, in
+    an anonymous namespace, or a compiler's clone) or "inline" (a copy of an
+    inline function or a template)."""
     flags = "-ffunction-sections -fdata-sections"
     subprocess.run(["cmake", "-S", root, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                     "-DSKARNHOLD_TESTS=OFF", f"-DCMAKE_CXX_FLAGS={flags}",
@@ -335,39 +357,47 @@ def dropped_functions(root, build, jobs, program="skarnhold"):
     objects = compiled_objects(build, root)
     resolver = MemberResolver(build, objects)
     sizes = discarded_sizes(map_path)
-    dropped = []
-    for match in GC_REMOVED.finditer(printed):
-        name = function_name(match["section"])
-        member = IN_ARCHIVE.match(match["file"])
-        if name is None or member is None:
-            continue
-        obj = resolver.resolve(member["archive"], member["member"], name, demangled=False)
+    dropped = {}
+    for section, file, archive, member, name in removed_functions(printed):
+        obj = resolver.resolve(archive, member, name, demangled=False)
         source = objects.get(obj)
-        if source:
-            dropped.append((source, name, sizes.get((match["section"], match["file"]), 0)))
+        if not source:
+            continue
+        # A function's cold part has a section of its own, named after it.
+        entry = dropped.setdefault((source, name), [0, "internal"])
+        entry[0] += sizes.get((section, file), 0)
+        kind = KINDS.get(resolver.defined(obj, demangled=False).get(name))
+        if kind:
+            entry[1] = kind
     return dropped
 
 
 def report_dropped(dropped, folders, largest=30):
-    chosen = [d for d in dropped if d[0].split("/")[0] in folders]
-    names = demangle(sorted({name for _, name, _ in chosen}))
-    by_file = collections.defaultdict(list)
-    for source, name, size in chosen:
-        by_file[source].append(size)
-    total = sum(size for _, _, size in chosen)
+    """The report's lines. An inline copy is counted, but it belongs to the
+    header it comes from and the linker keeps the copy of whichever object
+    came first: the files and the largest are of their own functions."""
+    chosen = {key: value for key, value in dropped.items() if key[0].split("/")[0] in folders}
+
+    def tally(values):
+        kinds = collections.Counter(kind for _, kind in values)
+        size = sum(size for size, _ in values)
+        return f"{len(values)} functions ({', '.join(f'{kinds[k]} {k}' for k in KINDS.values())}), {size} bytes"
+
     shown = ", ".join(f"{folder}/" for folder in folders)
-    lines = [f"Functions the linker drops ({shown}): {len(chosen)} in {len(by_file)} files, {total} bytes"]
+    lines = [f"Functions the linker drops from the program ({shown}): {tally(list(chosen.values()))}"]
     for folder in folders:
-        inside = [d for d in chosen if d[0].startswith(folder + "/")]
-        files = {d[0] for d in inside}
-        lines.append(f"  {folder}/: {len(inside)} functions in {len(files)} files, "
-                     f"{sum(d[2] for d in inside)} bytes")
-    lines.append("By file (functions, bytes):")
-    for source, sizes in sorted(by_file.items(), key=lambda item: (-sum(item[1]), item[0])):
-        lines.append(f"  {len(sizes):4} {sum(sizes):8}  {source}")
-    lines.append(f"The {largest} largest (bytes, file, function):")
-    for source, name, size in sorted(chosen, key=lambda d: (-d[2], d[0], d[1]))[:largest]:
-        lines.append(f"  {size:8}  {source}  {names.get(name, name)}")
+        lines.append(f"  {folder}/: {tally([v for (s, _), v in chosen.items() if s.startswith(folder + '/')])}")
+    own = {key: value for key, value in chosen.items() if value[1] != "inline"}
+    by_file = collections.defaultdict(list)
+    for (source, _), value in own.items():
+        by_file[source].append(value)
+    lines.append(f"By file, their own functions ({len(by_file)} files; functions, bytes):")
+    for source, values in sorted(by_file.items(), key=lambda item: (-sum(v[0] for v in item[1]), item[0])):
+        lines.append(f"  {len(values):4} {sum(v[0] for v in values):8}  {source}")
+    names = demangle(sorted({name for _, name in own}))
+    lines.append(f"The {largest} largest of their own (bytes, kind, file, function):")
+    for (source, name), (size, kind) in sorted(own.items(), key=lambda item: (-item[1][0], item[0]))[:largest]:
+        lines.append(f"  {size:8}  {kind:8}  {source}  {names.get(name, name)}")
     return lines
 
 

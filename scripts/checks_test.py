@@ -298,6 +298,39 @@ class LinkMapReading(unittest.TestCase):
              ("c/liba.a", "b.o", "b")],
             ["app/CMakeFiles/p.dir/main.cpp.o"]))
 
+    def testReadsTheRemovedFunctionsAndTheirSizes(self):
+        printed = (
+            "/usr/bin/ld: removing unused section '.text._Z1fv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.text._Z1gv[_Z1gv]' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.text.unlikely._Z1fv' in file "
+            "'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.rodata._Z1kv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.text._Z1hv' in file 'app/CMakeFiles/p.dir/main.cpp.o'\n"
+        )
+        archive, member = "fight/libskarnhold_fight.a", "a.cpp.o"
+        self.assertEqual(list(check_linked.removed_functions(printed)), [
+            (".text._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
+            (".text._Z1gv", f"{archive}({member})", archive, member, "_Z1gv"),
+            (".text.unlikely._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
+        ])
+        text = (
+            "Discarded input sections\n\n"
+            " .text._Z1fv    0x0000000000000000       0x1d fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._ZN5fight12AVeryLongNameEv\n"
+            "                0x0000000000000000      0x120 fight/libskarnhold_fight.a(a.cpp.o)\n\n"
+            "Memory Configuration\n"
+            " .text._Z1gv    0x0000000000000000       0x99 fight/libskarnhold_fight.a(a.cpp.o)\n"
+        )
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "p.map")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        self.assertEqual(check_linked.discarded_sizes(path), {
+            (".text._Z1fv", f"{archive}({member})"): 0x1d,
+            (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})"): 0x120,
+        })
+
 
 FORMATTED = """\
 // A small file in the project's style.
