@@ -18,6 +18,7 @@
 #include "core/slots/authentication.h"
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
+#include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
@@ -432,6 +433,37 @@ TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
   EXPECT_EQ(bought[0].route, local_backend::ShopRoutes::kDailyRoute);
   EXPECT_FALSE(Player().CanBuyDailyOfferSlot(77, 0));
   EXPECT_EQ(driver_.Text(Slot("daily_0", C::kPrice)), GameUtils::GetTranslation("MISC/TID_ALREADY_BOUGHT"));
+}
+
+TEST_F(ShopScreen, AnOwnedItemSaysSoAndAClickOnlyRemindsThePlayer) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* id;
+    std::string price;
+  };
+  // The bundle may be bought again and is owned; the gift is one-time.
+  const Case cases[] = {{"bundle", GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_OWNED"))},
+                        {"gift", GameUtils::GetTranslation("MISC/TID_ALREADY_BOUGHT")}};
+  auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
+  for (auto& item : *response.m_ShopItems) {
+    for (const Case& c : cases) item.m_AlreadyBought = item.m_AlreadyBought || item.m_Id == c.id;
+  }
+  ASSERT_TRUE(OpenStore());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(driver_.Text(Slot(c.id, C::kPrice)), c.price);
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(Slot(c.id, C::kSlotButton)));
+    harness_.Step(2);
+    const std::vector<std::string> banner = driver_.Lines("ui.banner");
+    ASSERT_EQ(banner.size(), 1u);
+    EXPECT_NE(banner[0].find("ui.banner: show " + GameUtils::GetTranslation("INFO/TID_ALREADY_PURCHASED") + " duration=1"),
+              std::string::npos)
+        << banner[0];
+    EXPECT_EQ(Section(), nullptr);
+    EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
+  }
+  EXPECT_TRUE(shop_.Purchases().empty());
 }
 
 TEST_F(ShopScreen, AFailedPurchaseShowsTheCodesTextKeepsTheBalanceAndFreesTheSlot) {
