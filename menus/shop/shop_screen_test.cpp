@@ -457,8 +457,9 @@ TEST_F(ShopScreen, AnOwnedItemSaysSoAndAClickOnlyRemindsThePlayer) {
     harness_.Step(2);
     const std::vector<std::string> banner = driver_.Lines("ui.banner");
     ASSERT_EQ(banner.size(), 1u);
-    EXPECT_NE(banner[0].find("ui.banner: show " + GameUtils::GetTranslation("INFO/TID_ALREADY_PURCHASED") + " duration=1"),
-              std::string::npos)
+    EXPECT_NE(
+        banner[0].find("ui.banner: show " + GameUtils::GetTranslation("INFO/TID_ALREADY_PURCHASED") + " duration=1"),
+        std::string::npos)
         << banner[0];
     EXPECT_EQ(Section(), nullptr);
     EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
@@ -499,6 +500,40 @@ TEST_F(ShopScreen, BackDuringARequestDoesNothing) {
   EXPECT_NE(Section(), nullptr);
   ASSERT_TRUE(BackInStore());
   EXPECT_EQ(Player().m_SoftCurrency, 10);
+}
+
+TEST_F(ShopScreen, TheContentsTextShowsUnlessItsLastLineIsOneItCannotDescribe) {
+  if (HasFatalFailure()) return;
+  using Line = Model::ShopItemInstanceData::ShopItem;
+  using Type = Raid::ItemType;
+  const Line soft{std::nullopt, 500, Type::SOFT_CURRENCY};
+  const Line emote{std::string("emote_0002"), 1, Type::EMOTE};
+  const Line chest{std::string("chest_0002"), 1, Type::CHEST};
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    bool shown;
+  };
+  // A chest line leaves the text as the line before it left it; the cases
+  // run in this order on the same section.
+  const Case cases[] = {
+      {"a currency", {soft}, true},
+      {"an emote last", {soft, emote}, false},
+      {"a chest after an emote", {emote, chest}, false},
+      {"a currency after an emote", {emote, soft}, true},
+      {"a chest after a currency", {soft, chest}, true},
+  };
+  ASSERT_TRUE(OpenStore());
+  std::shared_ptr<std::vector<Line>> lines = Tile("bundle").m_ShopItem.m_Items;
+  ASSERT_NE(lines, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    *lines = c.lines;
+    ASSERT_TRUE(OpenItem("Slot bundle"));
+    EXPECT_EQ(!DumpLine(P::kContents).empty(), c.shown) << DumpLine(P::kContents);
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
 }
 
 TEST_F(ShopScreen, ABoughtBundleOpensInTheTreasureRoomUnderTheDefaultChest) {
