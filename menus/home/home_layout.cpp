@@ -20,6 +20,7 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
+#include "ui/tooltips/info_tooltip_provider.h"
 
 namespace menus {
 
@@ -78,6 +79,14 @@ SkullBarHandler& SkullBar(engine::Object& parent, engine::Vec2 at) {
     animator.SetController(RewardMarkController());
     handler.m_SkullRewards[i] = &animator;
   }
+  // The bar explains itself: on hover on the desktop, on a tap on phones.
+  auto& tooltip = bar.Add<ui::InfoTooltipProvider>();
+  tooltip.m_TidIsText = true;
+  tooltip.m_ToTop = true;
+  tooltip.m_ToRight = true;
+  handler.m_InfoTooltipProvider = &tooltip;
+  handler.m_TooltipTID1 = "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_TODAY";
+  handler.m_TooltipTID2 = "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_EARLIER";
   return handler;
 }
 
