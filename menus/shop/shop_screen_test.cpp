@@ -235,6 +235,20 @@ TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDealsAndAnEmptyTabS
   EXPECT_FALSE(driver_.Shown(ShopTabName("CHESTS") + "/" + C::kNoOffers));
 }
 
+TEST_F(ShopScreen, AnEmptyFeaturedRowIsAsWideAsAnyEmptyTabAndKeepsItsTitleOnOneLine) {
+  if (HasFatalFailure()) return;
+  auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
+  std::erase_if(*response.m_ShopItems,
+                [](const auto& item) { return item.m_Type == Model::ShopItemInstanceData::ShopItemType::OFFERS; });
+  ASSERT_TRUE(OpenStore());
+  EXPECT_FLOAT_EQ(Tab(ShopSection::FEATURED).m_TabWidth, TabShopHandler::kEmptyTabWidth);
+  EXPECT_TRUE(driver_.Shown(ShopTabName("FEATURED") + "/" + C::kNoOffers));
+  const engine::Label& title = engine::testing::The(Tab(ShopSection::FEATURED).m_TabName.Get());
+  EXPECT_EQ(title.Text(), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_FEATURED"));
+  EXPECT_EQ(title.Layout().lines.size(), 1u);
+  driver_.Snapshot("shop_without_featured");
+}
+
 TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
   if (HasFatalFailure()) return;
   const std::string player = Player().GetPlayerId();
