@@ -28,6 +28,7 @@ constexpr engine::Vec2 kPopup{1400.0f, 920.0f};
 constexpr engine::Vec2 kButton{440.0f, 90.0f};
 constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 constexpr const char* kHighlight = "Highlight";
+constexpr engine::Color kEntryBackground{0.16f, 0.2f, 0.32f, 1.0f};
 
 // A button of the base view with the component that carries its action.
 template <class Handler>
@@ -43,6 +44,8 @@ Handler& ActionButton(engine::Object& parent, const char* id, const char* textId
 // lit behind its caption as the entry chosen last.
 ButtonSettingsHandler& MenuEntry(engine::Object& object, bool usableWithoutAccount) {
   auto& entry = object.Add<ButtonSettingsHandler>();
+  // Dark, for the entry's light caption; lit white behind a dark one.
+  if (auto* background = object.Get<engine::Image>()) background->SetColor(kEntryBackground);
   entry.m_Button = object.Get<engine::Button>();
   entry.m_Text = object.GetInChildren<engine::Label>(true);
   engine::Image& highlight = kit::Image(object, kHighlight, {0.0f, 0.0f}, {kButton.x - 12.0f, kButton.y - 12.0f});
