@@ -1,7 +1,7 @@
 // The returning guest's walk through the menus (assets/input/menus_tour.txt)
 // in the whole client, as main() starts it: what each screen it passes
-// prints, and what its frames draw. The walk runs once for every test here:
-// it is slow.
+// prints, and what its frames draw. The walk is slow: it runs once, and one
+// test reads every piece from it, a section each.
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,79 +83,81 @@ class MenusTour : public ClientCommand {
   static inline std::unique_ptr<Walk> walk_;
 };
 
-TEST_F(MenusTour, TheWalkEndsWellAndItsScreensPrintNoError) {
-  EXPECT_EQ(TheWalk().run.code, 0) << TheWalk().run.out << TheWalk().run.err;
-  EXPECT_NE(Printed({"client: quit code=0"}), "");
-  bool guildList = false;
-  for (const std::string& line : TheWalk().run.Lines()) {
-    // The guild search's list is a route the embedded backend lacks: its
-    // failure and that failure's stack line.
-    const bool stack = guildList && line.find("Stack trace") != std::string::npos;
-    guildList = line.find("guild/list") != std::string::npos;
-    if (guildList || stack) continue;
-    EXPECT_EQ(line.find(" error"), std::string::npos) << line;
+TEST_F(MenusTour, EveryPieceOnTheWayShowsAsThePlayerMeetsIt) {
+  {
+    SCOPED_TRACE("the walk ends well and prints no error");
+    EXPECT_EQ(TheWalk().run.code, 0) << TheWalk().run.out << TheWalk().run.err;
+    EXPECT_NE(Printed({"client: quit code=0"}), "");
+    bool guildList = false;
+    for (const std::string& line : TheWalk().run.Lines()) {
+      // The guild search's list is a route the embedded backend lacks: its
+      // failure and that failure's stack line.
+      const bool stack = guildList && line.find("Stack trace") != std::string::npos;
+      guildList = line.find("guild/list") != std::string::npos;
+      if (guildList || stack) continue;
+      EXPECT_EQ(line.find(" error"), std::string::npos) << line;
+    }
   }
-}
-
-TEST_F(MenusTour, TheSkullBarsTooltipCountsDownToTheNextDay) {
-  const std::string shown = Printed({"ui.tooltips: show ", "/SkullBar"});
-  ASSERT_NE(shown, "") << TheWalk().run.out;
-  EXPECT_NE(shown.find("The bar empties in <color=#00A1EF>"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("[timeReset]"), std::string::npos) << shown;
-  EXPECT_NE(Printed({"ui.tooltips: hide ", "/SkullBar"}), "");
-}
-
-TEST_F(MenusTour, TheHomesRankingButtonsOpenTheArenaAndTheRaidRankings) {
-  EXPECT_NE(Printed({"ui.popups: show RANKING"}), "");
-  EXPECT_NE(Printed({"ui.popups: show RANKING_PVE"}), "");
-  // The raid batch's zone header, a separator row.
-  EXPECT_FALSE(Drawn({"RANKING_PVE(Clone)/Pve/ZonesView/Zones/Stay/Header/Text Label", "\"Stay zone\""}).empty());
-}
-
-TEST_F(MenusTour, TheEventsAfterTheGuildNameThemselves) {
-  EXPECT_NE(Printed({"menus: section EVENTS from=GUILD title=EVENTS"}), "") << TheWalk().run.out;
-  EXPECT_EQ(Printed({"menus: section EVENTS from=GUILD title=GUILD"}), "");
-}
-
-TEST_F(MenusTour, TheHeadersBattlePassButtonOpensTheBattlePass) {
-  EXPECT_NE(Printed({"menus: section BATTLEPASS from=HOME"}), "") << TheWalk().run.out;
-  EXPECT_NE(Printed({"ui.popups: show BATTLEPASS"}), "");
-  // The guest's pass is the server's current one: it is not ended.
-  EXPECT_EQ(Printed({"battlepass/battlepass_0001/end"}), "");
-}
-
-TEST_F(MenusTour, TheEmptyFeaturedTabKeepsItsTitleOnOneLine) {
-  const std::vector<std::string> titles = Drawn({"/Tab FEATURED/TabTitle Label", "\"Featured\""});
-  ASSERT_FALSE(titles.empty());
-  for (const std::string& title : titles) EXPECT_NE(title.find(" 1000x"), std::string::npos) << title;
-  EXPECT_FALSE(Drawn({"/Tab FEATURED/TabNoOffers Label"}).empty());
-}
-
-TEST_F(MenusTour, TheHerosMasterySlotHoldsItsUltimate) {
-  EXPECT_FALSE(Drawn({"/PerksVisor/MasterySlot/Unlocked/Picture Image", "sprite=sprite_skill_"}).empty());
-}
-
-TEST_F(MenusTour, TheSkillBooksRuneSlotOpensItsPreview) {
-  EXPECT_FALSE(Drawn({"/Skillbook/RuneStrip/RuneSlot0/Chance Label", "\"100%\""}).empty());
-  const std::string tapped = Printed({"client: input ", " tap RuneSlot0/Open"});
-  ASSERT_NE(tapped, "");
-  const std::vector<std::string> lines = TheWalk().run.Lines();
-  const auto at = std::find(lines.begin(), lines.end(), tapped);
-  ASSERT_NE(at, lines.end());
-  EXPECT_TRUE(std::any_of(at, lines.end(), [](const std::string& line) {
-    return line.find("ui.popups: show SKILL_DETAILS title=Tidal Mend") != std::string::npos;
-  })) << TheWalk().run.out;
-}
-
-TEST_F(MenusTour, TheSettingsMenuLightsItsChoiceAndTheCreditsScrollBesideTheirBar) {
-  // Options chosen, then back on the menu: its entry lit; signed out, the
-  // friendly match and the community code dimmed (alpha 80).
-  EXPECT_FALSE(Drawn({"SettingsBase/OptionsButton/Caption Label", "#073166FF"}).empty());
-  EXPECT_FALSE(Drawn({"SettingsBase/OptionsButton/Highlight Image", "#FFFFFFFF"}).empty());
-  EXPECT_FALSE(Drawn({"SettingsBase/SocialSection/VersusFriendsButton/Caption Label", "50 \""}).empty());
-  EXPECT_FALSE(Drawn({"SettingsBase/SocialSection/CommunityButton/Caption Label", "50 \""}).empty());
-  EXPECT_FALSE(Drawn({"/CreditsPanel/CreditsScrollBar/Background Image"}).empty());
-  EXPECT_FALSE(Drawn({"/CreditsPanel/CreditsScrollBar/Scroll/Handle Image"}).empty());
+  {
+    SCOPED_TRACE("the skull bar's tooltip counts down to the next day");
+    const std::string shown = Printed({"ui.tooltips: show ", "/SkullBar"});
+    EXPECT_NE(shown, "") << TheWalk().run.out;
+    EXPECT_NE(shown.find("The bar empties in <color=#00A1EF>"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("[timeReset]"), std::string::npos) << shown;
+    EXPECT_NE(Printed({"ui.tooltips: hide ", "/SkullBar"}), "");
+  }
+  {
+    SCOPED_TRACE("the home's ranking buttons open the arena and the raid rankings");
+    EXPECT_NE(Printed({"ui.popups: show RANKING"}), "");
+    EXPECT_NE(Printed({"ui.popups: show RANKING_PVE"}), "");
+    // The raid batch's zone header, a separator row.
+    EXPECT_FALSE(Drawn({"RANKING_PVE(Clone)/Pve/ZonesView/Zones/Stay/Header/Text Label", "\"Stay zone\""}).empty());
+  }
+  {
+    SCOPED_TRACE("the events after the guild name themselves");
+    EXPECT_NE(Printed({"menus: section EVENTS from=GUILD title=EVENTS"}), "") << TheWalk().run.out;
+    EXPECT_EQ(Printed({"menus: section EVENTS from=GUILD title=GUILD"}), "");
+  }
+  {
+    SCOPED_TRACE("the header's battle pass button opens the battle pass");
+    EXPECT_NE(Printed({"menus: section BATTLEPASS from=HOME"}), "") << TheWalk().run.out;
+    EXPECT_NE(Printed({"ui.popups: show BATTLEPASS"}), "");
+    // The guest's pass is the server's current one: it is not ended.
+    EXPECT_EQ(Printed({"battlepass/battlepass_0001/end"}), "");
+  }
+  {
+    SCOPED_TRACE("the empty featured tab keeps its title on one line");
+    const std::vector<std::string> titles = Drawn({"/Tab FEATURED/TabTitle Label", "\"Featured\""});
+    EXPECT_FALSE(titles.empty());
+    for (const std::string& title : titles) EXPECT_NE(title.find(" 1000x"), std::string::npos) << title;
+    EXPECT_FALSE(Drawn({"/Tab FEATURED/TabNoOffers Label"}).empty());
+  }
+  {
+    SCOPED_TRACE("the hero's mastery slot holds its ultimate");
+    EXPECT_FALSE(Drawn({"/PerksVisor/MasterySlot/Unlocked/Picture Image", "sprite=sprite_skill_"}).empty());
+  }
+  {
+    SCOPED_TRACE("the skill book's rune slot opens its preview");
+    EXPECT_FALSE(Drawn({"/Skillbook/RuneStrip/RuneSlot0/Chance Label", "\"100%\""}).empty());
+    const std::string tapped = Printed({"client: input ", " tap RuneSlot0/Open"});
+    EXPECT_NE(tapped, "");
+    const std::vector<std::string> lines = TheWalk().run.Lines();
+    const auto at = std::find(lines.begin(), lines.end(), tapped);
+    EXPECT_TRUE(std::any_of(at, lines.end(), [](const std::string& line) {
+      return line.find("ui.popups: show SKILL_DETAILS title=Tidal Mend") != std::string::npos;
+    })) << TheWalk().run.out;
+  }
+  {
+    SCOPED_TRACE("the settings menu lights its choice and the credits scroll beside their bar");
+    // Options chosen, then back on the menu: its entry lit; signed out, the
+    // friendly match and the community code dimmed (alpha 80).
+    EXPECT_FALSE(Drawn({"SettingsBase/OptionsButton/Caption Label", "#073166FF"}).empty());
+    EXPECT_FALSE(Drawn({"SettingsBase/OptionsButton/Highlight Image", "#FFFFFFFF"}).empty());
+    EXPECT_FALSE(Drawn({"SettingsBase/SocialSection/VersusFriendsButton/Caption Label", "50 \""}).empty());
+    EXPECT_FALSE(Drawn({"SettingsBase/SocialSection/CommunityButton/Caption Label", "50 \""}).empty());
+    EXPECT_FALSE(Drawn({"/CreditsPanel/CreditsScrollBar/Background Image"}).empty());
+    EXPECT_FALSE(Drawn({"/CreditsPanel/CreditsScrollBar/Scroll/Handle Image"}).empty());
+  }
 }
 
 }  // namespace
