@@ -359,10 +359,17 @@ TEST_F(SettingsPopupTest, TheCreditsCategoryListsTheAssetsCredits) {
   ASSERT_TRUE(driver_.Tap(C::kCredits));
   harness_.Step();
   driver_.Snapshot("settings_options_credits");
-  const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
-  for (const char* text : {"Development", "Game director", "Ilsa Varrow", "Special thanks", "Everyone in the arena"}) {
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.text == text; })) << text;
-  }
+  const auto drawn = [&](const char* text) {
+    const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.text == text; });
+  };
+  for (const char* text : {"Development", "Game director", "Ilsa Varrow"}) EXPECT_TRUE(drawn(text)) << text;
+  // The last lines lie below the view until the list is scrolled to them.
+  const engine::DrawItem& list = engine::testing::The(harness_->Facility<engine::UiScreen>().LastDrawList().First(
+      std::string(C::kCreditsPanel) + "/" + CreditsControls::kView));
+  harness_.Scroll(list.screen.Center(), {0.0f, -1000.0f});
+  harness_.Step(5);
+  for (const char* text : {"Special thanks", "Everyone in the arena"}) EXPECT_TRUE(drawn(text)) << text;
 }
 
 TEST_F(SettingsPopupTest, TheCreditsScrollWithABarThatFollowsThemAndMovesThem) {

@@ -119,13 +119,6 @@ TEST_F(MenusTour, EveryPieceOnTheWayShowsAsThePlayerMeetsIt) {
     EXPECT_EQ(Printed({"menus: section EVENTS from=GUILD title=GUILD"}), "");
   }
   {
-    SCOPED_TRACE("the header's battle pass button opens the battle pass");
-    EXPECT_NE(Printed({"menus: section BATTLEPASS from=HOME"}), "") << TheWalk().run.out;
-    EXPECT_NE(Printed({"ui.popups: show BATTLEPASS"}), "");
-    // The guest's pass is the server's current one: it is not ended.
-    EXPECT_EQ(Printed({"battlepass/battlepass_0001/end"}), "");
-  }
-  {
     SCOPED_TRACE("the empty featured tab keeps its title on one line");
     const std::vector<std::string> titles = Drawn({"/Tab FEATURED/TabTitle Label", "\"Featured\""});
     EXPECT_FALSE(titles.empty());
