@@ -1,9 +1,9 @@
 // The credits panel's layout: a scrolling column of three categories, each
 // a header over the container of its lines, the scroll bar beside it (a
 // slider that follows the column and moves it, hidden while everything
-// fits) with the share of the list still above the view in percent, and
-// the hidden line template the panel copies; the contents are the assets'
-// credits record.
+// fits) with the position a drag leaves it at in percent (100 at the top),
+// and the hidden line template the panel copies; the contents are the
+// assets' credits record.
 #pragma once
 
 namespace engine {

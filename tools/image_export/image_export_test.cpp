@@ -183,7 +183,7 @@ TEST_F(ImageExport, TheLevelFrameTakesTheRaritysBannerTintAndKeepsItsOwnAlpha) {
   ASSERT_LT(alpha, 1.0f) << "a frame of its own alpha";
   creator.SetUpCard(skill, 4);
   const engine::Color banner = skill.GetRarityDef()->m_UICosmeticsData.m_BannerRarityColor;
-  EXPECT_EQ(frame.GetColor(), engine::Color(banner.r, banner.g, banner.b, alpha));
+  EXPECT_EQ(frame.GetColor(), (engine::Color{banner.r, banner.g, banner.b, alpha}));
   Settle();
   const std::string drawn = e.Facility<engine::UiScreen>().Dump();
   const std::string badge = std::string("/") + fight::CardControls::kLevel + " Image ";
