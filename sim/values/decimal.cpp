@@ -74,7 +74,13 @@ struct FivePowerInverses {
 };
 constexpr FivePowerInverses kFivePowerInverses;
 
+// n may pass the tables: a quotient carried one digit past 38 places asks
+// with n = 39, and only 0 among values of 128 bits is a multiple of 10^39.
 inline bool DivideExactlyByPow10(u128 v, int n, u128* quotient) {
+  if (n > 38) {
+    *quotient = 0;
+    return v == 0;
+  }
   if ((v & ((static_cast<u128>(1) << n) - 1)) != 0) return false;
   const u128 q = (v >> n) * kFivePowerInverses.inverse[n];
   if (q > kFivePowerInverses.limit[n]) return false;
@@ -220,11 +226,6 @@ inline void SubFrom(U192& a, u128 b) {
 inline bool FitsMantissa(const U192& v) { return v.w[2] == 0 && (v.w[1] >> 32) == 0; }
 
 inline u128 Low128(const U192& v) { return (static_cast<u128>(v.w[1]) << 64) | v.w[0]; }
-
-inline int BitLength(const U192& v) {
-  if (v.w[2] != 0) return 192 - std::countl_zero(v.w[2]);
-  return BitLength(Low128(v));
-}
 
 // a < 2^64, b < 2^128.
 inline U192 Mul64By96(uint64_t a, u128 b) {
