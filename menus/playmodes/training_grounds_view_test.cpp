@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "account/session/persistent_auth_manager.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
-#include "account/session/persistent_auth_manager.h"
 #include "engine/testing/the.h"
 #include "fight/modes/training_grounds_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -57,8 +57,8 @@ class TrainingGroundsViewTest : public menus_testing::MenusShellFixture {
   TutorialMenusManager& Tutorial() { return engine::testing::The(Shell().m_TutorialManager.Get()); }
 };
 
-constexpr int kPastTheTutorials = Model::Mask(Model::AccountFlag::TUTO_01) |
-                                  Model::Mask(Model::AccountFlag::TUTOS_COMPLETED);
+constexpr int kPastTheTutorials =
+    Model::Mask(Model::AccountFlag::TUTO_01) | Model::Mask(Model::AccountFlag::TUTOS_COMPLETED);
 // The third mission is the one to play.
 constexpr int kAtTheThirdStep = Model::Mask(Model::AccountFlag::TUTO_01) | Model::Mask(Model::AccountFlag::TUTO_02);
 
@@ -70,8 +70,7 @@ TEST_F(TrainingGroundsViewTest, PastTheTutorialsEveryMissionIsDoneAndItsNodeSays
   EXPECT_FALSE(driver_.Shown(Node(0) + "/" + C::kArrow)) << "no mission to point at";
   EXPECT_FALSE(driver_.Interactable(std::string(V::kView) + "/" + C::kPlay));
   ASSERT_TRUE(driver_.Tap(Node(1)));
-  EXPECT_EQ(driver_.Text(Error(1)),
-            GameUtils::GetTranslation("TUTORIALS/TID_MISSION_ALREADY_COMPLETED"));
+  EXPECT_EQ(driver_.Text(Error(1)), GameUtils::GetTranslation("TUTORIALS/TID_MISSION_ALREADY_COMPLETED"));
   EXPECT_FALSE(driver_.Interactable(std::string(V::kView) + "/" + C::kPlay)) << "nothing to select";
 }
 
@@ -82,8 +81,7 @@ TEST_F(TrainingGroundsViewTest, TheOpenMissionIsSelectedThenPlayedOnTheLocalServ
   EXPECT_EQ(States(), (std::vector<std::string>{"done", "done", "open", "locked", "locked"}));
   EXPECT_TRUE(driver_.Shown(Node(2) + "/" + C::kArrow));
   ASSERT_TRUE(driver_.Tap(Node(3)));
-  EXPECT_EQ(driver_.Text(Error(3)),
-            GameUtils::GetTranslation("TUTORIALS/TID_COMPLETE_PREVIOUS_MISSIONS"));
+  EXPECT_EQ(driver_.Text(Error(3)), GameUtils::GetTranslation("TUTORIALS/TID_COMPLETE_PREVIOUS_MISSIONS"));
   ASSERT_TRUE(driver_.Tap(Node(2)));
   EXPECT_TRUE(driver_.Shown(Node(2) + "/" + C::kSelected));
   ASSERT_TRUE(driver_.Interactable(std::string(V::kView) + "/" + C::kPlay));
