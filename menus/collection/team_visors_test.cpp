@@ -95,7 +95,8 @@ TEST_F(TeamVisors, TheLastTutorialStagePointsAtTheThirdPedestalWhoseVisorTakesTh
     return tutorial.GetTutorialStage() == 1 && dialogue.CurrentStep() == nullptr;
   }));
   // Beside the arrow, which covers the button's middle.
-  const engine::Rect play = The(The(Shell().m_HomeManager.Get()).m_PlayButton.Get()).Get<engine::RectNode>()->ScreenRect();
+  const engine::Rect play =
+      The(The(Shell().m_HomeManager.Get()).m_PlayButton.Get()).Get<engine::RectNode>()->ScreenRect();
   harness_.Tap(engine::Vec2{play.x + 20.0f, play.y + 20.0f});
   const bool reached = Until([&] { return tutorial.GetTutorialStage() == 2; });
   if (!reached) harness_.GetJournal().Print(std::cerr);
