@@ -4,12 +4,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
-#include "engine/ui/image.h"
 #include "menus/collection/carousel_cosmetic_card_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "ui/kit/layout_kit.h"
@@ -54,7 +54,8 @@ void SkinCarousel::ShowSkins(const std::vector<engine::Ref<SkinSelectorSlot>>& t
     card->m_Tier = static_cast<int>(m_Cards.size());
     if (engine::Label* tier = card->m_TextTier.Get()) tier->SetText(TextOf(tile->m_SkinName));
     if (engine::Label* cost = card->m_TextCost.Get()) cost->SetText(TextOf(tile->m_TextCost));
-    const bool worn = active.has_value() && tile->m_HeroId.has_value() && Model::HeroId::AreEqual(&*tile->m_HeroId, &*active);
+    const bool worn =
+        active.has_value() && tile->m_HeroId.has_value() && Model::HeroId::AreEqual(&*tile->m_HeroId, &*active);
     card->MakeCurrent(worn);
     card->MakeNextTier(afterCurrent);
     afterCurrent = worn;
