@@ -16,6 +16,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/collection/recommended_build.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
@@ -54,7 +55,7 @@ class SkinCopySlot;
 class SkinSelectorSlot;
 class StatsVisorHandler;
 
-class PopupCharacterDetailsHandler : public ui::PopupHandler {
+class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::HeroPerksPanel {
  public:
   // The panel the skill book returns to.
   enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
@@ -157,7 +158,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   void ShowSkins();
   void ShowSkillbook();
   void ShowLore();
-  void ShowPerksPanel();
+  void ShowPerksPanel() override;
   void ShowTrackingPanel();
   void ShowUltimatePanel();
   void OnInfoButtonClicked();

@@ -22,10 +22,11 @@ class Label;
 class Object;
 }  // namespace engine
 
+class PerkSlotHandler;
+
 namespace menus {
 
 class KeywordButtonHandler;
-class PerkSlotHandler;
 
 class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {
  public:
