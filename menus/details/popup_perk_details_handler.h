@@ -13,6 +13,7 @@
 #include "ui/popups/popup_setup.h"
 
 class PerkDef;
+class KeywordButtonHandler;
 class SkillInstance;
 class SkillVisualsHandler;
 
@@ -25,8 +26,6 @@ class Object;
 class PerkSlotHandler;
 
 namespace menus {
-
-class KeywordButtonHandler;
 
 class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {
  public:
