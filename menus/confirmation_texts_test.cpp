@@ -167,7 +167,8 @@ TEST_F(ConfirmationTexts, EachScreensConfirmationShowsTheTranslationsOfItsTextId
        },
        Expected("POPUPS/TID_TEXT_WARNING", Translated("BATTLEPASS/TID_INITIALIZATION_ERROR"),
                 {"POPUPS/TID_BUTTON_ACCEPT"})},
-      {"a shop item dearer than the player's crystals", [&] { return Pay("crystals_dear", PurchaseControls::kPrimaryPay); },
+      {"a shop item dearer than the player's crystals",
+       [&] { return Pay("crystals_dear", PurchaseControls::kPrimaryPay); },
        Expected("POPUPS/TID_NOT_ENOUGH_CRYSTALS", Translated("MISC/TID_MISSING_EC_VISIT_SHOP"),
                 {"GAMEPLAY/TID_BUTTON_SHOP", "MISC/TID_BUTTON_CANCEL"})},
       {"a shop item refused by the backend",
@@ -226,6 +227,7 @@ TEST_F(ConfirmationTexts, EachScreensConfirmationShowsTheTranslationsOfItsTextId
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.reach());
     ASSERT_TRUE(Until([&] { return !Shown().title.empty(); })) << "no confirmation";
+    if (&c == &cases[1]) driver_.Snapshot("confirmation_tournament_needs_tolk");
     const Reading shown = Shown();
     EXPECT_EQ(shown.title, c.reading.title);
     EXPECT_EQ(shown.text, c.reading.text);
