@@ -20,6 +20,7 @@
 #include "menus/collection/panel_tracking_layout.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
+#include "menus/collection/skin_carousel.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
@@ -225,6 +226,7 @@ void SkinsColumn(engine::Object& root, H& h) {
               "OnSelectSkinButtonClicked");
 
   // The tile templates, outside the rows.
+  h.m_SkinCarousel = &BuildSkinCarousel(skinsPanel, {0.0f, -405.0f}, {680.0f, 84.0f});
   h.m_SkinSelectorSlotPrefab = SkinTile(root);
   h.m_MarketplaceSelectorSlotPrefab = MarketplaceTile(root, h);
 }

@@ -36,6 +36,8 @@ struct CharacterSelectionControls {
   static constexpr const char* kDetails = "Buttons/Details";
   static constexpr const char* kConfirm = "Buttons/Confirm";
   static constexpr const char* kInvalidDeck = "InvalidDeck";
+  static constexpr const char* kDeck = "Deck";
+  static constexpr const char* kEditSkills = "Deck/EditSkills";
   static constexpr int kTeamPlaces = 3;
   static constexpr int kDeckPlaces = 6;
 };

@@ -125,6 +125,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_TextLoreQuote(other.m_TextLoreQuote),
       m_TextLoreFull(other.m_TextLoreFull),
       m_BuildTuning(other.m_BuildTuning),
+      m_SkinCarousel(other.m_SkinCarousel),
       m_ShowWebWallet(other.m_ShowWebWallet) {
   RegisterCalls();
 }

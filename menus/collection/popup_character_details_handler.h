@@ -52,6 +52,7 @@ class PerksVisorHandler;
 class SkillSelectorSlot;
 class SkinCopySlot;
 class SkinSelectorSlot;
+class SkinCarousel;
 class StatsVisorHandler;
 
 class PopupCharacterDetailsHandler : public ui::PopupHandler {
@@ -105,6 +106,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Label> m_TextLoreQuote;
   engine::Ref<engine::Label> m_TextLoreFull;
   RecommendedBuildTuning m_BuildTuning;
+  // The skins' cards under the rows, rebuilt with the tiles.
+  engine::Ref<SkinCarousel> m_SkinCarousel;
   // The build shows the web wallet (the marketplace and the mint): the
   // log-in's build switch, copied here so that a build without it can be
   // shown.
