@@ -49,15 +49,9 @@ namespace {
 using client_testing::ClientCommand;
 using client_testing::ClientRun;
 using client_testing::Embedded;
+using client_testing::English;
 using client_testing::ExpectThePlaybackOfEachFight;
 using client_testing::kSource;
-
-// A term of the English table as the client shows it.
-std::string English(const std::string& term) {
-  std::ifstream file(kSource / "assets/localization/english.json");
-  const nlohmann::json table = nlohmann::json::parse(file);
-  return table["assets"][0]["data"]["terms"][term]["en"].get<std::string>();
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "account/register_managers.h"
 #include "fight/register_managers.h"
@@ -29,6 +31,13 @@
 namespace tools::client_testing {
 
 inline const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
+
+// A term of the English table as the client shows it.
+inline std::string English(const std::string& term) {
+  std::ifstream file(kSource / "assets/localization/english.json");
+  const nlohmann::json table = nlohmann::json::parse(file);
+  return table["assets"][0]["data"]["terms"][term]["en"].get<std::string>();
+}
 
 // The client's embedded backend, kept by the test past the run so that its
 // request log can be read.

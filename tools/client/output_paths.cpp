@@ -9,7 +9,8 @@ std::optional<std::string> WritableFolderProblem(const std::filesystem::path& fo
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   if (failed || !std::filesystem::is_directory(folder)) return folder.string() + " is not a folder we can write to";
-  if (WritableFileProblem(folder / ".skarnhold-write-probe")) return folder.string() + " is not a folder we can write to";
+  if (WritableFileProblem(folder / ".skarnhold-write-probe"))
+    return folder.string() + " is not a folder we can write to";
   return std::nullopt;
 }
 
