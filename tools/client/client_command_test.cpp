@@ -1048,6 +1048,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     // SKARNHOLD_SERVER_CONFIG, SKARNHOLD_CLIENT_CONFIG; empty: as the fixture has them.
     std::string serverConfig = {};
     std::string settingsFile = {};
+    // Settings given in the environment for this run.
+    std::vector<std::pair<std::string, std::string>> environment = {};
   };
   const std::string deepMessage = "nested deeper than 256 levels";
   const std::vector<Case> cases = {
@@ -1085,12 +1087,56 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--no-match"}, "lack stringCipherKey, stringCipherIv, backendSecret, serverConfig", "", emptySettings},
       {{"--no-match"}, "lack stringCipherKey, stringCipherIv, serverConfig", "", secretOnly},
       {{"--no-match"}, "\"backendSecret\" in " + wrongType + " is not text; refused", "", wrongType},
+      // Settings that are there but cannot be used, named before the start
+      // instead of being replaced by a default or waited for.
+      {{"--no-match"},
+       "the setting maxAnswerBytes is not a whole number of bytes above 0",
+       "",
+       "",
+       {{"SKARNHOLD_MAX_ANSWER_BYTES", "abc"}}},
+      {{"--no-match"},
+       "the setting maxAnswerBytes is not a whole number of bytes above 0",
+       "",
+       "",
+       {{"SKARNHOLD_MAX_ANSWER_BYTES", "-1"}}},
+      {{"--no-match"},
+       "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+       "",
+       "",
+       {{"SKARNHOLD_REQUEST_TIMEOUT_MS", "0"}}},
+      {{"--no-match"},
+       "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+       "",
+       "",
+       {{"SKARNHOLD_REQUEST_TIMEOUT_MS", "abc"}}},
+      {{"--no-match"},
+       "the setting stringCipherKey is not 32 bytes long",
+       "",
+       "",
+       {{"SKARNHOLD_STRING_CIPHER_KEY", "too-short-a-key"}}},
+      {{"--no-match"},
+       "the setting stringCipherIv is not 16 bytes long",
+       "",
+       "",
+       {{"SKARNHOLD_STRING_CIPHER_IV", "an-iv-of-seventeen"}}},
+      {{"--no-match"}, "the setting serverConfig is empty", "", "", {{"SKARNHOLD_SERVER_CONFIG", ""}}},
+      {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_SeasonNumber": "one"})"},
+      {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_Settings": [1]})"},
+      // A raid the content lacks, and outputs that can never be written.
+      {{"--play", "training:UNKNOWN_RAID"}, "--play: no raid is called 'UNKNOWN_RAID'"},
+      {{"--export-cards", array + "/cards"}, "--export-cards: " + array + "/cards is not a folder we can write to"},
+      {{"--snapshots", array + "/pictures"}, "--snapshots: " + array + "/pictures is not a folder we can write to"},
+      {{"--replay-out", folder.string()}, "--replay-out: " + folder.string() + " is a folder, not a file"},
+      {{"--replay-out", array + "/replay.json"}, "--replay-out: " + array + "/replay.json cannot be written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     if (!c.serverConfig.empty()) setenv("SKARNHOLD_SERVER_CONFIG", c.serverConfig.c_str(), 1);
     if (!c.settingsFile.empty()) setenv("SKARNHOLD_CLIENT_CONFIG", c.settingsFile.c_str(), 1);
+    for (const auto& [name, value] : c.environment) setenv(name.c_str(), value.c_str(), 1);
+    const auto started = std::chrono::steady_clock::now();
     const ClientRun run = Client(c.arguments);
+    for (const auto& [name, value] : c.environment) unsetenv(name.c_str());
     unsetenv("SKARNHOLD_SERVER_CONFIG");
     setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
     EXPECT_EQ(run.code, 2);
@@ -1098,6 +1144,15 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
     // A refused line is named, never echoed.
     EXPECT_LT(run.err.size(), 4000u);
+    // Nothing started: no engine ran its start-up.
+    EXPECT_EQ(run.out.find("client: start"), std::string::npos) << run.out.substr(0, 400);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // A setting's value is never printed (a short one may be part of any text).
+    for (const auto& [name, value] : c.environment) {
+      if (value.size() > 3) {
+        EXPECT_EQ(run.err.find(value), std::string::npos) << run.err;
+      }
+    }
   }
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -1109,6 +1164,51 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
   std::filesystem::remove_all(folder);
+}
+
+// An output the run could start with but not finish (a full disk, a name
+// taken by a folder on the way) fails the run with 1 and a line naming what
+// was not written, instead of a success.
+TEST_F(ClientCommand, AnOutputThatFailsOnTheWayEndsTheRunWithOneAndNamesIt) {
+  const platform::test_support::TempDir folder;
+  // The picture of the first frame, and the third level of the first skills'
+  // cards, are names already taken by folders.
+  std::filesystem::create_directories(folder.Path() / "pictures" / "1.png");
+  for (int skill = 1; skill <= 60; ++skill) {
+    const std::string id = (skill < 10 ? "skill_000" : "skill_00") + std::to_string(skill);
+    std::filesystem::create_directories(folder.Path() / "cards" / "SpellImages" / "Originals" / (id + "-lvl_3.png"));
+  }
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string missed;
+    // A line that must not be printed: the success of what failed.
+    std::string notPrinted;
+  };
+  const std::vector<Case> cases = {
+      {{"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+        (kSource / "assets/input/returning_guest.txt").string(), "--play", "training:raid_0005", "--replay-out",
+        "/dev/full"},
+       "client error: the replay was not written: /dev/full: writing failed",
+       ""},
+      {{"--export-cards", (folder.Path() / "cards").string(), "--frame-time", "16.667"},
+       "tools error: ImageCreatorManager: the export stopped after ",
+       "Done with the image generation"},
+      {{"--no-match", "--snapshots", (folder.Path() / "pictures").string()},
+       "client error: the pictures stopped at frame 1: " + (folder.Path() / "pictures" / "1.png").string() +
+           " could not be written",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missed);
+    const ClientRun run = Client(c.arguments);
+    EXPECT_EQ(run.code, kClientExitFailed) << run.out << run.err;
+    const std::size_t named = run.out.find(c.missed);
+    EXPECT_NE(named, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("client: quit code=1", named), std::string::npos) << run.out;
+    if (!c.notPrinted.empty()) {
+      EXPECT_EQ(run.out.find(c.notPrinted), std::string::npos) << run.out;
+    }
+  }
 }
 
 TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {

@@ -64,8 +64,8 @@ TEST_F(OnlineFaults, EachFaultOfTheMatchEndsInTheMenusThroughTheServerErrorsLeav
     // The run's closing line names what was not done.
     const char* missed;
   };
-  const std::string retryAndLeave =
-      " buttons=" + client_testing::English("POPUPS/TID_TEXT_RETRY") + "," + client_testing::English("POPUPS/TID_LEAVE");
+  const std::string retryAndLeave = " buttons=" + client_testing::English("POPUPS/TID_TEXT_RETRY") + "," +
+                                    client_testing::English("POPUPS/TID_LEAVE");
   const std::vector<Case> cases = {
       {"the round's post answered 500", "POST", "matches/current/actions", ScriptedReply::HttpStatus(500),
        "the fight was left before its end"},
