@@ -260,6 +260,12 @@ int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& 
     environment.m_Err << "skarnhold-sim: the match did not end: " << outcome.m_Unfinished << "\n";
     return kExitFailure;
   }
+  if (outcome.m_EndState == Raid::EndState::ERROR) {
+    environment.m_Err << "skarnhold-sim: the match ended with ERROR: the round of player "
+                      << (outcome.m_Player1Error ? 1 : 2) << " was refused (code "
+                      << static_cast<int>(outcome.m_ErrorCode) << ")\n";
+    return kExitMatchError;
+  }
   return kExitOk;
 }
 
