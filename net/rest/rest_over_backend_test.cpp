@@ -111,8 +111,9 @@ TEST_F(RestOverBackend, OutcomesOverRealHttp) {
   // An answer past the limit names the limit, in the error and the
   // exchange's line; never its value.
   engine::Journal& journal = harness_.GetJournal();
-  EXPECT_EQ(journal.Count("game", "[Error] RestClientHelper/Post (answer): no answer (larger than the maxAnswerBytes "
-                                  "setting allows)"),
+  EXPECT_EQ(journal.Count("game",
+                          "[Error] RestClientHelper/Post (answer): no answer (larger than the maxAnswerBytes "
+                          "setting allows)"),
             1u);
   std::size_t tooLarge = 0;
   for (const engine::JournalEntry& line : journal.Find("http")) tooLarge += line.Field("fault") == "too-large";

@@ -306,11 +306,12 @@ FileText ReadFile(const std::string& path) {
   return {text.str(), {}};
 }
 
-// The message for JSON text that must be one object, or none.
-std::optional<std::string> ObjectProblem(const std::string& text) {
-  const engine::JsonRead read = engine::ReadJsonText(text);
+// The message for JSON text that must be one object nesting at most
+// `maxDepth` levels, or none.
+std::optional<std::string> ObjectProblem(const std::string& text, std::size_t maxDepth = engine::kJsonMaxDepth) {
+  const engine::JsonRead read = engine::ReadJsonText(text, maxDepth);
   if (read.fault == engine::JsonTextFault::NotJson) return std::string("is not a JSON document");
-  if (read.fault != engine::JsonTextFault::None) return "is " + engine::JsonTextFaultText(read.fault);
+  if (read.fault != engine::JsonTextFault::None) return "is " + engine::JsonTextFaultText(read.fault, maxDepth);
   if (!read.document->is_object()) return std::string("is not a JSON object");
   return std::nullopt;
 }
@@ -381,7 +382,11 @@ std::optional<Refusal> ReadInputFiles(const ClientArguments& parsed, RunInputs& 
   if (!parsed.player.empty()) {
     const FileText file = ReadFile(parsed.player);
     if (!file.text) return Refusal{"--player: " + file.problem};
-    if (std::optional<std::string> problem = ObjectProblem(*file.text)) {
+    // The document reaches the client inside the backend's answer, whose
+    // envelope and player-data reply take two of the levels its readers
+    // take: it must fit as it arrives, not only as it is.
+    constexpr std::size_t kAnswerLevels = 2;
+    if (std::optional<std::string> problem = ObjectProblem(*file.text, engine::kJsonMaxDepth - kAnswerLevels)) {
       return Refusal{"--player: " + parsed.player + " " + *problem};
     }
     inputs.playerDocument = *file.text;

@@ -1035,6 +1035,14 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     return (folder / name).string();
   };
   const std::string array = file("array.json", "[1, 2]");
+  // Objects, as a player document is.
+  const auto nestedObject = [](std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+  };
+  const std::string deep255 = file("deep255.json", nestedObject(255));
+  const std::string deep256 = file("deep256.json", nestedObject(256));
   const std::string deep300 = file("deep300.json", Nested(300));
   const std::string deep10k = file("deep10k.json", Nested(10000));
   const std::string deep100k = file("deep100k.json", Nested(100000));
@@ -1052,6 +1060,7 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     std::vector<std::pair<std::string, std::string>> environment = {};
   };
   const std::string deepMessage = "nested deeper than 256 levels";
+  const std::string playerDeepMessage = "nested deeper than 254 levels";
   const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
       {{"--seeds"}, "--seeds needs a value"},
@@ -1077,9 +1086,13 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--player", folder.string()}, "--player: " + folder.string() + " is not a file"},
       {{"--input", longLine}, "line 2: longer than 65536 bytes"},
       {{"--player", array}, "--player: " + array + " is not a JSON object"},
-      {{"--player", deep300}, "--player: " + deep300 + " is " + deepMessage},
-      {{"--player", deep10k}, "--player: " + deep10k + " is " + deepMessage},
-      {{"--player", deep100k}, "--player: " + deep100k + " is " + deepMessage},
+      // A player document travels inside the backend's answer, two levels
+      // more: it may nest 254 levels, so that the answer fits in 256.
+      {{"--player", deep255}, "--player: " + deep255 + " is " + playerDeepMessage},
+      {{"--player", deep256}, "--player: " + deep256 + " is " + playerDeepMessage},
+      {{"--player", deep300}, "--player: " + deep300 + " is " + playerDeepMessage},
+      {{"--player", deep10k}, "--player: " + deep10k + " is " + playerDeepMessage},
+      {{"--player", deep100k}, "--player: " + deep100k + " is " + playerDeepMessage},
       {{"--no-match"}, "the setting serverConfig is not a JSON object", "[1, 2]"},
       {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(300)},
       {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(10000)},
