@@ -831,14 +831,14 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
     EXPECT_FALSE(backend.RequestsTo(route).empty()) << route;
   }
 
-  // Without a configuration document the start-up waits at the server data.
+  // Without a configuration document the start-up would wait at the server
+  // data until its time-out: the run is refused before it starts.
   setenv("SKARNHOLD_SERVER_CONFIG", "", 1);
-  // Long enough for a slow machine to reach the server data's step.
   const ClientRun waiting = Client({"--no-match", "--backend", validator, "--prefs", prefs.string(), "--timeout", "8"});
   std::filesystem::remove_all(prefs);
-  EXPECT_EQ(waiting.code, 1);
-  EXPECT_NE(waiting.out.find("client: timed out waiting for step=12 11_ServerDataManager"), std::string::npos)
-      << waiting.out;
+  EXPECT_EQ(waiting.code, 2);
+  EXPECT_NE(waiting.err.find("skarnhold: the setting serverConfig is empty"), std::string::npos) << waiting.err;
+  EXPECT_EQ(waiting.out.find("client: start"), std::string::npos) << waiting.out;
 }
 
 TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
