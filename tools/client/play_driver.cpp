@@ -155,6 +155,12 @@ void PlayDriver::WatchTheLaunch(const std::string& line) {
     failure_ = mode + ": the match was left before it started" + serverError_;
     return;
   }
+  // The search ended without a match (the queue's time limit, or the
+  // backend stopped it): the popup says so and no fight comes.
+  if (line.find("fight.results: search ") != std::string::npos && line.find(" stopped=true") != std::string::npos) {
+    failure_ = mode + ": the search ended without a match";
+    return;
+  }
   // Nobody else plays on the embedded backend: the friend the code waits
   // for never comes.
   const std::size_t code = line.find("fight: searching type=FRIENDLY_PVP code=");
