@@ -448,10 +448,10 @@ std::optional<Refusal> ReadRunSettings(const ClientArguments& parsed, RunInputs&
 std::optional<Refusal> CheckPlayedRaid(const ClientArguments& parsed, const ClientCommandEnvironment& environment) {
   if (!parsed.play || parsed.play->raidId.empty()) return std::nullopt;
   ContentFolder content(environment.m_DefaultAssets);
-  if (content.Finished()) {
-    for (const RaidDef* raid : content.Definitions().GetAllRaids()) {
-      if (raid != nullptr && raid->m_Id == parsed.play->raidId) return std::nullopt;
-    }
+  if (!content.Finished())
+    return Refusal{"--play: the content of " + environment.m_DefaultAssets.string() + " does not load"};
+  for (const RaidDef* raid : content.Definitions().GetAllRaids()) {
+    if (raid != nullptr && raid->m_Id == parsed.play->raidId) return std::nullopt;
   }
   return Refusal{"--play: no raid is called '" + parsed.play->raidId + "'"};
 }
