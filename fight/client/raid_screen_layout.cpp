@@ -159,6 +159,9 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   engine::Button& prediction =
       ui::kit::Button(inGame, C::kPredictionButton, "GAMEPLAY/TID_PREDICTION", {560.0f, -420.0f}, {200.0f, 70.0f});
   prediction.GetObject().SetActive(false);
+  engine::Image& cross = ui::kit::Image(prediction.GetObject(), C::kPredictionCross, {0.0f, 0.0f}, {180.0f, 12.0f});
+  cross.SetColor(engine::Color::Red());
+  cross.GetObject().SetActive(false);
   screen.m_PredictionButton = &prediction.GetObject();
 
   screen.m_PriorityToken =

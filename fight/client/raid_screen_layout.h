@@ -32,6 +32,7 @@ struct RaidScreenControls {
   static constexpr const char* kSettingsButton = "SettingsButton";
   static constexpr const char* kTabButton = "TabButton";
   static constexpr const char* kPredictionButton = "PredictionButton";
+  static constexpr const char* kPredictionCross = "Cross";  // on the prediction button, while the mode is off
   static constexpr const char* kPve = "ContainerPVE";
   static constexpr const char* kStageMarkers = "StageMarkers";
   static constexpr const char* kModifiers = "RaidModifiers";

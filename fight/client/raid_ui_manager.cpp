@@ -9,6 +9,8 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/audio/sound_id.h"
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
@@ -21,6 +23,7 @@
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/persistent_ui_access.h"
+#include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_screen_links.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/json/json_read_mode.h"
@@ -110,6 +113,16 @@ void RaidUIManager::Setup() {
   if (RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
+  }
+  // The raid's tutorial may start the prediction off; the setting decides
+  // elsewhere.
+  if (PredictionModeManager* prediction = m_PredictionModeManager.Get()) {
+    const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
+    const Raid::SimConfig* config = FightConfig();
+    const TutorialData::TutorialConfig* tutorial = tutorials != nullptr && config != nullptr
+                                                       ? tutorials->GetTutorialConfig(config->m_RaidDefId.value_or(""))
+                                                       : nullptr;
+    prediction->Setup(tutorial != nullptr && tutorial->m_DisablePrediction);
   }
   RefreshSpeedText();
 }

@@ -13,6 +13,7 @@
 #include "ui/popups/popup_setup.h"
 
 class PerkDef;
+class KeywordButtonHandler;
 class SkillInstance;
 class SkillVisualsHandler;
 
@@ -24,7 +25,6 @@ class Object;
 
 namespace menus {
 
-class KeywordButtonHandler;
 class PerkSlotHandler;
 
 class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {

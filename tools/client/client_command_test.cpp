@@ -18,8 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -313,14 +315,63 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   }
 }
 
+// Between each scripted drag of the tutorial and its drop: the target's
+// predicted health on its HUD and the card's cost highlighted on the mana
+// bar; then the cost spent, and the preview gone from that HUD before the
+// next input phase. `hurts`: the card's blow shows as lost health.
+void ExpectTheScriptedDragPreviewed(const ClientRun& run, const std::string& drag, const std::string& card, int round,
+                                    bool hurts) {
+  SCOPED_TRACE(drag);
+  const std::vector<std::string> lines = run.Lines();
+  const auto find = [&lines](std::size_t from, const std::string& text) {
+    while (from < lines.size() && lines[from].find(text) == std::string::npos) ++from;
+    return from;
+  };
+  const std::size_t dragged = find(0, "client: autoplay drag " + drag);
+  const std::size_t dropped = find(dragged, "fight.cards: drop card=" + card + " outcome=Play target=");
+  const std::size_t next = find(dropped, "fight: input open round=" + std::to_string(round + 1) + " ");
+  ASSERT_LT(next, lines.size()) << run.out;
+  const std::string target = lines[dropped].substr(lines[dropped].find("target=") + 7);
+  const std::regex predicted("fight\\.hud: prediction id=" + target + " health=(\\d+)/(\\d+) shown=true skull=false$");
+  const std::regex highlighted(
+      R"(fight\.raid: mana max=\d+ enabled=\S+ highlighted=\d\S* empowered=\S+ change=spend-preview$)");
+  bool previewed = false;
+  bool costShown = false;
+  for (std::size_t i = dragged; i < dropped; ++i) {
+    std::smatch health;
+    if (std::regex_search(lines[i], health, predicted)) {
+      previewed = true;
+      if (hurts) {
+        EXPECT_LT(std::stoi(health[1]), std::stoi(health[2])) << lines[i];
+      }
+    }
+    costShown = costShown || std::regex_search(lines[i], highlighted);
+  }
+  EXPECT_TRUE(previewed) << "no predicted health on " << target << "'s HUD while the card is held\n" << run.out;
+  EXPECT_TRUE(costShown) << "no cost highlighted on the mana bar while the card is held\n" << run.out;
+  EXPECT_LT(find(dropped, "change=spend"), next) << "the drop spends the card's mana";
+  std::string last;
+  for (std::size_t i = dropped; i < next; ++i) {
+    if (lines[i].find("fight.hud: prediction id=" + target + " ") != std::string::npos) last = lines[i];
+  }
+  EXPECT_NE(last.find(" shown=false "), std::string::npos) << "the preview stays after the input: " << last;
+}
+
 // The controller handed the simulator exactly what it recorded: the
 // finished fight's replay, played back on its match document, agrees.
+// The same run shows the scripted drag as the player sees it: while the
+// card is held over its target, the target's HUD previews its health after
+// the round and the mana bar highlights the card's cost; the drop spends
+// the cost, and the input's close clears the preview.
 TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
-  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--input",
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--journal",
+                                "fight.hud,fight.raid,fight.cards", "--input",
                                 (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
+  ExpectTheScriptedDragPreviewed(run, "skill_0005 hero_0001", "skill_0005", 1, false);
+  ExpectTheScriptedDragPreviewed(run, "skill_0097 enemy_0003", "skill_0097", 2, true);
   const std::filesystem::path match = MatchDocumentPath(replay.string());
   ASSERT_TRUE(std::filesystem::exists(replay));
   ASSERT_TRUE(std::filesystem::exists(match));
@@ -510,6 +561,16 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   EXPECT_EQ(run.out.find("match: play"), std::string::npos);
   // Autoplay hands over only what the simulator takes.
   EXPECT_EQ(run.out.find("refused the round actions"), std::string::npos);
+  // The bot's emote, written once into the player's document with the
+  // first round's answer, pops up in the opponent's bubble during the fight.
+  std::size_t emotes = 0;
+  for (const std::string& line : lines)
+    if (line.find("fight: emotes: enemy emote shown id=emote_0002") != std::string::npos) ++emotes;
+  EXPECT_EQ(emotes, 1u) << run.out;
+  const std::size_t handedOver = run.out.find("fight: hand over round=1 ");
+  const std::size_t bubble = run.out.find("fight: emotes: enemy emote shown id=emote_0002");
+  EXPECT_LT(handedOver, bubble);
+  EXPECT_LT(bubble, run.out.find("fight: end state="));
 
   // One post and one fetch of the actions per round played.
   ASSERT_NE(kept_, nullptr);
@@ -634,10 +695,12 @@ TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
   for (const std::vector<std::string>& frameArguments : frames) {
     std::vector<std::string> arguments = FromTheMenus("training:raid_0013");
     arguments.insert(arguments.end(), frameArguments.begin(), frameArguments.end());
+    arguments.insert(arguments.end(), {"--journal", "fight.raid,fight.hud"});
     const ClientRun run = Client(arguments);
     const std::string label = frameArguments.empty() ? "real frames" : "fixed frames";
     ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
     std::size_t at = 0;
+    std::size_t removing = 0;
     for (const char* wanted :
          {"tutorial: start index=2 raid=raid_0013", "tutorial: action 1.1 PLAY_SKILL skill=skill_0005 target=hero_0001",
           "tutorial: done 1.1", "tutorial: action 1.2 PLAY_SKILL skill=skill_0281 target=enemy_0001",
@@ -646,8 +709,20 @@ TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
           "tutorial: done 1.5", "fight: end state="}) {
       at = run.out.find(wanted, at);
       ASSERT_NE(at, std::string::npos) << label << ": missing in order: " << wanted << "\n" << run.out;
+      if (std::string_view(wanted).starts_with("tutorial: action 1.4 ")) removing = at;
     }
     EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << label << "\n" << run.out;
+    // The card dragged off the timeline: the mana bar highlights the spent
+    // mana the removal gives back, then gives it back.
+    const std::size_t removed = run.out.find("tutorial: done 1.4", removing);
+    const std::string removal = run.out.substr(removing, removed - removing);
+    const std::regex preview(
+        R"(fight\.raid: mana max=\d+ enabled=\S+ highlighted=\d\S* empowered=\S* change=give-back-preview)");
+    EXPECT_TRUE(std::regex_search(removal, preview)) << label << "\n" << removal;
+    const std::size_t previewAt = removal.find("change=give-back-preview");
+    EXPECT_NE(removal.find("change=give-back\n", previewAt), std::string::npos) << label << "\n" << removal;
+    // This tutorial starts with the prediction off.
+    EXPECT_EQ(run.out.find("shown=true"), std::string::npos) << label;
   }
 }
 
