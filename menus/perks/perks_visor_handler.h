@@ -17,10 +17,11 @@
 class HeroVariantDef;
 class PerkDef;
 
+class PerkSlotHandler;
+
 namespace menus {
 
 class MasterySlot;
-class PerkSlotHandler;
 class PopupCharacterDetailsHandler;
 
 class PerksVisorHandler : public engine::Component {

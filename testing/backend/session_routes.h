@@ -116,6 +116,8 @@ class SessionRoutes {
     // twice).
     std::set<std::int32_t> answered;
     std::vector<nlohmann::json> emotes;
+    // The opponent's emote still to send in this match.
+    std::optional<nlohmann::json> opponentEmote;
   };
 
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
