@@ -1,7 +1,7 @@
 // The returning guest's walk through the menus (assets/input/menus_tour.txt)
 // in the whole client, as main() starts it: what each screen it passes
 // prints, and what its frames draw. The walk is slow: it runs once, and one
-// test reads every piece from it, a section each.
+// test reads every screen's part from it, a section each.
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,7 +83,7 @@ class MenusTour : public ClientCommand {
   static inline std::unique_ptr<Walk> walk_;
 };
 
-TEST_F(MenusTour, EveryPieceOnTheWayShowsAsThePlayerMeetsIt) {
+TEST_F(MenusTour, EveryScreenOnTheWayShowsWhatThePlayerMeetsThere) {
   {
     SCOPED_TRACE("the walk ends well and prints no error");
     EXPECT_EQ(TheWalk().run.code, 0) << TheWalk().run.out << TheWalk().run.err;
