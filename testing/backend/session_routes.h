@@ -79,6 +79,16 @@ class SessionRoutes {
   bool SetServerConfigField(const std::string& field, const nlohmann::json& value);
   bool SetNotificationField(const std::string& cloudUserId, const std::string& field, const nlohmann::json& value);
 
+  // --- For the routes of other families -----------------------------------
+  // The cloud user a request comes from: the user of its current id token
+  // once tokens are required, else the user of SignIn.
+  std::string CallerOf(const LoggedRequest& request) const;
+  // Answers with `change` run on the user's stored player document under the
+  // routes' lock (it changes the document as it answers); USER_NOT_FOUND
+  // when the user has none.
+  ScriptedReply WithPlayer(const std::string& cloudUserId,
+                           const std::function<ScriptedReply(nlohmann::json& player)>& change);
+
   // --- What the routes stored -----------------------------------------------
   std::optional<nlohmann::json> Player(const std::string& cloudUserId) const;
   nlohmann::json User(const std::string& cloudUserId) const;
