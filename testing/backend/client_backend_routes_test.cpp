@@ -70,9 +70,13 @@ class ClientBackendRoutes : public net_testing::BackendEndpointTest {
 struct Case {
   std::string name;
   std::function<void()> call;
+  // Asked before a log-in, so answered without a token.
+  bool open = false;
+  // Sent only while the client holds a token.
+  bool tokenOnly = false;
 };
 
-TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRoute) {
+TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRouteWithThePlayersTokenOnly) {
   std::optional<Model::GetShopItemsResponse> shop;
   net::ShopApi::GetShopItems(
       [&](const Model::VornResponse<Model::GetShopItemsResponse>* reply) {
@@ -115,7 +119,7 @@ TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRout
       {"battle pass level purchase", [] { net::BattlepassApi::PurchaseExperience(nullptr, nullptr); }},
       {"community", [] { net::CommunitiesApi::JoinCommunity("emberfolk", nullptr, nullptr); }},
       {"terms", [&] { net::AuthApi::AcceptTerms(tolkToken, nullptr, nullptr); }},
-      {"environment", [] { net::EnvironmentApi::GetEnvironment(nullptr, nullptr); }},
+      {"environment", [] { net::EnvironmentApi::GetEnvironment(nullptr, nullptr); }, true},
       {"season", [] { net::SeasonsApi::GetCurrentSeason(nullptr, nullptr); }},
       {"chest", [] { net::InventoryApi::ClaimChest(Model::ClaimPlayerChestRequest{}, nullptr, nullptr); }},
       {"craft", [] { net::InventoryApi::CraftSkill("skill_0001", nullptr, nullptr); }},
@@ -170,7 +174,7 @@ TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRout
        [] { net::TournamentsApi::SetTournamentSelection(Model::TournamentSelection{}, nullptr, nullptr); }},
       {"user rewards", [] { net::UsersSelfApi::ClaimUserRewards(nullptr); }},
       {"referral code", [] { net::UsersSelfApi::SetReferralCode("FRIEND 1&2"); }},
-      {"disconnect", [] { net::UsersSelfApi::Disconnect(); }},
+      {"disconnect", [] { net::UsersSelfApi::Disconnect(); }, false, true},
       {"guild list",
        [] { GuildApi::ListGuilds(420, GuildApi::JoinMethod::OPEN, "International", 0, nullptr, nullptr); }},
       {"guild search", [] { GuildApi::SearchGuilds("oak", 0, nullptr, nullptr); }},
@@ -188,22 +192,48 @@ TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRout
       {"resolve request", [] { GuildApi::ResolveJoinRequest("guild_0004", "nobody", false, nullptr, nullptr); }},
       {"arena poke", [] { net::RestClientHelper::TriggerPvpMatchmaking(); }},
       {"tournament poke", [] { net::RestClientHelper::TriggerTournamentMatchmaking(); }},
+      // The match client's queues, as it sends them.
+      {"arena queue",
+       [] { net::RestClientHelper::Post<Model::VornResponse<>>("matches/queue/PVP", nullptr, nullptr); }},
+      {"raid queue",
+       [] { net::RestClientHelper::Post<Model::VornResponse<>>("matches/queue/RAID_PVE", nullptr, nullptr); }},
+      {"cancel", [] { net::RestClientHelper::Post<Model::VornResponse<>>("matches/queue/cancel", nullptr, nullptr); }},
+      {"friendly join",
+       [] {
+         net::RestClientHelper::Post<Model::VornResponse<>>("matches/FRIENDLY_PVP/join/FRIEND7", nullptr, nullptr);
+       }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    client_.Backend().ClearRequests();
-    c.call();
-    ASSERT_TRUE(Until([&] { return http_.InFlight() == 0 && !client_.Backend().Requests().empty(); }));
-    ASSERT_TRUE(Settle());
-    const std::vector<LoggedRequest> sent = client_.Backend().Requests();
-    ASSERT_EQ(sent.size(), 1u);
-    const LoggedRequest& request = sent.front();
-    const std::string answered = request.method + " " + request.target + " " + std::to_string(request.status) + " " +
-                                 (request.code ? BackendResponseCodeName(*request.code) : "-");
-    EXPECT_NE(request.status, 404) << answered;
-    EXPECT_NE(request.status, 401) << answered;
-    EXPECT_NE(request.code, BackendResponseCode::ENDPOINT_NOT_FOUND) << answered;
-    EXPECT_NE(request.code, BackendResponseCode::UNAUTHORIZED) << answered;
+  const std::string token = cloud_.accounts.CurrentIdToken(uid_);
+  // Without the token first, which changes nothing; then as the client.
+  for (const bool tokened : {false, true}) {
+    if (tokened) {
+      net::RestClientHelper::SetDefaultHeader("FBT", token);
+    } else {
+      net::RestClientHelper::RemoveDefaultHeader("FBT");
+    }
+    for (const Case& c : cases) {
+      if (c.tokenOnly && !tokened) continue;
+      SCOPED_TRACE(c.name + (tokened ? " with the token" : " without it"));
+      client_.Backend().ClearRequests();
+      c.call();
+      ASSERT_TRUE(Until([&] { return http_.InFlight() == 0 && !client_.Backend().Requests().empty(); }));
+      ASSERT_TRUE(Settle());
+      const std::vector<LoggedRequest> sent = client_.Backend().Requests();
+      ASSERT_EQ(sent.size(), 1u);
+      const LoggedRequest& request = sent.front();
+      const std::string answered = request.method + " " + request.target + " " + std::to_string(request.status) + " " +
+                                   (request.code ? BackendResponseCodeName(*request.code) : "-");
+      EXPECT_NE(request.status, 404) << answered;
+      EXPECT_NE(request.code, BackendResponseCode::ENDPOINT_NOT_FOUND) << answered;
+      if (tokened || c.open) {
+        EXPECT_NE(request.status, 401) << answered;
+        EXPECT_NE(request.code, BackendResponseCode::UNAUTHORIZED) << answered;
+      } else {
+        EXPECT_EQ(request.status, 401) << answered;
+        EXPECT_EQ(request.code, BackendResponseCode::UNAUTHORIZED) << answered;
+        EXPECT_EQ(request.bodySize, 0u) << "refused before its body is read: " << answered;
+      }
+    }
   }
 }
 

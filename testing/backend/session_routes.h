@@ -125,6 +125,9 @@ class SessionRoutes {
     // Rounds of the match already answered (a repeated post is not played
     // twice).
     std::set<std::int32_t> answered;
+    // The seeds of the match's rounds nobody scripted: the match's own, so
+    // that no other account's queue reseeds them.
+    std::mt19937 roundSeeds;
     std::vector<nlohmann::json> emotes;
   };
 
@@ -150,7 +153,7 @@ class SessionRoutes {
   void StartMatch(Account& account, const std::string& uid);
   // A round of the served match nobody scripted: seeds of the generator,
   // the player's side as posted, nothing from the opponent.
-  nlohmann::json ResolveUnscripted(const Account& account, const std::string& uid, std::int32_t round,
+  nlohmann::json ResolveUnscripted(Account& account, const std::string& uid, std::int32_t round,
                                    const nlohmann::json& body);
   // The round's answer is given: kept for the rewards, counter raised.
   void Resolve(Account& account, const std::string& uid, std::int32_t round, const nlohmann::json& answer);
@@ -167,7 +170,6 @@ class SessionRoutes {
   std::vector<nlohmann::json> events_;
   std::optional<ServedMatch> served_;
   std::map<std::string, ServedMatch> servedByQueue_;
-  std::mt19937 roundSeeds_;
   int matchesServed_ = 0;
   int queuesOpened_ = 0;
   // Last, so the handler leaves before the members it reads.

@@ -2,12 +2,21 @@
 // the store shows the sample set's offers in every tab and a soft-currency
 // purchase takes its price and grants its item, the guild search lists the
 // sample guilds, and a reward of the road is claimed, each answered by the
-// backend and kept in the player's document there.
+// backend and kept in the player's document there. And as another process
+// meets it while the client runs: a body past the bound is refused, and a
+// queue without the player's token changes nothing of the player's match.
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +157,103 @@ TEST_F(ClientCommand, TheMenusTourIsAnsweredByTheEmbeddedBackendFromTheSampleSet
   EXPECT_EQ((*stored)["m_SoftCurrency"], 250 - 120 + 200);
   EXPECT_EQ((*stored)["m_HardCurrency"], 10);
   EXPECT_EQ((*stored)["m_LastProgressionReward"], 50);
+}
+
+// A client's run on a thread of its own, while the test acts beside it.
+class RunBeside {
+ public:
+  explicit RunBeside(const std::function<ClientRun()>& run) : thread_([this, run] { run_ = run(); }) {}
+  ClientRun Join() {
+    thread_.join();
+    return run_;
+  }
+
+ private:
+  ClientRun run_;
+  std::thread thread_;
+};
+
+class EmbeddedBackendUnderFire : public ClientCommand {
+ protected:
+  // The running client's embedded backend, once it listens (the run began
+  // with no cloud named); null after 30 s.
+  local_backend::TestBackend* Listening() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (cloud_.load() == nullptr && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The fixture keeps the backend before it names the cloud.
+    return cloud_.load() != nullptr ? &kept_->Backend() : nullptr;
+  }
+};
+
+TEST_F(EmbeddedBackendUnderFire, AChunkedBodyPastTheBoundIsRefusedAndTheClientRunsOn) {
+  const platform::test_support::TempDir folder;
+  const std::filesystem::path script = folder.Path() / "wait.txt";
+  std::ofstream(script) << "wait 3\n";
+  cloud_ = nullptr;
+  RunBeside client([&] { return Client({"--no-match", "--input", script.string()}); });
+  local_backend::TestBackend* backend = Listening();
+  ASSERT_NE(backend, nullptr);
+  httplib::Client other("127.0.0.1", backend->Port(local_backend::BackendService::Validator));
+  other.set_read_timeout(10);
+  constexpr std::size_t kSent = 2 << 20;
+  const auto big = other.Post(
+      "/api/logs/first-launch",
+      [](std::size_t offset, httplib::DataSink& sink) {
+        const std::string chunk(std::min<std::size_t>(64 << 10, kSent - offset), 'z');
+        sink.write(chunk.data(), chunk.size());
+        if (offset + chunk.size() == kSent) sink.done();
+        return true;
+      },
+      "text/plain");
+  const ClientRun run = client.Join();
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->status, 413);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("client: quit code=0"), std::string::npos) << run.out;
+}
+
+TEST_F(EmbeddedBackendUnderFire, AQueueWithoutTheTokenDuringAnArenaMatchIsRefusedAndChangesNothing) {
+  // The arena match on fixed frames and a seed: the same lines every run.
+  std::size_t roundsBefore = 0;
+  std::size_t roundsAfter = 0;
+  const auto play = [&](bool interrupted, int& refusal) {
+    std::vector<std::string> arguments = FromTheMenus("pvp");
+    arguments.insert(arguments.end(), {"--frame-time", "16", "--random-seed", "7"});
+    cloud_ = nullptr;
+    RunBeside client([this, arguments] { return Client(arguments); });
+    local_backend::TestBackend* backend = Listening();
+    EXPECT_NE(backend, nullptr);
+    if (interrupted && backend != nullptr) {
+      // Once the match's first rounds are in, another process queues a raid.
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (backend->RequestsTo("matches/current/actions").size() < 2 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      httplib::Client other("127.0.0.1", backend->Port(local_backend::BackendService::Validator));
+      const auto queued = other.Post("/api/matches/queue/RAID_PVE", "", "application/json");
+      refusal = queued ? queued->status : -1;
+      roundsBefore = backend->RequestsTo("matches/current/actions").size();
+    }
+    const ClientRun run = client.Join();
+    if (interrupted && kept_ != nullptr) roundsAfter = kept_->Backend().RequestsTo("matches/current/actions").size();
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    std::vector<std::string> ends;
+    for (const std::string& line : run.Lines()) {
+      if (line.find("fight: end ") != std::string::npos || line.find("fight: rewards ") != std::string::npos) {
+        ends.push_back(line.substr(line.find(']') + 1));
+      }
+    }
+    return ends;
+  };
+  int refusal = 0;
+  const std::vector<std::string> alone = play(false, refusal);
+  const std::vector<std::string> interrupted = play(true, refusal);
+  EXPECT_EQ(refusal, 401);
+  EXPECT_GT(roundsAfter, roundsBefore) << "the queue came during the match";
+  ASSERT_EQ(alone.size(), 2u);
+  EXPECT_EQ(interrupted, alone);
 }
 
 }  // namespace
