@@ -8,16 +8,6 @@
 
 namespace local_backend {
 
-namespace {
-
-ScriptedReply Refused(const char* why) {
-  ScriptedReply refused = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, why);
-  refused.status = 400;
-  return refused;
-}
-
-}  // namespace
-
 ProgressionRoutes::ProgressionRoutes(TestBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
@@ -69,7 +59,8 @@ std::optional<ScriptedReply> ProgressionRoutes::Answer(const LoggedRequest& requ
   const std::string number = route.substr(prefix.size());
   std::int32_t elo = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), elo);
-  if (error != std::errc() || end != number.data() + number.size()) return Refused("the unlock value is not a number");
+  if (error != std::errc() || end != number.data() + number.size())
+    return ScriptedReply::Unreadable("the unlock value is not a number");
   nlohmann::json rewards;
   SessionRoutes* players = nullptr;
   {

@@ -19,12 +19,6 @@ namespace {
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::string_view kItemPrefix = "shop/items/";
 
-ScriptedReply Refused(const char* why) {
-  ScriptedReply refused = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, why);
-  refused.status = 400;
-  return refused;
-}
-
 // Premium, upgrade and VIP, by value or by name.
 bool IsBattlepassTier(const nlohmann::json& type) {
   if (type.is_number_integer()) {
@@ -134,13 +128,13 @@ std::optional<ScriptedReply> ShopRoutes::Answer(const LoggedRequest& request) {
   if (request.method != "POST") return std::nullopt;
   const nlohmann::json body = request.BodyJson();
   if (route == kSeenRoute) {
-    if (!body.is_string()) return Refused("a date-time is expected");
+    if (!body.is_string()) return ScriptedReply::Unreadable("a date-time is expected");
     return ScriptedReply::Success(body);
   }
   if (route != kItemRoute && route != kDailyRoute) return std::nullopt;
   const nlohmann::json* item = body.is_object() && body.contains("shopItem") ? &body["shopItem"] : nullptr;
   if (item == nullptr || !item->is_object() || !body.contains("currency") || !body["currency"].is_number_integer()) {
-    return Refused("a shop item and a currency are expected");
+    return ScriptedReply::Unreadable("a shop item and a currency are expected");
   }
   const auto currency = static_cast<Raid::CurrencyType>(body["currency"].get<int>());
   SessionRoutes* players = nullptr;
