@@ -105,6 +105,7 @@ function(skarnhold_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${target} ${testing_target} ${ARG_TEST_DEPS}
       GTest::gtest GTest::gmock GTest::gtest_main)
+    set_target_properties(${name}_tests PROPERTIES SKARNHOLD_TEST_PROGRAM ON)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_flags(${name}_tests)
@@ -125,3 +126,33 @@ function(skarnhold_existing_libraries out)
   endforeach()
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
+
+# The programs, every executable but the tests (SKARNHOLD_TEST_PROGRAM),
+# the benchmarks and the fuzzers, write the linker's map beside them in a
+# Release build (<program>.map), and link_maps.txt in the build folder names
+# each program and its map: scripts/check_linked.py reads from the maps
+# which objects each program pulls from the libraries. Run once all the
+# folders have made their targets.
+function(skarnhold_write_link_maps)
+  set(dirs ${PROJECT_SOURCE_DIR})
+  set(manifest "")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    if(dir STREQUAL "${PROJECT_SOURCE_DIR}/bench" OR dir STREQUAL "${PROJECT_SOURCE_DIR}/fuzz")
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      get_target_property(test_program ${target} SKARNHOLD_TEST_PROGRAM)
+      if(type STREQUAL "EXECUTABLE" AND NOT test_program)
+        target_link_options(${target} PRIVATE "$<$<CONFIG:Release>:-Wl,-Map=$<TARGET_FILE:${target}>.map>")
+        string(APPEND manifest "${target} $<TARGET_FILE:${target}>.map\n")
+      endif()
+    endforeach()
+  endwhile()
+  file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/link_maps.txt" CONTENT "${manifest}")
+endfunction()
+cmake_language(DEFER CALL skarnhold_write_link_maps)

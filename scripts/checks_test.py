@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Tests of the source checks, check_layers.py and check_format.sh, each run
-on a small tree of its own in a temporary folder.
+"""Tests of the source checks, check_layers.py, check_coroutines.py,
+check_format.sh and check_linked.py, each run on a small tree of its own in
+a temporary folder.
 
     scripts/checks_test.py
 """
@@ -16,6 +17,7 @@ SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, SCRIPTS)
 
 import check_layers  # noqa: E402
+import check_linked  # noqa: E402
 
 
 def write_tree(root, files):
@@ -129,6 +131,205 @@ class LayeringCheck(unittest.TestCase):
             with self.subTest(path=path, include=written):
                 delimiter, header = written[0], written[1:-1]
                 self.assertEqual(check_layers.check_include(path, delimiter, header, table), reason)
+
+
+LINK_TREE = {
+    "CMakeLists.txt": (
+        "cmake_minimum_required(VERSION 3.22)\n"
+        "project(linked LANGUAGES CXX)\n"
+        "set(CMAKE_EXPORT_COMPILE_COMMANDS ON)\n"
+        "include(cmake/SkarnholdLibrary.cmake)\n"
+        "add_subdirectory(core)\nadd_subdirectory(app)\nadd_subdirectory(fuzz)\n"),
+    "core/CMakeLists.txt": "skarnhold_library(core)\n",
+    "core/used.cpp": "int Used() { return 1; }\n",
+    # Two members named shared.cpp.o in one archive: the program calls one.
+    "core/a/shared.cpp": "int SharedA() { return 2; }\n",
+    "core/b/shared.cpp": "int SharedB() { return 3; }\n",
+    # Only a fuzzer calls it, and a fuzzer is not a program.
+    "core/orphan.cpp": "int Orphan() { return 4; }\n",
+    "core/testing/fixture.cpp": "int Fixture() { return 5; }\n",
+    "core/used_test.cpp": "int UsedTest() { return 6; }\n",
+    "app/CMakeLists.txt": "add_executable(program main.cpp)\ntarget_link_libraries(program PRIVATE skarnhold_core)\n",
+    "app/main.cpp": "int Used();\nint SharedA();\nint main() { return Used() + SharedA(); }\n",
+    "fuzz/CMakeLists.txt": (
+        "add_executable(orphan_fuzz orphan_fuzz.cpp)\n"
+        "target_link_libraries(orphan_fuzz PRIVATE skarnhold_core)\n"),
+    "fuzz/orphan_fuzz.cpp": "int Orphan();\nint main() { return Orphan(); }\n",
+}
+
+
+class LinkCheck(unittest.TestCase):
+    """check_linked.py on a small tree built by the project's own CMake
+    functions and linked by the system's linker."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp()
+        source_root = os.path.dirname(SCRIPTS)
+        write_tree(cls.root, LINK_TREE)
+        os.makedirs(os.path.join(cls.root, "cmake"))
+        shutil.copy(os.path.join(source_root, "cmake/SkarnholdLibrary.cmake"), os.path.join(cls.root, "cmake"))
+        cls.build = os.path.join(cls.root, "build")
+        for command in (["cmake", "-S", cls.root, "-B", cls.build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"],
+                        ["cmake", "--build", cls.build]):
+            result = run(command, cls.root)
+            if result.returncode != 0:
+                shutil.rmtree(cls.root)
+                raise RuntimeError(result.stdout + result.stderr)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
+    def check(self, listed, build=None):
+        list_path = os.path.join(self.root, "unlinked.txt")
+        with open(list_path, "w", encoding="utf-8") as f:
+            f.write(listed)
+        return run([sys.executable, os.path.join(SCRIPTS, "check_linked.py"), build or self.build,
+                    "--root", self.root, "--list", list_path], self.root)
+
+    def testPassesWhenEveryUnlinkedSourceIsListed(self):
+        result = self.check("# kept\ncore/b/shared.cpp: a spare\ncore/orphan.cpp: not wired yet: the orphan\n")
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(result.stdout.splitlines(), [
+            "check_linked: 3 of 5 production sources linked (program 3)",
+            'check_linked: 2 listed as unlinked, 1 of them "not wired yet" (core 1)',
+        ])
+
+    def testFailsOnASourceNoProgramLinks(self):
+        result = self.check("core/b/shared.cpp: a spare\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines()[0],
+                         "core/orphan.cpp: no program links it: call it from the running client, or list it in "
+                         'scripts/unlinked_sources.txt as "core/orphan.cpp: <why no program links it>"')
+
+    def testFailsOnAListedSourceThatIsLinked(self):
+        result = self.check("core/b/shared.cpp: a spare\ncore/orphan.cpp: spare\ncore/a/shared.cpp: stale\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines()[0],
+                         "scripts/unlinked_sources.txt:3: core/a/shared.cpp is linked now (by program): "
+                         "remove the line")
+
+    def testFailsOnABuildWithoutItsMaps(self):
+        # (files of the build folder, the start of the fault after its path)
+        cases = [
+            ({}, "compile_commands.json is missing: configure"),
+            ({"compile_commands.json": "[]"}, "link_maps.txt is missing: configure"),
+            ({"compile_commands.json": "[]", "link_maps.txt": ""}, "link_maps.txt names no program"),
+            ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n"},
+             "program.map is missing: the maps come with a Release build"),
+            ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n",
+              "program.map": "             VMA              LMA     Size Align Out     In      Symbol\n"},
+             'program.map: not a map of GNU ld (no "Linker script and memory map" in it)'),
+        ]
+        for files, fault in cases:
+            with self.subTest(files=sorted(files)):
+                build = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, build)
+                write_tree(build, {name: text.format(build=build) for name, text in files.items()})
+                result = self.check("", build=build)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(fault, result.stdout)
+
+
+class LinkListLines(unittest.TestCase):
+    def testLines(self):
+        production = {"core/a.cpp", "core/b.cpp"}
+        # (list text, the fault it gives or None)
+        cases = [
+            ("core/a.cpp: not wired yet: the widget", None),
+            ("  core/a.cpp :  a reason  ", None),
+            ("# a comment\n\n", None),
+            ("core/a.cpp", 'scripts/unlinked_sources.txt:1: "core/a.cpp" has no reason: '
+                           'write "path: why no program links it"'),
+            ("core/a.cpp:  ", 'scripts/unlinked_sources.txt:1: "core/a.cpp" has no reason: '
+                              'write "path: why no program links it"'),
+            ("core/a.cpp: one\ncore/a.cpp: two",
+             "scripts/unlinked_sources.txt:2: core/a.cpp is listed twice (first on line 1): remove this line"),
+            ("core/gone.cpp: spare", "scripts/unlinked_sources.txt:1: core/gone.cpp is not a production source "
+                                     "(gone, renamed or a test): remove the line"),
+        ]
+        for text, fault in cases:
+            with self.subTest(text=text):
+                _, faults = check_linked.read_list(text, production)
+                self.assertEqual(faults, [fault] if fault else [])
+
+    def testProductionSources(self):
+        libraries = {"core", "testing", "testing/player"}
+        cases = [
+            ("core/a.cpp", True),
+            ("core/a.h", False),
+            ("core/a_test.cpp", False),
+            ("core/testing/a.cpp", False),
+            ("core/deep/testing/a.cpp", True),
+            ("testing/backend/a.cpp", True),
+            ("testing/player/testing/a.cpp", False),
+            ("bench/a_bench.cpp", False),
+            ("fuzz/a_fuzz.cpp", False),
+        ]
+        for path, production in cases:
+            with self.subTest(path=path):
+                self.assertEqual(check_linked.is_production(path, libraries), production)
+
+
+class LinkMapReading(unittest.TestCase):
+    def testReadsArchiveMembersInBothLayoutsAndTheLoadedObjects(self):
+        # GNU ld puts the referrer on the member's line when the member's
+        # name is short, on the next line otherwise.
+        text = (
+            "Archive member included to satisfy reference by file (symbol)\n\n"
+            "core/libskarnhold_core.a(used.cpp.o)\n"
+            "                              app/CMakeFiles/p.dir/main.cpp.o (Used(int, char const*))\n"
+            "c/liba.a(b.o)                 core/libskarnhold_core.a(used.cpp.o) (b)\n\n"
+            "Merging program properties\n\n"
+            "Discarded input sections\n\n"
+            " .text          0x0000000000000000        0x0 core/libskarnhold_core.a(used.cpp.o)\n"
+            "Linker script and memory map\n\n"
+            "LOAD app/CMakeFiles/p.dir/main.cpp.o\n"
+            "LOAD core/libskarnhold_core.a\n"
+        )
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "p.map")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        self.assertEqual(check_linked.read_map(path), (
+            [("core/libskarnhold_core.a", "used.cpp.o", "Used(int, char const*)"),
+             ("c/liba.a", "b.o", "b")],
+            ["app/CMakeFiles/p.dir/main.cpp.o"]))
+
+    def testReadsTheRemovedFunctionsAndTheirSizes(self):
+        printed = (
+            "/usr/bin/ld: removing unused section '.text._Z1fv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.text._Z1gv[_Z1gv]' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.text.unlikely._Z1fv' in file "
+            "'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.rodata._Z1kv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
+            "/usr/bin/ld: removing unused section '.text._Z1hv' in file 'app/CMakeFiles/p.dir/main.cpp.o'\n"
+        )
+        archive, member = "fight/libskarnhold_fight.a", "a.cpp.o"
+        self.assertEqual(list(check_linked.removed_functions(printed)), [
+            (".text._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
+            (".text._Z1gv", f"{archive}({member})", archive, member, "_Z1gv"),
+            (".text.unlikely._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
+        ])
+        text = (
+            "Discarded input sections\n\n"
+            " .text._Z1fv    0x0000000000000000       0x1d fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._ZN5fight12AVeryLongNameEv\n"
+            "                0x0000000000000000      0x120 fight/libskarnhold_fight.a(a.cpp.o)\n\n"
+            "Memory Configuration\n"
+            " .text._Z1gv    0x0000000000000000       0x99 fight/libskarnhold_fight.a(a.cpp.o)\n"
+        )
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "p.map")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        self.assertEqual(check_linked.discarded_sizes(path), {
+            (".text._Z1fv", f"{archive}({member})"): 0x1d,
+            (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})"): 0x120,
+        })
 
 
 FORMATTED = """\

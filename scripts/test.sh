@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Full set-up, build and test run: what CI runs. The format check first
-# (scripts/check_format.sh), then the release suite (with the layering check
-# of the includes, scripts/check_layers.py), then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# (scripts/check_format.sh), then the release build and the check that every
+# production source is linked into a program (scripts/check_linked.py), the
+# release suite (with the layering check of the includes,
+# scripts/check_layers.py), then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +22,7 @@ build=${SKARNHOLD_BUILD_DIR:-build/release}
 # otherwise make a green run that tested nothing.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON -DSKARNHOLD_TESTS=ON
 cmake --build "$build" -j "$jobs"
+python3 scripts/check_linked.py "$build"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 --no-tests=error
 
 bash scripts/sanitize.sh

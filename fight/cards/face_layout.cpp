@@ -10,6 +10,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/effect_card_handler.h"
+#include "fight/cards/keyword_button_layout.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_handler.h"
@@ -211,6 +212,7 @@ void BuildFace(engine::Object& root, SkillVisualsHandler& face, const FaceLayout
     engine::Object& keywords = kit::Panel(root, C::kKeywords, {0.0f, -h * 0.58f}, {w, h * 0.12f}, false);
     face.m_ImageKeywordsFrame = &kit::Image(keywords, C::kKeywordsFrame, {0.0f, 0.0f}, {w, h * 0.12f});
     face.m_ContainerKeywords = &keywords;
+    BuildKeywordButtonRow(keywords, kCardKeywordButtons, face.m_KeywordButtons);
   }
   if (layout.effectCards > 0) BuildEffectTooltips(root, face, layout.size, layout.effectCards);
   engine::Image& selector = kit::Image(root, C::kGamepadSelector, {0.0f, 0.0f}, {w + 12.0f, h + 12.0f});

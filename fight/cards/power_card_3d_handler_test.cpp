@@ -220,8 +220,11 @@ TEST_F(PowerCards3D, TheFaceTakesItsFrameByModificationAndItsKeywordsFromTheLeve
   Start();
   PowerCard3DHandler& card = *cards[0];
   std::vector<fight_testing::RecordingKeywordButton*> row;
+  // The test's recording buttons stand in for the layout's.
+  card.m_KeywordButtons.clear();
   for (int i = 0; i < 2; ++i) {
-    engine::Object& button = h.GetEngine().CreateObject("Keyword" + std::to_string(i), card.m_ContainerKeywords.Get());
+    engine::Object& button =
+        h.GetEngine().CreateObject("RecordingKeyword" + std::to_string(i), card.m_ContainerKeywords.Get());
     row.push_back(&button.Add<fight_testing::RecordingKeywordButton>());
     card.m_KeywordButtons.emplace_back(row.back());
   }

@@ -48,6 +48,8 @@ class PowerCards : public fight_testing::CardsFixture {
   }
   std::vector<RecordingKeywordButton*> AddButtons(int count) {
     std::vector<RecordingKeywordButton*> row;
+    // The test's recording buttons stand in for the layout's.
+    card->m_KeywordButtons.clear();
     for (int i = 0; i < count; ++i) {
       engine::Object& button = e.CreateObject("KeywordButton" + std::to_string(i), card->m_ContainerKeywords.Get());
       row.push_back(&button.Add<RecordingKeywordButton>());

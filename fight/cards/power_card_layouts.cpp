@@ -21,6 +21,7 @@
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/face_layout.h"
 #include "fight/cards/item_card_handler.h"
+#include "fight/cards/keyword_button_layout.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/scene/targeting_points.h"
@@ -75,13 +76,13 @@ void PowerCard(engine::Object& root) {
   engine::Object& mobile = kit::Panel(root, C::kMobile, {0.0f, 0.0f}, {w, h}, false);
   PowerTexts(mobile, card, true);
   card.m_ContainerMobile = &mobile;
-  // Keyword buttons stand in a row under the card; the row's buttons come
-  // with the keyword button component, until then the row stays empty.
+  // Keyword buttons stand in a row under the card.
   engine::Object& keywords = kit::Panel(root, C::kKeywords, {0.0f, -h * 0.5f - 40.0f}, {w, 70.0f}, false);
   engine::Image& keywordsFrame = kit::Image(keywords, C::kKeywordsFrame, {0.0f, 0.0f}, {w, 70.0f});
   keywordsFrame.SetColor(kPanelColor);
   card.m_ImageKeywordsFrame = &keywordsFrame;
   card.m_ContainerKeywords = &keywords;
+  BuildKeywordButtonRow(keywords, kCardKeywordButtons, card.m_KeywordButtons);
   const EffectColumn column = BuildEffectColumn(root, C::kColumn, {w * 0.5f + 125.0f, 0.0f}, {230.0f, h}, false);
   card.m_ControlPivot = column.pivot;
   card.m_EffectCardsParent = column.list;
@@ -256,8 +257,10 @@ void PowerCard3D(engine::Object& root) {
   engine::Object& column =
       kit::Panel(interactable, C::kColumn, {kPowerCardWidth * 0.5f + 125.0f, 0.0f}, {230.0f, kPowerCardHeight}, false);
   card.m_ControlPivot = column.Get<engine::RectNode>();
-  card.m_ContainerKeywords = &kit::Panel(interactable, C::kKeywords, {0.0f, -kPowerCardHeight * 0.5f - 40.0f},
-                                         {kPowerCardWidth, 70.0f}, false);
+  engine::Object& keywords =
+      kit::Panel(interactable, C::kKeywords, {0.0f, -kPowerCardHeight * 0.5f - 40.0f}, {kPowerCardWidth, 70.0f}, false);
+  card.m_ContainerKeywords = &keywords;
+  BuildKeywordButtonRow(keywords, kCardKeywordButtons, card.m_KeywordButtons);
   // What the pointer's ray through the UI camera hits: two levels under
   // the card, as the fight's pointer looks for it.
   engine::Object& body = engine.CreateObject(C::kBody, &root);

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_group.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/hud/mana_bar_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/condition_data.h"
@@ -36,6 +37,12 @@ constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 GameManager* Game() { return GameManager::Instance(); }
+
+ManaBarHandler* ManaBar() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  return screen != nullptr ? screen->m_ManaBarHandler.Get() : nullptr;
+}
 
 std::string Orders(int card, int mana) { return std::to_string(card) + "/" + std::to_string(mana); }
 
@@ -188,10 +195,12 @@ void SkillChosenHandler::Delete() {
 
 void SkillChosenHandler::Cancelable(bool show) {
   const engine::Object* indicator = m_ContainerCancelSkill.Get();
-  if (show) {
-    GetEngine().GetJournal().Info(kChannel, "mana removal preview", {{"amount", std::to_string(finalManaPaid_)}});
-  } else if (indicator != nullptr && indicator->ActiveSelf()) {
-    GetEngine().GetJournal().Info(kChannel, "mana removal preview end", {{"amount", std::to_string(finalManaPaid_)}});
+  // What a removal would give back, previewed on every call with true.
+  ManaBarHandler* bar = ManaBar();
+  if (bar != nullptr && show) {
+    bar->OnSpellChosenStartDrag(finalManaPaid_, m_PlayedSkill.get());
+  } else if (bar != nullptr && indicator != nullptr && indicator->ActiveSelf()) {
+    bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   }
   ui::kit::SetShown(m_ContainerCancelSkill, show);
 }
@@ -356,7 +365,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   GameManager* game = Game();
   if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
-  GetEngine().GetJournal().Info(kChannel, "mana removal preview end", {{"amount", std::to_string(finalManaPaid_)}});
+  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {
     if (engine::RectNode* rect = m_CardRect.Get()) rect->SetAnchoredPosition({0.0f, 0.0f});
   }
@@ -383,8 +392,10 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
       Cancelable(false);
       const int mana = finalManaPaid_;
       const std::string id = SkillId();
+      const Raid::SkillPtr removed = m_PlayedSkill;
       if (game->CancelChosenSkill(m_PlayedSkill)) {
         GetEngine().GetJournal().Info(kChannel, "timeline remove", {{"card", id}, {"mana", std::to_string(mana)}});
+        if (ManaBarHandler* bar = ManaBar()) bar->OnSpellCancelled(mana, removed.get(), &before);
       } else {
         GetObject().GetTransform().SetPosition(m_DragStartPosition);
       }
@@ -439,6 +450,7 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
                                 "timeline swap " + std::to_string(GetObject().SiblingIndex()) + " " +
                                     std::to_string(other.GetObject().SiblingIndex()),
                                 {{"cost", std::to_string(oldCost) + ">" + std::to_string(newCost)}});
+  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellSwapped(newCost, oldCost);
   game->SwapChosenSkills(m_PlayedSkill, other.m_PlayedSkill);
   game->RefreshCardChosenComboIndicators();
   return true;

@@ -27,6 +27,7 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/client/target_rules.h"
+#include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
@@ -47,6 +48,12 @@ PredictionModeManager* Prediction() {
   GameManager* game = Game();
   RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   return screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+}
+
+ManaBarHandler* ManaBar() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  return screen != nullptr ? screen->m_ManaBarHandler.Get() : nullptr;
 }
 
 engine::Vec2 Point(const engine::PointerEvent& event) { return event.position; }
@@ -162,7 +169,8 @@ void SkillHandler::OnSpellTargeting(const engine::PointerEvent& event) {
   if (game == nullptr) return;
   const bool blocked = game->m_HighlightingSkill || m_DragInterrupted || !game->m_DraggingSkill;
   if (!GameUtils::IsMainDragEvent(*this, event, blocked)) return;
-  GetEngine().GetJournal().Info(kChannel, "mana preview", {{"amount", std::to_string(finalManaCost_)}});
+  // The mana the card would spend, on every accepted update.
+  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellStartDrag(finalManaCost_);
   if (TutorialRefusesPlay()) return;
   if (!game->m_WaitingForPlayerInput) {
     // The input phase closed under the drag: the card goes back.
@@ -311,6 +319,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   GameManager* game = Game();
   const bool blocked = game == nullptr || !game->m_WaitingForPlayerInput;
   if (!GameUtils::EndMainDrag(*this, event, blocked) || game == nullptr) return;
+  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaCost_, nullptr);
   if (TutorialRefusesPlay()) {
     game->m_HighlightingSkill = false;
     game->m_SelectingTarget = false;
@@ -361,6 +370,10 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
       ClearTargeting();
       break;
     case DropOutcome::Play:
+      if (ManaBarHandler* bar = ManaBar()) {
+        const std::vector<Raid::SkillPtr> chosen = game->GetOrderedChosenSkills();
+        bar->OnSpellPlayed(finalManaCost_, &chosen);
+      }
       if (ui::UIAnimationHandler* release = m_ReleaseAnimation.Get()) release->PlaySequence();
       game->m_HighlightingSkill = false;
       game->m_SelectingTarget = false;

@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/hud/mana_bar_handler.h"
+#include "fight/hud/mana_bar_layout.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
@@ -194,6 +196,9 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
 }
 
 TEST_F(HandDrag, ADraggedCardRisesFollowsThePointerAndHighlightsItsMana) {
+  ManaBarHandler& bar = fight::BuildManaBar(*canvasObject, {0.0f, -300.0f});
+  scene.raidUi->m_ManaBarHandler = &bar;
+  bar.Setup(5);
   SkillHandler& card = Deal(1, "skill_0001");
   const engine::Vec2 to = ScreenOf("foe1");
   PickUp(card, to);
@@ -205,9 +210,16 @@ TEST_F(HandDrag, ADraggedCardRisesFollowsThePointerAndHighlightsItsMana) {
   EXPECT_EQ(game->m_DraggingSkillId, "skill_0001");
   const std::vector<std::string> lines = driver.Lines("fight.cards");
   EXPECT_EQ(Count(lines, "drag start card=skill_0001 slot=1"), 1);
-  EXPECT_GE(Count(lines, "mana preview amount=2"), 1);
   EXPECT_EQ(Count(lines, "hover card=skill_0001 characters=foe1"), 1);
+  // The card's cost of 2, from the top of the bar.
+  EXPECT_GE(
+      Count(driver.Lines("fight.raid"), "mana max=5 enabled=1-5 highlighted=4-5 empowered=none change=spend-preview"),
+      1);
   Release();
+  EXPECT_TRUE(driver.Lines("fight.raid")
+                  .back()
+                  .ends_with("mana max=5 enabled=1-3 highlighted=none empowered=none change=spend"))
+      << "the played card spends its cost: " << driver.Lines("fight.raid").back();
 }
 
 TEST_F(HandDrag, ADropWhileAPopupCoversTheBoardCancelsAndReturns) {

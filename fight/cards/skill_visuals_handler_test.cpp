@@ -16,6 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/keyword_button_handler.h"
+#include "fight/cards/keyword_button_layout.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/testing/cards_fixture.h"
@@ -63,6 +65,32 @@ TEST_F(FaceVisuals, AnUltimateTakesItsFrameInWhiteAndItsTrailFromTheUltimateLook
   EXPECT_EQ(The(face.m_ImageKeywordsFrame).GetColor(), (engine::Color{0.92f, 0.35f, 0.2f, 1.0f}));
   EXPECT_EQ(Line(face.GetObject(), "ManaGem"), "");
   EXPECT_EQ(TrailName(face), "vfx_trail_fire_ultimate(Clone)") << "cosmetic level 0, the ultimate look's trail";
+}
+
+// The menu card's keyword row holds keyword buttons: a skill whose text
+// names keywords shows one button a keyword, with its icon and its
+// explanation, and the row shows with them; a skill naming none leaves the
+// row hidden.
+TEST_F(FaceVisuals, TheKeywordRowShowsAButtonForEachKeywordOfTheText) {
+  SkillVisualsHandler& face = Card(CardTemplates::kMenuCard);
+  ASSERT_EQ(face.m_KeywordButtons.size(), static_cast<std::size_t>(fight::kCardKeywordButtons));
+  int withKeywords = 0;
+  int without = 0;
+  for (const char* id : {"skill_0025", "skill_0005", "skill_0001", "skill_0033", "skill_0097"}) {
+    face.SetupVisuals(*Skill(id));
+    face.SetupGameplay(Skill(id), heroStats, noStats, -1);
+    int shown = 0;
+    for (const engine::Ref<engine::Component>& ref : face.m_KeywordButtons) {
+      const auto* button = dynamic_cast<const KeywordButtonHandler*>(ref.Get());
+      ASSERT_NE(button, nullptr) << id;
+      if (!button->GetObject().ActiveSelf()) continue;
+      ++shown;
+      EXPECT_FALSE(The(button->m_TextDescriptionTop).Text().empty()) << id << ": a shown button explains its keyword";
+    }
+    EXPECT_EQ(The(face.m_ContainerKeywords).ActiveSelf(), shown > 0) << id;
+    (shown > 0 ? withKeywords : without) += 1;
+  }
+  EXPECT_GT(withKeywords, 0) << "none of the cards showed a keyword";
 }
 
 TEST_F(FaceVisuals, ARuneMastersTheCard) {

@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 #include "fight/client/fight_options.h"
+#include "fight/client/gameplay_emotes_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/persistent_ui_access.h"
 #include "fight/playback/visualization_manager.h"
@@ -352,6 +353,10 @@ void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse
 
 void GameManager::OnEnemyEmoteReceived(const Raid::AssetId& emote) {
   GetEngine().GetJournal().Info("fight.emotes", "enemy emote", {{"id", emote.m_DefId.value_or(std::string())}});
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (GameplayEmotesManager* emotes = screen != nullptr ? screen->m_EmotesManager.Get() : nullptr) {
+    emotes->OnEnemyEmoteReceived(emote);
+  }
 }
 
 std::int64_t GameManager::RoundDeadlineMs() const {

@@ -195,6 +195,7 @@ engine::Task GameplayEmotesManager::OwnBubble(Raid::EmoteInstanceData emote, con
 
 engine::Task GameplayEmotesManager::EnemyBubble(Raid::EmoteInstanceData emote, const EmoteDef* def) {
   PopBubble(m_EnemyEmote, m_EnemyEmotePop, emote, def);
+  Note("enemy emote shown id=" + emote.m_DefId.value_or(""));
   co_await engine::Seconds(m_EmoteDuration);
   ui::kit::SetShown(m_EnemyEmote, false);
 }

@@ -10,6 +10,9 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "fight/client/game_manager.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
@@ -330,6 +333,8 @@ bool PredictionModeManager::HasChanged(const Raid::Character& predicted) const {
 }
 
 void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& board, bool journal) {
+  const GameManager* game = Game();
+  const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   for (const Raid::CharacterPtr& predicted : board) {
     if (predicted == nullptr) continue;
     bool changed = std::find(m_ChangedCharacterIds.begin(), m_ChangedCharacterIds.end(), predicted->m_Id) !=
@@ -339,6 +344,21 @@ void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& boa
       m_ChangedCharacterIds.push_back(predicted->m_Id);
     }
     const bool skull = changed && predicted->m_CurHP < 1;
+    const CharacterHandler* view = views != nullptr ? views->GetCharacterHandlerById(predicted->m_Id) : nullptr;
+    CharacterHUDHandler* hud = view != nullptr ? view->m_HUD.Get() : nullptr;
+    const Raid::CharacterPtr base = m_BaseBoard ? FindCharacter(predicted->m_Id, &*m_BaseBoard) : nullptr;
+    if (hud != nullptr) {
+      hud->SetPredictionUltimateCharges(predicted->m_UltimateCharges);
+      hud->SetPredictionHealth(predicted->m_CurHP, predicted->m_Health,
+                               view->m_MaxHealth != 0
+                                   ? static_cast<float>(view->m_CurrentHp) / static_cast<float>(view->m_MaxHealth)
+                                   : 0.0f);
+      hud->SetPredictionShield(predicted->m_CurShield, predicted->m_CurHP, predicted->m_Health, view->m_CurrentShield);
+      // A character the base board lacks compares with itself: nothing new.
+      hud->SetPredictionStatusEffectVisuals(base != nullptr ? *base : *predicted, *predicted);
+      hud->ShowPredictionVisuals(changed);
+      hud->ShowPredictionSkull(skull);
+    }
     if (!journal) continue;
     GetEngine().GetJournal().Info(
         kChannel, "hud",

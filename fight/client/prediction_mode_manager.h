@@ -5,10 +5,8 @@
 // every chosen skill, the card being dragged over a target, and the end of
 // the round; the character HUDs show the result. The simulator never sees
 // the copies: no simulator is handed to the casts, so nothing is drawn at
-// random, logged or recorded. The mode is the "Prediction" setting.
-//
-// The character HUDs' prediction display is not built yet: each HUD's
-// predicted values are journalled on "fight.prediction" as
+// random, logged or recorded. The mode is the "Prediction" setting. Each
+// shown prediction is also journalled on "fight.prediction" as
 // `hud character=ID hp=… shield=… ultimate=… changed=… skull=…`.
 #pragma once
 

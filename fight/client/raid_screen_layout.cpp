@@ -159,6 +159,9 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   engine::Button& prediction =
       ui::kit::Button(inGame, C::kPredictionButton, "GAMEPLAY/TID_PREDICTION", {560.0f, -420.0f}, {200.0f, 70.0f});
   prediction.GetObject().SetActive(false);
+  engine::Image& cross = ui::kit::Image(prediction.GetObject(), C::kPredictionCross, {0.0f, 0.0f}, {180.0f, 12.0f});
+  cross.SetColor(engine::Color::Red());
+  cross.GetObject().SetActive(false);
   screen.m_PredictionButton = &prediction.GetObject();
 
   screen.m_PriorityToken =
@@ -351,6 +354,21 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
 
+// A developer build's buttons, over everything the playback hides: the
+// no-visuals switch, the controller's autoplay and the skip to the end of
+// the stage.
+void BuildDebugButtons(engine::Object& canvas, RaidUIManager& screen) {
+  engine::Object& debug = ui::kit::Panel(canvas, C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
+  screen.m_ContainerDebugButtons = &debug;
+  constexpr engine::Vec2 kDebugButton{180.0f, 60.0f};
+  const auto button = [&](const char* id, float y, const char* call) {
+    return ui::kit::Button(debug, id, "", {860.0f, y}, kDebugButton, screen, call).GetObject().Get<engine::Image>();
+  };
+  screen.m_DebugNoVisualsImage = button(C::kNoVisualsButton, -20.0f, C::kNoVisualsClicked);
+  screen.m_DebugAutoImage = button(C::kAutoButton, -90.0f, C::kAutoClicked);
+  button(C::kNextStageButton, -160.0f, C::kNextStageClicked);
+}
+
 }  // namespace
 
 RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
@@ -423,11 +441,6 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
   Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
-  engine::Object& debug = ui::kit::Panel(interface.GetObject(), C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
-  screen.m_ContainerDebugButtons = &debug;
-  engine::Button& noVisuals =
-      ui::kit::Button(debug, C::kNoVisualsButton, "", {860.0f, -20.0f}, {180.0f, 60.0f}, screen, C::kNoVisualsClicked);
-  screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = ui::kit::Place<HeroOverviewAllPerksPanel>(
@@ -435,6 +448,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   screen.m_RaidShopHandler =
       ui::kit::Place<RaidShopHandler>(canvasObject, T::kRaidShop, RaidShopControls::kRoot, {0.0f, 0.0f}, false);
+  BuildDebugButtons(canvasObject, screen);
   return screen;
 }
 

@@ -32,6 +32,7 @@ struct RaidScreenControls {
   static constexpr const char* kSettingsButton = "SettingsButton";
   static constexpr const char* kTabButton = "TabButton";
   static constexpr const char* kPredictionButton = "PredictionButton";
+  static constexpr const char* kPredictionCross = "Cross";  // on the prediction button, while the mode is off
   static constexpr const char* kPve = "ContainerPVE";
   static constexpr const char* kStageMarkers = "StageMarkers";
   static constexpr const char* kModifiers = "RaidModifiers";
@@ -55,6 +56,8 @@ struct RaidScreenControls {
   static constexpr const char* kTabSummary = "TabSummary";
   static constexpr const char* kSpeedButton = "SpeedButton";
   static constexpr const char* kNoVisualsButton = "NoVisualsButton";
+  static constexpr const char* kAutoButton = "AutoButton";
+  static constexpr const char* kNextStageButton = "NextStageButton";
   static constexpr const char* kBubble = "BubbleText";
   static constexpr const char* kHand = "Hand";          // followed by the hero slot, 1 to 3
   static constexpr const char* kHandCard = "Card";      // followed by its index from 0
@@ -68,6 +71,8 @@ struct RaidScreenControls {
   static constexpr const char* kToggleLog = "ToggleCombatLog";
   static constexpr const char* kSpeedClicked = "OnSpeedClicked";
   static constexpr const char* kNoVisualsClicked = "OnDebugNoVisualsClicked";
+  static constexpr const char* kAutoClicked = "OnAutoClicked";
+  static constexpr const char* kNextStageClicked = "OnNextStageClicked";
   static constexpr const char* kReadyClicked = "OnReadyClicked";
 };
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/audio/sound_id.h"
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
@@ -21,6 +23,7 @@
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/persistent_ui_access.h"
+#include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_screen_links.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/json/json_read_mode.h"
@@ -65,6 +68,8 @@ RaidUIManager::RaidUIManager() {
   RegisterCall("ToggleCombatLog", &RaidUIManager::ToggleCombatLog);
   RegisterCall("OnSpeedClicked", &RaidUIManager::OnSpeedClicked);
   RegisterCall("OnDebugNoVisualsClicked", &RaidUIManager::OnDebugNoVisualsClicked);
+  RegisterCall("OnAutoClicked", &RaidUIManager::OnAutoClicked);
+  RegisterCall("OnNextStageClicked", &RaidUIManager::OnNextStageClicked);
   RegisterCall("OnReadyClicked", &RaidUIManager::OnReadyClicked);
 }
 
@@ -79,7 +84,8 @@ void RaidUIManager::OnUpdate() {
 // ---- set-up and layers ----
 
 void RaidUIManager::Setup() {
-  ui::kit::SetShown(m_ContainerDebugButtons, false);
+  // The debug buttons are a developer build's.
+  ui::kit::SetShown(m_ContainerDebugButtons, GetEngine().GetDevice().development);
   if (const LayoutInstantiator* ball = m_ManaBallLayout.Get(); ball != nullptr && m_ManaBallHandler.Get() == nullptr) {
     if (const engine::Object* created = ball->Created())
       m_ManaBallHandler = created->GetInChildren<ManaBallHandler>(true);
@@ -110,6 +116,16 @@ void RaidUIManager::Setup() {
   if (RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
+  }
+  // The raid's tutorial may start the prediction off; the setting decides
+  // elsewhere.
+  if (PredictionModeManager* prediction = m_PredictionModeManager.Get()) {
+    const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
+    const Raid::SimConfig* config = FightConfig();
+    const TutorialData::TutorialConfig* tutorial = tutorials != nullptr && config != nullptr
+                                                       ? tutorials->GetTutorialConfig(config->m_RaidDefId.value_or(""))
+                                                       : nullptr;
+    prediction->Setup(tutorial != nullptr && tutorial->m_DisablePrediction);
   }
   RefreshSpeedText();
 }

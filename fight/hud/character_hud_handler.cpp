@@ -342,6 +342,10 @@ bool CharacterHUDHandler::SetUltimateCharges(int charges) {
   SetFill(m_UltimateSlider,
           m_UltimateCost > 0 ? static_cast<float>(charges) / static_cast<float>(m_UltimateCost) : 0.0f);
   const bool ready = charges >= m_UltimateCost && previous < m_UltimateCost;
+  // Spent: the model's highlight goes with the charges.
+  if (previous >= m_UltimateCost && charges < m_UltimateCost) {
+    if (AnimationController* model = Model()) model->SetHighlightVisuals(false);
+  }
   GetEngine().GetJournal().Info(
       kChannel, "ultimate",
       {{"id", CharacterId()}, {"charges", std::to_string(charges)}, {"ready", ready ? "true" : "false"}});
@@ -388,14 +392,16 @@ engine::Task CharacterHUDHandler::AnimateEmptyUltimateBar() {
   if (engine::Image* glow = m_ImageUltimateReadyGlow.Get()) glow->SetColor(glow->GetColor().WithAlpha(0.0f));
   ResizePanel(Fill(m_HealthBarShield) > 0.0f, false);
   // The character's model takes the highlight of a cast ultimate.
+  if (AnimationController* model = Model()) model->SetHighlightVisuals(true);
+}
+
+AnimationController* CharacterHUDHandler::Model() const {
   const GameManager* game = GameManager::Instance();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   const std::string id = CharacterId();
   const CharacterHandler* view =
       characters != nullptr && !id.empty() ? characters->GetCharacterHandlerById(id) : nullptr;
-  if (AnimationController* model = view != nullptr ? view->m_AnimationController.Get() : nullptr) {
-    model->SetHighlightVisuals(true);
-  }
+  return view != nullptr ? view->m_AnimationController.Get() : nullptr;
 }
 
 void CharacterHUDHandler::ShowHUD(bool show) { GetObject().SetActive(show); }
@@ -836,4 +842,15 @@ void CharacterHUDHandler::ShowPredictionVisuals(bool show) {
   SetFill(m_HealthBarRed, m_TargetHealthRatio);
 }
 
-void CharacterHUDHandler::ShowPredictionSkull(bool show) { SetActive(m_PredictionSkull, show); }
+void CharacterHUDHandler::ShowPredictionSkull(bool show) {
+  SetActive(m_PredictionSkull, show);
+  const engine::Label* health = m_HealthValue.Get();
+  const engine::Object* layer = m_PredictionVisuals.Get();
+  const bool shown = layer != nullptr && layer->ActiveSelf();
+  const std::string line = "prediction id=" + CharacterId() +
+                           " health=" + (health != nullptr ? health->VisibleText() : std::string()) +
+                           " shown=" + (shown ? "true" : "false") + " skull=" + (show ? "true" : "false");
+  if (line == journalledPrediction_) return;
+  journalledPrediction_ = line;
+  GetEngine().GetJournal().Info(kChannel, line);
+}

@@ -31,6 +31,7 @@
 #include "sim/records/status_effect_view.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+class AnimationController;
 class CombatFloatingText;
 class HeroOverviewHandler;
 class TabItemHandler;
@@ -231,6 +232,9 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   void SetPredictionShield(int shield, int hp, int maxHealth, int currentShield);
   void SetPredictionStatusEffectVisuals(const Raid::Character& current, const Raid::Character& predicted);
   void ShowPredictionVisuals(bool show);
+  // The last of a prediction's calls: journals the preview as shown
+  // ("prediction id=… health=… shown=… skull=…") when it differs from the
+  // one journalled before.
   void ShowPredictionSkull(bool show);
 
   void OnDisabled() override;
@@ -272,8 +276,12 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   engine::Task EndFloatingTextCooldown();
   void Replay(const FloatingTextRequest& request);
   void JournalText(const char* kind, const std::string& text, float askedAt) const;
+  // The animation controller of the HUD's character view; null without one.
+  AnimationController* Model() const;
 
   std::string m_DefId;
+  // The preview last journalled, so that an unchanged one is not repeated.
+  std::string journalledPrediction_;
   // While a queued text replays: when it was asked for.
   float replayAskedAt_ = -1.0f;
   // When the running cooldown ends, in game seconds.

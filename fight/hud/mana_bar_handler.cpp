@@ -115,7 +115,7 @@ void ManaBarHandler::Setup(int maxMana) {
     for (int k = static_cast<int>(bubbles.size()); k < maxMana; ++k) NewBubble();
   }
   WriteMaxText();
-  Journal();
+  Journal("set-up");
 }
 
 engine::Task ManaBarHandler::SetupCoroutine(int maxMana) {
@@ -157,7 +157,7 @@ engine::Task ManaBarHandler::SetupCoroutine(int maxMana) {
   co_await SpawnManaBubblesNextRound(manaDifference);
   m_PreviousMaxMana = maxMana;
   WriteMaxText();
-  Journal();
+  Journal("refill");
 }
 
 engine::Task ManaBarHandler::SpawnManaBubblesNextRound(int manaDifference) {
@@ -188,7 +188,7 @@ void ManaBarHandler::OnSpellStartDrag(int cost) {
   Pass(
       From::Top, cost, [](const ManaBubbleHandler& b) { return b.m_Active && b.m_IsEnabled; },
       [](ManaBubbleHandler& b) { b.SetHighlight(true); });
-  Journal();
+  Journal("spend-preview");
 }
 
 int ManaBarHandler::RemovalCost(int cost, const Raid::Skill* skill) const {
@@ -201,14 +201,14 @@ void ManaBarHandler::OnSpellEndDrag(int cost, const Raid::Skill* skill) {
   Pass(
       From::Top, RemovalCost(cost, skill), [](const ManaBubbleHandler& b) { return b.m_Active && b.m_Highlight; },
       [](ManaBubbleHandler& b) { b.SetHighlight(false); });
-  Journal();
+  Journal("preview-end");
 }
 
 void ManaBarHandler::OnSpellChosenStartDrag(int cost, const Raid::Skill* skill) {
   Pass(
       From::Bottom, RemovalCost(cost, skill), [](const ManaBubbleHandler& b) { return b.m_Active && !b.m_IsEnabled; },
       [](ManaBubbleHandler& b) { b.SetHighlight(true); });
-  Journal();
+  Journal("give-back-preview");
 }
 
 void ManaBarHandler::OnSpellPlayed(int manaSpent, const std::vector<Raid::SkillPtr>* orderedChosen) {
@@ -216,7 +216,7 @@ void ManaBarHandler::OnSpellPlayed(int manaSpent, const std::vector<Raid::SkillP
       From::Top, manaSpent, [](const ManaBubbleHandler& b) { return b.m_Active && b.m_IsEnabled; },
       [this](ManaBubbleHandler& b) { Fade(b, false, 0.0f); });
   if (orderedChosen != nullptr) SetEmpoweredMana(*orderedChosen);
-  Journal();
+  Journal("spend");
 }
 
 engine::Task ManaBarHandler::OnSpellPlayedCoroutine(int manaSpent) {
@@ -234,7 +234,7 @@ void ManaBarHandler::OnSpellCancelled(int amount, const Raid::Skill* skill,
     const RaidWidgetLinks* fight = m_Fight.Get();
     SetEmpoweredMana(fight != nullptr ? fight->OrderedChosenSkills() : std::vector<Raid::SkillPtr>{});
   }
-  Journal();
+  Journal("give-back");
 }
 
 void ManaBarHandler::OnSpellSwapped(int newTotal, int oldTotal) {
@@ -280,7 +280,7 @@ void ManaBarHandler::ResetEmpoweredMana() {
   for (ManaBubbleHandler* bubble : Bubbles()) {
     if (bubble != nullptr) bubble->SetEmpowered(false);
   }
-  Journal();
+  Journal("empowered-reset");
 }
 
 engine::Task ManaBarHandler::DisolveEmpoweredMana(int empowerMana) {
@@ -293,7 +293,7 @@ engine::Task ManaBarHandler::DisolveEmpoweredMana(int empowerMana) {
         b.SetEnabled(false);
       });
   if (RaidWidgetLinks* fight = m_Fight.Get()) fight->DiscountManaBall(empowerMana);
-  Journal();
+  Journal("empowered-melt");
 }
 
 // ---- offered to the scene ----
@@ -304,7 +304,7 @@ void ManaBarHandler::ReloadAllMana() {
     if (bubble == nullptr || !bubble->m_Active) break;
     Fade(*bubble, true, 0.4f);
   }
-  Journal();
+  Journal("reload");
 }
 
 void ManaBarHandler::RemoveManaStartCombat() {
@@ -316,7 +316,7 @@ void ManaBarHandler::RemoveManaStartCombat() {
     bubble->PlayParticles();
     if (RaidWidgetLinks* fight = m_Fight.Get()) fight->DiscountManaBall(1);
   }
-  Journal();
+  Journal("combat-start");
 }
 
 engine::Task ManaBarHandler::RemoveManaLeftEndRound() {
@@ -334,7 +334,7 @@ engine::Task ManaBarHandler::RemoveManaLeftEndRound() {
     bubble->SetAlpha(0.0f);
     if (RaidWidgetLinks* fight = m_Fight.Get()) fight->DiscountManaBall(1);
   }
-  Journal();
+  Journal("round-end");
 }
 
 void ManaBarHandler::BlinkAllManaBubbles() {
@@ -343,7 +343,7 @@ void ManaBarHandler::BlinkAllManaBubbles() {
   }
 }
 
-void ManaBarHandler::Journal() const {
+void ManaBarHandler::Journal(const char* change) const {
   std::vector<int> enabled;
   std::vector<int> highlighted;
   std::vector<int> empowered;
@@ -362,5 +362,6 @@ void ManaBarHandler::Journal() const {
                      {{"max", std::to_string(max)},
                       {"enabled", Positions(enabled)},
                       {"highlighted", Positions(highlighted)},
-                      {"empowered", Positions(empowered)}});
+                      {"empowered", Positions(empowered)},
+                      {"change", change}});
 }

@@ -7,7 +7,8 @@
 // lowest, so the enabled bubbles always run from position 1. The hand of
 // cards drives the previews, spending and giving back; the raid screen the
 // set-up and refill; the played cards the melting of empowered mana. Each
-// change is journalled on "fight.raid".
+// change is journalled on "fight.raid" with the bubbles' state and the
+// change's name ("mana max=… enabled=… highlighted=… empowered=… change=…").
 #pragma once
 
 #include <string>
@@ -90,5 +91,6 @@ class ManaBarHandler : public engine::Component {
   void WriteMaxText();
   void Fade(ManaBubbleHandler& bubble, bool enabled, float seconds);
   int BallAmount() const;
-  void Journal() const;
+  // The bubbles' state after `change` (set-up, spend-preview, give-back, …).
+  void Journal(const char* change) const;
 };

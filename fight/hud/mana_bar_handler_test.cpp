@@ -283,7 +283,7 @@ TEST_F(ManaBarTest, EachChangeIsJournalledWithPositions) {
   bar.OnSpellPlayed(1, nullptr);
   const std::vector<std::string> lines = TakeRaidLines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "mana max=5 enabled=1-4 highlighted=3-5 empowered=1-2");
+  EXPECT_EQ(lines.back(), "mana max=5 enabled=1-4 highlighted=3-5 empowered=1-2 change=spend");
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/particle.h"
 #include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/battle_clips.h"
 #include "fight/scene/character_handler.h"
+#include "fight/scene/character_status_effect_handler.h"
 #include "fight/scene/copy_movement.h"
 
 namespace fight {
@@ -39,6 +41,7 @@ void AddMesh(engine::Engine& engine, engine::Object& parent, const char* name, c
   auto material = std::make_shared<engine::Material>(shader, std::string(name) + "_Material");
   material->SetFloat("Progress_", 0.0f);
   material->SetFloat("HitIntensity_", 0.0f);
+  material->SetFloat(AnimationController::kHighlightProperty, 0.0f);
   material->SetColor("_HitColor", engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
   material->SetColor("_FXColor", engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
   renderer.SetSharedMaterial(std::move(material));
@@ -86,6 +89,22 @@ void BuildCharacterView(engine::Object& root) {
   view.m_ShadowFX = &shadow;
   view.m_TrailFX = &trail;
   view.m_BaseLOD = &body;
+
+  // The status effects' visuals under the character: a circle and a spark
+  // with any effect, one particle effect for each shown.
+  engine::Object& effects = engine.CreateObject(kStatusEffects, &root);
+  CharacterStatusEffectHandler& status = effects.Add<CharacterStatusEffectHandler>();
+  engine::Object& circle = engine.CreateObject("Circle", &effects);
+  circle.SetActive(false);
+  status.m_EffectCircle = &circle;
+  engine::Object& spark = engine.CreateObject("Spark", &effects);
+  spark.SetActive(false);
+  status.m_EffectSpark = &spark;
+  for (int i = 0; i < kStatusEffectParticles; ++i) {
+    engine::Object& particle = engine.CreateObject("Effect" + std::to_string(i), &effects);
+    status.m_EffectParticles.emplace_back(&particle.Add<engine::ParticleSystem>());
+    particle.SetActive(false);
+  }
 
   DetectChildrenChange& detect = holder.Add<DetectChildrenChange>();
   detect.m_ParentCharacterHandler = &view;

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
@@ -25,6 +26,7 @@
 #include "fight/scene/map_setup_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_overlay_layout.h"
+#include "ui/kit/layout_kit.h"
 
 namespace fight {
 
@@ -41,7 +43,15 @@ void BuildGameplayLogic(engine::Scene& scene) {
   // The pointer's targeting during the input phases and the round's
   // prediction on the character HUDs.
   game.m_SkillsManager = &controller.Add<SkillsManager>();
-  raidUi.m_PredictionModeManager = &controller.Add<PredictionModeManager>();
+  PredictionModeManager& prediction = controller.Add<PredictionModeManager>();
+  raidUi.m_PredictionModeManager = &prediction;
+  if (engine::Object* button = raidUi.m_PredictionButton.Get()) {
+    prediction.m_PredictionButton = button;
+    if (engine::Button* press = button->Get<engine::Button>()) {
+      ui::kit::OnClick(*press, prediction, "TogglePredictionVisibility");
+    }
+    prediction.m_Cross = button->FindChild(RaidScreenControls::kPredictionCross);
+  }
   game.m_SkillVisualizerManager = &skills;
   game.m_TutorialManager = &tutorial;
   if (engine::Canvas* canvas = raidUi.m_Canvas.Get()) {

@@ -51,10 +51,12 @@ struct PlaybackScene {
     return *pointer;
   }
 
+  // The player's settings (`QUICK_COMBAT` and the rest), as a test sets
+  // them; they outlive the engine, whose components stop listening to them
+  // as they go.
+  core_testing::RecordingSettings settings;
   engine::Harness h;
   core_testing::RecordingSlots slots;
-  // The player's settings (`QUICK_COMBAT` and the rest), as a test sets them.
-  core_testing::RecordingSettings settings;
   bool loaded = false;
   GameManager* game = nullptr;
   VisualizationManager* playback = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/label.h"
 #include "menus/badges/shop_to_do.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -191,10 +192,17 @@ void ToDoHandler::UpdateBadge() {
     case ToDoType::SHOP_MARKETPLACE:
       SetUp(completed && shop.m_MarketplaceToDo ? std::string("!") : std::string());
       return;
-    case ToDoType::COLLECTION:
-      // The collection's heroes count nothing until the collection screen exists.
-      HideBadge();
+    case ToDoType::COLLECTION: {
+      const MenusManager* shell = MenusManager::Current();
+      CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr;
+      if (collection == nullptr || !completed) {
+        HideBadge();
+        return;
+      }
+      collection->RefreshHeros();
+      SetUp(collection->m_CollectionTotal);
       return;
+    }
     case ToDoType::BATTLEPASS: {
       const Model::QXBattlePassData* battlePass = GameUtils::GetBattlePassData();
       const Model::QXBattlePassState* state = player != nullptr ? player->GetCurrentBattlePassState() : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_progression_handler.h"
 #include "menus/collection/button_level_up_hero_handler.h"
@@ -20,12 +21,12 @@
 #include "menus/collection/panel_tracking_layout.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
+#include "menus/collection/skin_carousel.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/panel_perks_layout.h"
-#include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -225,6 +226,7 @@ void SkinsColumn(engine::Object& root, H& h) {
               "OnSelectSkinButtonClicked");
 
   // The tile templates, outside the rows.
+  h.m_SkinCarousel = &BuildSkinCarousel(skinsPanel, {0.0f, -405.0f}, {680.0f, 84.0f});
   h.m_SkinSelectorSlotPrefab = SkinTile(root);
   h.m_MarketplaceSelectorSlotPrefab = MarketplaceTile(root, h);
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/collection/skin_carousel.h"
 #include "menus/collection/skin_copy_slot.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "model/json/enum_names.h"
@@ -271,6 +272,7 @@ void PopupCharacterDetailsHandler::SetupSkinSlots() {
       if (SkinSelectorSlot* tile = make(m_LockedContainerSkinSlots)) tile->SetupMarketplaceSlot(variant);
     }
   }
+  if (SkinCarousel* carousel = m_SkinCarousel.Get()) carousel->ShowSkins(m_SkinSelectorSlots, m_SelectedSkin);
 }
 
 void PopupCharacterDetailsHandler::ShowSkinInstances() {

@@ -17,7 +17,9 @@
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "menus/collection/carousel_cosmetic_card_handler.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/collection/skin_carousel.h"
 #include "menus/collection/skin_copy_slot.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/testing/hero_details_fixture.h"
@@ -320,6 +322,41 @@ TEST_F(CharacterDetailsSkins, ACopyTileNamesItsSkinAndCollectibleNumberAndOnlyAU
   EXPECT_FALSE(first.Selected());
   EXPECT_FALSE(details.m_CurrentSkinInstance.has_value());
   details.m_SkinCopySlots.clear();
+}
+
+}  // namespace
+}  // namespace menus
+
+namespace menus {
+namespace {
+
+// The strip of skin cards under the rows follows the tiles: a card each,
+// named as its tile, the worn copy's reading "current", the one after it
+// the next.
+TEST_F(CharacterDetailsSkins, TheSkinCardsFollowTheTilesWithTheWornCopyCurrent) {
+  StartOnMenus(WithMintableCopy());
+  if (HasFatalFailure()) return;
+  SetShop({});
+  PopupCharacterDetailsHandler& details = Open("hero_0001");
+  harness_.Step(2);
+  driver_.Snapshot("hero_details_skin_cards");
+  const SkinCarousel& carousel = The(details.m_SkinCarousel.Get());
+  ASSERT_EQ(carousel.m_Cards.size(), details.m_SkinSelectorSlots.size());
+  std::size_t worn = carousel.m_Cards.size();
+  for (std::size_t i = 0; i < carousel.m_Cards.size(); ++i) {
+    const CarouselCosmeticCardHandler& card = The(carousel.m_Cards[i].Get());
+    const SkinSelectorSlot& tile = The(details.m_SkinSelectorSlots[i].Get());
+    EXPECT_EQ(The(card.m_TextTier).Text(), The(tile.m_SkinName).Text());
+    EXPECT_EQ(card.m_IsCurrent, tile.m_HeroId.has_value() && details.m_SelectedSkin.has_value() &&
+                                    tile.m_HeroId->m_Id == details.m_SelectedSkin->m_Id);
+    EXPECT_EQ(The(card.m_TextCurrent).GetObject().ActiveSelf(), card.m_IsCurrent);
+    if (card.m_IsCurrent) worn = i;
+  }
+  ASSERT_LT(worn, carousel.m_Cards.size()) << "the worn copy has a card";
+  if (worn + 1 < carousel.m_Cards.size()) {
+    EXPECT_TRUE(The(carousel.m_Cards[worn + 1].Get()).m_IsNextTier);
+  }
+  EXPECT_FALSE(The(carousel.m_Cards[0].Get()).m_IsNextTier);
 }
 
 }  // namespace

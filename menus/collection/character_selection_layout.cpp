@@ -9,11 +9,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_skill_handler.h"
 #include "fight/client/character_selection_visor_handler.h"
 #include "menus/collection/container_character_visor.h"
+#include "menus/collection/container_character_visor_skills.h"
 #include "menus/collection/popup_character_selection_handler.h"
+#include "menus/perks/perk_slot_layout.h"
 #include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/win_streak_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -30,6 +33,7 @@ constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kVisorSize{520.0f, 560.0f};
 constexpr float kVisorSpacing = 600.0f;
 constexpr float kSkillSide = 64.0f;
+constexpr float kPerkSide = 50.0f;
 constexpr engine::Vec2 kSlotSize{120.0f, 150.0f};
 constexpr engine::Vec2 kSmallButton{150.0f, 56.0f};
 constexpr engine::Color kVisorColour{0.09f, 0.1f, 0.15f, 0.92f};
@@ -56,11 +60,12 @@ CharacterSelectionSkillHandler& SkillIcon(engine::Object& parent, const std::str
 }
 
 // A swap button showing an arrow.
-void SwapButton(engine::Object& parent, const char* id, const char* arrow, float x,
-                CharacterSelectionVisorHandler& visor, float buttonIndex) {
+engine::Button& SwapButton(engine::Object& parent, const char* id, const char* arrow, float x,
+                           CharacterSelectionVisorHandler& visor, float buttonIndex) {
   engine::Button& button = kit::Button(parent, id, "", {x, 0.0f}, {90.0f, 90.0f});
   Line(button.GetObject(), "Arrow", {0.0f, 0.0f}, {90.0f, 90.0f}, 40.0f).SetText(arrow);
   kit::OnClick(button, visor, "ButtonSwapClicked", buttonIndex);
+  return button;
 }
 
 // Visor `place`: its buttons swap with the neighbours (index 0 swaps places
@@ -82,11 +87,27 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   visor.m_TextVariantName = &variant;
   visor.m_TextLevel = &Line(object, "Level", {0.0f, 156.0f}, {480.0f, 36.0f}, 24.0f);
   visor.m_Ultimate = &SkillIcon(object, "Ultimate", {0.0f, 80.0f});
-  engine::Object& deck = kit::Panel(object, "Deck", {0.0f, -20.0f}, {480.0f, 150.0f});
+  engine::Object& deck = kit::Panel(object, C::kDeck, {0.0f, -20.0f}, {480.0f, 150.0f});
+  auto& deckSkills = deck.Add<ContainerCharacterVisorSkills>();
   for (int i = 0; i < C::kDeckPlaces; ++i) {
     const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSkillSide + 16.0f);
     const float sy = i < 3 ? 38.0f : -38.0f;
-    visor.m_Skills.emplace_back(&SkillIcon(deck, "Skill" + std::to_string(i), {sx, sy}));
+    CharacterSelectionSkillHandler& skill = SkillIcon(deck, "Skill" + std::to_string(i), {sx, sy});
+    visor.m_Skills.emplace_back(&skill);
+    deckSkills.m_SkillsImages.push_back(skill.m_Image);
+  }
+  // While the member is edited: its skills are edited in its hero details.
+  engine::Button& editSkills =
+      kit::Button(deck, "EditSkills", "HERO/TID_BUTTON_EDIT_SKILLS", {190.0f, 0.0f}, {100.0f, 56.0f});
+  kit::OnClick(editSkills, visor, "OnButtonCollectionClicked", static_cast<float>(place));
+  editSkills.GetObject().SetActive(false);
+  deckSkills.m_EditSkillsButton = &editSkills;
+  // The hero's perk slots, in a column beside the deck.
+  for (int i = 0; i < C::kPerkSlots; ++i) {
+    const engine::Vec2 at{215.0f, 90.0f - static_cast<float>(i) * (kPerkSide + 10.0f)};
+    engine::Object& slot = kit::Panel(object, C::kPerkSlot + std::to_string(i), at, {kPerkSide, kPerkSide});
+    BuildPerkSlot(slot, kPerkSide);
+    visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
   }
   engine::Object& invalid = kit::Panel(object, C::kInvalidDeck, {0.0f, -125.0f}, {480.0f, 40.0f}, false);
   kit::Label(invalid, "Text", "WEB3/TID_INVALID_DECK_TEXT", {0.0f, 0.0f}, {480.0f, 40.0f}).SetColor(kWarningColour);
@@ -98,11 +119,12 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   surface.m_EditButton = &edit;
 
   engine::Object& buttons = kit::Panel(object, C::kVisorButtons, {0.0f, -210.0f}, {500.0f, 130.0f}, false);
+  auto& buttonRefs = buttons.Add<ContainerCharacterVisorButtons>();
   if (place > 0) {
-    SwapButton(buttons, "SwapLeft", "<", -190.0f, visor, place == 1 ? 1.0f : 3.0f);
+    buttonRefs.m_LeftButton = &SwapButton(buttons, "SwapLeft", "<", -190.0f, visor, place == 1 ? 1.0f : 3.0f);
   }
   if (place < C::kTeamPlaces - 1) {
-    SwapButton(buttons, "SwapRight", ">", 190.0f, visor, place == 0 ? 0.0f : 2.0f);
+    buttonRefs.m_RightButton = &SwapButton(buttons, "SwapRight", ">", 190.0f, visor, place == 0 ? 0.0f : 2.0f);
   }
   engine::Button& details =
       kit::Button(buttons, "Details", "GAMEPLAY/TID_BUTTON_COLLECTION", {0.0f, 36.0f}, kSmallButton);
@@ -110,6 +132,7 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   engine::Button& confirm = kit::Button(buttons, "Confirm", "MISC/TID_BUTTON_CONFIRM", {0.0f, -32.0f}, kSmallButton,
                                         visor, "OnConfirmButtonClicked");
   visor.m_ConfirmButton = confirm.GetObject();
+  buttonRefs.m_ConfirmButton = &confirm;
   visor.m_VisorButtons = buttons;
   if (place == C::kTeamPlaces - 1) popup.m_RightVisorConfirmButton = confirm.GetObject().Get<engine::RectNode>();
   return visor;

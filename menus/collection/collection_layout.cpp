@@ -17,6 +17,7 @@
 #include "menus/badges/todo_layout.h"
 #include "menus/collection/collection_emote_slot.h"
 #include "menus/collection/collection_handler.h"
+#include "menus/collection/debug_hero_cheats_panel.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
 #include "menus/collection/item_collection_slot.h"
@@ -219,6 +220,9 @@ void BuildCollectionLayout(engine::Object& root) {
   collection.m_EmoteButton =
       &TabButton(tabs, "Emotes", "MISC/TID_BUTTON_EMOTES", 320.0f, collection, "OnEmotesClicked");
   BuildHeroesPanel(root, collection);
+#ifdef SKARNHOLD_DEVELOPER_BUILD
+  BuildHeroCheatsPanel(root);
+#endif
   engine::Object& items = kit::Panel(root, C::kItemsPanel, {0.0f, -60.0f}, kPanel, false);
   collection.m_ItemsCollectionPanel = items;
   collection.m_ItemsContentContainer = Grid(items, kItemTile, 0.0f);

@@ -26,6 +26,10 @@ void ContainerCharacterVisor::OnPointerExit(engine::PointerEvent& /*event*/) {
   m_Hovered = false;
 }
 
+void ContainerCharacterVisor::OnPointerClick(engine::PointerEvent& event) {
+  if (event.button == engine::PointerButton::Left) SelectCharacter();
+}
+
 void ContainerCharacterVisor::OnUpdate() {
   if (CharacterVisorHandler* visor = m_CharacterVisorHandler.Get())
     visor->ActivateBaseHoveredVisuals(m_Clicked || m_Hovered);

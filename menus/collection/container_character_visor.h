@@ -1,8 +1,8 @@
 // `ContainerCharacterVisor`: the pointer surface in front of one pedestal:
 // it lights the pedestal while hovered or selected, plays the pedestal's
-// hover and click sounds, and a click on a pedestal with a hero opens the
-// team selection editing that hero. The team selection's visors each hold
-// one and mark the edited member's.
+// hover and click sounds, and a press on it (or on its edit button) with a
+// hero on the pedestal opens the team selection editing that hero. The
+// team selection's visors each hold one and mark the edited member's.
 #pragma once
 
 #include "engine/core/component.h"
@@ -17,6 +17,7 @@ class Button;
 namespace menus {
 
 class ContainerCharacterVisor : public engine::Component,
+                                public engine::PointerClickHandler,
                                 public engine::PointerEnterHandler,
                                 public engine::PointerExitHandler {
  public:
@@ -29,6 +30,9 @@ class ContainerCharacterVisor : public engine::Component,
 
   void SetCharacterVisor(CharacterVisorHandler* visor) { m_CharacterVisorHandler = visor; }
   void SelectCharacter();
+
+  // A primary press on the surface selects, as its edit button does.
+  void OnPointerClick(engine::PointerEvent& event) override;
 
   void OnPointerEnter(engine::PointerEvent& event) override;
   void OnPointerExit(engine::PointerEvent& event) override;

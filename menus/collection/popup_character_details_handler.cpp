@@ -81,6 +81,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler()
 
 PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other)
     : ui::PopupHandler(other),
+      fight::HeroPerksPanel(other),
       m_HeaderTitle(other.m_HeaderTitle),
       m_TextLevel(other.m_TextLevel),
       m_SkinSelectorSlotPrefab(other.m_SkinSelectorSlotPrefab),
@@ -125,6 +126,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_TextLoreQuote(other.m_TextLoreQuote),
       m_TextLoreFull(other.m_TextLoreFull),
       m_BuildTuning(other.m_BuildTuning),
+      m_SkinCarousel(other.m_SkinCarousel),
       m_ShowWebWallet(other.m_ShowWebWallet) {
   RegisterCalls();
 }

@@ -16,6 +16,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/collection/recommended_build.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
@@ -52,9 +53,10 @@ class PerksVisorHandler;
 class SkillSelectorSlot;
 class SkinCopySlot;
 class SkinSelectorSlot;
+class SkinCarousel;
 class StatsVisorHandler;
 
-class PopupCharacterDetailsHandler : public ui::PopupHandler {
+class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::HeroPerksPanel {
  public:
   // The panel the skill book returns to.
   enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
@@ -105,6 +107,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Label> m_TextLoreQuote;
   engine::Ref<engine::Label> m_TextLoreFull;
   RecommendedBuildTuning m_BuildTuning;
+  // The skins' cards under the rows, rebuilt with the tiles.
+  engine::Ref<SkinCarousel> m_SkinCarousel;
   // The build shows the web wallet (the marketplace and the mint): the
   // log-in's build switch, copied here so that a build without it can be
   // shown.
@@ -157,7 +161,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   void ShowSkins();
   void ShowSkillbook();
   void ShowLore();
-  void ShowPerksPanel();
+  void ShowPerksPanel() override;
   void ShowTrackingPanel();
   void ShowUltimatePanel();
   void OnInfoButtonClicked();

@@ -10,6 +10,7 @@
 
 #include "content/defs/hero_def.h"
 #include "content/defs/raid_def.h"
+#include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
 #include "core/log/game_log.h"
@@ -25,7 +26,9 @@
 #include "engine/ui/rect_node.h"
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_visor_handler.h"
+#include "menus/collection/character_selection_layout.h"
 #include "menus/collection/container_character_visor.h"
+#include "menus/collection/container_character_visor_skills.h"
 #include "menus/collection/pending_selection.h"
 #include "menus/progression/win_streak_handler.h"
 #include "menus/shell/character_visor.h"
@@ -33,6 +36,7 @@
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "model/tournament/tournament.h"
+#include "model/tournament/tournament_player.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -216,6 +220,7 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
     const bool edited = m_TeamHeroes[i] != nullptr && m_TeamHeroes[i]->m_Id == heroId;
     visor->SetActiveVisorButtons(edited && m_EditMode);
     if (ContainerCharacterVisor* surface = SurfaceOf(i)) surface->m_Clicked = edited && m_EditMode;
+    if (ContainerCharacterVisorSkills* skills = DeckOf(i)) skills->ToggleEditButton(edited && m_EditMode);
   }
   bool invalidDeck = false;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -227,6 +232,7 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
     if (visor == nullptr || instance == nullptr) continue;
     visor->Setup(*instance, m_PlayMode == PlayMode::EVENT);
     invalidDeck = invalidDeck || visor->m_InvalidDeck;
+    if (ContainerCharacterVisorSkills* skills = DeckOf(i)) skills->SetSkills(OwnerHeroSkills(*m_TeamHeroes[i]));
   }
   // It looks disabled but stays clickable: its click explains the refusal.
   if (engine::Button* play = m_PlayButton.Get()) {
@@ -257,6 +263,22 @@ ContainerCharacterVisor* PopupCharacterSelectionHandler::SurfaceOf(std::size_t i
   const CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
   const engine::Object* surface = visor != nullptr ? visor->m_CharacterVisor.Get() : nullptr;
   return surface != nullptr ? surface->Get<ContainerCharacterVisor>() : nullptr;
+}
+
+ContainerCharacterVisorSkills* PopupCharacterSelectionHandler::DeckOf(std::size_t index) const {
+  const CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
+  engine::Object* deck = visor != nullptr ? visor->GetObject().FindChild(CharacterSelectionControls::kDeck) : nullptr;
+  return deck != nullptr ? deck->Get<ContainerCharacterVisorSkills>() : nullptr;
+}
+
+std::vector<SkillInstance> PopupCharacterSelectionHandler::OwnerHeroSkills(const HeroDef& hero) const {
+  if (m_PlayMode == PlayMode::EVENT) {
+    Model::TournamentPlayer* tournament = SessionTournamentPlayer();
+    return tournament != nullptr ? tournament->GetHeroSkills(hero.m_Id, GameUtils::GetCurrentTournament())
+                                 : std::vector<SkillInstance>{};
+  }
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player != nullptr ? player->GetHeroSkills(hero) : std::vector<SkillInstance>{};
 }
 
 void PopupCharacterSelectionHandler::SetCharacterVisors() {

@@ -28,6 +28,7 @@
 class CharacterSelectionHeroSlot;
 class CharacterSelectionVisorHandler;
 class HeroDef;
+class SkillInstance;
 #include "core/errors/backend_response_code.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class Tournament;
 namespace menus {
 
 class ContainerCharacterVisor;
+class ContainerCharacterVisorSkills;
 class WinStreakHandler;
 
 class PopupCharacterSelectionHandler : public SectionScreen {
@@ -151,6 +153,10 @@ class PopupCharacterSelectionHandler : public SectionScreen {
   void Warn(const std::string& textId, bool invalidMark);
   // The pedestal surface of visor `index`; null when it has none.
   ContainerCharacterVisor* SurfaceOf(std::size_t index) const;
+  // The skills panel of the visor of team place `index`.
+  ContainerCharacterVisorSkills* DeckOf(std::size_t index) const;
+  // A team member's skills: the tournament entry's in event mode.
+  std::vector<SkillInstance> OwnerHeroSkills(const HeroDef& hero) const;
 
   // A launch the headless driver asked for that the play modes do not
   // name (a training ground's raid, the endless raid): the play button

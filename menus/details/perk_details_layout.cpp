@@ -9,12 +9,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/keyword_button_handler.h"
+#include "fight/cards/keyword_button_layout.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/details/popup_perk_details_handler.h"
-#include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
-#include "menus/skill_book/keyword_button_handler.h"
-#include "menus/skill_book/keyword_button_layout.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_kind.h"
 
@@ -52,8 +52,8 @@ void BuildPerkDetailsLayout(engine::Object& root) {
 
   engine::Object& keywords = kit::Panel(root, C::kKeywords, {0.0f, 40.0f}, {900.0f, 80.0f}, false);
   for (int i = 0; i < kKeywordButtons; ++i) {
-    KeywordButtonHandler& button =
-        BuildKeywordButton(keywords, "Keyword" + std::to_string(i), {-150.0f + 100.0f * static_cast<float>(i), 0.0f});
+    KeywordButtonHandler& button = fight::BuildKeywordButton(keywords, "Keyword" + std::to_string(i),
+                                                             {-150.0f + 100.0f * static_cast<float>(i), 0.0f});
     button.GetObject().SetActive(false);
     h.m_KeywordButtons.emplace_back(&button);
   }

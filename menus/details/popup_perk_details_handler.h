@@ -13,6 +13,7 @@
 #include "ui/popups/popup_setup.h"
 
 class PerkDef;
+class KeywordButtonHandler;
 class SkillInstance;
 class SkillVisualsHandler;
 
@@ -22,10 +23,9 @@ class Label;
 class Object;
 }  // namespace engine
 
-namespace menus {
-
-class KeywordButtonHandler;
 class PerkSlotHandler;
+
+namespace menus {
 
 class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {
  public:

@@ -100,6 +100,9 @@ void BuildHeader(engine::Object& root, bool mobile) {
   SectionButton(h, row, HB::HOME, C::kHome, "MAIN_MENU/TID_BUTTON_HOME", -600.0f, "OnHomeButtonClicked");
   SectionButton(h, row, HB::COLLECTION, C::kCollection, "GAMEPLAY/TID_BUTTON_COLLECTION", -400.0f,
                 "OnCollectionButtonClicked");
+  // The heroes' skills that can level up, counted over the collection.
+  if (engine::Object* collection = row.FindChild(C::kCollection))
+    BuildToDo(*collection, ToDoType::COLLECTION, {80.0f, 35.0f});
   SectionButton(h, row, HB::STORE, C::kStore, "MAIN_MENU/TID_BUTTON_STORE", -200.0f, "OnStoreButtonClicked");
   SectionButton(h, row, HB::EVENTS, C::kEvents, "MAIN_MENU/TID_BUTTON_EVENTS", 0.0f, "OnEventButtonClicked");
   SectionButton(h, row, HB::GUILD, C::kGuild, "MAIN_MENU/TID_TEXT_GUILD", 200.0f, "OnGuildButtonClicked");

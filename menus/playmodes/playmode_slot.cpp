@@ -178,6 +178,8 @@ void PlaymodeSlot::Click(bool primary) {
   } else if (primary && m_Playmode == PlayMode::RAIDS) {
     if (shell != nullptr) engine::StartTask(*this, shell->SetRaidEntrySection());
     mode = Raid::SimulationType::RAID_PVE;
+  } else if (primary && m_Playmode == PlayMode::TRAINING) {
+    if (shell != nullptr) shell->OpenTrainingGrounds();
   }
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendScreenGameModeEvent(mode);
 }

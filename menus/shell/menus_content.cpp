@@ -12,10 +12,10 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
@@ -27,12 +27,13 @@
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
+#include "menus/playmodes/training_grounds_view.h"
 #include "menus/progression/road/progression_layout.h"
 #include "menus/rankings/ranking_layouts.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
-#include "menus/shell/section_screen.h"
+#include "menus/shell/raid_entry_section.h"
 #include "menus/shop/shop_item_section.h"
 #include "menus/shop/shop_layout.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -45,11 +46,14 @@ namespace menus {
 
 namespace {
 
-namespace kit = ui::kit;
-
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kSection{1920.0f, 860.0f};
 constexpr const char* kModelLabel = "hero_models";
+// The team's pedestals and the camera on them: from there each pedestal
+// stands behind its place's visor of the team selection.
+constexpr float kPedestalSpacing = 5.1f;
+constexpr float kHeroHeight = 2.0f;
+constexpr engine::Vec3 kTeamCameraAt{0.0f, kHeroHeight / 2.0f, -8.0f};
 // How long a hero details effect plays.
 constexpr float kHeroEffectSeconds = 2.0f;
 
@@ -61,19 +65,14 @@ bool OnDemand(SECTIONS section) {
 bool HasHeader(SECTIONS section) {
   return section != SECTIONS::CHARACTER_DETAILS && section != SECTIONS::CHARACTER_SELECTION &&
          section != SECTIONS::BATTLEPASS && section != SECTIONS::PROGRESSION && section != SECTIONS::SHOP_ITEM &&
-         section != SECTIONS::BATTLE_TO_MASTER;
-}
-
-void StandInSection(engine::Object& root, SECTIONS section) {
-  root.Add<engine::RectNode>().SetSizeDelta(kSection);
-  root.Add<StandInSectionScreen>();
-  kit::Label(root, "Name", "", {0.0f, 0.0f}, {800.0f, 80.0f}).SetText(std::string(SectionName(section)));
+         section != SECTIONS::BATTLE_TO_MASTER && section != SECTIONS::RAID_ENTRY;
 }
 
 void BuildSection(engine::Object& root, SECTIONS section) {
   switch (section) {
     case SECTIONS::HOME:
       BuildHomeLayout(root);
+      BuildTrainingGroundsView(root);
       return;
     case SECTIONS::EVENTS:
       BuildEventsLayout(root);
@@ -110,8 +109,10 @@ void BuildSection(engine::Object& root, SECTIONS section) {
     case SECTIONS::BATTLE_TO_MASTER:
       BuildBattleToMasterSectionLayout(root);
       return;
-    default:
-      StandInSection(root, section);
+    case SECTIONS::RAID_ENTRY:
+      BuildRaidEntrySection(root);
+      return;
+    case SECTIONS::UNDEFINED:
       return;
   }
 }
@@ -190,6 +191,12 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_3DHeroesContainer = &heroes;
   for (int i = 0; i < 3; ++i) {
     engine::Object& pedestal = engine.CreateObject("Visor" + std::to_string(i), &heroes);
+    // Side by side in the team's view, each behind its place's visor of
+    // the team selection; the capsule is the standing hero's volume.
+    pedestal.GetTransform().SetLocalPosition({kPedestalSpacing * static_cast<float>(i - 1), 0.0f, 0.0f});
+    auto& capsule = pedestal.Add<engine::CapsuleCollider>();
+    capsule.center = {0.0f, kHeroHeight / 2.0f, 0.0f};
+    capsule.height = kHeroHeight;
     auto& visor = pedestal.Add<CharacterVisorHandler>();
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
     // The pedestal's hover visuals, off until hovered.
@@ -240,7 +247,9 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_CameraBattleToMaster = &rankingCamera;
   // The team's and the hero details' view, idle until the team selection
   // raises it.
-  auto& detailsCamera = engine.CreateObject("CharacterDetailsCamera", &view).Add<engine::VirtualCamera>();
+  engine::Object& detailsCameraObject = engine.CreateObject("CharacterDetailsCamera", &view);
+  detailsCameraObject.GetTransform().SetLocalPosition(kTeamCameraAt);
+  auto& detailsCamera = detailsCameraObject.Add<engine::VirtualCamera>();
   detailsCamera.priority = 0;
   shell.m_CameraCharacterDetails = &detailsCamera;
 

@@ -18,6 +18,7 @@
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/modes/menus_links.h"
 #include "menus/playmodes/play_mode.h"
 #include "menus/shell/sections.h"
 #include "shell/scenes/menus_scene.h"
@@ -61,7 +62,8 @@ class SectionScreen;
 class MenusManager : public engine::Component,
                      public MenusNavigation,
                      public ui::MenusUiSlot,
-                     public shell::MenusScene {
+                     public shell::MenusScene,
+                     public ModeSections {
  public:
   // The banner's time for a refused action, in seconds.
   static constexpr float kMessageSeconds = 2.5f;
@@ -178,7 +180,12 @@ class MenusManager : public engine::Component,
   engine::Task SetEventsSection();
   void SetGuildSection();
   engine::Task SetRaidEntrySection();
+  // The training grounds over the home section, as its open sub-view;
+  // nothing while another section shows.
+  void OpenTrainingGrounds();
   void SetCharacterSelectionSection(PlayMode mode);
+  // The raid entry's fight button: the play mode as its number.
+  void SetCharacterSelectionSection(int playMode) override;
   // The hero details of `hero`: its selected skin, or its default one when
   // the player lacks it.
   void SetCharacterDetailsSection(const HeroDef& hero, bool eventMode);
@@ -285,7 +292,9 @@ class MenusManager : public engine::Component,
   engine::Object* ProgressionButton() const override;
   MainMenuHeader* HeaderManager() const override;
   ProfileSection* ProfileManager() const override;
-  bool IsHomeSection() const override { return m_CurrentSection == SECTIONS::HOME; }
+  // The home screen with no sub-view over it: the back key closes an open
+  // one (the training grounds) rather than the home's options panel.
+  bool IsHomeSection() const override;
   void GoBack() override { OnGoBack(); }
   bool IsOptionsPanelOpen() const override;
   void ToggleOptionsPanel() override;

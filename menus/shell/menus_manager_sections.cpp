@@ -14,6 +14,7 @@
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
+#include "menus/playmodes/training_grounds_view.h"
 #include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
@@ -147,10 +148,24 @@ engine::Task MenusManager::SetRaidEntrySection() {
   SetCurrentSection(SECTIONS::RAID_ENTRY);
 }
 
+void MenusManager::OpenTrainingGrounds() {
+  engine::Object* home = m_SectionObjects[static_cast<std::size_t>(SECTIONS::HOME)].Get();
+  if (m_CurrentSection != SECTIONS::HOME || home == nullptr) return;
+  engine::Object* view = home->FindChild(TrainingGroundsViewControls::kView);
+  if (view == nullptr) return;
+  m_CurrentSubsectionGO = view;
+  view->SetActive(true);
+  GetEngine().GetJournal().Info("menus", "training grounds");
+}
+
 void MenusManager::SetCharacterSelectionSection(PlayMode mode) {
   Handle3DHeroesVisualization(false, true);
   SetCurrentSection(SECTIONS::CHARACTER_SELECTION);
   if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->Setup(mode);
+}
+
+void MenusManager::SetCharacterSelectionSection(int playMode) {
+  SetCharacterSelectionSection(static_cast<PlayMode>(playMode));
 }
 
 void MenusManager::SetProfileSection() { engine::StartTask(*this, SetProfileSectionTask()); }
@@ -254,8 +269,20 @@ void MenusManager::GoHome() {
   ShowTolkIdPopupOnce();
 }
 
+bool MenusManager::IsHomeSection() const {
+  const engine::Object* sub = m_CurrentSubsectionGO.Get();
+  return m_CurrentSection == SECTIONS::HOME && (sub == nullptr || !sub->ActiveSelf());
+}
+
 void MenusManager::OnGoBack() {
   const SECTIONS from = m_CurrentSection;
+  // An open sub-view of the section (the home's training grounds) closes
+  // first.
+  if (engine::Object* sub = m_CurrentSubsectionGO.Get(); sub != nullptr && sub->ActiveSelf()) {
+    sub->SetActive(false);
+    GetEngine().GetJournal().Info("menus", "back " + std::string(SectionName(from)) + " closed " + sub->Name());
+    return;
+  }
   const bool closes = from != SECTIONS::UNDEFINED && from != SECTIONS::HOME &&
                       (from == SECTIONS::PROFILE ? (ProfileManager() == nullptr || ProfileManager()->CloseProfile())
                                                  : CloseScreen(*this, from));

@@ -34,10 +34,6 @@ class MenusSections : public menus_testing::MenusShellFixture {
   }
   bool HeaderShown() { return engine::testing::The(Shell().m_HeaderManager.Get()).GetObject().ActiveSelf(); }
   bool HeroesShown() { return engine::testing::The(Shell().m_3DHeroesContainer.Get()).ActiveSelf(); }
-  StandInSectionScreen& StandIn(SECTIONS section) {
-    return engine::testing::The(
-        dynamic_cast<StandInSectionScreen*>(Shell().m_SectionScreens[static_cast<std::size_t>(section)].Get()));
-  }
   // Waits for the openers that load first (events, raid entry, profile).
   bool Reaches(SECTIONS section) {
     return Until([&] { return Shell().m_CurrentSection == section; });
@@ -156,7 +152,10 @@ TEST_F(MenusSections, BackLeadsByTheSectionAndWhereItWasOpenedFrom) {
       {"store", {SECTIONS::HOME, SECTIONS::STORE}, SECTIONS::HOME},
       {"home", {SECTIONS::STORE, SECTIONS::HOME}, SECTIONS::HOME},
   };
-  StartOnMenus();
+  // Past the raid entry's first visit, whose overlay the first back closes.
+  nlohmann::json player = Completed();
+  player["m_AccountFlags"] = player["m_AccountFlags"].get<int>() | Model::Mask(Model::AccountFlag::RAIDS);
+  StartOnMenus(player);
   if (HasFatalFailure()) return;
   MenusManager& shell = Shell();
   shell.SetProfileSection();

@@ -29,7 +29,10 @@ constexpr const char* kEndStep = "TutorialEnded";
 
 }  // namespace
 
-void TutorialMenusManager::OnCreate() { fight::HeroPickerTutorialSlot(GetEngine()).Fill(*this); }
+void TutorialMenusManager::OnCreate() {
+  fight::HeroPickerTutorialSlot(GetEngine()).Fill(*this);
+  MenusTutorialSlot(GetEngine()).Fill(*this);
+}
 
 menus::MenusManager* TutorialMenusManager::Menus() const {
   if (menus::MenusManager* bound = m_MenusManager.Get()) return bound;

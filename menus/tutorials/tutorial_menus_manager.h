@@ -21,6 +21,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_node.h"
 #include "fight/client/hero_picker_tutorial.h"
+#include "fight/modes/menus_links.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 
@@ -30,7 +31,7 @@ namespace menus {
 class MenusManager;
 }
 
-class TutorialMenusManager : public engine::Component, public fight::HeroPickerTutorial {
+class TutorialMenusManager : public engine::Component, public fight::HeroPickerTutorial, public MenusTutorialSteps {
  public:
   using BackgroundType = DialogueManager::BackgroundType;
   using WaitingPointKey = TutorialData::WaitingPointKey;
@@ -92,11 +93,13 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   void LaunchTutorial();
   bool TutorialInProgress() const override { return m_TutorialStage > 0; }
   int GetTutorialStage() const { return m_TutorialStage; }
+  int StepCounter() const override { return m_TutorialStage; }
   // One step further while a stage runs; nothing otherwise.
   void ProgressTutorial() override;
   // The hero picker's slot of the new hero, which the last stage points at.
   void SetNewHeroSlot(engine::RectNode* slot) override { m_DodevadoSelectHeroButton = slot; }
-  // Fills the hero picker's tutorial slot while the component lives.
+  // Fills the hero picker's and the training grounds' tutorial slots while
+  // the component lives.
   void OnCreate() override;
   // Ends the running stage at once (Play pressed in a stage that waits for
   // it); nothing while none runs.

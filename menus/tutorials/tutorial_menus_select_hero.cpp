@@ -9,6 +9,7 @@
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "fight/client/match_launch.h"
@@ -60,11 +61,12 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   const menus::CharacterVisorHandler* visor = shell != nullptr && shell->m_CharacterVisorHandlers.size() > kPointedVisor
                                                   ? shell->m_CharacterVisorHandlers[kPointedVisor].Get()
                                                   : nullptr;
+  const engine::CapsuleCollider* capsule =
+      visor != nullptr ? visor->GetObject().Get<engine::CapsuleCollider>() : nullptr;
   const engine::Camera* camera = GameUtils::GetMainCamera();
-  if (visor != nullptr && camera != nullptr) {
-    // LEAST FORM: the menus' visors carry no collider yet; the pedestal's
-    // own position stands for the centre of the hero's bounds.
-    engine::Vec3 centre = visor->GetObject().GetTransform().Position();
+  if (capsule != nullptr && camera != nullptr) {
+    // A unit below the middle of the hero standing there.
+    engine::Vec3 centre = capsule->WorldBounds().center;
     centre.y -= 1.0f;
     ShowArrowAt(camera->WorldToScreenPoint(centre), false);
   }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,9 @@
 namespace local_backend {
 
 namespace {
+
+// The emote the arena's bot sends (a definition of the sample content).
+constexpr const char* kBotEmote = "emote_0002";
 
 // The session's standing answers go in first: the player store takes over
 // those of the routes it keeps.
@@ -102,7 +106,12 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
     }
     WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(*player.document)));
   }
-  if (!setup.matchDocument.empty()) players_.ServeMatch(Served(setup.matchDocument));
+  if (!setup.matchDocument.empty()) {
+    ServedMatch arena = Served(setup.matchDocument);
+    // The arena's bot greets once, as an opponent does.
+    arena.opponentEmote = nlohmann::json{{"m_DefId", kBotEmote}, {"m_CollectibleId", nullptr}};
+    players_.ServeMatch(std::move(arena));
+  }
   for (const auto& [queueType, document] : setup.queueMatchDocuments) {
     players_.ServeMatchFor(queueType, Served(document));
   }

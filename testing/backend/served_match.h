@@ -43,6 +43,9 @@ struct ServedMatch {
   std::int64_t queueAnswerDelayMs = 0;
   // Seeds the generator of the rounds nobody scripted.
   std::uint32_t roundSeed = 1;
+  // The emote id (an AssetId document) the opponent sends once, as the
+  // match's first round is answered; none sends nothing.
+  std::optional<nlohmann::json> opponentEmote;
   // The rewards payload (a ValidateResponse) of the played match; none
   // answers an empty outcome.
   std::function<nlohmann::json(const PlayedMatch&)> rewards;

@@ -149,6 +149,7 @@ void SessionRoutes::FindMatch(Account& account, const std::string& uid) {
   account.resolvedRound.reset();
   account.checksToStart = served.checksToStart;
   account.rewards = served.rewards;
+  account.opponentEmote = served.opponentEmote;
   PlayedMatch match;
   match.matchId = "match-" + std::to_string(++matchesServed_);
   match.matchData = served.matchData;
@@ -242,6 +243,11 @@ void SessionRoutes::Resolve(Account& account, const std::string& uid, std::int32
     account.match->rounds.push_back(answer.value("m_RoundActions", nlohmann::json()));
   }
   MergeNotification(uid, {{"m_LastRound", round}});
+  // The opponent greets once, when the first round is played.
+  if (account.opponentEmote && account.match && !account.ended) {
+    SendOpponentEmote(uid, *account.opponentEmote);
+    account.opponentEmote.reset();
+  }
 }
 
 }  // namespace local_backend

@@ -218,5 +218,24 @@ TEST_F(ServedMatchRoutes, EachMatchKeepsItsOwnRoundSeedsWhateverOthersQueue) {
   EXPECT_NE(alone[0], alone[1]);
 }
 
+// The opponent's emote reaches the document once, with the first answered
+// round: none before, and a later round sends it no more.
+TEST_F(ServedMatchRoutes, TheOpponentsEmoteIsSentOnceWithTheFirstRound) {
+  ServedMatch match = Match(1, 0);
+  match.opponentEmote = json{{"m_DefId", "emote_2"}, {"m_CollectibleId", nullptr}};
+  routes_.ServeMatch(match);
+  Send("POST", "matches/queue/RAID_PVE");
+  Send("GET", "matches/current");
+  EXPECT_FALSE(Notification().contains("m_EmoteId")) << "not before a round is played";
+  Send("POST", "matches/current/actions", json{{"m_Round", 0}, {"m_Actions", json::object()}}.dump());
+  ASSERT_TRUE(Notification().contains("m_EmoteId"));
+  EXPECT_EQ(Notification()["m_EmoteId"]["m_DefId"], "emote_2");
+  const std::int64_t sentAt = Notification()["m_LastReceivedEmoteTime"].get<std::int64_t>();
+  EXPECT_GT(sentAt, 0);
+  ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_LastReceivedEmoteTime", 0));
+  Send("POST", "matches/current/actions", json{{"m_Round", 1}, {"m_Actions", json::object()}}.dump());
+  EXPECT_EQ(Notification()["m_LastReceivedEmoteTime"], 0) << "sent once only";
+}
+
 }  // namespace
 }  // namespace local_backend

@@ -129,6 +129,8 @@ class SessionRoutes {
     // that no other account's queue reseeds them.
     std::mt19937 roundSeeds;
     std::vector<nlohmann::json> emotes;
+    // The opponent's emote still to send in this match.
+    std::optional<nlohmann::json> opponentEmote;
   };
 
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);

@@ -61,6 +61,8 @@ constexpr const char* kUsage =
     "  --no-match            play no match after the script\n"
     "  --autoplay            the fight controller plays the local side of every fight, and a\n"
     "                        player taps what the tutorials wait for (\"client: autoplay tap PATH\")\n"
+    "  --development         a developer build: the fight screen shows its debug buttons (no\n"
+    "                        visuals, autoplay, skip to the stage's end)\n"
     "  --dump-screen         at the opening of each input phase, \"fight: screen round=N frame=F\"\n"
     "                        and the fight screen's draw list (frame F is --snapshots' DIR/F.png)\n"
     "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
@@ -100,6 +102,7 @@ struct ClientArguments {
   std::string match;
   bool matchGiven = false;
   bool autoplay = false;
+  bool development = false;
   bool dumpScreen = false;
   std::string replayOut;    // empty: none written
   std::string exportCards;  // empty: no card export
@@ -183,7 +186,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
       "--input",       "--player",     "--journal",    "--timeout", "--frame-time",  "--snapshots",
       "--random-seed", "--auth-mode",  "--replay-out", "--play",    "--export-cards"};
   static const std::vector<std::string> kFlags = {
-      "--help", "-h", "--no-match", "--quiet", "--autoplay", "--dump-screen", "--character-viewer"};
+      "--help", "-h", "--no-match", "--quiet", "--autoplay", "--dump-screen", "--character-viewer", "--development"};
   std::optional<platform::CommandLine> read;
   try {
     read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
@@ -208,6 +211,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   parsed.matchGiven = value("--match", parsed.match);
   if (parsed.matchGiven && parsed.match.empty()) return std::string("--match wants a file");
   parsed.autoplay = line.Has("--autoplay");
+  parsed.development = line.Has("--development");
   parsed.dumpScreen = line.Has("--dump-screen");
   if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
     return std::string("--replay-out wants a file");
@@ -413,6 +417,7 @@ engine::EngineConfig EngineConfigOf(const ClientArguments& parsed, bool embedded
   const AuthMode authMode = *AuthModeOf(parsed.authMode);
   // The desktop and launcher screens run on a machine with a mouse.
   if (authMode == AuthMode::DEFAULT || authMode == AuthMode::LAUNCHER) config.device.touch = false;
+  config.device.development = parsed.development;
   if (embedded) {
     config.prefsFolder.clear();
   } else if (!parsed.prefs.empty()) {

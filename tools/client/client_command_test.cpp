@@ -18,8 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,11 +54,16 @@ using client_testing::Embedded;
 using client_testing::ExpectThePlaybackOfEachFight;
 using client_testing::kSource;
 
-// A term of the English table as the client shows it.
+// A term of the English tables as the client shows it.
 std::string English(const std::string& term) {
-  std::ifstream file(kSource / "assets/localization/english.json");
-  const nlohmann::json table = nlohmann::json::parse(file);
-  return table["assets"][0]["data"]["terms"][term]["en"].get<std::string>();
+  for (const char* name : {"english.json", "content_english.json", "tutorial_english.json"}) {
+    std::ifstream file(kSource / "assets/localization" / name);
+    const nlohmann::json table = nlohmann::json::parse(file);
+    const nlohmann::json& terms = table["assets"][0]["data"]["terms"];
+    if (terms.contains(term)) return terms[term]["en"].get<std::string>();
+  }
+  ADD_FAILURE() << "no English text for " << term;
+  return term;
 }
 
 std::string Upper(std::string text) {
@@ -126,6 +133,10 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
+      // The versus screen over the loading screen: the new guest's
+      // line-up against the raid.
+      "ui.loading: versus player= trophies=0 heroes=hero_0005,hero_0001,hero_0004 opponent=" +
+          English("RAIDS/TID_RAID_0008_NAME") + " trophies=0 heroes=",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
       "fight: input close round=1 by=ready chosen=1",
@@ -225,7 +236,9 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "tutorial: action 1.2 CLICK_SKILL skill=skill_0005",
       "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_1Pre",
       "client: autoplay tap RaidUI/RaidCanvas/Interface/GameplayMain/Hands/Hand1/Card0",
-      "ui.popups: show SKILL_DETAILS",
+      // The card's details carry the tutorial's text.
+      "ui.popups: show SKILL_DETAILS title=" + English("SKILLS/TID_SKILL_0005_NAME") +
+          " text=Level 1 subtext=" + English("TUTORIAL/TID_T1_R1_DETAILS") + " buttons=",
       "client: autoplay key escape",
       "tutorial: done 1.2",
       "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_2Post",
@@ -255,6 +268,37 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
     ++at;
   }
+  // Each interruption the fight meets, once, with its own text, tapped
+  // away before the fight goes on (the vine trap's asks for the card's
+  // details, which a fight that plays itself does not open); the script's
+  // others (a kill or a death counted between players, a power offer, an
+  // ultimate drawn, the defeat) never come in this won raid against the
+  // environment.
+  const std::vector<std::pair<std::string, std::string>> interruptions = {
+      {"FIRST_VULNERABLE_ATTACK", "TUTORIAL/TID_INTERRUPTION_7"},
+      {"FIRST_INSTANT_PREPARED", "TUTORIAL/TID_INTERRUPTION_5"},
+      {"ROUND_6", "TUTORIAL/TID_INTERRUPTION_2"},
+      {"SUDDEN_DEATH", "TUTORIAL/TID_INTERRUPTION_3"},
+      {"FIRST_VINES_TRAP_PLAYED", "TUTORIAL/TID_INTERRUPTION_8"},
+      {"VICTORY", "TUTORIAL/TID_INTERRUPTION_4"}};
+  std::vector<std::string> raised;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t named = lines[i].find("tutorial: interruption ");
+    if (named == std::string::npos) continue;
+    raised.push_back(lines[i].substr(named + 23));
+    ASSERT_LT(i + 2, lines.size());
+    const auto kind = std::find_if(interruptions.begin(), interruptions.end(),
+                                   [&](const auto& entry) { return entry.first == raised.back(); });
+    ASSERT_NE(kind, interruptions.end()) << lines[i];
+    EXPECT_NE(lines[i + 1].find("tutorial: message \"" + English(kind->second) + "\""), std::string::npos)
+        << lines[i + 1];
+    if (raised.back() != "FIRST_VINES_TRAP_PLAYED") {
+      EXPECT_NE(lines[i + 2].find("client: autoplay tap screen"), std::string::npos) << lines[i + 2];
+    }
+  }
+  std::vector<std::string> expected;
+  for (const auto& [kind, text] : interruptions) expected.push_back(kind);
+  EXPECT_EQ(raised, expected);
   // Each event as the tutorial sends it, each with its post; the same
   // contents, in the same order, reach the backend's event log.
   std::vector<std::string> printed;
@@ -319,14 +363,63 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   }
 }
 
+// Between each scripted drag of the tutorial and its drop: the target's
+// predicted health on its HUD and the card's cost highlighted on the mana
+// bar; then the cost spent, and the preview gone from that HUD before the
+// next input phase. `hurts`: the card's blow shows as lost health.
+void ExpectTheScriptedDragPreviewed(const ClientRun& run, const std::string& drag, const std::string& card, int round,
+                                    bool hurts) {
+  SCOPED_TRACE(drag);
+  const std::vector<std::string> lines = run.Lines();
+  const auto find = [&lines](std::size_t from, const std::string& text) {
+    while (from < lines.size() && lines[from].find(text) == std::string::npos) ++from;
+    return from;
+  };
+  const std::size_t dragged = find(0, "client: autoplay drag " + drag);
+  const std::size_t dropped = find(dragged, "fight.cards: drop card=" + card + " outcome=Play target=");
+  const std::size_t next = find(dropped, "fight: input open round=" + std::to_string(round + 1) + " ");
+  ASSERT_LT(next, lines.size()) << run.out;
+  const std::string target = lines[dropped].substr(lines[dropped].find("target=") + 7);
+  const std::regex predicted("fight\\.hud: prediction id=" + target + " health=(\\d+)/(\\d+) shown=true skull=false$");
+  const std::regex highlighted(
+      R"(fight\.raid: mana max=\d+ enabled=\S+ highlighted=\d\S* empowered=\S+ change=spend-preview$)");
+  bool previewed = false;
+  bool costShown = false;
+  for (std::size_t i = dragged; i < dropped; ++i) {
+    std::smatch health;
+    if (std::regex_search(lines[i], health, predicted)) {
+      previewed = true;
+      if (hurts) {
+        EXPECT_LT(std::stoi(health[1]), std::stoi(health[2])) << lines[i];
+      }
+    }
+    costShown = costShown || std::regex_search(lines[i], highlighted);
+  }
+  EXPECT_TRUE(previewed) << "no predicted health on " << target << "'s HUD while the card is held\n" << run.out;
+  EXPECT_TRUE(costShown) << "no cost highlighted on the mana bar while the card is held\n" << run.out;
+  EXPECT_LT(find(dropped, "change=spend"), next) << "the drop spends the card's mana";
+  std::string last;
+  for (std::size_t i = dropped; i < next; ++i) {
+    if (lines[i].find("fight.hud: prediction id=" + target + " ") != std::string::npos) last = lines[i];
+  }
+  EXPECT_NE(last.find(" shown=false "), std::string::npos) << "the preview stays after the input: " << last;
+}
+
 // The controller handed the simulator exactly what it recorded: the
 // finished fight's replay, played back on its match document, agrees.
+// The same run shows the scripted drag as the player sees it: while the
+// card is held over its target, the target's HUD previews its health after
+// the round and the mana bar highlights the card's cost; the drop spends
+// the cost, and the input's close clears the preview.
 TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
-  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--input",
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--journal",
+                                "fight.hud,fight.raid,fight.cards", "--input",
                                 (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
+  ExpectTheScriptedDragPreviewed(run, "skill_0005 hero_0001", "skill_0005", 1, false);
+  ExpectTheScriptedDragPreviewed(run, "skill_0097 enemy_0003", "skill_0097", 2, true);
   const std::filesystem::path match = MatchDocumentPath(replay.string());
   ASSERT_TRUE(std::filesystem::exists(replay));
   ASSERT_TRUE(std::filesystem::exists(match));
@@ -421,7 +514,7 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       std::filesystem::temp_directory_path() / ("skarnhold-online-" + std::to_string(getpid()) + ".json");
   const ClientRun run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(),
                                 "--input", (kSource / "assets/input/returning_guest.txt").string(), "--play", "pvp",
-                                "--replay-out", replay.string(), "--timeout", "600"});
+                                "--replay-out", replay.string(), "--timeout", "600", "--journal", "fight.team"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   ExpectThePlaybackOfEachFight(run);
   const std::vector<std::string> lines = run.Lines();
@@ -445,6 +538,12 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       // The team selection opens as HOME's arena slot opens it; its play
       // button prints the team it launches.
       "menus: section CHARACTER_SELECTION from=HOME title=",
+      // Each visor's perk slots as a level 1 hero's: the first open and
+      // empty (no perk equipped), the others locked with the hero level
+      // that opens them.
+      "fight.team: visor skin=hero_0001_variant_01 level=1 perks=empty,locked:3,locked:8",
+      "fight.team: visor skin=hero_0005_variant_01 level=1 perks=empty,locked:3,locked:8",
+      "fight.team: visor skin=hero_0004_variant_01 level=1 perks=empty,locked:3,locked:8",
       "fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004",
       "fight: queue PVP",
       "http: POST /api/matches/queue/PVP status=200 code=0 ",
@@ -452,6 +551,10 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "http: POST /api/matchmaking/PVP ",
       "http: GET /api/matches/current status=200 code=0 ",
       "scene: load GAMEPLAY",
+      // The versus screen over the loading screen: the guest, player 1,
+      // against the backend's opponent.
+      "ui.loading: versus player=sample trophies=900 heroes=hero_0001,hero_0005,hero_0004 opponent=rival "
+      "trophies=900 heroes=hero_0002,hero_0003,hero_0009",
       // The controller starts in the frame its scene is loaded.
       "fight: start type=PVP raid=raid_0004 server=online",
       "fight: input open round=1 mana=",
@@ -516,6 +619,16 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   EXPECT_EQ(run.out.find("match: play"), std::string::npos);
   // Autoplay hands over only what the simulator takes.
   EXPECT_EQ(run.out.find("refused the round actions"), std::string::npos);
+  // The bot's emote, written once into the player's document with the
+  // first round's answer, pops up in the opponent's bubble during the fight.
+  std::size_t emotes = 0;
+  for (const std::string& line : lines)
+    if (line.find("fight: emotes: enemy emote shown id=emote_0002") != std::string::npos) ++emotes;
+  EXPECT_EQ(emotes, 1u) << run.out;
+  const std::size_t handedOver = run.out.find("fight: hand over round=1 ");
+  const std::size_t bubble = run.out.find("fight: emotes: enemy emote shown id=emote_0002");
+  EXPECT_LT(handedOver, bubble);
+  EXPECT_LT(bubble, run.out.find("fight: end state="));
 
   // One post and one fetch of the actions per round played.
   ASSERT_NE(kept_, nullptr);
@@ -570,6 +683,56 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   }
   std::filesystem::remove(replay);
   std::filesystem::remove(match);
+}
+
+// A developer build's fight screen shows its debug buttons: Next stage
+// plays the rest of the stage at speed 10 without visuals and gives the
+// visuals back, at speed 1, as the stage's last enemy falls; Auto takes
+// the local side back from the controller, so that the next round waits
+// for the player, and hands it over again, which closes that round.
+TEST_F(ClientCommand, ADeveloperBuildsDebugButtonsSkipAStageAndTakeTheSideBack) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("skarnhold-debug-" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream(script) << "tap GuestButton\n"
+                             "until fight.playback: banner kind=stage 120\n"
+                             "tap NextStageButton\n"
+                             "until fight.playback: banner kind=stage 120\n"
+                             "tap AutoButton\n"
+                             "until fight: autoplay value=off 10\n"
+                             "until fight: input open round= 120\n"
+                             "tap AutoButton\n"
+                             "until fight: input close 30\n";
+  }
+  const ClientRun run = Client({"--development", "--autoplay", "--player",
+                                (kSource / "assets/input/returning_guest.json").string(), "--input", script.string(),
+                                "--play", "training:raid_0001", "--journal", "fight.scene", "--timeout", "240"});
+  std::filesystem::remove(script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  const auto find = [&lines](const std::string& wanted, std::size_t from) {
+    while (from < lines.size() && lines[from].find(wanted) == std::string::npos) ++from;
+    return from;
+  };
+  const std::size_t skip = find("client: input 3 tap NextStageButton", 0);
+  const std::size_t fast = find("fight.scene: speed value=10 visuals=off", skip);
+  const std::size_t back = find("fight.scene: speed value=1 visuals=on", fast);
+  const std::size_t second = find("fight.playback: banner kind=stage text=Stage 2", back);
+  ASSERT_LT(second, lines.size()) << run.out;
+  // The skipped stage shows no banner.
+  for (std::size_t i = fast; i < back; ++i) {
+    EXPECT_EQ(lines[i].find("] fight.playback: banner"), std::string::npos) << lines[i];
+  }
+  // The journal's lines, not the script's echo of what it waits for.
+  const std::size_t off = find("] fight: autoplay value=off", second);
+  const std::size_t opened = find("] fight: input open round=", off);
+  const std::size_t pressed = find("tap AutoButton", opened);
+  const std::size_t on = find("] fight: autoplay value=on", pressed);
+  ASSERT_LT(on, lines.size()) << run.out;
+  const std::string round = lines[opened].substr(lines[opened].find("round="));
+  const std::size_t closed = find("] fight: input close " + round.substr(0, round.find(' ')) + " by=autoplay", on);
+  EXPECT_LT(closed, lines.size()) << run.out;
+  EXPECT_NE(run.out.find("fight.playback: raid ended"), std::string::npos);
 }
 
 // The team selection launches the training ground of the raid named; the
@@ -640,10 +803,12 @@ TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
   for (const std::vector<std::string>& frameArguments : frames) {
     std::vector<std::string> arguments = FromTheMenus("training:raid_0013");
     arguments.insert(arguments.end(), frameArguments.begin(), frameArguments.end());
+    arguments.insert(arguments.end(), {"--journal", "fight.raid,fight.hud"});
     const ClientRun run = Client(arguments);
     const std::string label = frameArguments.empty() ? "real frames" : "fixed frames";
     ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
     std::size_t at = 0;
+    std::size_t removing = 0;
     for (const char* wanted :
          {"tutorial: start index=2 raid=raid_0013", "tutorial: action 1.1 PLAY_SKILL skill=skill_0005 target=hero_0001",
           "tutorial: done 1.1", "tutorial: action 1.2 PLAY_SKILL skill=skill_0281 target=enemy_0001",
@@ -652,8 +817,20 @@ TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
           "tutorial: done 1.5", "fight: end state="}) {
       at = run.out.find(wanted, at);
       ASSERT_NE(at, std::string::npos) << label << ": missing in order: " << wanted << "\n" << run.out;
+      if (std::string_view(wanted).starts_with("tutorial: action 1.4 ")) removing = at;
     }
     EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << label << "\n" << run.out;
+    // The card dragged off the timeline: the mana bar highlights the spent
+    // mana the removal gives back, then gives it back.
+    const std::size_t removed = run.out.find("tutorial: done 1.4", removing);
+    const std::string removal = run.out.substr(removing, removed - removing);
+    const std::regex preview(
+        R"(fight\.raid: mana max=\d+ enabled=\S+ highlighted=\d\S* empowered=\S* change=give-back-preview)");
+    EXPECT_TRUE(std::regex_search(removal, preview)) << label << "\n" << removal;
+    const std::size_t previewAt = removal.find("change=give-back-preview");
+    EXPECT_NE(removal.find("change=give-back\n", previewAt), std::string::npos) << label << "\n" << removal;
+    // This tutorial starts with the prediction off.
+    EXPECT_EQ(run.out.find("shown=true"), std::string::npos) << label;
   }
 }
 

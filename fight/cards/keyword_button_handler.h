@@ -20,8 +20,6 @@ class Label;
 class Object;
 }  // namespace engine
 
-namespace menus {
-
 class KeywordButtonHandler : public engine::Component,
                              public KeywordButton,
                              public engine::PointerEnterHandler,
@@ -74,5 +72,3 @@ class KeywordButtonHandler : public engine::Component,
                           const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
                           const Raid::CharacterStats& targetStats);
 };
-
-}  // namespace menus

@@ -1,13 +1,13 @@
-#include "menus/skill_book/keyword_button_layout.h"
+#include "fight/cards/keyword_button_layout.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "menus/skill_book/keyword_button_handler.h"
+#include "fight/cards/keyword_button_handler.h"
 #include "ui/kit/layout_kit.h"
 
-namespace menus {
+namespace fight {
 
 namespace {
 
@@ -15,6 +15,7 @@ namespace kit = ui::kit;
 using C = KeywordButtonControls;
 
 constexpr float kIconSide = 48.0f;
+constexpr float kRowGap = 10.0f;
 constexpr engine::Vec2 kBox{360.0f, 150.0f};
 constexpr engine::Color kBoxColour{0.05f, 0.05f, 0.08f, 0.95f};
 
@@ -42,4 +43,15 @@ KeywordButtonHandler& BuildKeywordButton(engine::Object& parent, const std::stri
   return handler;
 }
 
-}  // namespace menus
+void BuildKeywordButtonRow(engine::Object& row, int count, std::vector<engine::Ref<engine::Component>>& buttons) {
+  const float step = kIconSide + kRowGap;
+  const float first = -step * static_cast<float>(count - 1) * 0.5f;
+  for (int i = 0; i < count; ++i) {
+    KeywordButtonHandler& button =
+        BuildKeywordButton(row, "Keyword" + std::to_string(i), {first + step * static_cast<float>(i), 0.0f});
+    button.GetObject().SetActive(false);
+    buttons.emplace_back(&button);
+  }
+}
+
+}  // namespace fight

@@ -1,4 +1,4 @@
-#include "menus/skill_book/keyword_button_handler.h"
+#include "fight/cards/keyword_button_handler.h"
 
 #include <string>
 
@@ -23,8 +23,6 @@
 #include "sim/match/simulator.h"
 #include "sim/records/skill_condition.h"
 #include "ui/popups/popups_manager.h"
-
-namespace menus {
 
 namespace {
 
@@ -142,7 +140,7 @@ void KeywordButtonHandler::SetupListOfRandomStatus(const KeywordConfigurationCla
       SetPoolDescription(configuration, PoolListText(granted->m_PoolOfRandomStatus, false), *granted, casterStats,
                          targetStats);
     } catch (const std::exception& error) {
-      GetEngine().GetJournal().Warning("menus", std::string("keyword button: ") + error.what());
+      GetEngine().GetJournal().Warning("fight", std::string("keyword button: ") + error.what());
     }
   }
 }
@@ -215,5 +213,3 @@ void KeywordButtonHandler::OnDisabled() {
   m_IsHovered = false;
   ShowDescription(false);
 }
-
-}  // namespace menus

@@ -15,22 +15,21 @@
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/skill_book/keyword_button_handler.h"
-#include "menus/skill_book/keyword_button_layout.h"
-#include "menus/testing/menus_shell_fixture.h"
+#include "fight/cards/keyword_button_handler.h"
+#include "fight/cards/keyword_button_layout.h"
+#include "fight/testing/cards_fixture.h"
 #include "sim/combat/skill.h"
 
-namespace menus {
 namespace {
 
 using engine::testing::The;
 
-class KeywordButtons : public menus_testing::MenusShellFixture {
+class KeywordButtons : public fight_testing::CardsFixture {
  protected:
   void SetUp() override {
-    StartOnMenus();
+    CardsFixture::SetUp();
     if (HasFatalFailure()) return;
-    button_ = &BuildKeywordButton(harness_->CreateObject("Holder"), "Keyword", {0.0f, 0.0f});
+    button_ = &fight::BuildKeywordButton(*canvasObject, "Keyword", {0.0f, 0.0f});
   }
   static Raid::StatusEffectData Status(const char* keyword, bool hasAmount) {
     Raid::StatusEffectData status;
@@ -138,4 +137,3 @@ TEST_F(KeywordButtons, TheTextFormShowsItsTextInBothBoxesAndTheBoxFollowsTheHalf
 }
 
 }  // namespace
-}  // namespace menus

@@ -1,0 +1,37 @@
+// The developer panel of the hero cheats on the collection screen, in
+// developer builds only: hidden until F9 (as F8 shows the frame-rate
+// read-out), its three buttons are the cheats' hero fragments, unlock chain
+// and save of the player data.
+#pragma once
+
+#ifdef SKARNHOLD_DEVELOPER_BUILD
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+struct HeroCheatsPanelControls {
+  static constexpr const char* kPanel = "HeroCheats";
+  static constexpr const char* kFragments = "HeroCheats/Fragments";
+  static constexpr const char* kUnlock = "HeroCheats/Unlock";
+  static constexpr const char* kSave = "HeroCheats/Save";
+};
+
+// Shows or hides the panel at each F9.
+class HeroCheatsPanelToggle : public engine::Component {
+ public:
+  engine::Ref<engine::Object> m_Panel;
+  void OnUpdate() override;
+};
+
+// The panel, hidden, on the collection screen `root`.
+void BuildHeroCheatsPanel(engine::Object& root);
+
+}  // namespace menus
+
+#endif

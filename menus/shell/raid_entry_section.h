@@ -1,0 +1,28 @@
+// The menus' RAID_ENTRY section: the weekly raid's entry screen, which the
+// shell sets up when the section opens and asks before leaving it, as it
+// does its other sections' screens.
+#pragma once
+
+#include "engine/core/tracked.h"
+#include "menus/shell/section_screen.h"
+
+class PopupRaidEntryHandler;
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+class RaidEntrySection : public SectionScreen {
+ public:
+  engine::Ref<PopupRaidEntryHandler> m_RaidEntryManager;
+
+  void Setup() override;
+  // False while the screen only closed its first-visit overlay.
+  bool Close() override;
+};
+
+void BuildRaidEntrySection(engine::Object& root);
+
+}  // namespace menus

@@ -1,0 +1,440 @@
+#!/usr/bin/env python3
+"""Checks that every production source is linked into a program.
+
+A production source is a .cpp of a layer folder that is not a test
+(*_test.cpp), not in a library's testing/ room, and not in bench/ or fuzz/.
+The programs are every executable but the tests, the benchmarks and the
+fuzzers; a Release build writes the linker's map beside each and names them
+in <build>/link_maps.txt (cmake/SkarnholdLibrary.cmake). From the maps this
+check takes the objects each program pulls from the static libraries, and
+fails on a production source that no program links unless
+scripts/unlinked_sources.txt lists it, one "path: reason" a line, and on a
+line of that list whose source is linked now or is gone.
+
+    scripts/check_linked.py [BUILD] [--root ROOT] [--list FILE]
+
+BUILD is a Release build of the tree, build/release by default. Prints one
+line per fault and a summary; exits 1 on a fault, 0 otherwise.
+
+    scripts/check_linked.py --dropped [BUILD] [--folders fight menus]
+
+Report only: builds skarnhold in BUILD (build/gc by default) with every
+function and datum in a section of its own, links it with --gc-sections and
+prints the functions the linker drops for the folders named: counts of a
+file's external and internal functions and of the inline copies it holds,
+its own by source file, and the largest of them demangled.
+"""
+
+import argparse
+import collections
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+SCRIPTS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, SCRIPTS)
+
+import check_layers  # noqa: E402
+
+LIST_NAME = "scripts/unlinked_sources.txt"
+NOT_WIRED = "not wired yet"
+
+ARCHIVE_MEMBERS_HEADING = "Archive member included to satisfy reference by file (symbol)"
+MEMORY_MAP_HEADING = "Linker script and memory map"
+MEMBER = re.compile(r"^(?P<archive>[^\s(]+\.a)\((?P<member>[^)]+)\)(?:\s+(?P<rest>\S.*))?$")
+REFERENCE = re.compile(r"^(?P<file>\S+) \((?P<symbol>.*)\)$")
+LOAD = re.compile(r"^LOAD (?P<path>\S+\.o)$")
+GC_REMOVED = re.compile(r"removing unused section '(?P<section>[^']+)' in file '(?P<file>[^']+)'")
+# nm's POSIX form, "name type value [size]"; a demangled name holds spaces.
+NM_LINE = re.compile(r"^(.*) ([A-Za-z]) [0-9a-f]+(?: [0-9a-f]+)?$")
+IN_ARCHIVE = re.compile(r"^(?P<archive>.+\.a)\((?P<member>[^)]+)\)$")
+# Prefixes of the sections g++ gives a function of its own.
+TEXT_PREFIXES = (".text.unlikely.", ".text.startup.", ".text.exit.", ".text.hot.", ".text.")
+
+
+class CheckError(Exception):
+    """A build the check cannot read: what is missing and how to make it."""
+
+
+# --- The sources -----------------------------------------------------------
+
+def library_folders(root):
+    """The folders whose CMakeLists.txt makes a library: their testing/ room
+    is test support."""
+    folders = set()
+    for layer in check_layers.LAYERS:
+        for directory, subdirs, files in os.walk(os.path.join(root, layer)):
+            if "CMakeLists.txt" in files:
+                folders.add(os.path.relpath(directory, root).replace(os.sep, "/"))
+    return folders
+
+
+def is_production(relpath, libraries):
+    parts = relpath.split("/")
+    if not relpath.endswith(".cpp") or relpath.endswith("_test.cpp"):
+        return False
+    if parts[0] not in check_layers.LAYERS:
+        return False
+    for index in range(1, len(parts) - 1):
+        if parts[index] == "testing" and "/".join(parts[:index]) in libraries:
+            return False
+    return True
+
+
+def production_sources(root):
+    libraries = library_folders(root)
+    return sorted(p for p in check_layers.source_files(root) if is_production(p, libraries))
+
+
+def read_list(text, production):
+    """Parses the list of sources meant to stay unlinked: returns
+    ({path: (line number, reason)}, faults). A line is "path: reason";
+    blank lines and lines starting with # are skipped."""
+    entries, faults = {}, []
+    for number, line in enumerate(text.splitlines(), start=1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        path, _, reason = line.partition(":")
+        path, reason = path.strip(), reason.strip()
+        where = f"{LIST_NAME}:{number}"
+        if not reason:
+            faults.append(f'{where}: "{path}" has no reason: write "path: why no program links it"')
+        elif path in entries:
+            faults.append(f"{where}: {path} is listed twice (first on line {entries[path][0]}): remove this line")
+        elif path not in production:
+            faults.append(f"{where}: {path} is not a production source (gone, renamed or a test): remove the line")
+        else:
+            entries[path] = (number, reason)
+    return entries, faults
+
+
+# --- The build ---------------------------------------------------------------
+
+def compiled_objects(build, root):
+    """Maps each object of the build (absolute path) to its source, relative
+    to root (None for a source outside it, such as a generated one)."""
+    path = os.path.join(build, "compile_commands.json")
+    if not os.path.exists(path):
+        raise CheckError(f"{path} is missing: configure {build} with cmake first")
+    with open(path, encoding="utf-8") as f:
+        commands = json.load(f)
+    root = os.path.realpath(root)
+    objects = {}
+    for entry in commands:
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        if "-o" not in arguments:
+            continue
+        output = arguments[arguments.index("-o") + 1]
+        obj = os.path.normpath(os.path.join(entry["directory"], output))
+        source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+        relative = os.path.relpath(source, root)
+        objects[obj] = None if relative.startswith("..") else relative.replace(os.sep, "/")
+    return objects
+
+
+def programs(build):
+    """The programs of the build and their maps, from link_maps.txt."""
+    path = os.path.join(build, "link_maps.txt")
+    if not os.path.exists(path):
+        raise CheckError(f"{path} is missing: configure {build} with cmake (cmake/SkarnholdLibrary.cmake writes it)")
+    found = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.strip():
+                name, map_path = line.split(maxsplit=1)
+                found.append((name, map_path.strip()))
+    if not found:
+        raise CheckError(f"{path} names no program")
+    return found
+
+
+def read_map(map_path):
+    """From a GNU ld map: the archive members the link pulled, as (archive,
+    member, symbol that pulled it), and the objects it loaded directly."""
+    if not os.path.exists(map_path):
+        raise CheckError(f"{map_path} is missing: the maps come with a Release build; build it "
+                         "(cmake -DCMAKE_BUILD_TYPE=Release, then cmake --build)")
+    members, objects = [], []
+    in_members, pending, memory_map = False, None, False
+    with open(map_path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line == ARCHIVE_MEMBERS_HEADING:
+                in_members = True
+            elif line == MEMORY_MAP_HEADING:
+                in_members, memory_map = False, True
+            elif in_members and line:
+                match = MEMBER.match(line)
+                if match:
+                    pending, rest = (match["archive"], match["member"]), match["rest"]
+                elif line[0].isspace():
+                    rest = line.strip()
+                else:
+                    # The next heading.
+                    in_members = False
+                    continue
+                if pending and rest:
+                    reference = REFERENCE.match(rest)
+                    members.append((*pending, reference["symbol"] if reference else ""))
+                    pending = None
+            elif memory_map:
+                match = LOAD.match(line)
+                if match:
+                    objects.append(match["path"])
+    if not memory_map:
+        raise CheckError(f'{map_path}: not a map of GNU ld (no "{MEMORY_MAP_HEADING}" in it)')
+    return members, objects
+
+
+class MemberResolver:
+    """Finds the object behind an archive member. CMake keeps the objects of
+    target T of folder D in D/CMakeFiles/T.dir/ and archives them under
+    their file name, so two sources of a library with the same name make
+    two members of the same name: the symbol that pulled a member (or that
+    a section is named after) tells which of them it is."""
+
+    def __init__(self, build, objects):
+        self.build = os.path.abspath(build)
+        self.by_folder = collections.defaultdict(list)
+        for obj in objects:
+            head, _, _ = obj.partition(os.sep + "CMakeFiles" + os.sep)
+            self.by_folder[head].append(obj)
+        self.symbols = {}
+
+    def defined(self, obj, demangled):
+        """{symbol: nm's type letter} of what obj defines."""
+        key = (obj, demangled)
+        if key not in self.symbols:
+            command = ["nm", "--defined-only", "--format=posix"] + (["-C"] if demangled else []) + [obj]
+            output = subprocess.run(command, capture_output=True, text=True, check=True).stdout
+            self.symbols[key] = {match[1]: match[2] for match in map(NM_LINE.match, output.splitlines()) if match}
+        return self.symbols[key]
+
+    def resolve(self, archive, member, symbol, demangled=True):
+        archive = os.path.normpath(os.path.join(self.build, archive))
+        folder, name = os.path.split(archive)
+        target = re.sub(r"^lib(.*)\.a$", r"\1", name)
+        prefix = os.path.join(folder, "CMakeFiles", target + ".dir") + os.sep
+        candidates = [obj for obj in self.by_folder[folder]
+                      if obj.startswith(prefix) and os.path.basename(obj) == member]
+        if len(candidates) > 1 and symbol:
+            candidates = [obj for obj in candidates if symbol in self.defined(obj, demangled)]
+        if len(candidates) != 1:
+            raise CheckError(f"cannot tell which object of {archive} is its member {member} "
+                             f"({len(candidates)} candidates)")
+        return candidates[0]
+
+
+def linked_sources(build, root):
+    """{program: set of the sources (relative to root) it links}."""
+    build = os.path.abspath(build)
+    objects = compiled_objects(build, root)
+    resolver = MemberResolver(build, objects)
+    linked = {}
+    for name, map_path in programs(build):
+        members, loaded = read_map(map_path)
+        paths = [resolver.resolve(*member) for member in members]
+        paths += [os.path.normpath(os.path.join(build, obj)) for obj in loaded]
+        linked[name] = {objects[p] for p in paths if objects.get(p)}
+    return linked
+
+
+# --- The check ---------------------------------------------------------------
+
+def check(root, build, list_text):
+    """Returns (faults, summary lines)."""
+    production = production_sources(root)
+    entries, faults = read_list(list_text, set(production))
+    linked = linked_sources(build, root)
+    everywhere = set().union(*linked.values())
+    for path in production:
+        if path in everywhere:
+            if path in entries:
+                users = ", ".join(sorted(name for name, sources in linked.items() if path in sources))
+                faults.append(f"{LIST_NAME}:{entries[path][0]}: {path} is linked now (by {users}): "
+                              "remove the line")
+        elif path not in entries:
+            faults.append(f'{path}: no program links it: call it from the running client, or list it in '
+                          f'{LIST_NAME} as "{path}: <why no program links it>"')
+    summary = summarise(production, linked, entries)
+    return faults, summary
+
+
+def summarise(production, linked, entries):
+    everywhere = set().union(*linked.values())
+    count = sum(1 for path in production if path in everywhere)
+    by_program = ", ".join(f"{name} {len(sources)}" for name, sources in sorted(linked.items()))
+    lines = [f"check_linked: {count} of {len(production)} production sources linked ({by_program})"]
+    not_wired = [path for path, (_, reason) in entries.items() if reason.startswith(NOT_WIRED)]
+    folders = collections.Counter(path.split("/")[0] for path in not_wired)
+    by_folder = ", ".join(f"{folder} {n}" for folder, n in sorted(folders.items()))
+    lines.append(f"check_linked: {len(entries)} listed as unlinked, {len(not_wired)} of them "
+                 f'"{NOT_WIRED}"' + (f" ({by_folder})" if by_folder else ""))
+    return lines
+
+
+# --- The functions the linker drops -----------------------------------------
+
+def function_name(section):
+    for prefix in TEXT_PREFIXES:
+        if section.startswith(prefix):
+            return section[len(prefix):]
+    return None
+
+
+def demangle(names):
+    if not names:
+        return {}
+    output = subprocess.run(["c++filt"], input="\n".join(names) + "\n", capture_output=True, text=True,
+                            check=True).stdout.splitlines()
+    return dict(zip(names, output))
+
+
+def discarded_sizes(map_path):
+    """{(section, file): size} from the map's discarded input sections."""
+    sizes = {}
+    with open(map_path, encoding="utf-8", errors="replace") as f:
+        inside, section = False, None
+        for line in f:
+            if line.startswith("Discarded input sections"):
+                inside = True
+                continue
+            if inside and line.startswith("Memory Configuration"):
+                break
+            if not inside:
+                continue
+            fields = line.split()
+            if len(fields) == 1 and line.startswith(" "):
+                section = fields[0]
+            elif len(fields) == 4 and line.startswith(" ."):
+                sizes[(fields[0], fields[3])] = int(fields[2], 16)
+            elif len(fields) == 3 and section and fields[1].startswith("0x"):
+                sizes[(section, fields[2])] = int(fields[1], 16)
+                section = None
+    return sizes
+
+
+def removed_functions(printed):
+    """The function sections of archive members in what --print-gc-sections
+    printed, as (section, file, archive, member, function's mangled name)."""
+    for match in GC_REMOVED.finditer(printed):
+        # ld names a section of a COMDAT group "section[group]"; the map
+        # names it without the group.
+        section = match["section"].partition("[")[0]
+        name = function_name(section)
+        member = IN_ARCHIVE.match(match["file"])
+        if name is not None and member is not None:
+            yield section, match["file"], member["archive"], member["member"], name
+
+
+# What nm's type letter of a dropped function says of it.
+KINDS = {"T": "external", "t": "internal", "W": "inline"}
+
+
+def dropped_functions(root, build, jobs, program="skarnhold"):
+    """Builds program with a section per function and returns its dropped
+    functions as {(source, mangled name): [size, kind]}; the kind is
+    "external" (a function of the file's interface), "internal" (static, in
+    an anonymous namespace, or a compiler's clone) or "inline" (a copy of an
+    inline function or a template)."""
+    flags = "-ffunction-sections -fdata-sections"
+    subprocess.run(["cmake", "-S", root, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                    "-DSKARNHOLD_TESTS=OFF", f"-DCMAKE_CXX_FLAGS={flags}",
+                    "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--gc-sections"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build, "--target", program, "-j", str(jobs)], check=True,
+                   stdout=subprocess.DEVNULL)
+    map_path = dict(programs(build))[program]
+    target = os.path.relpath(map_path[:-len(".map")], build)
+    commands = subprocess.run(["ninja", "-C", build, "-t", "commands", target], capture_output=True,
+                              text=True, check=True).stdout.splitlines()
+    # Link again, now printing what the collection removes: the same program.
+    link = commands[-1].replace(" && :", "") + " -Wl,--print-gc-sections"
+    printed = subprocess.run(link, shell=True, cwd=build, capture_output=True, text=True, check=True).stderr
+    objects = compiled_objects(build, root)
+    resolver = MemberResolver(build, objects)
+    sizes = discarded_sizes(map_path)
+    dropped = {}
+    for section, file, archive, member, name in removed_functions(printed):
+        obj = resolver.resolve(archive, member, name, demangled=False)
+        source = objects.get(obj)
+        if not source:
+            continue
+        # A function's cold part has a section of its own, named after it.
+        entry = dropped.setdefault((source, name), [0, "internal"])
+        entry[0] += sizes.get((section, file), 0)
+        kind = KINDS.get(resolver.defined(obj, demangled=False).get(name))
+        if kind:
+            entry[1] = kind
+    return dropped
+
+
+def report_dropped(dropped, folders, largest=30):
+    """The report's lines. An inline copy is counted, but it belongs to the
+    header it comes from and the linker keeps the copy of whichever object
+    came first: the files and the largest are of their own functions."""
+    chosen = {key: value for key, value in dropped.items() if key[0].split("/")[0] in folders}
+
+    def tally(values):
+        kinds = collections.Counter(kind for _, kind in values)
+        size = sum(size for size, _ in values)
+        return f"{len(values)} functions ({', '.join(f'{kinds[k]} {k}' for k in KINDS.values())}), {size} bytes"
+
+    shown = ", ".join(f"{folder}/" for folder in folders)
+    lines = [f"Functions the linker drops from the program ({shown}): {tally(list(chosen.values()))}"]
+    for folder in folders:
+        lines.append(f"  {folder}/: {tally([v for (s, _), v in chosen.items() if s.startswith(folder + '/')])}")
+    own = {key: value for key, value in chosen.items() if value[1] != "inline"}
+    by_file = collections.defaultdict(list)
+    for (source, _), value in own.items():
+        by_file[source].append(value)
+    lines.append(f"By file, their own functions ({len(by_file)} files; functions, bytes):")
+    for source, values in sorted(by_file.items(), key=lambda item: (-sum(v[0] for v in item[1]), item[0])):
+        lines.append(f"  {len(values):4} {sum(v[0] for v in values):8}  {source}")
+    names = demangle(sorted({name for _, name in own}))
+    lines.append(f"The {largest} largest of their own (bytes, kind, file, function):")
+    for (source, name), (size, kind) in sorted(own.items(), key=lambda item: (-item[1][0], item[0]))[:largest]:
+        lines.append(f"  {size:8}  {kind:8}  {source}  {names.get(name, name)}")
+    return lines
+
+
+def main(argv):
+    default_root = os.path.dirname(SCRIPTS)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter, epilog=__doc__)
+    parser.add_argument("build", nargs="?", help="build folder (build/release, or build/gc with --dropped)")
+    parser.add_argument("--root", default=default_root, help="source root (the checkout of this script)")
+    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME})")
+    parser.add_argument("--dropped", action="store_true", help="report the functions the linker drops")
+    parser.add_argument("--folders", nargs="+", default=["fight", "menus"], help="folders of the report")
+    parser.add_argument("--jobs", type=int, default=6, help="build jobs of the report's build")
+    args = parser.parse_args(argv[1:])
+    root = os.path.abspath(args.root)
+    try:
+        if args.dropped:
+            build = os.path.abspath(args.build or os.path.join(root, "build/gc"))
+            for line in report_dropped(dropped_functions(root, build, args.jobs), args.folders):
+                print(line)
+            return 0
+        build = os.path.abspath(args.build or os.path.join(root, "build/release"))
+        list_path = args.list or os.path.join(root, LIST_NAME)
+        with open(list_path, encoding="utf-8") as f:
+            faults, summary = check(root, build, f.read())
+    except CheckError as error:
+        print(f"check_linked: {error}")
+        return 1
+    for fault in faults:
+        print(fault)
+    for line in summary:
+        print(line)
+    if faults:
+        print(f"check_linked: {len(faults)} fault(s)", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
