@@ -37,7 +37,8 @@ std::map<std::int32_t, nlohmann::json> RoadGrants(const SampleContent& content, 
                                   {"amount", reward.amount},
                                   {"id", reward.id.empty() ? nlohmann::json() : nlohmann::json(reward.id)}});
   }
-  for (const nlohmann::json& reward : SampleSeason(defaults)["progressionRewards"]) {
+  const nlohmann::json season = SampleSeason(defaults);
+  for (const nlohmann::json& reward : season["progressionRewards"]) {
     grants[reward["elo"].get<std::int32_t>()].push_back(reward);
   }
   return grants;
