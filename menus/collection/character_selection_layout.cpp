@@ -102,9 +102,10 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   kit::OnClick(editSkills, visor, "OnButtonCollectionClicked", static_cast<float>(place));
   editSkills.GetObject().SetActive(false);
   deckSkills.m_EditSkillsButton = &editSkills;
-  // The hero's perk slots, in a column beside the deck.
+  // The hero's perk slots, in a column left of the deck (the skills' edit
+  // button stands on its right).
   for (int i = 0; i < C::kPerkSlots; ++i) {
-    const engine::Vec2 at{215.0f, 90.0f - static_cast<float>(i) * (kPerkSide + 10.0f)};
+    const engine::Vec2 at{-215.0f, 90.0f - static_cast<float>(i) * (kPerkSide + 10.0f)};
     engine::Object& slot = kit::Panel(object, C::kPerkSlot + std::to_string(i), at, {kPerkSide, kPerkSide});
     BuildPerkSlot(slot, kPerkSide);
     visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());

@@ -51,20 +51,9 @@ namespace {
 using client_testing::ClientCommand;
 using client_testing::ClientRun;
 using client_testing::Embedded;
+using client_testing::English;
 using client_testing::ExpectThePlaybackOfEachFight;
 using client_testing::kSource;
-
-// A term of the English tables as the client shows it.
-std::string English(const std::string& term) {
-  for (const char* name : {"english.json", "content_english.json", "tutorial_english.json"}) {
-    std::ifstream file(kSource / "assets/localization" / name);
-    const nlohmann::json table = nlohmann::json::parse(file);
-    const nlohmann::json& terms = table["assets"][0]["data"]["terms"];
-    if (terms.contains(term)) return terms[term]["en"].get<std::string>();
-  }
-  ADD_FAILURE() << "no English text for " << term;
-  return term;
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -1014,14 +1003,14 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
     EXPECT_FALSE(backend.RequestsTo(route).empty()) << route;
   }
 
-  // Without a configuration document the start-up waits at the server data.
+  // Without a configuration document the start-up would wait at the server
+  // data until its time-out: the run is refused before it starts.
   setenv("SKARNHOLD_SERVER_CONFIG", "", 1);
-  // Long enough for a slow machine to reach the server data's step.
   const ClientRun waiting = Client({"--no-match", "--backend", validator, "--prefs", prefs.string(), "--timeout", "8"});
   std::filesystem::remove_all(prefs);
-  EXPECT_EQ(waiting.code, 1);
-  EXPECT_NE(waiting.out.find("client: timed out waiting for step=12 11_ServerDataManager"), std::string::npos)
-      << waiting.out;
+  EXPECT_EQ(waiting.code, 2);
+  EXPECT_NE(waiting.err.find("skarnhold: the setting serverConfig is empty"), std::string::npos) << waiting.err;
+  EXPECT_EQ(waiting.out.find("client: start"), std::string::npos) << waiting.out;
 }
 
 TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
@@ -1218,6 +1207,14 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     return (folder / name).string();
   };
   const std::string array = file("array.json", "[1, 2]");
+  // Objects, as a player document is.
+  const auto nestedObject = [](std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+  };
+  const std::string deep255 = file("deep255.json", nestedObject(255));
+  const std::string deep256 = file("deep256.json", nestedObject(256));
   const std::string deep300 = file("deep300.json", Nested(300));
   const std::string deep10k = file("deep10k.json", Nested(10000));
   const std::string deep100k = file("deep100k.json", Nested(100000));
@@ -1231,8 +1228,11 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     // SKARNHOLD_SERVER_CONFIG, SKARNHOLD_CLIENT_CONFIG; empty: as the fixture has them.
     std::string serverConfig = {};
     std::string settingsFile = {};
+    // Settings given in the environment for this run.
+    std::vector<std::pair<std::string, std::string>> environment = {};
   };
   const std::string deepMessage = "nested deeper than 256 levels";
+  const std::string playerDeepMessage = "nested deeper than 254 levels";
   const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
       {{"--seeds"}, "--seeds needs a value"},
@@ -1258,9 +1258,13 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--player", folder.string()}, "--player: " + folder.string() + " is not a file"},
       {{"--input", longLine}, "line 2: longer than 65536 bytes"},
       {{"--player", array}, "--player: " + array + " is not a JSON object"},
-      {{"--player", deep300}, "--player: " + deep300 + " is " + deepMessage},
-      {{"--player", deep10k}, "--player: " + deep10k + " is " + deepMessage},
-      {{"--player", deep100k}, "--player: " + deep100k + " is " + deepMessage},
+      // A player document travels inside the backend's answer, two levels
+      // more: it may nest 254 levels, so that the answer fits in 256.
+      {{"--player", deep255}, "--player: " + deep255 + " is " + playerDeepMessage},
+      {{"--player", deep256}, "--player: " + deep256 + " is " + playerDeepMessage},
+      {{"--player", deep300}, "--player: " + deep300 + " is " + playerDeepMessage},
+      {{"--player", deep10k}, "--player: " + deep10k + " is " + playerDeepMessage},
+      {{"--player", deep100k}, "--player: " + deep100k + " is " + playerDeepMessage},
       {{"--no-match"}, "the setting serverConfig is not a JSON object", "[1, 2]"},
       {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(300)},
       {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(10000)},
@@ -1268,12 +1272,56 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--no-match"}, "lack stringCipherKey, stringCipherIv, backendSecret, serverConfig", "", emptySettings},
       {{"--no-match"}, "lack stringCipherKey, stringCipherIv, serverConfig", "", secretOnly},
       {{"--no-match"}, "\"backendSecret\" in " + wrongType + " is not text; refused", "", wrongType},
+      // Settings that are there but cannot be used, named before the start
+      // instead of being replaced by a default or waited for.
+      {{"--no-match"},
+       "the setting maxAnswerBytes is not a whole number of bytes above 0",
+       "",
+       "",
+       {{"SKARNHOLD_MAX_ANSWER_BYTES", "abc"}}},
+      {{"--no-match"},
+       "the setting maxAnswerBytes is not a whole number of bytes above 0",
+       "",
+       "",
+       {{"SKARNHOLD_MAX_ANSWER_BYTES", "-1"}}},
+      {{"--no-match"},
+       "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+       "",
+       "",
+       {{"SKARNHOLD_REQUEST_TIMEOUT_MS", "0"}}},
+      {{"--no-match"},
+       "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+       "",
+       "",
+       {{"SKARNHOLD_REQUEST_TIMEOUT_MS", "abc"}}},
+      {{"--no-match"},
+       "the setting stringCipherKey is not 32 bytes long",
+       "",
+       "",
+       {{"SKARNHOLD_STRING_CIPHER_KEY", "too-short-a-key"}}},
+      {{"--no-match"},
+       "the setting stringCipherIv is not 16 bytes long",
+       "",
+       "",
+       {{"SKARNHOLD_STRING_CIPHER_IV", "an-iv-of-seventeen"}}},
+      {{"--no-match"}, "the setting serverConfig is empty", "", "", {{"SKARNHOLD_SERVER_CONFIG", ""}}},
+      {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_SeasonNumber": "one"})"},
+      {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_Settings": [1]})"},
+      // A raid the content lacks, and outputs that can never be written.
+      {{"--play", "training:UNKNOWN_RAID"}, "--play: no raid is called 'UNKNOWN_RAID'"},
+      {{"--export-cards", array + "/cards"}, "--export-cards: " + array + "/cards is not a folder we can write to"},
+      {{"--snapshots", array + "/pictures"}, "--snapshots: " + array + "/pictures is not a folder we can write to"},
+      {{"--replay-out", folder.string()}, "--replay-out: " + folder.string() + " is a folder, not a file"},
+      {{"--replay-out", array + "/replay.json"}, "--replay-out: " + array + "/replay.json cannot be written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     if (!c.serverConfig.empty()) setenv("SKARNHOLD_SERVER_CONFIG", c.serverConfig.c_str(), 1);
     if (!c.settingsFile.empty()) setenv("SKARNHOLD_CLIENT_CONFIG", c.settingsFile.c_str(), 1);
+    for (const auto& [name, value] : c.environment) setenv(name.c_str(), value.c_str(), 1);
+    const auto started = std::chrono::steady_clock::now();
     const ClientRun run = Client(c.arguments);
+    for (const auto& [name, value] : c.environment) unsetenv(name.c_str());
     unsetenv("SKARNHOLD_SERVER_CONFIG");
     setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
     EXPECT_EQ(run.code, 2);
@@ -1281,6 +1329,15 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
     // A refused line is named, never echoed.
     EXPECT_LT(run.err.size(), 4000u);
+    // Nothing started: no engine ran its start-up.
+    EXPECT_EQ(run.out.find("client: start"), std::string::npos) << run.out.substr(0, 400);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // A setting's value is never printed (a short one may be part of any text).
+    for (const auto& [name, value] : c.environment) {
+      if (value.size() > 3) {
+        EXPECT_EQ(run.err.find(value), std::string::npos) << run.err;
+      }
+    }
   }
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -1292,6 +1349,51 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
   std::filesystem::remove_all(folder);
+}
+
+// An output the run could start with but not finish (a full disk, a name
+// taken by a folder on the way) fails the run with 1 and a line naming what
+// was not written, instead of a success.
+TEST_F(ClientCommand, AnOutputThatFailsOnTheWayEndsTheRunWithOneAndNamesIt) {
+  const platform::test_support::TempDir folder;
+  // The picture of the first frame, and the third level of the first skills'
+  // cards, are names already taken by folders.
+  std::filesystem::create_directories(folder.Path() / "pictures" / "1.png");
+  for (int skill = 1; skill <= 60; ++skill) {
+    const std::string id = (skill < 10 ? "skill_000" : "skill_00") + std::to_string(skill);
+    std::filesystem::create_directories(folder.Path() / "cards" / "SpellImages" / "Originals" / (id + "-lvl_3.png"));
+  }
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string missed;
+    // A line that must not be printed: the success of what failed.
+    std::string notPrinted;
+  };
+  const std::vector<Case> cases = {
+      {{"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+        (kSource / "assets/input/returning_guest.txt").string(), "--play", "training:raid_0005", "--replay-out",
+        "/dev/full"},
+       "client error: the replay was not written: /dev/full: writing failed",
+       ""},
+      {{"--export-cards", (folder.Path() / "cards").string(), "--frame-time", "16.667"},
+       "tools error: ImageCreatorManager: the export stopped after ",
+       "Done with the image generation"},
+      {{"--no-match", "--snapshots", (folder.Path() / "pictures").string()},
+       "client error: the pictures stopped at frame 1: " + (folder.Path() / "pictures" / "1.png").string() +
+           " could not be written",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missed);
+    const ClientRun run = Client(c.arguments);
+    EXPECT_EQ(run.code, kClientExitFailed) << run.out << run.err;
+    const std::size_t named = run.out.find(c.missed);
+    EXPECT_NE(named, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("client: quit code=1", named), std::string::npos) << run.out;
+    if (!c.notPrinted.empty()) {
+      EXPECT_EQ(run.out.find(c.notPrinted), std::string::npos) << run.out;
+    }
+  }
 }
 
 TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {
