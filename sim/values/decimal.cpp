@@ -116,7 +116,7 @@ inline int BitLength(u128 v) {
 
 // (hi:lo) / d for hi < d, the remainder in *rem.
 inline uint64_t Div128By64(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(SKARNHOLD_PORTABLE_DECIMAL)
   uint64_t q;
   uint64_t r;
   __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
@@ -361,7 +361,7 @@ inline QuotientEstimate EstimateQuotient(uint64_t w0, uint64_t w1, uint64_t w2, 
   uint64_t mid = far ? w2 : w1;
   const uint64_t hi = far ? 0 : w2;
   const auto s = static_cast<uint64_t>(d.shift & 63);
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(SKARNHOLD_PORTABLE_DECIMAL)
   // The compilers keep a 64-bit multiplication's two result words apart in
   // registers poorly; written out, the carries of the five partial
   // products run in one chain.
