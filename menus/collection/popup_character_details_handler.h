@@ -56,12 +56,9 @@ class SkinSelectorSlot;
 class SkinCarousel;
 class StatsVisorHandler;
 
-class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::HeroPerksPanel {
- public:
-  // The panel the skill book returns to.
-  enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
-
-  // ---- set by the layout ----
+// What the hero details layout sets, in one value: the handler's copy (a
+// template's instance) copies every one of them.
+struct CharacterDetailsRefs {
   engine::Ref<engine::Label> m_HeaderTitle;
   engine::Ref<engine::Label> m_TextLevel;
   engine::Ref<engine::Object> m_SkinSelectorSlotPrefab;
@@ -113,6 +110,14 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
   // log-in's build switch, copied here so that a build without it can be
   // shown.
   bool m_ShowWebWallet = false;
+};
+
+class PopupCharacterDetailsHandler : public ui::PopupHandler,
+                                     public fight::HeroPerksPanel,
+                                     public CharacterDetailsRefs {
+ public:
+  // The panel the skill book returns to.
+  enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
 
   // ---- state ----
   engine::Ref<SkillSelectorSlot> m_SelectedSkillSelectorSlot;
@@ -135,7 +140,6 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
   bool m_AllSkillSlotsFilled = true;
 
   PopupCharacterDetailsHandler();
-  PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other);
 
   // ---- opened and driven by the menus ----
   engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode);

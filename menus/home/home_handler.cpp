@@ -88,29 +88,6 @@ int LootCount(const Model::PlayerData* player) {
 
 HomeHandler::HomeHandler() { RegisterCalls(); }
 
-HomeHandler::HomeHandler(const HomeHandler& other)
-    : engine::Component(other),
-      m_TreasureRoomButton(other.m_TreasureRoomButton),
-      m_PlayButton(other.m_PlayButton),
-      m_BattlePassButton(other.m_BattlePassButton),
-      m_QuestButton(other.m_QuestButton),
-      m_DioramaImage(other.m_DioramaImage),
-      m_ProgressionButton(other.m_ProgressionButton),
-      m_RaidButton(other.m_RaidButton),
-      m_ELOProgressBar(other.m_ELOProgressBar),
-      m_LootButton(other.m_LootButton),
-      m_ChestImageLootButton(other.m_ChestImageLootButton),
-      m_CurrentArenaText(other.m_CurrentArenaText),
-      m_CompletedText(other.m_CompletedText),
-      m_TrophiesIcon(other.m_TrophiesIcon),
-      m_SkullIcon(other.m_SkullIcon),
-      m_SkullBarHandler(other.m_SkullBarHandler),
-      m_PlayModes(other.m_PlayModes),
-      m_TutorialForeground(other.m_TutorialForeground),
-      m_TutorialForeground2(other.m_TutorialForeground2) {
-  RegisterCalls();
-}
-
 void HomeHandler::RegisterCalls() {
   RegisterCall("OnPlayButtonClicked", &HomeHandler::OnPlayButtonClicked);
   RegisterCall("OnRaidButtonClicked", &HomeHandler::OnRaidButtonClicked);
