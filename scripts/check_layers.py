@@ -283,7 +283,7 @@ def includes(root, files):
 
 def room_faults(files, orders):
     """A room that its layer's order does not place, and a room of an order
-    that holds no C++ file."""
+    that holds no C++ file or that it names twice."""
     rooms = collections.defaultdict(set)
     for relpath in files:
         layer, room = room_of(relpath)
@@ -295,8 +295,10 @@ def room_faults(files, orders):
         for room in sorted(rooms[layer] - set(order) - {None}):
             faults.append(f"{layer}/{room}/: a room that the order of {layer}/'s rooms does not place: "
                           "add it to ROOM_ORDERS in scripts/check_layers.py")
-        for room in order:
-            if room not in rooms[layer]:
+        for index, room in enumerate(order):
+            if room in order[:index]:
+                faults.append(f"{layer}/{room}/: twice in the order of {layer}/'s rooms: keep one")
+            elif room not in rooms[layer]:
                 faults.append(f"{layer}/{room}/: in the order of {layer}/'s rooms but holds no C++ file: "
                               "remove it from ROOM_ORDERS in scripts/check_layers.py")
     return faults
