@@ -538,7 +538,7 @@ def main(argv):
     for offence in offences:
         print(offence)
     if offences:
-        print(f"check_layers: {len(offences)} include(s) break the layering", file=sys.stderr)
+        print(f"check_layers: {len(offences)} fault(s) in the layering of the includes", file=sys.stderr)
         return 1
     return 0
 
