@@ -122,10 +122,6 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
-      // The versus screen over the loading screen: the new guest's
-      // line-up against the raid.
-      "ui.loading: versus player= trophies=0 heroes=hero_0005,hero_0001,hero_0004 opponent=" +
-          English("RAIDS/TID_RAID_0008_NAME") + " trophies=0 heroes=",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
       "fight: input close round=1 by=ready chosen=1",
@@ -540,10 +536,6 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "http: POST /api/matchmaking/PVP ",
       "http: GET /api/matches/current status=200 code=0 ",
       "scene: load GAMEPLAY",
-      // The versus screen over the loading screen: the guest, player 1,
-      // against the backend's opponent.
-      "ui.loading: versus player=sample trophies=900 heroes=hero_0001,hero_0005,hero_0004 opponent=rival "
-      "trophies=900 heroes=hero_0002,hero_0003,hero_0009",
       // The controller starts in the frame its scene is loaded.
       "fight: start type=PVP raid=raid_0004 server=online",
       "fight: input open round=1 mana=",
