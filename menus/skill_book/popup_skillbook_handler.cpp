@@ -136,7 +136,8 @@ PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
       m_BackgroundMobileButtons(other.m_BackgroundMobileButtons),
       m_BlackScreenLeft(other.m_BlackScreenLeft),
       m_BlackScreenMain(other.m_BlackScreenMain),
-      m_BlackScreenEquipText(other.m_BlackScreenEquipText) {
+      m_BlackScreenEquipText(other.m_BlackScreenEquipText),
+      m_CloseButton(other.m_CloseButton) {
   RegisterCalls();
 }
 

@@ -21,6 +21,7 @@ class HeroDef;
 namespace engine {
 class Label;
 class Object;
+class RectNode;
 class ScrollView;
 }  // namespace engine
 
@@ -51,6 +52,8 @@ class PopupSkillbookHandler : public engine::Component {
   engine::Ref<engine::Object> m_BlackScreenLeft;
   engine::Ref<engine::Object> m_BlackScreenMain;
   engine::Ref<engine::Label> m_BlackScreenEquipText;
+  // The back control that closes the book.
+  engine::Ref<engine::RectNode> m_CloseButton;
 
   // ---- state ----
   const HeroDef* m_HeroDef = nullptr;

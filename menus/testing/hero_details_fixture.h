@@ -18,6 +18,7 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 
 namespace menus_testing {
 
@@ -45,8 +46,10 @@ class HeroDetailsFixture : public MenusShellFixture {
 
   static const HeroDef& Hero(const std::string& id) { return GameUtils::GameData().GetHeroById(id); }
 
-  // The details opened on `heroId`, their set-up done.
+  // The details opened on `heroId`, their set-up done, on a device that
+  // has had their tour (a first opening would launch it).
   menus::PopupCharacterDetailsHandler& Open(const std::string& heroId) {
+    harness_->GetPrefs().SetInt(TutorialMenusManager::kHeroesTutorialMadePref, 1);
     Shell().SetCharacterDetailsSection(Hero(heroId), false);
     const bool ready = Until([&] {
       const menus::PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
