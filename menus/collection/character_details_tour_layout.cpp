@@ -1,6 +1,7 @@
 #include "menus/collection/character_details_tour_layout.h"
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "fight/tutorials/tutorial_highlight_component_handler.h"
 #include "menus/collection/character_details_layout.h"
@@ -49,7 +50,10 @@ void BuildCharacterDetailsTour(engine::Object& root) {
   h->m_HeroLevelUpPanelTutorialMessage = Message(root, "HeroLevelUpPanelTutorialMessage");
   // Over the whole popup: a tap anywhere lands on it, not on a control.
   engine::Object& hint = kit::Panel(root, C::kClickToContinue, {0.0f, 0.0f}, kScreen, false);
-  kit::Image(hint, "Area", {0.0f, 0.0f}, kScreen).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  engine::Image& area = kit::Image(hint, "Area", {0.0f, 0.0f}, kScreen);
+  area.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  // A control of its own, that does nothing: the tap is the tour's.
+  area.GetObject().Add<engine::Button>();
   kit::Label(hint, "Text", "TUTORIALS/TID_CLICK_ANYWHERE", {0.0f, -490.0f}, {900.0f, 60.0f});
   h->m_ContainerClickToContinue = hint;
 }

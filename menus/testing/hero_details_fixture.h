@@ -24,6 +24,10 @@ namespace menus_testing {
 
 class HeroDetailsFixture : public MenusShellFixture {
  protected:
+  // A device that has had the hero details' tour: the tests see the popup
+  // alone (a first opening would launch the tour).
+  HeroDetailsFixture() { harness_->GetPrefs().SetInt(TutorialMenusManager::kHeroesTutorialMadePref, 1); }
+
   static nlohmann::json Copy(const std::string& id, const std::string& variant, int level,
                              const char* collectibleId = nullptr) {
     nlohmann::json copy = {{"m_Id", id}, {"m_DefId", variant}, {"m_Level", level}};
@@ -46,10 +50,8 @@ class HeroDetailsFixture : public MenusShellFixture {
 
   static const HeroDef& Hero(const std::string& id) { return GameUtils::GameData().GetHeroById(id); }
 
-  // The details opened on `heroId`, their set-up done, on a device that
-  // has had their tour (a first opening would launch it).
+  // The details opened on `heroId`, their set-up done.
   menus::PopupCharacterDetailsHandler& Open(const std::string& heroId) {
-    harness_->GetPrefs().SetInt(TutorialMenusManager::kHeroesTutorialMadePref, 1);
     Shell().SetCharacterDetailsSection(Hero(heroId), false);
     const bool ready = Until([&] {
       const menus::PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
