@@ -13,10 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/defs/def_reader.h"
 #include "content/tutorial/tutorial_data.h"
-#include "engine/assets/assets.h"
-#include "shell/root/persistent_managers.h"
 #include "tools/client/client_run_fixture.h"
 
 namespace tools::client_testing {
@@ -27,50 +24,51 @@ constexpr const char* kKillText = "TUTORIAL/TID_INTERRUPTION_0";
 
 // The arena's script: the first tutorial's line-up on both sides, no
 // scripted rounds, and the first kill as its only interruption.
-nlohmann::json ArenaScript(const nlohmann::json& first) {
-  nlohmann::json script = first;
+nlohmann::ordered_json ArenaScript(const nlohmann::ordered_json& first) {
+  nlohmann::ordered_json script = first;
   script["m_RaidDefId"] = kArena;
   for (const char* flag : {"m_RanWelcome", "m_HidePriorityCoin", "m_DisableTimelineInteraction", "m_SkipMulligan",
                            "m_SkipItems", "m_ForceToSpendMana", "m_DisableUltimates", "m_DisableClickHUD"}) {
     script[flag] = false;
   }
-  script["m_ForcedItems"] = nlohmann::json::array();
-  script["m_RoundActions"] = nlohmann::json::array();
-  script["m_EnemyActions"] = nlohmann::json::array();
-  nlohmann::json heroes = nlohmann::json::array();
+  script["m_ForcedItems"] = nlohmann::ordered_json::array();
+  script["m_RoundActions"] = nlohmann::ordered_json::array();
+  script["m_EnemyActions"] = nlohmann::ordered_json::array();
+  nlohmann::ordered_json heroes = nlohmann::ordered_json::array();
   for (const bool player : {true, false}) {
-    for (nlohmann::json hero : first["m_HeroesConfig"]) {
+    for (nlohmann::ordered_json hero : first["m_HeroesConfig"]) {
       hero["m_IsPlayer"] = player;
       heroes.push_back(std::move(hero));
     }
   }
   script["m_HeroesConfig"] = std::move(heroes);
-  script["m_Interruptions"] = {{"keyData", {static_cast<int>(TutorialData::InterruptionType::FIRST_KILL)}},
-                               {"valueData",
-                                {{{"m_Timer", 0.0},
-                                  {"m_Message", kKillText},
-                                  {"m_MessagePosition", 2},
-                                  {"m_HandVisuals", false},
-                                  {"m_Highlight", 0}}}}};
+  nlohmann::ordered_json message = nlohmann::ordered_json::object();
+  message["m_Timer"] = 0.0;
+  message["m_Message"] = kKillText;
+  message["m_MessagePosition"] = 2;
+  message["m_HandVisuals"] = false;
+  message["m_Highlight"] = 0;
+  nlohmann::ordered_json interruptions = nlohmann::ordered_json::object();
+  interruptions["keyData"] =
+      nlohmann::ordered_json::array({static_cast<int>(TutorialData::TutorialConfig::InterruptionType::FIRST_KILL)});
+  interruptions["valueData"] = nlohmann::ordered_json::array({message});
+  script["m_Interruptions"] = std::move(interruptions);
   return script;
 }
 
 TEST_F(ClientCommand, AScriptedArenasFirstKillInterruptsTheFightOnceWithItsText) {
-  // The tutorial data as the content has it, with the arena's script added.
-  onRoot_ = [](shell::PersistentManagers& root) {
-    root.GetEngine().Facility<engine::Assets>().RegisterReader<TutorialData>(
-        "TutorialData", [](const engine::CatalogueEntry& entry, std::string& error) {
-          nlohmann::json data = *entry.data;
-          data["m_TutorialConfigs"].push_back(ArenaScript(data["m_TutorialConfigs"].at(0)));
-          engine::CatalogueEntry scripted = entry;
-          scripted.data = std::make_shared<const nlohmann::json>(std::move(data));
-          scripted.sourceText.clear();
-          return DefReading::ReadRecord<TutorialData>(scripted, error);
-        });
-  };
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("skarnhold-first-kill-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  // The sample content with the arena's script added to its tutorial data.
+  std::filesystem::copy(kSource / "assets", folder / "assets", std::filesystem::copy_options::recursive);
+  const std::filesystem::path tutorials = folder / "assets/content/raids/tutorial.json";
+  nlohmann::ordered_json content = nlohmann::ordered_json::parse(std::ifstream(tutorials));
+  nlohmann::ordered_json& configs = content["assets"][0]["data"]["m_TutorialConfigs"];
+  configs.push_back(ArenaScript(configs.at(0)));
+  std::ofstream(tutorials) << content.dump();
+  assets_ = folder / "assets";
   // Past the first tutorial and the licence.
   { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
   { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
