@@ -53,7 +53,7 @@ void BuildCharacterDetailsTour(engine::Object& root) {
   engine::Image& area = kit::Image(hint, "Area", {0.0f, 0.0f}, kScreen);
   area.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
   // A control of its own, that does nothing: the tap is the tour's.
-  area.GetObject().Add<engine::Button>();
+  hint.Add<engine::Button>();
   kit::Label(hint, "Text", "TUTORIALS/TID_CLICK_ANYWHERE", {0.0f, -490.0f}, {900.0f, 60.0f});
   h->m_ContainerClickToContinue = hint;
 }

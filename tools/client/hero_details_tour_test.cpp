@@ -4,7 +4,8 @@
 // hero's skins, deck, skill book, perks and level-up, lifting each part it
 // talks about above its dimming. The autoplay player answers the
 // dialogues and the arrow; the script taps the click-to-continue hints and
-// leaves the level-up panel the guest cannot pay.
+// the level-up button (its step only says what to press) and leaves the
+// level-up panel, which the guest cannot pay.
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,8 +38,11 @@ tap ClickToContinue
 until tutorial.ui: lift on element=PerksVisor 120
 wait 1
 tap ClickToContinue
-until tutorial.ui: lift off element=LevelUpButton 120
-wait 3
+until tutorial.ui: lift on element=LevelUpButton 120
+wait 1
+tap HeroPanel/LevelUpButton/Press
+until tutorial.ui: lift off element=LevelUpButton 10
+wait 1
 key escape
 until tutorial: stage CharacterDetailsScreenTutorial end 120
 )";
@@ -73,8 +77,8 @@ TEST_F(ClientCommand, OpeningAHerosDetailsRunsTheToursStepsOverTheLiftedParts) {
                                            "tutorial.ui: lift on element=PerksVisor",
                                            banner("TUTORIALS/TID_COLLEC_TOUR_006"),
                                            banner("TUTORIALS/TID_COLLEC_TOUR_007"),
-                                           "tutorial.ui: lift off element=PerksVisor",
                                            banner("TUTORIALS/TID_COLLEC_TOUR_009"),
+                                           "tutorial.ui: lift off element=PerksVisor",
                                            banner("TUTORIALS/TID_COLLEC_TOUR_010"),
                                            "tutorial.ui: lift on element=LevelUpButton",
                                            "tutorial.ui: lift off element=LevelUpButton",
