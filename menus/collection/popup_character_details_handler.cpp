@@ -116,6 +116,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_PanelHeroLevelUp(other.m_PanelHeroLevelUp),
       m_ButtonLevelUpHeroHandler(other.m_ButtonLevelUpHeroHandler),
       m_TutorialPopup(other.m_TutorialPopup),
+      m_EscButton(other.m_EscButton),
       m_ContainerHeaderButtons(other.m_ContainerHeaderButtons),
       m_StatsVisor(other.m_StatsVisor),
       m_ButtonShop(other.m_ButtonShop),
@@ -127,6 +128,22 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_TextLoreFull(other.m_TextLoreFull),
       m_BuildTuning(other.m_BuildTuning),
       m_SkinCarousel(other.m_SkinCarousel),
+      TransformHeroDragOrigin(other.TransformHeroDragOrigin),
+      TransformHeroDragEnd(other.TransformHeroDragEnd),
+      m_CenterTutorialMessage(other.m_CenterTutorialMessage),
+      m_SkillbookTutorialMessage(other.m_SkillbookTutorialMessage),
+      m_PerkTutorialMessage(other.m_PerkTutorialMessage),
+      m_PerkPanelTutorialMessage(other.m_PerkPanelTutorialMessage),
+      m_HeroLevelUpPanelTutorialMessage(other.m_HeroLevelUpPanelTutorialMessage),
+      m_HeroLevelUpTutorialMessage(other.m_HeroLevelUpTutorialMessage),
+      m_HeroesScroll(other.m_HeroesScroll),
+      m_DeckContainer(other.m_DeckContainer),
+      m_PerkContainer(other.m_PerkContainer),
+      m_ContainerClickToContinue(other.m_ContainerClickToContinue),
+      m_EditDeckButton(other.m_EditDeckButton),
+      m_EditPerkButton(other.m_EditPerkButton),
+      m_ContainerSkillbookPanel(other.m_ContainerSkillbookPanel),
+      m_PopupSkillbookHandler(other.m_PopupSkillbookHandler),
       m_ShowWebWallet(other.m_ShowWebWallet) {
   RegisterCalls();
 }
@@ -197,6 +214,14 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
       parent != nullptr && parent->m_Id == "hero_0008" ? "CM vcam RivariStarUpgrades" : "CM vcam StarUpgrades";
   m_UpgradesCamera = GetEngine().Facility<engine::CameraSystem>().FindVirtualCamera(cameraName);
   if (eventMode) ShowSkillbook();
+  // The tour of the hero details, once per device, for a hero on show.
+  if (GetEngine().GetPrefs().GetInt(TutorialMenusManager::kHeroesTutorialMadePref, 0) == 0 && m_SelectedSkin) {
+    MenusManager* menus = MenusManager::Instance(GetEngine());
+    if (TutorialMenusManager* tutorial = menus != nullptr ? menus->m_TutorialManager.Get() : nullptr) {
+      if (Slot<tutorials::CharacterDetailsTutorialView>* slot = TourSlot()) slot->Fill(*this);
+      tutorial->LaunchTutorial();
+    }
+  }
 }
 
 void PopupCharacterDetailsHandler::EndOfCutscene() {

@@ -139,6 +139,7 @@ PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
       m_BlackScreenLeft(other.m_BlackScreenLeft),
       m_BlackScreenMain(other.m_BlackScreenMain),
       m_BlackScreenEquipText(other.m_BlackScreenEquipText),
+      m_CloseButton(other.m_CloseButton),
       m_RunesStrip(other.m_RunesStrip),
       m_RuneSlots(other.m_RuneSlots) {
   RegisterCalls();
