@@ -12,6 +12,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
+#include "core/scene/scene_helpers.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -357,6 +358,7 @@ void PopupCharacterDetailsHandler::ShowHero() {
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   if (m_SkillbookIsOpen) {
     SetupSkillSlots();
     m_SkillbookIsOpen = false;
@@ -374,6 +376,7 @@ void PopupCharacterDetailsHandler::ShowSkins() {
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   m_SkillbookIsOpen = false;
 }
 
@@ -397,6 +400,7 @@ void PopupCharacterDetailsHandler::ShowSkillbook() {
   ui::kit::SetShown(m_ContainerRight, false);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (shell != nullptr) shell->Set3DHeroDetailsVisibility(false);
+  SceneArtReferencer::Show(false);
   m_SkillbookIsOpen = true;
 }
 
@@ -413,6 +417,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
   ui::kit::SetShown(m_PerksVisor, false);
   ui::kit::SetShown(m_ContainerLeft, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (!perks) {
     if (PanelPerksHandler* panel = m_PanelPerks.Get()) panel->Show(false);

@@ -12,6 +12,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
+#include "core/scene/scene_helpers.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/merge_sort.h"
@@ -504,6 +505,7 @@ bool PopupSkillbookHandler::HandleClose() {
     if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
       details->ShowHero();
     }
+    SceneArtReferencer::Show(true);
   }
   return true;
 }
