@@ -12,6 +12,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
+#include "core/scene/scene_helpers.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -145,6 +146,14 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
       parent != nullptr && parent->m_Id == "hero_0008" ? "CM vcam RivariStarUpgrades" : "CM vcam StarUpgrades";
   m_UpgradesCamera = GetEngine().Facility<engine::CameraSystem>().FindVirtualCamera(cameraName);
   if (eventMode) ShowSkillbook();
+  // The tour of the hero details, once per device, for a hero on show.
+  if (GetEngine().GetPrefs().GetInt(TutorialMenusManager::kHeroesTutorialMadePref, 0) == 0 && m_SelectedSkin) {
+    MenusManager* menus = MenusManager::Instance(GetEngine());
+    if (TutorialMenusManager* tutorial = menus != nullptr ? menus->m_TutorialManager.Get() : nullptr) {
+      if (Slot<tutorials::CharacterDetailsTutorialView>* slot = TourSlot()) slot->Fill(*this);
+      tutorial->LaunchTutorial();
+    }
+  }
 }
 
 void PopupCharacterDetailsHandler::EndOfCutscene() {
@@ -280,6 +289,7 @@ void PopupCharacterDetailsHandler::ShowHero() {
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   if (m_SkillbookIsOpen) {
     SetupSkillSlots();
     m_SkillbookIsOpen = false;
@@ -297,6 +307,7 @@ void PopupCharacterDetailsHandler::ShowSkins() {
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   m_SkillbookIsOpen = false;
 }
 
@@ -320,6 +331,7 @@ void PopupCharacterDetailsHandler::ShowSkillbook() {
   ui::kit::SetShown(m_ContainerRight, false);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (shell != nullptr) shell->Set3DHeroDetailsVisibility(false);
+  SceneArtReferencer::Show(false);
   m_SkillbookIsOpen = true;
 }
 
@@ -336,6 +348,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
   ui::kit::SetShown(m_PerksVisor, false);
   ui::kit::SetShown(m_ContainerLeft, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (!perks) {
     if (PanelPerksHandler* panel = m_PanelPerks.Get()) panel->Show(false);
