@@ -18,6 +18,7 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "fight/hud/raid_widget_templates.h"
+#include "menus/section_registry.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/sections.h"
 #include "menus/testing/menus_shell_fixture.h"
@@ -135,6 +136,8 @@ TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) 
   for (int value = 1; value < kSectionCount; ++value) {
     const auto section = static_cast<SECTIONS>(value);
     sections.insert(std::string(SectionName(section)));
+    EXPECT_NE(RegisteredSection(harness_.GetEngine(), section), nullptr)
+        << SectionName(section) << " has no folder's registration";
     for (const bool mobile : {false, true}) {
       EXPECT_EQ(TemplateFaults(SectionAddress(section, mobile)), Faults{}) << SectionName(section) << mobile;
     }
