@@ -38,8 +38,8 @@ import re
 import sys
 
 # Layers, bottom to top, as in the root CMakeLists.txt.
-LAYERS = ["sim", "engine", "platform", "core", "content", "model", "net", "shell",
-          "ui", "account", "fight", "menus", "render", "tools", "testing", "app"]
+LAYERS = ["sim", "engine", "platform", "core", "content", "model", "net", "backend", "shell",
+          "ui", "account", "fight", "menus", "autoplay", "render", "tools", "app"]
 
 # Folders outside the layers whose files may include anything.
 FREE_FOLDERS = ["fuzz", "bench"]
@@ -104,7 +104,7 @@ RESTRICTED = {
     "core": (["sim", "engine", "platform"], ["std", "icu", "json", "posix"]),
     "render": (["engine"], ["std", "json", "posix"]),
 }
-ANYTHING = {"tools", "testing", "app"}
+ANYTHING = {"tools", "backend", "autoplay", "app"}
 
 # The rooms of a layer are its sub-folders, but for its test support and
 # test data. In a layer named here, listed bottom to top, a room's
@@ -124,7 +124,6 @@ ROOM_ORDERS = {
     "menus": ["badges", "community", "credits", "header", "notifications", "playmodes", "home", "tutorials",
               "progression", "treasure", "wallet", "shell", "battle_pass", "daily_rewards", "guilds", "perks",
               "quests", "settings", "news", "shop", "collection", "rankings", "skill_book", "details"],
-    "testing": ["backend", "player"],
 }
 EXCEPTIONS_NAME = "scripts/room_exceptions.txt"
 EXCEPTION_DASH = " — "
@@ -163,7 +162,7 @@ def is_test_file(relpath):
     """Tests and test support: *_test.cpp, any <layer>/testing/ file, the
     testing layer, fuzz and bench."""
     parts = relpath.split("/")
-    return (relpath.endswith("_test.cpp") or parts[0] in ("testing", "fuzz", "bench")
+    return (relpath.endswith("_test.cpp") or parts[0] in ("fuzz", "bench")
             or (len(parts) > 2 and parts[1] == "testing"))
 
 
@@ -181,7 +180,7 @@ def check_include(relpath, delimiter, header, table):
             return f"{target}/testing/ is test support, for tests only"
         # The local test backend is test infrastructure: the tests of any
         # layer may talk to it.
-        if target == "testing" and is_test_file(relpath):
+        if target == "backend" and is_test_file(relpath):
             return None
         if allowed_folders is not None and target not in allowed_folders:
             return f"{folder}/ may not use {target}/"

@@ -121,10 +121,10 @@ class LayeringCheck(unittest.TestCase):
             ("tools/a.cpp", '"sim/testing/fixture.h"', "sim/testing/ is test support, for tests only"),
             ("tools/a_test.cpp", '"sim/testing/fixture.h"', None),
             ("core/testing/a.h", '"engine/testing/harness.h"', None),
-            ("testing/backend/a.cpp", '"sim/testing/fixture.h"', None),
-            ("net/rest/a_test.cpp", '"testing/backend/test_backend.h"', None),
-            ("net/testing/a.h", '"testing/backend/test_backend.h"', None),
-            ("net/rest/a.cpp", '"testing/backend/test_backend.h"', "net/ may not use testing/"),
+            ("backend/a.cpp", '"sim/testing/fixture.h"', "sim/testing/ is test support, for tests only"),
+            ("net/rest/a_test.cpp", '"backend/test_backend.h"', None),
+            ("net/testing/a.h", '"backend/test_backend.h"', None),
+            ("net/rest/a.cpp", '"backend/test_backend.h"', "net/ may not use backend/"),
             ("bench/a.cpp", '"sim/testing/fixture.h"', None),
             ("fuzz/a.cpp", "<unistd.h>", None),
         ]
@@ -394,15 +394,15 @@ class LinkListLines(unittest.TestCase):
                 self.assertEqual(faults, [fault] if fault else [])
 
     def testProductionSources(self):
-        libraries = {"core", "testing", "testing/player"}
+        libraries = {"core", "backend", "autoplay"}
         cases = [
             ("core/a.cpp", True),
             ("core/a.h", False),
             ("core/a_test.cpp", False),
             ("core/testing/a.cpp", False),
             ("core/deep/testing/a.cpp", True),
-            ("testing/backend/a.cpp", True),
-            ("testing/player/testing/a.cpp", False),
+            ("backend/a.cpp", True),
+            ("autoplay/testing/a.cpp", False),
             ("bench/a_bench.cpp", False),
             ("fuzz/a_fuzz.cpp", False),
         ]
