@@ -122,9 +122,31 @@ class LayeringCheck(unittest.TestCase):
             ("tools/a_test.cpp", '"sim/testing/fixture.h"', None),
             ("core/testing/a.h", '"engine/testing/harness.h"', None),
             ("backend/a.cpp", '"sim/testing/fixture.h"', "sim/testing/ is test support, for tests only"),
+            ("backend/a.cpp", '"net/rest/rest_client.h"', None),
+            ("backend/a.cpp", '"shell/root/a.h"', "backend/ may not use shell/"),
+            ("backend/a.cpp", "<httplib.h>", None),
+            ("backend/a.cpp", "<gtest/gtest.h>", "test framework outside the tests"),
+            ("backend/a.cpp", "<curl/curl.h>", "backend/ may not use curl"),
+            ("backend/a_test.cpp", '"net/testing/backend_fixture.h"', None),
+            # The tests and the test support of any layer use the local
+            # backend; production files of the game layers, before it or
+            # after it, never do.
             ("net/rest/a_test.cpp", '"backend/test_backend.h"', None),
             ("net/testing/a.h", '"backend/test_backend.h"', None),
-            ("net/rest/a.cpp", '"backend/test_backend.h"', "net/ may not use backend/"),
+            ("menus/testing/a.h", '"backend/shop_routes.h"', None),
+            ("fight/client/a_test.cpp", '"backend/scripted_reply.h"', None),
+            ("net/rest/a.cpp", '"backend/test_backend.h"', "net/ may not use backend/: it is for the programs "
+                                                            "and the tests"),
+            ("menus/shop/a.cpp", '"backend/shop_routes.h"', "menus/ may not use backend/: it is for the programs "
+                                                             "and the tests"),
+            ("net/rest/a.cpp", "<httplib.h>", "test framework outside the tests"),
+            ("tools/client/a.cpp", '"backend/client_backend.h"', None),
+            ("autoplay/a.cpp", '"menus/shell/a.h"', None),
+            ("autoplay/a.cpp", '"render/a.h"', "autoplay/ may not use render/"),
+            ("autoplay/a.cpp", '"backend/test_backend.h"', "autoplay/ may not use backend/: it is for the programs "
+                                                             "and the tests"),
+            ("fight/client/a.cpp", '"autoplay/tutorial_player.h"', "fight/ may not use autoplay/"),
+            ("app/main.cpp", '"autoplay/tutorial_player.h"', None),
             ("bench/a.cpp", '"sim/testing/fixture.h"', None),
             ("fuzz/a.cpp", "<unistd.h>", None),
         ]
