@@ -1,4 +1,4 @@
-// skarnhold-backend: the local test backend on this machine, until SIGINT
+// skarnhold-backend: the local backend on this machine, until SIGINT
 // or SIGTERM (see backend/backend_command.h).
 
 #include <signal.h>

@@ -1,5 +1,5 @@
 // skarnhold: the client, headless (see tools/client/client_command.h). Its
-// embedded backend is the local test backend, run in this process on three
+// embedded backend is the local backend, run in this process on three
 // free loopback ports over the process's cloud.
 
 #include <filesystem>

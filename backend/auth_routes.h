@@ -7,7 +7,7 @@
 // as the account's user; a new account gets a new player record in the
 // session routes' player store. The requests of a signed-in player name
 // their user by the "FBT" header (the user's current id token); a request
-// without one that is current gets UNAUTHORIZED. Test infrastructure: no
+// without one that is current gets UNAUTHORIZED. A stand-in: no
 // game rule beyond what a flow needs.
 #pragma once
 

@@ -1,10 +1,10 @@
-// `AvatarRoutes`: the avatar routes on the local test backend, with
+// `AvatarRoutes`: the avatar routes on the local backend, with
 // "players/self/avatars" {"avatarId"}: PUT saves the current avatar, POST
 // claims one and answers {"avatarId"} of the avatar granted, which a test
 // can make another than the one asked (`GrantInstead`). A body without a
 // text "avatarId" is refused with BAD_REQUEST (400). Codes, failures and
 // delays are scripted with `ScriptNext`, which answers the next request of
-// that method instead (and keeps nothing). Test infrastructure: which
+// that method instead (and keeps nothing). A stand-in: which
 // avatars a player may claim is not decided here.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The command line of skarnhold-backend: runs the local test backend until
+// The command line of skarnhold-backend: runs the local backend until
 // it is told to stop, with the routes the embedded backend of skarnhold
 // answers (session, accounts, avatars, usernames, the identity platform, and
 // from the sample content the shop, guilds, road and inventory), so a client

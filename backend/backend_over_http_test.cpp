@@ -1,4 +1,4 @@
-// The local test backend as the client's real HTTP transport sees it.
+// The local backend as the client's real HTTP transport sees it.
 #include <string>
 #include <vector>
 

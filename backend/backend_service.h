@@ -1,4 +1,4 @@
-// The three web services the local test backend plays, one listener each.
+// The three web services the local backend plays, one listener each.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The fixed loot the local test backend gives for each chest of the sample
+// The fixed loot the local backend gives for each chest of the sample
 // content when nothing else is scripted: the backend rolls nothing, so a
 // run opens the same items every time. The first tutorial's chest,
 // chest_0040, holds "skill_0005" second, the card the chest-room tutorial

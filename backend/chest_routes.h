@@ -1,4 +1,4 @@
-// `ChestRoutes`: the chest claim on the local test backend. POST
+// `ChestRoutes`: the chest claim on the local backend. POST
 // "inventory/chests/claim" with {"m_PlayerChest": {"m_ChestId", …}} answers
 // the chest's loot as the game backend does: an envelope whose payload is
 // the loot's JSON text ({"m_ChestId", "m_LootItems"}). Without a script the
@@ -6,7 +6,7 @@
 // chest other items, `ScriptNext` answers the next claim with a code, a
 // failure or a delay (one past the client's time-out is an answer that
 // never comes). A body without a chest id, or a chest the table lacks, is
-// refused with BAD_REQUEST. Test infrastructure: nothing is rolled.
+// refused with BAD_REQUEST. A stand-in: nothing is rolled.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-// `ClientBackend`: the local test backend as the headless client runs it in
+// `ClientBackend`: the local backend as the headless client runs it in
 // its own process: the validator, matchmaker and identity listeners on free
 // loopback ports over the process's cloud, the standing answers of the
 // start-up (first-launch log, disconnect, the public address), the

@@ -1,11 +1,11 @@
-// The id-token check of the local test backend's player requests: every
+// The id-token check of the local backend's player requests: every
 // request the client sends once a player is signed in (all but the open
 // ones before it: "public/…", "logs/…", the log-ins and registrations of
 // "auth/…", which check their own tokens where they link an account, and
 // the identity platform's "oauth/…") names its user by the "FBT" header,
 // which must be that user's current id token in the shared cloud; an older
 // token, a token the cloud did not issue or none gets 401 with
-// UNAUTHORIZED. Test infrastructure.
+// UNAUTHORIZED. A stand-in of the backend's check.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// `GuildRoutes`: a small guild store on the local test backend, answering the
+// `GuildRoutes`: a small guild store on the local backend, answering the
 // guild routes as the backend would for one signed-in player (`self`):
 //   GET  "guild"                          the player's guild (USER_NOT_IN_GUILD without one)
 //   GET  "guild/list?page=&trophies=&joinMethod=&location="
@@ -17,7 +17,7 @@
 // `kPageSize` records; `total` is the number of pages. A guild
 // document's `m_Members` and `m_RequestAmount` follow the members and
 // requests held, its `m_MemberAmount` too once it has members. Codes,
-// failures and delays are scripted with `ScriptNext`. Test infrastructure:
+// failures and delays are scripted with `ScriptNext`. A stand-in:
 // the backend's own rules (names, cool-downs) are not played here.
 #pragma once
 

@@ -10,7 +10,7 @@
 // key of the backend's target gets 401, as does a terms request whose bearer
 // token is not a Tolk token this platform issued. Tests decide what the
 // attempts answer: pending, expired, or completed as a given Tolk user.
-// Test infrastructure: no game rule lives here.
+// A stand-in: no game rule lives here.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// One request the local test backend took, as tests read it: what came in
+// One request the local backend took, as tests read it: what came in
 // (method, raw path and query, headers, body, the listener that took it)
 // and what went out (HTTP status, the envelope's backend code if any).
 #pragma once

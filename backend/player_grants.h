@@ -1,8 +1,8 @@
-// What the local test backend changes in a stored player document when it
+// What the local backend changes in a stored player document when it
 // grants a purchase, a claim or a level: a price taken in one currency, and
 // an item added the way the client adds it to its own copy (currencies,
 // experience, chests, skill copies, emotes, avatars, hero variants, battle
-// pass tiers). Test infrastructure: the price and the item are given, no
+// pass tiers). A stand-in: the price and the item are given, no
 // rule decides them here.
 #pragma once
 

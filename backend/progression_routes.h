@@ -1,4 +1,4 @@
-// `ProgressionRoutes`: the road claim on the local test backend, GET
+// `ProgressionRoutes`: the road claim on the local backend, GET
 // "players/self/progression/{elo}": it answers the rewards a test granted at
 // that unlock value (`Grant`) as the list of granted rewards, and refuses an
 // unlock value with nothing granted with BAD_REQUEST. Each claim is
@@ -8,7 +8,7 @@
 // above the player's best trophies of the season, or at or below the last
 // value the player claimed, is refused with BAD_REQUEST; a granted claim
 // adds its rewards to the player's document, whose last claimed value it
-// becomes. Test infrastructure: the road's rewards are given, not decided
+// becomes. A stand-in: the road's rewards are given, not decided
 // here.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The scripted replies of the local test backend by method and path: one-shot
+// The scripted replies of the local backend by method and path: one-shot
 // replies are used in the order given, then the standing one. A path is the
 // route below "/api/" ("quests/claim"), or the route with its query to
 // script only that query. Thread-safe.

@@ -1,4 +1,4 @@
-// Reading a request's path and query on the local test backend: the
+// Reading a request's path and query on the local backend: the
 // segments of a route, a percent-encoded text decoded, the query's values
 // by name.
 #pragma once

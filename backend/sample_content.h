@@ -1,11 +1,11 @@
-// `SampleContent`: what the local test backend answers from the sample
+// `SampleContent`: what the local backend answers from the sample
 // content set (an assets folder), read once: the shop's offers, converted
 // from the shop item definitions as the game backend sends them, the day's
 // offers (assets/backend/sample_daily_offers.json), the guilds and the
 // communities (assets/backend/sample_guilds.json, sample_communities.json),
 // the rewards of the progression road, and the prices the backend takes for
 // a hero's level and an emote. A folder without one of them answers without
-// it (an empty shop, no guilds, an empty road). Test infrastructure: the
+// it (an empty shop, no guilds, an empty road). A stand-in: the
 // tables are the content's, no rule is added to them.
 #pragma once
 

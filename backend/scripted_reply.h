@@ -1,4 +1,4 @@
-// How the local test backend answers a scripted request: an HTTP error
+// How the local backend answers a scripted request: an HTTP error
 // status, a 200 that is not JSON or is empty, an envelope with a backend code
 // and its detail, a payload, an identity answer; any of them after a delay,
 // and with cloud documents written as the backend would write them.

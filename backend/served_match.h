@@ -1,8 +1,8 @@
-// The online match the local test backend serves to a queued player, and
+// The online match the local backend serves to a queued player, and
 // what was played of it: the match document and first seeds it hands out,
 // when the matchmaker finds it and when it starts, the generator of the
 // seeds of rounds nobody scripted, and how the rewards of the played match
-// are worked out. Test infrastructure: no game rule lives here.
+// are worked out. A stand-in: no game rule lives here.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The session's default answers and documents on the local test backend, as
+// The session's default answers and documents on the local backend, as
 // the game backend would give them: a server configuration that accepts
 // the client's version (no fiat purchases), the player's notification
 // document, a current season with an end date and a Quillmar chest, a

@@ -1,4 +1,4 @@
-// `SessionRoutes`: the session's routes on the local test backend that keep
+// `SessionRoutes`: the session's routes on the local backend that keep
 // state, as the game backend would answer them: a stored player document per
 // cloud user (with the missing-data mark and a ban on request), the user's
 // private record and legal acceptance, account flags, the current
@@ -9,7 +9,7 @@
 // (its data, check, start, surrender, emotes and rewards), the round
 // exchange of that match (the opponent's side scripted by the test), the
 // notification marks and deletes, and the logged events. A request
-// belongs to the signed-in cloud user the test names. Test infrastructure:
+// belongs to the signed-in cloud user the test names. A stand-in:
 // no game rule beyond what a flow needs.
 #pragma once
 

@@ -1,4 +1,4 @@
-// `ShopRoutes`: the shop on the local test backend. POST
+// `ShopRoutes`: the shop on the local backend. POST
 // "shop/item/purchase" and "shop/dailyitem/purchase" with {"shopItem",
 // "currency"} answer success with the item, as the game backend does;
 // `ScriptNext` answers the next purchase of a route with a code, a failure
@@ -19,7 +19,7 @@
 // it, and a battle pass tier notifies the buyer. An item the shop does not
 // sell, a price it does not have in that currency, a locked or bought
 // daily deal, a balance too low: each its own backend code, nothing taken.
-// Test infrastructure: no rule beyond price off, item in.
+// A stand-in: no rule beyond price off, item in.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// `TestBackend`: the local test backend. It plays the game backend (the
+// `TestBackend`: the local backend. It plays the game backend (the
 // validator), the matchmaker and the identity platform over plain HTTP on
 // 127.0.0.1, one listener per service, each on its own port (a free one by
 // default, so tests run side by side). Every listener answers the paths of
@@ -14,7 +14,7 @@
 // FakeCloud it was given. Closing
 // a listener makes its port refuse connections. Destroying it closes every
 // listener and joins its threads; requests still waiting out a delay are
-// let go at once. Test infrastructure: no game rule lives here.
+// let go at once. A stand-in: no game rule lives here.
 #pragma once
 
 #include <array>

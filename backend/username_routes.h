@@ -1,9 +1,9 @@
-// `UsernameRoutes`: the nickname change on the local test backend,
+// `UsernameRoutes`: the nickname change on the local backend,
 // PUT "users/self/username" {"username"}: a body without a text "username"
 // is refused with BAD_REQUEST (400), any other is taken with SUCCESS and the
 // name kept, in order. Codes, failures and delays are scripted with
 // `ScriptNext`, which answers the next change instead (and keeps nothing).
-// Test infrastructure: the backend's own name rules are not played here.
+// A stand-in: the backend's own name rules are not played here.
 #pragma once
 
 #include <mutex>
