@@ -201,6 +201,9 @@ TEST_F(MenusTour, EachPictureHoldsItsScreensContent) {
       // The heroes the guest's 420 trophies have not reached, and no other.
       {"collection", {"/HeroTile_Ilmara/Unlock Label", "\"Unlocks at\\n600"}},
       {"collection", {"/HeroTile_Gorrow/Unlock Label", "\"Unlocks at\\n900"}},
+      {"collection_items", {"/ItemsPanel/Grid/Content/ItemTile_power_0001/Name Label", "\"Copper Charm\""}},
+      {"collection_emotes", {"/EmotesPanel/Equipped/Slot0/Picture Image", "sprite=sprite_emote_0001"}},
+      {"collection_heroes", {"/HeroesPanel/Grid/Content/HeroTile_Maelis/"}},
       {"hero_level_up", {"/PerksVisor/MasterySlot/Unlocked/Picture Image", "sprite=sprite_skill_"}},
       {"skill_book", {"/Skillbook/RuneStrip/RuneSlot0/Chance Label", "\"100%\""}},
       {"skill_details", {"SKILL_DETAILS(Clone)/CardColumn/Card/ManaCost Label"}},
