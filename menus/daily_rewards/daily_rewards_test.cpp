@@ -18,7 +18,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/testing/golden_file.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/daily_rewards/daily_rewards_layout.h"
 #include "menus/daily_rewards/daily_rewards_slot_handler.h"
@@ -33,6 +32,7 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/testing/golden_file.h"
 
 namespace menus {
 namespace {
@@ -189,7 +189,7 @@ TEST_F(DailyRewards, TheWeekDrawsAsCommitted) {
   for (const engine::DrawItem& item : harness_->Facility<engine::UiScreen>().Record().items) {
     if (item.path.starts_with(days)) dump << engine::DumpDrawItem(item) << "\n";
   }
-  fight_testing::ExpectGoldenFile("menus/daily_rewards/testdata/week.txt", dump.str());
+  ui_testing::ExpectGoldenFile("menus/daily_rewards/testdata/week.txt", dump.str());
 }
 
 TEST_F(DailyRewards, TheDay28NoteTheLegendaryDayAndAShortWeek) {

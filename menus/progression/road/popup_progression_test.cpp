@@ -20,7 +20,6 @@
 #include "engine/ui/ui_screen.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "fight/testing/golden_file.h"
 #include "menus/collection/item_collection_slot.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/progression_layout.h"
@@ -36,6 +35,7 @@
 #include "net/session/session_slots.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/testing/golden_file.h"
 
 namespace menus {
 namespace {
@@ -184,8 +184,8 @@ TEST_F(ProgressionRoad, TheFirstArenasTrackShowsItsSlotsStatesAndTheBubble) {
   EXPECT_EQ(Road().m_CurrentSlotPosition, 3);
   EXPECT_EQ(Road().m_CurrentSlotValue, 150);
   driver_.Snapshot("progression_road_arena0");
-  fight_testing::ExpectGoldenFile("menus/progression/road/testdata/arena0_dump.txt",
-                                  harness_->Facility<engine::UiScreen>().Dump());
+  ui_testing::ExpectGoldenFile("menus/progression/road/testdata/arena0_dump.txt",
+                               harness_->Facility<engine::UiScreen>().Dump());
 }
 
 // One tap sends one claim of the reward's unlock value; the answer's reward
