@@ -56,7 +56,6 @@ class PerkDetails : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(PerkDetails, ARunePerkShowsItsSkillWithTheRuneAndLeavesThePlayersCardAlone) {
-  if (HasFatalFailure()) return;
   const PerkDef& perk = Perk(kRunePerk);
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   player.m_SkillData.Remove("skill_0005");
@@ -81,7 +80,6 @@ TEST_F(PerkDetails, ARunePerkShowsItsSkillWithTheRuneAndLeavesThePlayersCardAlon
 }
 
 TEST_F(PerkDetails, TheUnlockTextAndProgressShowAndAStarterPerkHidesOnlyTheBar) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     bool starter;
@@ -113,7 +111,6 @@ TEST_F(PerkDetails, TheUnlockTextAndProgressShowAndAStarterPerkHidesOnlyTheBar) 
 }
 
 TEST_F(PerkDetails, AnItemPerkShowsItsPowersKeywordsInsteadOfACard) {
-  if (HasFatalFailure()) return;
   const PerkDef* item = nullptr;
   for (const std::string id : {"perk_0001", "perk_0005"}) {
     const PerkDef& perk = Perk(id);

@@ -93,7 +93,6 @@ class PatchNotesPopup : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(PatchNotesPopup, ASlowAnswerWaitsInThePopupAndServesEveryLaterOpening) {
-  if (HasFatalFailure()) return;
   backend_.Once("GET", kRoute,
                 local_backend::ScriptedReply::Success({{"build", "1.0.0"}, {"patchNotes", "Slow notes"}}).After(600));
   Open();
@@ -113,7 +112,6 @@ TEST_F(PatchNotesPopup, ASlowAnswerWaitsInThePopupAndServesEveryLaterOpening) {
 }
 
 TEST_F(PatchNotesPopup, AFailureOrAnAnswerWithoutNotesIsAskedAgainAtTheNextOpening) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     local_backend::ScriptedReply reply;

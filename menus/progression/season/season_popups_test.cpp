@@ -43,7 +43,6 @@ class SeasonPopups : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(SeasonPopups, AQueuedSeasonEndShowsThePreviousMaximumThenCountsToTheReset) {
-  if (HasFatalFailure()) return;
   driver_.Mark();
   QueueEndOfSeason("2600");
   const std::vector<std::string> opened = menus_testing::JournalTexts(driver_.Lines("ui.popups"));
@@ -73,7 +72,6 @@ TEST_F(SeasonPopups, AQueuedSeasonEndShowsThePreviousMaximumThenCountsToTheReset
 }
 
 TEST_F(SeasonPopups, ACountFromTheResetValueStillRunsEveryPhase) {
-  if (HasFatalFailure()) return;
   QueueEndOfSeason("2400");
   TapAnywhere();
   ASSERT_TRUE(Until([&] { return driver_.Shown(C::kClose) && driver_.Interactable(C::kClose); }));
@@ -83,7 +81,6 @@ TEST_F(SeasonPopups, ACountFromTheResetValueStillRunsEveryPhase) {
 }
 
 TEST_F(SeasonPopups, APreviousMaximumThatIsNoNumberCountsAsTheResetValue) {
-  if (HasFatalFailure()) return;
   QueueEndOfSeason("26OO");
   EXPECT_NE(driver_.Text(C::kSubtitle).find("\n2400<sprite name=trophy_icon>"), std::string::npos)
       << driver_.Text(C::kSubtitle);
@@ -91,7 +88,6 @@ TEST_F(SeasonPopups, APreviousMaximumThatIsNoNumberCountsAsTheResetValue) {
 }
 
 TEST_F(SeasonPopups, TheQuillmarRoadPopupShowsTheCupFromTheTopLeagueOn) {
-  if (HasFatalFailure()) return;
   struct Case {
     int seasonBest;
     int elo;
