@@ -1,5 +1,5 @@
 // The end-of-season and Quillmar road popups as the popups manager shows
-// them in the running client.
+// them, each on its own with its shipped layout and configuration.
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,27 +7,28 @@
 #include <gtest/gtest.h>
 
 #include "core/text/translation.h"
-#include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/progression/season/popup_end_of_season_handler.h"
 #include "menus/progression/season/quillmar_road_info_handler.h"
 #include "menus/progression/season/season_popup_layouts.h"
 #include "menus/testing/journal_texts.h"
-#include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
-#include "net/session/session_access.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 namespace {
 
 using C = SeasonPopupControls;
-using engine::testing::The;
 
-class SeasonPopups : public menus_testing::MenusShellFixture {
+class SeasonPopups : public menus_testing::PopupFixture {
  protected:
-  void SetUp() override { StartOnMenus(); }
+  void SetUp() override {
+    AddPopup(ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
+    AddPopup(ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout);
+    PopupFixture::SetUp();
+  }
 
   // The queue's entry the log-in makes for a season's end.
   void QueueEndOfSeason(const std::string& previousMaximum) {
@@ -37,7 +38,6 @@ class SeasonPopups : public menus_testing::MenusShellFixture {
     Popups().OpenQueuedPopup(false);
     harness_.Step();
   }
-  Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
   // A press in the middle of the screen.
   void TapAnywhere() { harness_.Tap({960.0f, 540.0f}); }
 };
