@@ -490,10 +490,11 @@ TEST_F(ClientCommand, DumpScreenPrintsTheFightScreenAtEachInputPhase) {
   std::filesystem::remove_all(folder);
 }
 
-// The README's second run: a returning guest goes through the team
-// selection to an online arena match against the backend's bot, played
-// round by round over HTTP; the rewards carry the backend's replay of the
-// match, and the client's own replay agrees with skarnhold-sim's.
+// The main command's second run (docs/main-command.md): a returning guest
+// goes through the team selection to an online arena match against the
+// backend's bot, played round by round over HTTP; the rewards carry the
+// backend's replay of the match, and the client's own replay agrees with
+// skarnhold-sim's.
 TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-online-" + std::to_string(getpid()) + ".json");
