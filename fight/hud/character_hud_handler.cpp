@@ -342,10 +342,6 @@ bool CharacterHUDHandler::SetUltimateCharges(int charges) {
   SetFill(m_UltimateSlider,
           m_UltimateCost > 0 ? static_cast<float>(charges) / static_cast<float>(m_UltimateCost) : 0.0f);
   const bool ready = charges >= m_UltimateCost && previous < m_UltimateCost;
-  // Spent: the model's highlight goes with the charges.
-  if (previous >= m_UltimateCost && charges < m_UltimateCost) {
-    if (AnimationController* model = Model()) model->SetHighlightVisuals(false);
-  }
   GetEngine().GetJournal().Info(
       kChannel, "ultimate",
       {{"id", CharacterId()}, {"charges", std::to_string(charges)}, {"ready", ready ? "true" : "false"}});
