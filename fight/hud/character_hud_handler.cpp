@@ -132,7 +132,8 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
   SetActive(m_LegendaryPerk, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
-  SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+  // The enemy's own name, shown as it stands.
+  SetupCommon(def.Name, std::to_string(hp), shield, anchor, std::move(character));
 }
 
 void CharacterHUDHandler::SetupLegendaryPerk(const HeroVariantDef& variant) {

@@ -12,6 +12,7 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "fight/testing/hud_fixture.h"
@@ -131,6 +132,17 @@ TEST_F(CharacterHudTest, AnEnemysHudGoesWhenItsRedBarIsEmptyAndAHerosStays) {
   EXPECT_FLOAT_EQ(FillOf(enemy.m_HealthBarRed), 0.0f);
   EXPECT_TRUE(hero.GetObject().ActiveSelf());
   EXPECT_FLOAT_EQ(FillOf(hero.m_HealthBarRed), 0.0f);
+}
+
+// An enemy's HUD reads its definition's own name as it stands, not the
+// translation of its name's text id.
+TEST_F(CharacterHudTest, AnEnemysHudShowsItsDefinitionsOwnName) {
+  EnemyDef renamed = GameUtils::GameData().GetEnemyById("enemy_0001");
+  renamed.Name = "Marsh Rat";
+  ASSERT_NE(GameUtils::GetTranslationOrTerm(renamed.m_NameTID), renamed.Name) << "the two must differ";
+  CharacterHUDHandler& hud = MakeHud();
+  hud.Setup(renamed, nullptr, Character("enemy", 100, false, false));
+  EXPECT_EQ(The(hud.m_Name).VisibleText(), "Marsh Rat");
 }
 
 TEST_F(CharacterHudTest, TheUltimateCostSetsTheSegmentMarks) {
