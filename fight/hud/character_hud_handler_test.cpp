@@ -15,6 +15,7 @@
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/hud/ultimate_feedback_handler.h"
+#include "fight/hud/ultimate_progress_bar_handler.h"
 #include "fight/testing/hud_fixture.h"
 #include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
@@ -180,6 +181,33 @@ TEST_F(CharacterHudTest, ChargesReachingTheCostPlayTheReadyFeedbackOnce) {
                                                       "fight.hud: ultimate id=hero charges=100 ready=false"}));
 }
 
+// The ultimate's ring follows the charges the HUD shows out of the cost,
+// with a mark every segment; a prediction draws the planned charges on its
+// prediction layer, shown only with the prediction; a planned spend empties
+// the charges while the prediction shows.
+TEST_F(CharacterHudTest, TheUltimateRingFollowsTheChargesAndThePlannedCharges) {
+  CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true, 600));
+  UltimateProgressBarHandler& ring = The(hud.m_UltimateProgressBar);
+  const auto fill = [](const engine::Ref<engine::Image>& layer) { return The(layer).FillAmount(); };
+  EXPECT_EQ(The(ring.m_ContainerSeparators).ChildCount(), 3u) << "a mark at 0, 200 and 400";
+  hud.SetUltimateCharges(150);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.25f);
+  EXPECT_FLOAT_EQ(fill(ring.m_FlashProgressBar), 0.25f) << "the flash layer has the charges' shape";
+  EXPECT_EQ(&The(ring.m_FlashProgressBar), The(hud.m_UltimateFeedbackHandler).m_ImageFlashBar.Get());
+
+  hud.SetPredictionUltimateCharges(450);
+  hud.ShowPredictionVisuals(true);
+  EXPECT_TRUE(The(ring.m_PredictionProgressBar).GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(fill(ring.m_PredictionProgressBar), 0.75f);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.25f) << "a gain keeps the charges drawn";
+  hud.SetPredictionUltimateCharges(0);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.0f) << "a spend";
+  hud.ShowPredictionVisuals(false);
+  EXPECT_FALSE(The(ring.m_PredictionProgressBar).GetObject().ActiveSelf());
+  hud.SetUltimateCharges(600);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 1.0f);
+}
+
 TEST_F(CharacterHudTest, OnlyThePlayersCharactersFlashTheirGains) {
   CharacterHUDHandler& mine = Hero(Character("mine", 100, true, true, 600));
   CharacterHUDHandler& theirs = Hero(Character("theirs", 100, true, false, 600));
@@ -301,11 +329,13 @@ TEST_F(CharacterHudTest, CastingTheUltimateEmptiesTheBarOverASecond) {
   EXPECT_EQ(TakeSounds(), std::vector<std::string>{"ULTIMATE_READY"});
   h.Step(10);
   EXPECT_NEAR(FillOf(hud.m_UltimateSlider), 0.5f, 0.051f);
+  EXPECT_NEAR(FillOf(The(hud.m_UltimateProgressBar).m_ProgressBar), 0.5f, 0.051f) << "the ring empties alike";
   EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.8f) << "the glow fades under 0.4 only";
   h.Step(8);
   EXPECT_LT(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.5f);
   h.Step(4);
   EXPECT_FLOAT_EQ(FillOf(hud.m_UltimateSlider), 0.0f);
+  EXPECT_FLOAT_EQ(FillOf(The(hud.m_UltimateProgressBar).m_ProgressBar), 0.0f);
   EXPECT_FALSE(Active(hud.m_ContainerUltimate));
   EXPECT_TRUE(Active(hud.m_ContainerUltiReady_Glow));
   EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.0f);
