@@ -218,7 +218,8 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   // every shown stage character's view marks whether the skill may target
   // it, with its selector's icon, the vulnerable label where the skill hits
   // it harder, and the random icon where the prediction sends the skill to
-  // a random target instead.
+  // a random target instead. Journalled as "aim skill=ID caster=ID
+  // targetable=ID[:ICON][!],…" ("!": vulnerable; "none" when none).
   void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill);
   // On the prediction board before the end of the round, a dizzy caster or
   // a stealthy target would send a single-target skill elsewhere at random.

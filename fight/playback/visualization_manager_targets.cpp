@@ -67,6 +67,9 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
               tutorial->m_CurrentAction->m_ForceTarget
           ? &tutorial->m_CurrentAction->m_TargetDefId
           : nullptr;
+  // The marks as shown, for the journal: the targetable characters, with
+  // their icon when it is not none and "!" when vulnerable.
+  std::string marked;
   for (const Raid::CharacterPtr& target : stage) {
     if (target == nullptr) continue;
     CharacterHandler* view = characters->GetCharacterHandlerById(target->m_Id);
@@ -79,9 +82,16 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
     const bool vulnerable = fight::IsVulnerable(*target, Resistance(*caster, *target, simulator.Database())) &&
                             CharacterHandler::ShowVulnerableWhenTargeted(*skill);
     const bool otherSide = target->m_IsPlayer != caster->m_IsPlayer;
-    view->ShowTargeteableIndicator(valid, fight::TargetIcon(mainType, !otherSide, randomised), otherSide, vulnerable,
-                                   randomised);
+    const SelectorVFXAnimators::SelectorIcon icon = fight::TargetIcon(mainType, !otherSide, randomised);
+    view->ShowTargeteableIndicator(valid, icon, otherSide, vulnerable, randomised);
+    if (!view->m_Targeteable) continue;
+    marked += (marked.empty() ? "" : ",") + target->m_Id;
+    if (icon != SelectorVFXAnimators::SelectorIcon::NONE) marked += std::string(":") + ToString(icon);
+    if (vulnerable && otherSide) marked += "!";
   }
+  Journal("aim", {{"skill", skill->m_SkillDefId.value_or("")},
+                  {"caster", caster->m_Id},
+                  {"targetable", marked.empty() ? "none" : marked}});
 }
 
 bool VisualizationManager::IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster,
