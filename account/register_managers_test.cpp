@@ -26,6 +26,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/testing/the.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
@@ -37,6 +38,8 @@
 #include "net/testing/rest_fixture.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/orientation/orientation_controller.h"
+#include "shell/orientation/orientation_manager.h"
 #include "shell/root/match_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
@@ -97,6 +100,18 @@ TEST_F(ClientWiring, TheAccountsLayerFillsEverySlotItOwns) {
   EXPECT_NE(persistentUi->m_LoginController.Get(), nullptr);
   EXPECT_NE(persistentUi->m_AccountPopup.Get(), nullptr);
   EXPECT_NE(persistentUi->m_InputAsker.Get(), nullptr);
+}
+
+TEST_F(ClientWiring, TheLogInBackgroundIsLaidOutForTheOrientationTheManagerMeasures) {
+  StartClient();
+  const auto* controller = harness_->FindFirst<shell::OrientationController>();
+  ASSERT_NE(controller, nullptr) << "on the log-in scene's background canvas";
+  ASSERT_TRUE(StepUntil([&] { return controller->m_OrientationManager.Get() != nullptr; }));
+  const engine::UiScaler& scaler = The(controller->GetObject().Get<engine::UiScaler>());
+  EXPECT_EQ(scaler.ReferenceResolution(), The(controller->m_OrientationManager.Get()).m_LandscapeRefReso);
+  EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 1.0f) << "it matches the height";
+  ASSERT_EQ(controller->m_LandscapeCanvases.size(), 1u);
+  EXPECT_TRUE(The(controller->m_LandscapeCanvases[0].Get()).ActiveSelf()) << "the landscape picture shows";
 }
 
 TEST_F(ClientWiring, AnAnnouncedMaintenanceShowsItsCountdown) {

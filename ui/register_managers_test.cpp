@@ -12,6 +12,7 @@
 
 #include "core/slots/manager_slots.h"
 #include "core/text/text_table.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
@@ -131,6 +132,31 @@ TEST_F(RegisteredStartup, TheInvalidActionBannerShowsAboveEveryPopupForItsTime) 
   EXPECT_GT(refusal, question) << "the banner is drawn over the popup";
   harness_.StepFor(2.6f);
   EXPECT_FALSE(dynamic_cast<InvalidActionMessageHandler&>(*banner).IsShown());
+}
+
+TEST_F(RegisteredStartup, AClickOnAnInformationPopupClosesItAndASecondOneSoonAfterDoesNothing) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  auto* popups = dynamic_cast<PopupsManager*>(root.m_PopupsManager.Get());
+  ASSERT_NE(popups, nullptr);
+  ASSERT_TRUE(StepUntil([] { return GameUtils::CanProcessInput(); }));
+  harness_.StepFor(1.0f);
+  const auto showAndTap = [&] {
+    popups->ShowPopupGenericInfo("News", "Patch notes");
+    harness_.Step();
+    engine::Object* info = popups->GetPopupByType(PopupKind::GENERIC_INFO);
+    if (info == nullptr || !popups->IsPopupShown(PopupKind::GENERIC_INFO)) return false;
+    harness_.Tap(*info);
+    return true;
+  };
+  ASSERT_TRUE(showAndTap());
+  EXPECT_FALSE(popups->IsPopupShown(PopupKind::GENERIC_INFO));
+  ASSERT_TRUE(showAndTap());
+  EXPECT_TRUE(popups->IsPopupShown(PopupKind::GENERIC_INFO)) << "input stays blocked for 0.2 s";
+  harness_.StepFor(0.25f);
+  harness_.Tap(*popups->GetPopupByType(PopupKind::GENERIC_INFO));
+  EXPECT_FALSE(popups->IsPopupShown(PopupKind::GENERIC_INFO));
 }
 
 // The index of the first drawn item showing the sprite, or the item count.

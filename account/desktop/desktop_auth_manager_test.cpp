@@ -14,6 +14,8 @@
 #include "account/testing/flow_controls.h"
 #include "account/testing/flows_fixture.h"
 #include "core/errors/error_texts.h"
+#include "engine/input/selection.h"
+#include "engine/input/ui_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/text_input.h"
 #include "testing/backend/auth_routes.h"
 #include "testing/backend/scripted_reply.h"
+#include "ui/tooltips/password_tooltip_checker.h"
 
 namespace {
 
@@ -232,6 +235,43 @@ TEST_F(DesktopFlow, PasswordFieldsShowMasksAreTrimmedAndForceTheLogInPage) {
   EXPECT_EQ(persistent_->m_UserLoginType, account::PersistentAuthManager::LoginMode::NORMAL_LOGIN);
   EXPECT_TRUE(flow_->m_ForceNormalLogin);
   EXPECT_TRUE(platform::test_support::JournalHides(harness_.GetJournal(), "s3cret"));
+}
+
+TEST_F(DesktopFlow, TheNewPasswordsRulesShowBesideItWhileItHoldsText) {
+  ASSERT_TRUE(SetUpScreen());
+  // The flow itself only hides the Tolk register panel.
+  The(flow_->m_RegisterSectionTolk.Get()).SetActive(true);
+  harness_.Step(2);
+  engine::TextInput& password = The(flow_->m_RegisterPassword1Input);
+  const auto* checker = flow_->GetObject().GetInChildren<ui::PasswordTooltipChecker>(true);
+  ASSERT_NE(checker, nullptr);
+  const engine::Object& box = The(checker->m_InfoBox.Get());
+  EXPECT_FALSE(box.ActiveSelf()) << "nothing typed yet";
+  EXPECT_TRUE(The(checker->m_ArrowLeft.Get()).ActiveSelf()) << "it points left, at the field";
+  password.SetText("abcdefgh");
+  EXPECT_TRUE(box.ActiveSelf());
+  EXPECT_EQ(TextOf(checker->m_TextContent.Get()), ui::PasswordTooltipChecker::BuildRuleText("abcdefgh"));
+  EXPECT_NE(TextOf(checker->m_TextContent.Get()).find(Translated("LOGIN/TID_PASSWORD_MUST_CONTAIN")),
+            std::string::npos);
+  password.SetText("");
+  EXPECT_FALSE(box.ActiveSelf());
+}
+
+TEST_F(DesktopFlow, TabMovesFromOneFieldOfTheFormToTheNext) {
+  ASSERT_TRUE(SetUpScreen());
+  The(flow_->m_AskDatSection.Get()).SetActive(true);
+  harness_.Step(2);
+  engine::Selection& selection = engine_.Facility<engine::UiInput>().GetSelection();
+  engine::Object& email = The(flow_->m_RegisterEmailInput).GetObject();
+  selection.SetSelected(&email);
+  harness_.KeyDown(engine::Key::Tab);
+  harness_.Step();
+  harness_.KeyUp(engine::Key::Tab);
+  EXPECT_EQ(selection.Current(), &The(flow_->m_RegisterNickname).GetObject()) << "the field below";
+  harness_.KeyDown(engine::Key::LeftShift);
+  harness_.KeyDown(engine::Key::Tab);
+  harness_.Step();
+  EXPECT_EQ(selection.Current(), &email) << "Shift+Tab goes back up";
 }
 
 TEST_F(DesktopFlow, AnotherTolkFailureShowsItsTextAndLogsOut) {

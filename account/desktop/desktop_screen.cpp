@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/toolkit/buttons/tab_navigation.h"
+#include "ui/tooltips/password_tooltip_layout.h"
 
 namespace account {
 
@@ -21,6 +23,8 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   using C = DesktopControls;
   engine::Object& screen = Panel(canvas, "DesktopAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<DesktopAuthManager>();
+  // Tab and Shift+Tab move between the forms' fields and buttons.
+  screen.Add<ui::TabNavigation>();
 
   engine::Object& loginSection = Panel(screen, "LoginSection", {0.0f, -120.0f}, {700.0f, 400.0f});
   // Shown by the set-up unless a remembered account logs in by itself.
@@ -34,8 +38,10 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   engine::Object& registerTolk = Panel(screen, "RegisterSectionTolk", {0.0f, -120.0f}, {700.0f, 400.0f});
   registerTolk.SetActive(false);
   flow.m_RegisterSectionTolk = &registerTolk;
-  flow.m_RegisterPassword1Input =
-      &Field(registerTolk, "Password1", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, 60.0f});
+  engine::TextInput& password = Field(registerTolk, "Password1", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, 60.0f});
+  flow.m_RegisterPassword1Input = &password;
+  // The rules beside the new password, right of the field, pointing back.
+  ui::BuildPasswordTooltip(registerTolk, password, {555.0f, 60.0f}, false);
   flow.m_RegisterPassword2Input =
       &Field(registerTolk, "Password2", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, -60.0f});
 

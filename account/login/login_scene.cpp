@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "shell/orientation/orientation_controller.h"
 #include "ui/kit/layout_nodes.h"
 
 namespace account {
@@ -50,6 +51,10 @@ void BuildLoginScene(engine::Scene& scene) {
   login.m_BackgroundDefault = engine::Sprite::Make("LoginBackgroundDefault", 1920.0f, 1080.0f);
   login.m_BackgroundSignIn = engine::Sprite::Make("LoginBackgroundSignIn", 1920.0f, 1080.0f);
   image.SetSprite(login.m_BackgroundDefault);
+  // The picture is a landscape one: the canvas lays it out as the device
+  // turns (the flows' canvases are the log-in controller's to show).
+  auto& orientation = background.Add<shell::OrientationController>();
+  orientation.m_LandscapeCanvases.emplace_back(&image.GetObject());
 
   engine::Object& mobile = FlowCanvas(root, "MobileCanvas");
   login.m_MobileCanvas = &mobile;

@@ -306,6 +306,11 @@ TEST_F(ProfileScreen, TheTolkTextFollowsTheTolkId) {
   EXPECT_EQ(Shows(In(C::kTolk, C::kNotLinked)), Tr("PROFILE/TID_NOT_LINKED_WITH_TOLK"));
 }
 
+TEST_F(ProfileScreen, ThePlayersAccountIdShowsUnderTheTolkLine) {
+  ASSERT_FALSE(player->GetPlayerId().empty());
+  EXPECT_EQ(Shows(C::kAccountId), Tr("MISC/TID_ID") + ": " + player->GetPlayerId());
+}
+
 TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
   player->m_ELO = 1250;
   player->m_AvatarId = "avatar_0001";

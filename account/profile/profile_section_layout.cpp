@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
+#include "ui/toolkit/widgets/text_set_account_id.h"
 
 namespace account {
 
@@ -106,6 +107,8 @@ void BuildProfileSectionLayout(engine::Object& root) {
       &kit::Label(tolk, C::kNotLinked, "PROFILE/TID_NOT_LINKED_WITH_TOLK", {-100.0f, 0.0f}, {500.0f, 50.0f})
            .GetObject();
   kit::Button(tolk, C::kTolkButton, "PROFILE/TID_BUTTON_TOLK_ID", {300.0f, 0.0f}, kButton, h, C::kLinkTolk);
+  // The player's account id under the Tolk line, for a message to support.
+  kit::Label(root, C::kAccountId, "", {-520.0f, -370.0f}, {800.0f, 50.0f}).GetObject().Add<ui::TextSetAccountId>();
 
   h.m_EditAvatarButton = &kit::Button(root, C::kEditAvatar, "PROFILE/TID_BUTTON_EDIT_AVATAR", {-600.0f, 250.0f},
                                       kButton, h, C::kOpenAvatarPanel);

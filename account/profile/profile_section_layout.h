@@ -25,6 +25,7 @@ struct ProfileControls {
   static constexpr const char* kLinked = "Linked";
   static constexpr const char* kNotLinked = "NotLinked";
   static constexpr const char* kTolkButton = "TolkButton";
+  static constexpr const char* kAccountId = "AccountId";
   static constexpr const char* kEditAvatar = "EditAvatar";
   static constexpr const char* kArenaPasses = "ArenaPasses";
   static constexpr const char* kQuests = "Quests";

@@ -20,13 +20,13 @@ struct CipherKeys {
 std::optional<CipherKeys> Keys() {
   core::ClientSettings* settings = core::CurrentClientSettings();
   if (settings == nullptr) return std::nullopt;
-  auto key = settings->Get(core::ClientSettings::kStringCipherKey);
-  auto iv = settings->Get(core::ClientSettings::kStringCipherIv);
-  if (!key || !iv) {
-    GameLog::LogError("StringCipher: the cipher key or IV is not set in the client settings");
+  const std::vector<std::string> problems = KeyProblems(*settings);
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) GameLog::LogError("StringCipher: " + problem);
     return std::nullopt;
   }
-  return CipherKeys{std::move(*key), std::move(*iv)};
+  return CipherKeys{*settings->Get(core::ClientSettings::kStringCipherKey),
+                    *settings->Get(core::ClientSettings::kStringCipherIv)};
 }
 
 void LogFailure(std::string_view what, const platform::Error& error) {
@@ -34,6 +34,21 @@ void LogFailure(std::string_view what, const platform::Error& error) {
 }
 
 }  // namespace
+
+std::vector<std::string> KeyProblems(const core::ClientSettings& settings) {
+  std::vector<std::string> problems;
+  const auto check = [&](std::string_view key, std::size_t length) {
+    const std::optional<core::SecretSetting> value = settings.Get(key);
+    if (!value) {
+      problems.push_back("the setting " + std::string(key) + " is not set");
+    } else if (value->Reveal().size() != length) {
+      problems.push_back("the setting " + std::string(key) + " is not " + std::to_string(length) + " bytes long");
+    }
+  };
+  check(core::ClientSettings::kStringCipherKey, kKeyLength);
+  check(core::ClientSettings::kStringCipherIv, kIvLength);
+  return problems;
+}
 
 std::optional<std::string> Encrypt(std::string_view text) {
   engine::Engine* engine = engine::Engine::Current();

@@ -12,11 +12,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace core {
+class ClientSettings;
+}
 
 namespace GameUtils::StringCipher {
 
 inline constexpr std::size_t kPrefixLength = 5;
+// AES-256 takes a 32-byte key; CBC a 16-byte IV.
+inline constexpr std::size_t kKeyLength = 32;
+inline constexpr std::size_t kIvLength = 16;
 inline constexpr std::string_view kPrefixAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// Why the key and IV of the settings cannot serve, one message each, naming
+// the key and never the value: a missing one, or one of another length.
+std::vector<std::string> KeyProblems(const core::ClientSettings& settings);
 
 // The Base64 text of prefix + text encrypted. Absent, with a journal error
 // that names no secret, when there is no engine or the key or IV is missing

@@ -55,7 +55,11 @@ TEST_F(StringCipherTest, BadSettingsAndBadCipherTextsFailClearlyWithoutShowingSe
   Settings().Remove(core::ClientSettings::kStringCipherIv);
   EXPECT_EQ(GameUtils::StringCipher::Encrypt("text"), std::nullopt);
 
-  EXPECT_EQ(harness_.GetJournal().Count("game", "StringCipher"), 4u);
+  // Each key that cannot serve is named, the short key as well as the
+  // missing IV.
+  EXPECT_EQ(harness_.GetJournal().Count("game", "StringCipher"), 5u);
+  EXPECT_EQ(harness_.GetJournal().Count("game", "the setting stringCipherKey is not 32 bytes long"), 2u);
+  EXPECT_EQ(harness_.GetJournal().Count("game", "the setting stringCipherIv is not set"), 1u);
   EXPECT_TRUE(platform::test_support::JournalHides(harness_.GetJournal(), "too-short-key-value"));
 }
 

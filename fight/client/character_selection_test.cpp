@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "content/defs/hero_def.h"
+#include "content/defs/perk_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_visor_handler.h"
 #include "fight/client/hero_picker_tutorial.h"
@@ -169,6 +171,54 @@ TEST_F(HeroPickerTest, ADeckShorterThanThePlacesFillsBlanksAndIsInvalid) {
       const CharacterSelectionSkillHandler& place = The(visor.m_Skills[i]);
       EXPECT_EQ(place.ShownPicture() == "Sprites/BlankSkill", i >= defaults) << places << " " << i;
       EXPECT_FALSE(The(place.m_Runed).ActiveSelf()) << "the default cards carry no rune";
+    }
+  }
+}
+
+// The visor's perk slots follow the hero's level: a slot the level opens
+// shows its equipped perk (or stays empty, also for a perk the content
+// lacks) in the frame of that level's rarity; the others, and every slot
+// of a hero without perks, show locked with the level that opens them.
+TEST_F(HeroPickerTest, PerkSlotsShowTheEquippedPerksInTheSlotsTheLevelOpens) {
+  const HeroDef& hero = GameUtils::GameData().GetHeroById("hero_0001");
+  struct Slot {
+    const char* perk;  // the perk shown, "" for an open empty slot
+    bool locked;
+    Raid::RarityType rarity;
+  };
+  using R = Raid::RarityType;
+  const struct {
+    int level;
+    bool perks;
+    std::vector<Slot> slots;
+  } cases[] = {
+      {1, true, {{"perk_0001", false, R::UNCOMMON}, {"", true, R::COUNT}, {"", true, R::COUNT}}},
+      {8, true, {{"perk_0001", false, R::LEGENDARY}, {"", false, R::EPIC}, {"", false, R::UNCOMMON}}},
+      {8, false, {{"", true, R::COUNT}, {"", true, R::COUNT}, {"", true, R::COUNT}}},
+  };
+  for (const auto& c : cases) {
+    engine::Object& object = h->CreateObject("Visor");
+    auto& visor = object.Add<CharacterSelectionVisorHandler>();
+    for (int i = 0; i < 3; ++i) {
+      engine::Object& holder = h->CreateObject("PerkSlot", &object);
+      auto& slot = holder.Add<PerkSlotHandler>();
+      slot.m_ContainerLocked = &h->CreateObject("Locked", &holder);
+      slot.m_ContainerUnlocked = &h->CreateObject("Unlocked", &holder);
+      visor.m_PerkSlots.emplace_back(&slot);
+    }
+    Raid::SkinInstanceData skin(hero.m_DefaultVariant.m_Id, c.level);
+    if (c.perks) {
+      skin.m_Perks->m_Equipment = {"perk_0001", "", "perk_9999"};
+    } else {
+      skin.m_Perks.reset();
+    }
+    visor.Setup(skin, false);
+    for (std::size_t i = 0; i < c.slots.size(); ++i) {
+      const PerkSlotHandler& slot = The(visor.m_PerkSlots[i]);
+      const std::string shown = slot.m_PerkDef != nullptr ? slot.m_PerkDef->m_Id : std::string();
+      EXPECT_EQ(shown, c.slots[i].perk) << c.level << " " << i;
+      EXPECT_EQ(The(slot.m_ContainerLocked).ActiveSelf(), c.slots[i].locked) << c.level << " " << i;
+      EXPECT_EQ(slot.m_SlotRarity, c.slots[i].rarity) << c.level << " " << i;
     }
   }
 }

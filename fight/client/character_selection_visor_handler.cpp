@@ -1,25 +1,31 @@
 #include "fight/client/character_selection_visor_handler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/perk_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/level_text.h"
 #include "core/text/translation.h"
+#include "core/utils/combat_view.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_rect.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/client/hero_picker_tutorial.h"
 #include "fight/client/match_launch.h"
+#include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "sim/records/owned_items.h"
+#include "sim/records/shared_constants.h"
 #include "ui/kit/controls.h"
 
 namespace {
@@ -73,10 +79,36 @@ void CharacterSelectionVisorHandler::Setup(const Raid::SkinInstanceData& skin, b
       if (place != nullptr) place->SetupBlank();
     }
   }
-  // LEAST FORM: the perk slot displays (`m_PerkSlots`) are not set up: the
-  // perk slot's set-up with a perk and a rarity, or locked with its unlock
-  // level, comes with the skill book's perk slots.
+  SetupPerkSlots(skin, variant);
   ui::kit::SetShown(m_ContainerInvalidDeck, m_InvalidDeck);
+}
+
+void CharacterSelectionVisorHandler::SetupPerkSlots(const Raid::SkinInstanceData& skin, const HeroVariantDef& variant) {
+  using Constants = Raid::SharedConstants::Game;
+  // The table has rows for the hero levels only: a level past them reads
+  // the last row.
+  const int row = std::clamp(skin.m_Level, 1, Constants::kHeroLevels) - 1;
+  const auto& rarities = Constants::PerkSlotRaritiesByLevel[static_cast<std::size_t>(row)];
+  std::string shown;
+  for (std::size_t i = 0; i < m_PerkSlots.size(); ++i) {
+    PerkSlotHandler* slot = m_PerkSlots[i].Get();
+    if (slot == nullptr) continue;
+    if (!shown.empty()) shown += ",";
+    const int unlock = GameUtils::GetPerkSlotUnlockLevel(static_cast<int>(i));
+    // A slot that never opens (no unlock level) stays locked.
+    if (!skin.m_Perks || unlock < 1 || skin.m_Level < unlock || i >= rarities.size()) {
+      slot->SetupLocked(unlock);
+      shown += "locked:" + std::to_string(unlock);
+      continue;
+    }
+    const std::vector<std::string>& equipped = skin.m_Perks->m_Equipment;
+    const PerkDef* perk = i < equipped.size() && !equipped[i].empty() ? Model::FindPerkDef(equipped[i]) : nullptr;
+    slot->Setup(perk, perk != nullptr ? variant.GetPerkUnlockInfo(perk, &skin) : std::nullopt, rarities[i]);
+    shown += perk != nullptr ? perk->m_Id : std::string("empty");
+  }
+  GetEngine().GetJournal().Info(
+      kChannel, "visor",
+      {{"skin", skin.m_DefId.value_or(std::string())}, {"level", std::to_string(skin.m_Level)}, {"perks", shown}});
 }
 
 void CharacterSelectionVisorHandler::SetActiveVisorButtons(bool show) { ui::kit::SetShown(m_VisorButtons, show); }

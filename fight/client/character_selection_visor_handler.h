@@ -1,8 +1,9 @@
 // `CharacterSelectionVisorHandler`: one hero of the line-up in the hero
 // selection: its names and level, its ultimate and deck as skill icons (a
 // blank for every empty place, which marks the deck invalid and keeps the
-// selection's Play disabled), and the swap and collection buttons that
-// pass the player's choice to the selection.
+// selection's Play disabled), its equipped perks in the slots its level
+// opens (the others locked with the level that opens them), and the swap
+// and collection buttons that pass the player's choice to the selection.
 #pragma once
 
 #include <vector>
@@ -17,10 +18,14 @@ namespace Raid {
 class SkinInstanceData;
 }
 
+class HeroVariantDef;
 class PerkSlotHandler;
 
 class CharacterSelectionVisorHandler : public engine::Component {
  public:
+  // Each set-up's slots: "visor skin=ID level=N perks=PERK|empty|locked:LEVEL,...".
+  static constexpr const char* kChannel = "fight.team";
+
   CharacterSelectionVisorHandler();
   CharacterSelectionVisorHandler(const CharacterSelectionVisorHandler&) = default;
 
@@ -49,6 +54,7 @@ class CharacterSelectionVisorHandler : public engine::Component {
   void OnConfirmButtonClicked();
 
  private:
+  void SetupPerkSlots(const Raid::SkinInstanceData& skin, const HeroVariantDef& variant);
   // The buttons' calls by name, their index or place as the call's number.
   void SwapPressed(float buttonIndex) { ButtonSwapClicked(static_cast<int>(buttonIndex)); }
   void CollectionPressed(float position) { OnButtonCollectionClicked(static_cast<int>(position)); }

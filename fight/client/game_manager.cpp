@@ -329,9 +329,25 @@ void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse
   if (m_Simulator->HasConfig() && m_Simulator->Config().IsRemotePvP()) StartRoundTimer(RoundDeadlineMs());
   m_AskingServerForRoundActions = false;
   const int round = ShownRound();
-  if (!response.m_RandomSeeds || response.m_RandomSeeds->size() < 3 || !response.m_RoundActions) {
-    // Never a round played from stale seeds or an index past the end.
+  if (!response.m_RandomSeeds || response.m_RandomSeeds->size() != 3 || !response.m_RoundActions) {
+    // A round has its three seeds: never one played from stale seeds, an
+    // index past the end, or seeds meant for something else.
     GameUtils::GameLog::LogError("[GameManager] A round answer without three seeds and the round's actions", true);
+    GameUtils::HandleGameplayServerError(BackendResponseCode::INTERNAL_ERROR, nullptr, 0);
+    return;
+  }
+  // The backend's answer resolves the round this client waits for, named as
+  // its post names it (the round counter minus 1); the local match server
+  // answers in place and names none.
+  const MatchManager* match = Match();
+  const int awaited = m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound - 1 : 0;
+  if (match != nullptr && !match->m_IsUsingLocalServer && response.m_Round != awaited) {
+    GameUtils::GameLog::LogError("[GameManager] A round answer for round " + std::to_string(response.m_Round) +
+                                     " while round " + std::to_string(awaited) + " waits for its answer",
+                                 true);
+    // One already applied (asked twice) changes nothing; any other cannot
+    // be played.
+    if (response.m_Round < awaited) return;
     GameUtils::HandleGameplayServerError(BackendResponseCode::INTERNAL_ERROR, nullptr, 0);
     return;
   }

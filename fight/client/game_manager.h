@@ -157,6 +157,9 @@ class GameManager : public Singleton<GameManager>,
   // The player has played or taken back the card of `skillDefId`: the
   // scripted action of that kind on that card is met.
   void TutorialActionDone(ActionType kind, const std::string& skillDefId);
+  // An instant card went onto the timeline with its targets: the tutorial's
+  // first-instant interruption is queued (once per fight, in a tutorial).
+  void TutorialInstantPrepared(const Raid::Skill& skill);
 
   // ---- entries of the playback ----
   void ShowReadyButton();
@@ -195,7 +198,8 @@ class GameManager : public Singleton<GameManager>,
   // Whether some card of the local side's hands may join the timeline now.
   bool HasPlayableSkillsInHand();
 
-  void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
+  // The controller plays the local side itself from now on, or stops.
+  void SetAutoPlay(bool autoplay);
 
   // ---- the ready button and the round timer ----
   // The ready button's press: ignored in the first round until a mulligan

@@ -172,6 +172,7 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
                                 {{"card", skill->m_SkillDefId.value_or("")},
                                  {"caster", caster->m_Id},
                                  {"target", target != nullptr ? target->m_Id : std::string("none")}});
+  TutorialInstantPrepared(*skill);
   TutorialActionDone(ActionType::PLAY_SKILL, skill->m_SkillDefId.value_or(std::string()));
   return true;
 }

@@ -257,6 +257,43 @@ TEST_F(GameManagerRound, AnAnswerWhileNoPhaseIsOpenIsAppliedAtOnce) {
   EXPECT_GT(game_->m_Simulator->m_SimBoard->m_CurrentRound, round);
 }
 
+// The backend's answer is played only for the round it resolves, with its
+// three seeds: a stale one (the last round's, asked again) changes nothing,
+// a later round's or one with other seeds is the server's error.
+TEST_F(GameManagerRound, AnOnlineAnswerIsPlayedOnlyForTheRoundItResolves) {
+  const struct {
+    const char* name;
+    int roundOffset;  // from the round awaited
+    std::size_t seeds;
+    bool played;
+    bool serverError;
+  } cases[] = {
+      {"the round awaited", 0, 3, true, false}, {"the round before, again", -1, 3, false, false},
+      {"a round ahead", 1, 3, false, true},     {"four seeds", 0, 4, false, true},
+      {"two seeds", 0, 2, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(SimulationType::PVP);
+    MatchManager& match = game_->GetObject().Add<MatchManager>();
+    match.m_IsUsingLocalServer = false;
+    game_->m_MatchManager = &match;
+    const int round = game_->m_Simulator->m_SimBoard->m_CurrentRound;
+    engine::EngineRandom random(3);
+    Model::RoundActionResponse answer = LocalMatchServer::MakeRoundAnswer(*game_->m_Simulator, random);
+    // As the post names the round: its counter minus 1.
+    answer.m_Round = round - 1 + c.roundOffset;
+    answer.m_RandomSeeds->resize(c.seeds, 7);
+    game_->OnServerMatchResponseReceived(answer);
+    EXPECT_EQ(game_->m_RoundActionsReceived, c.played);
+    EXPECT_EQ(game_->m_Simulator->m_SimBoard->m_CurrentRound > round, c.played);
+    const bool shown = std::any_of(slots_.popups.calls.begin(), slots_.popups.calls.end(), [](const std::string& call) {
+      return call.rfind("ShowPopupGameplayServerError", 0) == 0;
+    });
+    EXPECT_EQ(shown, c.serverError);
+  }
+}
+
 TEST_F(GameManagerRound, TheRoundTimerBlinksAndChecksAroundTheDeadline) {
   Start(SimulationType::PVP);
   h.SetFrameTime(0.1f);

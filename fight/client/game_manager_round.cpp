@@ -34,6 +34,12 @@ const char* ClosedBy(bool surrender, bool autoplay, bool ready) {
 
 }  // namespace
 
+void GameManager::SetAutoPlay(bool autoplay) {
+  if (m_Autoplay == autoplay) return;
+  m_Autoplay = autoplay;
+  GetEngine().GetJournal().Info(kChannel, "autoplay", {{"value", autoplay ? "on" : "off"}});
+}
+
 void GameManager::ShowReadyButton() { GetEngine().GetJournal().Info("fight.screen", "ready button shown"); }
 
 engine::Task GameManager::RequestPlayerInputs() {
@@ -111,6 +117,11 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (autoplayed && !m_Surrender) {
     DeterministicRandom tieBreak(GetEngine().GetRandom().Int(0, INT_MAX));
     fight::ChooseAutoplayActions(*m_Simulator, tieBreak);
+    // The cards the controller chose stand on the timeline as the player's
+    // would.
+    for (const Raid::CharacterAction& action : m_Simulator->m_PlayerAttemptedActions) {
+      if (action.m_Skill != nullptr) TutorialInstantPrepared(*action.m_Skill);
+    }
   }
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->ResetManaDiscounts();
   if (outOfTime) {

@@ -9,6 +9,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/tutorial_number.h"
 #include "net/tracking/analytics_events.h"
+#include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
@@ -68,6 +69,12 @@ void GameManager::TutorialActionDone(ActionType kind, const std::string& skillDe
   if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return;
   const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
   if (action.m_ActionType == kind && action.m_SkillDefId == skillDefId) tutorial->NextAction();
+}
+
+void GameManager::TutorialInstantPrepared(const Raid::Skill& skill) {
+  if (!skill.m_Instant || !IsTrainingMatch(m_Simulator.get())) return;
+  if (GameplayTutorialManager* tutorial = m_TutorialManager.Get())
+    tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_INSTANT_PREPARED);
 }
 
 bool GameManager::CheckTutorialForcedAction() const {

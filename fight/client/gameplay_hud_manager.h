@@ -43,8 +43,8 @@ class HudFight {
   virtual const Raid::SimulatorStateSnapshot* CurrentSnapshot() const = 0;
   // The playback runs without visuals.
   virtual bool IsNoVisuals() const = 0;
-  // The in-fight tutorial's first-kill interruption, and whether the
-  // tutorial is still handling its interruptions.
+  // Queues the in-fight tutorial's first-kill interruption and has the
+  // tutorial show its queue; whether an interruption still shows.
   virtual void AddFirstKillInterruption() = 0;
   virtual bool IsHandlingInterruptions() const = 0;
 };

@@ -146,6 +146,14 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   void ShowSearch(Raid::SimulationType type, const std::string& code);
   // The matchmaker is poked for a PVP or TOURNAMENT search.
   void Poke(Raid::SimulationType type);
+  // A search past the queue's time limit that the backend has not ended
+  // (its pokes never reached a matchmaker that pairs): the client ends it
+  // as the backend would, the popup telling the time limit and the queue
+  // left.
+  void EndOverdueSearch();
+
+  // Seconds of the search shown now, counted by its pokes.
+  int m_SearchSeconds = 0;
 
   // The last fetched match that was not kept; empty while none.
   std::string m_GaveUpMatchId;

@@ -9,7 +9,10 @@
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
 #include "fight/results/result_popups.h"
+#include "model/server/server_config_data.h"
 #include "net/rest/rest_client_helper.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/popups_control.h"
 #include "ui/popups/popups_manager.h"
@@ -21,6 +24,13 @@ using Raid::SimulationType;
 // The interval of the matchmaker's pokes; a friendly search waits for the
 // other player without any.
 constexpr int kPokeSeconds = 5;
+
+// The queue's time limit of the server configuration; 0 when none is set.
+int QueueSeconds() {
+  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
+  return config != nullptr ? config->m_QueuePVPTime : 0;
+}
 
 }  // namespace
 
@@ -45,9 +55,20 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
                                                            : Search::PVP;
   engine::Ref<MatchManager> self(this);
   std::function<void()> poke;
+  m_SearchSeconds = 0;
   if (!friendly) {
     poke = [self, type] {
-      if (MatchManager* manager = self.Get()) manager->Poke(type);
+      MatchManager* manager = self.Get();
+      if (manager == nullptr) return;
+      manager->m_SearchSeconds += kPokeSeconds;
+      // The backend ends a queue at its time limit; one it has not ended a
+      // poke later is ended here, so that the player is not left waiting.
+      const int limit = QueueSeconds();
+      if (limit > 0 && manager->m_SearchSeconds >= limit + kPokeSeconds) {
+        manager->EndOverdueSearch();
+        return;
+      }
+      manager->Poke(type);
     };
   }
   m_FindMatchPopup = fight::ShowPopupFindMatch(
@@ -63,6 +84,16 @@ void MatchManager::Poke(SimulationType type) {
     GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "PVP"}});
     net::RestClientHelper::TriggerPvpMatchmaking();
   }
+}
+
+void MatchManager::EndOverdueSearch() {
+  GetEngine().GetJournal().Info(kSearchChannel, "search overdue", {{"seconds", std::to_string(m_SearchSeconds)}});
+  // The popup shows the end of the search and lets the player close it, as
+  // when the backend stops the queue at its limit.
+  if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->m_ServerStopOrder = true;
+  m_FindMatchPopup = {};
+  // The backend forgets the queue; its notification then ends the search.
+  engine::StartTask(*this, FindMatch(SimulationType::UNDEFINED));
 }
 
 engine::Task MatchManager::ClosePopupAndWaitServerConfirmation(SimulationType type) {

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/text/translation.h"
+#include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
+#include "fight/results/popup_find_match_handler.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
 #include "platform/http/http_pacing.h"
+#include "testing/backend/scripted_reply.h"
 
 namespace {
 
@@ -79,6 +83,36 @@ TEST_F(OnlineSearch, AQueueEndedWhileTheFightsSceneLoadsGoesBackToTheMenus) {
   EXPECT_TRUE(harness_.GetJournal().Find("fight", "start").empty()) << "the fight never started";
   EXPECT_TRUE(harness_.GetJournal().Find("game", "while there is a scene loading").empty());
   EXPECT_TRUE(harness_.GetJournal().Find("game", "[GameManager]").empty()) << "left without an error";
+}
+
+// Pokes that never reach a matchmaker that pairs: the backend's queue
+// would end at its time limit (60 s in the server configuration), and when
+// it does not, the client ends the search a poke later itself: the popup
+// tells the time limit, the queue is left, and the player closes it.
+TEST_F(OnlineSearch, ASearchWhosePokesAllFailEndsAtTheQueuesTimeLimit) {
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
+  Serve(1000, 1);
+  backend_.Always("POST", "matchmaking/PVP", local_backend::ScriptedReply::HttpStatus(500));
+  engine::StartTask(*manager_, manager_->FindMatch(Raid::SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return !harness_.GetJournal().Find("fight.results", "search").empty(); }, 10.0));
+  const std::int64_t searching = FrameOf(MatchManager::kChannel, "searching");
+  ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() == nullptr; }, 80.0));
+  const std::vector<double> overdue = SecondsAfter(searching, MatchManager::kSearchChannel, "search overdue");
+  ASSERT_EQ(overdue.size(), 1u);
+  EXPECT_NEAR(overdue[0], 65.0, 0.2);
+  EXPECT_EQ(backend_.RequestsTo("matchmaking/PVP").size(), 12u) << "the pokes until the limit, none after";
+  ASSERT_TRUE(Paced([&] { return !backend_.RequestsTo("matches/queue/cancel").empty(); }, 5.0));
+  std::vector<std::string> stopped;
+  for (const engine::JournalEntry& line : harness_.GetJournal().Find("fight.results", "search")) {
+    if (line.Field("stopped") == "true") stopped.emplace_back(line.Field("seconds"));
+  }
+  EXPECT_EQ(stopped, std::vector<std::string>{"65"}) << "at the same tick";
+  // The popup stays to tell the player, until closed.
+  PopupFindMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupFindMatchHandler>());
+  EXPECT_EQ(engine::testing::The(popup.m_SearchingTimeText.Get()).Text(),
+            GameUtils::GetTranslation("INFO/TID_TIME_LIMIT_EXCEEDED"));
+  EXPECT_TRUE(popup.ClosePopup(false, true));
+  EXPECT_EQ(manager_->m_MatchData, nullptr);
 }
 
 }  // namespace

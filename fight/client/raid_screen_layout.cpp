@@ -354,6 +354,21 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
 
+// A developer build's buttons, over everything the playback hides: the
+// no-visuals switch, the controller's autoplay and the skip to the end of
+// the stage.
+void BuildDebugButtons(engine::Object& canvas, RaidUIManager& screen) {
+  engine::Object& debug = ui::kit::Panel(canvas, C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
+  screen.m_ContainerDebugButtons = &debug;
+  constexpr engine::Vec2 kDebugButton{180.0f, 60.0f};
+  const auto button = [&](const char* id, float y, const char* call) {
+    return ui::kit::Button(debug, id, "", {860.0f, y}, kDebugButton, screen, call).GetObject().Get<engine::Image>();
+  };
+  screen.m_DebugNoVisualsImage = button(C::kNoVisualsButton, -20.0f, C::kNoVisualsClicked);
+  screen.m_DebugAutoImage = button(C::kAutoButton, -90.0f, C::kAutoClicked);
+  button(C::kNextStageButton, -160.0f, C::kNextStageClicked);
+}
+
 }  // namespace
 
 RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
@@ -426,11 +441,6 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
   Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
-  engine::Object& debug = ui::kit::Panel(interface.GetObject(), C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
-  screen.m_ContainerDebugButtons = &debug;
-  engine::Button& noVisuals =
-      ui::kit::Button(debug, C::kNoVisualsButton, "", {860.0f, -20.0f}, {180.0f, 60.0f}, screen, C::kNoVisualsClicked);
-  screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = ui::kit::Place<HeroOverviewAllPerksPanel>(
@@ -438,6 +448,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   screen.m_RaidShopHandler =
       ui::kit::Place<RaidShopHandler>(canvasObject, T::kRaidShop, RaidShopControls::kRoot, {0.0f, 0.0f}, false);
+  BuildDebugButtons(canvasObject, screen);
   return screen;
 }
 

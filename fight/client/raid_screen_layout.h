@@ -56,6 +56,8 @@ struct RaidScreenControls {
   static constexpr const char* kTabSummary = "TabSummary";
   static constexpr const char* kSpeedButton = "SpeedButton";
   static constexpr const char* kNoVisualsButton = "NoVisualsButton";
+  static constexpr const char* kAutoButton = "AutoButton";
+  static constexpr const char* kNextStageButton = "NextStageButton";
   static constexpr const char* kBubble = "BubbleText";
   static constexpr const char* kHand = "Hand";          // followed by the hero slot, 1 to 3
   static constexpr const char* kHandCard = "Card";      // followed by its index from 0
@@ -69,6 +71,8 @@ struct RaidScreenControls {
   static constexpr const char* kToggleLog = "ToggleCombatLog";
   static constexpr const char* kSpeedClicked = "OnSpeedClicked";
   static constexpr const char* kNoVisualsClicked = "OnDebugNoVisualsClicked";
+  static constexpr const char* kAutoClicked = "OnAutoClicked";
+  static constexpr const char* kNextStageClicked = "OnNextStageClicked";
   static constexpr const char* kReadyClicked = "OnReadyClicked";
 };
 

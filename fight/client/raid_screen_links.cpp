@@ -2,10 +2,10 @@
 
 #include "content/defs/raid_def.h"
 #include "engine/core/engine.h"
-#include "engine/core/journal.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
@@ -70,12 +70,20 @@ bool RaidScreenLinks::IsNoVisuals() const {
 }
 
 void RaidScreenLinks::AddFirstKillInterruption() {
-  // The in-fight tutorial takes its interruptions once it is built; until
-  // then the first kill goes on without one.
-  GetEngine().GetJournal().Info("fight.tutorial", "first kill interruption");
+  GameManager* game = GameManager::Instance();
+  GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+  if (tutorial == nullptr) return;
+  tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_KILL);
+  // An interruption already showing shows the queued one after it; else
+  // the tutorial shows it now.
+  if (!tutorial->m_Interruption) engine::StartTask(*tutorial, tutorial->HandleInterruptions());
 }
 
-bool RaidScreenLinks::IsHandlingInterruptions() const { return false; }
+bool RaidScreenLinks::IsHandlingInterruptions() const {
+  const GameManager* game = Game();
+  const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+  return tutorial != nullptr && tutorial->m_Interruption;
+}
 
 // ---- the emotes ----
 

@@ -68,6 +68,8 @@ RaidUIManager::RaidUIManager() {
   RegisterCall("ToggleCombatLog", &RaidUIManager::ToggleCombatLog);
   RegisterCall("OnSpeedClicked", &RaidUIManager::OnSpeedClicked);
   RegisterCall("OnDebugNoVisualsClicked", &RaidUIManager::OnDebugNoVisualsClicked);
+  RegisterCall("OnAutoClicked", &RaidUIManager::OnAutoClicked);
+  RegisterCall("OnNextStageClicked", &RaidUIManager::OnNextStageClicked);
   RegisterCall("OnReadyClicked", &RaidUIManager::OnReadyClicked);
 }
 
@@ -82,7 +84,8 @@ void RaidUIManager::OnUpdate() {
 // ---- set-up and layers ----
 
 void RaidUIManager::Setup() {
-  ui::kit::SetShown(m_ContainerDebugButtons, false);
+  // The debug buttons are a developer build's.
+  ui::kit::SetShown(m_ContainerDebugButtons, GetEngine().GetDevice().development);
   if (const LayoutInstantiator* ball = m_ManaBallLayout.Get(); ball != nullptr && m_ManaBallHandler.Get() == nullptr) {
     if (const engine::Object* created = ball->Created())
       m_ManaBallHandler = created->GetInChildren<ManaBallHandler>(true);

@@ -9,6 +9,7 @@
 #include "account/testing/client_registration.h"
 #include "core/slots/manager_slots.h"
 #include "core/slots/popups.h"
+#include "core/text/translation.h"
 #include "core/time/server_now.h"
 #include "engine/testing/the.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
@@ -108,6 +109,10 @@ TEST_F(ServerErrorPopup, NothingButItsButtonsOrAForcedCloseClosesIt) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("show GAMEPLAY_SERVER_ERROR"), std::string::npos) << shown[0];
   EXPECT_NE(shown[0].find("text=The connection was lost."), std::string::npos) << shown[0];
+  // The line names the buttons a player (or autoplay) can press.
+  EXPECT_NE(shown[0].find(" buttons=" + GameUtils::GetTranslationOrTerm("POPUPS/TID_LEAVE")), std::string::npos)
+      << shown[0];
+  EXPECT_EQ(shown[0].find(GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_RETRY")), std::string::npos) << shown[0];
   driver_.Snapshot("server_error");
   driver_.Key("Escape");
   EXPECT_FALSE(Popups().CloseLastShownPopup());
@@ -126,8 +131,15 @@ TEST_F(ServerErrorPopup, NothingButItsButtonsOrAForcedCloseClosesIt) {
 TEST_F(ServerErrorPopup, RetryRunsTheActionBeforeTheClose) {
   using C = GameplayServerErrorControls;
   std::vector<bool> openWhenRetried;
+  driver_.Mark();
   ShowError([&] { openWhenRetried.push_back(Open()); });
   ASSERT_TRUE(driver_.Shown(C::kRetry));
+  const std::vector<std::string> shown = driver_.Lines("ui.popups");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find(" buttons=" + GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_RETRY") + "," +
+                          GameUtils::GetTranslationOrTerm("POPUPS/TID_LEAVE")),
+            std::string::npos)
+      << shown[0];
   ASSERT_TRUE(driver_.Tap(C::kRetry));
   harness_.Step();
   EXPECT_EQ(openWhenRetried, (std::vector<bool>{true}));

@@ -51,6 +51,10 @@ bool PopupGameplayServerErrorHandler::ClosePopup(bool /*fromRegistry*/, bool /*r
 ui::PopupTexts PopupGameplayServerErrorHandler::ShownTexts() const {
   ui::PopupTexts texts;
   if (const engine::Label* text = m_TextError.Get()) texts.text = text->Text();
+  // The buttons shown, as their captions read.
+  const engine::Object* retry = m_ButtonRetry.Get();
+  if (retry != nullptr && retry->ActiveSelf()) texts.buttons.push_back(ui::kit::LabelOf(retry->Get<engine::Button>()));
+  if (m_LeaveButton.Get() != nullptr) texts.buttons.push_back(ui::kit::LabelOf(m_LeaveButton));
   return texts;
 }
 

@@ -2,13 +2,15 @@
 // waits for the player, with its timed help.
 #include <string>
 
-#include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/tutorials/skill_details_tutorial_message.h"
 #include "fight/tutorials/tutorial_journal.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -179,11 +181,13 @@ engine::Task GameplayTutorialManager::ClickWait() {
   const ActionType kind = m_CurrentAction->m_ActionType;
   const std::string skill = m_CurrentAction->m_SkillDefId;
   if (kind == ActionType::CLICK_SKILL) {
-    // LEAST FORM: the skill details popup that shows this text belongs to
-    // the menus' screens, not built yet; the text it would show is
-    // journalled.
-    if (const HelpData* details = Help(HelpType::SKILL_DETAILS))
-      tutorial_journal::Ui(GetEngine(), "details text \"" + GameUtils::GetTranslationOrTerm(details->m_Message) + "\"");
+    // The card's details, once opened, show the tutorial's text over it.
+    if (const HelpData* details = Help(HelpType::SKILL_DETAILS)) {
+      ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+      engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS) : nullptr;
+      if (SkillDetailsTutorialMessage* view = popup != nullptr ? popup->Get<SkillDetailsTutorialMessage>() : nullptr)
+        view->ShowTutorialHighlight(true, details->m_Message);
+    }
   }
   const HelpData* timer = Help(HelpType::TIMER);
   float clock = 0.0f;

@@ -8,6 +8,7 @@
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/scene/map_setup_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
@@ -127,8 +128,7 @@ void GameplayTutorialManager::HighlightFightElement(HighlightType kind) {
         }
         break;
       case HighlightType::ENEMY_TEAM:
-        // LEAST FORM: the battle map has no marker of the enemy team's area
-        // yet; the highlight is the journal line above.
+        ShowEnemyTeamArea(true);
         break;
       case HighlightType::SKILL:
         if (m_CurrentAction && (m_CurrentAction->m_ActionType == ActionType::PLAY_SKILL ||
@@ -168,6 +168,7 @@ void GameplayTutorialManager::UnhighlightFightElement(HighlightType kind) {
         if (SkillChosenHandler* card = ref.Get()) HighlightChosenCard(*card, false);
       }
     }
+    if (kind == HighlightType::ENEMY_TEAM) ShowEnemyTeamArea(false);
     if (kind == HighlightType::SKILL && screen != nullptr && m_CurrentAction &&
         (m_CurrentAction->m_ActionType == ActionType::PLAY_SKILL ||
          m_CurrentAction->m_ActionType == ActionType::CLICK_SKILL)) {
@@ -176,6 +177,12 @@ void GameplayTutorialManager::UnhighlightFightElement(HighlightType kind) {
     }
   }
   if (engine::Object* tap = m_ClickToContinue.Get()) tap->SetActive(false);
+}
+
+void GameplayTutorialManager::ShowEnemyTeamArea(bool show) {
+  const GameManager* game = Game();
+  if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr)
+    map->ShowAOETarget(show, true, false, false, false);
 }
 
 void GameplayTutorialManager::UnhighlightAllFightElements() {

@@ -111,6 +111,8 @@ class GameplayTutorialManager : public engine::Component {
   void UnhighlightFightElement(HighlightType kind);
   void UnhighlightAllFightElements();
   void ShowHighlightBackground(bool show, bool canvasOnly);
+  // The battle map's marker under the enemy team.
+  void ShowEnemyTeamArea(bool show);
   // The ready button's highlight on or off.
   void ShowReadyHighlight(bool show);
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/scene/map_setup_handler.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "net/cloud/database_manager.h"
@@ -464,6 +466,28 @@ TEST_F(TutorialHighlights, ByKind) {
       EXPECT_EQ(The(Element(c.kind).m_Canvas).OwnSortingOrder(), 3) << name << ": its own order is back";
     }
   }
+}
+
+// The enemy team's highlight is the battle map's marker under that team,
+// without dimming; the allies' marker is left alone.
+TEST_F(TutorialHighlights, TheEnemyTeamShowsTheMapsMarkerUnderIt) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters.push_back({"show", engine::ParameterType::Bool});
+  engine::Object& mapObject = h->CreateObject("Map");
+  MapSetupHandler& map = mapObject.Add<MapSetupHandler>();
+  engine::Animator& enemies = h->CreateObject("SelectorEnemies", &mapObject).Add<engine::Animator>();
+  engine::Animator& allies = h->CreateObject("SelectorAllies", &mapObject).Add<engine::Animator>();
+  enemies.SetController(controller);
+  allies.SetController(controller);
+  map.m_SelectorEnemies = &enemies;
+  map.m_SelectorAllies = &allies;
+  The(scene_.game).m_MapSetupHandler = &map;
+  tutorial_->HighlightFightElement(Highlight::ENEMY_TEAM);
+  EXPECT_TRUE(enemies.GetBool("show"));
+  EXPECT_FALSE(allies.GetBool("show"));
+  EXPECT_FALSE(background_->ActiveSelf());
+  tutorial_->UnhighlightAllFightElements();
+  EXPECT_FALSE(enemies.GetBool("show"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
 #include "core/errors/error_texts.h"
+#include "core/text/text_id.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -159,9 +160,9 @@ void ButtonLevelUpHeroHandler::OnLevelUpFailed(BackendResponseCode code) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
-  options.title = "POPUPS/TID_TEXT_ERROR";
+  options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};
   options.text = GameUtils::GetErrorText(code);
-  options.confirmText = "POPUPS/TID_BUTTON_ACCEPT";
+  options.confirmText = GameUtils::TextId{"POPUPS/TID_BUTTON_ACCEPT"};
   popups->ShowPopupConfirmation(std::move(options));
 }
 

@@ -16,6 +16,7 @@
 #include "core/log/game_log.h"
 #include "core/slots/authentication.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/navigation.h"
 #include "engine/core/engine.h"
@@ -77,13 +78,13 @@ std::optional<std::string> AddressOf(UrlKey key, const std::string& id) {
   return url;
 }
 
-void ShowErrorPopup(engine::Engine& engine, const std::string& title, const std::string& text) {
+void ShowErrorPopup(engine::Engine& engine, const GameUtils::TextId& title, const ui::PopupText& text) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = title;
   options.text = text;
-  options.confirmText = "MISC/TID_OK";
+  options.confirmText = GameUtils::TextId{"MISC/TID_OK"};
   popups->ShowPopupConfirmation(std::move(options));
 }
 
@@ -357,7 +358,7 @@ void PopupCharacterDetailsHandler::VisitHeroesMarketplace(const std::string& var
     }
     return;
   }
-  ShowErrorPopup(GetEngine(), "POPUPS/TID_TEXT_ERROR", "WEB3/TID_BUY_IN_MARKETPLACE");
+  ShowErrorPopup(GetEngine(), {"POPUPS/TID_TEXT_ERROR"}, GameUtils::TextId{"WEB3/TID_BUY_IN_MARKETPLACE"});
 }
 
 void PopupCharacterDetailsHandler::OpenMarketplace() {
@@ -402,7 +403,7 @@ void PopupCharacterDetailsHandler::OnMintButtonClicked() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
   if (!player->IsTolk()) {
-    ShowErrorPopup(GetEngine(), "POPUPS/TID_INFORMATION", "WEB3/TID_NEED_TOLK_ID");
+    ShowErrorPopup(GetEngine(), {"POPUPS/TID_INFORMATION"}, GameUtils::TextId{"WEB3/TID_NEED_TOLK_ID"});
     return;
   }
   const std::string instanceId = m_CurrentHero->m_Id.value_or("");
@@ -446,7 +447,7 @@ void PopupCharacterDetailsHandler::OnMintFailed(BackendResponseCode code) {
   ui::kit::SetShown(m_ButtonMintText, true);
   ui::kit::SetShown(m_ButtonMintLoading, false);
   ui::kit::SetInteractable(m_ButtonMint, true);
-  ShowErrorPopup(GetEngine(), "POPUPS/TID_TEXT_ERROR", GameUtils::GetErrorText(code));
+  ShowErrorPopup(GetEngine(), {"POPUPS/TID_TEXT_ERROR"}, GameUtils::GetErrorText(code));
 }
 
 void PopupCharacterDetailsHandler::SetupCollectible() {

@@ -6,6 +6,7 @@
 
 #include "content/defs/hero_def.h"
 #include "core/audio/sound_id.h"
+#include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -81,9 +82,9 @@ void PopupCharacterSelectionHandler::Warn(const std::string& textId, bool invali
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
-  options.title = "POPUPS/TID_TEXT_WARNING";
-  options.text = textId;
-  options.confirmText = "POPUPS/TID_BUTTON_ACCEPT";
+  options.title = GameUtils::TextId{"POPUPS/TID_TEXT_WARNING"};
+  options.text = GameUtils::TextId{textId};
+  options.confirmText = GameUtils::TextId{"POPUPS/TID_BUTTON_ACCEPT"};
   options.showInvalid = invalidMark;
   popups->ShowPopupConfirmation(std::move(options));
 }

@@ -9,12 +9,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_skill_handler.h"
 #include "fight/client/character_selection_visor_handler.h"
 #include "menus/collection/container_character_visor.h"
 #include "menus/collection/container_character_visor_skills.h"
 #include "menus/collection/popup_character_selection_handler.h"
+#include "menus/perks/perk_slot_layout.h"
 #include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/win_streak_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -31,6 +33,7 @@ constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kVisorSize{520.0f, 560.0f};
 constexpr float kVisorSpacing = 600.0f;
 constexpr float kSkillSide = 64.0f;
+constexpr float kPerkSide = 50.0f;
 constexpr engine::Vec2 kSlotSize{120.0f, 150.0f};
 constexpr engine::Vec2 kSmallButton{150.0f, 56.0f};
 constexpr engine::Color kVisorColour{0.09f, 0.1f, 0.15f, 0.92f};
@@ -99,6 +102,14 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   kit::OnClick(editSkills, visor, "OnButtonCollectionClicked", static_cast<float>(place));
   editSkills.GetObject().SetActive(false);
   deckSkills.m_EditSkillsButton = &editSkills;
+  // The hero's perk slots, in a column left of the deck (the skills' edit
+  // button stands on its right).
+  for (int i = 0; i < C::kPerkSlots; ++i) {
+    const engine::Vec2 at{-215.0f, 90.0f - static_cast<float>(i) * (kPerkSide + 10.0f)};
+    engine::Object& slot = kit::Panel(object, C::kPerkSlot + std::to_string(i), at, {kPerkSide, kPerkSide});
+    BuildPerkSlot(slot, kPerkSide);
+    visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
+  }
   engine::Object& invalid = kit::Panel(object, C::kInvalidDeck, {0.0f, -125.0f}, {480.0f, 40.0f}, false);
   kit::Label(invalid, "Text", "WEB3/TID_INVALID_DECK_TEXT", {0.0f, 0.0f}, {480.0f, 40.0f}).SetColor(kWarningColour);
   visor.m_ContainerInvalidDeck = invalid;

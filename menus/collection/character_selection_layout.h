@@ -40,6 +40,8 @@ struct CharacterSelectionControls {
   static constexpr const char* kEditSkills = "Deck/EditSkills";
   static constexpr int kTeamPlaces = 3;
   static constexpr int kDeckPlaces = 6;
+  static constexpr const char* kPerkSlot = "PerkSlot";  // followed by its index from 0
+  static constexpr int kPerkSlots = 3;
 };
 
 // The CHARACTER_SELECTION section on `root`.

@@ -371,7 +371,8 @@ TEST_F(TeamSelection, ThePlayButtonChecksTheDecksAndTheBattlePassBeforeItLaunche
     const std::vector<std::string> shown = driver_.PopupsShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("show CONFIRMATION"), std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find(c.text), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("text=" + GameUtils::GetTranslation(c.text)), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].find("TID_"), std::string::npos) << "every text translated: " << shown[0];
     EXPECT_EQ(Count("fight", "team mode="), 0u);
     EXPECT_TRUE(driver_.Interactable(C::kPlay));
     Popups().CloseAllPopups();
@@ -424,7 +425,8 @@ TEST_F(TeamSelection, AHeroWithAnEmptySkillSlotCannotStartAMatch) {
   harness_.Step(2);
   const std::vector<std::string> shown = driver_.PopupsShown();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("POPUPS/TID_CANT_START_MATCH"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("text=" + GameUtils::GetTranslation("POPUPS/TID_CANT_START_MATCH")), std::string::npos)
+      << shown[0];
   EXPECT_TRUE(driver_.Interactable(C::kPlay));
   EXPECT_EQ(Count("fight", "team mode="), 0u);
 }

@@ -20,10 +20,11 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+class PerkSlotHandler;
+
 namespace menus {
 
 class ButtonLevelUpHeroHandler;
-class PerkSlotHandler;
 
 class PanelHeroLevelUpHandler : public engine::Component {
  public:

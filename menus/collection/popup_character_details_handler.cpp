@@ -81,6 +81,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler()
 
 PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other)
     : ui::PopupHandler(other),
+      fight::HeroPerksPanel(other),
       m_HeaderTitle(other.m_HeaderTitle),
       m_TextLevel(other.m_TextLevel),
       m_SkinSelectorSlotPrefab(other.m_SkinSelectorSlotPrefab),

@@ -16,6 +16,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/collection/recommended_build.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
@@ -55,7 +56,7 @@ class SkinSelectorSlot;
 class SkinCarousel;
 class StatsVisorHandler;
 
-class PopupCharacterDetailsHandler : public ui::PopupHandler {
+class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::HeroPerksPanel {
  public:
   // The panel the skill book returns to.
   enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
@@ -160,7 +161,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   void ShowSkins();
   void ShowSkillbook();
   void ShowLore();
-  void ShowPerksPanel();
+  void ShowPerksPanel() override;
   void ShowTrackingPanel();
   void ShowUltimatePanel();
   void OnInfoButtonClicked();

@@ -23,9 +23,9 @@ class Label;
 class Object;
 }  // namespace engine
 
-namespace menus {
-
 class PerkSlotHandler;
+
+namespace menus {
 
 class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {
  public:

@@ -98,6 +98,7 @@ PopupSkillDetailsHandler::PopupSkillDetailsHandler(const PopupSkillDetailsHandle
     : ui::PopupHandler(other),
       ui::SkillDetailsSetup(other),
       SkillDetailsUpgrades(other),
+      SkillDetailsTutorialMessage(other),
       tutorials::SkillDetailsTutorialView(other),
       m_SkillCard(other.m_SkillCard),
       m_CurrentLevel(other.m_CurrentLevel),
@@ -472,6 +473,10 @@ ui::PopupTexts PopupSkillDetailsHandler::ShownTexts() const {
   if (def == nullptr) return texts;
   texts.title = GameUtils::GetTranslationOrTerm(def->m_NameTID);
   texts.text = SkillVisualsLevel::LevelText(m_Skill->m_Level, m_Skill->m_ExtraLevels, false);
+  // A tutorial's message over the card.
+  const engine::Object* tutorial = m_ContainerTutorial.Get();
+  const engine::Label* message = m_TextTutorial.Get();
+  if (tutorial != nullptr && tutorial->ActiveSelf() && message != nullptr) texts.subtext = message->VisibleText();
   return texts;
 }
 

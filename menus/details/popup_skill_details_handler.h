@@ -18,6 +18,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "fight/cards/skill_details_upgrades.h"
+#include "fight/tutorials/skill_details_tutorial_message.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
 #include "sim/combat/skill.h"
 #include "sim/records/character_stats.h"
@@ -49,6 +50,7 @@ class UpgradeSkillHandler;
 class PopupSkillDetailsHandler : public ui::PopupHandler,
                                  public ui::SkillDetailsSetup,
                                  public SkillDetailsUpgrades,
+                                 public SkillDetailsTutorialMessage,
                                  public tutorials::SkillDetailsTutorialView {
  public:
   // A level-up's wait for its answer.
@@ -132,7 +134,7 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
   void OnBuySpellClicked();
   void OnCollectibleIdClicked();
   void OnRunesButtonClicked();
-  void ShowTutorialHighlight(bool shown, const std::string& textId);
+  void ShowTutorialHighlight(bool shown, const std::string& textId) override;
   void CenterCardOnGameplay();
   bool ClosePopup(bool byManager, bool runDefault) override;
   ui::PopupTexts ShownTexts() const override;

@@ -7,6 +7,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/progression_rewards.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -413,9 +414,9 @@ void HomeHandler::OnBattlepassButtonClicked() {
   }
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
     ui::PopupConfirmationOptions options;
-    options.title = "POPUPS/TID_TEXT_WARNING";
-    options.text = "BATTLEPASS/TID_INITIALIZATION_ERROR";
-    options.confirmText = "POPUPS/TID_BUTTON_ACCEPT";
+    options.title = GameUtils::TextId{"POPUPS/TID_TEXT_WARNING"};
+    options.text = GameUtils::TextId{"BATTLEPASS/TID_INITIALIZATION_ERROR"};
+    options.confirmText = GameUtils::TextId{"POPUPS/TID_BUTTON_ACCEPT"};
     popups->ShowPopupConfirmation(std::move(options));
   }
 }

@@ -19,9 +19,9 @@
 
 class PerkDef;
 
-namespace menus {
-
 class PerkSlotHandler;
+
+namespace menus {
 
 class EquipablePerkSlotHandler : public engine::Component,
                                  public engine::PointerEnterHandler,

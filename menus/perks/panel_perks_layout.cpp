@@ -12,11 +12,11 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perk_entry_handler.h"
 #include "menus/perks/perk_filter_handler.h"
-#include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "ui/kit/layout_kit.h"
 

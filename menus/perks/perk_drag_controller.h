@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "fight/cards/perk_slot_handler.h"
 
 class PerkDef;
 
@@ -24,6 +25,7 @@ namespace menus {
 class PerkEntryHandler;
 
 class PerkDragController : public engine::Component,
+                           public fight::PerkSlotGesture,
                            public IMainDraggable,
                            public engine::BeginDragHandler,
                            public engine::DragHandler,
@@ -50,7 +52,7 @@ class PerkDragController : public engine::Component,
   void Setup(const PerkDef& perk, const UnlockInfo& record, bool locked, PerkEntryHandler* owner,
              engine::ScrollView* scroll, PerkEntryHandler* dragCopy);
   // No click while the entry's gesture scrolls the list.
-  bool AllowPerkClick() const;
+  bool AllowPerkClick() const override;
   // Whether the event's movement lies within 25 degrees of vertical (up or
   // down); no movement at all counts as vertical.
   static bool IsVerticalDrag(const engine::PointerEvent& event);

@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/perks/perk_drag_controller.h"
-#include "menus/perks/perk_slot_handler.h"
 #include "ui/kit/controls.h"
 
 namespace menus {

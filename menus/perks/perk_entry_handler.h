@@ -20,10 +20,11 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+class PerkSlotHandler;
+
 namespace menus {
 
 class PerkDragController;
-class PerkSlotHandler;
 
 class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
  public:

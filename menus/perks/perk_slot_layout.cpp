@@ -6,11 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "fight/hud/perk_views.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_drag_controller.h"
 #include "menus/perks/perk_entry_handler.h"
-#include "menus/perks/perk_slot_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 

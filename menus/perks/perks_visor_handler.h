@@ -16,9 +16,10 @@
 class HeroVariantDef;
 class PerkDef;
 
+class PerkSlotHandler;
+
 namespace menus {
 
-class PerkSlotHandler;
 class PopupCharacterDetailsHandler;
 
 class PerksVisorHandler : public engine::Component {

@@ -12,7 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
-#include "menus/perks/perk_slot_handler.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "model/player/player_data.h"

@@ -6,6 +6,7 @@
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
 #include "core/utils/manager_access.h"
@@ -164,12 +165,12 @@ void PlaymodeSlot::Click(bool primary) {
       OnInfoButtonClicked();
     } else if (popups != nullptr) {
       ui::PopupConfirmationOptions options;
-      options.title = "POPUPS/TID_ATTENTION";
-      options.text = "POPUPS/TID_NEED_TO_REGISTER_Tolk_ID";
-      options.confirmText = "LOGIN/TID_REGISTER";
+      options.title = GameUtils::TextId{"POPUPS/TID_ATTENTION"};
+      options.text = GameUtils::TextId{"POPUPS/TID_NEED_TO_REGISTER_Tolk_ID"};
+      options.confirmText = GameUtils::TextId{"LOGIN/TID_REGISTER"};
       options.onConfirm =
           engine::WhileAlive(*popups, [](ui::PopupsManager& p) { p.ShowPopup(ui::PopupKind::ACCOUNT); });
-      options.cancelText = "MISC/TID_BUTTON_CANCEL";
+      options.cancelText = GameUtils::TextId{"MISC/TID_BUTTON_CANCEL"};
       options.onCancel = engine::WhileAlive(*popups, [](ui::PopupsManager& p) { p.CloseLastShownPopup(); });
       popups->ShowPopupConfirmation(std::move(options));
     }

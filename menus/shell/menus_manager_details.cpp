@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -63,6 +64,7 @@ void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMod
     return;
   }
   m_CharacterDetailsManager = details;
+  fight::HeroPerksPanelSlot(GetEngine()).Fill(*details);
   engine::StartTask(*this, OpenHeroView(hero, *details, details->Setup(variant, selected, eventMode)));
 }
 

@@ -17,6 +17,7 @@
 #include "core/base/sprite_asset_handler.h"
 #include "core/log/game_log.h"
 #include "core/text/number_text.h"
+#include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -329,9 +330,9 @@ void PopupPurchaseHandler::ShowPurchaseResult(const std::string& text, bool succ
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
-  options.title = "POPUPS/TID_TEXT_ERROR";
+  options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};
   options.text = shown;
-  options.confirmText = "POPUPS/TID_BUTTON_ACCEPT";
+  options.confirmText = GameUtils::TextId{"POPUPS/TID_BUTTON_ACCEPT"};
   const engine::Ref<PopupPurchaseHandler> self(this);
   options.onConfirm = [self] {
     if (PopupPurchaseHandler* popup = self.Get()) popup->OnPurchaseFailedOK();

@@ -13,6 +13,7 @@
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/navigation.h"
 #include "core/utils/sound.h"
@@ -172,12 +173,12 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
     m_TransactionInProgress = false;
     const bool hard = m_PurchaseCurrency == Raid::CurrencyType::HARD;
     ui::PopupConfirmationOptions options;
-    options.title = hard ? "POPUPS/TID_NOT_ENOUGH_CRYSTALS" : "POPUPS/TID_TEXT_CANT_BUY";
-    options.text = hard ? "MISC/TID_MISSING_EC_VISIT_SHOP" : "POPUPS/TID_GO_VISIT_SHOP";
-    options.confirmText = "GAMEPLAY/TID_BUTTON_SHOP";
+    options.title = GameUtils::TextId{hard ? "POPUPS/TID_NOT_ENOUGH_CRYSTALS" : "POPUPS/TID_TEXT_CANT_BUY"};
+    options.text = GameUtils::TextId{hard ? "MISC/TID_MISSING_EC_VISIT_SHOP" : "POPUPS/TID_GO_VISIT_SHOP"};
+    options.confirmText = GameUtils::TextId{"GAMEPLAY/TID_BUTTON_SHOP"};
     options.onConfirm =
         hard ? std::function<void()>(GameUtils::OpenECStore) : std::function<void()>(GameUtils::OpenRuneStore);
-    options.cancelText = "MISC/TID_BUTTON_CANCEL";
+    options.cancelText = GameUtils::TextId{"MISC/TID_BUTTON_CANCEL"};
     options.onCancel = cancel;
     if (popups != nullptr)
       m_ConfirmationPopup = engine::Ref<engine::Object>(popups->ShowPopupConfirmation(std::move(options)));
@@ -214,9 +215,9 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   }
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
-  options.title = "POPUPS/TID_FIRST_THINGS_FIRST";
-  options.text = "POPUPS/TID_NEED_TOLK_ID_PURCHASE";
-  options.confirmText = "MISC/TID_BUTTON_LETSGO";
+  options.title = GameUtils::TextId{"POPUPS/TID_FIRST_THINGS_FIRST"};
+  options.text = GameUtils::TextId{"POPUPS/TID_NEED_TOLK_ID_PURCHASE"};
+  options.confirmText = GameUtils::TextId{"MISC/TID_BUTTON_LETSGO"};
   options.onConfirm = [self] {
     PopupPurchaseShopItemHandler* popup = self.Get();
     if (popup == nullptr) return;

@@ -42,6 +42,7 @@
 #include "menus/shop/slot_shop_marketplace_handler.h"
 #include "menus/shop/tab_shop_handler.h"
 #include "menus/shop/ui_shop_manager.h"
+#include "menus/testing/as_web3_build.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/notifications/player_notification_instance_data.h"
 #include "model/player/player_data.h"
@@ -608,27 +609,7 @@ TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
 }
 
 // The session answers as a web3 build while this lives.
-class AsWeb3Build {
- public:
-  explicit AsWeb3Build(engine::Engine& engine) : slot_(SlotsOf(engine).authentication), real_(slot_.Get()) {
-    standIn_.web3Build = true;
-    slot_.Fill(standIn_);
-  }
-  AsWeb3Build(const AsWeb3Build&) = delete;
-  AsWeb3Build& operator=(const AsWeb3Build&) = delete;
-  ~AsWeb3Build() {
-    if (real_ != nullptr) {
-      slot_.Fill(*real_);
-    } else {
-      slot_.Clear();
-    }
-  }
-
- private:
-  ::Slot<Authentication>& slot_;
-  Authentication* real_;
-  core_testing::RecordingAuthentication standIn_;
-};
+using menus_testing::AsWeb3Build;
 
 // A shop item made in the test and added to the session's list before the
 // shop opens.

@@ -4,6 +4,7 @@
 #include "content/shop/device_clock.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/text_id.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "menus/badges/todo_handler.h"
@@ -58,9 +59,9 @@ void SlotShopMarketplaceHandler::OnRequestError(BackendResponseCode code) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
-  options.title = "POPUPS/TID_TEXT_ERROR";
+  options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};
   options.text = GameUtils::GetErrorText(code);
-  options.confirmText = "POPUPS/TID_BUTTON_ACCEPT";
+  options.confirmText = GameUtils::TextId{"POPUPS/TID_BUTTON_ACCEPT"};
   popups->ShowPopupConfirmation(std::move(options));
 }
 

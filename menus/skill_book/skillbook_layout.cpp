@@ -21,6 +21,7 @@
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/skill_book/skillbook_slot_drag.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/toolkit/layout/scroll_rect_snap_controller.h"
 
 namespace menus {
 
@@ -154,6 +155,8 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent) {
   scroll.SetHorizontal(false);
   scroll.SetVertical(true);
   scroll.SetViewport(viewport.Get<engine::RectNode>());
+  // Each card takes it at its set-up, to bring the book to a position.
+  viewport.Add<ui::ScrollRectSnapController>();
   engine::Object& cards = kit::Panel(viewport, "Cards", {0.0f, 0.0f}, kGrid);
   auto& cardsRect = *cards.Get<engine::RectNode>();
   cardsRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

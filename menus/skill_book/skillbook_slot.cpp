@@ -25,6 +25,7 @@
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/layout/scroll_rect_snap_controller.h"
 
 namespace menus {
 
@@ -100,6 +101,8 @@ void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int c
                           PopupSkillbookHandler& book, bool canEquip) {
   m_PopupHandler = &book;
   if (auto* drag = GetObject().Get<SkillbookSlotDrag>()) drag->m_ScrollRect = book.m_SkillbookScrollRect;
+  engine::ScrollView* scroll = book.m_SkillbookScrollRect.Get();
+  m_ScrollRectSnapController = scroll != nullptr ? scroll->GetObject().Get<ui::ScrollRectSnapController>() : nullptr;
   m_SkillDef = &skill;
   m_Copies = copies;
   m_CopiesNeeded = copiesNeeded;

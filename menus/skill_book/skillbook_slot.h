@@ -22,6 +22,10 @@ class Image;
 class UiGroup;
 }  // namespace engine
 
+namespace ui {
+class ScrollRectSnapController;
+}  // namespace ui
+
 namespace menus {
 
 class PopupSkillbookHandler;
@@ -47,6 +51,8 @@ class SkillbookSlot : public engine::Component {
   // ---- given by the book ----
   engine::Ref<engine::Object> m_BackgroundMobileButtons;
   engine::Ref<PopupSkillbookHandler> m_PopupHandler;
+  // The book's scroll view's, taken at the set-up.
+  engine::Ref<ui::ScrollRectSnapController> m_ScrollRectSnapController;
 
   std::optional<SkillInstance> m_SkillInstance;
   const SkillDef* m_SkillDef = nullptr;

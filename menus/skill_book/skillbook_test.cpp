@@ -42,6 +42,7 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
+#include "ui/toolkit/layout/scroll_rect_snap_controller.h"
 
 namespace menus {
 namespace {
@@ -181,6 +182,25 @@ TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
   harness_.Step(2);
   EXPECT_EQ(Book().m_SortType, PopupSkillbookHandler::SortType::LEVEL);
   EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_SORT_LEVEL"));
+}
+
+TEST_F(Skillbook, EachCardHoldsTheSnapControllerOfTheBooksScrollView) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  const engine::ScrollView& scroll = The(Book().m_SkillbookScrollRect.Get());
+  const auto* snap = scroll.GetObject().Get<ui::ScrollRectSnapController>();
+  ASSERT_NE(snap, nullptr);
+  const engine::Object& grid = The(Book().m_SkillbookContentContainer.Get());
+  std::size_t cards = 0;
+  for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+    const SkillbookSlot* slot = grid.Child(i).Get<SkillbookSlot>();
+    if (!grid.Child(i).ActiveSelf() || slot == nullptr) continue;
+    ++cards;
+    EXPECT_EQ(slot->m_ScrollRectSnapController.Get(), snap);
+  }
+  EXPECT_EQ(cards, Grid().size());
+  EXPECT_FALSE(snap->IsSnapping());
 }
 
 TEST_F(Skillbook, CardsOfEqualLevelStateAndRarityGoByNameAndEqualNamesKeepTheirOrder) {

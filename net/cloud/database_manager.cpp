@@ -17,6 +17,7 @@
 #include "engine/core/json_depth.h"
 #include "engine/core/while_alive.h"
 #include "model/json/backend_json.h"
+#include "model/json/snapshot_json.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
 #include "net/session/backend_manager.h"
@@ -215,7 +216,7 @@ void DatabaseManager::OnPlayerNotificationValueChange(const platform::DocumentSn
                                  true);
     return;
   }
-  Model::Json::ReadResult<Document> read = Model::Json::Read<Document>(snapshot.Data().dump());
+  Model::Json::ReadResult<Document> read = Model::Json::ReadSnapshot<Document>(snapshot);
   if (!read.value) {
     GameUtils::GameLog::LogError("[DatabaseManager] The player notification document does not convert: " + read.error,
                                  true);

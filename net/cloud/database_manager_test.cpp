@@ -193,6 +193,17 @@ TEST_F(DatabaseManagerTest, ADocumentNestedTooDeepIsRefusedUnread) {
   EXPECT_EQ(database_.m_Notification()->m_QueueId, 0);
 }
 
+TEST_F(DatabaseManagerTest, ADocumentWithTextThatIsNotUtf8IsReadWithTheBadBytesReplaced) {
+  SignInAndBind();
+  Write(Document());
+  json document = Document({{"m_QueueId", 5}, {"m_MatchId", std::string("m\xff")}});
+  database_.OnPlayerNotificationValueChange(platform::DocumentSnapshot(
+      platform::DocumentRef::FromPath(kPlayerPath), std::make_shared<const json>(std::move(document))));
+  ASSERT_NE(database_.m_Notification(), nullptr);
+  EXPECT_EQ(database_.m_Notification()->m_QueueId, 5);
+  EXPECT_EQ(database_.m_Notification()->m_MatchId.value_or(""), "m\xEF\xBF\xBD");
+}
+
 TEST_F(DatabaseManagerTest, AnotherSessionOrABanLogsOutAndKeepsNothing) {
   struct Case {
     json changes;

@@ -98,14 +98,19 @@ std::string HumanityToken(const core::ClientSettings& settings, BackendTarget ta
 
 namespace {
 
+// A positive whole number, or none.
+template <class T>
+std::optional<T> PositiveWhole(const std::string& text) {
+  T value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+  return value;
+}
+
 // A positive whole number setting; `fallback` when missing or not one.
 template <class T>
 T PositiveSetting(const core::ClientSettings& settings, std::string_view key, T fallback) {
-  const std::string text = Setting(settings, key);
-  T value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return fallback;
-  return value;
+  return PositiveWhole<T>(Setting(settings, key)).value_or(fallback);
 }
 
 }  // namespace
@@ -116,6 +121,20 @@ std::int64_t RequestTimeoutMs(const core::ClientSettings& settings) {
 
 std::size_t MaxAnswerBytes(const core::ClientSettings& settings) {
   return PositiveSetting<std::size_t>(settings, setting_keys::kMaxAnswerBytes, platform::kDefaultMaxAnswerBytes);
+}
+
+std::vector<std::string> RequestLimitProblems(const core::ClientSettings& settings) {
+  std::vector<std::string> problems;
+  const auto check = [&](std::string_view key, bool usable, const char* what) {
+    if (settings.Get(key) && !usable) {
+      problems.push_back("the setting " + std::string(key) + " is not a whole number of " + what + " above 0");
+    }
+  };
+  check(setting_keys::kRequestTimeoutMs,
+        PositiveWhole<std::int64_t>(Setting(settings, setting_keys::kRequestTimeoutMs)).has_value(), "milliseconds");
+  check(setting_keys::kMaxAnswerBytes,
+        PositiveWhole<std::size_t>(Setting(settings, setting_keys::kMaxAnswerBytes)).has_value(), "bytes");
+  return problems;
 }
 
 }  // namespace net

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings/client_settings.h"
 #include "core/slots/backend_target.h"
@@ -64,5 +66,12 @@ std::int64_t RequestTimeoutMs(const core::ClientSettings& settings);
 
 // The largest answer a request keeps, from the settings; 16 MB by default.
 std::size_t MaxAnswerBytes(const core::ClientSettings& settings);
+
+// Why the request limits set ("requestTimeoutMs", "maxAnswerBytes") cannot
+// be used, one message each, naming the key and never the value: a limit
+// given is a whole number above 0. The two readers above take the default
+// only for a limit that is not set; one that is set and fails here is
+// refused before a client starts.
+std::vector<std::string> RequestLimitProblems(const core::ClientSettings& settings);
 
 }  // namespace net

@@ -11,6 +11,7 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
 #include "model/replies/vorn_response.h"
+#include "net/rest/backend_addresses.h"
 #include "net/rest/rest_transport.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/fake_http.h"
@@ -116,6 +117,38 @@ TEST_F(RestOverFake, AGetWithAnEmptyPathGoesToTheBaseAndASlash) {
   Finish();
   EXPECT_EQ(Last().url, "https://validator.prod.test/api/");
   EXPECT_EQ(Last().timeoutMs, 15000);
+}
+
+// A limit that is set must be usable: a bad one is named (and refused
+// before a client starts), never replaced by the default unnoticed.
+TEST_F(RestOverFake, RequestLimitsThatAreSetMustBeWholeNumbersAboveZero) {
+  auto& settings = harness_->Facility<core::ClientSettings>();
+  const struct {
+    const char* value;
+    bool usable;
+  } cases[] = {{"abc", false}, {"-1", false},  {"0", false},
+               {"", false},    {"12x", false}, {"99999999999999999999999", false},
+               {"1", true},    {"250", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    settings.Override("requestTimeoutMs", c.value);
+    settings.Override("maxAnswerBytes", c.value);
+    const std::vector<std::string> problems = RequestLimitProblems(settings);
+    if (c.usable) {
+      EXPECT_TRUE(problems.empty());
+      EXPECT_EQ(RequestTimeoutMs(settings), std::stoll(c.value));
+      EXPECT_EQ(MaxAnswerBytes(settings), std::stoull(c.value));
+      continue;
+    }
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+                                        "the setting maxAnswerBytes is not a whole number of bytes above 0"}));
+  }
+  // Limits not set take the defaults.
+  settings.Remove("requestTimeoutMs");
+  settings.Remove("maxAnswerBytes");
+  EXPECT_TRUE(RequestLimitProblems(settings).empty());
+  EXPECT_EQ(RequestTimeoutMs(settings), 15000);
 }
 
 TEST_F(RestOverFake, OutcomesReachTheRightCallbackWithTheRightCode) {

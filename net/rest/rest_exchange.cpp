@@ -85,6 +85,10 @@ std::string RestErrorLine(RestFamily family, const std::string& path, const std:
 
 std::string HttpFailureText(const platform::HttpResponse& response) {
   if (response.status != 0) return "HTTP " + std::to_string(response.status);
+  // The limit is named, not its value: settings are never printed.
+  if (response.fault == platform::HttpFault::TooLarge) {
+    return "no answer (larger than the " + std::string(setting_keys::kMaxAnswerBytes) + " setting allows)";
+  }
   return "no answer (" + std::string(platform::HttpFaultName(response.fault)) + ")";
 }
 

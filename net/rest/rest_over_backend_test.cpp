@@ -13,6 +13,7 @@
 #include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
+#include "platform/testing/journal_checks.h"
 #include "platform/testing/real_time_wait.h"
 #include "testing/backend/backend_command.h"
 #include "testing/backend/test_backend.h"
@@ -107,6 +108,17 @@ TEST_F(RestOverBackend, OutcomesOverRealHttp) {
     const bool succeeded = ended != nullptr && ended->succeeded;
     EXPECT_EQ(succeeded, c.succeeded);
   }
+  // An answer past the limit names the limit, in the error and the
+  // exchange's line; never its value.
+  engine::Journal& journal = harness_.GetJournal();
+  EXPECT_EQ(journal.Count("game",
+                          "[Error] RestClientHelper/Post (answer): no answer (larger than the maxAnswerBytes "
+                          "setting allows)"),
+            1u);
+  std::size_t tooLarge = 0;
+  for (const engine::JournalEntry& line : journal.Find("http")) tooLarge += line.Field("fault") == "too-large";
+  EXPECT_EQ(tooLarge, 1u);
+  EXPECT_TRUE(platform::test_support::JournalHides(journal, "524288"));
 }
 
 TEST_F(RestOverBackend, ARefusedConnectionIsAConnectionErrorAndAnIdentityZero) {

@@ -45,6 +45,9 @@ void BackendManager::PostPlayerInputs(const Model::AddRoundInputRequest& request
         }
       },
       [retry, triesLeft](BackendResponseCode code) {
+        // The post is no longer in flight: a match check asked for now is
+        // sent instead of waiting for a post that will never end.
+        if (FightLink* fight = Fight()) fight->SetSendingActions(false);
         GameUtils::GameLog::LogError("PostRoundActions: Failed sending the player actions", true);
         GameUtils::HandleGameplayServerError(code, retry, triesLeft);
       });

@@ -45,6 +45,8 @@ TEST_F(RoundActionsTest, FailedPostOffersARetryThenRetriesSilently) {
   ASSERT_EQ(ErrorPopups().size(), 1u);
   EXPECT_NE(ErrorPopups()[0].find(" retry"), std::string::npos);
   EXPECT_EQ(Posts(), 1u);
+  // The failed post is over: a match check may go out again.
+  EXPECT_FALSE(fight_.sendingActions);
 
   slots_.popups.lastRetry();  // 19 left: fails, then 18 silently
   FinishRequests();

@@ -11,6 +11,7 @@
 #include "engine/core/json_depth.h"
 #include "engine/core/while_alive.h"
 #include "model/json/backend_json.h"
+#include "model/json/snapshot_json.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -96,7 +97,7 @@ void ServerDataManager::OnServerConfigValueChange(const platform::DocumentSnapsh
     return;
   }
   const Model::Json::ReadResult<Model::ServerConfigData> read =
-      Model::Json::Read<Model::ServerConfigData>(snapshot.Data().dump());
+      Model::Json::ReadSnapshot<Model::ServerConfigData>(snapshot);
   if (!read.value) {
     GameUtils::GameLog::LogError("[ServerDataManager] The server configuration does not convert: " + read.error, true);
     return;

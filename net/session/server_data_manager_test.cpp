@@ -309,4 +309,15 @@ TEST_F(ServerDataManagerTest, DeliveredSnapshotsAreConverted) {
   EXPECT_EQ(harness_.GetJournal().Count("game", "nested deeper than 256 levels"), 3u) << "one error line each";
 }
 
+// A text in the document that is not UTF-8 (the cloud database keeps what a
+// writer gave it) is read with the bad bytes replaced, not thrown on.
+TEST_F(ServerDataManagerTest, ASnapshotWithTextThatIsNotUtf8IsStillRead) {
+  serverData_.OnServerConfigValueChange(
+      platform::DocumentSnapshot(platform::DocumentRef::FromPath("prod_server_data/--server_config--"),
+                                 std::make_shared<const nlohmann::json>(
+                                     nlohmann::json{{"m_SeasonNumber", 8}, {"m_EULAVersion", std::string("3\xff")}})));
+  EXPECT_EQ(serverData_.GetCurrentSeason(), 8);
+  EXPECT_EQ(serverData_.GetCurrentEULAVersion(), "3\xEF\xBF\xBD") << "U+FFFD for the bad byte";
+}
+
 }  // namespace

@@ -89,7 +89,7 @@ struct CurlHttp::Transfer {
     HttpResponse answer;
     answer.fault = FaultOf(code);
     if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-      answer.fault = HttpFault::Other;
+      answer.fault = HttpFault::TooLarge;
       answer.faultText = "the answer is larger than " + std::to_string(request.maxAnswerBytes) + " bytes";
       std::string().swap(body);
     } else if (answer.fault == HttpFault::None) {

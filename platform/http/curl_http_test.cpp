@@ -222,7 +222,7 @@ TEST_F(CurlHttpTest, AnAnswerPastTheMaximumFailsAndIsLetGo) {
     HttpRequest request = Request(HttpMethod::Get, server_.Url(path));
     request.maxAnswerBytes = std::string_view(path) == "/large" ? 1u << 20 : kMax;
     const HttpResponse response = Exchange(request);
-    EXPECT_EQ(response.fault, HttpFault::Other);
+    EXPECT_EQ(response.fault, HttpFault::TooLarge);
     EXPECT_EQ(response.status, 0);
     EXPECT_TRUE(response.body.empty());
     EXPECT_NE(response.faultText.find("larger than"), std::string::npos) << response.faultText;
@@ -230,7 +230,7 @@ TEST_F(CurlHttpTest, AnAnswerPastTheMaximumFailsAndIsLetGo) {
       EXPECT_LT(ResidentBytes(), before + 2 * kMax);
     }
   }
-  EXPECT_EQ(harness_.GetJournal().Find("http").back().Field("fault"), "other");
+  EXPECT_EQ(harness_.GetJournal().Find("http").back().Field("fault"), "too-large");
   // The client goes on answering.
   EXPECT_EQ(Exchange(Request(HttpMethod::Get, server_.Url("/ok"))).body, "fine");
   EXPECT_EQ(http_.InFlight(), 0u);

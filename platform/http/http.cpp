@@ -25,6 +25,8 @@ std::string_view HttpFaultName(HttpFault fault) {
       return "time-out";
     case HttpFault::Refused:
       return "refused";
+    case HttpFault::TooLarge:
+      return "too-large";
     case HttpFault::Other:
       return "other";
   }

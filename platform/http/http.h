@@ -26,7 +26,8 @@ enum class HttpMethod { Get, Post, Put };
 
 // Why no usable answer came: none, the time-out passed, the peer refused the
 // connection, or anything else (name resolution, TLS, a broken transfer).
-enum class HttpFault { None, TimeOut, Refused, Other };
+// TooLarge: the answer went past the request's maxAnswerBytes and was let go.
+enum class HttpFault { None, TimeOut, Refused, TooLarge, Other };
 
 std::string_view HttpMethodName(HttpMethod method);
 std::string_view HttpFaultName(HttpFault fault);
@@ -49,7 +50,7 @@ struct HttpRequest {
   std::string contentType;
   std::int64_t timeoutMs = 15000;
   // A longer answer (also one sent in chunks, without a length) fails with
-  // HttpFault::Other, and what came of it is let go.
+  // HttpFault::TooLarge, and what came of it is let go.
   std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;
   // Reads the backend's own result code from an answer, for the journal
   // line only (the REST client sets it); empty text journals none.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_vertex.h"
@@ -163,9 +164,28 @@ void SpriteName(ItemContext& context, const PictureRect& r, const std::string& n
   const double size = std::min(kSpriteNameSize, r.height - 2.0 * kSpriteNameInset);
   if (face == nullptr || size < kSpriteNameMinimum) return;
   context.Clip(r);
-  DrawLabelText(context.Get(), face, name, {.size = static_cast<float>(size), .wrap = false}, {.color = Legible(on)},
+  // In the bottom right corner, which captions leave free far more often
+  // than the top left one where most start.
+  DrawLabelText(context.Get(), face, name,
+                {.size = static_cast<float>(size),
+                 .align = engine::TextAlign::Right,
+                 .vertical = engine::VerticalAlign::Bottom,
+                 .wrap = false},
+                {.color = Legible(on)},
                 {r.x + kSpriteNameInset, r.top + kSpriteNameInset, r.width - 2.0 * kSpriteNameInset,
                  r.height - 2.0 * kSpriteNameInset});
+}
+
+// What a picture-less image is known by, drawn in a tone of its own: its
+// sprite's name (the headless build has no sprite's pixels), or, for an
+// untinted image without a sprite (a control or a bar whose art the layout
+// leaves out), its object's name. Empty for an image drawn in its own colour.
+// A whole image shows the name in a corner; a filled one only the tone.
+std::string PlaceholderName(const engine::DrawItem& item) {
+  if (!item.sprite.empty()) return item.sprite;
+  if (item.kind != "Image" || !IsUntinted(item.color)) return {};
+  const std::size_t slash = item.path.rfind('/');
+  return slash == std::string::npos ? item.path : item.path.substr(slash + 1);
 }
 
 void Draw(const Picture& picture, const engine::DrawItem& item, const FontBook& fonts) {
@@ -181,14 +201,15 @@ void Draw(const Picture& picture, const engine::DrawItem& item, const FontBook& 
     }
     return;
   }
-  const engine::Color color = item.sprite.empty() ? item.color : SpriteTone(item.sprite, item.color);
+  const std::string name = PlaceholderName(item);
+  const engine::Color color = name.empty() ? item.color : SpriteTone(name, item.color);
   FillGeometry(context, picture, item, color);
   const PictureRect r = picture.Of(item.screen);
   // A whole image's edge, so that one on a background of its own colour
-  // (white buttons on white) still shows; a filled one's would lie.
+  // still shows; a filled one's would lie.
   if (item.kind != "Image" || !item.fill.empty() || r.width < 1.0 || r.height < 1.0) return;
   Outline(context, r, color);
-  if (!item.sprite.empty()) SpriteName(context, r, item.sprite, color, fonts);
+  if (!name.empty()) SpriteName(context, r, name, color, fonts);
 }
 
 }  // namespace

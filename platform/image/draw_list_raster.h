@@ -2,9 +2,11 @@
 // into an RGBA image for WritePngFile, in draw order, each item cut to its
 // clip rectangle. An image or mesh fills its geometry (its mesh carried to
 // the screen by its object's transform, or its screen rectangle when it has
-// no mesh) in its effective colour; the engine has no sprite pixels, so a
-// sprite's tint is drawn over a tone its name picks, with the name small in
-// its top left corner, and a whole image gets a darker edge. A label sets
+// no mesh) in its effective colour. The engine has no sprite pixels, so a
+// placeholder (an image with a sprite, or an untinted one without, whose art
+// the layout leaves out) is drawn as its tint over a mid-dark tone its name
+// picks, a whole one with the name (the sprite's, else the object's) small in
+// its bottom right corner; a whole image gets a darker edge. A label sets
 // its text in DejaVu Sans (size, colour, alignment, bold and italic,
 // wrapping within its rectangle) with a thin contrasting outline, so text
 // reads on any background; without the font its glyphs come out as blocks.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -179,17 +180,59 @@ TEST_F(TextPicture, ASpriteShowsAToneOfItsOwnAndItsNameSmallInItsCorner) {
   EXPECT_EQ(red.g + red.b, 0) << "a tint keeps its hue";
   const Rgba32 edge = PixelAt(image, 20, 20);
   EXPECT_LT(edge.r, tone.r) << "a darker edge";
-  // Light name pixels on the tone, all in its top left corner.
+  // Light name pixels on the tone, all in its bottom right corner, clear of
+  // the top left one where captions start.
   int light = 0;
   int lightElsewhere = 0;
   for (int y = 21; y < 119; ++y) {
     for (int x = 21; x < 219; ++x) {
       if (PixelAt(image, x, y).r < 220) continue;
-      (x < 120 && y > 100 ? light : lightElsewhere) += 1;
+      (x > 120 && y < 40 ? light : lightElsewhere) += 1;
     }
   }
   EXPECT_GT(light, 30);
   EXPECT_EQ(lightElsewhere, 0);
+}
+
+// An image without a sprite is a placeholder when it is untinted: a control
+// whose art the layout leaves out. It gets a tone and its object's name, as
+// a sprite does; a colour a designer chose is drawn as it is.
+TEST_F(TextPicture, AnUntintedImageWithoutASpriteIsAPlaceholderAndAColouredOneIsNot) {
+  struct Case {
+    const char* name;
+    engine::Color color;
+    std::string fill;
+    bool toned;
+    bool named;
+  };
+  const Case cases[] = {
+      {"white", {1, 1, 1, 1}, "", true, true},
+      {"nearly white", {0.8f, 0.85f, 0.9f, 1}, "", true, true},
+      {"a filled bar, toned without a name", {1, 1, 1, 1}, "horizontal 0.5", true, false},
+      {"a designer's yellow", {1, 0.8f, 0.1f, 1}, "", false, false},
+      {"a designer's dark grey", {0.2f, 0.2f, 0.2f, 1}, "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::DrawItem button = Box({20, 20, 360, 160}, c.color);
+    button.path = "Canvas/Row/PlayButton";
+    button.fill = c.fill;
+    const RgbaImage image = Draw({button});
+    const Rgba32 inside = PixelAt(image, 100, 120);
+    const Rgba32 own{static_cast<std::uint8_t>(c.color.r * 255.0f + 0.5f),
+                     static_cast<std::uint8_t>(c.color.g * 255.0f + 0.5f),
+                     static_cast<std::uint8_t>(c.color.b * 255.0f + 0.5f), 255};
+    EXPECT_EQ(!Near(inside, own), c.toned) << int{inside.r} << "," << int{inside.g} << "," << int{inside.b};
+    if (c.toned) {
+      EXPECT_LT(0.299 * inside.r + 0.587 * inside.g + 0.114 * inside.b, 160.0) << "mid-dark";
+    }
+    int light = 0;
+    for (int y = 21; y < 40; ++y) {
+      for (int x = 200; x < 379; ++x)
+        light += PixelAt(image, x, y).r >= 220 && !Near(PixelAt(image, x, y), own) ? 1 : 0;
+    }
+    EXPECT_EQ(light > 30, c.named) << light << " light pixels in the bottom right corner";
+  }
 }
 
 TEST_F(TextPicture, TextReadsOnABackgroundOfItsOwnColour) {

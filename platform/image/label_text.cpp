@@ -148,7 +148,7 @@ void DrawLabelText(cairo_t* cr, cairo_font_face_t* face, const std::string& text
   }
   if (paint.halo.a > 0.0f) {
     SetSource(cr, paint.halo);
-    cairo_set_line_width(cr, std::clamp(static_cast<double>(look.size) * 0.07, 1.0, 3.0));
+    cairo_set_line_width(cr, std::clamp(static_cast<double>(look.size) * 0.03, 0.75, 1.25));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }

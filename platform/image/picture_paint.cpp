@@ -13,6 +13,9 @@ constexpr engine::Color kTones[] = {
     {0.40f, 0.48f, 0.60f, 1}, {0.52f, 0.38f, 0.38f, 1}, {0.38f, 0.52f, 0.55f, 1}, {0.50f, 0.50f, 0.40f, 1},
 };
 
+// An image whose every channel reaches this is taken for an untinted one.
+constexpr float kUntintedChannel = 0.75f;
+
 // FNV-1a: the same on every machine and run.
 std::uint32_t NameHash(std::string_view name) {
   std::uint32_t hash = 2166136261U;
@@ -41,5 +44,7 @@ engine::Color SpriteTone(std::string_view sprite, const engine::Color& tint) {
   const engine::Color& tone = kTones[NameHash(sprite) % std::size(kTones)];
   return {tint.r * tone.r, tint.g * tone.g, tint.b * tone.b, tint.a};
 }
+
+bool IsUntinted(const engine::Color& c) { return std::min({c.r, c.g, c.b}) >= kUntintedChannel; }
 
 }  // namespace platform

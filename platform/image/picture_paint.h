@@ -25,4 +25,8 @@ engine::Color Darker(const engine::Color& c);
 // text drawn on them; the same name always gives the same tone.
 engine::Color SpriteTone(std::string_view sprite, const engine::Color& tint);
 
+// White or nearly: the colour an image has until a designer tints it, which
+// only its art turns into a picture.
+bool IsUntinted(const engine::Color& c);
+
 }  // namespace platform

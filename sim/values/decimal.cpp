@@ -74,7 +74,13 @@ struct FivePowerInverses {
 };
 constexpr FivePowerInverses kFivePowerInverses;
 
+// n may pass the tables: a quotient carried one digit past 38 places asks
+// with n = 39, and only 0 among values of 128 bits is a multiple of 10^39.
 inline bool DivideExactlyByPow10(u128 v, int n, u128* quotient) {
+  if (n > 38) {
+    *quotient = 0;
+    return v == 0;
+  }
   if ((v & ((static_cast<u128>(1) << n) - 1)) != 0) return false;
   const u128 q = (v >> n) * kFivePowerInverses.inverse[n];
   if (q > kFivePowerInverses.limit[n]) return false;
@@ -110,7 +116,7 @@ inline int BitLength(u128 v) {
 
 // (hi:lo) / d for hi < d, the remainder in *rem.
 inline uint64_t Div128By64(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(SKARNHOLD_PORTABLE_DECIMAL)
   uint64_t q;
   uint64_t r;
   __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
@@ -221,30 +227,6 @@ inline bool FitsMantissa(const U192& v) { return v.w[2] == 0 && (v.w[1] >> 32) =
 
 inline u128 Low128(const U192& v) { return (static_cast<u128>(v.w[1]) << 64) | v.w[0]; }
 
-inline int BitLength(const U192& v) {
-  if (v.w[2] != 0) return 192 - std::countl_zero(v.w[2]);
-  return BitLength(Low128(v));
-}
-
-inline uint64_t DivRemInPlace(U192& v, uint64_t d) {
-  uint64_t r = 0;
-  for (int i = 2; i >= 0; --i) {
-    if (r == 0 && v.w[i] < d) {
-      r = v.w[i];
-      v.w[i] = 0;
-      continue;
-    }
-    v.w[i] = Div128By64(r, v.w[i], d, &r);
-  }
-  return r;
-}
-
-inline void Increment(U192& v) {
-  for (uint64_t& word : v.w) {
-    if (++word != 0) break;
-  }
-}
-
 // a < 2^64, b < 2^128.
 inline U192 Mul64By96(uint64_t a, u128 b) {
   const u128 low = static_cast<u128>(a) * static_cast<uint64_t>(b);
@@ -293,41 +275,236 @@ class WideDivisor {
   uint64_t top_;
 };
 
-// v / 10^k rounded half to even, over the exact remainder.
-U192 DivPow10RoundHalfEven(U192 v, int k) {
-  bool sticky = false;
-  while (k > 19) {
-    sticky |= DivRemInPlace(v, kPow10U64[19]) != 0;
-    k -= 19;
+// Rounding an exact value of up to 192 bits to 96 means dividing it by 10^k,
+// k <= 29, half to even: (v + 10^k / 2) / 10^k, rounded down, rounds half
+// up, and a tie, where that divides exactly, goes back down to even. Past a
+// word (k >= 20) the division is a multiplication. With b the bit length of
+// 10^k, t = max(b - 31, 0) and R = floor(2^(192 + t) / 10^k) in three words,
+//   E = x * R / 2^192,  x = (v >> t) + ((10^k / 2) >> t)  (below 2^128),
+// falls short of the exact quotient T = (v + 10^k / 2) / 10^k by less than
+// 2^-28: the bits shifted out of v and of 10^k / 2 are worth less than
+// 2^t / 10^k < 2^-30 each, R's shortfall less than x / 2^192 < 2^-64, the
+// lowest partial product and the low word of the next two, left out, less
+// than 2^-63. So floor(E) is floor(T), and T is no whole number, unless E's
+// fraction is 0 or within 2^-28 of 1: only there, about once in 2^27 values
+// and at every tie, does the remainder have to be looked at.
+struct PowerOfTenDivisor {
+  uint64_t reciprocal[3];
+  uint64_t halfShifted;
+  int shift;   // t: a multiple of 64 only when 0
+  int digits;  // k
+};
+
+// 10^1 .. 10^29: v >> 96 is below 2^96 < 10^29, so no more digits go.
+struct PowerOfTenDivisors {
+  PowerOfTenDivisor of[30];
+  constexpr PowerOfTenDivisors() : of() {
+    u128 power = 1;
+    for (int k = 1; k <= 29; ++k) {
+      power *= 10;
+      int bits = 0;
+      while ((power >> bits) != 0) ++bits;
+      const int shift = bits > 31 ? bits - 31 : 0;
+      // 2^(192 + shift) / power, a bit at a time: the remainder stays below
+      // power < 2^97.
+      uint64_t quotient[3] = {0, 0, 0};
+      u128 rem = 0;
+      for (int bit = 192 + shift; bit >= 0; --bit) {
+        rem = (rem << 1) | (bit == 192 + shift ? 1 : 0);
+        quotient[2] = (quotient[2] << 1) | (quotient[1] >> 63);
+        quotient[1] = (quotient[1] << 1) | (quotient[0] >> 63);
+        quotient[0] <<= 1;
+        if (rem >= power) {
+          rem -= power;
+          quotient[0] |= 1;
+        }
+      }
+      of[k] = {{quotient[0], quotient[1], quotient[2]}, static_cast<uint64_t>((power / 2) >> shift), shift, k};
+    }
   }
-  if (k == 0) return v;
-  const uint64_t divisor = kPow10U64[k];
-  const uint64_t rem = DivRemInPlace(v, divisor);
-  const uint64_t half = divisor / 2;
-  if (rem > half || (rem == half && (sticky || (v.w[0] & 1) != 0))) Increment(v);
-  return v;
+};
+constexpr PowerOfTenDivisors kPowerOfTenDivisors;
+
+// A value v of b bits, 96 < b <= 192, must lose as many digits as v >> 96
+// has for v / 10^k to be below 2^96: g = floor((b - 97) * log10(2)) + 1, or
+// one more when v >> 96 >= 10^g, that is when v >> 64 >= 10^g * 2^32. By bit
+// length, a copy of 10^g's divisor and that bound, so that the common case
+// reads one entry (of 64 bytes) after the bit count.
+struct FitDigits {
+  PowerOfTenDivisor divisor;
+  u128 oneMore;
+};
+struct FitDigitsByBits {
+  FitDigits of[96];  // [b - 97]
+  constexpr FitDigitsByBits() : of() {
+    for (int b = 97; b <= 192; ++b) {
+      const int g = DigitsBelowBits(b - 97) + 1;
+      // 10^29 * 2^32 is past 128 bits, and v >> 64 is below 2^128 - 2^33
+      // (v itself at most (2^96 - 1)^2): no digit more for g = 29.
+      of[b - 97] = {kPowerOfTenDivisors.of[g], g < 29 ? kPow10U128.value[g] << 32 : ~static_cast<u128>(0)};
+    }
+  }
+};
+constexpr FitDigitsByBits kFitDigits;
+
+// floor(E) and E's fraction for v = w2:w1:w0.
+struct QuotientEstimate {
+  u128 quotient;
+  uint64_t fraction;
+};
+
+inline QuotientEstimate EstimateQuotient(uint64_t w0, uint64_t w1, uint64_t w2, const PowerOfTenDivisor& d) {
+  // x = (v >> t) + ((10^k / 2) >> t): t is below 64 or v has no more than
+  // two words above it.
+  const bool far = d.shift >= 64;
+  uint64_t lo = far ? w1 : w0;
+  uint64_t mid = far ? w2 : w1;
+  const uint64_t hi = far ? 0 : w2;
+  const auto s = static_cast<uint64_t>(d.shift & 63);
+#if defined(__x86_64__) && !defined(SKARNHOLD_PORTABLE_DECIMAL)
+  // The compilers keep a 64-bit multiplication's two result words apart in
+  // registers poorly; written out, the carries of the five partial
+  // products run in one chain.
+  uint64_t lowest;
+  uint64_t fraction;
+  uint64_t q0 = 0;
+  uint64_t q1 = 0;
+  __asm__(
+      "shrdq %%cl, %[mid], %[lo]\n\t"
+      "shrdq %%cl, %[hi], %[mid]\n\t"
+      "addq %[h], %[lo]\n\t"
+      "adcq $0, %[mid]\n\t"
+      "movq %[lo], %%rax\n\t"
+      "mulq %[r1]\n\t"  // x0 * r1, at 2^64
+      "movq %%rax, %[lowest]\n\t"
+      "movq %%rdx, %[fraction]\n\t"
+      "movq %[mid], %%rax\n\t"
+      "mulq %[r0]\n\t"  // x1 * r0, at 2^64
+      "addq %%rax, %[lowest]\n\t"
+      "adcq %%rdx, %[fraction]\n\t"
+      "adcq $0, %[q0]\n\t"
+      "movq %[lo], %%rax\n\t"
+      "mulq %[r2]\n\t"  // x0 * r2, at 2^128
+      "addq %%rax, %[fraction]\n\t"
+      "adcq %%rdx, %[q0]\n\t"
+      "adcq $0, %[q1]\n\t"
+      "movq %[mid], %%rax\n\t"
+      "mulq %[r1]\n\t"  // x1 * r1, at 2^128
+      "addq %%rax, %[fraction]\n\t"
+      "adcq %%rdx, %[q0]\n\t"
+      "adcq $0, %[q1]\n\t"
+      "movq %[mid], %%rax\n\t"
+      "mulq %[r2]\n\t"  // x1 * r2, at 2^192
+      "addq %%rax, %[q0]\n\t"
+      "adcq %%rdx, %[q1]"
+      : [lo] "+&r"(lo), [mid] "+&r"(mid), [lowest] "=&r"(lowest), [fraction] "=&r"(fraction), [q0] "+&r"(q0),
+        [q1] "+&r"(q1)
+      : [hi] "r"(hi),
+        "c"(s), [h] "m"(d.halfShifted), [r0] "m"(d.reciprocal[0]), [r1] "m"(d.reciprocal[1]), [r2] "m"(d.reciprocal[2])
+      : "rax", "rdx", "cc");
+  (void)lowest;
+  return {(static_cast<u128>(q1) << 64) | q0, fraction};
+#else
+  const u128 x = ((static_cast<u128>(static_cast<uint64_t>(((static_cast<u128>(hi) << 64) | mid) >> s)) << 64) |
+                  static_cast<uint64_t>(((static_cast<u128>(mid) << 64) | lo) >> s)) +
+                 d.halfShifted;
+  const auto x0 = static_cast<uint64_t>(x);
+  const auto x1 = static_cast<uint64_t>(x >> 64);
+  const u128 a = static_cast<u128>(x0) * d.reciprocal[1];
+  const u128 b = static_cast<u128>(x1) * d.reciprocal[0];
+  const u128 c = static_cast<u128>(x0) * d.reciprocal[2];
+  const u128 e = static_cast<u128>(x1) * d.reciprocal[1];
+  const u128 f = static_cast<u128>(x1) * d.reciprocal[2];
+  const u128 at64 = static_cast<u128>(static_cast<uint64_t>(a)) + static_cast<uint64_t>(b);
+  const u128 at128 = static_cast<u128>(static_cast<uint64_t>(a >> 64)) + static_cast<uint64_t>(b >> 64) +
+                     static_cast<uint64_t>(c) + static_cast<uint64_t>(e) + static_cast<uint64_t>(at64 >> 64);
+  return {f + static_cast<uint64_t>(c >> 64) + static_cast<uint64_t>(e >> 64) + static_cast<uint64_t>(at128 >> 64),
+          static_cast<uint64_t>(at128)};
+#endif
 }
 
-// Rounds an exact value at `scale` (which may exceed 28) to the largest scale
-// at most 28 whose rounded magnitude fits in 96 bits. Throws when that
-// would need a negative scale.
-u128 RoundToFit(const U192& v, int scale, int* outScale) {
-  int k = scale > kMaxScale ? scale - kMaxScale : 0;
-  const int bits = BitLength(v);
-  if (bits > 96) {
-    // A lower bound on the digits to drop: log10(2) ~ 77/256 from below.
-    const int estimate = (((bits - 97) * 77) >> 8) + 1;
-    if (estimate > k) k = estimate;
+// 5^k modulo 2^64, k <= 29.
+struct FivePowersLow {
+  uint64_t of[30];
+  constexpr FivePowersLow() : of() {
+    uint64_t p = 1;
+    for (int k = 0; k < 30; ++k, p *= 5) of[k] = p;
   }
-  for (;;) {
-    if (k > scale) throw std::overflow_error("decimal overflow");
-    const U192 q = DivPow10RoundHalfEven(v, k);
-    if (FitsMantissa(q)) {
-      *outScale = scale - k;
-      return Low128(q);
+};
+constexpr FivePowersLow kFivePowersLow;
+
+// floor(T), T = n / 10^k for n = v + 10^k / 2 (its low 128 bits nLow), when
+// T is within 2^-28 of the whole number N = q + (fraction != 0); whether T
+// is N in *exact. Which side of N it lies on, and whether on it, shows in
+// j = floor(n / 2^k) - N * 5^k: (T - N) * 5^k is below 5^29 / 2^28 < 2^40 in
+// magnitude, so j is in its low 64 bits, and T == N when j == 0 and n's low
+// k bits are 0.
+inline u128 SettleQuotient(u128 q, uint64_t fraction, u128 nLow, int k, bool* exact) {
+  const u128 whole = q + (fraction != 0 ? 1 : 0);
+  const auto j =
+      static_cast<int64_t>(static_cast<uint64_t>(nLow >> k) - static_cast<uint64_t>(whole) * kFivePowersLow.of[k]);
+  *exact = j == 0 && (static_cast<uint64_t>(nLow) & ((uint64_t{1} << k) - 1)) == 0;
+  return whole - (j < 0 ? 1 : 0);
+}
+
+// Rounds an exact value at `scale` (which may exceed 28) half to even to the
+// largest scale at most 28 whose rounded magnitude fits in 96 bits. Throws
+// when that would need a negative scale.
+inline u128 RoundToFit(const U192& v, int scale, int* outScale) {
+  const uint64_t w0 = v.w[0];
+  const uint64_t w1 = v.w[1];
+  const uint64_t w2 = v.w[2];
+  const PowerOfTenDivisor* d = nullptr;
+  int k = 0;
+  if (w2 != 0 || (w1 >> 32) != 0) {
+    const int bits = w2 != 0 ? 192 - std::countl_zero(w2) : 128 - std::countl_zero(w1);
+    const FitDigits& fit = kFitDigits.of[bits - 97];
+    d = &fit.divisor;
+    if (((static_cast<u128>(w2) << 64) | w1) >= fit.oneMore) [[unlikely]] {
+      d = &kPowerOfTenDivisors.of[d->digits + 1];
     }
-    ++k;
+    k = d->digits;
   }
+  if (scale - k > kMaxScale) {
+    k = scale - kMaxScale;
+    d = &kPowerOfTenDivisors.of[k];
+  }
+  if (k > scale) throw std::overflow_error("decimal overflow");
+  if (k == 0) {
+    *outScale = scale;
+    return (static_cast<u128>(w1) << 64) | w0;
+  }
+  u128 q;
+  bool tie;
+  const u128 low = (static_cast<u128>(w1) << 64) | w0;
+  if (k <= 19) {
+    // 10^k within a word: two 128-by-64 divisions, on the processors this
+    // runs on fewer cycles than the multiplications; n >> 128 is below 10^k
+    // as the quotient is at most 2^96.
+    const uint64_t power = kPow10U64[k];
+    const u128 nLow = low + (power >> 1);
+    const uint64_t n2 = w2 + (nLow < low ? 1 : 0);
+    uint64_t rem;
+    const uint64_t q1 = Div128By64(n2, static_cast<uint64_t>(nLow >> 64), power, &rem);
+    const uint64_t q0 = Div128By64(rem, static_cast<uint64_t>(nLow), power, &rem);
+    q = (static_cast<u128>(q1) << 64) | q0;
+    tie = rem == 0;
+  } else {
+    const QuotientEstimate estimate = EstimateQuotient(w0, w1, w2, *d);
+    q = estimate.quotient;
+    tie = false;
+    if (estimate.fraction - 1 >= ~uint64_t{0} - (uint64_t{1} << 36)) [[unlikely]] {
+      q = SettleQuotient(q, estimate.fraction, low + (kPow10U128.value[k] >> 1), k, &tie);
+    }
+  }
+  if (tie) q &= ~static_cast<u128>(1);
+  if (q > kMaxMantissa) {
+    // 2^96 exactly: one digit fewer, its last digit (6) rounds up.
+    if (++k > scale) throw std::overflow_error("decimal overflow");
+    q = kMaxMantissa / 10 + 1;
+  }
+  *outScale = scale - k;
+  return q;
 }
 
 // Drops one factor 10^Digits from m when m has it and the budget allows.

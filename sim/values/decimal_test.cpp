@@ -72,6 +72,29 @@ TEST(DecimalTest, OverflowAndDivisionByZeroThrow) {
   EXPECT_EQ((Decimal::MaxValue + D("0.4")).ToString(), "79228162514264337593543950335");
 }
 
+// A quotient carried one digit past the 38 that a dividend of its size
+// was sure to fit: 6 / 0.91552734375 divides exactly at 39 more places, and
+// so does 0 by a divisor of a larger scale. Neither may read past the tables
+// of powers that an exact quotient is checked against.
+TEST(DecimalTest, QuotientCarriedToThirtyNineDigits) {
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* quotient;
+    bool negative;
+  };
+  const Case cases[] = {
+      {"6", "0.91552734375", "6.5536", false},
+      {"0", "0.12345678901", "0", false},
+      {"-0.0", "0.012345678901", "0", true},
+  };
+  for (const Case& c : cases) {
+    const Decimal q = D(c.a) / D(c.b);
+    EXPECT_EQ(q.ToString(), c.quotient) << c.a << " / " << c.b;
+    EXPECT_EQ(q.IsNegative(), c.negative) << c.a << " / " << c.b;
+  }
+}
+
 TEST(DecimalTest, ZeroResultsKeepTheRuntimesSignAndScale) {
   struct Case {
     Decimal value;

@@ -84,6 +84,8 @@ std::string AuthRoutes::SetGuestPlayer(const std::string& deviceId, nlohmann::js
     uid = known != guests_.end() ? known->second : NewUser("guest");
     guests_[deviceId] = uid;
   }
+  // A player record carries its account's id, as a new one does.
+  if (player.is_object() && !player.contains("m_Id")) player["m_Id"] = uid;
   players_.SetPlayer(uid, std::move(player));
   return uid;
 }
@@ -97,6 +99,7 @@ std::string AuthRoutes::SetTolkPlayer(const std::string& tolkUserId, nlohmann::j
     tolkUsers_[tolkUserId] = uid;
   }
   if (player.is_object() && !player.contains("m_TolkId")) player["m_TolkId"] = tolkUserId;
+  if (player.is_object() && !player.contains("m_Id")) player["m_Id"] = uid;
   players_.SetPlayer(uid, std::move(player));
   return uid;
 }

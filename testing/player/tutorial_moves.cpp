@@ -17,6 +17,7 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/hud/button_ready_handler.h"
+#include "fight/results/popup_gameplay_server_error_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/spawn_point_handler.h"
@@ -218,8 +219,21 @@ engine::Vec2 DragEnd(const Move& move) {
   return onto != nullptr ? CentreOf(*onto) : move.to;
 }
 
+// The server cannot go on with the match: an unattended player leaves it
+// (a retry would only repeat the request that keeps failing).
+std::optional<Move> LeaveServerError(engine::Engine& engine) {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::GAMEPLAY_SERVER_ERROR)) return std::nullopt;
+  for (const PopupGameplayServerErrorHandler* popup : engine.FindAll<PopupGameplayServerErrorHandler>()) {
+    const engine::Button* leave = popup != nullptr ? popup->m_LeaveButton.Get() : nullptr;
+    if (leave != nullptr && leave->GetObject().ActiveInTree()) return TapOn(leave->GetObject());
+  }
+  return std::nullopt;
+}
+
 std::optional<Move> NextTutorialMove(engine::Engine& engine) {
   if (!GameUtils::CanProcessInput()) return std::nullopt;
+  if (std::optional<Move> leave = LeaveServerError(engine)) return leave;
   // The arrow names the control to use.
   for (const HighlightArrowHandler* arrow : engine.FindAll<HighlightArrowHandler>()) {
     const engine::Object* target = arrow != nullptr ? arrow->PointedTarget() : nullptr;

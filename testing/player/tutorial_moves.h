@@ -38,8 +38,9 @@ struct Move {
 // that lives, else the point it was given.
 engine::Vec2 DragEnd(const Move& move);
 
-// The move the tutorial now waits for; none while it waits for nothing a
-// player can do (or no tutorial runs).
+// The move the tutorial now waits for, or the leave button of a shown
+// gameplay-server error; none while nothing waits for a player (or no
+// tutorial runs).
 std::optional<Move> NextTutorialMove(engine::Engine& engine);
 
 // The fight's tutorial waits for a scripted action that is the player's to

@@ -13,6 +13,8 @@
 // part that does not react is not tried for ever, and a fight that plays
 // itself then takes its input phase back. In such a fight the player plays
 // the rounds of the tutorial's script; the controller plays the others.
+// Whatever runs, a gameplay-server error (a match the server cannot go on
+// with) is left with its leave button, as an unattended player must.
 #pragma once
 
 #include <optional>

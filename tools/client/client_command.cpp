@@ -13,6 +13,9 @@
 
 #include "account/session/persistent_auth_manager.h"
 #include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
+#include "content/defs/raid_def.h"
+#include "core/cipher/string_cipher.h"
 #include "core/settings/client_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -20,6 +23,9 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/client/fight_options.h"
+#include "model/json/backend_json.h"
+#include "model/server/server_config_data.h"
+#include "net/rest/backend_addresses.h"
 #include "net/session/backend_manager.h"
 #include "net/session/platform_services.h"
 #include "platform/cli/command_line.h"
@@ -37,7 +43,10 @@
 #include "tools/client/client_view.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
+#include "tools/client/output_paths.h"
 #include "tools/client/play_driver.h"
+#include "tools/client/run_shortfalls.h"
+#include "tools/content_check/content_folder.h"
 #include "tools/image_export/export_scene.h"
 #include "tools/image_export/image_creator_manager.h"
 #include "tools/match_runner/sim_command.h"
@@ -61,6 +70,8 @@ constexpr const char* kUsage =
     "  --no-match            play no match after the script\n"
     "  --autoplay            the fight controller plays the local side of every fight, and a\n"
     "                        player taps what the tutorials wait for (\"client: autoplay tap PATH\")\n"
+    "  --development         a developer build: the fight screen shows its debug buttons (no\n"
+    "                        visuals, autoplay, skip to the stage's end)\n"
     "  --dump-screen         at the opening of each input phase, \"fight: screen round=N frame=F\"\n"
     "                        and the fight screen's draw list (frame F is --snapshots' DIR/F.png)\n"
     "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
@@ -100,6 +111,7 @@ struct ClientArguments {
   std::string match;
   bool matchGiven = false;
   bool autoplay = false;
+  bool development = false;
   bool dumpScreen = false;
   std::string replayOut;    // empty: none written
   std::string exportCards;  // empty: no card export
@@ -183,7 +195,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
       "--input",       "--player",     "--journal",    "--timeout", "--frame-time",  "--snapshots",
       "--random-seed", "--auth-mode",  "--replay-out", "--play",    "--export-cards"};
   static const std::vector<std::string> kFlags = {
-      "--help", "-h", "--no-match", "--quiet", "--autoplay", "--dump-screen", "--character-viewer"};
+      "--help", "-h", "--no-match", "--quiet", "--autoplay", "--dump-screen", "--character-viewer", "--development"};
   std::optional<platform::CommandLine> read;
   try {
     read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
@@ -208,6 +220,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   parsed.matchGiven = value("--match", parsed.match);
   if (parsed.matchGiven && parsed.match.empty()) return std::string("--match wants a file");
   parsed.autoplay = line.Has("--autoplay");
+  parsed.development = line.Has("--development");
   parsed.dumpScreen = line.Has("--dump-screen");
   if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
     return std::string("--replay-out wants a file");
@@ -297,12 +310,23 @@ FileText ReadFile(const std::string& path) {
   return {text.str(), {}};
 }
 
-// The message for JSON text that must be one object, or none.
-std::optional<std::string> ObjectProblem(const std::string& text) {
-  const engine::JsonRead read = engine::ReadJsonText(text);
+// The message for JSON text that must be one object nesting at most
+// `maxDepth` levels, or none.
+std::optional<std::string> ObjectProblem(const std::string& text, std::size_t maxDepth = engine::kJsonMaxDepth) {
+  const engine::JsonRead read = engine::ReadJsonText(text, maxDepth);
   if (read.fault == engine::JsonTextFault::NotJson) return std::string("is not a JSON document");
-  if (read.fault != engine::JsonTextFault::None) return "is " + engine::JsonTextFaultText(read.fault);
+  if (read.fault != engine::JsonTextFault::None) return "is " + engine::JsonTextFaultText(read.fault, maxDepth);
   if (!read.document->is_object()) return std::string("is not a JSON object");
+  return std::nullopt;
+}
+
+// The message for a configuration document the start-up cannot take (it
+// would wait for a usable one until the time-out), or none.
+std::optional<std::string> ServerConfigProblem(const std::string& text) {
+  if (Model::Json::IsBlank(text)) return std::string("the setting serverConfig is empty");
+  if (std::optional<std::string> problem = ObjectProblem(text)) return "the setting serverConfig " + *problem;
+  const Model::Json::ReadResult<Model::ServerConfigData> read = Model::Json::Read<Model::ServerConfigData>(text);
+  if (!read.value) return "the setting serverConfig is not a server configuration: " + read.error;
   return std::nullopt;
 }
 
@@ -335,11 +359,21 @@ struct Refusal {
 };
 
 std::optional<Refusal> ReadInputFiles(const ClientArguments& parsed, RunInputs& inputs) {
+  // The outputs first: a path that can never be written is refused before
+  // anything starts.
   if (!parsed.snapshots.empty()) {
-    std::error_code failed;
-    std::filesystem::create_directories(parsed.snapshots, failed);
-    if (failed || !std::filesystem::is_directory(parsed.snapshots)) {
-      return Refusal{"--snapshots: " + parsed.snapshots + " is not a folder we can write to"};
+    if (std::optional<std::string> problem = WritableFolderProblem(parsed.snapshots)) {
+      return Refusal{"--snapshots: " + *problem};
+    }
+  }
+  if (!parsed.exportCards.empty()) {
+    if (std::optional<std::string> problem = WritableFolderProblem(parsed.exportCards)) {
+      return Refusal{"--export-cards: " + *problem};
+    }
+  }
+  if (!parsed.replayOut.empty()) {
+    for (const std::string& file : {parsed.replayOut, MatchDocumentPath(parsed.replayOut)}) {
+      if (std::optional<std::string> problem = WritableFileProblem(file)) return Refusal{"--replay-out: " + *problem};
     }
   }
   if (!parsed.input.empty()) {
@@ -352,7 +386,11 @@ std::optional<Refusal> ReadInputFiles(const ClientArguments& parsed, RunInputs& 
   if (!parsed.player.empty()) {
     const FileText file = ReadFile(parsed.player);
     if (!file.text) return Refusal{"--player: " + file.problem};
-    if (std::optional<std::string> problem = ObjectProblem(*file.text)) {
+    // The document reaches the client inside the backend's answer, whose
+    // envelope and player-data reply take two of the levels its readers
+    // take: it must fit as it arrives, not only as it is.
+    constexpr std::size_t kAnswerLevels = 2;
+    if (std::optional<std::string> problem = ObjectProblem(*file.text, engine::kJsonMaxDepth - kAnswerLevels)) {
       return Refusal{"--player: " + parsed.player + " " + *problem};
     }
     inputs.playerDocument = *file.text;
@@ -382,11 +420,14 @@ std::optional<Refusal> ReadRunSettings(const ClientArguments& parsed, RunInputs&
   if (!missing.empty()) {
     return Refusal{"the settings of " + settingsFile.string() + " and the environment lack " + missing};
   }
+  std::vector<std::string> unusable = net::RequestLimitProblems(settings);
+  for (std::string& problem : GameUtils::StringCipher::KeyProblems(settings)) unusable.push_back(std::move(problem));
   inputs.serverConfig = SettingText(settings, "serverConfig");
-  if (!inputs.serverConfig.empty()) {
-    if (std::optional<std::string> problem = ObjectProblem(inputs.serverConfig)) {
-      return Refusal{"the setting serverConfig " + *problem};
-    }
+  if (std::optional<std::string> problem = ServerConfigProblem(inputs.serverConfig)) unusable.push_back(*problem);
+  if (!unusable.empty()) {
+    std::string message;
+    for (const std::string& problem : unusable) message += (message.empty() ? "" : "\nskarnhold: ") + problem;
+    return Refusal{message};
   }
 
   std::string backendChoice = parsed.backend;
@@ -406,6 +447,19 @@ std::optional<Refusal> ReadRunSettings(const ClientArguments& parsed, RunInputs&
   return std::nullopt;
 }
 
+// A training ground names a raid the content has; the content is read as
+// the start-up reads it, before anything starts.
+std::optional<Refusal> CheckPlayedRaid(const ClientArguments& parsed, const ClientCommandEnvironment& environment) {
+  if (!parsed.play || parsed.play->raidId.empty()) return std::nullopt;
+  ContentFolder content(environment.m_DefaultAssets);
+  if (!content.Finished())
+    return Refusal{"--play: the content of " + environment.m_DefaultAssets.string() + " does not load"};
+  for (const RaidDef* raid : content.Definitions().GetAllRaids()) {
+    if (raid != nullptr && raid->m_Id == parsed.play->raidId) return std::nullopt;
+  }
+  return Refusal{"--play: no raid is called '" + parsed.play->raidId + "'"};
+}
+
 engine::EngineConfig EngineConfigOf(const ClientArguments& parsed, bool embedded) {
   engine::EngineConfig config = engine::Engine::ClientConfig();
   if (parsed.frameUs) config.clock = engine::WallClock::Source::Fake;
@@ -413,6 +467,7 @@ engine::EngineConfig EngineConfigOf(const ClientArguments& parsed, bool embedded
   const AuthMode authMode = *AuthModeOf(parsed.authMode);
   // The desktop and launcher screens run on a machine with a mouse.
   if (authMode == AuthMode::DEFAULT || authMode == AuthMode::LAUNCHER) config.device.touch = false;
+  config.device.development = parsed.development;
   if (embedded) {
     config.prefsFolder.clear();
   } else if (!parsed.prefs.empty()) {
@@ -468,13 +523,12 @@ class FrameLoop {
  public:
   using Clock = std::chrono::steady_clock;
 
-  FrameLoop(engine::Engine& engine, const ClientArguments& parsed, std::ostream& err)
+  FrameLoop(engine::Engine& engine, const ClientArguments& parsed)
       : engine_(engine),
         fixed_(parsed.frameUs.has_value()),
         frameUs_(parsed.frameUs.value_or(1000)),
         timeout_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(parsed.timeoutSeconds))),
         snapshots_(parsed.snapshots),
-        err_(err),
         tap_(parsed.autoplay),
         last_(Clock::now()) {
     // Without pictures no draw list is read each frame: the render step
@@ -530,9 +584,14 @@ class FrameLoop {
     picture += ".png";
     std::filesystem::path drawList = stem;
     drawList += ".txt";
-    std::ofstream(drawList) << lastDump_;
-    if (!platform::WriteScreenPicture(engine_, picture).Ok()) {
-      err_ << "skarnhold: could not write the picture " << picture.string() << "\n";
+    std::ofstream list(drawList, std::ios::binary | std::ios::trunc);
+    list << lastDump_;
+    list.close();
+    const std::filesystem::path& failed = !list ? drawList : picture;
+    if (!list || !platform::WriteScreenPicture(engine_, picture).Ok()) {
+      // The run goes on without pictures, and fails at its end.
+      NoteShortfall(engine_, "the pictures stopped at frame " + std::to_string(engine_.GetTime().FrameCount()) + ": " +
+                                 failed.string() + " could not be written");
       snapshots_.clear();
     }
   }
@@ -542,7 +601,6 @@ class FrameLoop {
   std::int64_t frameUs_;
   Clock::duration timeout_;
   std::string snapshots_;
-  std::ostream& err_;
   AutoplayTap tap_;
   Clock::time_point last_;
   std::int64_t frames_ = 0;
@@ -618,6 +676,8 @@ bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Cl
 int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode) {
   root.QuitApplication();
   loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
+  // Something asked for and not done (its error line named it) fails the run.
+  if (exitCode == kExitOk && !engine.Facility<RunShortfalls>().missed.empty()) exitCode = kClientExitFailed;
   if (exitCode == kExitOk) exitCode = engine.ExitCode();
   engine.GetJournal().Info("client", "quit", {{"code", std::to_string(exitCode)}});
   engine.GetJournal().SetSink(nullptr);
@@ -650,7 +710,8 @@ bool ExportCards(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time
     engine.GetJournal().Error("client", "timed out waiting for the card export");
     return false;
   }
-  return true;
+  // Its error line says how far it got.
+  return !manager->Failed();
 }
 
 // The character viewer in place of the log-in: loaded through the scene
@@ -738,7 +799,7 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
                             {"matchmaker", inputs.matchmakerHost},
                             {"identity", inputs.identityHost}});
 
-  FrameLoop loop(engine, parsed, environment.m_Err);
+  FrameLoop loop(engine, parsed);
   const auto deadline = loop.DeadlineFrom(started);
   const auto startedUp = [&root] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; };
   loop.RunUntil(deadline, startedUp);
@@ -797,6 +858,7 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
   std::unique_ptr<EmbeddedBackend> backend;
   std::optional<Refusal> refused = ReadInputFiles(parsed, inputs);
   if (!refused) refused = ReadRunSettings(parsed, inputs);
+  if (!refused) refused = CheckPlayedRaid(parsed, environment);
   const engine::EngineConfig config = EngineConfigOf(parsed, inputs.embedded);
   if (!refused) refused = PrepareBackend(environment, config, cloud, inputs, backend);
   if (refused) {

@@ -4,9 +4,11 @@
 // mode (the mobile one by default), then (unless told not to) plays and
 // prints a match with the simulator, and quits. An input script, when
 // given, is played on the log-in scene first and is part of the goal. Every failure is a message
-// and a non-zero exit code: 2 for bad arguments or settings, 1 for a run
-// that did not reach its goal in time; a failed match ends with the match
-// command's code.
+// and a non-zero exit code: 2 for bad arguments or settings or an output
+// that cannot be written, found before anything starts; 1 for a run that
+// did not reach its goal in time or left something asked for undone (an
+// output not written, a fight left without its rewards); a failed match
+// ends with the match command's code.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +35,9 @@ class PersistentManagers;
 namespace tools {
 
 inline constexpr int kClientExitTimedOut = 1;
+// A goal missed for another reason: an output not written, a fight left
+// without its rewards.
+inline constexpr int kClientExitFailed = 1;
 inline constexpr int kClientExitUsage = 2;
 
 // A backend the client runs in its own process.

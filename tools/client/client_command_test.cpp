@@ -51,15 +51,9 @@ namespace {
 using client_testing::ClientCommand;
 using client_testing::ClientRun;
 using client_testing::Embedded;
+using client_testing::English;
 using client_testing::ExpectThePlaybackOfEachFight;
 using client_testing::kSource;
-
-// A term of the English table as the client shows it.
-std::string English(const std::string& term) {
-  std::ifstream file(kSource / "assets/localization/english.json");
-  const nlohmann::json table = nlohmann::json::parse(file);
-  return table["assets"][0]["data"]["terms"][term]["en"].get<std::string>();
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -128,6 +122,10 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
+      // The versus screen over the loading screen: the new guest's
+      // line-up against the raid.
+      "ui.loading: versus player= trophies=0 heroes=hero_0005,hero_0001,hero_0004 opponent=" +
+          English("RAIDS/TID_RAID_0008_NAME") + " trophies=0 heroes=",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
       "fight: input close round=1 by=ready chosen=1",
@@ -227,7 +225,9 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "tutorial: action 1.2 CLICK_SKILL skill=skill_0005",
       "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_1Pre",
       "client: autoplay tap RaidUI/RaidCanvas/Interface/GameplayMain/Hands/Hand1/Card0",
-      "ui.popups: show SKILL_DETAILS",
+      // The card's details carry the tutorial's text.
+      "ui.popups: show SKILL_DETAILS title=" + English("SKILLS/TID_SKILL_0005_NAME") +
+          " text=Level 1 subtext=" + English("TUTORIAL/TID_T1_R1_DETAILS") + " buttons=",
       "client: autoplay key escape",
       "tutorial: done 1.2",
       "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_2Post",
@@ -257,6 +257,37 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
     ++at;
   }
+  // Each interruption the fight meets, once, with its own text, tapped
+  // away before the fight goes on (the vine trap's asks for the card's
+  // details, which a fight that plays itself does not open); the script's
+  // others (a kill or a death counted between players, a power offer, an
+  // ultimate drawn, the defeat) never come in this won raid against the
+  // environment.
+  const std::vector<std::pair<std::string, std::string>> interruptions = {
+      {"FIRST_VULNERABLE_ATTACK", "TUTORIAL/TID_INTERRUPTION_7"},
+      {"FIRST_INSTANT_PREPARED", "TUTORIAL/TID_INTERRUPTION_5"},
+      {"ROUND_6", "TUTORIAL/TID_INTERRUPTION_2"},
+      {"SUDDEN_DEATH", "TUTORIAL/TID_INTERRUPTION_3"},
+      {"FIRST_VINES_TRAP_PLAYED", "TUTORIAL/TID_INTERRUPTION_8"},
+      {"VICTORY", "TUTORIAL/TID_INTERRUPTION_4"}};
+  std::vector<std::string> raised;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t named = lines[i].find("tutorial: interruption ");
+    if (named == std::string::npos) continue;
+    raised.push_back(lines[i].substr(named + 23));
+    ASSERT_LT(i + 2, lines.size());
+    const auto kind = std::find_if(interruptions.begin(), interruptions.end(),
+                                   [&](const auto& entry) { return entry.first == raised.back(); });
+    ASSERT_NE(kind, interruptions.end()) << lines[i];
+    EXPECT_NE(lines[i + 1].find("tutorial: message \"" + English(kind->second) + "\""), std::string::npos)
+        << lines[i + 1];
+    if (raised.back() != "FIRST_VINES_TRAP_PLAYED") {
+      EXPECT_NE(lines[i + 2].find("client: autoplay tap screen"), std::string::npos) << lines[i + 2];
+    }
+  }
+  std::vector<std::string> expected;
+  for (const auto& [kind, text] : interruptions) expected.push_back(kind);
+  EXPECT_EQ(raised, expected);
   // Each event as the tutorial sends it, each with its post; the same
   // contents, in the same order, reach the backend's event log.
   std::vector<std::string> printed;
@@ -478,7 +509,7 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       std::filesystem::temp_directory_path() / ("skarnhold-online-" + std::to_string(getpid()) + ".json");
   const ClientRun run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(),
                                 "--input", (kSource / "assets/input/returning_guest.txt").string(), "--play", "pvp",
-                                "--replay-out", replay.string(), "--timeout", "600"});
+                                "--replay-out", replay.string(), "--timeout", "600", "--journal", "fight.team"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   ExpectThePlaybackOfEachFight(run);
   const std::vector<std::string> lines = run.Lines();
@@ -502,6 +533,12 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       // The team selection opens as HOME's arena slot opens it; its play
       // button prints the team it launches.
       "menus: section CHARACTER_SELECTION from=HOME title=",
+      // Each visor's perk slots as a level 1 hero's: the first open and
+      // empty (no perk equipped), the others locked with the hero level
+      // that opens them.
+      "fight.team: visor skin=hero_0001_variant_01 level=1 perks=empty,locked:3,locked:8",
+      "fight.team: visor skin=hero_0005_variant_01 level=1 perks=empty,locked:3,locked:8",
+      "fight.team: visor skin=hero_0004_variant_01 level=1 perks=empty,locked:3,locked:8",
       "fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004",
       "fight: queue PVP",
       "http: POST /api/matches/queue/PVP status=200 code=0 ",
@@ -509,6 +546,10 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "http: POST /api/matchmaking/PVP ",
       "http: GET /api/matches/current status=200 code=0 ",
       "scene: load GAMEPLAY",
+      // The versus screen over the loading screen: the guest, player 1,
+      // against the backend's opponent.
+      "ui.loading: versus player=sample trophies=900 heroes=hero_0001,hero_0005,hero_0004 opponent=rival "
+      "trophies=900 heroes=hero_0002,hero_0003,hero_0009",
       // The controller starts in the frame its scene is loaded.
       "fight: start type=PVP raid=raid_0004 server=online",
       "fight: input open round=1 mana=",
@@ -637,6 +678,56 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   }
   std::filesystem::remove(replay);
   std::filesystem::remove(match);
+}
+
+// A developer build's fight screen shows its debug buttons: Next stage
+// plays the rest of the stage at speed 10 without visuals and gives the
+// visuals back, at speed 1, as the stage's last enemy falls; Auto takes
+// the local side back from the controller, so that the next round waits
+// for the player, and hands it over again, which closes that round.
+TEST_F(ClientCommand, ADeveloperBuildsDebugButtonsSkipAStageAndTakeTheSideBack) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("skarnhold-debug-" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream(script) << "tap GuestButton\n"
+                             "until fight.playback: banner kind=stage 120\n"
+                             "tap NextStageButton\n"
+                             "until fight.playback: banner kind=stage 120\n"
+                             "tap AutoButton\n"
+                             "until fight: autoplay value=off 10\n"
+                             "until fight: input open round= 120\n"
+                             "tap AutoButton\n"
+                             "until fight: input close 30\n";
+  }
+  const ClientRun run = Client({"--development", "--autoplay", "--player",
+                                (kSource / "assets/input/returning_guest.json").string(), "--input", script.string(),
+                                "--play", "training:raid_0001", "--journal", "fight.scene", "--timeout", "240"});
+  std::filesystem::remove(script);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  const auto find = [&lines](const std::string& wanted, std::size_t from) {
+    while (from < lines.size() && lines[from].find(wanted) == std::string::npos) ++from;
+    return from;
+  };
+  const std::size_t skip = find("client: input 3 tap NextStageButton", 0);
+  const std::size_t fast = find("fight.scene: speed value=10 visuals=off", skip);
+  const std::size_t back = find("fight.scene: speed value=1 visuals=on", fast);
+  const std::size_t second = find("fight.playback: banner kind=stage text=Stage 2", back);
+  ASSERT_LT(second, lines.size()) << run.out;
+  // The skipped stage shows no banner.
+  for (std::size_t i = fast; i < back; ++i) {
+    EXPECT_EQ(lines[i].find("] fight.playback: banner"), std::string::npos) << lines[i];
+  }
+  // The journal's lines, not the script's echo of what it waits for.
+  const std::size_t off = find("] fight: autoplay value=off", second);
+  const std::size_t opened = find("] fight: input open round=", off);
+  const std::size_t pressed = find("tap AutoButton", opened);
+  const std::size_t on = find("] fight: autoplay value=on", pressed);
+  ASSERT_LT(on, lines.size()) << run.out;
+  const std::string round = lines[opened].substr(lines[opened].find("round="));
+  const std::size_t closed = find("] fight: input close " + round.substr(0, round.find(' ')) + " by=autoplay", on);
+  EXPECT_LT(closed, lines.size()) << run.out;
+  EXPECT_NE(run.out.find("fight.playback: raid ended"), std::string::npos);
 }
 
 // The team selection launches the training ground of the raid named; the
@@ -918,14 +1009,14 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
     EXPECT_FALSE(backend.RequestsTo(route).empty()) << route;
   }
 
-  // Without a configuration document the start-up waits at the server data.
+  // Without a configuration document the start-up would wait at the server
+  // data until its time-out: the run is refused before it starts.
   setenv("SKARNHOLD_SERVER_CONFIG", "", 1);
-  // Long enough for a slow machine to reach the server data's step.
   const ClientRun waiting = Client({"--no-match", "--backend", validator, "--prefs", prefs.string(), "--timeout", "8"});
   std::filesystem::remove_all(prefs);
-  EXPECT_EQ(waiting.code, 1);
-  EXPECT_NE(waiting.out.find("client: timed out waiting for step=12 11_ServerDataManager"), std::string::npos)
-      << waiting.out;
+  EXPECT_EQ(waiting.code, 2);
+  EXPECT_NE(waiting.err.find("skarnhold: the setting serverConfig is empty"), std::string::npos) << waiting.err;
+  EXPECT_EQ(waiting.out.find("client: start"), std::string::npos) << waiting.out;
 }
 
 TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
@@ -1122,6 +1213,14 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     return (folder / name).string();
   };
   const std::string array = file("array.json", "[1, 2]");
+  // Objects, as a player document is.
+  const auto nestedObject = [](std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+  };
+  const std::string deep255 = file("deep255.json", nestedObject(255));
+  const std::string deep256 = file("deep256.json", nestedObject(256));
   const std::string deep300 = file("deep300.json", Nested(300));
   const std::string deep10k = file("deep10k.json", Nested(10000));
   const std::string deep100k = file("deep100k.json", Nested(100000));
@@ -1135,8 +1234,11 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     // SKARNHOLD_SERVER_CONFIG, SKARNHOLD_CLIENT_CONFIG; empty: as the fixture has them.
     std::string serverConfig = {};
     std::string settingsFile = {};
+    // Settings given in the environment for this run.
+    std::vector<std::pair<std::string, std::string>> environment = {};
   };
   const std::string deepMessage = "nested deeper than 256 levels";
+  const std::string playerDeepMessage = "nested deeper than 254 levels";
   const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
       {{"--seeds"}, "--seeds needs a value"},
@@ -1162,9 +1264,13 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--player", folder.string()}, "--player: " + folder.string() + " is not a file"},
       {{"--input", longLine}, "line 2: longer than 65536 bytes"},
       {{"--player", array}, "--player: " + array + " is not a JSON object"},
-      {{"--player", deep300}, "--player: " + deep300 + " is " + deepMessage},
-      {{"--player", deep10k}, "--player: " + deep10k + " is " + deepMessage},
-      {{"--player", deep100k}, "--player: " + deep100k + " is " + deepMessage},
+      // A player document travels inside the backend's answer, two levels
+      // more: it may nest 254 levels, so that the answer fits in 256.
+      {{"--player", deep255}, "--player: " + deep255 + " is " + playerDeepMessage},
+      {{"--player", deep256}, "--player: " + deep256 + " is " + playerDeepMessage},
+      {{"--player", deep300}, "--player: " + deep300 + " is " + playerDeepMessage},
+      {{"--player", deep10k}, "--player: " + deep10k + " is " + playerDeepMessage},
+      {{"--player", deep100k}, "--player: " + deep100k + " is " + playerDeepMessage},
       {{"--no-match"}, "the setting serverConfig is not a JSON object", "[1, 2]"},
       {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(300)},
       {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(10000)},
@@ -1172,12 +1278,56 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--no-match"}, "lack stringCipherKey, stringCipherIv, backendSecret, serverConfig", "", emptySettings},
       {{"--no-match"}, "lack stringCipherKey, stringCipherIv, serverConfig", "", secretOnly},
       {{"--no-match"}, "\"backendSecret\" in " + wrongType + " is not text; refused", "", wrongType},
+      // Settings that are there but cannot be used, named before the start
+      // instead of being replaced by a default or waited for.
+      {{"--no-match"},
+       "the setting maxAnswerBytes is not a whole number of bytes above 0",
+       "",
+       "",
+       {{"SKARNHOLD_MAX_ANSWER_BYTES", "abc"}}},
+      {{"--no-match"},
+       "the setting maxAnswerBytes is not a whole number of bytes above 0",
+       "",
+       "",
+       {{"SKARNHOLD_MAX_ANSWER_BYTES", "-1"}}},
+      {{"--no-match"},
+       "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+       "",
+       "",
+       {{"SKARNHOLD_REQUEST_TIMEOUT_MS", "0"}}},
+      {{"--no-match"},
+       "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
+       "",
+       "",
+       {{"SKARNHOLD_REQUEST_TIMEOUT_MS", "abc"}}},
+      {{"--no-match"},
+       "the setting stringCipherKey is not 32 bytes long",
+       "",
+       "",
+       {{"SKARNHOLD_STRING_CIPHER_KEY", "too-short-a-key"}}},
+      {{"--no-match"},
+       "the setting stringCipherIv is not 16 bytes long",
+       "",
+       "",
+       {{"SKARNHOLD_STRING_CIPHER_IV", "an-iv-of-seventeen"}}},
+      {{"--no-match"}, "the setting serverConfig is empty", "", "", {{"SKARNHOLD_SERVER_CONFIG", ""}}},
+      {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_SeasonNumber": "one"})"},
+      {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_Settings": [1]})"},
+      // A raid the content lacks, and outputs that can never be written.
+      {{"--play", "training:UNKNOWN_RAID"}, "--play: no raid is called 'UNKNOWN_RAID'"},
+      {{"--export-cards", array + "/cards"}, "--export-cards: " + array + "/cards is not a folder we can write to"},
+      {{"--snapshots", array + "/pictures"}, "--snapshots: " + array + "/pictures is not a folder we can write to"},
+      {{"--replay-out", folder.string()}, "--replay-out: " + folder.string() + " is a folder, not a file"},
+      {{"--replay-out", array + "/replay.json"}, "--replay-out: " + array + "/replay.json cannot be written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     if (!c.serverConfig.empty()) setenv("SKARNHOLD_SERVER_CONFIG", c.serverConfig.c_str(), 1);
     if (!c.settingsFile.empty()) setenv("SKARNHOLD_CLIENT_CONFIG", c.settingsFile.c_str(), 1);
+    for (const auto& [name, value] : c.environment) setenv(name.c_str(), value.c_str(), 1);
+    const auto started = std::chrono::steady_clock::now();
     const ClientRun run = Client(c.arguments);
+    for (const auto& [name, value] : c.environment) unsetenv(name.c_str());
     unsetenv("SKARNHOLD_SERVER_CONFIG");
     setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
     EXPECT_EQ(run.code, 2);
@@ -1185,6 +1335,15 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
     // A refused line is named, never echoed.
     EXPECT_LT(run.err.size(), 4000u);
+    // Nothing started: no engine ran its start-up.
+    EXPECT_EQ(run.out.find("client: start"), std::string::npos) << run.out.substr(0, 400);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // A setting's value is never printed (a short one may be part of any text).
+    for (const auto& [name, value] : c.environment) {
+      if (value.size() > 3) {
+        EXPECT_EQ(run.err.find(value), std::string::npos) << run.err;
+      }
+    }
   }
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -1196,6 +1355,51 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
   std::filesystem::remove_all(folder);
+}
+
+// An output the run could start with but not finish (a full disk, a name
+// taken by a folder on the way) fails the run with 1 and a line naming what
+// was not written, instead of a success.
+TEST_F(ClientCommand, AnOutputThatFailsOnTheWayEndsTheRunWithOneAndNamesIt) {
+  const platform::test_support::TempDir folder;
+  // The picture of the first frame, and the third level of the first skills'
+  // cards, are names already taken by folders.
+  std::filesystem::create_directories(folder.Path() / "pictures" / "1.png");
+  for (int skill = 1; skill <= 60; ++skill) {
+    const std::string id = (skill < 10 ? "skill_000" : "skill_00") + std::to_string(skill);
+    std::filesystem::create_directories(folder.Path() / "cards" / "SpellImages" / "Originals" / (id + "-lvl_3.png"));
+  }
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string missed;
+    // A line that must not be printed: the success of what failed.
+    std::string notPrinted;
+  };
+  const std::vector<Case> cases = {
+      {{"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+        (kSource / "assets/input/returning_guest.txt").string(), "--play", "training:raid_0005", "--replay-out",
+        "/dev/full"},
+       "client error: the replay was not written: /dev/full: writing failed",
+       ""},
+      {{"--export-cards", (folder.Path() / "cards").string(), "--frame-time", "16.667"},
+       "tools error: ImageCreatorManager: the export stopped after ",
+       "Done with the image generation"},
+      {{"--no-match", "--snapshots", (folder.Path() / "pictures").string()},
+       "client error: the pictures stopped at frame 1: " + (folder.Path() / "pictures" / "1.png").string() +
+           " could not be written",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missed);
+    const ClientRun run = Client(c.arguments);
+    EXPECT_EQ(run.code, kClientExitFailed) << run.out << run.err;
+    const std::size_t named = run.out.find(c.missed);
+    EXPECT_NE(named, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("client: quit code=1", named), std::string::npos) << run.out;
+    if (!c.notPrinted.empty()) {
+      EXPECT_EQ(run.out.find(c.notPrinted), std::string::npos) << run.out;
+    }
+  }
 }
 
 TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "account/register_managers.h"
 #include "fight/register_managers.h"
@@ -29,6 +31,18 @@
 namespace tools::client_testing {
 
 inline const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
+
+// A term of the English tables as the client shows it.
+inline std::string English(const std::string& term) {
+  for (const char* name : {"english.json", "content_english.json", "tutorial_english.json"}) {
+    std::ifstream file(kSource / "assets/localization" / name);
+    const nlohmann::json table = nlohmann::json::parse(file);
+    const nlohmann::json& terms = table["assets"][0]["data"]["terms"];
+    if (terms.contains(term)) return terms[term]["en"].get<std::string>();
+  }
+  ADD_FAILURE() << "no English text for " << term;
+  return term;
+}
 
 // The client's embedded backend, kept by the test past the run so that its
 // request log can be read.

@@ -11,6 +11,7 @@
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data_json.h"
+#include "tools/client/run_shortfalls.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_runner.h"
 
@@ -50,7 +51,7 @@ void InstallFightRecording(engine::Engine& engine, const FightRunOptions& option
                       "{\"matchData\": " + Raid::Json::Serialize(*simulator.m_MatchData) + "}");
       }
     } catch (const std::exception& error) {
-      owner->GetJournal().Error("client", "the replay was not written", {{"file", path}, {"why", error.what()}});
+      NoteShortfall(*owner, std::string("the replay was not written: ") + error.what());
     }
   };
 }

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
+#include "fight/results/popup_gameplay_server_error_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/root/popups_control.h"
@@ -88,25 +89,47 @@ void PlayDriver::OnPrintedLine(const std::string& line) {
   if (line.find("client: input ") != std::string::npos) return;
   if (line.find("menus: loaded ") != std::string::npos) menusLoaded_ = true;
   if (!launched_ || failure_) return;
-  if (line.find("fight: start ") != std::string::npos) fightStarted_ = true;
+  NoteServerError(line);
+  if (line.find("fight: start ") != std::string::npos) {
+    fightStarted_ = true;
+    online_ = line.find(" server=online") != std::string::npos;
+  }
   if (!fightStarted_) {
     WatchTheLaunch(line);
     if (failure_) return;
   }
   if (line.find("fight: end ") != std::string::npos) fightEnded_ = true;
+  if (line.find("fight: rewards result=") != std::string::npos) rewarded_ = true;
+  const bool backInTheMenus = line.find("menus: loaded ") != std::string::npos;
   if (!fightEnded_) {
     // A fight left without its end (one that failed) brings the menus
     // back: the run cannot reach its goal any more, and says so at once.
-    if (fightStarted_ && line.find("menus: loaded ") != std::string::npos) {
-      failure_ = "the fight was left before its end";
-    }
+    if (fightStarted_ && backInTheMenus) failure_ = "the fight was left before its end" + serverError_;
+    return;
+  }
+  // An online fight's goal includes its rewards: one left without them
+  // (the rewards request failed) has not reached it.
+  if (backInTheMenus && online_ && !rewarded_) {
+    failure_ = "the fight ended without its rewards" + serverError_;
     return;
   }
   // A fight that returns to the menus ends the run once they are loaded.
-  if (line.find("menus: loaded ") != std::string::npos ||
+  if (backInTheMenus ||
       (line.find("scene: loaded ") != std::string::npos && line.find("scene: loaded MENUS") == std::string::npos)) {
     done_ = true;
   }
+}
+
+void PlayDriver::NoteServerError(const std::string& line) {
+  static constexpr std::string_view kShown = "ui.popups: show GAMEPLAY_SERVER_ERROR ";
+  const std::size_t at = line.find(kShown);
+  if (at == std::string::npos) return;
+  const std::size_t text = line.find("text=", at);
+  const std::size_t buttons = line.rfind(" buttons=");
+  if (text == std::string::npos) return;
+  serverError_ =
+      ", at the server's error: " +
+      line.substr(text + 5, buttons == std::string::npos || buttons < text ? std::string::npos : buttons - text - 5);
 }
 
 void PlayDriver::WatchTheLaunch(const std::string& line) {
@@ -123,6 +146,19 @@ void PlayDriver::WatchTheLaunch(const std::string& line) {
     const std::size_t from = at + std::string_view("ui.popups: show ").size();
     failure_ = mode + ": the match was refused: " +
                line.substr(from, buttons == std::string::npos ? std::string::npos : buttons - from);
+    return;
+  }
+  // The match could not be fetched, and the player left the server's error:
+  // no fight comes after it.
+  if (line.find("client: autoplay tap ") != std::string::npos &&
+      line.find(GameplayServerErrorControls::kLeave) != std::string::npos) {
+    failure_ = mode + ": the match was left before it started" + serverError_;
+    return;
+  }
+  // The search ended without a match (the queue's time limit, or the
+  // backend stopped it): the popup says so and no fight comes.
+  if (line.find("fight.results: search ") != std::string::npos && line.find(" stopped=true") != std::string::npos) {
+    failure_ = mode + ": the search ended without a match";
     return;
   }
   // Nobody else plays on the embedded backend: the friend the code waits

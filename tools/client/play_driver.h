@@ -4,8 +4,10 @@
 // presses play) and waits for the scene after the fight. While no menus
 // fill the selection's slot, a least selection stands in: it takes the
 // pending team (else the saved one), prints it and launches the match.
-// A launch the selection or the queue refuses, and a friendly match that no
-// friend can join, end the run with the reason instead of a time-out.
+// A launch the selection or the queue refuses, a friendly match that no
+// friend can join, and a match left at the server's error (before it
+// started, before its end, or an online one before its rewards) end the
+// run with the reason instead of a time-out or a success.
 #pragma once
 
 #include <memory>
@@ -56,6 +58,9 @@ class PlayDriver {
   // Between the launch and the fight's start: a refusal of the match, or a
   // friendly match no friend can join, fails the run at once.
   void WatchTheLaunch(const std::string& line);
+  // Keeps the text of the last gameplay-server error shown, for the
+  // failure a run ends with after it.
+  void NoteServerError(const std::string& line);
 
   engine::Engine& engine_;
   PlayChoice choice_;
@@ -65,6 +70,10 @@ class PlayDriver {
   bool launched_ = false;
   bool fightStarted_ = false;
   bool fightEnded_ = false;
+  // The fight runs on the backend, whose rewards are part of the goal.
+  bool online_ = false;
+  bool rewarded_ = false;
+  std::string serverError_;
   bool done_ = false;
   bool escapeDown_ = false;
   std::optional<std::string> failure_;

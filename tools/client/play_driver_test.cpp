@@ -108,7 +108,7 @@ TEST(PlayDriver, AFightLeftBeforeItsEndFailsOnceTheMenusAreBack) {
 
 // Between the launch and the fight's start, what the player is shown says
 // whether a match is still coming.
-TEST(PlayDriver, ARefusedLaunchOrAFriendlyMatchNobodyCanJoinFailsTheRunAtOnce) {
+TEST(PlayDriver, ARefusedLaunchOrAMatchThatCannotBeHadFailsTheRunAtOnce) {
   const struct {
     const char* name;
     const char* mode;
@@ -147,6 +147,42 @@ TEST(PlayDriver, ARefusedLaunchOrAFriendlyMatchNobodyCanJoinFailsTheRunAtOnce) {
        false,
        {"[9] fight: start type=PVP raid=raid_0004 server=online",
         "[9] ui.popups: show CONFIRMATION title=SURRENDER text=Sure? buttons=Yes,No"},
+       nullptr},
+      {"a search that ends without a match",
+       "pvp",
+       false,
+       {"[9] fight.results: search seconds=65 stopped=true"},
+       "--play pvp: the search ended without a match"},
+      {"a match the server cannot send, left",
+       "pvp",
+       false,
+       {"[9] ui.popups: show GAMEPLAY_SERVER_ERROR title= text=Lost. buttons=Retry,Leave",
+        "[9] client: autoplay tap Popups/GAMEPLAY_SERVER_ERROR(Clone)/ServerErrorLeave"},
+       "--play pvp: the match was left before it started, at the server's error: Lost."},
+      {"a match the server cannot send, retried",
+       "pvp",
+       false,
+       {"[9] ui.popups: show GAMEPLAY_SERVER_ERROR title= text=Lost. buttons=Retry,Leave",
+        "[9] client: autoplay tap Popups/GAMEPLAY_SERVER_ERROR(Clone)/ServerErrorRetry"},
+       nullptr},
+      {"an online fight back in the menus without its rewards",
+       "pvp",
+       false,
+       {"[9] fight: start type=PVP raid=raid_0004 server=online", "[9] fight: end state=VICTORY",
+        "[9] ui.popups: show GAMEPLAY_SERVER_ERROR title= text=Lost. buttons=Retry,Leave",
+        "[9] menus: loaded section=HOME"},
+       "the fight ended without its rewards, at the server's error: Lost."},
+      {"an online fight back in the menus with its rewards",
+       "pvp",
+       false,
+       {"[9] fight: start type=PVP raid=raid_0004 server=online", "[9] fight: end state=VICTORY",
+        "[9] fight: rewards result=0 checksum=1 scores=1,2", "[9] menus: loaded section=HOME"},
+       nullptr},
+      {"a local fight has no rewards to wait for",
+       "training",
+       false,
+       {"[9] fight: start type=TRAINING raid=raid_0005 server=local", "[9] fight: end state=VICTORY",
+        "[9] menus: loaded section=HOME"},
        nullptr},
   };
   for (const auto& c : cases) {

@@ -28,6 +28,8 @@ constexpr const char* kChannel = "tools";
 
 engine::Task ImageCreator::ProcessOperations(std::vector<ExportOperation> incomingOperations) {
   working = true;
+  written = 0;
+  failed = false;
   operations = std::deque<ExportOperation>(incomingOperations.begin(), incomingOperations.end());
   if (operations.empty()) {
     working = false;
@@ -42,9 +44,11 @@ engine::Task ImageCreator::ProcessOperations(std::vector<ExportOperation> incomi
     // The engine draws the new card into the texture in this frame.
     co_await engine::NextFrame();
     if (!SaveRenderTexture(renderTexture, name)) {
+      failed = true;
       working = false;
       co_return;
     }
+    ++written;
     if (operations.empty()) break;
     co_await engine::NextFrame();
   }

@@ -40,6 +40,10 @@ class ImageCreator : public engine::Component {
 
   bool working = false;
   std::deque<ExportOperation> operations;
+  // Cards of the last routine written, and whether it stopped on one it
+  // could not write.
+  std::size_t written = 0;
+  bool failed = false;
 
   // Works through a copy of the list, one card each two frames. A file that
   // cannot be written ends the routine with an error line (`working` false).

@@ -43,6 +43,8 @@ bool ImageCreatorManager::CreateSpellImages(const std::vector<ExportOperation>& 
     }
   }
   running_ = true;
+  failed_ = false;
+  cards_ = operations.size();
   for (const engine::Ref<ImageCreator>& creator : {spellInnerPageImageCreator, spellThumbnailImageCreator}) {
     if (ImageCreator* c = creator.Get()) {
       c->outputFolder = images / "Originals";
@@ -59,6 +61,17 @@ engine::Task ImageCreatorManager::WaitAndConvert() {
   startTime = engine.GetTime().SinceStart();
   while (Working(spellInnerPageImageCreator) || Working(spellThumbnailImageCreator)) {
     co_await engine::NextFrame();
+  }
+  for (const engine::Ref<ImageCreator>& creator : {spellInnerPageImageCreator, spellThumbnailImageCreator}) {
+    const ImageCreator* c = creator.Get();
+    if (c == nullptr || !c->failed) continue;
+    engine.GetJournal().Error(kChannel, "ImageCreatorManager: the export stopped after " + std::to_string(c->written) +
+                                            " of " + std::to_string(cards_) + " cards");
+    failed_ = true;
+  }
+  if (failed_) {
+    running_ = false;
+    co_return;
   }
   const float seconds = engine.GetTime().SinceStart() - startTime;
   std::ostringstream done;

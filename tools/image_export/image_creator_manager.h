@@ -39,9 +39,14 @@ class ImageCreatorManager : public engine::Component {
 
   // A run is under way: a renderer works or the wait has not ended.
   bool Running() const { return running_; }
+  // The last run stopped on a card it could not write: it reports the cards
+  // written of all as an error line, not as done.
+  bool Failed() const { return failed_; }
 
  private:
   bool running_ = false;
+  bool failed_ = false;
+  std::size_t cards_ = 0;
 };
 
 }  // namespace tools

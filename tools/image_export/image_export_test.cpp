@@ -201,7 +201,11 @@ TEST_F(ImageExport, AFileThatCannotBeWrittenEndsTheRunWithAnError) {
   EXPECT_EQ(e.GetJournal().Count("tools", "ImageCreator: could not write the PNG file"), 1u);
   EXPECT_FALSE(fs::exists(Originals() / (skill.m_Id + "_portrait.png"))) << "the failing renderer stopped";
   EXPECT_TRUE(fs::exists(Originals() / (skill.m_Id + "-lvl_10_large.png"))) << "the other went on";
-  EXPECT_EQ(e.GetJournal().Count("device", "Process start"), 1u);
+  // The run says how far it got, not that it is done, and converts nothing.
+  EXPECT_TRUE(manager.Failed());
+  EXPECT_EQ(e.GetJournal().Count("tools", "ImageCreatorManager: the export stopped after 0 of "), 1u);
+  EXPECT_EQ(e.GetJournal().Count("tools", "Done with the image generation!"), 0u);
+  EXPECT_EQ(e.GetJournal().Count("device", "Process start"), 0u);
 }
 
 TEST_F(ImageExport, TheSimpleRendererSavesItsTextureAsRenderPngAboveTheWorkingFolder) {

@@ -61,7 +61,8 @@ constexpr const char* kRunHelp =
     "Against a person (m_AgainstPlayer) and in SANDBOX autoplay chooses no\n"
     "skills, so such a match runs out of rounds.\n"
     "Prints the combat log round by round, then the end state, the scores and\n"
-    "the checksum.\n"
+    "the checksum. Exit code 1 when the match ends in ERROR (a side's round was\n"
+    "refused), naming the side and the code.\n"
     "\n"
     "  --seeds A,B,C      the match's three start seeds (32-bit integers); the\n"
     "                     rounds' seeds are drawn from a generator seeded from\n"
@@ -259,6 +260,12 @@ int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& 
   if (!outcome.m_Unfinished.empty()) {
     environment.m_Err << "skarnhold-sim: the match did not end: " << outcome.m_Unfinished << "\n";
     return kExitFailure;
+  }
+  if (outcome.m_EndState == Raid::EndState::ERROR) {
+    environment.m_Err << "skarnhold-sim: the match ended with ERROR: the round of player "
+                      << (outcome.m_Player1Error ? 1 : 2) << " was refused (code "
+                      << static_cast<int>(outcome.m_ErrorCode) << ")\n";
+    return kExitMatchError;
   }
   return kExitOk;
 }

@@ -15,6 +15,8 @@ namespace tools {
 inline constexpr int kExitOk = 0;
 // replay: the replay and its record disagree.
 inline constexpr int kExitDiffers = 1;
+// run: the match ended in ERROR (a side's round was refused).
+inline constexpr int kExitMatchError = 1;
 // Bad arguments, unreadable or invalid files, a failed match.
 inline constexpr int kExitFailure = 2;
 

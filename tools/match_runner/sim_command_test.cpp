@@ -127,6 +127,29 @@ TEST(SimCommandTest, TheSameSeedsPlayTheSameMatch) {
   EXPECT_EQ(checksum->size(), open + 4 + 8 + 1) << *checksum;
 }
 
+// A match whose simulator refuses a side's round ends in ERROR: the run says
+// so and fails, as the same match refused by the backend would.
+TEST(SimCommandTest, AMatchThatEndsInErrorFailsTheRun) {
+  // The sample content's match with every card of player 1's heroes the
+  // first hero's first card: a round autoplay makes of them is refused.
+  const std::filesystem::path assets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets";
+  nlohmann::json document = nlohmann::json::parse(ReadTextFile(assets / "matches" / "sample_match.json"));
+  nlohmann::json& heroes = document["matchData"]["m_HeroLineUp"]["m_HeroesPlayer1"];
+  const nlohmann::json card = heroes[0]["m_Skills"][0]["m_DefId"];
+  for (nlohmann::json& hero : heroes) {
+    for (nlohmann::json& skill : hero["m_Skills"]) skill["m_DefId"] = card;
+  }
+  const std::filesystem::path refused = TempFile("refused.json");
+  WriteTextFile(refused, document.dump());
+  const Result result = Call({"run", refused.string(), "--seeds", "1,2,3", "--database",
+                              (assets / "database" / "sample_database.json").string()});
+  EXPECT_EQ(result.m_Exit, kExitMatchError) << result.m_Out << result.m_Err;
+  EXPECT_NE(result.m_Out.find("end: ERROR"), std::string::npos) << result.m_Out;
+  EXPECT_NE(result.m_Err.find("skarnhold-sim: the match ended with ERROR: the round of player "), std::string::npos)
+      << result.m_Err;
+  std::filesystem::remove(refused);
+}
+
 TEST(SimCommandTest, JsonOutputIsOneObjectPerLineEndingWithTheOutcome) {
   const Result result =
       Call({"run", (kAssets / "matches" / "sample_raid.json").string(), "--seeds", "1,2,3", "--json"});

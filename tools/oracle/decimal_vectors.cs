@@ -300,6 +300,133 @@ class DecimalVectors {
     }
   }
 
+  static readonly BigInteger mantissaLimit = BigInteger.One << 96;
+
+  static BigInteger RandomBelow(BigInteger n) {
+    BigInteger r = ((BigInteger)NextU64() << 128) | ((BigInteger)NextU64() << 64) | NextU64();
+    return r % n;
+  }
+
+  static decimal FromMantissa(BigInteger m, bool neg, int scale) {
+    byte[] bytes = m.ToByteArray();
+    byte[] words = new byte[16];
+    Array.Copy(bytes, words, Math.Min(bytes.Length, 12));
+    return new decimal(BitConverter.ToInt32(words, 0), BitConverter.ToInt32(words, 4), BitConverter.ToInt32(words, 8),
+                       neg, (byte)scale);
+  }
+
+  static BigInteger Mantissa(decimal d) {
+    int[] b = decimal.GetBits(d);
+    return ((BigInteger)(uint)b[2] << 64) | ((BigInteger)(uint)b[1] << 32) | (uint)b[0];
+  }
+
+  // An odd mantissa of `digits` significant digits (28 or 29: below 2^96)
+  // that is a multiple of `factor`.
+  static BigInteger MultipleWithDigits(BigInteger factor, int digits) {
+    BigInteger low = BigInteger.Pow(10, digits - 1);
+    BigInteger high = BigInteger.Min(BigInteger.Pow(10, digits), mantissaLimit);
+    BigInteger lowFactor = (low + factor - 1) / factor;
+    BigInteger highFactor = high / factor;
+    if (highFactor <= lowFactor) return -1;
+    BigInteger m = (lowFactor + RandomBelow(highFactor - lowFactor)) * factor;
+    return m >= high ? -1 : m;
+  }
+
+  // A full-precision mantissa: 28 or 29 significant digits.
+  static BigInteger FullMantissa() {
+    BigInteger low = BigInteger.Pow(10, 27);
+    return low + RandomBelow(mantissaLimit - low);
+  }
+
+  // A mantissa of 1 to 29 significant digits.
+  static BigInteger MantissaOfDigits(int digits) {
+    BigInteger low = BigInteger.Pow(10, digits - 1);
+    BigInteger high = BigInteger.Min(BigInteger.Pow(10, digits), mantissaLimit);
+    return low + RandomBelow(high - low);
+  }
+
+  // Products of full-precision operands with high scales: 28-29 digits by 11
+  // to 29, so that 10 to 28 digits are dropped, and ties among them, made
+  // as 2^(k-1) * u times 5^k * t with u and t odd: their product is an odd
+  // multiple of 10^k / 2. The drop the runtime makes decides whether one is
+  // a tie; it is counted from its result.
+  static void HighScaleProduct(bool tie, out decimal a, out decimal b) {
+    bool negA = NextInt(2) == 0, negB = NextInt(2) == 0;
+    int sa = 20 + NextInt(9);
+    for (;;) {
+      int digitsB = 11 + NextInt(19);
+      int sb = Math.Min(28, NextInt(digitsB + 1) + NextInt(6));
+      BigInteger ma, mb;
+      if (!tie) {
+        ma = FullMantissa();
+        mb = MantissaOfDigits(digitsB);
+      } else {
+        int k = digitsB - 1 + NextInt(3);
+        if (k < 1 || k > 28) continue;
+        ma = MultipleWithDigits(BigInteger.One << (k - 1), 28 + NextInt(2));
+        mb = MultipleWithDigits(BigInteger.Pow(5, k), digitsB);
+        if (ma < 0 || mb < 0) continue;
+        if (((ma >> (k - 1)) & 1) == 0) ma += BigInteger.One << (k - 1);
+        if ((mb / BigInteger.Pow(5, k)) % 2 == 0) mb += BigInteger.Pow(5, k);
+        if (ma >= mantissaLimit || mb >= mantissaLimit) continue;
+      }
+      a = FromMantissa(ma, negA, sa);
+      b = FromMantissa(mb, negB, sb);
+      if (!tie) return;
+      decimal p;
+      try { p = a * b; } catch (OverflowException) { continue; }
+      int k2 = sa + sb - (decimal.GetBits(p)[3] >> 16 & 0xFF);
+      if (k2 <= 0) continue;
+      BigInteger power = BigInteger.Pow(10, k2);
+      if ((ma * mb) % power == power / 2) return;
+    }
+  }
+
+  // Quotients of such operands: full precision by full precision (scales
+  // 20 to 28 on both sides), by a divisor of a few digits at a low scale
+  // (a quotient scale 10 to 28 above the divisor's), by powers of two that
+  // end only far past 28 digits, and ties, made as n * m / (m * 2^j): the
+  // quotient n / 2^j, exact one digit past the result's last.
+  static void HighScaleQuotient(int kind, out decimal a, out decimal b) {
+    bool negA = NextInt(2) == 0, negB = NextInt(2) == 0;
+    switch (kind) {
+      case 0:
+        a = FromMantissa(FullMantissa(), negA, 20 + NextInt(9));
+        b = FromMantissa(FullMantissa(), negB, 20 + NextInt(9));
+        return;
+      case 1:
+        a = FromMantissa(FullMantissa(), negA, 20 + NextInt(9));
+        b = FromMantissa(MantissaOfDigits(1 + NextInt(12)), negB, NextInt(11));
+        return;
+      case 2:
+        a = FromMantissa(FullMantissa(), negA, NextInt(29));
+        b = FromMantissa(BigInteger.One << (30 + NextInt(66)), negB, NextInt(29));
+        return;
+      default:
+        for (;;) {
+          int j = 20 + NextInt(14);
+          int sa = 20 + NextInt(9), sb = 20 + NextInt(9);
+          BigInteger m = MultipleWithDigits(BigInteger.One << j, 28 + NextInt(2));
+          if (m < 0) continue;
+          m >>= j;
+          if (m % 2 == 0) m += 1;
+          BigInteger mb = m << j;
+          BigInteger n = RandomBelow((mantissaLimit - 1) / m) | 1;
+          BigInteger ma = n * m;
+          if (mb >= mantissaLimit || ma >= mantissaLimit || ma < BigInteger.Pow(10, 20)) continue;
+          a = FromMantissa(ma, negA, sa);
+          b = FromMantissa(mb, negB, sb);
+          decimal q;
+          try { q = a / b; } catch (OverflowException) { continue; }
+          // The exact quotient, taken to the result's scale, ends in a half.
+          int e = (decimal.GetBits(q)[3] >> 16 & 0xFF) + sb - sa;
+          BigInteger num = ma * 2, den = mb;
+          if (e >= 0) num *= BigInteger.Pow(10, e); else den *= BigInteger.Pow(10, -e);
+          if (num % den == 0 && (num / den) % 2 == 1) return;
+        }
+    }
+  }
+
   static decimal Fixed(uint lo, uint mid, uint hi, bool neg, int scale) {
     return new decimal(unchecked((int)lo), unchecked((int)mid), unchecked((int)hi), neg, (byte)scale);
   }
@@ -434,6 +561,26 @@ class DecimalVectors {
     }
     for (int i = 0; i < twiceCorrected.GetLength(0); i++) {
       decimal a = twiceCorrected[i, 0], b = twiceCorrected[i, 1];
+      o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
+    }
+    for (int i = 0; i < n / 2; i++) {
+      decimal a, b;
+      HighScaleProduct(i % 3 == 2, out a, out b);
+      o.WriteLine("* " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a * b)));
+    }
+    for (int i = 0; i < n / 2; i++) {
+      decimal a, b;
+      HighScaleQuotient(i % 4, out a, out b);
+      o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
+    }
+    // Quotients carried one digit past the 38 places the dividend was sure
+    // to take (exact there, or of a zero dividend), parsed at run time; the
+    // last as the decimal fuzz target read it from its bytes.
+    string[,] carried = { { "6", "0.91552734375" }, { "0", "0.12345678901" }, { "-0.0", "0.012345678901" } };
+    for (int i = 0; i <= carried.GetLength(0); i++) {
+      bool fromBytes = i == carried.GetLength(0);
+      decimal a = fromBytes ? Fixed(0, 0, 0, false, 4) : decimal.Parse(carried[i, 0], inv);
+      decimal b = fromBytes ? Fixed(0x30303030, 3, 0, false, 22) : decimal.Parse(carried[i, 1], inv);
       o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
     }
     o.Close();

@@ -32,9 +32,9 @@ PopupConfirmationHandler::PopupConfirmationHandler() {
 
 void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
   answer_ = PopupAnswer::None;
-  m_BaseText = options.text;
-  SetText(m_Title, options.title);
-  SetText(m_Text, options.text);
+  m_BaseText = options.text.Shown();
+  SetText(m_Title, options.title.Shown());
+  SetText(m_Text, m_BaseText);
   m_CountdownSaysClosing = options.countdownSaysClosing;
   m_IgnoreManagerClose = false;
   if (engine::Image* image = m_MainImage.Get()) {
@@ -42,16 +42,16 @@ void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
     image->GetObject().SetActive(false);
   }
   m_ClickButtonConfirm = std::move(options.onConfirm);
-  SetText(m_ButtonConfirmText, options.confirmText);
+  SetText(m_ButtonConfirmText, options.confirmText.Shown());
   SetShown(m_ButtonConfirm, true);
-  const bool cancelShown = !options.cancelText.empty();
-  if (cancelShown) SetText(m_ButtonCancelText, options.cancelText);
+  const bool cancelShown = !options.cancelText.IsEmpty();
+  if (cancelShown) SetText(m_ButtonCancelText, options.cancelText.Shown());
   SetShown(m_ButtonCancel, cancelShown);
   m_ClickButtonCancel = std::move(options.onCancel);
   m_CloseRunsConfirm = !m_ClickButtonCancel;
   SetShown(m_ButtonConfirm, !options.hideConfirm);
-  SetShown(m_ContainerSubtext, !options.subtext.empty());
-  SetText(m_TextSubtext, options.subtext);
+  SetShown(m_ContainerSubtext, !options.subtext.IsEmpty());
+  SetText(m_TextSubtext, options.subtext.Shown());
   m_IsClosing = false;
   m_RemainingTime = options.countdown + 1.0f;
   m_HasCountdown = options.countdown > 0.0f;

@@ -58,7 +58,8 @@ class PopupConfirmationHandler : public PopupHandler, public ConfirmationControl
   SpriteAssetHandler* m_ImageAsset = nullptr;
   engine::Ref<engine::Image> m_LoadedImage;
 
-  // Shows the title as it is.
+  // Shows the title as given (`ShowPopupConfirmation` upper-cases it);
+  // each text id among the options is translated now.
   void Setup(PopupConfirmationOptions options);
   void SetupOnlyText(const std::string& title, const std::string& text, bool animateDots);
   void ShowImage(const std::string& customImageId);

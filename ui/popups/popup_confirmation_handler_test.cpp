@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/text/text_id.h"
+#include "core/text/to_upper.h"
+#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
@@ -131,6 +134,59 @@ TEST(PopupConfirmationHandlerTest, EachWayOfClosingGivesItsAnswer) {
     c.close(f, popup);
     EXPECT_EQ(ran, c.ran);
     EXPECT_EQ(f.manager->IsPopupShown(PopupKind::CONFIRMATION), !c.closed);
+  }
+}
+
+TEST(PopupConfirmationHandlerTest, TextIdsShowTheirTranslationsAndTextShowsAsItIs) {
+  using GameUtils::TextId;
+  // The English texts, read once the fixture has loaded the tables.
+  const auto warning = [] { return GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"); };
+  const auto accept = [] { return GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"); };
+  const auto cancel = [] { return GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"); };
+  struct Case {
+    const char* name;
+    PopupConfirmationOptions options;
+    std::function<PopupTexts()> shown;
+  };
+  const Case cases[] = {
+      {"ids, the title upper-cased",
+       {.title = TextId{"POPUPS/TID_TEXT_WARNING"},
+        .text = TextId{"POPUPS/TID_TEXT_WARNING"},
+        .confirmText = TextId{"POPUPS/TID_BUTTON_ACCEPT"},
+        .cancelText = TextId{"MISC/TID_BUTTON_CANCEL"},
+        .subtext = TextId{"POPUPS/TID_BUTTON_ACCEPT"}},
+       [&] {
+         return PopupTexts{GameUtils::ToUpper(warning()), warning(), accept(), {accept(), cancel()}};
+       }},
+      {"text that reads like an id stays as it is",
+       {.title = "Title", .text = "POPUPS/TID_TEXT_WARNING", .confirmText = "Yes"},
+       [] {
+         return PopupTexts{"TITLE", "POPUPS/TID_TEXT_WARNING", "", {"Yes"}};
+       }},
+      {"an id without English text shows the id",
+       {.title = "T", .text = TextId{"MISC/TID_NOT_WRITTEN"}, .confirmText = "Yes"},
+       [] {
+         return PopupTexts{"T", "MISC/TID_NOT_WRITTEN", "", {"Yes"}};
+       }},
+      {"an empty id hides the cancel button and the subtext",
+       {.title = "T", .text = "Body", .confirmText = "Yes", .cancelText = TextId{}, .subtext = TextId{}},
+       [] {
+         return PopupTexts{"T", "Body", "", {"Yes"}};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupsFixture f;
+    f.ConfigureConfirmation();
+    f.SetUp();
+    ASSERT_FALSE(warning().empty()) << "the English table is loaded";
+    f.manager->ShowPopupConfirmation(c.options);
+    const PopupTexts shown = f.Confirmation().ShownTexts();
+    const PopupTexts expected = c.shown();
+    EXPECT_EQ(shown.title, expected.title);
+    EXPECT_EQ(shown.text, expected.text);
+    EXPECT_EQ(shown.subtext, expected.subtext);
+    EXPECT_EQ(shown.buttons, expected.buttons);
   }
 }
 

@@ -1,23 +1,25 @@
 // What the confirmation popup shows and does. Callers name only what
 // differs from a plain message box, with designated initialisers:
 // `ShowPopupConfirmation({.title = …, .text = …, .confirmText = …})`.
-// Every member has its own initialiser, so a call names only some.
+// Every member has its own initialiser, so a call names only some. A text
+// is either text to show or a `GameUtils::TextId`, translated at the show.
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "ui/popups/popup_text.h"
 
 namespace ui {
 
 struct PopupConfirmationOptions {
   // `ShowPopupConfirmation` shows it upper-cased.
-  std::string title{};
-  std::string text{};
-  std::string confirmText{};
+  PopupText title{};
+  PopupText text{};
+  PopupText confirmText{};
   // May be empty.
   std::function<void()> onConfirm{};
   // Empty hides the cancel button.
-  std::string cancelText{};
+  PopupText cancelText{};
   // May be empty; without one, a close that gives the default answer
   // (the popup's own close, a background click, the countdown, the popups
   // manager) confirms.
@@ -28,7 +30,7 @@ struct PopupConfirmationOptions {
   // The countdown line's wording: closing (true) or cancelling (false).
   bool countdownSaysClosing = false;
   // Empty hides the subtext line.
-  std::string subtext{};
+  PopupText subtext{};
   bool ignoreBackgroundClick = false;
   bool showInvalid = false;
   bool hideConfirm = false;

@@ -22,6 +22,7 @@
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/toolkit/buttons/close_popup_when_clicked.h"
 
 namespace ui {
 
@@ -109,8 +110,11 @@ void BuildBlockerLayout(engine::Object& root) {
   h.m_TextSecondaryButton = &secondary.caption;
 }
 
+// An information popup has no button: a click on it closes it.
+void CloseWhenClicked(engine::Object& window) { window.Add<ClosePopupWhenClicked>(); }
+
 void BuildInfoLayout(engine::Object& root) {
-  Window(root);
+  CloseWhenClicked(Window(root));
   auto& h = root.Add<PopupInfoHandler>();
   h.m_PopupType = PopupKind::INFO;
   h.m_Mastery = &AddLayoutNode(root, "Mastery", {800, 500}, {0, 0});
@@ -120,7 +124,7 @@ void BuildInfoLayout(engine::Object& root) {
 }
 
 void BuildGenericInfoLayout(engine::Object& root) {
-  Window(root);
+  CloseWhenClicked(Window(root));
   auto& h = root.Add<PopupGenericInfoHandler>();
   h.m_PopupType = PopupKind::GENERIC_INFO;
   h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});

@@ -37,7 +37,7 @@ std::string UpperCased(std::string text) {
 }  // namespace
 
 engine::Object* PopupsManager::ShowPopupConfirmation(PopupConfirmationOptions options) {
-  options.title = UpperCased(std::move(options.title));
+  options.title = UpperCased(options.title.Shown());
   return ShowAs<PopupConfirmationHandler>(ShowForm::Plain, POPUP::CONFIRMATION, std::move(options)).popup;
 }
 

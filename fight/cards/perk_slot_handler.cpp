@@ -1,8 +1,6 @@
-#include "menus/perks/perk_slot_handler.h"
+#include "fight/cards/perk_slot_handler.h"
 
 #include <algorithm>
-
-#include "menus/perks/perk_drag_controller.h"
 
 #include "content/defs/perk_def.h"
 #include "content/defs/rarity_def.h"
@@ -13,6 +11,7 @@
 #include "content/presentation/tolk_colors.h"
 #include "core/text/level_text.h"
 #include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,9 +19,6 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/tab_summary_handler.h"
-#include "menus/collection/popup_character_details_handler.h"
-#include "menus/perks/perk_drag_controller.h"
-#include "menus/shell/menus_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -30,7 +26,20 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
-namespace menus {
+namespace fight {
+
+namespace {
+
+struct HeroPerksPanelSeat {
+  explicit HeroPerksPanelSeat(engine::Engine& /*engine*/) {}
+  Slot<HeroPerksPanel> slot;
+};
+
+}  // namespace
+
+Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine) { return engine.Facility<HeroPerksPanelSeat>().slot; }
+
+}  // namespace fight
 
 namespace {
 
@@ -144,8 +153,8 @@ void PerkSlotHandler::SetSlotRarity(Raid::RarityType rarity) {
 void PerkSlotHandler::OpenPerkDetails() {
   if (m_PerkDef != nullptr && m_UnlockPerkData) {
     // No details while the list entry's gesture scrolls the list.
-    const PerkDragController* drag = GetObject().Get<PerkDragController>();
-    if (drag != nullptr && !drag->AllowPerkClick()) return;
+    const fight::PerkSlotGesture* gesture = GetObject().Get<fight::PerkSlotGesture>();
+    if (gesture != nullptr && !gesture->AllowPerkClick()) return;
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->ShowPopupPerkDetails(m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
     }
@@ -159,10 +168,7 @@ void PerkSlotHandler::OpenPerkDetails() {
     return;
   }
   if (m_PerkDef == nullptr && GameUtils::IsMenusSceneLoaded()) {
-    const MenusManager* shell = MenusManager::Instance(GetEngine());
-    if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
-      details->ShowPerksPanel();
-    }
+    if (fight::HeroPerksPanel* details = fight::HeroPerksPanelSlot(GetEngine()).Get()) details->ShowPerksPanel();
   }
 }
 
@@ -194,5 +200,3 @@ void PerkSlotHandler::OpenSkillDetails() {
     popups->ShowPopupSkillDetails(shown.get(), &base, &changes, nullptr, false, false, true);
   }
 }
-
-}  // namespace menus
