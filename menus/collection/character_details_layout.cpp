@@ -25,6 +25,7 @@
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
+#include "menus/perks/mastery_slot.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/panel_perks_layout.h"
 #include "menus/perks/perk_slot_layout.h"
@@ -177,6 +178,9 @@ void HeroColumn(engine::Object& root, H& h) {
     BuildPerkSlot(slot, 64.0f);
     visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
   }
+  engine::Object& mastery = kit::Panel(perksVisor, "MasterySlot", {0.0f, -175.0f}, {64.0f, 64.0f});
+  BuildMasterySlot(mastery, 64.0f);
+  visor.m_MasterySlot = mastery.Get<MasterySlot>();
   h.m_PerksVisor = &visor;
 
   const char* buttons[][3] = {{C::kInfo, "HERO/TID_BUTTON_INFO", "OnInfoButtonClicked"},

@@ -35,6 +35,7 @@ struct CharacterDetailsControls {
   static constexpr const char* kStats = "Stats";
   static constexpr const char* kPerksVisor = "PerksVisor";
   static constexpr const char* kPerkSlot = "PerkSlot";  // + index, in the perks visor
+  static constexpr const char* kMasterySlot = "PerksVisor/MasterySlot";
   static constexpr const char* kOwnedRow = "Skins/Owned";
   static constexpr const char* kUnlockedRow = "Skins/Unlocked";
   static constexpr const char* kLockedRow = "Skins/Locked";

@@ -103,6 +103,31 @@ TEST_F(EmoteDetails, AShopEmoteIsOfferedOnlyToAPlayerWhoCanPayAndLacksIt) {
   }
 }
 
+TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    Raid::CurrencyType currency;
+    std::string price;
+  };
+  const Case cases[] = {
+      {Raid::CurrencyType::SOFT, "500 <sprite name=currency_soft>"},
+      {Raid::CurrencyType::HARD, "50 <sprite name=currency_hard>"},
+      {Raid::CurrencyType::HERO_FRAGMENT, ""},
+      {Raid::CurrencyType::ARENA_TICKET, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.currency));
+    EmoteDef emote = Emote(kShopEmote);
+    emote.m_ValidCurrency = c.currency;
+    Popups().ShowPopupEmoteDetails(nullptr, &emote);
+    harness_.Step(2);
+    EXPECT_TRUE(driver_.Shown(C::kBuy));
+    EXPECT_EQ(driver_.Text(C::kBuy), c.price);
+    Popups().ClosePopup(ui::PopupKind::EMOTE_DETAILS);
+    harness_.Step(2);
+  }
+}
+
 TEST_F(EmoteDetails, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
   if (HasFatalFailure()) return;
   Player().m_SoftCurrency = 1250;

@@ -120,10 +120,10 @@ void PopupEmoteDetailsHandler::Setup(const Raid::EmoteInstanceData* owned, const
     const bool payable =
         player != nullptr && player->HasEnoughCurrency(static_cast<float>(price), emote->m_ValidCurrency);
     const bool ownedAlready = player != nullptr && player->m_Emotes.HasEmote(emote->m_Id);
-    std::string priceText = std::to_string(price);
-    priceText.push_back(' ');
-    priceText.append(CurrencySprite(emote->m_ValidCurrency));
-    ui::kit::SetText(m_BuyButtonText, priceText);
+    // Only soft and hard currency have a price to show; any other leaves
+    // the text empty rather than a bare number.
+    const std::string sprite = CurrencySprite(emote->m_ValidCurrency);
+    ui::kit::SetText(m_BuyButtonText, sprite.empty() ? std::string() : std::to_string(price) + " " + sprite);
     ui::kit::SetInteractable(m_BuyButton, payable && !ownedAlready);
   }
   if (!emote->m_AvailabilityTID.empty())

@@ -192,6 +192,18 @@ TEST_F(CreateGuild, EditingEnablesTheActionOnlyForAChangeAndChargesOnlyForNewPic
   EXPECT_FALSE(driver_.Shown(C::kForm));
 }
 
+TEST_F(CreateGuild, ACostOfThousandsGroupsItsDigitsWithCommas) {
+  WriteCosts(5000, kImageCost);
+  StartWith();
+  if (HasFatalFailure()) return;
+  Open();
+  ASSERT_TRUE(Answered("/api/guild/list", 1));
+  ASSERT_TRUE(OpenCreate());
+  const std::string cost = std::string(C::kAction) + "/" + C::kCost;
+  EXPECT_EQ(driver_.Text(cost), "5,000<sprite name=currency_soft>");
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+}
+
 TEST_F(CreateGuild, AStoredPictureOutsideTheListsSelectsNoSlotAndShowsNoPicture) {
   json guild = Guild("g1", "Anvil");
   guild["m_Frame"] = 7;

@@ -170,6 +170,24 @@ TEST_F(GuildHome, TheMemberListOrdersByRoleThenTrophiesAndOnlyTheLeaderEditsOthe
   for (int i = 0; i < 14; ++i) EXPECT_FALSE(driver_.Shown(MemberRow(i, C::kMemberEdit))) << i;
 }
 
+TEST_F(GuildHome, AMemberRowGroupsItsFiguresWithCommasAndNeverCutsThemToMillions) {
+  json rich = Member("r1", "Rhun", kMember, 5000);
+  rich["m_GuildMember"]["m_DonatedWeekly"] = 12345;
+  rich["m_Score"] = 1234567;
+  JoinAs(kLeader, {rich});
+  StartWith({{"m_GuildId", "g1"}});
+  if (HasFatalFailure()) return;
+  Open();
+  ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
+  ASSERT_TRUE(driver_.Tap(C::kMembersTab));
+  ASSERT_TRUE(Answered("GET /api/guild/g1/members", 1));
+  ASSERT_EQ(driver_.Text(MemberRow(1, C::kMemberName)), "RHUN");
+  EXPECT_EQ(driver_.Text(MemberRow(1, C::kMemberDonations)), "12,345");
+  EXPECT_EQ(driver_.Text(MemberRow(1, C::kMemberTrophies)), "5,000<sprite name=trophy_icon>");
+  EXPECT_EQ(driver_.Text(MemberRow(1, C::kMemberScore)), "1,234,567<sprite name=ring_icon>");
+  EXPECT_EQ(driver_.Text(MemberRow(0, C::kMemberTrophies)), "150<sprite name=trophy_icon>");
+}
+
 TEST_F(GuildHome, ARoleChangeIsKeptInPlaceAndAFailedOneKeepsThePanelOpen) {
   JoinAs(kLeader, {Member("m1", "Mads", kMember, 300), Member("t1", "Tess", kTrainee, 10)});
   StartWith({{"m_GuildId", "g1"}});

@@ -66,7 +66,7 @@ TEST_F(GuildRequests, TheFirstVisitLoadsPageZeroAndTheArrowsLeadThroughThePages)
   EXPECT_TRUE(driver_.Shown(C::kRequestsNext));
   EXPECT_EQ(driver_.Text(RequestRow(0, C::kRequestName)), "ASKER0");
   EXPECT_EQ(driver_.Text(RequestRow(0, C::kRequestRaid)), "GOLD II");
-  EXPECT_EQ(driver_.Text(RequestRow(0, C::kRequestTrophies)), "1 200<sprite name=trophy_icon>");
+  EXPECT_EQ(driver_.Text(RequestRow(0, C::kRequestTrophies)), "1,200<sprite name=trophy_icon>");
   EXPECT_TRUE(driver_.Shown(RequestRowName(4)));
   EXPECT_FALSE(driver_.Shown(RequestRowName(5)));
   EXPECT_FALSE(driver_.Shown(C::kNoRequests));

@@ -4,7 +4,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/guild_icons_data.h"
 #include "core/errors/error_texts.h"
-#include "core/text/number_text.h"
+#include "engine/text/culture.h"
 #include "engine/ui/image.h"
 #include "menus/progression/picture.h"
 #include "menus/shell/menus_manager.h"
@@ -73,7 +73,10 @@ std::string LeagueText(Raid::League league, Raid::Division division) {
   return text;
 }
 
-std::string GroupedNumber(long long value) { return GameUtils::FormatNumber("N0", static_cast<std::int64_t>(value)); }
+// The whole number with the culture's own group separators: unlike the
+// game's prices, guild figures are never grouped with blanks nor cut to
+// millions.
+std::string GroupedNumber(long long value) { return engine::FormatNumber(static_cast<std::int64_t>(value), "n0"); }
 
 std::string Fraction(long long part, long long whole) { return std::to_string(part) + "/" + std::to_string(whole); }
 

@@ -30,7 +30,7 @@ std::string EscapeRichText(std::string_view text);
 std::string NameWithTag(const Model::GuildData& guild);
 // "GOLD II"; the league alone for division NONE or the QUILLMAR league.
 std::string LeagueText(Raid::League league, Raid::Division division);
-// A whole number with the game's group separators ("n0").
+// A whole number with the culture's group separators, "n0" ("12,345").
 std::string GroupedNumber(long long value);
 // "{0}/{1}" filled with the two numbers.
 std::string Fraction(long long part, long long whole);

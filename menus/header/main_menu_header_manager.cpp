@@ -131,6 +131,11 @@ void MainMenuHeaderManager::RefreshSection(SECTIONS section) {
     case SECTIONS::GUILD:
       textId = "MAIN_MENU/TID_TEXT_GUILD";
       break;
+    // The events are a titled section too: without a title of their own
+    // they would show the one of the section before them.
+    case SECTIONS::EVENTS:
+      textId = "MAIN_MENU/TID_BUTTON_EVENTS";
+      break;
     case SECTIONS::PROFILE:
       textId = "INFO/TID_PROFILE_TAG";
       break;

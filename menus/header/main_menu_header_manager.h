@@ -49,6 +49,8 @@ class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader {
   void Setup(const std::string& title, const std::string& subtitle) override;
   void ShowCurrencies(bool show);
   void RefreshMenuButtons();
+  // The title of a titled section (collection, store, events, guild,
+  // profile); home shows the top strip and keeps the title.
   void RefreshSection(SECTIONS section);
   void SetHeaderButtonSelected(HeaderButton button, bool selected);
   void UnselectAllHeaderButtons();

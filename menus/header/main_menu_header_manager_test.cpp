@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/header/header_layout.h"
+#include "menus/home/home_layout.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "ui/toolkit/buttons/menu_header_button_handler.h"
 #include "ui/toolkit/currency/currency_controller.h"
@@ -121,6 +122,20 @@ TEST_F(HeaderBar, TheStoreShowsItsUpperCasedTitleAndHomeKeepsIt) {
   ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kHome));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
   EXPECT_EQ(driver_.Text(C::kTitle), title);
+}
+
+TEST_F(HeaderBar, TheEventsNameThemselvesInsteadOfKeepingTheGuildsTitle) {
+  nlohmann::json player = Completed();
+  player["m_Level"] = 4;
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(driver_.Tap(HomeControls::kGuilds));
+  ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::GUILD; }));
+  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_GUILD")));
+  ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kEvents));
+  ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::EVENTS; }));
+  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_BUTTON_EVENTS")));
+  EXPECT_TRUE(Header().IsTitleShown());
 }
 
 TEST_F(HeaderBar, AnEmptyLabelKeepsTheTitleAndAnEmptySubLabelClearsTheSubTitle) {

@@ -13,6 +13,7 @@
 #include "content/tables/progression_rewards.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
+#include "core/time/tolk_date.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_fitter.h"
@@ -20,7 +21,10 @@
 #include "engine/ui/ui_screen.h"
 #include "menus/home/home_layout.h"
 #include "menus/home/home_progress.h"
+#include "menus/home/skull_bar_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
@@ -75,6 +79,49 @@ TEST_F(HomeScreenTest, TheDumpShowsTheHeaderBarSlotsAndSkullBar) {
         GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_ARENA"), GameUtils::GetTranslation("MAIN_MENU/TID_BUTTON_PLAY"),
         std::string("fill=horizontal")}) {
     EXPECT_NE(dump.find(wanted), std::string::npos) << wanted << "\n" << dump;
+  }
+}
+
+TEST_F(HomeScreenTest, TheSkullBarsTooltipCountsDownTheDayOrSaysItsSkullsAreOld) {
+  constexpr std::int64_t kTodaySeconds = kNowMs / 1000;  // the backend's clock stands at 00:00 UTC
+  struct Case {
+    const char* name;
+    int skulls;
+    std::int64_t firstSkull;
+    const char* textId;
+  };
+  const Case cases[] = {
+      {"no skull yet", 0, 0, "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_TODAY"},
+      {"the first skull at today's start", 4, kTodaySeconds, "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_TODAY"},
+      {"the first skull a second before", 4, kTodaySeconds - 1, "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_EARLIER"},
+  };
+  nlohmann::json player = Completed();
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model::PlayerData& data = engine::testing::The(GameUtils::GetPlayerData());
+    data.m_SkullData.m_Skulls = c.skulls;
+    data.m_SkullData.m_FirstSkullTime = c.firstSkull;
+    engine::testing::The(Home().m_SkullBarHandler.Get()).SetupBase(true);
+    std::string expected = GameUtils::GetTranslation(c.textId);
+    const std::size_t at = expected.find("[timeReset]");
+    if (at != std::string::npos) {
+      const std::string left = TolkDate(TolkDate::GetNextDayStartEpochMs(), false).GetRemainingTimeText();
+      expected.replace(at, std::string("[timeReset]").size(), "<color=#00A1EF>" + left + "</color>");
+    }
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(C::kSkullBar));
+    harness_.Step(2);
+    const std::vector<std::string> shown = driver_.Lines("ui.tooltips");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("show " + expected), std::string::npos) << shown.back();
+    EXPECT_EQ(shown.back().find("[timeReset]"), std::string::npos);
+    // A second tap closes it.
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(C::kSkullBar));
+    harness_.Step(2);
+    EXPECT_EQ(driver_.Lines("ui.tooltips").size(), 1u);
   }
 }
 

@@ -17,9 +17,11 @@
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "menus/playmodes/playmode_slot_layout.h"
+#include "menus/rankings/ranking_slots.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
+#include "ui/tooltips/info_tooltip_provider.h"
 
 namespace menus {
 
@@ -78,7 +80,28 @@ SkullBarHandler& SkullBar(engine::Object& parent, engine::Vec2 at) {
     animator.SetController(RewardMarkController());
     handler.m_SkullRewards[i] = &animator;
   }
+  // The bar explains itself: on hover on the desktop, on a tap on phones.
+  auto& tooltip = bar.Add<ui::InfoTooltipProvider>();
+  tooltip.m_TidIsText = true;
+  tooltip.m_ToTop = true;
+  tooltip.m_ToRight = true;
+  handler.m_InfoTooltipProvider = &tooltip;
+  handler.m_TooltipTID1 = "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_TODAY";
+  handler.m_TooltipTID2 = "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_EARLIER";
   return handler;
+}
+
+// A ranking button over a mode's tile, lit under the pointer, opening the
+// ranking of its mode; hidden until the picker shows the rankings.
+engine::Object& RankingButton(engine::Object& parent, const char* id, ui::PopupKind popup, engine::Vec2 at) {
+  constexpr engine::Vec2 kSize{210.0f, 40.0f};
+  engine::Object& button = kit::Panel(parent, id, at, kSize, false);
+  auto& slot = button.Add<RankingModeSlot>();
+  slot.m_PopupOnClick = popup;
+  slot.m_ImageBackground = &button.Add<engine::Image>();
+  kit::CentredLabel(button, "Caption", "GAMEPLAY/TID_BUTTON_RANKING", {0.0f, 0.0f}, kSize, 24.0f)
+      .SetRaycastTarget(false);
+  return button;
 }
 
 PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
@@ -103,8 +126,8 @@ PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
       &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top}, kModeTile);
   h.m_FriendlyPVP = &BuildPlaymodeSlot(picker, "FriendlyPvp", PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS",
                                        {right, -top}, kModeTile);
-  h.m_RankingArena = &kit::Panel(picker, "RankingArena", {left, top + 120.0f}, {210.0f, 30.0f}, false);
-  h.m_RankingRaid = &kit::Panel(picker, "RankingRaid", {0.0f, top + 120.0f}, {210.0f, 30.0f}, false);
+  h.m_RankingArena = &RankingButton(picker, C::kRankingArena, ui::PopupKind::RANKING, {left, top + 125.0f});
+  h.m_RankingRaid = &RankingButton(picker, C::kRankingRaid, ui::PopupKind::RANKING_PVE, {0.0f, top + 125.0f});
   return h;
 }
 

@@ -34,6 +34,8 @@ struct HomeControls {
   static constexpr const char* kEventSlot = "PlayModes/Event";
   static constexpr const char* kLocalPvpSlot = "PlayModes/LocalPvp";
   static constexpr const char* kFriendlyPvpSlot = "PlayModes/FriendlyPvp";
+  static constexpr const char* kRankingArena = "RankingArena";
+  static constexpr const char* kRankingRaid = "RankingRaid";
 };
 
 void BuildHomeLayout(engine::Object& root);

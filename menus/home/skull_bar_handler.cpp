@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/time/tolk_date.h"
 #include "core/utils/sound.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -13,6 +16,7 @@
 #include "menus/home/home_progress.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "ui/tooltips/info_tooltip_provider.h"
 
 namespace menus {
 
@@ -22,6 +26,8 @@ int CurrentSkulls() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   return player != nullptr ? ClampSkulls(player->m_SkullData.m_Skulls) : -1;
 }
+
+constexpr std::string_view kTimeReset = "[timeReset]";
 
 bool IsReward(int n) { return n == 3 || n == 8 || n == SkullBarHandler::kMaxSkulls; }
 
@@ -57,9 +63,31 @@ void SkullBarHandler::SetupBase(bool refresh) {
   engine::Engine& engine = GetEngine();
   const int current = CurrentSkulls();
   if ((refresh || PlayerSkulls(engine) == -1) && current != -1) SetPlayerSkulls(engine, current);
+  if (m_InfoTooltipProvider.Get() != nullptr) SetupTooltip(current);
   const int shown = std::max(PlayerSkulls(engine), 0);
   MarkClaimedRewards(shown);
   RefreshBar(shown);
+}
+
+void SkullBarHandler::SetupTooltip(int count) {
+  std::string text = GameUtils::GetTranslationOrTerm(AreSkullsFromToday(count) ? m_TooltipTID1 : m_TooltipTID2);
+  if (text.find(kTimeReset) != std::string::npos) {
+    const std::string left =
+        "<color=#00A1EF>" + TolkDate(TolkDate::GetNextDayStartEpochMs(), false).GetRemainingTimeText() + "</color>";
+    for (std::size_t at = text.find(kTimeReset); at != std::string::npos;
+         at = text.find(kTimeReset, at + left.size())) {
+      text.replace(at, kTimeReset.size(), left);
+    }
+  }
+  if (ui::InfoTooltipProvider* provider = m_InfoTooltipProvider.Get()) provider->m_TidTag = text;
+}
+
+bool SkullBarHandler::AreSkullsFromToday(int count) const {
+  if (count < 1) return true;
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return true;
+  constexpr std::int64_t kMsPerSecond = 1000;
+  return TolkDate::GetTodayStartEpochMs() <= player->m_SkullData.m_FirstSkullTime * kMsPerSecond;
 }
 
 void SkullBarHandler::RefreshBar(int count) {

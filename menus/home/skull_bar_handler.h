@@ -2,7 +2,8 @@
 // the "N / 15" label and reward marks at 3, 8 and 15. At rest it shows the
 // remembered count (the engine-wide one, from before the last fight); its
 // animation steps from the remembered count to a new one, one skull at a
-// time, wrapping through 15 when the count went down.
+// time, wrapping through 15 when the count went down. Its tooltip explains
+// the bar and counts down to the next 00:00 UTC.
 #pragma once
 
 #include <array>
@@ -21,6 +22,10 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class InfoTooltipProvider;
+}
+
 namespace menus {
 
 class SkullBarHandler : public engine::Component {
@@ -37,6 +42,11 @@ class SkullBarHandler : public engine::Component {
   std::array<engine::Ref<engine::Animator>, 3> m_SkullRewards;
   bool m_HasFinishedAnimation = true;
   engine::Event<> m_OnSkullReached;
+  // The tooltip while the count is 0 or its first skull came today, and
+  // otherwise; "[timeReset]" in either becomes the time to the day's end.
+  std::string m_TooltipTID1;
+  std::string m_TooltipTID2;
+  engine::Ref<ui::InfoTooltipProvider> m_InfoTooltipProvider;
 
   // The engine-wide remembered count; -1 while unknown.
   static int PlayerSkulls(engine::Engine& engine);
@@ -46,6 +56,11 @@ class SkullBarHandler : public engine::Component {
   // none is remembered), then draws the bar with it.
   void SetupBase(bool refresh);
   void RefreshBar(int count);
+  // Writes the provider's text for the count.
+  void SetupTooltip(int count);
+  // True for no skull, or for a first skull won at or after today's 00:00
+  // UTC by the server's clock.
+  bool AreSkullsFromToday(int count) const;
   // Animates to the player's current count.
   void Setup();
   engine::Task AnimateSkulls(int target);

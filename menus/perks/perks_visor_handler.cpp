@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
@@ -29,6 +30,13 @@ void PerksVisorHandler::Setup(const std::optional<Model::HeroId>& hero, const He
   m_HeroVariant = variant;
   m_HeroLevel = level;
   m_PopupCharacterDetailsHandler = popup;
+  if (MasterySlot* mastery = m_MasterySlot.Get()) {
+    if (hero && variant != nullptr) {
+      mastery->SetupUltimate(*variant, this);
+    } else {
+      mastery->SetupLocked(this, false, 0);
+    }
+  }
   const PerkSlotCaps caps = PerkSlotCapsAtLevel(level);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const std::optional<std::vector<std::string>> ids =

@@ -2,7 +2,8 @@
 // hero details: each locked with its unlock level, open and empty in the
 // frame of the highest rarity it accepts, or holding the equipped perk
 // (the pending selection's first). The perks panel hands it the new
-// loadout when the player leaves the panel.
+// loadout when the player leaves the panel. Below them its mastery slot
+// holds the hero's ultimate, or stays locked for a hero not owned.
 #pragma once
 
 #include <optional>
@@ -20,12 +21,14 @@ class PerkSlotHandler;
 
 namespace menus {
 
+class MasterySlot;
 class PopupCharacterDetailsHandler;
 
 class PerksVisorHandler : public engine::Component {
  public:
   // ---- set by the layout: the three slot widgets in slot order ----
   std::vector<engine::Ref<PerkSlotHandler>> m_PerkSlots;
+  engine::Ref<MasterySlot> m_MasterySlot;
 
   // ---- state ----
   engine::Ref<PopupCharacterDetailsHandler> m_PopupCharacterDetailsHandler;

@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/level_text.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/perk_slot_handler.h"
+#include "menus/collection/character_details_layout.h"
+#include "menus/perks/mastery_slot.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "model/player/player_data.h"
@@ -69,6 +74,33 @@ TEST_F(PerksVisor, TheSlotsFollowTheHerosLevelAndPerks) {
   Details().SetupPerkSlots();
   EXPECT_EQ(Looks(), (std::vector<std::string>{"open 3", "perk_0002 in 2", Locked(8)}));
   player.ResetSelectionRequest();
+}
+
+TEST_F(PerksVisor, TheMasterySlotHoldsTheOwnedHerosUltimateAndIsLockedOtherwise) {
+  StartOnMenus(WithPerks({}));
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* hero;
+    bool owned;
+  };
+  for (const Case c : {Case{"hero_0001", true}, Case{"hero_0007", false}}) {
+    SCOPED_TRACE(c.hero);
+    Open(c.hero);
+    const MasterySlot& slot = The(The(Details().m_PerksVisor.Get()).m_MasterySlot.Get(), "the mastery slot");
+    EXPECT_EQ(driver_.Shown(std::string(CharacterDetailsControls::kMasterySlot) + "/Unlocked"), c.owned);
+    EXPECT_EQ(driver_.Shown(std::string(CharacterDetailsControls::kMasterySlot) + "/Locked"), !c.owned);
+    EXPECT_EQ(slot.m_IsLocked, !c.owned);
+    EXPECT_EQ(slot.m_PerksVisor.Get(), Details().m_PerksVisor.Get());
+    if (c.owned) {
+      const HeroVariantDef& variant = The(Details().GetDisplayedVariant());
+      EXPECT_EQ(slot.m_UltimateVariantId, variant.m_Id);
+      ASSERT_TRUE(Until([&] { return The(slot.m_ImageMain.Get()).GetSprite() != nullptr; }));
+      EXPECT_EQ(The(The(slot.m_ImageMain.Get()).GetSprite().get()).name, The(variant.m_Ultimate.Get()).m_SquaredImage);
+      driver_.Snapshot("hero_details_mastery_slot");
+    }
+    Shell().OnGoBack();
+    ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::COLLECTION; }));
+  }
 }
 
 TEST_F(PerksVisor, AStoredIdWithoutAPerkLeavesItsSlotEmptyWithAWarning) {

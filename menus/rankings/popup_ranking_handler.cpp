@@ -15,7 +15,10 @@ PopupRankingHandler::PopupRankingHandler() {
   RegisterCall("OpenInfoPopup", &PopupRankingHandler::OpenInfoPopup);
 }
 
-void PopupRankingHandler::OnEnabled() { Setup(true); }
+void PopupRankingHandler::OnEnabled() {
+  Setup(!m_OpensOnRaids);
+  if (m_OpensOnRaids) OnPvEButtonClicked();
+}
 
 void PopupRankingHandler::Setup(bool showTabs) {
   ui::kit::SetShown(m_HeaderButtons, showTabs);

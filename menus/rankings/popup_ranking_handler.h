@@ -1,7 +1,8 @@
 // `PopupRankingHandler`: the RANKING popup with its two tabs, the PvP
 // leaderboard and the player's raid batch. Opened with its tab buttons from
 // the options menu (always on the PvP tab), or without them from the raid
-// entry, which then switches it to the PvE tab.
+// entry, which then switches it to the PvE tab. Shown as RANKING_PVE (the
+// home screen's raid ranking button) it opens on the PvE tab by itself.
 #pragma once
 
 #include "engine/core/tracked.h"
@@ -31,6 +32,8 @@ class PopupRankingHandler : public ui::PopupHandler, public ui::RankingSetup {
   engine::Ref<engine::Object> m_LastUpdate;
   engine::Ref<engine::Object> m_HeaderButtons;
   bool m_IsPvPTab = true;
+  // Set for the RANKING_PVE popup.
+  bool m_OpensOnRaids = false;
 
   void OnEnabled() override;
 

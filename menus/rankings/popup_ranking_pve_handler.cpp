@@ -22,6 +22,7 @@
 #include "menus/rankings/league_summary.h"
 #include "menus/rankings/popup_ranking_info.h"
 #include "menus/rankings/ranking_player_slot_pve.h"
+#include "menus/rankings/ranking_slots.h"
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_client_helper.h"
@@ -104,6 +105,7 @@ void PopupRankingPveHandler::Setup(Model::BatchInstanceData batch) {
   const engine::Object* prefab = m_PrefabSlotPVE.Get();
   bool promotions = false;
   bool demotions = false;
+  bool ownShown = false;
   std::int32_t position = 0;
   for (const Entry& entry : players) {
     ++position;
@@ -123,13 +125,19 @@ void PopupRankingPveHandler::Setup(Model::BatchInstanceData batch) {
     if (container == nullptr || prefab == nullptr) continue;
     engine::Object& made = engine::Instantiate(*prefab, container);
     made.SetActive(true);
+    const std::string id = entry.m_Id.value_or("");
+    const bool own = self != nullptr && entry.m_Id.has_value() && id == ownId;
+    const std::string name = GameUtils::GetPlayerDisplayName(id, entry.m_Username.value_or(""), false);
     if (auto* row = made.Get<RankingPlayerSlotPVE>()) {
-      const std::string id = entry.m_Id.value_or("");
-      row->Setup(self != nullptr && entry.m_Id.has_value() && id == ownId, position,
-                 GameUtils::GetPlayerDisplayName(id, entry.m_Username.value_or(""), false),
-                 kWeeklyTickets - entry.m_RaidTickets, entry.m_Score);
+      row->Setup(own, position, name, kWeeklyTickets - entry.m_RaidTickets, entry.m_Score);
+    }
+    if (RankingPlayerSlot* pinned = m_OwnRow.Get(); own && pinned != nullptr) {
+      pinned->GetObject().SetActive(true);
+      pinned->Setup(true, position, name, kWeeklyTickets - entry.m_RaidTickets, kWeeklyTickets, entry.m_Score);
+      ownShown = true;
     }
   }
+  if (RankingPlayerSlot* pinned = m_OwnRow.Get(); pinned != nullptr && !ownShown) pinned->GetObject().SetActive(false);
   Rebuild(m_PromoContainer);
   Rebuild(m_NormalContainer);
   Rebuild(m_DemoteContainer);

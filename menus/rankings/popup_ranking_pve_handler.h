@@ -1,7 +1,8 @@
 // `PopupRankingPveHandler`: the PvE tab of the rankings popup: the player's
 // raid league, division, ring and score, and the ranking of the player's
 // raid batch, asked for once in the panel's life, sorted by score and split
-// into its promotion, stay and demotion zones.
+// into its promotion, stay and demotion zones, with the player's own row
+// (place, raid progress in tickets, score) pinned above them.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class Object;
 }  // namespace engine
 
 namespace menus {
+
+class RankingPlayerSlot;
 
 class PopupRankingPveHandler : public engine::Component {
  public:
@@ -44,6 +47,8 @@ class PopupRankingPveHandler : public engine::Component {
   engine::Ref<engine::Object> m_DemoteParent;
   engine::Ref<engine::Object> m_WarningBox;
   engine::Ref<engine::Label> m_WarningText;
+  // The player's own row; hidden until a batch holding the player arrives.
+  engine::Ref<RankingPlayerSlot> m_OwnRow;
   BackendResponseCode m_LastErrorCode = BackendResponseCode::UNDEFINED;
 
   void OnEnabled() override;

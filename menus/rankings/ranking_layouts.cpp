@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/scene/character_rotator.h"
+#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,7 @@
 #include "menus/rankings/popup_ranking_tournament_handler.h"
 #include "menus/rankings/ranking_player_slot_pve.h"
 #include "menus/rankings/ranking_slot.h"
+#include "menus/rankings/ranking_slots.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -41,6 +43,7 @@ constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 constexpr engine::Color kStripBackground{0.16f, 0.19f, 0.28f, 1.0f};
 constexpr engine::Color kZoneColours[] = {
     {0.18f, 0.45f, 0.22f, 1.0f}, {0.22f, 0.26f, 0.36f, 1.0f}, {0.52f, 0.18f, 0.16f, 1.0f}};
+constexpr engine::Color kOwnRowColour{0.98f, 0.8f, 0.35f, 1.0f};
 constexpr int kTicketImages = 7;
 // The content heights of the scrolled lists: a full board of a hundred
 // rows, and a raid batch of up to sixty players with its three headers.
@@ -156,8 +159,10 @@ engine::Object& Zone(engine::Object& zones, const char* id, const char* textId, 
   column.SetSpacing(2.0f);
   engine::Object& header = kit::Panel(zone, "Header", {0.0f, 0.0f}, {kRow.x, 40.0f});
   header.Add<engine::LayoutHint>().SetPreferredHeight(40.0f);
-  kit::Image(header, "Background", {0.0f, 0.0f}, {kRow.x, 40.0f}).SetColor(colour);
-  kit::Label(header, "Text", textId, {0.0f, 0.0f}, {kRow.x - 20.0f, 40.0f});
+  auto& separator = header.Add<RankingSeparatorSlot>();
+  separator.m_BackgroundImage = kit::Image(header, "Background", {0.0f, 0.0f}, {kRow.x, 40.0f});
+  separator.m_Text = kit::Label(header, "Text", textId, {0.0f, 0.0f}, {kRow.x - 20.0f, 40.0f});
+  separator.Setup(GameUtils::GetTranslation(textId), colour);
   rows = RowColumn(zone, C::kZoneRows, {0.0f, 0.0f}, {kRow.x, 0.0f}, kRow);
   return zone;
 }
@@ -179,6 +184,21 @@ engine::Object& BatchRowTemplate(engine::Object& parent) {
   return row;
 }
 
+// The player's own row above the zones: place, name, the week's tickets
+// used as squares and score, on a highlight; hidden until the batch comes.
+RankingPlayerSlot& OwnRow(engine::Object& panel, engine::Vec2 at) {
+  engine::Object& row = kit::Panel(panel, C::kOwnRow, at, kRow, false);
+  auto& slot = row.Add<RankingPlayerSlot>();
+  engine::Image& highlight = kit::Image(row, "Selected", {0.0f, 0.0f}, kRow);
+  highlight.SetColor(kOwnRowColour);
+  slot.m_ImageSelected = highlight;
+  slot.m_TextPosition = Line(row, C::kPosition, {-kRow.x / 2.0f + 50.0f, 0.0f}, {80.0f, 40.0f}, 26.0f);
+  slot.m_TextPlayerName = Line(row, C::kName, {-200.0f, 0.0f}, {440.0f, 40.0f}, 26.0f, engine::TextAlign::Left);
+  slot.m_TextMatches = Line(row, C::kMatches, {200.0f, 0.0f}, {240.0f, 40.0f}, 26.0f);
+  slot.m_TextPoints = Line(row, C::kPoints, {410.0f, 0.0f}, {160.0f, 40.0f}, 26.0f);
+  return slot;
+}
+
 void BuildPvePanel(engine::Object& popup, PopupRankingHandler& owner) {
   engine::Object& panel = kit::Panel(popup, C::kPve, {0.0f, -60.0f}, kPanel, false);
   auto& h = panel.Add<PopupRankingPveHandler>();
@@ -191,7 +211,8 @@ void BuildPvePanel(engine::Object& popup, PopupRankingHandler& owner) {
   h.m_Rank = Line(summary, C::kRank, {-140.0f, 0.0f}, {560.0f, 60.0f}, 34.0f, engine::TextAlign::Left);
   h.m_Trophies = Line(summary, C::kScore, {360.0f, 0.0f}, {360.0f, 60.0f}, 34.0f);
   kit::Button(summary, C::kPanelInfo, "POPUPS/TID_INFORMATION", {570.0f, 0.0f}, {230.0f, 64.0f}, h, "OpenInfoPopup");
-  engine::Object& zones = ScrollList(panel, C::kZones, {0.0f, -60.0f}, {kRow.x, 590.0f}, kZonesHeight);
+  h.m_OwnRow = OwnRow(panel, {0.0f, 205.0f});
+  engine::Object& zones = ScrollList(panel, C::kZones, {0.0f, -90.0f}, {kRow.x, 530.0f}, kZonesHeight);
   auto& column = zones.Add<engine::VerticalLayout>();
   column.SetChildForceExpandHeight(false);
   column.SetSpacing(8.0f);
@@ -245,6 +266,14 @@ void BuildRankingPopupLayout(engine::Object& root) {
   h.m_LastUpdate = lastUpdate;
   BuildPvpPanel(root, h, lastUpdate);
   BuildPvePanel(root, h);
+}
+
+void BuildRaidRankingPopupLayout(engine::Object& root) {
+  BuildRankingPopupLayout(root);
+  if (auto* h = root.Get<PopupRankingHandler>()) {
+    h->m_PopupType = ui::PopupKind::RANKING_PVE;
+    h->m_OpensOnRaids = true;
+  }
 }
 
 void BuildRankingInfoPopupLayout(engine::Object& root) {

@@ -46,6 +46,8 @@ struct RankingControls {
   static constexpr const char* kDemotion = "Demotion";
   static constexpr const char* kZoneRows = "ZoneRows";
   static constexpr const char* kTicket = "Ticket";
+  static constexpr const char* kOwnRow = "OwnRow";
+  static constexpr const char* kMatches = "Matches";
   // The information popup.
   static constexpr const char* kArenaPageButton = "ArenaPageButton";
   static constexpr const char* kRaidPageButton = "RaidPageButton";
@@ -61,6 +63,8 @@ struct RankingControls {
 };
 
 void BuildRankingPopupLayout(engine::Object& root);
+// The same popup as RANKING_PVE: on its raid tab, without the tab buttons.
+void BuildRaidRankingPopupLayout(engine::Object& root);
 void BuildRankingInfoPopupLayout(engine::Object& root);
 void BuildRankingTournamentPopupLayout(engine::Object& root);
 void BuildBattleToMasterSectionLayout(engine::Object& root);

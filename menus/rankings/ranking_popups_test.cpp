@@ -4,6 +4,8 @@
 // tournament board; the information popup's pages.
 #include <gtest/gtest.h>
 
+#include "account/session/persistent_auth_manager.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "fight/modes/popup_raid_entry_handler.h"
 #include "menus/header/header_layout.h"
 #include "menus/header/popup_header.h"
+#include "menus/home/home_layout.h"
+#include "menus/playmodes/play_mode_handler.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/popup_ranking_handler.h"
 #include "menus/rankings/popup_ranking_info.h"
@@ -28,7 +32,9 @@
 #include "menus/rankings/ranking_layouts.h"
 #include "menus/rankings/ranking_player_slot_pve.h"
 #include "menus/rankings/ranking_slot.h"
+#include "menus/rankings/ranking_slots.h"
 #include "menus/settings/menus_options_layout.h"
+#include "menus/shell/tile_colours.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/json/backend_json.h"
 #include "model/player/player_data.h"
@@ -376,6 +382,93 @@ TEST_F(RankingPopups, TheRaidBatchIsAskedForOnceAndSplitIntoItsZones) {
   ASSERT_TRUE(driver_.Tap(C::kPveTab));
   harness_.Step(3);
   EXPECT_EQ(Requests(kPveRoute), 1u);
+}
+
+TEST_F(RankingPopups, TheHomeRankingButtonsOpenTheArenaOrTheRaidRanking) {
+  if (HasFatalFailure()) return;
+  backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({10, 5}, 0.2f, 0.2f)));
+  const PlayModeHandler& picker = engine::testing::The(harness_->FindFirst<PlayModeHandler>(), "the mode picker");
+  const auto background = [&](const char* id) {
+    const engine::Ref<engine::Object>& button =
+        std::string(id) == HomeControls::kRankingArena ? picker.m_RankingArena : picker.m_RankingRaid;
+    return engine::testing::The(engine::testing::The(button).Get<engine::Image>()).GetColor();
+  };
+  // As the log-in's end marks it; the picker shows the rankings to a
+  // signed-in player when the home screen shows again.
+  engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
+  Shell().SetGuildSection();
+  Shell().SetHomeSection(false);
+  harness_.Step();
+  ASSERT_TRUE(driver_.Shown(HomeControls::kRankingArena));
+  ASSERT_TRUE(driver_.Shown(HomeControls::kRankingRaid));
+  // Idle until a pointer hovers them (phones have none).
+  EXPECT_EQ(background(HomeControls::kRankingArena), kTileIdleColour);
+  EXPECT_EQ(background(HomeControls::kRankingRaid), kTileIdleColour);
+
+  ASSERT_TRUE(driver_.Tap(HomeControls::kRankingArena));
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::RANKING));
+  EXPECT_TRUE(Ranking().m_IsPvPTab);
+  EXPECT_TRUE(Active(Ranking().m_HeaderButtons));
+  CloseRanking();
+
+  ASSERT_TRUE(driver_.Tap(HomeControls::kRankingRaid));
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::RANKING_PVE));
+  auto& raids = engine::testing::The(
+      engine::testing::The(Popups().GetPopupByType(ui::PopupKind::RANKING_PVE)).Get<PopupRankingHandler>());
+  EXPECT_FALSE(raids.m_IsPvPTab);
+  EXPECT_FALSE(Active(raids.m_HeaderButtons));
+  EXPECT_TRUE(Active(raids.m_RankingPVE));
+  driver_.Snapshot("ranking_raid_from_home");
+}
+
+TEST_F(RankingPopups, TheZonesHaveTheirColouredHeadersAndThePlayersOwnRowIsPinnedAboveThem) {
+  if (HasFatalFailure()) return;
+  backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({}, 0.0f, 0.0f)));
+  OpenRanking();
+  ASSERT_TRUE(driver_.Tap(C::kPveTab));
+  ASSERT_TRUE(Until([&] { return Requests(kPveRoute) == 1 && !Active(Pve().m_WarningBox); }));
+  const PopupRankingPveHandler& pve = Pve();
+  struct Zone {
+    const engine::Ref<engine::Object>& parent;
+    const char* textId;
+  };
+  const Zone zones[] = {{pve.m_PromoParent, "RANKING/TID_PROMOTION_ZONE"},
+                        {pve.m_StayParent, "RANKING/TID_STAY_ZONE"},
+                        {pve.m_DemoteParent, "RANKING/TID_DEMOTION_ZONE"}};
+  std::vector<engine::Color> colours;
+  for (const Zone& zone : zones) {
+    SCOPED_TRACE(zone.textId);
+    const engine::Object& header = engine::testing::The(engine::testing::The(zone.parent).FindChild("Header"));
+    const RankingSeparatorSlot& separator = engine::testing::The(header.Get<RankingSeparatorSlot>());
+    EXPECT_EQ(TextOf(separator.m_Text), GameUtils::GetTranslation(zone.textId));
+    colours.push_back(engine::testing::The(separator.m_BackgroundImage).GetColor());
+  }
+  EXPECT_FALSE(colours[0] == colours[1]);
+  EXPECT_FALSE(colours[1] == colours[2]);
+
+  struct Case {
+    const char* name;
+    int ownIndex;  // none when negative
+    int ticketsLeft;
+    const char* position;
+  };
+  const Case cases[] = {{"in the batch", 1, 4, "2"}, {"not in it", -1, 7, ""}};
+  const RankingPlayerSlot& own = engine::testing::The(pve.m_OwnRow);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json batch = Batch({90, 70, 50}, 0.0f, 0.0f, c.ownIndex);
+    if (c.ownIndex >= 0) batch["m_Players"][static_cast<std::size_t>(c.ownIndex)]["m_RaidTickets"] = c.ticketsLeft;
+    Pve().Setup(BatchOf(batch));
+    harness_.Step();
+    ASSERT_EQ(own.GetObject().ActiveSelf(), c.ownIndex >= 0);
+    if (c.ownIndex < 0) continue;
+    EXPECT_EQ(TextOf(own.m_TextPosition), c.position);
+    EXPECT_EQ(TextOf(own.m_TextPlayerName), "Brannoc");
+    EXPECT_EQ(TextOf(own.m_TextMatches), RankingPlayerSlot::GetRaidProgress(true, 3, 7)) << "three of seven used";
+    EXPECT_EQ(TextOf(own.m_TextPoints), "70");
+    EXPECT_TRUE(engine::testing::The(own.m_ImageSelected).Enabled());
+    driver_.Snapshot("ranking_raid_own_row");
+  }
 }
 
 TEST_F(RankingPopups, ZonesFollowTheFloorsOfTheShares) {

@@ -11,6 +11,7 @@ namespace menus {
 void RegisterRankings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   ui::RegisterPopup(object, ui::PopupKind::RANKING, BuildRankingPopupLayout);
+  ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout);
   ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout, WithPopupHeader());
   ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout, WithPopupHeader());
   RegisterDailyRewardsPopup(object);

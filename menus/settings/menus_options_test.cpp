@@ -93,6 +93,8 @@ TEST_F(MenusOptionsTest, OnTheMenusThePopupOffersLogOutAndClosesAtOnce) {
 TEST_F(MenusOptionsTest, ThePopupsVersusFriendsButtonOpensTheFriendlyTeamSelectionWithoutALock) {
   StartOnMenus();
   if (HasFatalFailure()) return;
+  // As the log-in's end marks it: the button is for a signed-in player.
+  engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
   engine::testing::The(GameUtils::GetPlayerData()).m_ELO = 0;
   engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).ToggleSettings();
   harness_.Step();

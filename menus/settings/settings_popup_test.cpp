@@ -13,9 +13,11 @@
 #include "core/text/translation.h"
 #include "core/utils/geometry.h"
 #include "engine/render/device_settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_screen.h"
@@ -24,6 +26,8 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/testing/gameplay_scene.h"
+#include "menus/credits/credits_layout.h"
+#include "menus/settings/button_settings_handler.h"
 #include "menus/settings/settings_buttons.h"
 #include "menus/settings/settings_controls.h"
 #include "menus/settings/settings_manager.h"
@@ -355,9 +359,102 @@ TEST_F(SettingsPopupTest, TheCreditsCategoryListsTheAssetsCredits) {
   ASSERT_TRUE(driver_.Tap(C::kCredits));
   harness_.Step();
   driver_.Snapshot("settings_options_credits");
-  const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
-  for (const char* text : {"Development", "Game director", "Ilsa Varrow", "Special thanks", "Everyone in the arena"}) {
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.text == text; })) << text;
+  const auto drawn = [&](const char* text) {
+    const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.text == text; });
+  };
+  for (const char* text : {"Development", "Game director", "Ilsa Varrow"}) EXPECT_TRUE(drawn(text)) << text;
+  // The last lines lie below the view until the list is scrolled to them.
+  const engine::DrawItem& list = engine::testing::The(harness_->Facility<engine::UiScreen>().LastDrawList().First(
+      std::string(C::kCreditsPanel) + "/" + CreditsControls::kView));
+  harness_.Scroll(list.screen.Center(), {0.0f, -1000.0f});
+  harness_.Step(5);
+  for (const char* text : {"Special thanks", "Everyone in the arena"}) EXPECT_TRUE(drawn(text)) << text;
+}
+
+TEST_F(SettingsPopupTest, TheCreditsScrollWithABarThatFollowsThemAndMovesThem) {
+  using K = CreditsControls;
+  Open();
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kCredits));
+  harness_.Step(2);
+  const std::string bar = Options(std::string(C::kCreditsPanel) + "/" + K::kScrollBar);
+  engine::ScrollView& view = Control<engine::ScrollView>(Options(std::string(C::kCreditsPanel) + "/" + K::kView));
+  engine::Slider& slider = Control<engine::Slider>(bar + "/" + K::kScroll);
+  // The record's three categories and six lines are higher than the view.
+  EXPECT_TRUE(At(bar + "/" + K::kScrollBackground).ActiveInTree());
+  EXPECT_TRUE(Control<engine::Image>(bar + "/" + K::kScroll + "/" + K::kScrollHandle).Enabled());
+  EXPECT_FLOAT_EQ(slider.Value(), 1.0f) << "at the top";
+  driver_.Snapshot("settings_credits_scroll_bar");
+
+  // The wheel scrolls the list; the bar follows without moving it back.
+  const engine::DrawItem& list = engine::testing::The(
+      harness_->Facility<engine::UiScreen>().LastDrawList().First(std::string(C::kCreditsPanel) + "/" + K::kView));
+  harness_.Scroll(list.screen.Center(), {0.0f, -1.0f});
+  harness_.Step(3);
+  ASSERT_LT(slider.Value(), 1.0f);
+  EXPECT_FLOAT_EQ(slider.Value(), view.VerticalNormalizedPosition());
+
+  // Pressing the bar's foot takes the list to its end and says so.
+  const engine::DrawItem& track = engine::testing::The(
+      harness_->Facility<engine::UiScreen>().LastDrawList().First(std::string(K::kScrollBar) + "/" + K::kScroll));
+  harness_.Tap(engine::Vec2{track.screen.Center().x, track.screen.y + 1.0f});
+  harness_.Step(2);
+  EXPECT_NEAR(slider.Value(), 0.0f, 0.01f);
+  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), slider.Value());
+  EXPECT_EQ(driver_.Text(K::kScrollValue), "0%");
+
+  // Shown again, the list starts at its top.
+  ASSERT_TRUE(driver_.Tap(C::kGeneral));
+  ASSERT_TRUE(driver_.Tap(C::kCredits));
+  harness_.Step(2);
+  EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
+}
+
+TEST_F(SettingsPopupTest, TheMenuEntriesNeedAnAccountWhereTheirFeatureDoesAndLightTheLastChosen) {
+  Open();
+  const std::string base = std::string(C::kBase) + "/";
+  const std::string social = base + C::kSocial + "/";
+  struct Entry {
+    std::string path;
+    bool signedOut;  // usable while signed out
+  };
+  const Entry entries[] = {{base + C::kOptions, true},
+                           {base + C::kAccount, true},
+                           {base + C::kQuit, true},
+                           {social + C::kVersusFriends, false},
+                           {social + C::kCommunity, false}};
+  const auto caption = [&](const std::string& path) -> engine::Label& {
+    return engine::testing::The(At(path).GetInChildren<engine::Label>(true));
+  };
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.path);
+    EXPECT_EQ(Control<ButtonSettingsHandler>(e.path).m_IsAvailable, e.signedOut);
+    EXPECT_EQ(Control<engine::Button>(e.path).Enabled(), e.signedOut);
+    if (e.signedOut) {
+      EXPECT_EQ(caption(e.path).GetColor(), ButtonSettingsHandler::kUnselectedCaption);
+    } else {
+      EXPECT_FLOAT_EQ(caption(e.path).GetColor().a, ButtonSettingsHandler::kUnavailableAlpha);
+    }
+  }
+  driver_.Snapshot("settings_menu_signed_out");
+
+  // The options chosen, then back: their entry stays lit, the rest not.
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kBack));
+  ASSERT_TRUE(driver_.Shown(C::kBase));
+  EXPECT_EQ(caption(base + C::kOptions).GetColor(), ButtonSettingsHandler::kSelectedCaption);
+  EXPECT_EQ(Control<engine::Image>(base + C::kOptions + "/Highlight").GetColor(), engine::Color::White());
+  EXPECT_EQ(caption(base + C::kAccount).GetColor(), ButtonSettingsHandler::kUnselectedCaption);
+
+  // Signed in, the next showing offers the friendly match and the codes.
+  engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  ShowPopup();
+  for (const char* id : {C::kVersusFriends, C::kCommunity}) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(Control<engine::Button>(social + id).Enabled());
+    EXPECT_EQ(caption(social + id).GetColor(), ButtonSettingsHandler::kUnselectedCaption);
   }
 }
 

@@ -75,6 +75,20 @@ ui::ButtonVisuals* VisualsOf(const engine::Ref<engine::Button>& button) {
   return held != nullptr ? held->GetObject().Get<ui::ButtonVisuals>() : nullptr;
 }
 
+// The line kinds the contents text has words for.
+bool Describes(Raid::ItemType type) {
+  switch (type) {
+    case Raid::ItemType::ASPECT:
+    case Raid::ItemType::HARD_CURRENCY:
+    case Raid::ItemType::SOFT_CURRENCY:
+    case Raid::ItemType::HERO_FRAGMENTS:
+    case Raid::ItemType::SKILL_COPY:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::string PopupPurchaseHandler::Red(const std::string& text) { return "<color=#FF0000>" + text + "</color>"; }
@@ -274,7 +288,11 @@ void PopupPurchaseHandler::UpdatePayButtonState(float price, Raid::CurrencyType 
 void PopupPurchaseHandler::SetupContentsText(const std::vector<Model::ShopItemInstanceData::ShopItem>& items) {
   std::string text;
   const std::string common = ColorTag(Raid::RarityType::COMMON);
+  engine::Label* contents = m_TextAmountToBuy.Get();
   for (const Model::ShopItemInstanceData::ShopItem& line : items) {
+    // A line the text describes shows it, one it cannot hides it; a chest
+    // keeps what the line before it chose.
+    if (contents != nullptr && line.m_ItemType != Type::CHEST) contents->SetEnabled(Describes(line.m_ItemType));
     switch (line.m_ItemType) {
       case Type::ASPECT:
         if (const auto* variant = FindHeroVariant(line.m_ItemId)) {

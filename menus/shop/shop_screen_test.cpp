@@ -18,6 +18,7 @@
 #include "core/slots/authentication.h"
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
+#include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
@@ -235,6 +236,20 @@ TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDealsAndAnEmptyTabS
   EXPECT_FALSE(driver_.Shown(ShopTabName("CHESTS") + "/" + C::kNoOffers));
 }
 
+TEST_F(ShopScreen, AnEmptyFeaturedRowIsAsWideAsAnyEmptyTabAndKeepsItsTitleOnOneLine) {
+  if (HasFatalFailure()) return;
+  auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
+  std::erase_if(*response.m_ShopItems,
+                [](const auto& item) { return item.m_Type == Model::ShopItemInstanceData::ShopItemType::OFFERS; });
+  ASSERT_TRUE(OpenStore());
+  EXPECT_FLOAT_EQ(Tab(ShopSection::FEATURED).m_TabWidth, TabShopHandler::kEmptyTabWidth);
+  EXPECT_TRUE(driver_.Shown(ShopTabName("FEATURED") + "/" + C::kNoOffers));
+  const engine::Label& title = engine::testing::The(Tab(ShopSection::FEATURED).m_TabName.Get());
+  EXPECT_EQ(title.Text(), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_FEATURED"));
+  EXPECT_EQ(title.Layout().lines.size(), 1u);
+  driver_.Snapshot("shop_without_featured");
+}
+
 TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
   if (HasFatalFailure()) return;
   const std::string player = Player().GetPlayerId();
@@ -435,6 +450,38 @@ TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
   EXPECT_EQ(driver_.Text(Slot("daily_0", C::kPrice)), GameUtils::GetTranslation("MISC/TID_ALREADY_BOUGHT"));
 }
 
+TEST_F(ShopScreen, AnOwnedItemSaysSoAndAClickOnlyRemindsThePlayer) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* id;
+    std::string price;
+  };
+  // The bundle may be bought again and is owned; the gift is one-time.
+  const Case cases[] = {{"bundle", GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_OWNED"))},
+                        {"gift", GameUtils::GetTranslation("MISC/TID_ALREADY_BOUGHT")}};
+  auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
+  for (auto& item : *response.m_ShopItems) {
+    for (const Case& c : cases) item.m_AlreadyBought = item.m_AlreadyBought || item.m_Id == c.id;
+  }
+  ASSERT_TRUE(OpenStore());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(driver_.Text(Slot(c.id, C::kPrice)), c.price);
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(Slot(c.id, C::kSlotButton)));
+    harness_.Step(2);
+    const std::vector<std::string> banner = driver_.Lines("ui.banner");
+    ASSERT_EQ(banner.size(), 1u);
+    EXPECT_NE(
+        banner[0].find("ui.banner: show " + GameUtils::GetTranslation("INFO/TID_ALREADY_PURCHASED") + " duration=1"),
+        std::string::npos)
+        << banner[0];
+    EXPECT_EQ(Section(), nullptr);
+    EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
+  }
+  EXPECT_TRUE(shop_.Purchases().empty());
+}
+
 TEST_F(ShopScreen, AFailedPurchaseShowsTheCodesTextKeepsTheBalanceAndFreesTheSlot) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
@@ -468,6 +515,40 @@ TEST_F(ShopScreen, BackDuringARequestDoesNothing) {
   EXPECT_NE(Section(), nullptr);
   ASSERT_TRUE(BackInStore());
   EXPECT_EQ(Player().m_SoftCurrency, 10);
+}
+
+TEST_F(ShopScreen, TheContentsTextShowsUnlessItsLastLineIsOneItCannotDescribe) {
+  if (HasFatalFailure()) return;
+  using Line = Model::ShopItemInstanceData::ShopItem;
+  using Type = Raid::ItemType;
+  const Line soft{std::nullopt, 500, Type::SOFT_CURRENCY};
+  const Line emote{std::string("emote_0002"), 1, Type::EMOTE};
+  const Line chest{std::string("chest_0002"), 1, Type::CHEST};
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    bool shown;
+  };
+  // A chest line leaves the text as the line before it left it; the cases
+  // run in this order on the same section.
+  const Case cases[] = {
+      {"a currency", {soft}, true},
+      {"an emote last", {soft, emote}, false},
+      {"a chest after an emote", {emote, chest}, false},
+      {"a currency after an emote", {emote, soft}, true},
+      {"a chest after a currency", {soft, chest}, true},
+  };
+  ASSERT_TRUE(OpenStore());
+  std::shared_ptr<std::vector<Line>> lines = Tile("bundle").m_ShopItem.m_Items;
+  ASSERT_NE(lines, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    *lines = c.lines;
+    ASSERT_TRUE(OpenItem("Slot bundle"));
+    EXPECT_EQ(!DumpLine(P::kContents).empty(), c.shown) << DumpLine(P::kContents);
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
 }
 
 TEST_F(ShopScreen, ABoughtBundleOpensInTheTreasureRoomUnderTheDefaultChest) {

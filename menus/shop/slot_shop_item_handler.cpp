@@ -96,7 +96,9 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
   const bool dailyGone = item.IsDailyDeal() && player != nullptr &&
                          !player->CanBuyDailyOfferSlot(item.m_CreationTime, item.m_DailyDealSlot);
   m_IsBought = (item.m_AlreadyBought && item.m_OneTime) || dailyGone;
-  m_ShopItem.m_AlreadyBought = m_IsBought;
+  // A gone daily deal counts as bought too; an item the player owns but may
+  // buy again keeps its flag, so the tile says "owned" and refuses.
+  m_ShopItem.m_AlreadyBought = item.m_AlreadyBought || m_IsBought;
   m_IsBundle = (item.m_Items != nullptr && item.m_Items->size() >= 2) ||
                (item.m_VisualChest.has_value() && !item.m_VisualChest->empty());
   m_IsFeatured = isFeatured;

@@ -167,6 +167,11 @@ void TabShopHandler::SetupFeaturedTab() {
     m_TabWidth = FeaturedTabWidth(static_cast<float>(padding.left), static_cast<float>(padding.right),
                                   layout->Spacing(), widths);
   }
+  // A row without slots would be only its margins wide, too narrow for its
+  // title: it says so as an empty grid tab does, at that tab's width.
+  const bool empty = ChildCount(m_FeaturedTabContainer) == 0;
+  ui::kit::SetShown(m_TextNoOffers, empty);
+  if (empty) m_TabWidth = kEmptyTabWidth;
   SetRectWidth(m_TabWidth);
   m_Section = ShopSection::FEATURED;
   ui::kit::SetShown(m_MainTabContainer, false);

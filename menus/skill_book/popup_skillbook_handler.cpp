@@ -25,6 +25,8 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/skill_book/rune_slot_handler.h"
+#include "menus/skill_book/skillbook_runes.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
@@ -136,7 +138,9 @@ PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
       m_BackgroundMobileButtons(other.m_BackgroundMobileButtons),
       m_BlackScreenLeft(other.m_BlackScreenLeft),
       m_BlackScreenMain(other.m_BlackScreenMain),
-      m_BlackScreenEquipText(other.m_BlackScreenEquipText) {
+      m_BlackScreenEquipText(other.m_BlackScreenEquipText),
+      m_RunesStrip(other.m_RunesStrip),
+      m_RuneSlots(other.m_RuneSlots) {
   RegisterCalls();
 }
 
@@ -160,6 +164,18 @@ void PopupSkillbookHandler::Setup(const std::optional<Model::HeroId>& heroId, co
   m_EquippingSkill = false;
   m_MobileClickedSlot = nullptr;
   CreateSkillbook();
+  ShowHeroRunes();
+}
+
+void PopupSkillbookHandler::ShowHeroRunes() {
+  const std::vector<HeroRune> runes = m_HeroDef != nullptr ? HeroRunes(*m_HeroDef) : std::vector<HeroRune>{};
+  for (std::size_t i = 0; i < m_RuneSlots.size(); ++i) {
+    RuneSlotHandler* slot = m_RuneSlots[i].Get();
+    if (slot == nullptr) continue;
+    slot->GetObject().SetActive(i < runes.size());
+    if (i < runes.size()) slot->Setup(*runes[i].skill, *runes[i].rune, runes[i].chance);
+  }
+  ui::kit::SetShown(m_RunesStrip, !runes.empty());
 }
 
 SkillbookSlot* PopupSkillbookHandler::AddCard() {

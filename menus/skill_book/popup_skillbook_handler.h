@@ -27,6 +27,7 @@ class ScrollView;
 namespace menus {
 
 class SkillSelectorSlot;
+class RuneSlotHandler;
 class SkillbookSlot;
 
 class PopupSkillbookHandler : public engine::Component {
@@ -51,6 +52,10 @@ class PopupSkillbookHandler : public engine::Component {
   engine::Ref<engine::Object> m_BlackScreenLeft;
   engine::Ref<engine::Object> m_BlackScreenMain;
   engine::Ref<engine::Label> m_BlackScreenEquipText;
+  // The runes the hero's skills can carry, a slot each (as many as fit),
+  // in their strip, which hides for a hero whose skills carry none.
+  engine::Ref<engine::Object> m_RunesStrip;
+  std::vector<engine::Ref<RuneSlotHandler>> m_RuneSlots;
 
   // ---- state ----
   const HeroDef* m_HeroDef = nullptr;
@@ -64,6 +69,8 @@ class PopupSkillbookHandler : public engine::Component {
 
   void Setup(const std::optional<Model::HeroId>& heroId, const HeroDef& hero, bool eventMode);
   void CreateSkillbook();
+  // Fills the rune slots for the hero shown.
+  void ShowHeroRunes();
   void SetFilterType(int filter);
   void OnSortButtonPressed();
   void SetSortType(SortType type);

@@ -18,6 +18,8 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
+#include "menus/skill_book/rune_slot_handler.h"
+#include "menus/skill_book/rune_slot_layout.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/skill_book/skillbook_slot_drag.h"
 #include "ui/kit/layout_kit.h"
@@ -33,6 +35,7 @@ using C = SkillbookControls;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kCell{180.0f, 250.0f};
 constexpr engine::Vec2 kGrid{1560.0f, 560.0f};
+constexpr int kRuneSlots = 3;
 constexpr engine::Vec2 kButton{200.0f, 56.0f};
 constexpr int kLoadoutSlots = 6;
 constexpr int kColumns = 8;
@@ -141,6 +144,14 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent) {
   kit::Label(panel, "AverageCostCaption", "HERO/TID_AVERAGE_COST", {600.0f, 330.0f}, {300.0f, 40.0f});
   book.m_AverageCost = &kit::TextLine(panel, "AverageCost", {600.0f, 285.0f}, {300.0f, 44.0f}, 32.0f);
   book.m_TextSkillsFound = &kit::TextLine(panel, "Found", {-640.0f, 160.0f}, {360.0f, 40.0f}, 26.0f);
+  // Left of the loadout: the runes the hero's skills can carry.
+  engine::Object& runes = kit::Panel(panel, "RuneStrip", {-700.0f, 300.0f}, {400.0f, 200.0f});
+  kit::Label(runes, "Caption", "HERO/TID_RUNES", {0.0f, 85.0f}, {400.0f, 30.0f});
+  book.m_RunesStrip = runes;
+  for (int i = 0; i < kRuneSlots; ++i) {
+    const engine::Vec2 at{-130.0f + 130.0f * static_cast<float>(i), -18.0f};
+    book.m_RuneSlots.emplace_back(&BuildRuneSlot(runes, SkillbookControls::kRuneSlot + std::to_string(i), at));
+  }
   engine::Button& sort =
       Coloured(kit::Button(panel, "Sort", "", {660.0f, 160.0f}, kButton, book, "OnSortButtonPressed"));
   book.m_TextSortButton = &kit::TextLine(sort.GetObject(), "Caption", {0.0f, 0.0f}, kButton, 24.0f);

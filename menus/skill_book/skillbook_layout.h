@@ -1,7 +1,8 @@
 // The skill book's layout, a panel of the hero details: the hero's
 // loadout row with its average mana cost, the sort and filter buttons and
 // the found counter, the scrolling grid of cards, the card template, the
-// copy that follows a dragged card, and the equipping-mode dimming.
+// copy that follows a dragged card, the equipping-mode dimming and the
+// strip of the runes the hero's skills can carry.
 #pragma once
 
 namespace engine {
@@ -25,6 +26,8 @@ struct SkillbookControls {
   static constexpr const char* kGrid = "Skillbook/Grid/Cards";
   static constexpr const char* kBack = "Skillbook/Back";
   static constexpr const char* kEquipText = "Skillbook/EquipText";
+  static constexpr const char* kRunesStrip = "Skillbook/RuneStrip";
+  static constexpr const char* kRuneSlot = "RuneSlot";  // "RuneSlot0" …
   // Within a card.
   static constexpr const char* kEquipped = "Equipped";
   static constexpr const char* kNew = "New";

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/defs/hero_def.h"
+#include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/game_utils/skill_navigation.h"
 #include "content/lookup/game_data_lookup.h"
@@ -27,7 +28,10 @@
 #include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
+#include "menus/details/popup_skill_details_handler.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
+#include "menus/skill_book/rune_slot_handler.h"
+#include "menus/skill_book/rune_slot_layout.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/skill_book/skillbook_slot_drag.h"
@@ -42,6 +46,7 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
+#include "sim/combat/skill.h"
 #include "ui/toolkit/layout/scroll_rect_snap_controller.h"
 
 namespace menus {
@@ -141,6 +146,40 @@ class Skillbook : public menus_testing::HeroDetailsFixture {
     return slots;
   }
 };
+
+TEST_F(Skillbook, TheRunesTheHerosSkillsCanCarryEachOpenTheirPreview) {
+  nlohmann::json player = WithHeroes();
+  player["m_Heroes"].push_back(Copy("d-classic", "hero_0005_variant_01", 4));
+  player["m_HeroData"]["hero_0005"] = Selected("d-classic", "hero_0005_variant_01");
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  // hero_0001's skills carry no rune: no strip.
+  OpenBook();
+  EXPECT_FALSE(driver_.Shown(B::kRunesStrip));
+  ASSERT_TRUE(driver_.Tap(B::kBack));
+  Shell().OnGoBack();
+  ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection != SECTIONS::CHARACTER_DETAILS; }));
+
+  Open("hero_0005");
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kSkillbook));
+  harness_.Step(2);
+  ASSERT_TRUE(driver_.Shown(B::kRunesStrip));
+  const std::string first = std::string(B::kRunesStrip) + "/" + B::kRuneSlot + "0";
+  EXPECT_TRUE(driver_.Shown(first));
+  EXPECT_FALSE(driver_.Shown(std::string(B::kRunesStrip) + "/" + B::kRuneSlot + "1"));
+  const RuneSlotHandler& slot = The(Book().m_RuneSlots.front().Get());
+  ASSERT_NE(slot.m_SkillDef, nullptr);
+  EXPECT_EQ(slot.m_SkillDef->m_Id, "skill_0005");
+  EXPECT_EQ(The(slot.m_RuneDef).m_Id, "rune_0002");
+  EXPECT_EQ(driver_.Text(first + "/" + RuneSlotControls::kChance), "100%") << "its skill's one rune";
+  driver_.Snapshot("skillbook_runes");
+  ASSERT_TRUE(driver_.Tap(first + "/" + RuneSlotControls::kOpen));
+  harness_.Step(2);
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
+  const PopupSkillDetailsHandler& details =
+      The(The(Popups().GetPopupByType(ui::PopupKind::SKILL_DETAILS)).Get<PopupSkillDetailsHandler>());
+  EXPECT_EQ(The(details.GetSkill().get()).m_RuneId, std::optional<std::string>("rune_0002"));
+}
 
 TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
   StartWithSkills();

@@ -1,7 +1,8 @@
 // The command line of skarnhold-backend: runs the local test backend until
 // it is told to stop, with the routes the embedded backend of skarnhold
-// answers (session, accounts, avatars, usernames, the identity platform), so
-// a client of another process can log in against it. It prints the three
+// answers (session, accounts, avatars, usernames, the identity platform, and
+// from the sample content the shop, guilds, road and inventory), so a client
+// of another process can log in against it. It prints the three
 // base addresses, then one line per request (method, path and query, status,
 // backend code), never a header or a body.
 //

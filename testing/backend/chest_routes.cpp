@@ -6,16 +6,6 @@
 
 namespace local_backend {
 
-namespace {
-
-ScriptedReply Refused(const char* why) {
-  ScriptedReply refused = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, why);
-  refused.status = 400;
-  return refused;
-}
-
-}  // namespace
-
 ChestRoutes::ChestRoutes(TestBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
@@ -37,13 +27,13 @@ std::optional<ScriptedReply> ChestRoutes::Answer(const LoggedRequest& request) {
   const nlohmann::json body = request.BodyJson();
   const nlohmann::json* chest = body.is_object() && body.contains("m_PlayerChest") ? &body["m_PlayerChest"] : nullptr;
   if (chest == nullptr || !chest->is_object() || !chest->contains("m_ChestId") || !(*chest)["m_ChestId"].is_string()) {
-    return Refused("a player chest with its id is expected");
+    return ScriptedReply::Unreadable("a player chest with its id is expected");
   }
   const std::string id = (*chest)["m_ChestId"].get<std::string>();
   std::lock_guard lock(mutex_);
   const auto scripted = scripted_.find(id);
   nlohmann::json items = scripted != scripted_.end() ? scripted->second : FixtureChestLoot(id);
-  if (items.is_null()) return Refused("unknown chest");
+  if (items.is_null()) return ScriptedReply::Unreadable("unknown chest");
   claimed_.push_back(id);
   const nlohmann::json loot = {{"m_ChestId", id}, {"m_LootItems", std::move(items)}};
   return ScriptedReply::Success(loot.dump());

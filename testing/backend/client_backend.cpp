@@ -1,5 +1,6 @@
 #include "testing/backend/client_backend.h"
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_depth.h"
+#include "testing/backend/player_grants.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -25,6 +27,23 @@ TestBackend& WithSessionRoutes(TestBackend& backend) {
   return backend;
 }
 
+// The road's rewards by the unlock value that claims them: the arenas' and
+// the season's.
+std::map<std::int32_t, nlohmann::json> RoadGrants(const SampleContent& content, const SessionDefaults& defaults) {
+  std::map<std::int32_t, nlohmann::json> grants;
+  for (const RoadReward& reward : content.road) {
+    grants[reward.elo].push_back({{"elo", reward.elo},
+                                  {"itemType", static_cast<int>(reward.itemType)},
+                                  {"amount", reward.amount},
+                                  {"id", reward.id.empty() ? nlohmann::json() : nlohmann::json(reward.id)}});
+  }
+  const nlohmann::json season = SampleSeason(defaults);
+  for (const nlohmann::json& reward : season["progressionRewards"]) {
+    grants[reward["elo"].get<std::int32_t>()].push_back(reward);
+  }
+  return grants;
+}
+
 }  // namespace
 
 ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup)
@@ -36,20 +55,39 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
       identity_(backend_, setup.identityKeys),
       avatars_(backend_),
       usernames_(backend_),
-      chests_(backend_) {
+      chests_(backend_),
+      content_(std::make_shared<const SampleContent>(LoadSampleContent(setup.assets))),
+      shop_(backend_),
+      guilds_(backend_,
+              [this](const LoggedRequest& request) {
+                const std::string uid = players_.CallerOf(request);
+                const nlohmann::json player = players_.Player(uid).value_or(nlohmann::json::object());
+                const auto text = [&player](const char* key) {
+                  return player.contains(key) && player[key].is_string() ? player[key].get<std::string>() : "";
+                };
+                return GuildRoutes::Member{uid, text("m_Name"), text("m_AvatarId"),
+                                           static_cast<std::int32_t>(WholeNumber(player, "m_ELO"))};
+              }),
+      road_(backend_),
+      inventory_(backend_, players_, content_) {
   accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
   // Player requests are the signed-in user's, by its current id token.
   players_.RequireIdTokens();
   // The first tutorial's reward, as the game backend gives it.
   players_.SetTutorialChest("chest_0040");
-  skillLevels_ = backend_.Handle([](const LoggedRequest& request) -> std::optional<ScriptedReply> {
-    const std::string route = request.Route();
-    const bool levelUp = request.method == "POST" && route.starts_with("inventory/skills/") &&
-                         route.ends_with("/levelup") &&
-                         route.size() > std::string_view("inventory/skills//levelup").size();
-    if (!levelUp) return std::nullopt;
-    return ScriptedReply::Success();
-  });
+  const SessionDefaults defaults;
+  shop_.Sell({content_->shop, "shop-token-01", "USD", defaults.dailyDealsMs, defaults.battlePassId});
+  shop_.ChargeBuyersIn(players_);
+  for (const nlohmann::json& sample : content_->guilds) {
+    std::vector<nlohmann::json> members;
+    for (const nlohmann::json& member : sample.value("members", nlohmann::json::array())) members.push_back(member);
+    nlohmann::json guild = sample.value("guild", nlohmann::json::object());
+    // The sample guilds are busy: their members acted as the backend started.
+    guild["m_LastActionTime"] = backend_.NowMs();
+    guilds_.AddGuild(std::move(guild), std::move(members));
+  }
+  for (auto& [elo, rewards] : RoadGrants(*content_, defaults)) road_.Grant(elo, std::move(rewards));
+  road_.ClaimFor(players_, defaults.battlePassId);
   backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
   backend_.Always("POST", "users/self/disconnect", ScriptedReply::Success());
   ScriptedReply address = ScriptedReply::Empty();

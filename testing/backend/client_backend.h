@@ -5,7 +5,10 @@
 // session's routes with their player store, the account routes and the
 // identity platform (its Tolk tokens the ones the account routes accept) and
 // the avatar, username and chest-claim routes, so a guest or a Tolk user can log in from
-// the log-in scene; skarnhold-backend runs the same on the ports it is
+// the log-in scene; and, from the sample content of its assets folder, the
+// shop with its purchases and daily offers, the guilds, the progression
+// road's claims and the inventory's routes, each acting for the player of
+// the request's token. skarnhold-backend runs the same on the ports it is
 // given. Each account made gets its notification document, as the game
 // backend writes it. With a player document, the device's guest account is
 // that player; without one every run is a first start. With a match
@@ -15,8 +18,10 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,8 +29,13 @@
 #include "testing/backend/auth_routes.h"
 #include "testing/backend/avatar_routes.h"
 #include "testing/backend/chest_routes.h"
+#include "testing/backend/guild_routes.h"
 #include "testing/backend/identity_routes.h"
+#include "testing/backend/inventory_routes.h"
+#include "testing/backend/progression_routes.h"
+#include "testing/backend/sample_content.h"
 #include "testing/backend/session_routes.h"
+#include "testing/backend/shop_routes.h"
 #include "testing/backend/test_backend.h"
 #include "testing/backend/username_routes.h"
 
@@ -60,12 +70,16 @@ struct ClientBackendSetup {
   std::map<std::string, std::string> queueMatchDocuments = {};
   // The rewards of the served match once played; none: an empty outcome.
   std::function<nlohmann::json(const PlayedMatch&)> rewards = {};
+  // The assets folder whose sample content the shop, the guilds, the road
+  // and the inventory answer from.
+  std::filesystem::path assets = BundledAssets();
 };
 
 class ClientBackend {
  public:
   // Throws std::runtime_error for a document that is not JSON (or nests
-  // too deep to be handled safely) and for a port it cannot listen on.
+  // too deep to be handled safely), for sample content that does not read
+  // and for a port it cannot listen on.
   ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup);
   ClientBackend(const ClientBackend&) = delete;
   ClientBackend& operator=(const ClientBackend&) = delete;
@@ -94,8 +108,11 @@ class ClientBackend {
   AvatarRoutes avatars_;
   UsernameRoutes usernames_;
   ChestRoutes chests_;
-  // A skill's level-up is granted: the client spends its copies and price.
-  TestBackend::Registration skillLevels_;
+  std::shared_ptr<const SampleContent> content_;
+  ShopRoutes shop_;
+  GuildRoutes guilds_;
+  ProgressionRoutes road_;
+  InventoryRoutes inventory_;
 };
 
 }  // namespace local_backend

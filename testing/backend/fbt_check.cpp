@@ -14,9 +14,8 @@ bool IsOrUnder(std::string_view route, std::string_view base) {
 }  // namespace
 
 bool IsPlayerRoute(std::string_view route) {
-  return route == "GetPlayerData" || route == "NewDay" || IsOrUnder(route, "users/self") ||
-         IsOrUnder(route, "players/self") || IsOrUnder(route, "tournaments/current/players") ||
-         IsOrUnder(route, "matches/current");
+  return !IsOrUnder(route, "public") && !IsOrUnder(route, "logs") && !IsOrUnder(route, "auth") &&
+         !IsOrUnder(route, "oauth");
 }
 
 std::optional<std::string> IdTokenUser(const platform::FakeCloud* cloud, const LoggedRequest& request) {

@@ -1,10 +1,11 @@
-// The id-token check of the local test backend's player requests: a
-// request of the signed-in player ("GetPlayerData", "NewDay",
-// "users/self…", "players/self…", "tournaments/current/players…",
-// "matches/current…") names its user by the "FBT" header, which must be
-// that user's current id token in the shared cloud; an older token, a token
-// the cloud did not issue or none gets 401 with UNAUTHORIZED. Test
-// infrastructure.
+// The id-token check of the local test backend's player requests: every
+// request the client sends once a player is signed in (all but the open
+// ones before it: "public/…", "logs/…", the log-ins and registrations of
+// "auth/…", which check their own tokens where they link an account, and
+// the identity platform's "oauth/…") names its user by the "FBT" header,
+// which must be that user's current id token in the shared cloud; an older
+// token, a token the cloud did not issue or none gets 401 with
+// UNAUTHORIZED. Test infrastructure.
 #pragma once
 
 #include <optional>
@@ -19,7 +20,7 @@ struct FakeCloud;
 
 namespace local_backend {
 
-// The route (without "/api/" and the query) is one of the player's own.
+// The route (without "/api/" and the query) acts for a signed-in player.
 bool IsPlayerRoute(std::string_view route);
 
 // The user whose current id token the request's "FBT" header holds; none

@@ -1,5 +1,6 @@
 // The id-token check of player requests over HTTP: only the user's current
-// id token names it; the missing-data mark is per account.
+// id token names it, on every route but those asked before the log-in; the
+// missing-data mark is per account.
 #include "testing/backend/fbt_check.h"
 
 #include <httplib.h>
@@ -94,8 +95,11 @@ TEST_F(FbtCheckTest, OnlyTheCurrentIdTokenNamesTheUser) {
       {"POST", "matches/current/actions", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
       {"GET", "NewDay", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
       {"GET", "NewDay", current, Code(BackendResponseCode::SUCCESS)},
-      // Not the player's own: no token needed.
-      {"GET", "tournaments/current", std::nullopt, Code(BackendResponseCode::SUCCESS)},
+      {"GET", "tournaments/current", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
+      {"GET", "tournaments/current", current, Code(BackendResponseCode::SUCCESS)},
+      {"POST", "matches/queue/RAID_PVE", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
+      // Asked before anyone signs in: no token needed.
+      {"GET", "public/time", std::nullopt, Code(BackendResponseCode::SUCCESS)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Send(c.method, c.route, c.fbt), c.code) << c.method << " " << c.route;
@@ -109,14 +113,39 @@ TEST_F(FbtCheckTest, EachAccountKeepsItsOwnMissingDataMark) {
   EXPECT_EQ(MissingData(b), std::optional<bool>(false));
 }
 
-TEST(FbtRoutes, ThePlayersOwnRoutesAreTheChecked) {
-  for (const char* route :
-       {"GetPlayerData", "NewDay", "users/self", "users/self/legal", "players/self", "players/self/heroes",
-        "tournaments/current/players", "tournaments/current/players/self", "matches/current/actions"}) {
+TEST(FbtRoutes, EveryRouteButThoseBeforeTheLogInIsChecked) {
+  for (const char* route : {"GetPlayerData",
+                            "NewDay",
+                            "users/self",
+                            "users/self/legal",
+                            "users/self/terms",
+                            "players/self/heroes",
+                            "tournaments/current",
+                            "tournaments/current/players",
+                            "tournaments/rewards",
+                            "matches/current/actions",
+                            "matches/queue/PVP",
+                            "matches/queue/RAID_PVE",
+                            "matches/queue/cancel",
+                            "matches/FRIENDLY_PVP/join/X",
+                            "matchmaking/PVP",
+                            "matchmaking/TOURNAMENT",
+                            "inventory/chests/claim",
+                            "inventory/heroes/X/mint",
+                            "inventory/skills/X/levelup",
+                            "battlepass/current/quests/claim",
+                            "battlepass/battlepass_0001/start",
+                            "battlepass/battlepass_0001/end",
+                            "quests/claim",
+                            "shop/item/purchase",
+                            "guild/list",
+                            "publicity",
+                            "authors",
+                            ""}) {
     EXPECT_TRUE(IsPlayerRoute(route)) << route;
   }
-  for (const char* route : {"users/selfish", "players/selfie", "auth/guest/login", "public/time", "GetPlayerDataX",
-                            "tournaments/current", "tournaments/currently", "NewDayX"}) {
+  for (const char* route : {"public/time", "public/environment", "public/ip", "logs/first-launch", "auth/guest/login",
+                            "auth/tolk/register", "oauth/authentications", "oauth/authentications/a1"}) {
     EXPECT_FALSE(IsPlayerRoute(route)) << route;
   }
 }

@@ -4,10 +4,18 @@
 
 namespace local_backend {
 
+namespace {
+
+thread_local std::optional<std::chrono::steady_clock::time_point> queuedAt;
+
+}  // namespace
+
+std::optional<std::chrono::steady_clock::time_point> GrowingPool::QueuedAt() { return queuedAt; }
+
 void GrowingPool::enqueue(std::function<void()> job) {
   std::lock_guard lock(mutex_);
   if (stopping_) return;
-  jobs_.push_back(std::move(job));
+  jobs_.emplace_back(std::move(job), std::chrono::steady_clock::now());
   if (idle_ < jobs_.size() && workers_.size() < maxWorkers_) {
     workers_.emplace_back([this] { Work(); });
   } else {
@@ -42,10 +50,12 @@ void GrowingPool::Work() {
     // Jobs left at the stop are the library's open connections: they are
     // still served, so that each socket is closed.
     if (jobs_.empty()) return;
-    std::function<void()> job = std::move(jobs_.front());
+    auto [job, at] = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
+    queuedAt = at;
     job();
+    queuedAt.reset();
     lock.lock();
   }
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "testing/backend/route_text.h"
+
 namespace local_backend {
 
 namespace {
@@ -12,44 +14,6 @@ namespace {
 constexpr const char* kJoinMethods[] = {"OPEN", "CLOSE", "INVITE_ONLY"};
 constexpr const char* kRoles[] = {"TRAINEE", "MEMBER", "OFFICER", "LEADER"};
 constexpr int kLeader = 3;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
-
-std::string PercentDecoded(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-      out.push_back(static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16)));
-      i += 2;
-    } else {
-      out.push_back(text[i] == '+' ? ' ' : text[i]);
-    }
-  }
-  return out;
-}
-
-std::map<std::string, std::string> QueryOf(const LoggedRequest& request) {
-  std::map<std::string, std::string> query;
-  const std::size_t mark = request.target.find('?');
-  if (mark == std::string::npos) return query;
-  for (const std::string& pair : Split(request.target.substr(mark + 1), '&')) {
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string::npos) continue;
-    query[PercentDecoded(pair.substr(0, equals))] = PercentDecoded(pair.substr(equals + 1));
-  }
-  return query;
-}
 
 int PageOf(const std::map<std::string, std::string>& query) {
   const auto page = query.find("page");
@@ -78,9 +42,22 @@ int RoleOf(const nlohmann::json& member) {
 
 ScriptedReply Refused(BackendResponseCode code) { return ScriptedReply::Code(code); }
 
+nlohmann::json Row(const GuildRoutes::Member& me, int role) {
+  nlohmann::json row = {{"m_UserId", me.userId}, {"m_Username", me.username}};
+  if (me.trophies > 0) row["m_Trophies"] = me.trophies;
+  if (!me.avatarId.empty()) row["m_AvatarId"] = me.avatarId;
+  if (role >= 0) row["m_GuildMember"] = {{"m_Role", role}};
+  return row;
+}
+
 }  // namespace
 
-GuildRoutes::GuildRoutes(TestBackend& backend, std::string self) : backend_(backend), self_(std::move(self)) {
+GuildRoutes::GuildRoutes(TestBackend& backend, std::string self)
+    : GuildRoutes(backend, [self = std::move(self)](const LoggedRequest&) {
+        return Member{self, "self", "", 0};
+      }) {}
+
+GuildRoutes::GuildRoutes(TestBackend& backend, Asker asker) : backend_(backend), asker_(std::move(asker)) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 
@@ -156,13 +133,14 @@ std::optional<ScriptedReply> GuildRoutes::Answer(const LoggedRequest& request) {
   if (route != "guild" && route.rfind("guild/", 0) != 0) return std::nullopt;
   const std::vector<std::string> parts = Split(route, '/');
   const std::map<std::string, std::string> query = QueryOf(request);
+  const Member me = asker_(request);
   std::lock_guard lock(mutex_);
   if (route == "guild") {
-    if (request.method == "POST") return Create(request.BodyJson());
-    if (request.method == "PUT") return Update(request.BodyJson());
+    if (request.method == "POST") return Create(request.BodyJson(), me);
+    if (request.method == "PUT") return Update(request.BodyJson(), me);
     for (const auto& [id, stored] : guilds_) {
       for (const nlohmann::json& member : stored.members) {
-        if (Text(member, "m_UserId") == self_) return ScriptedReply::Success(Document(stored));
+        if (Text(member, "m_UserId") == me.userId) return ScriptedReply::Success(Document(stored));
       }
     }
     return Refused(BackendResponseCode::USER_NOT_IN_GUILD);
@@ -196,21 +174,21 @@ std::optional<ScriptedReply> GuildRoutes::Answer(const LoggedRequest& request) {
               [](const Stored* a, const Stored* b) { return Text(a->guild, "m_Name") < Text(b->guild, "m_Name"); });
     return GuildPage(found, PageOf(query));
   }
-  return AnswerGuildAction(request, parts);
+  return AnswerGuildAction(request, parts, me);
 }
 
 std::optional<ScriptedReply> GuildRoutes::AnswerGuildAction(const LoggedRequest& request,
-                                                            const std::vector<std::string>& parts) {
+                                                            const std::vector<std::string>& parts, const Member& me) {
   if (parts.size() < 3) return std::nullopt;
   const auto found = guilds_.find(PercentDecoded(parts[1]));
   if (found == guilds_.end()) return Refused(BackendResponseCode::BAD_REQUEST);
   Stored& stored = found->second;
   const std::map<std::string, std::string> query = QueryOf(request);
   const std::string& action = parts[2];
-  if (parts.size() == 3 && action == "join" && request.method == "POST") return Join(stored);
+  if (parts.size() == 3 && action == "join" && request.method == "POST") return Join(stored, me);
   if (parts.size() == 3 && action == "leave" && request.method == "POST") {
     const auto before = stored.members.size();
-    std::erase_if(stored.members, [this](const nlohmann::json& m) { return Text(m, "m_UserId") == self_; });
+    std::erase_if(stored.members, [&me](const nlohmann::json& m) { return Text(m, "m_UserId") == me.userId; });
     if (stored.members.size() == before) return Refused(BackendResponseCode::USER_NOT_IN_GUILD);
     return ScriptedReply::Success();
   }
@@ -246,11 +224,11 @@ std::optional<ScriptedReply> GuildRoutes::AnswerGuildAction(const LoggedRequest&
   return std::nullopt;
 }
 
-ScriptedReply GuildRoutes::Create(const nlohmann::json& body) {
+ScriptedReply GuildRoutes::Create(const nlohmann::json& body, const Member& me) {
   if (!body.is_object()) return Refused(BackendResponseCode::BAD_REQUEST);
   for (const auto& [id, stored] : guilds_) {
     for (const nlohmann::json& member : stored.members) {
-      if (Text(member, "m_UserId") == self_) return Refused(BackendResponseCode::USER_ALREADY_IN_GUILD);
+      if (Text(member, "m_UserId") == me.userId) return Refused(BackendResponseCode::USER_ALREADY_IN_GUILD);
     }
   }
   const std::string id = "guild-created-" + std::to_string(++created_);
@@ -263,17 +241,16 @@ ScriptedReply GuildRoutes::Create(const nlohmann::json& body) {
                           {"m_Location", Text(body, "location")},
                           {"m_RequiredTrophies", Int(body, "requiredTrophies")},
                           {"m_JoinMethod", Int(body, "joinMethod")}};
-  nlohmann::json leader = {{"m_UserId", self_}, {"m_Username", "self"}, {"m_GuildMember", {{"m_Role", kLeader}}}};
-  Stored& stored = guilds_[id] = Stored{std::move(guild), {std::move(leader)}, {}};
+  Stored& stored = guilds_[id] = Stored{std::move(guild), {Row(me, kLeader)}, {}};
   return ScriptedReply::Success(Document(stored));
 }
 
-ScriptedReply GuildRoutes::Update(const nlohmann::json& body) {
+ScriptedReply GuildRoutes::Update(const nlohmann::json& body, const Member& me) {
   if (!body.is_object()) return Refused(BackendResponseCode::BAD_REQUEST);
   for (auto& [id, stored] : guilds_) {
-    const nlohmann::json* me = MemberOf(stored, self_);
-    if (me == nullptr) continue;
-    if (RoleOf(*me) != kLeader) return Refused(BackendResponseCode::UNAUTHORIZED);
+    const nlohmann::json* row = MemberOf(stored, me.userId);
+    if (row == nullptr) continue;
+    if (RoleOf(*row) != kLeader) return Refused(BackendResponseCode::UNAUTHORIZED);
     if (body.contains("description") && body["description"].is_string()) {
       stored.guild["m_Description"] = body["description"];
     }
@@ -287,13 +264,13 @@ ScriptedReply GuildRoutes::Update(const nlohmann::json& body) {
   return Refused(BackendResponseCode::USER_NOT_IN_GUILD);
 }
 
-ScriptedReply GuildRoutes::Join(Stored& stored) {
+ScriptedReply GuildRoutes::Join(Stored& stored, const Member& me) {
   switch (Int(stored.guild, "m_JoinMethod")) {
     case 0:
-      stored.members.push_back({{"m_UserId", self_}, {"m_Username", "self"}, {"m_GuildMember", {{"m_Role", 0}}}});
+      stored.members.push_back(Row(me, 0));
       return ScriptedReply::Success(Document(stored));
     case 2:
-      stored.requests.push_back({{"m_Player", {{"m_UserId", self_}, {"m_Username", "self"}}}, {"m_Msg", nullptr}});
+      stored.requests.push_back({{"m_Player", Row(me, -1)}, {"m_Msg", nullptr}});
       return Refused(BackendResponseCode::GUILD_REQUEST_SENT);
     default:
       return Refused(BackendResponseCode::GUILD_INVALID_ACCESS);

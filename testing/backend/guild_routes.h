@@ -12,13 +12,17 @@
 //   PUT  ".../members/{u}/changerole?role=NAME", POST ".../members/{u}/kick"
 //   GET  "guild/{id}/requests?page="      the pending join requests
 //   POST ".../requests/{u}/resolve?accept=True|False"
-// Pages hold `kPageSize` records; `total` is the number of pages. A guild
+// The guilds act for the member who asks: one fixed member, or the member a
+// request names (the running client's player, by its token). Pages hold
+// `kPageSize` records; `total` is the number of pages. A guild
 // document's `m_Members` and `m_RequestAmount` follow the members and
 // requests held, its `m_MemberAmount` too once it has members. Codes,
 // failures and delays are scripted with `ScriptNext`. Test infrastructure:
 // the backend's own rules (names, cool-downs) are not played here.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,8 +39,19 @@ class GuildRoutes {
  public:
   static constexpr int kPageSize = 5;
 
-  // Answers through `backend`, which must outlive the requests it answers.
+  // The member who asks, as a member row shows them.
+  struct Member {
+    std::string userId;
+    std::string username = "self";
+    std::string avatarId;
+    std::int32_t trophies = 0;
+  };
+  using Asker = std::function<Member(const LoggedRequest&)>;
+
+  // Answers through `backend`, which must outlive the requests it answers:
+  // for the user `self`, or for the member `asker` names per request.
   GuildRoutes(TestBackend& backend, std::string self);
+  GuildRoutes(TestBackend& backend, Asker asker);
   GuildRoutes(const GuildRoutes&) = delete;
   GuildRoutes& operator=(const GuildRoutes&) = delete;
 
@@ -63,18 +78,19 @@ class GuildRoutes {
   };
 
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
-  std::optional<ScriptedReply> AnswerGuildAction(const LoggedRequest& request, const std::vector<std::string>& parts);
+  std::optional<ScriptedReply> AnswerGuildAction(const LoggedRequest& request, const std::vector<std::string>& parts,
+                                                 const Member& me);
   nlohmann::json Document(const Stored& stored) const;
   ScriptedReply GuildPage(const std::vector<const Stored*>& guilds, int page) const;
-  ScriptedReply Create(const nlohmann::json& body);
-  ScriptedReply Update(const nlohmann::json& body);
-  ScriptedReply Join(Stored& stored);
+  ScriptedReply Create(const nlohmann::json& body, const Member& me);
+  ScriptedReply Update(const nlohmann::json& body, const Member& me);
+  ScriptedReply Join(Stored& stored, const Member& me);
   ScriptedReply ChangeRole(Stored& stored, const std::string& userId, const std::string& role);
   ScriptedReply Resolve(Stored& stored, const std::string& userId, bool accept);
   nlohmann::json* MemberOf(Stored& stored, const std::string& userId);
 
   TestBackend& backend_;
-  std::string self_;
+  Asker asker_;
   mutable std::mutex mutex_;
   std::map<std::string, Stored> guilds_;
   int created_ = 0;

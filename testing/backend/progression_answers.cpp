@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "testing/backend/player_grants.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -93,15 +94,9 @@ ScriptedReply ClaimReward(PassState& bp, const json& body) {
   return ScriptedReply::Success(Update(*bp.state, cyclic[static_cast<std::size_t>(taken) % cyclic.size()]));
 }
 
-bool Pay(json& player, int price) {
-  const int hard = Int(player, "m_HardCurrency");
-  if (hard < price) return false;
-  player["m_HardCurrency"] = hard - price;
-  return true;
-}
-
 ScriptedReply BuyLevel(PassState& bp, json& player) {
-  if (!Pay(player, bp.pass["m_PurchaseExperienceHardCost"].get<int>())) return Refused("not enough hard currency");
+  if (!Pay(player, Raid::CurrencyType::HARD, bp.pass["m_PurchaseExperienceHardCost"].get<int>()))
+    return Refused("not enough hard currency");
   const int experience = bp.Experience(0);
   int next = experience + bp.pass["m_CyclicRewardsDeltaExperience"].get<int>();
   for (const json& slot : bp.Slots(0)) {
@@ -115,7 +110,8 @@ ScriptedReply BuyLevel(PassState& bp, json& player) {
 }
 
 ScriptedReply BuyQuest(PassState& bp, json& player, std::int64_t nowMs) {
-  if (!Pay(player, bp.pass["m_PurchaseQuestHardCost"].get<int>())) return Refused("not enough hard currency");
+  if (!Pay(player, Raid::CurrencyType::HARD, bp.pass["m_PurchaseQuestHardCost"].get<int>()))
+    return Refused("not enough hard currency");
   (*bp.state)["m_DailyQuestPurchaseAmount"] = Int(*bp.state, "m_DailyQuestPurchaseAmount") + 1;
   const std::int64_t day = nowMs / kDayMs * kDayMs;
   (*bp.state)["m_LastQuestPurchaseDay"] = day;

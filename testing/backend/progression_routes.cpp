@@ -3,6 +3,9 @@
 #include <charconv>
 #include <utility>
 
+#include "testing/backend/player_grants.h"
+#include "testing/backend/session_routes.h"
+
 namespace local_backend {
 
 ProgressionRoutes::ProgressionRoutes(TestBackend& backend) : backend_(backend) {
@@ -14,6 +17,12 @@ void ProgressionRoutes::Grant(std::int32_t elo, nlohmann::json rewards) {
   grants_[elo] = std::move(rewards);
 }
 
+void ProgressionRoutes::ClaimFor(SessionRoutes& players, std::string battlePassId) {
+  std::lock_guard lock(mutex_);
+  players_ = &players;
+  battlePassId_ = std::move(battlePassId);
+}
+
 void ProgressionRoutes::ScriptNext(std::int32_t elo, ScriptedReply reply) {
   backend_.Once("GET", kRoute + std::to_string(elo), std::move(reply));
 }
@@ -23,6 +32,26 @@ std::vector<std::int32_t> ProgressionRoutes::Claimed() const {
   return claimed_;
 }
 
+ScriptedReply ProgressionRoutes::ClaimInto(nlohmann::json& player, std::int32_t elo,
+                                           const nlohmann::json& rewards) const {
+  const nlohmann::json stats = player.value("m_StatsSeason", nlohmann::json::object());
+  if (WholeNumber(stats, "m_PVPMaxTrophies") < elo) {
+    return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "not reached yet");
+  }
+  if (WholeNumber(player, "m_LastProgressionReward") >= elo) {
+    return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "claimed already");
+  }
+  for (const nlohmann::json& reward : rewards) {
+    const nlohmann::json id = reward.value("id", nlohmann::json());
+    local_backend::Grant(player, static_cast<Raid::ItemType>(WholeNumber(reward, "itemType")),
+                         static_cast<std::int32_t>(WholeNumber(reward, "amount")),
+                         id.is_string() ? std::optional<std::string>(id.get<std::string>()) : std::nullopt,
+                         battlePassId_);
+  }
+  player["m_LastProgressionReward"] = elo;
+  return ScriptedReply::Success(rewards);
+}
+
 std::optional<ScriptedReply> ProgressionRoutes::Answer(const LoggedRequest& request) {
   const std::string route = request.Route();
   const std::string prefix = kRoute;
@@ -30,16 +59,21 @@ std::optional<ScriptedReply> ProgressionRoutes::Answer(const LoggedRequest& requ
   const std::string number = route.substr(prefix.size());
   std::int32_t elo = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), elo);
-  if (error != std::errc() || end != number.data() + number.size()) {
-    ScriptedReply refused = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "the unlock value is not a number");
-    refused.status = 400;
-    return refused;
+  if (error != std::errc() || end != number.data() + number.size())
+    return ScriptedReply::Unreadable("the unlock value is not a number");
+  nlohmann::json rewards;
+  SessionRoutes* players = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    claimed_.push_back(elo);
+    const auto grant = grants_.find(elo);
+    if (grant == grants_.end()) return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "nothing to claim there");
+    rewards = grant->second;
+    players = players_;
   }
-  std::lock_guard lock(mutex_);
-  claimed_.push_back(elo);
-  const auto grant = grants_.find(elo);
-  if (grant == grants_.end()) return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "nothing to claim there");
-  return ScriptedReply::Success(grant->second);
+  if (players == nullptr) return ScriptedReply::Success(rewards);
+  return players->WithPlayer(players->CallerOf(request),
+                             [&](nlohmann::json& player) { return ClaimInto(player, elo, rewards); });
 }
 
 }  // namespace local_backend

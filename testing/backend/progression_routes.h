@@ -3,8 +3,13 @@
 // that unlock value (`Grant`) as the list of granted rewards, and refuses an
 // unlock value with nothing granted with BAD_REQUEST. Each claim is
 // recorded by its unlock value. Codes, failures and delays are scripted for
-// one unlock value with `ScriptNext`. Test infrastructure: which rewards a
-// player may claim is not decided here.
+// one unlock value with `ScriptNext`. Given the player store
+// (`ClaimFor`), a claim is the claimer's, the user of its token: a value
+// above the player's best trophies of the season, or at or below the last
+// value the player claimed, is refused with BAD_REQUEST; a granted claim
+// adds its rewards to the player's document, whose last claimed value it
+// becomes. Test infrastructure: the road's rewards are given, not decided
+// here.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +25,8 @@
 
 namespace local_backend {
 
+class SessionRoutes;
+
 class ProgressionRoutes {
  public:
   static constexpr const char* kRoute = "players/self/progression/";
@@ -31,6 +38,9 @@ class ProgressionRoutes {
   // A claim of `elo` grants `rewards` ({"elo", "itemType", "amount", "id"}
   // each).
   void Grant(std::int32_t elo, nlohmann::json rewards);
+  // `players` must outlive the requests the backend answers; a battle pass
+  // tier granted goes to the state of `battlePassId`.
+  void ClaimFor(SessionRoutes& players, std::string battlePassId);
   // The next claim of `elo` gets `reply` instead.
   void ScriptNext(std::int32_t elo, ScriptedReply reply);
   // The unlock values claimed, in order.
@@ -38,11 +48,14 @@ class ProgressionRoutes {
 
  private:
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
+  ScriptedReply ClaimInto(nlohmann::json& player, std::int32_t elo, const nlohmann::json& rewards) const;
 
   TestBackend& backend_;
   mutable std::mutex mutex_;
   std::map<std::int32_t, nlohmann::json> grants_;
   std::vector<std::int32_t> claimed_;
+  SessionRoutes* players_ = nullptr;
+  std::string battlePassId_;
   // Last, so the handler leaves before the members it reads.
   TestBackend::Registration handler_;
 };

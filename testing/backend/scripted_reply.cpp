@@ -1,5 +1,7 @@
 #include "testing/backend/scripted_reply.h"
 
+#include <utility>
+
 #include "testing/backend/envelopes.h"
 
 namespace local_backend {
@@ -21,6 +23,12 @@ ScriptedReply ScriptedReply::Success(nlohmann::json payload) {
 
 ScriptedReply ScriptedReply::Code(BackendResponseCode code, nlohmann::json error) {
   return EnvelopeReply(code, nullptr, std::move(error));
+}
+
+ScriptedReply ScriptedReply::Unreadable(nlohmann::json why) {
+  ScriptedReply reply = Code(BackendResponseCode::BAD_REQUEST, std::move(why));
+  reply.status = 400;
+  return reply;
 }
 
 ScriptedReply ScriptedReply::Penalized(std::int64_t penaltyTimeMs) {

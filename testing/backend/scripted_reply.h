@@ -39,6 +39,9 @@ struct ScriptedReply {
   static ScriptedReply Success(nlohmann::json payload = nullptr);
   // An envelope with the code and its detail in "error".
   static ScriptedReply Code(BackendResponseCode code, nlohmann::json error = nullptr);
+  // BAD_REQUEST with why, sent with HTTP 400: a request the route cannot
+  // read.
+  static ScriptedReply Unreadable(nlohmann::json why);
   // PENALIZED (77) with the end of the penalty in epoch milliseconds.
   static ScriptedReply Penalized(std::int64_t penaltyTimeMs);
   // SELECTION_ERROR (108) with its detail given as JSON text.

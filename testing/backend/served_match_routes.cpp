@@ -159,7 +159,7 @@ void SessionRoutes::FindMatch(Account& account, const std::string& uid) {
     match.matchData["m_Player1Info"]["m_Id"] = uid;
   }
   match.seeds = served.firstSeeds;
-  roundSeeds_.seed(served.roundSeed);
+  account.roundSeeds.seed(served.roundSeed);
   MergeNotification(uid, {{"m_QueueId", 0},
                           {"m_MatchId", match.matchId},
                           {"m_MatchDate", kMatchDate},
@@ -220,11 +220,11 @@ std::optional<ScriptedReply> SessionRoutes::AnswerServedMatch(const std::string&
   return std::nullopt;
 }
 
-nlohmann::json SessionRoutes::ResolveUnscripted(const Account& account, const std::string& uid, std::int32_t round,
+nlohmann::json SessionRoutes::ResolveUnscripted(Account& account, const std::string& uid, std::int32_t round,
                                                 const nlohmann::json& body) {
   nlohmann::json seeds = nlohmann::json::array();
   // The generator's own numbers, the same on every platform.
-  for (int i = 0; i < 3; ++i) seeds.push_back(static_cast<std::int32_t>(roundSeeds_() % 1000));
+  for (int i = 0; i < 3; ++i) seeds.push_back(static_cast<std::int32_t>(account.roundSeeds() % 1000));
   const bool player1 = PlaysPlayer1(*account.match, uid);
   const nlohmann::json side = body.contains("m_Actions") ? body["m_Actions"] : nlohmann::json();
   return {{"m_Round", round},

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,37 @@ TEST_F(ServedMatchRoutes, SurrenderAndEmotesReachTheDocument) {
   EXPECT_EQ(Send("POST", "matches/current/surrender")["code"], 0);
   EXPECT_EQ(Notification()["m_SurrenderIdx"], 1) << "the player plays player 1";
   EXPECT_EQ(routes_.LastMatch(kUser)->surrenderIndex, 1);
+}
+
+TEST_F(ServedMatchRoutes, EachMatchKeepsItsOwnRoundSeedsWhateverOthersQueue) {
+  routes_.ServeMatch(Match(1, 0));
+  routes_.ServeMatchFor("RAID_PVE", Match(1, 0));
+  // The seeds of a match's two rounds, played by `uid`; `between` runs after
+  // the first.
+  const auto play = [this](const std::string& uid, const std::function<void()>& between) {
+    routes_.SignIn(uid);
+    Send("POST", "matches/queue/PVP");
+    Poke();
+    Send("GET", "matches/current");
+    json seeds = json::array();
+    for (int round = 0; round < 2; ++round) {
+      routes_.SignIn(uid);
+      Send("POST", "matches/current/actions", json{{"m_Round", round}, {"m_Actions", json::object()}}.dump());
+      seeds.push_back(Send("GET", "matches/current/actions")["payload"]["m_RandomSeeds"]);
+      if (round == 0 && between) between();
+    }
+    return seeds;
+  };
+  // Another account's raid is found, and served its own match, between the
+  // first player's rounds.
+  const json interrupted = play(kUser, [this] {
+    routes_.SignIn("uid-raider");
+    EXPECT_EQ(Send("POST", "matches/queue/RAID_PVE")["code"], 0);
+    EXPECT_TRUE(routes_.LastMatch("uid-raider").has_value());
+  });
+  const json alone = play("uid-2", nullptr);
+  EXPECT_EQ(interrupted, alone);
+  EXPECT_NE(alone[0], alone[1]);
 }
 
 // The opponent's emote reaches the document once, with the first answered

@@ -66,6 +66,18 @@ nlohmann::json SampleBattlePass(const SessionDefaults& defaults) {
           {"m_LeaderboardRewards", nlohmann::json::array()}};
 }
 
+nlohmann::json SampleSeason(const SessionDefaults& defaults) {
+  return {{"id", defaults.seasonId},
+          {"number", defaults.seasonNumber},
+          {"endDate", defaults.seasonEndMs},
+          {"quillmarChest",
+           {{"id", "quillmar_01"},
+            {"startELO", 1000},
+            {"intervalELO", 200},
+            {"chestUpgrades", {"chest_0001", "chest_0002"}}}},
+          {"progressionRewards", {{{"elo", 1100}, {"itemType", 3}, {"amount", 100}, {"id", nullptr}}}}};
+}
+
 std::string ServerConfigPath(BackendTarget target) { return Prefixed(target, "server_data") + "/--server_config--"; }
 
 std::string NotificationPath(BackendTarget target, const std::string& cloudUserId) {
@@ -104,17 +116,7 @@ bool WriteServerConfig(TestBackend& backend, const SessionDefaults& defaults) {
 }
 
 void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults) {
-  backend.Always("GET", "seasons/current",
-                 ScriptedReply::Success(
-                     {{"id", defaults.seasonId},
-                      {"number", defaults.seasonNumber},
-                      {"endDate", defaults.seasonEndMs},
-                      {"quillmarChest",
-                       {{"id", "quillmar_01"},
-                        {"startELO", 1000},
-                        {"intervalELO", 200},
-                        {"chestUpgrades", {"chest_0001", "chest_0002"}}}},
-                      {"progressionRewards", {{{"elo", 1100}, {"itemType", 3}, {"amount", 100}, {"id", nullptr}}}}}));
+  backend.Always("GET", "seasons/current", ScriptedReply::Success(SampleSeason(defaults)));
   backend.Always("GET", "battlepass/current", ScriptedReply::Success(SampleBattlePass(defaults)));
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
                  ScriptedReply::Success(nlohmann::json::object()));

@@ -42,6 +42,10 @@ struct SessionDefaults {
 // three rails of five rewards each, its shop offers and prices.
 nlohmann::json SampleBattlePass(const SessionDefaults& defaults = {});
 
+// The current season as "seasons/current" answers it: its end, its Quillmar
+// chest and the progression rewards it adds to the road.
+nlohmann::json SampleSeason(const SessionDefaults& defaults = {});
+
 // "<prefix>server_data/--server_config--".
 std::string ServerConfigPath(BackendTarget target);
 // "<prefix>notifications/<user id>".

@@ -1,7 +1,5 @@
 #include "testing/backend/session_routes.h"
 
-#include "testing/backend/progression_answers.h"
-
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -137,13 +135,27 @@ void SessionRoutes::RequireIdTokens() {
   requireIdTokens_ = true;
 }
 
-std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request) {
-  const std::string route = request.Route();
-  const nlohmann::json body = request.BodyJson();
+std::string SessionRoutes::CallerOf(const LoggedRequest& request) const {
   const std::optional<std::string> caller = IdTokenUser(backend_.Cloud(), request);
   std::lock_guard lock(mutex_);
   // Untokened player requests were answered by the backend before this.
-  const std::string uid = requireIdTokens_ && caller ? *caller : signedIn_;
+  return requireIdTokens_ && caller ? *caller : signedIn_;
+}
+
+ScriptedReply SessionRoutes::WithPlayer(const std::string& cloudUserId,
+                                        const std::function<ScriptedReply(nlohmann::json& player)>& change) {
+  std::lock_guard lock(mutex_);
+  const auto found = accounts_.find(cloudUserId);
+  if (found == accounts_.end() || !found->second.player)
+    return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
+  return change(*found->second.player);
+}
+
+std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request) {
+  const std::string route = request.Route();
+  const nlohmann::json body = request.BodyJson();
+  const std::string uid = CallerOf(request);
+  std::lock_guard lock(mutex_);
   Account& account = accounts_[uid];
   if (auto answered = AnswerQueue(request, route, account, uid)) return answered;
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;

@@ -79,6 +79,16 @@ class SessionRoutes {
   bool SetServerConfigField(const std::string& field, const nlohmann::json& value);
   bool SetNotificationField(const std::string& cloudUserId, const std::string& field, const nlohmann::json& value);
 
+  // --- For the routes of other families -----------------------------------
+  // The cloud user a request comes from: the user of its current id token
+  // once tokens are required, else the user of SignIn.
+  std::string CallerOf(const LoggedRequest& request) const;
+  // Answers with `change` run on the user's stored player document under the
+  // routes' lock (it changes the document as it answers); USER_NOT_FOUND
+  // when the user has none.
+  ScriptedReply WithPlayer(const std::string& cloudUserId,
+                           const std::function<ScriptedReply(nlohmann::json& player)>& change);
+
   // --- What the routes stored -----------------------------------------------
   std::optional<nlohmann::json> Player(const std::string& cloudUserId) const;
   nlohmann::json User(const std::string& cloudUserId) const;
@@ -115,6 +125,9 @@ class SessionRoutes {
     // Rounds of the match already answered (a repeated post is not played
     // twice).
     std::set<std::int32_t> answered;
+    // The seeds of the match's rounds nobody scripted: the match's own, so
+    // that no other account's queue reseeds them.
+    std::mt19937 roundSeeds;
     std::vector<nlohmann::json> emotes;
     // The opponent's emote still to send in this match.
     std::optional<nlohmann::json> opponentEmote;
@@ -142,7 +155,7 @@ class SessionRoutes {
   void StartMatch(Account& account, const std::string& uid);
   // A round of the served match nobody scripted: seeds of the generator,
   // the player's side as posted, nothing from the opponent.
-  nlohmann::json ResolveUnscripted(const Account& account, const std::string& uid, std::int32_t round,
+  nlohmann::json ResolveUnscripted(Account& account, const std::string& uid, std::int32_t round,
                                    const nlohmann::json& body);
   // The round's answer is given: kept for the rewards, counter raised.
   void Resolve(Account& account, const std::string& uid, std::int32_t round, const nlohmann::json& answer);
@@ -159,7 +172,6 @@ class SessionRoutes {
   std::vector<nlohmann::json> events_;
   std::optional<ServedMatch> served_;
   std::map<std::string, ServedMatch> servedByQueue_;
-  std::mt19937 roundSeeds_;
   int matchesServed_ = 0;
   int queuesOpened_ = 0;
   // Last, so the handler leaves before the members it reads.

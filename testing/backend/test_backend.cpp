@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include "engine/core/json_depth.h"
 #include "engine/core/wall_clock.h"
+#include "testing/backend/bounded_server.h"
 #include "testing/backend/envelopes.h"
 #include "testing/backend/fbt_check.h"
 #include "testing/backend/growing_pool.h"
@@ -23,14 +25,17 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 // Workers per listener at most: far more than a client keeps connections
-// open to it, so that slow senders never hold them all.
+// open to it. Connections beyond wait in order for a worker; each holds its
+// worker for at most the request deadline.
 constexpr std::size_t kMaxWorkers = 512;
 constexpr time_t kKeepAliveSeconds = 2;
 // Connections waiting to be accepted. A client opens its connections all at
-// once; with the library's queue of 5 the rest would be dropped and retried
-// by the client's system a second later.
-constexpr int kBacklog = 128;
-// Seconds a listener waits for the next bytes of a request.
+// once, and many senders may open theirs while the listener is busy; with
+// the library's queue of 5 the rest would be dropped and retried by the
+// client's system a second later.
+constexpr int kBacklog = 1024;
+// Seconds a listener waits for the next bytes of a request (and the whole
+// request arrives within TestBackend::kRequestDeadline).
 constexpr time_t kReadTimeoutSeconds = 3;
 
 std::string Lower(std::string text) {
@@ -64,12 +69,56 @@ std::optional<std::string> BodyFault(const LoggedRequest& request) {
   return std::string("malformed JSON body");
 }
 
+ScriptedReply Refusal(BackendResponseCode code, int status, nlohmann::json why = nullptr) {
+  ScriptedReply reply = ScriptedReply::Code(code, std::move(why));
+  reply.status = status;
+  return reply;
+}
+
+ScriptedReply TooLarge() {
+  return Refusal(BackendResponseCode::BAD_REQUEST, 413,
+                 "a body above " + std::to_string(TestBackend::kMaxBodyBytes) + " bytes");
+}
+
+// The rest of the request's body is not read: its connection ends with the
+// answer, so that the rest is never taken for the next request.
+void LeaveBodyUnread(httplib::Response& response) {
+  response.set_header("Connection", "close");
+  BoundedServer::CloseAfterAnswer();
+}
+
+// What came in, its body not read yet.
+LoggedRequest Arrived(BackendService service, const httplib::Request& request) {
+  LoggedRequest logged;
+  logged.method = request.method;
+  logged.target = request.target;
+  for (const auto& [name, value] : request.headers) logged.headers.emplace(Lower(name), value);
+  logged.listener = service;
+  return logged;
+}
+
+// Reads the body into `body` up to the bound; false when it is longer (the
+// rest stays unread) or does not arrive whole.
+bool ReadBody(const httplib::Request& request, const httplib::ContentReader& read, std::string& body, bool& tooLarge) {
+  const auto take = [&body, &tooLarge](const char* data, std::size_t length) {
+    if (body.size() + length > TestBackend::kMaxBodyBytes) {
+      tooLarge = true;
+      return false;
+    }
+    body.append(data, length);
+    return true;
+  };
+  // A form's parts are kept one after another.
+  if (request.is_multipart_form_data()) return read([](const httplib::MultipartFormData&) { return true; }, take);
+  return read(take);
+}
+
 }  // namespace
 
 struct TestBackend::Listener {
   BackendService service = BackendService::Validator;
   int port = 0;
-  std::unique_ptr<httplib::Server> server;
+  std::unique_ptr<BoundedServer> server;
   std::thread thread;
 
   void Stop() {
@@ -107,7 +156,7 @@ TestBackend::~TestBackend() {
 }
 
 void TestBackend::Open(Listener& listener, int port) {
-  auto server = std::make_unique<httplib::Server>();
+  auto server = std::make_unique<BoundedServer>(kRequestDeadline);
   server->new_task_queue = [] { return new GrowingPool(kMaxWorkers); };
   server->set_tcp_nodelay(true);
   server->set_keep_alive_timeout(kKeepAliveSeconds);
@@ -123,13 +172,22 @@ void TestBackend::Open(Listener& listener, int port) {
     *listening = socket;
   });
   const BackendService service = listener.service;
+  // Bodies are read by the answer itself, within the bound, after the
+  // checks that need none.
   auto handler = [this, service](const httplib::Request& request, httplib::Response& response) {
-    Answer(service, request, response);
+    Answer(service, request, response, nullptr);
   };
+  auto reading = [this, service](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& body) { Answer(service, request, response, &body); };
   server->Get(".*", handler);
-  server->Post(".*", handler);
-  server->Put(".*", handler);
+  server->Post(".*", reading);
+  server->Put(".*", reading);
   server->Delete(".*", handler);
+  server->Delete(".*", reading);
+  server->set_expect_100_continue_handler(
+      [this, service](const httplib::Request& request, httplib::Response& response) {
+        return Expecting(service, request, response);
+      });
 
   const int bound = port == 0 ? server->bind_to_any_port(kHost) : (server->bind_to_port(kHost, port) ? port : -1);
   if (bound <= 0) {
@@ -279,18 +337,35 @@ void TestBackend::Wait(std::int64_t milliseconds) {
   --delayed_;
 }
 
-ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
-  const std::string route = request.Route();
+std::optional<ScriptedReply> TestBackend::BeforeBody(const LoggedRequest& request) const {
   bool tokensRequired = false;
   {
     std::lock_guard lock(mutex_);
     tokensRequired = requirePlayerTokens_;
   }
-  if (tokensRequired && IsPlayerRoute(route) && !IdTokenUser(options_.cloud, request)) {
-    ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
-    reply.status = 401;
-    return reply;
+  if (tokensRequired && IsPlayerRoute(request.Route()) && !IdTokenUser(options_.cloud, request)) {
+    return Refusal(BackendResponseCode::UNAUTHORIZED, 401);
   }
+  const std::string length = request.Header("content-length").value_or("");
+  if (!length.empty()) {
+    std::uint64_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    if (error == std::errc::result_out_of_range || (error == std::errc() && bytes > kMaxBodyBytes)) return TooLarge();
+  }
+  return std::nullopt;
+}
+
+int TestBackend::Expecting(BackendService service, const httplib::Request& request, httplib::Response& response) {
+  LoggedRequest logged = Arrived(service, request);
+  const std::optional<ScriptedReply> refused = BeforeBody(logged);
+  if (!refused) return 100;
+  LeaveBodyUnread(response);
+  Respond(logged, *refused, response);
+  return refused->status;
+}
+
+ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
+  const std::string route = request.Route();
   if (const std::optional<std::string> fault = BodyFault(request)) {
     ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, *fault);
     reply.status = 400;
@@ -318,23 +393,34 @@ ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
   return reply;
 }
 
-void TestBackend::Answer(BackendService service, const httplib::Request& request, httplib::Response& response) {
+void TestBackend::Answer(BackendService service, const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader* body) {
   LoggedRequest logged;
   ScriptedReply reply;
   try {
-    logged.method = request.method;
-    logged.target = request.target;
-    for (const auto& [name, value] : request.headers) logged.headers.emplace(Lower(name), value);
-    logged.body = request.body;
-    logged.bodySize = request.body.size();
-    logged.listener = service;
-    reply = Decide(logged);
-    Wait(reply.delayMs);
-    for (const CloudWrite& write : reply.cloudWrites) Write(write);
+    logged = Arrived(service, request);
+    bool tooLarge = false;
+    if (std::optional<ScriptedReply> refused = BeforeBody(logged)) {
+      reply = std::move(*refused);
+      if (body != nullptr) LeaveBodyUnread(response);
+    } else if (body != nullptr && !ReadBody(request, *body, logged.body, tooLarge)) {
+      reply = tooLarge ? TooLarge() : Refusal(BackendResponseCode::BAD_REQUEST, 400, "a body that did not arrive");
+      LeaveBodyUnread(response);
+    } else {
+      if (body == nullptr) logged.body = request.body;
+      logged.bodySize = logged.body.size();
+      reply = Decide(logged);
+      Wait(reply.delayMs);
+      for (const CloudWrite& write : reply.cloudWrites) Write(write);
+    }
   } catch (const std::exception& e) {
     reply = ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR, e.what());
     reply.status = 500;
   }
+  Respond(logged, reply, response);
+}
+
+void TestBackend::Respond(LoggedRequest& logged, const ScriptedReply& reply, httplib::Response& response) {
   response.status = reply.status;
   if (!reply.body.empty()) response.set_content(reply.body, reply.contentType.c_str());
   logged.status = reply.status;

@@ -6,16 +6,19 @@
 // It answers "public/environment" (its target) and "public/time" itself,
 // anything else from its script (404 with ENDPOINT_NOT_FOUND when none),
 // refuses a malformed JSON body, or any body nested too deep to handle
-// safely, with 400 and BAD_REQUEST, a body above kMaxBodyBytes with 413,
-// and a request whose headers do not arrive within the read time-out
-// (which keeps slow senders from holding every worker); and writes the
-// cloud documents a reply carries into the FakeCloud it was given. Closing
+// safely, with 400 and BAD_REQUEST, a body above kMaxBodyBytes with 413
+// (sent with a length, in chunks or after "Expect: 100-continue": it stops
+// reading there and closes the connection), and a request that does not
+// arrive whole within kRequestDeadline (so a slow sender holds a worker at
+// most that long); and writes the cloud documents a reply carries into the
+// FakeCloud it was given. Closing
 // a listener makes its port refuse connections. Destroying it closes every
 // listener and joins its threads; requests still waiting out a delay are
 // let go at once. Test infrastructure: no game rule lives here.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +41,7 @@
 namespace httplib {
 struct Request;
 struct Response;
+class ContentReader;
 }  // namespace httplib
 
 namespace local_backend {
@@ -58,6 +62,9 @@ struct TestBackendOptions {
 class TestBackend {
  public:
   static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+  // A request's headers and body arrive within this, counted from when its
+  // connection was accepted (the first request) or from its first byte.
+  static constexpr std::chrono::seconds kRequestDeadline{3};
   // The request log keeps the latest requests and the first bytes of each
   // body; older ones are counted, not kept.
   static constexpr std::size_t kLogLimit = 10000;
@@ -108,8 +115,8 @@ class TestBackend {
   // Requests that left the log to keep it at kLogLimit.
   std::size_t DroppedRequests() const;
   // From now on a player request (see fbt_check.h) whose "FBT" header is not
-  // its user's current id token is answered 401 with UNAUTHORIZED before
-  // anything reads its body.
+  // its user's current id token is answered 401 with UNAUTHORIZED before its
+  // body is read (and its connection closed, the body left unread).
   void RequirePlayerTokens();
   // Requests waiting out a scripted delay now.
   std::size_t Delayed() const;
@@ -134,8 +141,17 @@ class TestBackend {
   struct Listener;
 
   void Open(Listener& listener, int port);
-  void Answer(BackendService service, const httplib::Request& request, httplib::Response& response);
+  // `body` reads the request's body; none for a request without one.
+  void Answer(BackendService service, const httplib::Request& request, httplib::Response& response,
+              const httplib::ContentReader* body);
+  // The refusal a request gets before its body is read: no token where one
+  // is needed, a length above the bound.
+  std::optional<ScriptedReply> BeforeBody(const LoggedRequest& request) const;
+  // The answer of a request refused before its body (after "Expect:
+  // 100-continue"): 100 to go on, else the refusal's status.
+  int Expecting(BackendService service, const httplib::Request& request, httplib::Response& response);
   ScriptedReply Decide(const LoggedRequest& request);
+  void Respond(LoggedRequest& logged, const ScriptedReply& reply, httplib::Response& response);
   void Wait(std::int64_t milliseconds);
 
   TestBackendOptions options_;

@@ -1,15 +1,25 @@
 #include "testing/backend/test_backend.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/cloud/fake_cloud.h"
 #include "testing/backend/envelopes.h"
 
 namespace local_backend {
@@ -189,6 +199,153 @@ TEST(TestBackend, BodiesAndTheLogAreBounded) {
   EXPECT_EQ(backend.DroppedRequests(), kSent - TestBackend::kLogLimit);
   // The latest stay.
   EXPECT_EQ(kept.back().target, "/api/public/time?n=" + std::to_string(kSent - 1));
+}
+
+// Sends `request` on a new connection and reads what comes back until its
+// status line is in, the listener closes it or `seconds` pass.
+std::string Exchange(const TestBackend& backend, const std::string& request, int seconds = 5) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(backend.Port(BackendService::Validator)));
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  std::string answer;
+  if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::send(sock, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    char buffer[4096];
+    while (std::chrono::steady_clock::now() < end) {
+      pollfd entry{sock, POLLIN, 0};
+      if (::poll(&entry, 1, 100) <= 0) continue;
+      const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      answer.append(buffer, static_cast<std::size_t>(got));
+      if (answer.find("\r\n") != std::string::npos) break;
+    }
+  }
+  ::close(sock);
+  return answer;
+}
+
+TEST(TestBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
+  TestBackend backend;
+  backend.Always("POST", "guild/role", ScriptedReply::Success());
+  platform::FakeCloud cloud;
+  TestBackendOptions options;
+  options.cloud = &cloud;
+  TestBackend guarded(options);
+  guarded.RequirePlayerTokens();
+  auto client = ClientOf(backend, BackendService::Validator);
+  // In chunks, which carry no length: the read stops at the bound.
+  const auto chunked = [](std::size_t total) {
+    return [total](std::size_t offset, httplib::DataSink& sink) {
+      const std::string chunk(std::min<std::size_t>(64 << 10, total - offset), 'z');
+      sink.write(chunk.data(), chunk.size());
+      if (offset + chunk.size() == total) sink.done();
+      return true;
+    };
+  };
+  const auto big = client.Post("/api/guild/role", chunked(2 << 20), "text/plain");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->status, 413);
+  EXPECT_LE(backend.Requests().back().bodySize, TestBackend::kMaxBodyBytes);
+  const auto fits = client.Post("/api/guild/role", chunked(TestBackend::kMaxBodyBytes), "text/plain");
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->status, 200);
+  EXPECT_EQ(backend.Requests().back().bodySize, TestBackend::kMaxBodyBytes);
+
+  // A sender that waits for "100 Continue" is refused before it sends the
+  // body: for its length, or for a player's route without the token.
+  struct Case {
+    const char* name;
+    const TestBackend* listener;
+    std::string request;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"a length past the bound", &backend,
+       "POST /api/guild/role HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2097152\r\n\r\n",
+       "HTTP/1.1 413"},
+      {"a length past any number", &backend,
+       "POST /api/guild/role HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: "
+       "99999999999999999999999\r\n\r\n",
+       "HTTP/1.1 413"},
+      {"a player's route without its token", &guarded,
+       "POST /api/matches/current/actions HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: "
+       "100\r\n\r\n",
+       "HTTP/1.1 401"},
+      {"a length within the bound", &backend,
+       "POST /api/guild/role HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n", "HTTP/1.1 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string answer = Exchange(*c.listener, c.request, 2);
+    EXPECT_EQ(answer.rfind(c.status, 0), 0u) << answer;
+  }
+}
+
+// Raises the soft limit of open files to `needed` for as long as it lives;
+// false when the hard limit is lower.
+class FileLimit {
+ public:
+  explicit FileLimit(rlim_t needed) {
+    ::getrlimit(RLIMIT_NOFILE, &kept_);
+    if (kept_.rlim_cur >= needed) {
+      enough_ = true;
+      return;
+    }
+    rlimit raised = kept_;
+    raised.rlim_cur = needed;
+    enough_ = needed <= kept_.rlim_max && ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
+  }
+  ~FileLimit() { ::setrlimit(RLIMIT_NOFILE, &kept_); }
+  bool Enough() const { return enough_; }
+
+ private:
+  rlimit kept_{};
+  bool enough_ = false;
+};
+
+TEST(TestBackend, AThousandSlowSendersDelayNoAnswerPastTheRequestDeadline) {
+  constexpr int kSenders = 1000;
+  // A sender's socket here and its connection in the backend, and room for
+  // the rest of the test binary.
+  const FileLimit files(2 * kSenders + 512);
+  if (!files.Enough()) GTEST_SKIP() << "the open-file limit is below " << 2 * kSenders + 512;
+  TestBackend backend;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(backend.Port(BackendService::Validator)));
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  std::vector<int> senders;
+  for (int i = 0; i < kSenders; ++i) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    senders.push_back(sock);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string line = "GET /api/public/time HTTP/1.1\r\n";
+    ::send(sock, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+  // Each sends one more header line a second, never the end of its headers.
+  std::atomic<bool> stop = false;
+  std::thread slow([&] {
+    const std::string line = "X-Slow: 1\r\n";
+    while (!stop) {
+      for (const int sock : senders) ::send(sock, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      for (int i = 0; i < 10 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  auto client = ClientOf(backend, BackendService::Validator);
+  client.set_read_timeout(10);
+  const auto asked = std::chrono::steady_clock::now();
+  const auto time = client.Get("/api/public/time");
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  stop = true;
+  slow.join();
+  for (const int sock : senders) ::close(sock);
+  ASSERT_TRUE(time) << httplib::to_string(time.error());
+  EXPECT_EQ(time->status, 200);
+  EXPECT_LT(waited, TestBackend::kRequestDeadline + std::chrono::seconds(1));
 }
 
 TEST(TestBackend, AClosedListenerRefusesUntilReopened) {

@@ -19,6 +19,9 @@ namespace tools {
 
 namespace {
 
+// The level frame's own colour; the renderer tints it, keeping its alpha.
+constexpr engine::Color kLevelFrameColour{1.0f, 1.0f, 1.0f, 0.85f};
+
 ImageCreator& Renderer(engine::Scene& scene, engine::Object& canvas, const char* name, bool large) {
   engine::Engine& engine = scene.GetEngine();
   const engine::Object* original = engine.GetTemplates().Get(fight::CardTemplates::kExportCard);
@@ -47,10 +50,25 @@ void WireExportCard(ImageCreator& creator, engine::Object& card) {
     creator.skillLevel = engine::Ref<engine::Label>(text->Get<engine::Label>());
   }
   if (engine::Object* badge = card.FindChild(fight::CardControls::kLevel)) {
-    creator.skillLevelFrame = engine::Ref<engine::Image>(badge->Get<engine::Image>());
+    // The card's level badge has no picture of its own: the frame behind
+    // the level label is put on it here, so the rarity's tint is drawn.
+    engine::Image* frame = badge->Get<engine::Image>();
+    if (frame == nullptr) {
+      frame = &badge->Add<engine::Image>();
+      frame->SetColor(kLevelFrameColour);
+      frame->SetRaycastTarget(false);
+    }
+    creator.skillLevelFrame = engine::Ref<engine::Image>(frame);
   }
   if (engine::Object* values = card.FindChild(fight::CardControls::kCombatValue)) {
-    creator.combatValueContainer = engine::Ref<engine::Object>(values);
+    // The card face shows and hides its combat values itself; the renderer
+    // hides the container around them, which the face never touches.
+    engine::Object* parent = values->Parent();
+    engine::Object& container = card.GetEngine().CreateObject(kCombatValuesContainer, parent);
+    container.Add<engine::RectNode>().Stretch();
+    container.SetSiblingIndex(values->SiblingIndex());
+    values->SetParent(&container, true);
+    creator.combatValueContainer = engine::Ref<engine::Object>(&container);
   }
 }
 

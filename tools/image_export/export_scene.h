@@ -19,6 +19,9 @@ class ImageCreatorManager;
 inline constexpr int kExportCardWidth = 480;
 inline constexpr int kExportCardHeight = 660;
 
+// The container the renderer hides around the card's combat values.
+inline constexpr const char* kCombatValuesContainer = "CombatValues";
+
 // Points the renderer at the card: its face, level label and frame, combat
 // value container, and a render texture of the card's size over it.
 void WireExportCard(ImageCreator& creator, engine::Object& card);

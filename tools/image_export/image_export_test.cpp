@@ -12,9 +12,12 @@
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
+#include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_screen.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/cards_fixture.h"
 #include "platform/testing/png_reader.h"
@@ -160,7 +163,7 @@ TEST_F(ImageExport, BothRenderersWriteEveryCardAndTheConverterStartsOnceBothAreI
   EXPECT_NE(levelZero.find("\"Level 0\""), std::string::npos) << levelZero;
   const std::string mainValue = std::string("/") + fight::CardControls::kCombatValue + "/";
   EXPECT_EQ(levelZero.find(mainValue), std::string::npos) << "hidden at level 0";
-  EXPECT_NE(ReadText(Originals() / (skill.m_Id + "-lvl_5.txt")).find(mainValue), std::string::npos);
+  EXPECT_EQ(levelFive.find(mainValue), std::string::npos) << "the level 0 card hid the container for good";
 
   const std::vector<engine::JournalEntry> done = e.GetJournal().Find("tools", "Done with the image generation!");
   const std::vector<engine::JournalEntry> process = e.GetJournal().Find("device", "Process start");
@@ -170,6 +173,38 @@ TEST_F(ImageExport, BothRenderersWriteEveryCardAndTheConverterStartsOnceBothAreI
   EXPECT_EQ(process.front().fields.front().value, ImageCreatorManager::kConverterCommand);
   EXPECT_GT(process.front().frame, e.GetJournal().Find("tools", "wrote SpellImages/Originals/").back().frame - 1);
   EXPECT_EQ(e.GetJournal().Count("tools", "Process started! This may take some times"), 1u);
+}
+
+TEST_F(ImageExport, TheLevelFrameTakesTheRaritysBannerTintAndKeepsItsOwnAlpha) {
+  const SkillDef& skill = CollectableHeroSkill();
+  ImageCreator& creator = Renderer("InnerPage", false);
+  engine::Image& frame = engine::testing::The(creator.skillLevelFrame.Get(), "the level frame");
+  const float alpha = frame.GetColor().a;
+  ASSERT_LT(alpha, 1.0f) << "a frame of its own alpha";
+  creator.SetUpCard(skill, 4);
+  const engine::Color banner = skill.GetRarityDef()->m_UICosmeticsData.m_BannerRarityColor;
+  EXPECT_EQ(frame.GetColor(), (engine::Color{banner.r, banner.g, banner.b, alpha}));
+  Settle();
+  const std::string drawn = e.Facility<engine::UiScreen>().Dump();
+  const std::string badge = std::string("/") + fight::CardControls::kLevel + " Image ";
+  EXPECT_NE(drawn.find(badge), std::string::npos) << "the frame is drawn behind the level label\n" << drawn;
+}
+
+TEST_F(ImageExport, ACombatValueHiddenByALevelZeroCardStaysHiddenForTheNextCards) {
+  const SkillDef& skill = CollectableHeroSkill();
+  ImageCreator& creator = Renderer("InnerPage", false);
+  engine::Object& container = engine::testing::The(creator.combatValueContainer.Get(), "the container");
+  const SkillVisualsHandler& face = engine::testing::The(creator.skillHandler.Get());
+  const engine::Object& value = engine::testing::The(face.m_CombatValue.Get()).GetObject();
+  creator.SetUpCard(skill, 5);
+  EXPECT_TRUE(value.ActiveInTree()) << "before any level 0 card the values show";
+  creator.SetUpCard(skill, 0);
+  EXPECT_FALSE(container.ActiveSelf());
+  for (int level : {3, 10}) {
+    creator.SetUpCard(skill, level);
+    EXPECT_FALSE(container.ActiveSelf()) << level;
+    EXPECT_FALSE(value.ActiveInTree()) << level;
+  }
 }
 
 TEST_F(ImageExport, AnEmptyListEndsBothRenderersAtOnceAndTheManagerInTheSameFrame) {
