@@ -9,12 +9,30 @@ test support of a layer (<layer>/testing/) and the test frameworks are for
 tests only: production files may not include them. The tests of any layer
 may use the testing/ layer (the local test backend).
 
-    scripts/check_layers.py [ROOT]
+Inside a layer, the rooms (its sub-folders) of the layers ROOM_ORDERS
+names are ordered as well: a room's production files include the headers
+of the rooms before it only. A back-include, of a later room's header,
+fails unless scripts/room_exceptions.txt lists it, one
+"file: include — reason" a line; a line of that list that no longer
+matches a back-include fails too.
+
+    scripts/check_layers.py [ROOT] [--exceptions FILE]
 
 Prints one line per offending include, "file:line: #include X: reason",
-and exits 1 when there is any; exits 0 on a clean tree.
+and per fault of the list, and exits 1 when there is any; exits 0 on a
+clean tree.
+
+    scripts/check_layers.py --rooms [ROOT]
+
+Report only: for each layer with rooms, the includes between its rooms,
+those against its kept order by the header they include, and the order
+that leaves the fewest of them (searched exactly: the time grows as 2^n in
+the largest set of rooms that include each other, 20 today, ~2 s).
 """
 
+import argparse
+import collections
+import heapq
 import os
 import re
 import sys
@@ -87,6 +105,29 @@ RESTRICTED = {
     "render": (["engine"], ["std", "json", "posix"]),
 }
 ANYTHING = {"tools", "testing", "app"}
+
+# The rooms of a layer are its sub-folders, but for its test support and
+# test data. In a layer named here, listed bottom to top, a room's
+# production files include only the headers of the rooms before it, so the
+# rooms cannot grow into one knot again once untied. The orders are the
+# ones with the fewest back-includes of today's includes (--rooms finds
+# them); fight/ and menus/ are knots still, their back-includes are listed
+# in EXCEPTIONS_NAME until their hubs are untied. The tests of a room are
+# outside the rule (nothing builds on a test, so it closes no loop: it may
+# set its room up with later ones, as any test may use testing/), and so
+# are the files at a layer's top, its registration.
+NOT_ROOMS = ("testing", "testdata")
+ROOM_ORDERS = {
+    "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
+                 "tracking", "web"],
+    "fight": ["cards", "scene", "hud", "client", "modes", "tutorials", "playback", "results"],
+    "menus": ["badges", "community", "credits", "header", "notifications", "playmodes", "home", "tutorials",
+              "progression", "treasure", "wallet", "shell", "battle_pass", "daily_rewards", "guilds", "perks",
+              "quests", "settings", "news", "shop", "collection", "rankings", "skill_book", "details"],
+    "testing": ["backend", "player"],
+}
+EXCEPTIONS_NAME = "scripts/room_exceptions.txt"
+EXCEPTION_DASH = " — "
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -182,42 +223,322 @@ def cmake_layers(root):
     return match.group(1).split() if match else []
 
 
-def check(root):
-    """Returns the list of offences under root, as printable lines."""
+def room_of(relpath):
+    """(layer, room) of a file or header path; room is None outside the
+    rooms (the layer's top, its testing/ and testdata/)."""
+    parts = relpath.split("/")
+    if len(parts) < 3 or parts[1] in NOT_ROOMS:
+        return parts[0], None
+    return parts[0], parts[1]
+
+
+def read_exceptions(text):
+    """Parses the list of allowed back-includes: returns
+    ({(file, header): (line number, reason)}, faults). A line is
+    "file: include — reason"; blank lines and lines starting with # are
+    skipped."""
+    entries, faults = {}, []
+    for number, line in enumerate(text.splitlines(), start=1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        path, _, rest = line.partition(":")
+        header, _, reason = rest.partition(EXCEPTION_DASH.strip())
+        path, header, reason = path.strip(), header.strip(), reason.strip()
+        where = f"{EXCEPTIONS_NAME}:{number}"
+        if not header or not reason:
+            faults.append(f'{where}: write "file: include{EXCEPTION_DASH}why it may include a later room"')
+        elif (path, header) in entries:
+            faults.append(f"{where}: {path}: {header} is listed twice (first on line "
+                          f"{entries[(path, header)][0]}): remove this line")
+        else:
+            entries[(path, header)] = (number, reason)
+    return entries, faults
+
+
+def back_include(relpath, header, orders):
+    """The reason a production file may not include header for the order of
+    its layer's rooms, or None."""
+    layer, room = room_of(relpath)
+    target_layer, target = room_of(header)
+    order = orders.get(layer)
+    if (order is None or target_layer != layer or room is None or target is None or room == target
+            or relpath.endswith("_test.cpp") or room not in order or target not in order):
+        return None
+    if order.index(target) < order.index(room):
+        return None
+    return f"{room}/ comes before {target}/ in the rooms of {layer}/"
+
+
+def includes(root, files):
+    """Every include of files (relative to root), as (file, line number,
+    delimiter, header)."""
+    for relpath in files:
+        with open(os.path.join(root, relpath), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, start=1):
+                match = INCLUDE.match(line)
+                if match:
+                    yield (relpath, number, *match.groups())
+
+
+def room_faults(files, orders):
+    """A room that its layer's order does not place, and a room of an order
+    that holds no C++ file or that it names twice."""
+    rooms = collections.defaultdict(set)
+    for relpath in files:
+        layer, room = room_of(relpath)
+        rooms[layer].add(room)
+    faults = []
+    for layer, order in sorted(orders.items()):
+        if layer not in rooms:
+            continue
+        for room in sorted(rooms[layer] - set(order) - {None}):
+            faults.append(f"{layer}/{room}/: a room that the order of {layer}/'s rooms does not place: "
+                          "add it to ROOM_ORDERS in scripts/check_layers.py")
+        for index, room in enumerate(order):
+            if room in order[:index]:
+                faults.append(f"{layer}/{room}/: twice in the order of {layer}/'s rooms: keep one")
+            elif room not in rooms[layer]:
+                faults.append(f"{layer}/{room}/: in the order of {layer}/'s rooms but holds no C++ file: "
+                              "remove it from ROOM_ORDERS in scripts/check_layers.py")
+    return faults
+
+
+def check(root, orders=None, exceptions=None):
+    """Returns the list of offences under root, as printable lines. orders
+    are the rooms' orders (ROOM_ORDERS by default), exceptions the text of
+    the list of allowed back-includes (ROOT/EXCEPTIONS_NAME, if any, by
+    default)."""
+    orders = ROOM_ORDERS if orders is None else orders
+    if exceptions is None:
+        path = os.path.join(root, EXCEPTIONS_NAME)
+        exceptions = ""
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                exceptions = f.read()
     offences = []
     layers = cmake_layers(root)
     if layers is not None and layers != LAYERS:
         offences.append(f"CMakeLists.txt: SKARNHOLD_LAYERS is {' '.join(layers)}, "
                         f"this check knows {' '.join(LAYERS)}")
+    allowed, list_faults = read_exceptions(exceptions)
     table = rules()
-    unknown = set()
-    for relpath in source_files(root):
-        folder = relpath.split("/")[0]
-        if folder not in table:
-            unknown.add(folder)
-            continue
-        with open(os.path.join(root, relpath), encoding="utf-8", errors="replace") as f:
-            for number, line in enumerate(f, start=1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                delimiter, header = match.groups()
-                reason = check_include(relpath, delimiter, header, table)
-                if reason:
-                    shown = f"<{header}>" if delimiter == "<" else f'"{header}"'
-                    offences.append(f"{relpath}:{number}: #include {shown}: {reason}")
+    files = list(source_files(root))
+    unknown = {relpath.split("/")[0] for relpath in files} - set(table)
+    used = set()
+    for relpath, number, delimiter, header in includes(root, [f for f in files if f.split("/")[0] in table]):
+        reason = check_include(relpath, delimiter, header, table)
+        if not reason:
+            reason = back_include(relpath, header, orders)
+            if reason and (relpath, header) in allowed:
+                used.add((relpath, header))
+                reason = None
+            elif reason:
+                reason += (f": untie it, or list it in {EXCEPTIONS_NAME} as "
+                           f'"{relpath}: {header}{EXCEPTION_DASH}<why>"')
+        if reason:
+            shown = f"<{header}>" if delimiter == "<" else f'"{header}"'
+            offences.append(f"{relpath}:{number}: #include {shown}: {reason}")
     for folder in sorted(unknown):
         offences.append(f"{folder}/: C++ files in a folder that is neither a layer nor {' nor '.join(FREE_FOLDERS)}")
+    offences += room_faults(files, orders)
+    offences += list_faults
+    for (path, header), (number, _) in sorted(allowed.items(), key=lambda item: item[1][0]):
+        if (path, header) not in used:
+            offences.append(f"{EXCEPTIONS_NAME}:{number}: {path} does not include {header} against the "
+                            "order of its rooms (any more): remove the line")
     return offences
 
 
+# --- The report of the rooms -------------------------------------------------
+
+def room_includes(root):
+    """The includes of the production files of the rooms of a layer between
+    them, as (file, line number, header, layer, room, included room)."""
+    found = []
+    for relpath, number, _, header in includes(root, source_files(root)):
+        layer, room = room_of(relpath)
+        target_layer, target = room_of(header)
+        if (layer in LAYERS and target_layer == layer and room and target and room != target
+                and not relpath.endswith("_test.cpp")):
+            found.append((relpath, number, header, layer, room, target))
+    return found
+
+
+def knots(rooms, weights):
+    """The sets of rooms that include each other (the strongly connected
+    components of the include graph), each sorted."""
+    edges = collections.defaultdict(set)
+    for room, target in weights:
+        edges[room].add(target)
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(room):
+        index[room] = low[room] = len(index)
+        stack.append(room)
+        on_stack.add(room)
+        for target in sorted(edges[room]):
+            if target not in index:
+                visit(target)
+                low[room] = min(low[room], low[target])
+            elif target in on_stack:
+                low[room] = min(low[room], index[target])
+        if low[room] == index[room]:
+            knot = set()
+            while not knot or room not in knot:
+                knot.add(stack.pop())
+            on_stack.difference_update(knot)
+            found.append(sorted(knot))
+
+    for room in sorted(rooms):
+        if room not in index:
+            visit(room)
+    return found
+
+
+def best_knot_order(knot, weights):
+    """The order of the rooms of one knot that leaves the fewest includes
+    against it (among those, the fewest pairs of rooms, then the
+    alphabetically first), by dynamic programming over its subsets: the cost
+    of the top rooms S is the least over the room r of S placed first of
+    cost(S - r) plus r's includes of S - r."""
+    n = len(knot)
+    # A pair's cost counts its includes first, then the pair itself.
+    scale = n * n + 1
+    cost = [[0] * n for _ in range(n)]
+    for i, room in enumerate(knot):
+        for j, target in enumerate(knot):
+            if weights.get((room, target)):
+                cost[i][j] = weights[(room, target)] * scale + 1
+    # out(r, S) by halves of the bits of S, each a table of the half's subsets.
+    low_bits = n // 2
+    low_mask = (1 << low_bits) - 1
+    low, high = [], []
+    for i in range(n):
+        for offset, size, table in ((0, low_bits, low), (low_bits, n - low_bits, high)):
+            sums = [0] * (1 << size)
+            for subset in range(1, 1 << size):
+                bit = (subset & -subset).bit_length() - 1
+                sums[subset] = sums[subset & (subset - 1)] + cost[i][bit + offset]
+            table.append(sums)
+
+    def placed_first(i, rest):
+        return low[i][rest & low_mask] + high[i][rest >> low_bits]
+
+    best = [0] * (1 << n)
+    for subset in range(1, 1 << n):
+        least, bits = None, subset
+        while bits:
+            bit = bits & -bits
+            bits ^= bit
+            rest = subset ^ bit
+            value = best[rest] + placed_first(bit.bit_length() - 1, rest)
+            if least is None or value < least:
+                least = value
+        best[subset] = least
+    order, subset = [], (1 << n) - 1
+    while subset:
+        for i in range(n):
+            rest = subset & ~(1 << i)
+            if rest != subset and best[rest] + placed_first(i, rest) == best[subset]:
+                order.append(knot[i])
+                subset = rest
+                break
+    return order
+
+
+def best_order(rooms, weights):
+    """The order of rooms, bottom to top, that leaves the fewest includes
+    against it, with weights {(room, included room): includes}. Rooms of
+    different knots never need to go against each other: each knot takes its
+    best order, and the knots and free rooms are merged as their includes
+    ask, the alphabetically first room first where they leave a choice."""
+    after = collections.defaultdict(set)
+    for room, target in weights:
+        after[target].add(room)
+    for knot in knots(rooms, weights):
+        order = best_knot_order(knot, weights) if len(knot) > 1 else knot
+        inside = set(knot)
+        for room in knot:
+            after[room] -= inside
+        for lower, upper in zip(order, order[1:]):
+            after[lower].add(upper)
+    waiting = collections.Counter(room for uppers in after.values() for room in uppers)
+    ready = [room for room in rooms if not waiting[room]]
+    heapq.heapify(ready)
+    order = []
+    while ready:
+        room = heapq.heappop(ready)
+        order.append(room)
+        for upper in after[room]:
+            waiting[upper] -= 1
+            if not waiting[upper]:
+                heapq.heappush(ready, upper)
+    return order
+
+
+def against(order, weights):
+    """How many includes go against order."""
+    position = {room: index for index, room in enumerate(order)}
+    return sum(count for (room, target), count in weights.items() if position[room] < position[target])
+
+
+def report_rooms(root, orders=None):
+    """The report's lines: for each layer with rooms, its includes between
+    rooms, those against the kept order by the header they include, and the
+    best order."""
+    orders = ROOM_ORDERS if orders is None else orders
+    found = room_includes(root)
+    rooms = collections.defaultdict(set)
+    for relpath in source_files(root):
+        layer, room = room_of(relpath)
+        if layer in LAYERS and room:
+            rooms[layer].add(room)
+    lines = []
+    for layer in LAYERS:
+        if not rooms[layer]:
+            continue
+        weights = collections.Counter((room, target) for _, _, _, lay, room, target in found if lay == layer)
+        best = best_order(sorted(rooms[layer]), weights)
+        fewest = against(best, weights)
+        head = f"{layer}/: {len(rooms[layer])} rooms, {sum(weights.values())} includes between them"
+        order = orders.get(layer)
+        if order and set(order) == rooms[layer]:
+            back = collections.Counter(header for relpath, _, header, lay, _, _ in found
+                                       if lay == layer and back_include(relpath, header, orders))
+            lines.append(f"{head}, {sum(back.values())} against the kept order: {' < '.join(order)}")
+            if against(order, weights) > fewest:
+                lines.append(f"  the fewest against an order: {fewest}, {' < '.join(best)}")
+            lines += [f"  {count:4}  {header}" for header, count in sorted(back.items(), key=lambda i: (-i[1], i[0]))]
+        else:
+            tangled = [knot for knot in knots(rooms[layer], weights) if len(knot) > 1]
+            shown = "; ".join(" ".join(knot) for knot in tangled)
+            lines.append(f"{head}, no order kept; the fewest against an order: {fewest}, {' < '.join(best)}"
+                         + (f" (rooms that include each other: {shown})" if shown else ""))
+    return lines
+
+
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    offences = check(root)
+    default_root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter, epilog=__doc__)
+    parser.add_argument("root", nargs="?", default=default_root, help="source root (the checkout of this script)")
+    parser.add_argument("--exceptions", help=f"list of the allowed back-includes (ROOT/{EXCEPTIONS_NAME})")
+    parser.add_argument("--rooms", action="store_true", help="report the includes between the rooms")
+    args = parser.parse_args(argv[1:])
+    if args.rooms:
+        for line in report_rooms(args.root):
+            print(line)
+        return 0
+    exceptions = None
+    if args.exceptions:
+        with open(args.exceptions, encoding="utf-8") as f:
+            exceptions = f.read()
+    offences = check(args.root, exceptions=exceptions)
     for offence in offences:
         print(offence)
     if offences:
-        print(f"check_layers: {len(offences)} include(s) break the layering", file=sys.stderr)
+        print(f"check_layers: {len(offences)} fault(s) in the layering of the includes", file=sys.stderr)
         return 1
     return 0
 

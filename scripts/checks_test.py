@@ -6,7 +6,9 @@ a temporary folder.
     scripts/checks_test.py
 """
 
+import itertools
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -131,6 +133,143 @@ class LayeringCheck(unittest.TestCase):
             with self.subTest(path=path, include=written):
                 delimiter, header = written[0], written[1:-1]
                 self.assertEqual(check_layers.check_include(path, delimiter, header, table), reason)
+
+
+# A layer of three rooms, bottom to top cards < scene < client, with the
+# fight controller (a hub) in the top room.
+ROOM_TREE = {
+    "fight/cards/card.h": '#pragma once\n',
+    "fight/cards/card.cpp": '#include "fight/cards/card.h"\n\n#include "fight/client/game_manager.h"\n',
+    "fight/scene/stage.h": '#pragma once\n#include "fight/cards/card.h"\n',
+    "fight/scene/stage.cpp": ('#include "fight/scene/stage.h"\n'
+                              '#include <fight/client/game_manager.h>\n#include "fight/register.h"\n'),
+    "fight/scene/stage_test.cpp": '#include "fight/client/game_manager.h"\n#include "fight/testing/fixture.h"\n',
+    "fight/client/game_manager.h": '#pragma once\n#include "fight/scene/stage.h"\n',
+    "fight/register.h": '#pragma once\n#include "fight/client/game_manager.h"\n',
+    "fight/testing/fixture.h": '#pragma once\n#include "fight/client/game_manager.h"\n',
+    "menus/shell/menus.h": '#pragma once\n#include "menus/home/home.h"\n',
+    "menus/home/home.h": '#pragma once\n#include "menus/shell/menus.h"\n',
+}
+ROOM_ORDERS = {"fight": ["cards", "scene", "client"]}
+CARD_LINE = "fight/cards/card.cpp: fight/client/game_manager.h \u2014 not untied yet: the mana"
+STAGE_LINE = "fight/scene/stage.cpp: fight/client/game_manager.h \u2014 not untied yet: the speed"
+
+
+class RoomCheck(unittest.TestCase):
+    """The order of the rooms inside a layer, on a small tree: a file of a
+    room includes the headers of the rooms before it only, or its include is
+    listed."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def testBackIncludesAndTheirList(self):
+        back = ('fight/cards/card.cpp:3: #include "fight/client/game_manager.h": cards/ comes before client/ '
+                "in the rooms of fight/: untie it, or list it in scripts/room_exceptions.txt as "
+                f'"fight/cards/card.cpp: fight/client/game_manager.h \u2014 <why>"')
+        back_angled = ("fight/scene/stage.cpp:2: #include <fight/client/game_manager.h>: scene/ comes before "
+                       "client/ in the rooms of fight/: untie it, or list it in scripts/room_exceptions.txt as "
+                       f'"fight/scene/stage.cpp: fight/client/game_manager.h \u2014 <why>"')
+        # (what the tree changes, the orders, the list of exceptions, the offences)
+        cases = [
+            ("both back-includes fail, naming file and line", {}, ROOM_ORDERS, "", [back, back_angled]),
+            ("listed ones pass", {}, ROOM_ORDERS, f"# the hub\n{CARD_LINE}\n\n{STAGE_LINE}\n", []),
+            ("only the listed one passes", {}, ROOM_ORDERS, STAGE_LINE, [back]),
+            ("an order that holds passes; tests, the layer's top and testing/ are outside it",
+             {"fight/cards/card.cpp": '#include "fight/cards/card.h"\n',
+              "fight/scene/stage.cpp": '#include "fight/scene/stage.h"\n#include "fight/register.h"\n'},
+             ROOM_ORDERS, "", []),
+            ("a line whose include is gone is stale",
+             {"fight/cards/card.cpp": '#include "fight/cards/card.h"\n'}, ROOM_ORDERS,
+             f"{CARD_LINE}\n{STAGE_LINE}\n",
+             ["scripts/room_exceptions.txt:1: fight/cards/card.cpp does not include fight/client/game_manager.h "
+              "against the order of its rooms (any more): remove the line"]),
+            ("a line whose include goes with the order now is stale", {},
+             {"fight": ["client", "cards", "scene"]}, f"{CARD_LINE}\n{STAGE_LINE}\n",
+             ["fight/client/game_manager.h:2: #include \"fight/scene/stage.h\": client/ comes before scene/ "
+              "in the rooms of fight/: untie it, or list it in scripts/room_exceptions.txt as "
+              '"fight/client/game_manager.h: fight/scene/stage.h \u2014 <why>"',
+              "scripts/room_exceptions.txt:1: fight/cards/card.cpp does not include fight/client/game_manager.h "
+              "against the order of its rooms (any more): remove the line",
+              "scripts/room_exceptions.txt:2: fight/scene/stage.cpp does not include fight/client/game_manager.h "
+              "against the order of its rooms (any more): remove the line"]),
+            ("a layer without an order may knot", {}, {}, "", []),
+            ("rooms the order does not know, and the other way round",
+             {"fight/hud/bar.h": "#pragma once\n"}, {"fight": ["cards", "scene", "client", "modes", "scene"]},
+             f"{CARD_LINE}\n{STAGE_LINE}\n",
+             ["fight/hud/: a room that the order of fight/'s rooms does not place: "
+              "add it to ROOM_ORDERS in scripts/check_layers.py",
+              "fight/modes/: in the order of fight/'s rooms but holds no C++ file: "
+              "remove it from ROOM_ORDERS in scripts/check_layers.py",
+              "fight/scene/: twice in the order of fight/'s rooms: keep one"]),
+            ("a line without a reason, and one listed twice", {}, ROOM_ORDERS,
+             f"{STAGE_LINE}\nfight/cards/card.cpp: fight/client/game_manager.h\n{STAGE_LINE}\n",
+             [back,
+              'scripts/room_exceptions.txt:2: write "file: include \u2014 why it may include a later room"',
+              "scripts/room_exceptions.txt:3: fight/scene/stage.cpp: fight/client/game_manager.h is listed "
+              "twice (first on line 1): remove this line"]),
+        ]
+        for name, changes, orders, listed, offences in cases:
+            with self.subTest(name):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                write_tree(root, {**ROOM_TREE, **changes})
+                self.assertEqual(check_layers.check(root, orders=orders, exceptions=listed), offences)
+
+    def testReadsTheListOfTheTreeByDefault(self):
+        write_tree(self.root, {**ROOM_TREE, "scripts/room_exceptions.txt": f"{CARD_LINE}\n{STAGE_LINE}\n"})
+        self.assertEqual(check_layers.check(self.root, orders=ROOM_ORDERS), [])
+
+
+class RoomOrderSearch(unittest.TestCase):
+    def testFindsTheOrderWithTheFewestIncludesAgainstIt(self):
+        # (rooms, {(room, included room): includes}, best order, includes against it)
+        cases = [
+            (["a", "b", "c"], {("a", "b"): 1, ("b", "c"): 1}, ["c", "b", "a"], 0),
+            (["x", "y"], {}, ["x", "y"], 0),
+            (["a", "b"], {("a", "b"): 3, ("b", "a"): 1}, ["b", "a"], 1),
+            # A loop of three breaks at its lightest include.
+            (["a", "b", "c"], {("a", "b"): 2, ("b", "c"): 2, ("c", "a"): 1}, ["c", "b", "a"], 1),
+            # Two knots and a free room: the knots need not go against each
+            # other, and the includes between them order them.
+            (["a", "b", "c", "d", "free"],
+             {("a", "b"): 1, ("b", "a"): 2, ("c", "d"): 5, ("d", "c"): 1, ("c", "a"): 1},
+             ["a", "b", "d", "c", "free"], 2),
+            # Equal counts: a c b goes against two pairs, b a c against one.
+            (["a", "b", "c"], {("a", "b"): 1, ("b", "c"): 2, ("c", "a"): 2, ("c", "b"): 1}, ["b", "a", "c"], 2),
+        ]
+        for rooms, weights, order, count in cases:
+            with self.subTest(weights=weights):
+                best = check_layers.best_order(rooms, weights)
+                self.assertEqual((best, check_layers.against(best, weights)), (order, count))
+
+    def testMatchesAnExhaustiveSearch(self):
+        # Knots of up to seven rooms: the search splits a knot's subsets in
+        # halves of bits, and seven rooms make halves of unequal size.
+        generator = random.Random(7)
+        for trial in range(150):
+            rooms = [f"r{i}" for i in range(generator.randint(2, 7))]
+            weights = {(a, b): generator.randint(1, 4) for a in rooms for b in rooms
+                       if a != b and generator.random() < 0.4}
+            with self.subTest(weights=weights):
+                best = check_layers.best_order(rooms, weights)
+                self.assertEqual(sorted(best), rooms)
+                self.assertEqual(check_layers.against(best, weights),
+                                 min(check_layers.against(order, weights) for order in itertools.permutations(rooms)))
+
+    def testReport(self):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        write_tree(root, ROOM_TREE)
+        self.assertEqual(check_layers.report_rooms(root, {"fight": ["client", "scene", "cards"]}), [
+            "fight/: 3 rooms, 4 includes between them, 2 against the kept order: client < scene < cards",
+            "  the fewest against an order: 1, client < cards < scene",
+            "     1  fight/cards/card.h",
+            "     1  fight/scene/stage.h",
+            "menus/: 2 rooms, 2 includes between them, no order kept; the fewest against an order: 1, "
+            "home < shell (rooms that include each other: home shell)",
+        ])
 
 
 LINK_TREE = {

@@ -947,7 +947,12 @@ TEST_F(ClientCommand, SnapshotsShowTheScreenOfEachFrameThatDrewSomethingNew) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("skarnhold-pictures-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
-  const ClientRun run = Client({"--no-match", "--snapshots", folder.string()});
+  // The loading screen's bar moves on every frame; the log-in screen, held
+  // for a second, stands still.
+  const std::filesystem::path script = folder.string() + ".txt";
+  { std::ofstream(script) << "wait 1\n"; }
+  const ClientRun run = Client({"--no-match", "--input", script.string(), "--snapshots", folder.string()});
+  std::filesystem::remove(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   std::vector<long> pictured;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -963,8 +968,11 @@ TEST_F(ClientCommand, SnapshotsShowTheScreenOfEachFrameThatDrewSomethingNew) {
   const std::size_t reached = out.find("] startup: log-in scene reached");
   ASSERT_NE(reached, std::string::npos) << out;
   const long frame = std::stol(out.substr(out.rfind('[', reached) + 1));
-  const long frames = std::stol(out.substr(out.find("frames=", reached) + 7));
-  EXPECT_LT(pictured.size(), static_cast<std::size_t>(frames)) << "frames that drew nothing new leave no picture";
+  // "[L] client: quit code=0": the run's last frame.
+  const std::size_t quit = out.find("] client: quit");
+  ASSERT_NE(quit, std::string::npos) << out;
+  const long last = std::stol(out.substr(out.rfind('[', quit) + 1));
+  EXPECT_LT(pictured.size(), static_cast<std::size_t>(last)) << "frames that drew nothing new leave no picture";
   const auto shown = std::upper_bound(pictured.begin(), pictured.end(), frame);
   ASSERT_NE(shown, pictured.begin());
   const std::filesystem::path stem = folder / std::to_string(*std::prev(shown));

@@ -119,11 +119,15 @@ TEST_F(MenusTour, EveryScreenOnTheWayShowsWhatThePlayerMeetsThere) {
     EXPECT_EQ(Printed({"menus: section EVENTS from=GUILD title=GUILD"}), "");
   }
   {
-    SCOPED_TRACE("the empty featured tab keeps its title on one line");
+    SCOPED_TRACE("the featured tab holds the sample offers under its title on one line");
     const std::vector<std::string> titles = Drawn({"/Tab FEATURED/TabTitle Label", "\"Featured\""});
     EXPECT_FALSE(titles.empty());
-    for (const std::string& title : titles) EXPECT_NE(title.find(" 1000x"), std::string::npos) << title;
-    EXPECT_FALSE(Drawn({"/Tab FEATURED/TabNoOffers Label"}).empty());
+    // "[x,y WxH]": a title as wide as one letter was the fault.
+    for (const std::string& title : titles) {
+      const std::size_t at = title.find(' ', title.find('['));
+      EXPECT_GE(std::stoi(title.substr(at + 1)), 300) << title;
+    }
+    EXPECT_TRUE(Drawn({"/Tab FEATURED/TabNoOffers Label"}).empty());
   }
   {
     SCOPED_TRACE("the hero's mastery slot holds its ultimate");

@@ -8,10 +8,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_group.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/loading/match_loading_layout.h"
 #include "ui/loading/match_loading_screen.h"
+#include "ui/toolkit/progress/tolk_progress_bar.h"
 
 namespace ui {
 
@@ -23,6 +25,9 @@ constexpr int kLoadingSortingOrder = 50;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kBarSize{1200.0f, 24.0f};
 constexpr engine::Vec2 kBarAt{0.0f, -400.0f};
+constexpr engine::Vec2 kStripeSize{300.0f, 24.0f};
+// World units a second: a pass over the bar takes about 2.5 seconds.
+constexpr int kStripeSpeed = 600;
 
 // A full-screen face of the screen: its picture over the whole canvas.
 engine::Object& AddFace(engine::Object& parent, const char* name, const char* sprite) {
@@ -37,6 +42,22 @@ engine::Object& AddFace(engine::Object& parent, const char* name, const char* sp
   return face;
 }
 
+// The indeterminate bar's animation: a stripe that enters at the bar's left
+// end, slides out at its right end and starts over, clipped to the bar.
+void AddIndeterminateStripe(engine::Object& bar) {
+  bar.Add<engine::RectClip>();
+  engine::Image& stripe = kit::Image(bar, "Stripe", {0.0f, 0.0f}, kStripeSize);
+  stripe.SetSprite(engine::Sprite::Make("LoadingBarStripe", kStripeSize.x, kStripeSize.y));
+  engine::Object& start = kit::Panel(bar, "StartPoint", {-0.5f * kBarSize.x, 0.0f}, {0.0f, 0.0f});
+  engine::Object& end = kit::Panel(bar, "EndPoint", {0.5f * (kBarSize.x + kStripeSize.x), 0.0f}, {0.0f, 0.0f});
+  auto& slide = bar.Add<TolkProgressBar>();
+  slide.m_BarTransform = &stripe.GetObject();
+  slide.m_StartPoint = &start;
+  slide.m_EndPoint = &end;
+  slide.m_SizeX = static_cast<int>(0.5f * kStripeSize.x);
+  slide.m_MoveSpeed = kStripeSpeed;
+}
+
 }  // namespace
 
 void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManager& manager) {
@@ -48,6 +69,7 @@ void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManag
   engine::Object& fake = kit::Panel(screen, "FakeProgressBar", kBarAt, kBarSize);
   kit::Image(fake, "Bar", {0.0f, 0.0f}, kBarSize)
       .SetSprite(engine::Sprite::Make("LoadingBarIndeterminate", kBarSize.x, kBarSize.y));
+  AddIndeterminateStripe(fake);
   engine::Object& real = kit::Panel(screen, "RealProgressBar", kBarAt, kBarSize, false);
   engine::Image& fill = kit::Image(real, "Fill", {0.0f, 0.0f}, kBarSize);
   fill.SetType(engine::ImageType::Filled);
