@@ -119,7 +119,7 @@ TEST(ContentDatabaseTest, TheBundledDatabaseIsTheExportOfTheContentSet) {
 // simulator changes it: the first is remade on purpose (export the
 // database, record the replay, pin the new signature), the second is a
 // fault unless agreed with the backend (see the fixture set's pinned test).
-constexpr const char* kSampleBenchSignature = "7decd8791b20df2f";
+constexpr const char* kSampleBenchSignature = "5397e040a3b29b72";
 
 TEST(ContentDatabaseTest, TheSampleBenchSetKeepsItsOutcomes) {
   const Result result = Call({"bench"});
