@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/settings.h"
+#include "core/slots/manager_slots.h"
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
+#include "engine/render/particle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/item_card_handler.h"
@@ -37,6 +40,7 @@
 #include "fight/scene/battle_map.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_status_effect_handler.h"
 #include "fight/scene/map_setup_handler.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
@@ -271,6 +275,86 @@ class PowerRowPlayer : public engine::Component {
   bool down_ = false;
 };
 
+// The status-effects setting switched while a fight is shown, as the
+// options screen switches it: off hides the display under every character
+// (each shown first as a display with effects would be), on leaves a
+// display with no active effect hidden. Once the fight's scene is gone the
+// setting is switched again and reaches no display of it.
+class StatusDisplaySwitch : public engine::Component {
+ public:
+  StatusDisplaySwitch() = default;
+  StatusDisplaySwitch(const StatusDisplaySwitch&) = default;
+
+  struct Seen {
+    std::size_t displays = 0;
+    std::vector<std::string> faults;
+    bool switchedAfterTheFight = false;
+  };
+  Seen* seen = nullptr;
+
+  void OnUpdate() override {
+    Settings* settings = FindCurrent(&ManagerSlots::settings);
+    GameManager* game = GameManager::Instance();
+    if (settings == nullptr || step_ == Step::Done) return;
+    if (step_ == Step::AfterTheFight) {
+      if (game != nullptr) return;
+      settings->SetSettings(SettingId::SHOW_STATUS_VFX, false, nullptr, true);
+      settings->SetSettings(SettingId::SHOW_STATUS_VFX, true, nullptr, true);
+      seen->switchedAfterTheFight = true;
+      step_ = Step::Done;
+      return;
+    }
+    const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+    const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    // The fight shows its first state: every view has started.
+    if (views == nullptr || playback == nullptr || playback->m_CurrentSnapshot == nullptr ||
+        views->m_LoadingCharacters > 0) {
+      return;
+    }
+    std::vector<std::pair<std::string, CharacterStatusEffectHandler*>> displays;
+    for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *side) {
+        const CharacterHandler* handler = view.handler.Get();
+        if (handler == nullptr) continue;
+        auto* display = handler->GetObject().GetInChildren<CharacterStatusEffectHandler>(true);
+        if (display == nullptr) {
+          seen->faults.push_back(view.id + " has no status display");
+          continue;
+        }
+        displays.emplace_back(view.id, display);
+        for (engine::Object* part : Parts(*display)) part->SetActive(true);
+      }
+    }
+    seen->displays = displays.size();
+    settings->SetSettings(SettingId::SHOW_STATUS_VFX, false, nullptr, true);
+    Expect(displays, "shows with the setting off");
+    settings->SetSettings(SettingId::SHOW_STATUS_VFX, true, nullptr, true);
+    Expect(displays, "shows with no active effect");
+    step_ = Step::AfterTheFight;
+  }
+
+ private:
+  enum class Step { InTheFight, AfterTheFight, Done };
+
+  static std::vector<engine::Object*> Parts(const CharacterStatusEffectHandler& display) {
+    std::vector<engine::Object*> parts = {display.m_EffectCircle.Get(), display.m_EffectSpark.Get()};
+    for (const auto& particles : display.m_EffectParticles) {
+      if (engine::ParticleSystem* system = particles.Get()) parts.push_back(&system->GetObject());
+    }
+    return parts;
+  }
+
+  void Expect(const std::vector<std::pair<std::string, CharacterStatusEffectHandler*>>& displays, const char* what) {
+    for (const auto& [id, display] : displays) {
+      for (const engine::Object* part : Parts(*display)) {
+        if (part != nullptr && part->ActiveSelf()) seen->faults.push_back(id + " " + part->Name() + " " + what);
+      }
+    }
+  }
+
+  Step step_ = Step::InTheFight;
+};
+
 // The combat log as the playback fills it in a real match: a round entry
 // as each round's playback starts, then one skill entry per action shown,
 // in the order shown, with its caster, card and targets (a cancelled
@@ -412,6 +496,19 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
       EXPECT_EQ(count("fight.playback: banner kind=boss "), 1u) << label;
     }
   }
+}
+
+// The display under each character follows the status-effects setting in
+// the running client's fight, and leaves the settings with its scene.
+TEST_F(WholeFights, TheStatusEffectsSettingHidesTheDisplayUnderEveryCharacter) {
+  StatusDisplaySwitch::Seen seen;
+  onRoot_ = [&seen](shell::PersistentManagers& root) { root.GetObject().Add<StatusDisplaySwitch>().seen = &seen; };
+  const ClientRun run = Client(FromTheMenus("sandbox"));
+  onRoot_ = nullptr;
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(seen.displays, 6u) << "three heroes a side";
+  EXPECT_EQ(seen.faults, std::vector<std::string>{});
+  EXPECT_TRUE(seen.switchedAfterTheFight);
 }
 
 // Training on a raid against the environment: its stages one after another,
