@@ -30,6 +30,7 @@
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "ui/popups/popups_manager.h"

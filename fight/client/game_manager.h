@@ -25,7 +25,6 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
 #include "fight/client/target_preview.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
@@ -54,6 +53,7 @@ class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
 class SkillVisualizerManager;
+class GameplayTutorialManager;
 class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,

@@ -16,6 +16,7 @@
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/endpoints/matches_api.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"

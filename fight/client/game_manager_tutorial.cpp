@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/tutorial_number.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/tracking/analytics_events.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"

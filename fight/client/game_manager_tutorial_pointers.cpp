@@ -10,6 +10,7 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 #include "sim/combat/skill.h"
 #include "sim/records/enums.h"

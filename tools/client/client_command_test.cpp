@@ -29,15 +29,15 @@
 #include <nlohmann/json.hpp>
 
 #include "account/register_managers.h"
+#include "backend/backend_command.h"
+#include "backend/client_backend.h"
+#include "backend/test_backend.h"
 #include "engine/core/device_profile.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "platform/testing/png_reader.h"
 #include "platform/testing/temp_dir.h"
 #include "sim/records/enums.h"
-#include "testing/backend/backend_command.h"
-#include "testing/backend/client_backend.h"
-#include "testing/backend/test_backend.h"
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/replayed_rewards.h"
