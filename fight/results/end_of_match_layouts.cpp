@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "fight/cards/power_handler.h"
 #include "fight/modes/raid_path_handler.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
@@ -156,16 +155,4 @@ void BuildEndOfMatchPveLayout(engine::Object& root) {
   engine::Object& experience = Block(root, P::kExperience, {400.0f, -100.0f}, {640.0f, 70.0f});
   h.m_ExperienceContainer = &experience;
   h.m_ExperienceDelta = &Text(experience, P::kExperienceDelta, "", {0.0f, 0.0f}, {600.0f, 60.0f}, 36.0f);
-
-  // The fight's raid modifier: its round icon, its name and its description.
-  engine::Object& modifier = Block(root, P::kModifier, {400.0f, -190.0f}, {640.0f, 100.0f});
-  modifier.SetActive(false);
-  auto& chosen = modifier.Add<PowerChosenHandler>();
-  engine::Image& icon = kit::Image(modifier, "Power", {-260.0f, 0.0f}, {84.0f, 84.0f});
-  PowerHandler& power = icon.GetObject().Add<PowerHandler>();
-  power.m_ImageIcon = &icon;
-  chosen.m_Power = &power;
-  chosen.m_PowerName = &Text(modifier, "Name", "", {40.0f, 26.0f}, {520.0f, 40.0f}, 28.0f);
-  chosen.m_PowerDesc = &Text(modifier, "Description", "", {40.0f, -18.0f}, {520.0f, 50.0f}, 20.0f);
-  h.m_ModifierPower = &chosen;
 }

@@ -9,21 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
 #include "backend/scripted_reply.h"
-#include "content/defs/power_def.h"
 #include "content/defs/quest_def.h"
 #include "content/defs/raid_def.h"
 #include "content/game_utils/league_utils.h"
-#include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
-#include "fight/cards/power_handler.h"
 #include "fight/client/match_manager.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
@@ -90,7 +86,6 @@ class EndOfMatchPopups : public account_testing::MenusFixture {
     scene_.game->m_Simulator->m_SimBoard = board_;
     board_->m_CurrentStage = stage_;
     board_->m_CurrentRound = round_;
-    board_->m_PlayerModifierPowerId = modifier_;
     driver_.Mark();
     const bool pve = mode == Mode::RAID_PVE || mode == Mode::TRAINING || mode == Mode::ENDLESS_PVE;
     PopupVictoryScreenHandler* popup =
@@ -134,7 +129,6 @@ class EndOfMatchPopups : public account_testing::MenusFixture {
   std::shared_ptr<Raid::SimBoard> board_;
   int stage_ = 0;
   int round_ = 0;
-  std::optional<std::string> modifier_;
   engine::Object* popupObject_ = nullptr;
 
   // The path of the shown popup's control called `name`.
@@ -582,32 +576,6 @@ TEST_F(EndOfMatchPopups, ExperienceAndAnOpenChestAreARaidsOnly) {
     EXPECT_EQ(home_.flights[ui::HomeFlight::EXPERIENCE], c.raid ? 25 : 0) << name;
     ASSERT_NE(popup.m_Raid, nullptr) << name;
     EXPECT_EQ(popup.m_Raid->m_Id, "raid_0001") << name << ": the week's raid";
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
-    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
-    harness_.Step(2);
-    scene_ = {};
-  }
-}
-
-// The fight's player modifier shows with its card, its name and its
-// description at the player's level; a fight without one hides the block.
-TEST_F(EndOfMatchPopups, TheFightsRaidModifierShowsOnlyWhenItHadOne) {
-  for (const std::optional<std::string>& modifier :
-       {std::optional<std::string>("power_0002"), std::optional<std::string>(), std::optional<std::string>("")}) {
-    const std::string name = modifier.value_or("none");
-    modifier_ = modifier;
-    auto& popup = static_cast<PopupEndOfMatchPVEHandler&>(Show(Mode::TRAINING, Raid::MatchResult::VICTORY));
-    ASSERT_TRUE(Finished(popup)) << name;
-    const bool shown = modifier.has_value() && !modifier->empty();
-    EXPECT_EQ(driver_.Shown(At(EndOfMatchPveControls::kModifier)), shown) << name;
-    if (shown) {
-      const PowerDef& power = GameUtils::GameData().GetPowerById(*modifier);
-      const PowerChosenHandler& chosen = engine::testing::The(popup.m_ModifierPower.Get());
-      EXPECT_EQ(engine::testing::The(chosen.m_PowerName.Get()).Text(), GameUtils::GetTranslation(power.m_NameTID));
-      EXPECT_FALSE(engine::testing::The(chosen.m_PowerDesc.Get()).Text().empty());
-      EXPECT_EQ(engine::testing::The(chosen.m_Power.Get()).GetPowerDef(), &power);
-      driver_.Snapshot("end_match_pve_modifier");
-    }
     ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);

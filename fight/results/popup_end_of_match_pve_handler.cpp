@@ -18,7 +18,6 @@
 #include "net/session/session_access.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/records/match_data.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -53,22 +52,7 @@ void PopupEndOfMatchPVEHandler::Setup(const std::optional<Model::PlayerOutcome>&
   }
   SetBackground();
   if (RaidPathHandler* path = m_RaidPathHandler.Get()) path->Setup(m_Raid);
-  ShowModifier();
   engine::StartTask(*this, ResultSequence());
-}
-
-void PopupEndOfMatchPVEHandler::ShowModifier() {
-  PowerChosenHandler* modifier = m_ModifierPower.Get();
-  if (modifier == nullptr) return;
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
-  const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
-  const std::string power = board != nullptr ? board->m_PlayerModifierPowerId.value_or("") : std::string();
-  modifier->GetObject().SetActive(!power.empty());
-  if (power.empty()) return;
-  // Player 1's level, as the fight screen's modifier icons take it.
-  const Raid::MatchData* data = simulator->m_MatchData.get();
-  modifier->Setup(power, data != nullptr && data->m_Player1Info ? data->m_Player1Info->m_Level : 1);
 }
 
 void PopupEndOfMatchPVEHandler::SetBackground() {
@@ -180,6 +164,4 @@ void PowerChosenHandler::Setup(const std::string& powerId, int level) {
   // description field is empty in the content.
   ui::kit::SetText(m_PowerDesc,
                    DescriptionTextBuilder::FormatPowerDescription(*power, level, power->GetDescription(level)));
-  GetEngine().GetJournal().Info("fight.results", "power shown",
-                                {{"power", powerId}, {"level", std::to_string(level)}, {"object", GetObject().Name()}});
 }

@@ -1,10 +1,9 @@
 // `PopupEndOfMatchPVEHandler`: the end-of-match popup of fights against the
 // environment. Beside the shared parts it shows the weekly raid's path, the
 // raid score and gold counted up with the fight's own gain and the bonus for
-// the rounds left over, (in a raid) the experience gained, and the fight's
-// own raid modifier, when it had one, as a power card with its name and
-// description. `PowerChosenHandler` shows one raid modifier card with its
-// name and its description for a level.
+// the rounds left over, and (in a raid) the experience gained.
+// `PowerChosenHandler` shows one raid modifier card with its name and its
+// description for a level.
 #pragma once
 
 #include <optional>
@@ -21,7 +20,6 @@
 class RaidDef;
 class RaidPathHandler;
 class PowerHandler;
-class PowerChosenHandler;
 
 namespace ui {
 class InfoTooltipProvider;
@@ -34,7 +32,6 @@ struct EndOfMatchPveControls {
   static constexpr const char* kScore = "EndMatchScore";
   static constexpr const char* kGold = "EndMatchGold";
   static constexpr const char* kPathArea = "EndMatchPathArea";
-  static constexpr const char* kModifier = "EndMatchModifier";
 };
 
 class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler {
@@ -58,15 +55,11 @@ class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler {
   engine::Ref<RaidPathHandler> m_RaidPathHandler;
   engine::Ref<engine::Object> m_ContainerScore;
   engine::Ref<engine::Object> m_ContainerRaidPath;
-  // The player's raid modifier of the fight, shown only when it had one.
-  engine::Ref<PowerChosenHandler> m_ModifierPower;
   const RaidDef* m_Raid = nullptr;
 
  private:
   engine::Task ResultSequence();
   int RoundsLeft() const;
-  // The fight's player modifier at the level the fight screen showed it.
-  void ShowModifier();
 };
 
 class PowerChosenHandler : public engine::Component {

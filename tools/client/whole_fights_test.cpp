@@ -485,11 +485,6 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
       return found;
     };
     EXPECT_EQ(count("fight.playback: input phase=RAID_SHOP"), 1u) << label;
-    // The week's modifier of the raid, on the popup after the fight.
-    EXPECT_EQ(count("fight.results: power shown power=power_0001 level="), 1u) << label;
-    EXPECT_LT(run.out.find("fight.results: power shown power=power_0001 "),
-              run.out.find("ui.popups: show END_MATCH_PVE"))
-        << label;
     EXPECT_GE(count("fight.playback: request state=NEXT_STAGE "), 4u) << label;
     if (visuals) {
       EXPECT_GE(count("fight.playback: banner kind=stage "), 3u) << label;
