@@ -32,7 +32,8 @@ class LocalBackend : public tools::EmbeddedBackend {
                          .identityKeys = local_backend::IdentityKeys::FromProcessSettings(),
                          .matchDocument = setup.matchDocument,
                          .queueMatchDocuments = setup.queueMatchDocuments,
-                         .rewards = tools::ReplayedRewards(setup.assets)}) {}
+                         .rewards = tools::ReplayedRewards(setup.assets),
+                         .assets = setup.assets}) {}
 
   std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }

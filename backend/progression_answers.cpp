@@ -162,6 +162,34 @@ std::vector<std::string> QueryValues(const std::string& query, const std::string
   return values;
 }
 
+// The player's state of the pass `id`: the one held, or a new one at
+// the start of every rail, kept in the document. Only the sample pass can
+// be started.
+ScriptedReply StartPass(const std::string& id, json& player) {
+  const json pass = SampleBattlePass();
+  if (id != pass["m_Id"].get<std::string>()) return Refused("a current battle pass");
+  json& states = player["m_BattlepassStates"];
+  if (!states.is_object()) states = json::object();
+  if (!states.contains(id) || !states[id].is_object()) {
+    json experience = json::array();
+    json progressions = json::array();
+    for (std::size_t rail = 0; rail < pass["m_Rails"].size(); ++rail) {
+      experience.push_back(0);
+      progressions.push_back({{"m_ClaimedItems", json::array()}});
+    }
+    states[id] = {{"m_Tier", 0},
+                  {"m_Experience", experience},
+                  {"m_Progressions", progressions},
+                  {"m_DailyQuestPurchaseAmount", 0},
+                  {"m_LastQuestPurchaseDay", "0001-01-01T00:00:00Z"},
+                  {"m_LastQuestReceived", "0001-01-01T00:00:00Z"},
+                  {"m_LeaderboardIndex", "0_0"},
+                  {"m_CyclicRewardsClaimed", 0},
+                  {"m_QuestData", {{"m_QuestsCompleted", 0}, {"m_RerollTime", 0}, {"m_Quests", json::object()}}}};
+  }
+  return ScriptedReply::Success(states[id]);
+}
+
 json Tasks(const json& player) {
   return {{"questData", player.value("m_QuestData", json::object())},
           {"weeklyQuestData", player.value("m_WeeklyQuestData", json::object())},
@@ -177,8 +205,10 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
   if (method != "POST") return std::nullopt;
   const bool battlePass = route.rfind("battlepass/current/", 0) == 0 && route != "battlepass/current/quests/claim";
   const bool taskRoute = route.rfind(kQuests, 0) == 0;
-  if (!battlePass && !taskRoute) return std::nullopt;
+  const std::optional<std::string> started = battlePass ? std::nullopt : IdBetween(route, "battlepass/", "/start");
+  if (!battlePass && !taskRoute && !started) return std::nullopt;
   if (!player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
+  if (started) return StartPass(*started, *player);
   if (route == "quests/claim") {
     // Every listed quest that is open is claimed; the answer holds both
     // task lists as they now stand.

@@ -1,11 +1,13 @@
-// The local backend's standing answers of the battle pass and quest
-// claims, rerolls and purchases, over a player document: the claim of a
-// reached reward of a tier the player owns (or of the next cyclic reward
-// past the last level), a level or a battle pass quest bought for hard
-// currency, and the claims and rerolls of task, journey and battle pass
-// quests, the task quests' bulk claim too. A request that may not be granted is answered BAD_REQUEST and
-// changes nothing. A stand-in: the sample pass of the session
-// defaults is the pass the player's state belongs to.
+// The local backend's standing answers of the battle pass's start and of
+// the battle pass and quest claims, rerolls and purchases, over a player
+// document: the start of the current pass (a new state kept in the
+// document, or the one held), the claim of a reached reward of a tier the
+// player owns (or of the next cyclic reward past the last level), a level or
+// a battle pass quest bought for hard currency, and the claims and rerolls
+// of task, journey and battle pass quests, the task quests' bulk claim too.
+// A request that may not be granted is answered BAD_REQUEST and changes
+// nothing. A stand-in: the sample pass of the session defaults is the pass
+// the player's state belongs to.
 #pragma once
 
 #include <cstdint>

@@ -79,6 +79,29 @@ TEST_F(ProgressionAnswersTest, ARewardIsGrantedOnceWhenReachedOnARailTheTierOwns
   EXPECT_EQ(State()["m_Progressions"][0]["m_ClaimedItems"], json::array({1}));
 }
 
+TEST_F(ProgressionAnswersTest, StartingThePassKeepsANewStateAndLeavesAHeldOneAsItIs) {
+  const json held = State();
+  const json again = Post("battlepass/battlepass_0001/start");
+  ASSERT_EQ(again["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(again["payload"], held);
+  EXPECT_EQ(State(), held);
+
+  json player = *routes_.Player(kUser);
+  player.erase("m_BattlepassStates");
+  routes_.SetPlayer(kUser, player);
+  const json started = Post("battlepass/battlepass_0001/start");
+  ASSERT_EQ(started["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(started["payload"]["m_Tier"], 0);
+  EXPECT_EQ(started["payload"]["m_Experience"], json::array({0, 0, 0})) << "one entry a rail";
+  EXPECT_EQ(started["payload"]["m_Progressions"].size(), 3u);
+  EXPECT_EQ(State(), started["payload"]) << "the document holds what was answered";
+  // The kept state takes what needs one: a level bought, then its reward.
+  EXPECT_EQ(Post("battlepass/current/purchase/experience")["payload"]["battlepassState"]["m_Experience"][0], 100);
+  EXPECT_EQ(Post("battlepass/current/reward", {{"tier", 0}, {"slot", 0}})["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(Post("battlepass/battlepass_0009/start")["code"], Code(BackendResponseCode::BAD_REQUEST));
+  EXPECT_FALSE((*routes_.Player(kUser))["m_BattlepassStates"].contains("battlepass_0009"));
+}
+
 TEST_F(ProgressionAnswersTest, CyclicRewardsPastTheLastLevelAreClaimedInTurn) {
   json player = *routes_.Player(kUser);
   player["m_BattlepassStates"]["battlepass_0001"]["m_Experience"] = {720, 720, 720};

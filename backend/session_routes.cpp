@@ -27,13 +27,14 @@ bool SameNotification(const nlohmann::json& a, const nlohmann::json& b) {
 
 SessionRoutes::SessionRoutes(TestBackend& backend) : backend_(backend) {
   // The standing answers of these routes would hide the stored state.
-  const std::pair<const char*, const char*> taken[] = {
+  const std::pair<std::string, std::string> taken[] = {
       {"GET", "users/self"},
       {"PUT", "users/self"},
       {"PUT", "users/self/legal"},
       {"GET", "tournaments/current/players/self"},
       {"POST", "players/self/notification/delete/all"},
       {"POST", "players/self/log-event"},
+      {"POST", "battlepass/" + SessionDefaults().battlePassId + "/start"},
   };
   for (const auto& [method, path] : taken) backend_.Forget(method, path);
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });

@@ -134,7 +134,6 @@ class ConfirmationTexts : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(ConfirmationTexts, EachScreensConfirmationShowsTheTranslationsOfItsTextIds) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(Player().m_TolkId.value_or("").empty()) << "the player has no Tolk account";
   const struct Case {
     const char* name;

@@ -4,10 +4,12 @@
 #include "menus/badges/todo_badges_link.h"
 #include "menus/battle_pass/register_battle_pass.h"
 #include "menus/collection/register_collection.h"
+#include "menus/daily_rewards/register_daily_rewards.h"
 #include "menus/details/register_details.h"
 #include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
+#include "menus/home/register_home.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
@@ -34,6 +36,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   // The shell: the menus scene, its sections and headers.
   RegisterMenusContent(engine);
+  // The HOME and EVENTS sections.
+  RegisterHome(engine);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
   engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
   // The badges: the session's refreshes by kind.
@@ -63,8 +67,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterGuilds(root);
   // The collection's emote bubbles in the fight.
   RegisterCollection(root);
-  // The rankings, the daily rewards and the season countdowns.
+  // The rankings and the season countdowns.
   RegisterRankings(root);
+  // The daily rewards popup.
+  RegisterDailyRewardsPopup(root.GetObject());
   // The battle pass screen and its upgrade popup.
   RegisterBattlePass(root.GetObject());
   // The quests popup and the end-of-match popups' quest rows.

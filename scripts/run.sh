@@ -6,7 +6,10 @@
 # then the first tutorial fight, played by the fight controller on the
 # local match server, its chest room and the way back to the menus; then a
 # returning guest's online arena match against the backend's bot, from the
-# team selection through the queue to the rewards and back to the menus.
+# team selection through the queue to the rewards and back to the menus;
+# then the same guest's tour of the menus (assets/input/menus_tour.txt), each
+# screen the header and the home lead to, answered by the embedded backend
+# (with --snapshots DIR, one picture a screen: DIR/NAME.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,5 +18,7 @@ build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$(nproc)" --target skarnhold
 "$build/app/skarnhold" --autoplay --timeout 120 --input assets/input/guest_first_start.txt "$@"
-exec "$build/app/skarnhold" --autoplay --timeout 300 --player assets/input/returning_guest.json \
+"$build/app/skarnhold" --autoplay --timeout 300 --player assets/input/returning_guest.json \
   --input assets/input/returning_guest.txt --play pvp "$@"
+exec "$build/app/skarnhold" --autoplay --timeout 240 --player assets/input/returning_guest.json \
+  --input assets/input/menus_tour.txt --journal ui.tooltips,tutorial.ui "$@"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/async_result.h"
+#include "engine/core/fold_awaiter.h"
 #include "engine/core/harness.h"
 
 namespace engine {
@@ -306,6 +307,29 @@ TEST_F(Tasks, AwaitingAnAsyncResultResumesInTheTaskPassAfterItCompletes) {
   h.Step(3);
   EXPECT_EQ(got, 42);
   EXPECT_EQ(frame, 3);
+}
+
+// The fold runs once, on the finished result, and its value is what the
+// co_await gives: also for a result that was done before the wait began.
+TEST_F(Tasks, AwaitingWithAFoldGivesWhatTheFoldMakesOfTheFinishedResult) {
+  for (const bool doneBefore : {false, true}) {
+    AsyncResult<int> result;
+    if (doneBefore) result.Succeed(20);
+    int folds = 0;
+    std::string got;
+    Start([&]() -> Task {
+      got = co_await Await(result, [&](const AsyncResult<int>& done) {
+        ++folds;
+        const int* value = done.Value();
+        return value != nullptr ? std::to_string(*value * 2) : std::string("none");
+      });
+    });
+    EXPECT_EQ(got.empty(), !doneBefore);
+    if (!doneBefore) result.Succeed(21);
+    h.Step();
+    EXPECT_EQ(got, doneBefore ? "40" : "42");
+    EXPECT_EQ(folds, 1);
+  }
 }
 
 TEST_F(Tasks, AwaitingAnotherTaskWaitsForItsEnd) {

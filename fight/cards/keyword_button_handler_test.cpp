@@ -58,7 +58,6 @@ class KeywordButtons : public fight_testing::CardsFixture {
 };
 
 TEST_F(KeywordButtons, APoolListsOneEntryALineUpToFiveAndTwoALineFromSix) {
-  if (HasFatalFailure()) return;
   const char* names[] = {"burn", "poison", "weak", "strong", "dizzy", "madness"};
   for (std::size_t size : {5u, 6u}) {
     SCOPED_TRACE(size);
@@ -83,7 +82,6 @@ TEST_F(KeywordButtons, APoolListsOneEntryALineUpToFiveAndTwoALineFromSix) {
 }
 
 TEST_F(KeywordButtons, APoolGrantedByAPassiveTakesItsAmountRoundedHalfToEven) {
-  if (HasFatalFailure()) return;
   // skill_0020 applies one of three random status effects.
   const auto text = [&](int tenths) {
     Raid::Skill skill;
@@ -107,7 +105,6 @@ TEST_F(KeywordButtons, APoolGrantedByAPassiveTakesItsAmountRoundedHalfToEven) {
 }
 
 TEST_F(KeywordButtons, TheIconTakesTheKeywordsColourAndWhiteForNone) {
-  if (HasFatalFailure()) return;
   KeywordConfigurationClass keyword = Keyword("burn");
   keyword.m_Color = TolkColorId::NO_COLOR;
   button_->Setup(keyword, 1.0f);
@@ -119,7 +116,6 @@ TEST_F(KeywordButtons, TheIconTakesTheKeywordsColourAndWhiteForNone) {
 }
 
 TEST_F(KeywordButtons, TheTextFormShowsItsTextInBothBoxesAndTheBoxFollowsTheHalf) {
-  if (HasFatalFailure()) return;
   button_->Setup(std::string("Burning: 2 turns left"), 1.2f);
   EXPECT_EQ(Shown(), "Burning: 2 turns left");
   EXPECT_EQ(The(button_->m_TextDescriptionBottom.Get()).Text(), "Burning: 2 turns left");

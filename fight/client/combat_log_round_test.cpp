@@ -28,7 +28,6 @@
 #include "fight/hud/combat_log_journal.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
-#include "fight/testing/golden_file.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/combat/character.h"
@@ -37,6 +36,7 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/match_driver.h"
+#include "ui/testing/golden_file.h"
 #include "ui/testing/screen_snapshot.h"
 
 namespace {
@@ -179,7 +179,7 @@ TEST_F(CombatLogRound, TheFirstRoundOfASampleRaidLogsAndDrawsAsCommitted) {
   dump_ << Record("tab", "/" + std::string(fight::RaidScreenControls::kTabSummary));
   built_.game->m_Simulator.reset();
 
-  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
+  ui_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace

@@ -10,12 +10,9 @@
 #include "fight/hud/raid_journal.h"
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 
 namespace {
-
-void SetSprite(const engine::Ref<engine::Image>& image, const engine::SpritePtr& sprite) {
-  if (engine::Image* i = image.Get()) i->SetSprite(sprite);
-}
 
 std::string ShortestFloat(float value) {
   char buffer[32];
@@ -71,9 +68,10 @@ void ButtonReadyHandler::ApplyLook() {
     }
     return sprites.m_BaseSprite;
   };
-  if (ui::ButtonVisuals* visuals = m_ButtonVisuals.Get()) SetSprite(visuals->m_ButtonBackground, pick(m_ButtonSprites));
-  SetSprite(m_Frame, pick(m_FrameSprites));
-  SetSprite(m_Fill, pick(m_FillSprites));
+  if (ui::ButtonVisuals* visuals = m_ButtonVisuals.Get())
+    ui::kit::SetSprite(visuals->m_ButtonBackground, pick(m_ButtonSprites));
+  ui::kit::SetSprite(m_Frame, pick(m_FrameSprites));
+  ui::kit::SetSprite(m_Fill, pick(m_FillSprites));
   ui::kit::SetShown(m_HighlightRound6, m_ButtonState == ButtonReadyHandlerState::ROUND_6);
   ui::kit::SetShown(m_HighlightSuddenDeath, m_ButtonState == ButtonReadyHandlerState::SUDDEN_DEATH);
 }
@@ -92,8 +90,8 @@ void ButtonReadyHandler::SetClickable(bool clickable) {
   if (clickable) {
     ApplyLook();
   } else {
-    SetSprite(m_Frame, m_FrameSprites.m_BlockedSprite);
-    SetSprite(m_Fill, m_FillSprites.m_BlockedSprite);
+    ui::kit::SetSprite(m_Frame, m_FrameSprites.m_BlockedSprite);
+    ui::kit::SetSprite(m_Fill, m_FillSprites.m_BlockedSprite);
     ui::kit::SetShown(m_HighlightRound6, false);
     ui::kit::SetShown(m_HighlightSuddenDeath, false);
   }

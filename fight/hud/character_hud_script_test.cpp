@@ -13,9 +13,9 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/hud/character_hud_handler.h"
-#include "fight/testing/golden_file.h"
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
+#include "ui/testing/golden_file.h"
 #include "ui/testing/screen_snapshot.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST_F(CharacterHudScriptTest, ARoundOnThreeHudsDrawsAsCommitted) {
   h.Step(40);
   Record("end");
 
-  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
+  ui_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace

@@ -26,9 +26,9 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/testing/detail_popups.h"
-#include "fight/testing/golden_file.h"
 #include "fight/testing/raid_widgets_fixture.h"
 #include "fight/testing/recording_perk_views.h"
+#include "ui/testing/golden_file.h"
 #include "ui/testing/screen_driver.h"
 #include "ui/testing/screen_snapshot.h"
 
@@ -134,7 +134,7 @@ TEST_F(RaidWidgetsScript, AnInputPhaseAndAShopVisitDrawAsCommitted) {
   Record("shop_closed");
   EXPECT_EQ(fight.calls.back(), "gold 30");
 
-  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
+  ui_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace

@@ -40,13 +40,13 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_view_template.h"
 #include "fight/testing/gameplay_scene.h"
-#include "fight/testing/golden_file.h"
 #include "fight/testing/sample_content.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/match_driver.h"
+#include "ui/testing/golden_file.h"
 #include "ui/testing/screen_driver.h"
 
 namespace {
@@ -615,7 +615,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
     EXPECT_TRUE(played.contains(kind)) << "no sample skill of the kind " << kind << " is played";
     if (played.contains(kind)) journal += played[kind];
   }
-  fight_testing::ExpectGoldenFile(kGolden, journal);
+  ui_testing::ExpectGoldenFile(kGolden, journal);
 }
 
 }  // namespace

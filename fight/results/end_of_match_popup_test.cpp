@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -37,6 +34,7 @@
 #include "sim/match/simulator.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/golden_file.h"
 
 namespace {
 
@@ -199,8 +197,6 @@ TEST_F(EndOfMatchPopups, SevenQuestsMakeThreePagesWithTheCompletedOneFirstAndCla
 // The popup's journal and the requests it sends, against their record in
 // fight/testdata/results/ (SKARNHOLD_UPDATE_GOLDEN=1 writes it anew).
 TEST_F(EndOfMatchPopups, TheLinesAndRequestsOfAMatchWithRewardsAndQuestsMatchTheirRecord) {
-  const std::filesystem::path golden =
-      std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/testdata/results/end_of_match_pvp.txt";
   Model::PlayerData& player = Player();
   player.m_PreviousQuests = Quests({{"quest_0001", 19}, {"quest_0002", 3}});
   player.m_QuestData.m_Quests = Quests({{"quest_0001", 20}, {"quest_0002", 4}});
@@ -232,16 +228,7 @@ TEST_F(EndOfMatchPopups, TheLinesAndRequestsOfAMatchWithRewardsAndQuestsMatchThe
   }
   std::sort(requests.begin(), requests.end());
   for (const std::string& request : requests) record << request << "\n";
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(golden.parent_path());
-    std::ofstream(golden) << record.str();
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  std::ifstream committed(golden);
-  ASSERT_TRUE(committed.good()) << golden << " is missing";
-  std::stringstream expected;
-  expected << committed.rdbuf();
-  EXPECT_EQ(record.str(), expected.str());
+  ui_testing::ExpectGoldenFile("fight/testdata/results/end_of_match_pvp.txt", record.str());
 }
 
 TEST_F(EndOfMatchPopups, ADailyTaskAndABattlePassQuestAreClaimedAtTheirOwnEndpoints) {

@@ -13,9 +13,9 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
-#include "fight/testing/golden_file.h"
 #include "fight/testing/recording_skill_visualizer.h"
 #include "fight/testing/spawned_board.h"
+#include "ui/testing/golden_file.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(BattleScene, AnAttackAHitADebuffADeathAndTheVictoryCutscene) {
   for (const engine::JournalEntry& entry : b.h.GetJournal().Entries()) {
     if (entry.channel == "fight.scene") journal << engine::Journal::Format(entry) << '\n';
   }
-  fight_testing::ExpectGoldenFile(kGolden, journal.str());
+  ui_testing::ExpectGoldenFile(kGolden, journal.str());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
-#include "fight/testing/golden_file.h"
 #include "fight/testing/screen_fixture.h"
+#include "ui/testing/golden_file.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(VictoryOverlayTest, TheWonOverlaysLastFrameShowsBothNamesAndEverySkull) {
   h.StepFor(4.0f);
   Snapshot();
   const std::string dump = Dump();
-  fight_testing::ExpectGoldenFile(kGolden, dump);
+  ui_testing::ExpectGoldenFile(kGolden, dump);
 }
 
 }  // namespace

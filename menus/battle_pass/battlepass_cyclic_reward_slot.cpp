@@ -14,8 +14,10 @@
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 
 namespace menus {
 
@@ -97,66 +99,40 @@ void BattlepassCyclicRewardSlot::OnPointerClick() {
 void BattlepassCyclicRewardSlot::HandleClaim(int32_t level) { engine::StartTask(*this, ClaimTask(level)); }
 
 engine::Task BattlepassCyclicRewardSlot::ClaimTask(int32_t level) {
-  m_RequestCompleted = false;
-  GameUtils::BlockInput(true);
-  inputBlocked_ = true;
+  ui::kit::InputBlock block;
   Model::BattlepassClaimRequest request;
   request.tier = Raid::BattlePassTier::FREE;
   request.slot = level;
-  engine::Ref<BattlepassCyclicRewardSlot> self(this);
-  net::BattlepassApi::ClaimReward(
-      request,
-      [self](const net::BattlepassApi::UpdateReply* reply) {
-        BattlepassCyclicRewardSlot* slot = self.Get();
-        if (slot == nullptr) return;
-        if (reply == nullptr) {
-          slot->OnClaimRewardFailed(BackendResponseCode::INTERNAL_ERROR);
-          return;
-        }
-        slot->OnClaimRewardSuccessfully(*reply);
-      },
-      [self](BackendResponseCode code) {
-        if (BattlepassCyclicRewardSlot* slot = self.Get()) slot->OnClaimRewardFailed(code);
-      });
-  co_await engine::Until([this] { return m_RequestCompleted; });
+  const auto reply = co_await net::Reply(net::BattlepassApi::ClaimReward(request));
+  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
+    OnClaimRewardSuccessfully(*update);
+  } else {
+    OnClaimRewardFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+  }
   if (PopupBattlepassHandler* screen = Screen(GetEngine())) {
     screen->UpdateSlotsStatus();
   } else {
     UpdateStatus();
   }
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
-  inputBlocked_ = false;
-  GameUtils::BlockInput(false);
 }
 
-void BattlepassCyclicRewardSlot::OnClaimRewardSuccessfully(
-    const Model::VornResponse<Model::BattlepassUpdateResponse>& reply) {
-  if (!reply.IsSuccess() || !reply.payload || !reply.payload->battlepassState) {
-    OnClaimRewardFailed(reply.IsSuccess() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-    return;
-  }
-  if (reply.payload->item) ClaimReward(*reply.payload->item);
+void BattlepassCyclicRewardSlot::OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update) {
+  if (update.item) ClaimReward(*update.item);
   GameUtils::PlaySound(SoundId::CLAIM_ITEM);
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
-    player->SetCurrentBattlePassState(*reply.payload->battlepassState);
+    player->SetCurrentBattlePassState(*update.battlepassState);
   }
-  m_RequestCompleted = true;
 }
 
 void BattlepassCyclicRewardSlot::OnClaimRewardFailed(BackendResponseCode code) {
   ShowBattlepassWarning(GetEngine(), code);
-  m_RequestCompleted = true;
 }
 
 void BattlepassCyclicRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {
   const std::string text = "Claimed reward: " + reward.m_Id.value_or("") + ", " + std::to_string(reward.m_Amount) +
                            " " + TypeName(reward.m_Type);
   ApplyClaimedReward(GetEngine(), reward, GetObject().GetTransform().Position(), text);
-}
-
-void BattlepassCyclicRewardSlot::OnDestroyed() {
-  if (inputBlocked_) GameUtils::BlockInput(false);
-  inputBlocked_ = false;
 }
 
 }  // namespace menus

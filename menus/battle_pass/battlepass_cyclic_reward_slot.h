@@ -12,7 +12,6 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/battle_pass/qx_battle_pass.h"
-#include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 
 namespace engine {
@@ -34,7 +33,6 @@ class BattlepassCyclicRewardSlot : public engine::Component {
   engine::Ref<engine::Object> m_SecondaryGlow;
   engine::Ref<engine::Object> m_InfoObject;
   engine::Ref<ToDoHandler> m_ToDoHandler;
-  bool m_RequestCompleted = true;
   SlotStatus m_SlotStatus = SlotStatus::BASE;
 
   void Setup();
@@ -43,14 +41,12 @@ class BattlepassCyclicRewardSlot : public engine::Component {
   void SetStatusVisuals();
   void OnPointerClick();
   void HandleClaim(int32_t level);
-  void OnDestroyed() override;
 
  private:
   engine::Task ClaimTask(int32_t level);
-  void OnClaimRewardSuccessfully(const Model::VornResponse<Model::BattlepassUpdateResponse>& reply);
+  void OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update);
   void OnClaimRewardFailed(BackendResponseCode code);
   void ClaimReward(const Model::QXBattlePassReward& reward);
-  bool inputBlocked_ = false;
 };
 
 }  // namespace menus

@@ -19,8 +19,10 @@
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -199,58 +201,34 @@ void BattlepassRewardSlot::OnPointerClick() {
 }
 
 engine::Task BattlepassRewardSlot::HandleClaim() {
-  m_RequestCompleted = false;
-  GameUtils::BlockInput(true);
-  inputBlocked_ = true;
+  ui::kit::InputBlock block;
   Model::BattlepassClaimRequest request;
   request.tier = m_CurrentBattlepassSlot.m_BattlePassTier;
   request.slot = m_SlotIndex;
-  engine::Ref<BattlepassRewardSlot> self(this);
-  net::BattlepassApi::ClaimReward(
-      request,
-      [self](const net::BattlepassApi::UpdateReply* reply) {
-        BattlepassRewardSlot* slot = self.Get();
-        if (slot == nullptr) return;
-        if (reply == nullptr) {
-          slot->OnClaimRewardFailed(BackendResponseCode::INTERNAL_ERROR);
-          return;
-        }
-        slot->OnClaimRewardSuccessfully(*reply);
-      },
-      [self](BackendResponseCode code) {
-        if (BattlepassRewardSlot* slot = self.Get()) slot->OnClaimRewardFailed(code);
-      });
-  co_await engine::Until([this] { return m_RequestCompleted; });
+  const auto reply = co_await net::Reply(net::BattlepassApi::ClaimReward(request));
+  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
+    OnClaimRewardSuccessfully(*update);
+  } else {
+    OnClaimRewardFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+  }
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
-  inputBlocked_ = false;
-  GameUtils::BlockInput(false);
 }
 
-void BattlepassRewardSlot::OnClaimRewardSuccessfully(
-    const Model::VornResponse<Model::BattlepassUpdateResponse>& reply) {
-  if (!reply.IsSuccess() || !reply.payload || !reply.payload->battlepassState) {
-    OnClaimRewardFailed(reply.IsSuccess() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-    return;
-  }
-  const Model::BattlepassUpdateResponse& payload = *reply.payload;
+void BattlepassRewardSlot::OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update) {
   if (BattlepassRewardVisuals* visual = m_CurrentBattlepassSlot.m_BattlePassRewardVisual.Get()) {
     visual->PlayClaimVFX();
   }
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
-    player->SetCurrentBattlePassState(*payload.battlepassState);
+    player->SetCurrentBattlePassState(*update.battlepassState);
   }
   if (PopupBattlepassHandler* screen = Screen(GetEngine())) screen->UpdateSlotsStatus();
-  if (payload.item) ClaimReward(*payload.item);
+  if (update.item) ClaimReward(*update.item);
   GameUtils::PlaySound(m_MainBattlepassSlot.m_BattlePassTier == Raid::BattlePassTier::FREE
                            ? SoundId::CLAIM_ITEM
                            : SoundId::CLAIM_PREMIUM_ITEM);
-  m_RequestCompleted = true;
 }
 
-void BattlepassRewardSlot::OnClaimRewardFailed(BackendResponseCode code) {
-  ShowBattlepassWarning(GetEngine(), code);
-  m_RequestCompleted = true;
-}
+void BattlepassRewardSlot::OnClaimRewardFailed(BackendResponseCode code) { ShowBattlepassWarning(GetEngine(), code); }
 
 void BattlepassRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {
   ApplyClaimedReward(GetEngine(), reward, GetObject().GetTransform().Position(),
@@ -288,38 +266,20 @@ void BattlepassRewardSlot::HandlePayToAdvanceExperience() {
 }
 
 engine::Task BattlepassRewardSlot::HandlePayToAdvanceExperienceCoroutine() {
-  m_RequestCompleted = false;
   ui::kit::SetInteractable(m_PayToAdvanceButton, false);
-  GameUtils::BlockInput(true);
-  inputBlocked_ = true;
-  engine::Ref<BattlepassRewardSlot> self(this);
-  net::BattlepassApi::PurchaseExperience(
-      [self](const net::BattlepassApi::UpdateReply* reply) {
-        BattlepassRewardSlot* slot = self.Get();
-        if (slot == nullptr) return;
-        if (reply == nullptr) {
-          slot->OnAdvanceExperienceFailed(BackendResponseCode::INTERNAL_ERROR);
-          return;
-        }
-        slot->OnAdvanceExperienceSuccesfully(*reply);
-      },
-      [self](BackendResponseCode code) {
-        if (BattlepassRewardSlot* slot = self.Get()) slot->OnAdvanceExperienceFailed(code);
-      });
-  co_await engine::Until([this] { return m_RequestCompleted; });
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(net::BattlepassApi::PurchaseExperience());
+  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
+    OnAdvanceExperienceSuccesfully(*update);
+  } else {
+    OnAdvanceExperienceFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+  }
   ui::kit::SetInteractable(m_PayToAdvanceButton, true);
-  inputBlocked_ = false;
-  GameUtils::BlockInput(false);
 }
 
-void BattlepassRewardSlot::OnAdvanceExperienceSuccesfully(
-    const Model::VornResponse<Model::BattlepassUpdateResponse>& reply) {
-  if (!reply.IsSuccess() || !reply.payload || !reply.payload->battlepassState) {
-    OnAdvanceExperienceFailed(reply.IsSuccess() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-    return;
-  }
+void BattlepassRewardSlot::OnAdvanceExperienceSuccesfully(const Model::BattlepassUpdateResponse& update) {
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
-    player->SetCurrentBattlePassState(*reply.payload->battlepassState);
+    player->SetCurrentBattlePassState(*update.battlepassState);
     player->AddCurrency(-static_cast<float>(Price()), Raid::CurrencyType::HARD);
   }
   if (PopupBattlepassHandler* screen = Screen(GetEngine())) {
@@ -328,25 +288,16 @@ void BattlepassRewardSlot::OnAdvanceExperienceSuccesfully(
     screen->SetPlayerExperience();
   }
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
-  m_RequestCompleted = true;
 }
 
 void BattlepassRewardSlot::OnAdvanceExperienceFailed(BackendResponseCode code) {
   ShowBattlepassWarning(GetEngine(), code);
-  m_RequestCompleted = true;
 }
 
 void BattlepassRewardSlot::PlayClaimVFX() {
   if (BattlepassRewardVisuals* visual = m_CurrentBattlepassSlot.m_BattlePassRewardVisual.Get()) {
     visual->PlayClaimVFX();
   }
-}
-
-void BattlepassRewardSlot::OnDestroyed() {
-  // A slot destroyed while its request is out (the screen left) gives the
-  // input back.
-  if (inputBlocked_) GameUtils::BlockInput(false);
-  inputBlocked_ = false;
 }
 
 }  // namespace menus

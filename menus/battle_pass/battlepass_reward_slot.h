@@ -12,7 +12,6 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/battle_pass/qx_battle_pass.h"
-#include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
 
@@ -56,7 +55,6 @@ class BattlepassRewardSlot : public engine::Component {
   engine::Ref<engine::Object> m_ContainerNode;
   BattlePassSlot m_CurrentBattlepassSlot;
   int32_t m_SlotIndex = 0;
-  bool m_RequestCompleted = true;
 
   void Setup(const Model::QXBattlePassReward& reward, int32_t index);
   void SetupDoubleSlot(const Model::QXBattlePassReward& premium, const Model::QXBattlePassReward& vip, int32_t index);
@@ -70,19 +68,16 @@ class BattlepassRewardSlot : public engine::Component {
   // The main place's status; BASE without a visual.
   int32_t MainStatus() const;
 
-  void OnDestroyed() override;
-
  private:
   void SetSlotLevel(int32_t index);
   engine::Task HandleClaim();
   engine::Task HandlePayToAdvanceExperienceCoroutine();
-  void OnClaimRewardSuccessfully(const Model::VornResponse<Model::BattlepassUpdateResponse>& response);
+  void OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update);
   void OnClaimRewardFailed(BackendResponseCode code);
-  void OnAdvanceExperienceSuccesfully(const Model::VornResponse<Model::BattlepassUpdateResponse>& response);
+  void OnAdvanceExperienceSuccesfully(const Model::BattlepassUpdateResponse& update);
   void OnAdvanceExperienceFailed(BackendResponseCode code);
   void ClaimReward(const Model::QXBattlePassReward& reward);
   int32_t Price() const;
-  bool inputBlocked_ = false;
 };
 
 }  // namespace menus

@@ -1,7 +1,10 @@
 #include "menus/battle_pass/register_battle_pass.h"
 
+#include "engine/core/object.h"
+#include "engine/ui/rect_node.h"
 #include "menus/battle_pass/battle_pass_upgrade_layout.h"
 #include "menus/battle_pass/battlepass_layout.h"
+#include "menus/section_registry.h"
 #include "ui/popups/popup_registry.h"
 
 namespace menus {
@@ -9,6 +12,10 @@ namespace menus {
 void RegisterBattlePass(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::BATTLEPASS, BuildBattlepassPopupLayout);
   ui::RegisterPopup(root, ui::PopupKind::PURCHASE_BATTLEPASS, BuildBattlePassUpgradeLayout);
+  // The frame behind the battle pass screen, which is the BATTLEPASS popup.
+  RegisterSection(root.GetEngine(), SECTIONS::BATTLEPASS, [](engine::Object& section) {
+    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
+  });
 }
 
 }  // namespace menus

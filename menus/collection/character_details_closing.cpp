@@ -6,6 +6,7 @@
 
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -110,7 +111,7 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
       if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
         engine::Ref<PopupCharacterDetailsHandler> self(this);
         popups->ShowPopupBlocker(
-            "MISC/TID_SAVING_CHANGES",
+            GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
             [self](std::function<void(BackendResponseCode)> done) {
               if (PopupCharacterDetailsHandler* details = self.Get()) details->SaveSelection(std::move(done));
             },

@@ -102,8 +102,9 @@ TEST_F(CharacterDetailsClosing, AChangeIsSavedBehindTheBlockerAndTheScreenLeaves
   bool journalledBlocker = false;
   for (const std::string& line : driver_.Lines("ui.popups")) {
     if (line.find("show BLOCKER") != std::string::npos) {
-      journalledBlocker = line.find(GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES")) != std::string::npos ||
-                          line.find("MISC/TID_SAVING_CHANGES") != std::string::npos;
+      // The blocker shows the translated message, never its text id.
+      journalledBlocker = line.find(GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES")) != std::string::npos &&
+                          line.find("MISC/TID_SAVING_CHANGES") == std::string::npos;
     }
   }
   EXPECT_TRUE(journalledBlocker);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "menus/collection/pending_selection.h"
 #include "menus/collection/popup_character_selection_handler.h"
@@ -48,7 +49,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
   }
   if (popups == nullptr) return true;
   popups->ShowPopupBlocker(
-      "MISC/TID_SAVING_CHANGES",
+      GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
       [self](std::function<void(BackendResponseCode)> done) {
         if (PopupCharacterSelectionHandler* selection = self.Get()) {
           selection->SaveSelection(std::move(done));

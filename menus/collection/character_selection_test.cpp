@@ -205,18 +205,18 @@ TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {
   StartOnMenus(Guest());
   if (HasFatalFailure()) return;
   Open(PlayMode::ARENA);
-  const CharacterSelectionHeroSlot* first = SlotOf("hero_0002");
+  const CharacterSelectionHeroSlot* first = SlotOf("hero_0008");
   ASSERT_NE(first, nullptr);
-  EXPECT_FALSE(first->m_HeroUnlocked) << "the guest does not own hero_0002";
+  EXPECT_FALSE(first->m_HeroUnlocked) << "the guest does not own hero_0008";
   EXPECT_TRUE(The(SlotOf("hero_0001")).m_HeroUnlocked);
   Open(PlayMode::TRAINING);
-  EXPECT_EQ(SlotOf("hero_0002"), first);
+  EXPECT_EQ(SlotOf("hero_0008"), first);
   Open(PlayMode::EVENT);
-  EXPECT_NE(SlotOf("hero_0002"), first);
-  EXPECT_FALSE(The(SlotOf("hero_0002")).m_HeroUnlocked) << "no tournament: ownership still counts";
-  const CharacterSelectionHeroSlot* inEvent = SlotOf("hero_0002");
+  EXPECT_NE(SlotOf("hero_0008"), first);
+  EXPECT_FALSE(The(SlotOf("hero_0008")).m_HeroUnlocked) << "no tournament: ownership still counts";
+  const CharacterSelectionHeroSlot* inEvent = SlotOf("hero_0008");
   Open(PlayMode::ARENA);
-  EXPECT_NE(SlotOf("hero_0002"), inEvent);
+  EXPECT_NE(SlotOf("hero_0008"), inEvent);
   // Owned heroes first, each listed once.
   const std::vector<engine::Ref<CharacterSelectionHeroSlot>>& slots = Selection().m_HeroSlotHandlers;
   ASSERT_EQ(slots.size(), GameUtils::GameData().GetAllHeroes().size());
@@ -489,7 +489,7 @@ TEST_F(EventTeamSelection, WithoutOwnershipValidationEveryHeroIsOfferedAndTheTea
     Tournament(kNowMs - kHourMs, kNowMs + kHourMs, validated);
     Open(PlayMode::ARENA);
     PopupCharacterSelectionHandler& selection = Open(PlayMode::EVENT);
-    EXPECT_EQ(The(SlotOf("hero_0007")).m_HeroUnlocked, !validated);
+    EXPECT_EQ(The(SlotOf("hero_0008")).m_HeroUnlocked, !validated);
     EXPECT_TRUE(The(SlotOf("hero_0001")).m_HeroUnlocked);
     ASSERT_EQ(selection.m_TeamHeroes.size(), 3u);
     EXPECT_EQ(The(selection.m_TeamHeroes[0]).m_Id, "hero_0002");

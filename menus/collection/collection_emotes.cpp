@@ -367,26 +367,28 @@ void CollectionHandler::SaveEmotesSetup() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   engine::Ref<CollectionHandler> self(this);
-  popups->ShowPopupBlocker("MISC/TID_SAVING_CHANGES", [self, equipped](std::function<void(BackendResponseCode)> done) {
-    Model::EmotesSetupRequest request;
-    request.emotesIds = equipped;
-    net::PlayerSelfApi::SetEmotes(
-        request,
-        [equipped, done](const Model::VornResponse<>* /*reply*/) {
-          if (Model::PlayerData* saved = GameUtils::GetPlayerData()) saved->m_Emotes.m_Setup = equipped;
-          if (done) done(BackendResponseCode::SUCCESS);
-        },
-        [self, done](BackendResponseCode code) {
-          // An answer that refuses the set makes the next load rebuild the
-          // list; a request that got no answer changes nothing.
-          const bool answered =
-              code != BackendResponseCode::INTERNAL_ERROR && code != BackendResponseCode::CONNECTION_ERROR;
-          if (CollectionHandler* collection = self.Get(); collection != nullptr && answered) {
-            collection->m_EmotesUpToDate = false;
-          }
-          if (done) done(code);
-        });
-  });
+  popups->ShowPopupBlocker(GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
+                           [self, equipped](std::function<void(BackendResponseCode)> done) {
+                             Model::EmotesSetupRequest request;
+                             request.emotesIds = equipped;
+                             net::PlayerSelfApi::SetEmotes(
+                                 request,
+                                 [equipped, done](const Model::VornResponse<>* /*reply*/) {
+                                   if (Model::PlayerData* saved = GameUtils::GetPlayerData())
+                                     saved->m_Emotes.m_Setup = equipped;
+                                   if (done) done(BackendResponseCode::SUCCESS);
+                                 },
+                                 [self, done](BackendResponseCode code) {
+                                   // An answer that refuses the set makes the next load rebuild the
+                                   // list; a request that got no answer changes nothing.
+                                   const bool answered = code != BackendResponseCode::INTERNAL_ERROR &&
+                                                         code != BackendResponseCode::CONNECTION_ERROR;
+                                   if (CollectionHandler* collection = self.Get(); collection != nullptr && answered) {
+                                     collection->m_EmotesUpToDate = false;
+                                   }
+                                   if (done) done(code);
+                                 });
+                           });
 }
 
 }  // namespace menus

@@ -39,7 +39,7 @@ using C = CollectionControls;
 class CollectionScreen : public menus_testing::MenusShellFixture {
  protected:
   // The returning guest of the main command (best rating 420, owning
-  // hero_0001, hero_0005 and hero_0004), past the tutorials.
+  // every hero unlocked up to that rating), past the tutorials.
   static nlohmann::json Guest() {
     std::ifstream file(std::string(SKARNHOLD_SOURCE_DIR) + "/assets/input/returning_guest.json");
     nlohmann::json player = nlohmann::json::parse(file);
@@ -146,6 +146,28 @@ TEST_F(CollectionScreen, AFilterShowsOnlyItsElementAndNormalHeroesOnlyUnderAll) 
   Shell().OnGoBack();
   Open();
   EXPECT_EQ(collection.m_CurrentFilter, CollectionHandler::kFilterAll) << "each opening shows every hero";
+}
+
+// A hero locked at a rating the guest has passed read "Unlocks at 0" beside
+// the guest's 420 trophies: the sample player did not own its starting
+// heroes.
+TEST_F(CollectionScreen, TheGuestsLockedHeroesAreTheOnesItsBestRatingHasNotReached) {
+  const nlohmann::json guest = Guest();
+  StartOnMenus(guest);
+  if (HasFatalFailure()) return;
+  Open();
+  const std::int32_t best = guest["m_MaxELO"].get<std::int32_t>();
+  int locked = 0;
+  ASSERT_FALSE(Collection().m_HeroSlots.empty());
+  for (const engine::Ref<HeroCollectionSlot>& ref : Collection().m_HeroSlots) {
+    const HeroCollectionSlot& slot = The(ref.Get());
+    const HeroDef& hero = The(slot.m_Hero);
+    SCOPED_TRACE(hero.m_Id);
+    const bool shown = The(slot.m_UnlockText.Get()).GetObject().ActiveSelf();
+    EXPECT_EQ(shown, hero.m_UnlockELO > best) << "unlocks at " << hero.m_UnlockELO;
+    if (shown) ++locked;
+  }
+  EXPECT_GT(locked, 0) << "the sample set keeps heroes to unlock";
 }
 
 TEST_F(CollectionScreen, AHeroNotOwnedIsGreyedWithItsRatingAndATileOpensTheDetails) {

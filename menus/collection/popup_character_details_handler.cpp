@@ -74,78 +74,9 @@ bool IsDefaultVariant(const HeroVariantDef* variant) {
 
 }  // namespace
 
-PopupCharacterDetailsHandler::PopupCharacterDetailsHandler()
-    : m_ShowWebWallet(account::PersistentAuthManager::IsVisibleWeb3Build) {
+PopupCharacterDetailsHandler::PopupCharacterDetailsHandler() {
+  m_ShowWebWallet = account::PersistentAuthManager::IsVisibleWeb3Build;
   m_PopupType = ui::PopupKind::CHARACTER_DETAILS;
-  RegisterCalls();
-}
-
-PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other)
-    : ui::PopupHandler(other),
-      fight::HeroPerksPanel(other),
-      m_HeaderTitle(other.m_HeaderTitle),
-      m_TextLevel(other.m_TextLevel),
-      m_SkinSelectorSlotPrefab(other.m_SkinSelectorSlotPrefab),
-      m_MarketplaceSelectorSlotPrefab(other.m_MarketplaceSelectorSlotPrefab),
-      m_ButtonMint(other.m_ButtonMint),
-      m_ButtonMintText(other.m_ButtonMintText),
-      m_ButtonMintLoading(other.m_ButtonMintLoading),
-      m_ButtonTracking(other.m_ButtonTracking),
-      m_ButtonMySpells(other.m_ButtonMySpells),
-      m_ButtonInfo(other.m_ButtonInfo),
-      m_SkillSelectorSlots(other.m_SkillSelectorSlots),
-      m_OwnedContainerSkinSlots(other.m_OwnedContainerSkinSlots),
-      m_UnlockedContainerSkinSlots(other.m_UnlockedContainerSkinSlots),
-      m_LockedContainerSkinSlots(other.m_LockedContainerSkinSlots),
-      m_TextRarity(other.m_TextRarity),
-      m_TextEdition(other.m_TextEdition),
-      m_ImageEdition(other.m_ImageEdition),
-      m_ContainerCollectibleId(other.m_ContainerCollectibleId),
-      m_TextCollectibleId(other.m_TextCollectibleId),
-      m_ContainerHeroPanel(other.m_ContainerHeroPanel),
-      m_ContainerSkinsPanel(other.m_ContainerSkinsPanel),
-      m_ContainerSkins(other.m_ContainerSkins),
-      m_ContainerLorePanel(other.m_ContainerLorePanel),
-      m_ContainerPanelHeroInfo(other.m_ContainerPanelHeroInfo),
-      m_ContainerLeft(other.m_ContainerLeft),
-      m_ContainerRight(other.m_ContainerRight),
-      m_ContainerCharacterRotator(other.m_ContainerCharacterRotator),
-      m_PerksVisor(other.m_PerksVisor),
-      m_UltimateCard(other.m_UltimateCard),
-      m_PanelPerks(other.m_PanelPerks),
-      m_PanelTracking(other.m_PanelTracking),
-      m_PanelHeroLevelUp(other.m_PanelHeroLevelUp),
-      m_ButtonLevelUpHeroHandler(other.m_ButtonLevelUpHeroHandler),
-      m_TutorialPopup(other.m_TutorialPopup),
-      m_EscButton(other.m_EscButton),
-      m_ContainerHeaderButtons(other.m_ContainerHeaderButtons),
-      m_StatsVisor(other.m_StatsVisor),
-      m_ButtonShop(other.m_ButtonShop),
-      m_ButtonMarketplace(other.m_ButtonMarketplace),
-      m_ButtonShopText(other.m_ButtonShopText),
-      m_TextLoreHeroName(other.m_TextLoreHeroName),
-      m_TextVariantHeroName(other.m_TextVariantHeroName),
-      m_TextLoreQuote(other.m_TextLoreQuote),
-      m_TextLoreFull(other.m_TextLoreFull),
-      m_BuildTuning(other.m_BuildTuning),
-      m_SkinCarousel(other.m_SkinCarousel),
-      TransformHeroDragOrigin(other.TransformHeroDragOrigin),
-      TransformHeroDragEnd(other.TransformHeroDragEnd),
-      m_CenterTutorialMessage(other.m_CenterTutorialMessage),
-      m_SkillbookTutorialMessage(other.m_SkillbookTutorialMessage),
-      m_PerkTutorialMessage(other.m_PerkTutorialMessage),
-      m_PerkPanelTutorialMessage(other.m_PerkPanelTutorialMessage),
-      m_HeroLevelUpPanelTutorialMessage(other.m_HeroLevelUpPanelTutorialMessage),
-      m_HeroLevelUpTutorialMessage(other.m_HeroLevelUpTutorialMessage),
-      m_HeroesScroll(other.m_HeroesScroll),
-      m_DeckContainer(other.m_DeckContainer),
-      m_PerkContainer(other.m_PerkContainer),
-      m_ContainerClickToContinue(other.m_ContainerClickToContinue),
-      m_EditDeckButton(other.m_EditDeckButton),
-      m_EditPerkButton(other.m_EditPerkButton),
-      m_ContainerSkillbookPanel(other.m_ContainerSkillbookPanel),
-      m_PopupSkillbookHandler(other.m_PopupSkillbookHandler),
-      m_ShowWebWallet(other.m_ShowWebWallet) {
   RegisterCalls();
 }
 

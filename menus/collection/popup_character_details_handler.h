@@ -65,14 +65,9 @@ class SkinSelectorSlot;
 class SkinCarousel;
 class StatsVisorHandler;
 
-class PopupCharacterDetailsHandler : public ui::PopupHandler,
-                                     public fight::HeroPerksPanel,
-                                     public tutorials::CharacterDetailsTutorialView {
- public:
-  // The panel the skill book returns to.
-  enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
-
-  // ---- set by the layout ----
+// What the hero details layout sets, in one value: the handler's copy (a
+// template's instance) copies every one of them.
+struct CharacterDetailsRefs {
   engine::Ref<engine::Label> m_HeaderTitle;
   engine::Ref<engine::Label> m_TextLevel;
   engine::Ref<engine::Object> m_SkinSelectorSlotPrefab;
@@ -146,6 +141,15 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   // log-in's build switch, copied here so that a build without it can be
   // shown.
   bool m_ShowWebWallet = false;
+};
+
+class PopupCharacterDetailsHandler : public ui::PopupHandler,
+                                     public fight::HeroPerksPanel,
+                                     public tutorials::CharacterDetailsTutorialView,
+                                     public CharacterDetailsRefs {
+ public:
+  // The panel the skill book returns to.
+  enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
 
   // ---- state ----
   engine::Ref<SkillSelectorSlot> m_SelectedSkillSelectorSlot;
@@ -170,7 +174,6 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   bool m_HeroTutorialInProgress = false;
 
   PopupCharacterDetailsHandler();
-  PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other);
 
   // ---- opened and driven by the menus ----
   engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode);

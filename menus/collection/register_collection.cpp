@@ -3,10 +3,14 @@
 #include "engine/core/engine.h"
 #include "fight/client/emote_view.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/collection/character_details_section.h"
+#include "menus/collection/character_selection_layout.h"
+#include "menus/collection/collection_layout.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
 #include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/header/popup_header.h"
+#include "menus/section_registry.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 
@@ -21,6 +25,9 @@ void RegisterCollectionPopups(engine::Object& root) {
 void RegisterCollection(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   engine.Facility<FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
+  RegisterSection(engine, SECTIONS::COLLECTION, BuildCollectionLayout);
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
+  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout);
 }
 
 }  // namespace menus

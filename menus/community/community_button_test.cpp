@@ -76,14 +76,12 @@ class CommunityJoin : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(CommunityJoin, TheButtonAsksForTheCode) {
-  if (HasFatalFailure()) return;
   button->OnClick();
   harness_.Step();
   EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::INPUT_ASKER));
 }
 
 TEST_F(CommunityJoin, EachAnswerShowsItsPopupAndLiftsTheInputBlock) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     ScriptedReply reply;

@@ -13,6 +13,7 @@
 #include "menus/daily_rewards/daily_rewards_slot_handler.h"
 #include "menus/daily_rewards/popup_daily_rewards_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -27,7 +28,6 @@ constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kWindow{1640.0f, 640.0f};
 constexpr engine::Vec2 kSlotSize{210.0f, 300.0f};
 constexpr float kSlotPitch = 226.0f;
-constexpr engine::Color kWindowColour{0.09f, 0.11f, 0.18f, 0.97f};
 constexpr engine::Color kSlotColour{0.20f, 0.23f, 0.33f, 1.0f};
 constexpr engine::Color kFrameColour{0.55f, 0.57f, 0.65f, 1.0f};
 constexpr engine::Color kClaimableFrameColour{1.0f, 0.85f, 0.4f, 1.0f};
@@ -112,7 +112,7 @@ void BuildDailyRewardsPopupLayout(engine::Object& root) {
   BackgroundStrip(root, h, C::kBackgroundLeft, {-(kWindow.x + side) / 2.0f, 0.0f}, {side, kWindow.y});
   BackgroundStrip(root, h, C::kBackgroundRight, {(kWindow.x + side) / 2.0f, 0.0f}, {side, kWindow.y});
   engine::Object& window = kit::Panel(root, "Window", {0.0f, 0.0f}, kWindow);
-  kit::Image(window, "WindowBackground", {0.0f, 0.0f}, kWindow).SetColor(kWindowColour);
+  kit::Image(window, "WindowBackground", {0.0f, 0.0f}, kWindow).SetColor(kit::palette::kWindow);
   kit::Label(window, "Title", "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {0.0f, 270.0f}, {900.0f, 60.0f});
   kit::Button(window, C::kClose, "MISC/TID_BUTTON_CLOSE", {700.0f, 270.0f}, {200.0f, 64.0f}, h, "Close");
   engine::Object& content = kit::Panel(window, C::kContent, {0.0f, 0.0f}, kWindow, false);

@@ -9,10 +9,12 @@
 #include "content/defs/emote_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
+#include "content/lookup/find_definition.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
 #include "core/utils/manager_access.h"
@@ -31,11 +33,13 @@
 #include "model/json/enum_names.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/player_self_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
-#include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -47,26 +51,8 @@ namespace menus {
 namespace {
 
 using Status = DailyRewardsSlotHandler::DailyRewardStatus;
-using ClaimReply = Model::VornResponse<Model::ClaimDailyRewardsResponse>;
 
 constexpr float kMessageSeconds = 2.5f;
-
-// The definition of `id`, or null when the content has none.
-template <class D>
-const D* Find(const D& (GameDataLookup::*get)(const std::string&) const, const std::string& id) {
-  if (id.empty()) return nullptr;
-  try {
-    return &(GameUtils::GameData().*get)(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
-}
-
-std::string WithArgument(const std::string& text, const std::string& argument) {
-  const std::size_t at = text.find("{0}");
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + argument + text.substr(at + 3);
-}
 
 std::string RemainingUntil(std::int64_t epochMs) { return TolkDate(epochMs, false).GetRemainingTimeText(); }
 
@@ -96,12 +82,12 @@ void DailyRewardsSlotHandler::Setup(PopupDailyRewardsHandler& popup, std::int32_
                                     Raid::ItemType type, std::int32_t amount, const std::string& id) {
   GetObject().SetActive(true);
   m_Popup = popup;
-  ui::kit::SetText(m_TextDay,
-                   WithArgument(GameUtils::GetTranslation("DAILY_LOGIN/TID_DAY_X"), std::to_string(ShownDay(day))));
+  ui::kit::SetText(m_TextDay, GameUtils::FormatComposite(GameUtils::GetTranslation("DAILY_LOGIN/TID_DAY_X"),
+                                                         {std::to_string(ShownDay(day))}));
   std::string amountText = "x";
   amountText += std::to_string(amount);
   ui::kit::SetText(m_TextRewardAmount, amountText);
-  if (engine::Label* label = m_TextRewardAmount.Get()) label->SetEnabled(amount > 1);
+  ui::kit::SetEnabled(m_TextRewardAmount, amount > 1);
   m_Day = day;
   m_Type = type;
   SetupStatus(status);
@@ -114,7 +100,7 @@ void DailyRewardsSlotHandler::SetupStatus(DailyRewardStatus status) {
   ui::kit::SetShown(m_ContainerClaimed, status == Status::CLAIMED);
   ui::kit::SetShown(m_ContainerClaimeable, claimable);
   ui::kit::SetShown(m_ContainerLockedNext, status == Status::LOCKED_NEXT);
-  if (engine::Image* frame = m_ImageFrame.Get()) frame->SetColor(claimable ? m_ColorClaimeable : m_ColorBase);
+  ui::kit::SetColour(m_ImageFrame, claimable ? m_ColorClaimeable : m_ColorBase);
   if (ui::ButtonVisuals* visuals = m_ButtonVisuals.Get()) {
     visuals->m_GrowWhileHovered = claimable;
     visuals->ResetButtonSize();
@@ -123,15 +109,15 @@ void DailyRewardsSlotHandler::SetupStatus(DailyRewardStatus status) {
     ui::kit::SetText(m_TextClaimTimer,
                      "<sprite tint=1 name=clock> " + RemainingUntil(TolkDate::GetNextDayStartEpochMs()));
   }
-  if (engine::Label* day = m_TextDay.Get()) day->SetColor(claimable ? kClaimableDayColour : engine::Color::White());
+  ui::kit::SetColour(m_TextDay, claimable ? kClaimableDayColour : engine::Color::White());
   if (engine::Canvas* canvas = m_Canvas.Get())
     canvas->SetSortingOrder(claimable ? kClaimableSortingOrder : kSortingOrder);
 }
 
 void DailyRewardsSlotHandler::SetupLegendarySlot() {
   ui::kit::SetText(m_TextEpicDay, GameUtils::GetTranslation("DAILY_LOGIN/TID_LEGENDARY_DAY"));
-  if (engine::Label* epic = m_TextEpicDay.Get()) epic->SetColor(kLegendaryTextColour);
-  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(kLegendaryBackgroundColour);
+  ui::kit::SetColour(m_TextEpicDay, kLegendaryTextColour);
+  ui::kit::SetColour(m_ImageBackground, kLegendaryBackgroundColour);
 }
 
 engine::SpritePtr DailyRewardsSlotHandler::GetRewardSlotImageSoftCurrency(std::int32_t amount) const {
@@ -161,7 +147,7 @@ void DailyRewardsSlotHandler::SetupRewardVisuals(Raid::ItemType type, std::int32
   };
   switch (type) {
     case Type::ASPECT:
-      if (const HeroVariantDef* skin = Find(&GameDataLookup::GetHeroVariantById, id)) {
+      if (const HeroVariantDef* skin = FindDefinition(&GameDataLookup::GetHeroVariantById, id)) {
         ShowRewardImage(skin->m_Image);
       } else {
         waitForPicture();
@@ -175,20 +161,21 @@ void DailyRewardsSlotHandler::SetupRewardVisuals(Raid::ItemType type, std::int32
       break;
     case Type::CHEST:
       waitForPicture();
-      if (const ChestDef* chest = Find(&GameDataLookup::GetChestById, id)) loadPicture(*chest);
+      if (const ChestDef* chest = FindDefinition(&GameDataLookup::GetChestById, id)) loadPicture(*chest);
       break;
     case Type::HERO_FRAGMENTS:
       if (reward != nullptr) reward->SetSprite(m_HeroOrbImage);
       break;
     case Type::SKILL_COPY:
-      if (const SkillDef* skill = Find(&GameDataLookup::GetSkillById, id)) ShowPicture(reward, skill->m_SquaredImage);
+      if (const SkillDef* skill = FindDefinition(&GameDataLookup::GetSkillById, id))
+        ShowPicture(reward, skill->m_SquaredImage);
       break;
     case Type::AVATAR:
       waitForPicture();
-      if (const AvatarDef* avatar = Find(&GameDataLookup::GetAvatarById, id)) loadPicture(*avatar);
+      if (const AvatarDef* avatar = FindDefinition(&GameDataLookup::GetAvatarById, id)) loadPicture(*avatar);
       break;
     case Type::EMOTE:
-      if (const EmoteDef* emote = Find(&GameDataLookup::GetEmoteById, id)) loadPicture(*emote);
+      if (const EmoteDef* emote = FindDefinition(&GameDataLookup::GetEmoteById, id)) loadPicture(*emote);
       break;
     default:
       break;
@@ -213,29 +200,14 @@ void DailyRewardsSlotHandler::OnClickSlot() {
         ShowBanner(GameUtils::GetTranslation("PROGRESSION/TID_MUST_CLAIM_PREVIOUS"));
       } else {
         const std::int64_t dayStart = TolkDate::GetDayStartEpochMs(m_Day - player->m_DailyRewardCounter);
-        ShowBanner(WithArgument(GameUtils::GetTranslation("DAILY_LOGIN/TID_CLAIM_IN_X"), RemainingUntil(dayStart)));
+        ShowBanner(GameUtils::FormatComposite(GameUtils::GetTranslation("DAILY_LOGIN/TID_CLAIM_IN_X"),
+                                              {RemainingUntil(dayStart)}));
       }
       break;
     case Status::CLAIMEABLE: {
       // A reward the client cannot read is not claimed blind.
       if (m_Type == Raid::ItemType::UNDEFINED) return;
-      GameUtils::BlockInput(true);
-      const engine::Ref<DailyRewardsSlotHandler> self(this);
-      net::PlayerSelfApi::ClaimDailyRewards(
-          [self](const ClaimReply* reply) {
-            if (DailyRewardsSlotHandler* slot = self.Get()) {
-              slot->OnClaimSuccess(reply);
-            } else {
-              GameUtils::BlockInput(false);
-            }
-          },
-          [self](BackendResponseCode code) {
-            if (DailyRewardsSlotHandler* slot = self.Get()) {
-              slot->OnClaimFailure(code);
-            } else {
-              GameUtils::BlockInput(false);
-            }
-          });
+      engine::StartTask(*this, Claim());
       break;
     }
     case Status::CLAIMED:
@@ -251,18 +223,19 @@ void DailyRewardsSlotHandler::ShowBanner(const std::string& text) {
   }
 }
 
-void DailyRewardsSlotHandler::OnClaimSuccess(const ClaimReply* response) {
-  if (response == nullptr) {
-    OnClaimFailure(BackendResponseCode::INTERNAL_ERROR);
-    return;
+engine::Task DailyRewardsSlotHandler::Claim() {
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(net::PlayerSelfApi::ClaimDailyRewards(), net::PayloadRule::Optional);
+  block.Release();
+  if (reply.Ok()) {
+    OnClaimSuccess(reply.Payload() != nullptr ? *reply.Payload() : Model::ClaimDailyRewardsResponse{});
+  } else {
+    OnClaimFailure(reply.code);
   }
-  if (!response->IsSuccess()) {
-    OnClaimFailure(response->code);
-    return;
-  }
-  GameUtils::BlockInput(false);
+}
+
+void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsResponse& claim) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
-  const Model::ClaimDailyRewardsResponse claim = response->payload.value_or(Model::ClaimDailyRewardsResponse{});
   const Model::ItemResponse item = claim.reward.value_or(Model::ItemResponse{});
   const std::optional<Raid::ItemType> named =
       item.type ? Model::Json::EnumFromName<Raid::ItemType>(*item.type) : std::nullopt;
@@ -295,7 +268,7 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const ClaimReply* response) {
   switch (type) {
     case Raid::ItemType::ASPECT:
       if (!GameUtils::IsMenusSceneLoaded()) break;
-      if (const HeroVariantDef* skin = Find(&GameDataLookup::GetHeroVariantById, id)) {
+      if (const HeroVariantDef* skin = FindDefinition(&GameDataLookup::GetHeroVariantById, id)) {
         if (popup != nullptr) popup->Close();
         if (MenusManager* menus = MenusManager::Instance(GetEngine())) {
           engine::Engine& engine = GetEngine();
@@ -323,7 +296,6 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const ClaimReply* response) {
 }
 
 void DailyRewardsSlotHandler::OnClaimFailure(BackendResponseCode code) {
-  GameUtils::BlockInput(false);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
                                    .text = GameUtils::GetErrorText(code),

@@ -14,8 +14,8 @@
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
 
@@ -93,7 +93,8 @@ class DailyRewardsSlotHandler : public engine::Component {
   void SetupRewardVisuals(Raid::ItemType type, std::int32_t amount, const std::string& id);
   void ShowRewardImage(const engine::SpritePtr& sprite);
 
-  void OnClaimSuccess(const Model::VornResponse<Model::ClaimDailyRewardsResponse>* response);
+  engine::Task Claim();
+  void OnClaimSuccess(const Model::ClaimDailyRewardsResponse& claim);
   void OnClaimFailure(BackendResponseCode code);
 
   // The day number as the calendar shows it: 1 to 28.

@@ -18,7 +18,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/testing/golden_file.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/daily_rewards/daily_rewards_layout.h"
 #include "menus/daily_rewards/daily_rewards_slot_handler.h"
@@ -33,6 +32,7 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/testing/golden_file.h"
 
 namespace menus {
 namespace {
@@ -134,7 +134,6 @@ class DailyRewards : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(DailyRewards, TheWeekFollowsTheClaimCounter) {
-  if (HasFatalFailure()) return;
   struct Case {
     std::int32_t counter;
     bool canClaim;
@@ -176,7 +175,6 @@ TEST_F(DailyRewards, TheWeekFollowsTheClaimCounter) {
 }
 
 TEST_F(DailyRewards, TheWeekDrawsAsCommitted) {
-  if (HasFatalFailure()) return;
   json week = Week();
   week[6] = Item("CHEST", 1, PopupDailyRewardsHandler::kLegendaryChestId);
   backend_.Once("GET", kRoute, ScriptedReply::Success(week));
@@ -189,11 +187,10 @@ TEST_F(DailyRewards, TheWeekDrawsAsCommitted) {
   for (const engine::DrawItem& item : harness_->Facility<engine::UiScreen>().Record().items) {
     if (item.path.starts_with(days)) dump << engine::DumpDrawItem(item) << "\n";
   }
-  fight_testing::ExpectGoldenFile("menus/daily_rewards/testdata/week.txt", dump.str());
+  ui_testing::ExpectGoldenFile("menus/daily_rewards/testdata/week.txt", dump.str());
 }
 
 TEST_F(DailyRewards, TheDay28NoteTheLegendaryDayAndAShortWeek) {
-  if (HasFatalFailure()) return;
   for (const auto& [counter, shown] : {std::pair{27, true}, std::pair{28, false}}) {
     Progress(counter, false);
     Open();
@@ -219,7 +216,6 @@ TEST_F(DailyRewards, TheDay28NoteTheLegendaryDayAndAShortWeek) {
 }
 
 TEST_F(DailyRewards, AFailedWeekShowsTheCodesTextAndFreesInput) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     ScriptedReply reply;
@@ -249,7 +245,6 @@ TEST_F(DailyRewards, AFailedWeekShowsTheCodesTextAndFreesInput) {
 }
 
 TEST_F(DailyRewards, ARewardOfAnUnknownTypeShowsItsDayButIsNotClaimed) {
-  if (HasFatalFailure()) return;
   json week = Week();
   week[0] = Item("GOLDEN_GOOSE", 1);
   backend_.Always("GET", kRoute, ScriptedReply::Success(week));
@@ -264,7 +259,6 @@ TEST_F(DailyRewards, ARewardOfAnUnknownTypeShowsItsDayButIsNotClaimed) {
 }
 
 TEST_F(DailyRewards, TheSlotWritesItsDayAmountAndCurrencyPicture) {
-  if (HasFatalFailure()) return;
   EXPECT_EQ(DailyRewardsSlotHandler::ShownDay(7), 7);
   EXPECT_EQ(DailyRewardsSlotHandler::ShownDay(28), 28);
   EXPECT_EQ(DailyRewardsSlotHandler::ShownDay(29), 1);
@@ -296,7 +290,6 @@ TEST_F(DailyRewards, TheSlotWritesItsDayAmountAndCurrencyPicture) {
 }
 
 TEST_F(DailyRewards, AClickOnADayThatCannotBeClaimedSaysWhy) {
-  if (HasFatalFailure()) return;
   Progress(9, true);
   Open();
   driver_.Mark();
@@ -319,7 +312,6 @@ TEST_F(DailyRewards, AClickOnADayThatCannotBeClaimedSaysWhy) {
 }
 
 TEST_F(DailyRewards, ClaimingChestsSendsThemToTheTreasureRoom) {
-  if (HasFatalFailure()) return;
   backend_.Always("POST", kRoute, ScriptedReply::Success(Claim(10, Item("CHEST", 2, "chest_0002"))));
   Progress(9, true);
   const std::size_t chestsBefore = Player().m_Chests.size();
@@ -348,7 +340,6 @@ TEST_F(DailyRewards, ClaimingChestsSendsThemToTheTreasureRoom) {
 }
 
 TEST_F(DailyRewards, ClaimedCurrencyFliesAndAnAvatarWaitsInTheHeader) {
-  if (HasFatalFailure()) return;
   backend_.Once("POST", kRoute, ScriptedReply::Success(Claim(1, Item("HARD_CURRENCY", 50))));
   Progress(0, true);
   const std::int32_t hard = Player().m_HardCurrency;
@@ -385,7 +376,6 @@ TEST_F(DailyRewards, ClaimedCurrencyFliesAndAnAvatarWaitsInTheHeader) {
 }
 
 TEST_F(DailyRewards, AClaimedSkinInTheMenusClosesThePopupForItsCutscene) {
-  if (HasFatalFailure()) return;
   backend_.Once("POST", kRoute, ScriptedReply::Success(Claim(5, Item("ASPECT", 1, "hero_0001_variant_02"))));
   Progress(4, true);
   Open();
@@ -398,7 +388,6 @@ TEST_F(DailyRewards, AClaimedSkinInTheMenusClosesThePopupForItsCutscene) {
 }
 
 TEST_F(DailyRewards, ARefusedClaimShowsItsTextAndLeavesTheDayClaimable) {
-  if (HasFatalFailure()) return;
   backend_.Once("POST", kRoute, ScriptedReply::Code(BackendResponseCode::MATCH_REWARD_CLAIMED));
   Progress(3, true);
   const std::int32_t soft = Player().m_SoftCurrency;
@@ -416,7 +405,6 @@ TEST_F(DailyRewards, ARefusedClaimShowsItsTextAndLeavesTheDayClaimable) {
 }
 
 TEST_F(DailyRewards, TheQueueHoldsOnePopupAndNoneWithoutAClaim) {
-  if (HasFatalFailure()) return;
   Progress(2, false);
   Popups().EnqueueDailyRewardsPopup();
   Progress(2, true);

@@ -13,8 +13,10 @@
 #include "model/json/enum_names.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/player_self_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 
 namespace menus {
 
@@ -48,37 +50,26 @@ PopupDailyRewardsHandler::PopupDailyRewardsHandler() {
 }
 
 void PopupDailyRewardsHandler::Setup() {
-  GameUtils::BlockInput(true);
   ui::kit::SetShown(m_ContainerContent, false);
   ui::kit::SetShown(m_ContainerError, false);
   ui::kit::SetShown(m_ContainerLoading, true);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   ui::kit::SetShown(m_ContainerDay28, player != nullptr && player->m_DailyRewardCounter < 28);
-  const engine::Ref<PopupDailyRewardsHandler> self(this);
-  net::PlayerSelfApi::GetDailyRewards(
-      [self](const Model::VornResponse<std::vector<Model::ItemResponse>>* response) {
-        if (PopupDailyRewardsHandler* popup = self.Get()) {
-          popup->OnDailyRewardsReceived(response);
-        } else {
-          GameUtils::BlockInput(false);
-        }
-      },
-      [self](BackendResponseCode code) {
-        if (PopupDailyRewardsHandler* popup = self.Get()) {
-          popup->OnDailyRewardsFailed(code);
-        } else {
-          GameUtils::BlockInput(false);
-        }
-      });
+  engine::StartTask(*this, LoadWeek());
 }
 
-void PopupDailyRewardsHandler::OnDailyRewardsReceived(
-    const Model::VornResponse<std::vector<Model::ItemResponse>>* response) {
-  if (response == nullptr || !response->IsSuccess()) {
-    OnDailyRewardsFailed(response != nullptr ? response->code : BackendResponseCode::INTERNAL_ERROR);
-    return;
+engine::Task PopupDailyRewardsHandler::LoadWeek() {
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(net::PlayerSelfApi::GetDailyRewards(), net::PayloadRule::Optional);
+  block.Release();
+  if (reply.Ok()) {
+    ShowWeek(reply.Payload() != nullptr ? *reply.Payload() : std::vector<Model::ItemResponse>{});
+  } else {
+    OnDailyRewardsFailed(reply.code);
   }
-  GameUtils::BlockInput(false);
+}
+
+void PopupDailyRewardsHandler::ShowWeek(const std::vector<Model::ItemResponse>& week) {
   ui::kit::SetShown(m_ContainerContent, true);
   ui::kit::SetShown(m_ContainerError, false);
   ui::kit::SetShown(m_ContainerLoading, false);
@@ -87,7 +78,6 @@ void PopupDailyRewardsHandler::OnDailyRewardsReceived(
   const bool canClaim = player != nullptr && player->CanClaimDailyReward();
   const std::int32_t weekStart = counter / 7 * 7;
   const auto today = static_cast<std::size_t>(counter % 7);
-  const std::vector<Model::ItemResponse> week = response->payload.value_or(std::vector<Model::ItemResponse>{});
   for (std::size_t i = 0; i < m_RewardSlots.size(); ++i) {
     DailyRewardsSlotHandler* slot = m_RewardSlots[i].Get();
     if (slot == nullptr) continue;
@@ -106,7 +96,6 @@ void PopupDailyRewardsHandler::OnDailyRewardsReceived(
 }
 
 void PopupDailyRewardsHandler::OnDailyRewardsFailed(BackendResponseCode code) {
-  GameUtils::BlockInput(false);
   ui::kit::SetText(m_TextError, GameUtils::GetErrorText(code));
   ui::kit::SetShown(m_ContainerContent, false);
   ui::kit::SetShown(m_ContainerError, true);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
@@ -41,12 +41,15 @@ class PopupDailyRewardsHandler : public ui::PopupHandler, public ui::PlainPopupS
 
   // Loading, input blocked, then the week request.
   void Setup() override;
-  void OnDailyRewardsReceived(const Model::VornResponse<std::vector<Model::ItemResponse>>* response);
+  void ShowWeek(const std::vector<Model::ItemResponse>& week);
   void OnDailyRewardsFailed(BackendResponseCode code);
   // The claimed day turns CLAIMED and the next one LOCKED_NEXT.
   void OnRewardClaimed();
   // Closes unless today's reward is still to claim.
   void OnBackgroundClicked();
+
+ private:
+  engine::Task LoadWeek();
 };
 
 }  // namespace menus

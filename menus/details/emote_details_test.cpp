@@ -58,7 +58,6 @@ class EmoteDetails : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(EmoteDetails, ACollectibleCopyShowsItsNumberAndAnUnknownEmoteNone) {
-  if (HasFatalFailure()) return;
   const Raid::EmoteInstanceData collectible = Owned("emote_0004", 7);
   Open(&collectible, "emote_0004");
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::EMOTE_DETAILS));
@@ -76,7 +75,6 @@ TEST_F(EmoteDetails, ACollectibleCopyShowsItsNumberAndAnUnknownEmoteNone) {
 }
 
 TEST_F(EmoteDetails, AShopEmoteIsOfferedOnlyToAPlayerWhoCanPayAndLacksIt) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     int soft;
@@ -104,7 +102,6 @@ TEST_F(EmoteDetails, AShopEmoteIsOfferedOnlyToAPlayerWhoCanPayAndLacksIt) {
 }
 
 TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty) {
-  if (HasFatalFailure()) return;
   struct Case {
     Raid::CurrencyType currency;
     std::string price;
@@ -129,7 +126,6 @@ TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty
 }
 
 TEST_F(EmoteDetails, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
-  if (HasFatalFailure()) return;
   Player().m_SoftCurrency = 1250;
   Open(nullptr);
   backend_.Once("PUT", kRoute, ScriptedReply::Success({{"m_DefId", kShopEmote}}));
@@ -144,7 +140,6 @@ TEST_F(EmoteDetails, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
 }
 
 TEST_F(EmoteDetails, AFailedPurchaseShowsItsCodesTextAndOffersTheButtonAgain) {
-  if (HasFatalFailure()) return;
   Player().m_SoftCurrency = 1250;
   Open(nullptr);
   backend_.Once("PUT", kRoute, ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));

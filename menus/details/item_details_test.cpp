@@ -57,7 +57,6 @@ class ItemDetails : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(ItemDetails, TheRatingLineShowsOnlyForARatedPowerOpenedToShowIt) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* power;
     bool showElo;
@@ -79,7 +78,6 @@ TEST_F(ItemDetails, TheRatingLineShowsOnlyForARatedPowerOpenedToShowIt) {
 }
 
 TEST_F(ItemDetails, TheModesLineNamesWhereThePowerCanBeUsed) {
-  if (HasFatalFailure()) return;
   struct Case {
     Mode mode;
     std::vector<std::string> raids;
@@ -106,7 +104,6 @@ TEST_F(ItemDetails, TheModesLineNamesWhereThePowerCanBeUsed) {
 }
 
 TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
-  if (HasFatalFailure()) return;
   const PowerDef& power = Stored("power_0005");
   driver_.Mark();
   Open(power, true);
@@ -118,7 +115,6 @@ TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
 }
 
 TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardTakesThePower) {
-  if (HasFatalFailure()) return;
   const PowerDef& power = Stored("power_0005");
   EXPECT_FALSE(Card3D().GetObject().ActiveSelf()) << "hidden until the details show a power";
   Popups().ShowPopupItemDetails(&power, true);

@@ -1,5 +1,5 @@
-// The perk details popup on the loaded menus: the card of a rune perk, the
-// keywords of an item perk, and the unlock progress.
+// The perk details popup on its own: the card of a rune perk, the keywords
+// of an item perk, and the unlock progress.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +19,8 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/details/perk_details_layout.h"
 #include "menus/details/popup_perk_details_handler.h"
-#include "menus/testing/hero_details_fixture.h"
+#include "menus/testing/popup_fixture.h"
+#include "model/player/hero_id.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/combat/skill.h"
@@ -34,14 +35,16 @@ using Unlock = HeroVariantDef::HeroPerkUnlockInfo;
 // A rare rune perk of skill_0005.
 constexpr const char* kRunePerk = "perk_0010";
 
-class PerkDetails : public menus_testing::HeroDetailsFixture {
+class PerkDetails : public menus_testing::PopupFixture {
  protected:
   // The player holds hero_0005, whose skill the rune perk changes.
   void SetUp() override {
-    nlohmann::json player = WithHeroes();
-    player["m_Heroes"].push_back(Copy("d-classic", "hero_0005_variant_01", 4));
-    player["m_HeroData"]["hero_0005"] = Selected("d-classic", "hero_0005_variant_01");
-    StartOnMenus(player);
+    Raid::SkinInstanceData copy("hero_0005_variant_01", 4);
+    copy.m_Id = "d-classic";
+    Player().m_Heroes.push_back(copy);
+    Player().m_HeroData["hero_0005"].m_Selected = Model::HeroId::FromSkinInstance(copy);
+    AddPopup(ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout);
+    PopupFixture::SetUp();
   }
   static const PerkDef& Perk(const std::string& id) { return GameUtils::GameData().GetPerkById(id); }
   PopupPerkDetailsHandler& Open(const PerkDef& perk, const Unlock* unlock) {
@@ -56,7 +59,6 @@ class PerkDetails : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(PerkDetails, ARunePerkShowsItsSkillWithTheRuneAndLeavesThePlayersCardAlone) {
-  if (HasFatalFailure()) return;
   const PerkDef& perk = Perk(kRunePerk);
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   player.m_SkillData.Remove("skill_0005");
@@ -81,7 +83,6 @@ TEST_F(PerkDetails, ARunePerkShowsItsSkillWithTheRuneAndLeavesThePlayersCardAlon
 }
 
 TEST_F(PerkDetails, TheUnlockTextAndProgressShowAndAStarterPerkHidesOnlyTheBar) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     bool starter;
@@ -113,7 +114,6 @@ TEST_F(PerkDetails, TheUnlockTextAndProgressShowAndAStarterPerkHidesOnlyTheBar) 
 }
 
 TEST_F(PerkDetails, AnItemPerkShowsItsPowersKeywordsInsteadOfACard) {
-  if (HasFatalFailure()) return;
   const PerkDef* item = nullptr;
   for (const std::string id : {"perk_0001", "perk_0005"}) {
     const PerkDef& perk = Perk(id);

@@ -24,7 +24,6 @@
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_next_level_description_handler.h"
-#include "fight/testing/golden_file.h"
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/details/skill_info_containers_handler.h"
@@ -37,6 +36,7 @@
 #include "shell/achievements/achievements_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/skill.h"
+#include "ui/testing/golden_file.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -585,8 +585,8 @@ TEST_F(SkillDetails, ADumpOfACardWithTwoOfItsThreeCopies) {
   const SkillInstance card = Card(kSkill, 3);
   Open(&card);
   driver_.Snapshot("skill_details_dump");
-  fight_testing::ExpectGoldenFile("menus/details/testdata/skill_details_dump.txt",
-                                  menus_testing::DumpOf(harness_.GetEngine(), "/SKILL_DETAILS(Clone)/"));
+  ui_testing::ExpectGoldenFile("menus/details/testdata/skill_details_dump.txt",
+                               menus_testing::DumpOf(harness_.GetEngine(), "/SKILL_DETAILS(Clone)/"));
 }
 
 }  // namespace

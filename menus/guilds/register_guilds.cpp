@@ -1,6 +1,8 @@
 #include "menus/guilds/register_guilds.h"
 
 #include "menus/guilds/create_guild_layout.h"
+#include "menus/guilds/guild_panel_layout.h"
+#include "menus/section_registry.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 
@@ -8,6 +10,7 @@ namespace menus {
 
 void RegisterGuilds(shell::PersistentManagers& root) {
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::CREATE_GUILD, BuildCreateGuildLayout);
+  RegisterSection(root.GetEngine(), SECTIONS::GUILD, BuildGuildPanelLayout);
 }
 
 }  // namespace menus

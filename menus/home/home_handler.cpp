@@ -29,6 +29,7 @@
 #include "shell/root/match_control.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_options.h"
@@ -88,29 +89,6 @@ int LootCount(const Model::PlayerData* player) {
 
 HomeHandler::HomeHandler() { RegisterCalls(); }
 
-HomeHandler::HomeHandler(const HomeHandler& other)
-    : engine::Component(other),
-      m_TreasureRoomButton(other.m_TreasureRoomButton),
-      m_PlayButton(other.m_PlayButton),
-      m_BattlePassButton(other.m_BattlePassButton),
-      m_QuestButton(other.m_QuestButton),
-      m_DioramaImage(other.m_DioramaImage),
-      m_ProgressionButton(other.m_ProgressionButton),
-      m_RaidButton(other.m_RaidButton),
-      m_ELOProgressBar(other.m_ELOProgressBar),
-      m_LootButton(other.m_LootButton),
-      m_ChestImageLootButton(other.m_ChestImageLootButton),
-      m_CurrentArenaText(other.m_CurrentArenaText),
-      m_CompletedText(other.m_CompletedText),
-      m_TrophiesIcon(other.m_TrophiesIcon),
-      m_SkullIcon(other.m_SkullIcon),
-      m_SkullBarHandler(other.m_SkullBarHandler),
-      m_PlayModes(other.m_PlayModes),
-      m_TutorialForeground(other.m_TutorialForeground),
-      m_TutorialForeground2(other.m_TutorialForeground2) {
-  RegisterCalls();
-}
-
 void HomeHandler::RegisterCalls() {
   RegisterCall("OnPlayButtonClicked", &HomeHandler::OnPlayButtonClicked);
   RegisterCall("OnRaidButtonClicked", &HomeHandler::OnRaidButtonClicked);
@@ -161,7 +139,7 @@ void HomeHandler::SetCurrentProgression(bool refreshSnapshot) {
     completed->GetObject().SetActive(atTop);
     completed->SetText(std::to_string(player->m_ELO) + " " + kTrophySprite);
   }
-  if (ui::ImageProgressBarHandler* bar = m_ELOProgressBar.Get()) bar->GetObject().SetActive(!atTop);
+  ui::kit::SetShown(m_ELOProgressBar, !atTop);
   const std::vector<Arena>* arenas = Arenas();
   const int season = player->m_StatsSeason.m_PVPMaxTrophies;
   if (league == -1 || season < league) {
@@ -169,7 +147,7 @@ void HomeHandler::SetCurrentProgression(bool refreshSnapshot) {
     const int n = arenas != nullptr ? static_cast<int>(arenas->size()) : 0;
     if (i < 0 || i >= n) return;
     const Arena& arena = (*arenas)[static_cast<std::size_t>(i)];
-    if (engine::Label* text = m_CurrentArenaText.Get()) text->SetText(GameUtils::GetTranslation(arena.m_Name));
+    ui::kit::SetText(m_CurrentArenaText, GameUtils::GetTranslation(arena.m_Name));
     const float minimum = static_cast<float>(arena.m_StartingELO);
     const float maximum =
         static_cast<float>(i == n - 1 ? league : (*arenas)[static_cast<std::size_t>(i + 1)].m_StartingELO);
@@ -178,7 +156,7 @@ void HomeHandler::SetCurrentProgression(bool refreshSnapshot) {
                     ui::ImageProgressBarHandler::ProgressTextType::PROGRESS_AND_MAX, "", "%", minimum);
     }
   } else if (arenas != nullptr && !arenas->empty()) {
-    if (engine::Label* text = m_CurrentArenaText.Get()) text->SetText(GameUtils::GetTranslation(arenas->back().m_Name));
+    ui::kit::SetText(m_CurrentArenaText, GameUtils::GetTranslation(arenas->back().m_Name));
   }
 }
 
@@ -238,7 +216,7 @@ void HomeHandler::SetBackgroundImage() {
     if (engine::AspectFitter* fitter = CameraBackgroundFitter(*persistentUi))
       fitter->SetAspectRatio(kArenaBackgroundRatio);
   }
-  if (engine::Image* diorama = m_DioramaImage.Get()) diorama->SetSprite(arena.m_Diorama);
+  ui::kit::SetSprite(m_DioramaImage, arena.m_Diorama);
 }
 
 void HomeHandler::SetLootButtonActive(bool active) {

@@ -26,8 +26,9 @@ namespace menus {
 class PlayModeHandler;
 class SkullBarHandler;
 
-class HomeHandler : public engine::Component {
- public:
+// The handles the home layout fills, in one value: the handler's copy (a
+// template's instance) copies every one of them.
+struct HomeRefs {
   engine::Ref<engine::Object> m_TreasureRoomButton;
   engine::Ref<engine::Object> m_PlayButton;
   engine::Ref<engine::Object> m_BattlePassButton;
@@ -47,9 +48,11 @@ class HomeHandler : public engine::Component {
   // The dimming layers the menus tutorial shows over the home screen.
   engine::Ref<engine::Object> m_TutorialForeground;
   engine::Ref<engine::Object> m_TutorialForeground2;
+};
 
+class HomeHandler : public engine::Component, public HomeRefs {
+ public:
   HomeHandler();
-  HomeHandler(const HomeHandler& other);
 
   void Setup(bool firstEntry);
   void SetCurrentProgression(bool refreshSnapshot);

@@ -8,9 +8,10 @@
 
 #include "core/text/text_table.h"
 #include "core/text/translation.h"
+#include "menus/news/news_layouts.h"
 #include "menus/news/news_text.h"
 #include "menus/news/popup_patch_notes_handler.h"
-#include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -63,15 +64,13 @@ TEST(NewsText, HeaderEntriesAndTheirSeparators) {
   }
 }
 
-class PatchNotesPopup : public menus_testing::MenusShellFixture {
+class PatchNotesPopup : public menus_testing::PopupFixture {
  protected:
   static constexpr const char* kRoute = "news/patch-notes/1.0.0";
 
   void SetUp() override {
-    // The notes of this version were seen: the menus queue no patch notes,
-    // so each test opens them itself.
-    harness_->GetPrefs().SetString("lastVersion", harness_->GetDevice().appVersion);
-    StartOnMenus();
+    AddPopup(ui::PopupKind::PATCH_NOTES, BuildPatchNotesPopupLayout);
+    PopupFixture::SetUp();
   }
   void Open() {
     Popups().ShowPopup(ui::PopupKind::PATCH_NOTES);
@@ -93,7 +92,6 @@ class PatchNotesPopup : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(PatchNotesPopup, ASlowAnswerWaitsInThePopupAndServesEveryLaterOpening) {
-  if (HasFatalFailure()) return;
   backend_.Once("GET", kRoute,
                 local_backend::ScriptedReply::Success({{"build", "1.0.0"}, {"patchNotes", "Slow notes"}}).After(600));
   Open();
@@ -113,7 +111,6 @@ TEST_F(PatchNotesPopup, ASlowAnswerWaitsInThePopupAndServesEveryLaterOpening) {
 }
 
 TEST_F(PatchNotesPopup, AFailureOrAnAnswerWithoutNotesIsAskedAgainAtTheNextOpening) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     local_backend::ScriptedReply reply;

@@ -79,7 +79,6 @@ class SeasonCountdown : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(SeasonCountdown, TheSeasonsEndWithOrWithoutItsHeader) {
-  if (HasFatalFailure()) return;
   // Half a minute more, which the frames of the test do not use up.
   ServerClockAt(kSeasonEnd - 2 * kDay - 14 * kHour - 30 * kSecond);
   EXPECT_EQ(Text(Countdown(Type::SEASON, true)), Tr("MISC/TID_ENDS_IN") + ": 2d 14h");
@@ -96,7 +95,6 @@ TEST_F(SeasonCountdown, TheSeasonsEndWithOrWithoutItsHeader) {
 }
 
 TEST_F(SeasonCountdown, ATournamentCountsToItsStartThenToItsEnd) {
-  if (HasFatalFailure()) return;
   const std::int64_t start = ServerNowMs(harness_.GetEngine()) + 90 * kSecond;
   CurrentTournament(start, start + 2 * kHour);
   DisplaySeasonTime& countdown = Countdown(Type::EVENT, true);
@@ -109,7 +107,6 @@ TEST_F(SeasonCountdown, ATournamentCountsToItsStartThenToItsEnd) {
 }
 
 TEST_F(SeasonCountdown, TheLastSecondReadsZeroAndTheNextRefreshHidesTheLabel) {
-  if (HasFatalFailure()) return;
   ServerClockAt(kSeasonEnd - kSecond / 2);
   DisplaySeasonTime& countdown = Countdown(Type::SEASON, false);
   EXPECT_EQ(Text(countdown), "0s");
@@ -120,7 +117,6 @@ TEST_F(SeasonCountdown, TheLastSecondReadsZeroAndTheNextRefreshHidesTheLabel) {
 }
 
 TEST_F(SeasonCountdown, TheBattlePassCountsToItsEndInWholeSeconds) {
-  if (HasFatalFailure()) return;
   auto& server = engine::testing::The(net::CurrentServerDataManager());
   auto battlePass = std::make_shared<Model::QXBattlePassData>();
   battlePass->m_EndDate = Model::DateTimeOffset::FromUnixMs(kSeasonEnd + 750);
@@ -137,7 +133,6 @@ TEST_F(SeasonCountdown, TheBattlePassCountsToItsEndInWholeSeconds) {
 }
 
 TEST_F(SeasonCountdown, LabelsWithNothingToCountToStayQuiet) {
-  if (HasFatalFailure()) return;
   // No tournament: hidden, no refresh running.
   engine::testing::The(net::CurrentServerDataManager()).m_CurrentTournament.reset();
   DisplaySeasonTime& event = Countdown(Type::EVENT, true);

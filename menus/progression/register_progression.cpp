@@ -1,7 +1,9 @@
 #include "menus/progression/register_progression.h"
 
+#include "menus/progression/road/progression_layout.h"
 #include "menus/progression/season/season_popup_layouts.h"
 #include "menus/progression/widgets/end_match_widget_templates.h"
+#include "menus/section_registry.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 
@@ -11,6 +13,7 @@ void RegisterProgression(shell::PersistentManagers& root) {
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout);
   RegisterEndMatchWidgetTemplates(root.GetEngine());
+  RegisterSection(root.GetEngine(), SECTIONS::PROGRESSION, BuildProgressionSection);
 }
 
 }  // namespace menus

@@ -24,10 +24,12 @@
 #include "model/player/player_data.h"
 #include "model/rewards/reward_models.h"
 #include "net/endpoints/battlepass_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -360,26 +362,14 @@ void PopupQuestsHandler::PurchaseQuest() { engine::StartTask(*this, PurchaseQues
 
 engine::Task PopupQuestsHandler::PurchaseQuestTask() {
   m_PurchaseInProcess = true;
-  GameUtils::BlockInput(true);
-  inputBlocked_ = true;
-  engine::Ref<PopupQuestsHandler> self(this);
-  net::BattlepassApi::PurchaseQuests(
-      [self](const net::BattlepassApi::UpdateReply* reply) {
-        PopupQuestsHandler* popup = self.Get();
-        if (popup == nullptr) return;
-        if (reply == nullptr || !reply->IsSuccess() || !reply->payload || !reply->payload->battlepassState) {
-          popup->OnPurchaseQuestFailed(reply != nullptr && !reply->IsSuccess() ? reply->code
-                                                                               : BackendResponseCode::INTERNAL_ERROR);
-          return;
-        }
-        popup->OnPurchaseQuestSucceeded(*reply->payload);
-      },
-      [self](BackendResponseCode code) {
-        if (PopupQuestsHandler* popup = self.Get()) popup->OnPurchaseQuestFailed(code);
-      });
-  co_await engine::Until([this] { return !m_PurchaseInProcess; });
-  inputBlocked_ = false;
-  GameUtils::BlockInput(false);
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(net::BattlepassApi::PurchaseQuests());
+  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
+    OnPurchaseQuestSucceeded(*update);
+  } else {
+    OnPurchaseQuestFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+  }
+  block.Release();
   SetupBattlePassQuests();
 }
 
@@ -415,11 +405,6 @@ void PopupQuestsHandler::OnQuestClaimed(int /*experience*/) {
 bool PopupQuestsHandler::ClosePopup(bool byManager, bool runDefault) {
   OnTasksButtonClicked();
   return PopupHandler::ClosePopup(byManager, runDefault);
-}
-
-void PopupQuestsHandler::OnDestroyed() {
-  if (inputBlocked_) GameUtils::BlockInput(false);
-  inputBlocked_ = false;
 }
 
 }  // namespace menus

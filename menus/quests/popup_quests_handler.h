@@ -85,7 +85,6 @@ class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup {
   void OnQuestClaimed(int experience);
   void UpdateTimer();
   bool ClosePopup(bool byManager, bool runDefault) override;
-  void OnDestroyed() override;
 
   // "<sprite name=clock> " and the time left until `date`; "0s" for none or a
   // date passed.
@@ -104,7 +103,6 @@ class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup {
   void SetPurchaseButtonLook();
   int32_t QuestPrice() const;
   engine::TaskHandle timer_;
-  bool inputBlocked_ = false;
 };
 
 }  // namespace menus

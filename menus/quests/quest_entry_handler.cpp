@@ -30,10 +30,12 @@
 #include "model/player/player_services.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/endpoints/quests_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
@@ -301,13 +303,18 @@ engine::Task QuestEntryHandler::ClaimQuest(std::string questId) {
     GetEngine().GetJournal().Warning("menus.quests", "no claim for the category of " + questId);
     co_return;
   }
-  GameUtils::BlockInput(true);
-  inputBlocked_ = true;
+  ui::kit::InputBlock block;
   SetClaimInProcess(true);
-  SendQuestClaimRequest(questId);
-  co_await engine::Until([this] { return m_RequestResult != BackendResponseCode::UNDEFINED; });
-  inputBlocked_ = false;
-  GameUtils::BlockInput(false);
+  if (m_Category == Category::TASK) {
+    Answer(co_await net::Reply(net::QuestsApi::ClaimQuest(questId)), &QuestEntryHandler::OnTaskQuestsResponse);
+  } else if (m_Category == Category::BATTLEPASS) {
+    Answer(co_await net::Reply(net::BattlepassApi::ClaimQuest(questId)),
+           &QuestEntryHandler::OnBattlepassUpdateResponse);
+  } else {
+    Answer(co_await net::Reply(net::QuestsApi::ClaimAchievement(questId)),
+           &QuestEntryHandler::OnAchievementQuestsResponse);
+  }
+  block.Release();
   if (m_RequestResult != BackendResponseCode::SUCCESS) {
     SetClaimInProcess(false);
     co_return;
@@ -326,59 +333,12 @@ engine::Task QuestEntryHandler::ClaimQuest(std::string questId) {
   }
 }
 
-bool QuestEntryHandler::SendQuestClaimRequest(const std::string& questId) {
-  engine::Ref<QuestEntryHandler> self(this);
-  auto failed = [self](BackendResponseCode code) {
-    if (QuestEntryHandler* row = self.Get()) row->OnRequestFailed(code);
-  };
-  switch (m_Category) {
-    case Category::TASK:
-      net::QuestsApi::ClaimQuest(
-          questId,
-          [self](const net::QuestsApi::TaskReply* reply) {
-            QuestEntryHandler* row = self.Get();
-            if (row == nullptr) return;
-            if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-              row->OnRequestFailed(reply != nullptr && !reply->IsSuccess() ? reply->code
-                                                                           : BackendResponseCode::INTERNAL_ERROR);
-              return;
-            }
-            row->OnTaskQuestsResponse(*reply->payload);
-          },
-          failed);
-      return true;
-    case Category::BATTLEPASS:
-      net::BattlepassApi::ClaimQuest(
-          questId,
-          [self](const net::BattlepassApi::UpdateReply* reply) {
-            QuestEntryHandler* row = self.Get();
-            if (row == nullptr) return;
-            if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-              row->OnRequestFailed(reply != nullptr && !reply->IsSuccess() ? reply->code
-                                                                           : BackendResponseCode::INTERNAL_ERROR);
-              return;
-            }
-            row->OnBattlepassUpdateResponse(*reply->payload);
-          },
-          failed);
-      return true;
-    case Category::ACHIEVEMENT:
-      net::QuestsApi::ClaimAchievement(
-          questId,
-          [self](const net::QuestsApi::AchievementReply* reply) {
-            QuestEntryHandler* row = self.Get();
-            if (row == nullptr) return;
-            if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-              row->OnRequestFailed(reply != nullptr && !reply->IsSuccess() ? reply->code
-                                                                           : BackendResponseCode::INTERNAL_ERROR);
-              return;
-            }
-            row->OnAchievementQuestsResponse(*reply->payload);
-          },
-          failed);
-      return true;
-    default:
-      return false;
+template <class R, class Payload>
+void QuestEntryHandler::Answer(const net::BackendReply<R>& reply, void (QuestEntryHandler::*apply)(const Payload&)) {
+  if (const Payload* payload = reply.Success()) {
+    (this->*apply)(*payload);
+  } else {
+    OnRequestFailed(reply.code);
   }
 }
 
@@ -472,64 +432,25 @@ void QuestEntryHandler::OnReroll() {
   engine::StartTask(*this, RerollQuest(*m_QuestId));
 }
 
-bool QuestEntryHandler::SendRerollRequest(const std::string& questId) {
-  engine::Ref<QuestEntryHandler> self(this);
-  auto failed = [self](BackendResponseCode code) {
-    if (QuestEntryHandler* row = self.Get()) row->OnRequestFailed(code);
-  };
-  if (m_Category == Category::TASK) {
-    net::QuestsApi::RerollQuest(
-        questId,
-        [self](const net::QuestsApi::TaskReply* reply) {
-          QuestEntryHandler* row = self.Get();
-          if (row == nullptr) return;
-          if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-            row->OnRequestFailed(reply != nullptr && !reply->IsSuccess() ? reply->code
-                                                                         : BackendResponseCode::INTERNAL_ERROR);
-            return;
-          }
-          row->OnTaskQuestsResponse(*reply->payload);
-        },
-        failed);
-    return true;
-  }
-  if (m_Category == Category::BATTLEPASS) {
-    net::BattlepassApi::RerollQuest(
-        questId,
-        [self](const net::BattlepassApi::UpdateReply* reply) {
-          QuestEntryHandler* row = self.Get();
-          if (row == nullptr) return;
-          if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-            row->OnRequestFailed(reply != nullptr && !reply->IsSuccess() ? reply->code
-                                                                         : BackendResponseCode::INTERNAL_ERROR);
-            return;
-          }
-          row->OnBattlepassUpdateResponse(*reply->payload);
-        },
-        failed);
-    return true;
-  }
-  GetEngine().GetJournal().Error("menus.quests", "Trying to reroll a achievement quest " + questId);
-  return false;
-}
-
 engine::Task QuestEntryHandler::RerollQuest(std::string questId) {
   m_RequestResult = BackendResponseCode::UNDEFINED;
   if (m_Category != Category::TASK && m_Category != Category::BATTLEPASS) {
-    SendRerollRequest(questId);
+    GetEngine().GetJournal().Error("menus.quests", "Trying to reroll a achievement quest " + questId);
     co_return;
   }
-  GameUtils::BlockInput(true);
-  inputBlocked_ = true;
+  ui::kit::InputBlock block;
   if (engine::UiGroup* group = m_CanvasGroup.Get()) {
     group->SetInteractable(false);
     group->SetBlocksHits(false);
   }
-  SendRerollRequest(questId);
-  co_await engine::Until([this] { return m_RequestResult != BackendResponseCode::UNDEFINED; });
-  inputBlocked_ = false;
+  if (m_Category == Category::TASK) {
+    Answer(co_await net::Reply(net::QuestsApi::RerollQuest(questId)), &QuestEntryHandler::OnTaskQuestsResponse);
+  } else {
+    Answer(co_await net::Reply(net::BattlepassApi::RerollQuest(questId)),
+           &QuestEntryHandler::OnBattlepassUpdateResponse);
+  }
   if (m_RequestResult != BackendResponseCode::SUCCESS) {
-    GameUtils::BlockInput(false);
+    block.Release();
     if (engine::UiGroup* group = m_CanvasGroup.Get()) {
       group->SetInteractable(true);
       group->SetBlocksHits(true);
@@ -537,7 +458,7 @@ engine::Task QuestEntryHandler::RerollQuest(std::string questId) {
     co_return;
   }
   ui::kit::SetShown(m_ContainerHoveredClaimVisuals, false);
-  GameUtils::BlockInput(false);
+  block.Release();
   if (engine::Animator* animator = m_Animator.Get()) {
     animator->SetTrigger(kRerollTrigger);
   } else {
@@ -557,11 +478,6 @@ void QuestEntryHandler::OnAnimationRerollEnded() {
   } else {
     owner->Setup(m_Category == Category::ACHIEVEMENT);
   }
-}
-
-void QuestEntryHandler::OnDestroyed() {
-  if (inputBlocked_) GameUtils::BlockInput(false);
-  inputBlocked_ = false;
 }
 
 }  // namespace menus

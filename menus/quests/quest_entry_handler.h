@@ -42,6 +42,11 @@ class BattlepassUpdateResponse;
 class TaskQuestsResponse;
 }  // namespace Model
 
+namespace net {
+template <class R>
+class BackendReply;
+}  // namespace net
+
 namespace menus {
 
 class PopupQuestsHandler;
@@ -114,7 +119,6 @@ class QuestEntryHandler : public engine::Component,
   void OnPointerExit(engine::PointerEvent& event) override;
   // The row's press: a claim, on an interactable row.
   void OnPointerClick();
-  void OnDestroyed() override;
 
   // The row of rewards for `elo`: row 0 below every threshold.
   static int RewardRowForElo(const QuestDef& quest, int elo);
@@ -125,9 +129,10 @@ class QuestEntryHandler : public engine::Component,
   engine::SpritePtr GetRewardSprite(Raid::ItemType type, const std::string& id) const;
   engine::Task ClaimQuest(std::string questId);
   engine::Task RerollQuest(std::string questId);
-  // False when the category has no request: the claim ends at once.
-  bool SendQuestClaimRequest(const std::string& questId);
-  bool SendRerollRequest(const std::string& questId);
+  // A claim's or a reroll's answer: its payload to `apply`, else its code
+  // to the failure.
+  template <class R, class Payload>
+  void Answer(const net::BackendReply<R>& reply, void (QuestEntryHandler::*apply)(const Payload&));
   void OnTaskQuestsResponse(const Model::TaskQuestsResponse& response);
   void OnBattlepassUpdateResponse(const Model::BattlepassUpdateResponse& response);
   void OnAchievementQuestsResponse(const Model::AchievementQuestsResponse& response);
@@ -136,7 +141,6 @@ class QuestEntryHandler : public engine::Component,
 
   std::optional<std::string> m_QuestId;
   Raid::QuestCategory m_Category = Raid::QuestCategory::TASK;
-  bool inputBlocked_ = false;
 };
 
 }  // namespace menus

@@ -183,7 +183,6 @@ class RankingPopups : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(RankingPopups, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRaidEntryThePveTabAlone) {
-  if (HasFatalFailure()) return;
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({10, 5}, 0.2f, 0.2f)));
   ASSERT_TRUE(driver_.Tap(HeaderControls::kOptions));
   driver_.Mark();
@@ -226,7 +225,6 @@ TEST_F(RankingPopups, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRaidEntryTheP
 }
 
 TEST_F(RankingPopups, ThePvpBoardShowsEveryEntryInOrderWithTheOwnRowMarked) {
-  if (HasFatalFailure()) return;
   OpenRanking();
   ASSERT_TRUE(PvpRowsBecome(3));
   const std::vector<ShownRow> expected = {
@@ -251,7 +249,6 @@ TEST_F(RankingPopups, ThePvpBoardShowsEveryEntryInOrderWithTheOwnRowMarked) {
 }
 
 TEST_F(RankingPopups, OneRequestServesEveryShowingUntilANewerBoardIsAnnounced) {
-  if (HasFatalFailure()) return;
   Announce("m_LastPVPRanking", kBoardTime, AnnouncedPvpRanking);
   backend_.Once("GET", kPvpRoute, ScriptedReply::Success(MixedBoard()).After(500));
   OpenRanking();
@@ -278,7 +275,6 @@ TEST_F(RankingPopups, OneRequestServesEveryShowingUntilANewerBoardIsAnnounced) {
 }
 
 TEST_F(RankingPopups, AFailedBoardRemovesTheRowsButKeepsTheTimeShown) {
-  if (HasFatalFailure()) return;
   OpenRanking();
   ASSERT_TRUE(PvpRowsBecome(3));
   struct Case {
@@ -330,7 +326,6 @@ TEST_F(RankingPopups, AFailedBoardRemovesTheRowsButKeepsTheTimeShown) {
 }
 
 TEST_F(RankingPopups, ThePlayersLeagueShowsItsDivisionBelowTheTopLeagueOnly) {
-  if (HasFatalFailure()) return;
   struct Case {
     int elo;
     bool division;
@@ -354,7 +349,6 @@ TEST_F(RankingPopups, ThePlayersLeagueShowsItsDivisionBelowTheTopLeagueOnly) {
 }
 
 TEST_F(RankingPopups, TheRaidBatchIsAskedForOnceAndSplitIntoItsZones) {
-  if (HasFatalFailure()) return;
   std::vector<int> scores;
   for (int i = 0; i < 30; ++i) scores.push_back(100 * (i % 10) + i);
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch(scores, 0.2f, 0.2f, 3)));
@@ -385,7 +379,6 @@ TEST_F(RankingPopups, TheRaidBatchIsAskedForOnceAndSplitIntoItsZones) {
 }
 
 TEST_F(RankingPopups, TheHomeRankingButtonsOpenTheArenaOrTheRaidRanking) {
-  if (HasFatalFailure()) return;
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({10, 5}, 0.2f, 0.2f)));
   const PlayModeHandler& picker = engine::testing::The(harness_->FindFirst<PlayModeHandler>(), "the mode picker");
   const auto background = [&](const char* id) {
@@ -422,7 +415,6 @@ TEST_F(RankingPopups, TheHomeRankingButtonsOpenTheArenaOrTheRaidRanking) {
 }
 
 TEST_F(RankingPopups, TheZonesHaveTheirColouredHeadersAndThePlayersOwnRowIsPinnedAboveThem) {
-  if (HasFatalFailure()) return;
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({}, 0.0f, 0.0f)));
   OpenRanking();
   ASSERT_TRUE(driver_.Tap(C::kPveTab));
@@ -472,7 +464,6 @@ TEST_F(RankingPopups, TheZonesHaveTheirColouredHeadersAndThePlayersOwnRowIsPinne
 }
 
 TEST_F(RankingPopups, ZonesFollowTheFloorsOfTheShares) {
-  if (HasFatalFailure()) return;
   OpenRanking();
   struct Case {
     const char* name;
@@ -500,7 +491,6 @@ TEST_F(RankingPopups, ZonesFollowTheFloorsOfTheShares) {
 }
 
 TEST_F(RankingPopups, BatchRowsNumberEqualScoresInTurnAndMarkTheUsedTickets) {
-  if (HasFatalFailure()) return;
   OpenRanking();
   json batch = Batch({50, 80, 50}, 0.0f, 0.0f, 2);
   batch["m_Players"][0]["m_RaidTickets"] = 0;
@@ -542,7 +532,6 @@ TEST_F(RankingPopups, BatchRowsNumberEqualScoresInTurnAndMarkTheUsedTickets) {
 }
 
 TEST_F(RankingPopups, ABatchErrorIsShownAgainAtEveryShowingWithoutAskingAgain) {
-  if (HasFatalFailure()) return;
   backend_.Always("GET", kPveRoute, ScriptedReply::Code(BackendResponseCode::PVE_BATCH_NOT_FOUND));
   OpenRanking();
   ASSERT_TRUE(driver_.Tap(C::kPveTab));
@@ -561,7 +550,6 @@ TEST_F(RankingPopups, ABatchErrorIsShownAgainAtEveryShowingWithoutAskingAgain) {
 }
 
 TEST_F(RankingPopups, TheInformationPopupOpensOnThePageOfTheTab) {
-  if (HasFatalFailure()) return;
   OpenRanking();
   auto info = [&]() -> PopupRankingInfo& {
     return engine::testing::The(
@@ -622,7 +610,6 @@ class TournamentRanking : public RankingPopups {
 };
 
 TEST_F(TournamentRanking, ThePlayersTrophiesOrThatHeHasNotJoinedAboveTheBoard) {
-  if (HasFatalFailure()) return;
   struct Case {
     std::optional<int> elo;
     std::string trophies;
@@ -651,7 +638,6 @@ TEST_F(TournamentRanking, ThePlayersTrophiesOrThatHeHasNotJoinedAboveTheBoard) {
 }
 
 TEST_F(TournamentRanking, TheAnnouncedBoardIsNotAskedAgainAndAFailureRemovesTheRows) {
-  if (HasFatalFailure()) return;
   Announce("m_LastTournamentRanking", kBoardTime, AnnouncedTournamentRanking);
   PopupRankingTournamentHandler& popup = Open();
   ASSERT_TRUE(Until([&] { return RowsUnder(popup.m_RankingContainer).size() == 3; }));
@@ -685,7 +671,6 @@ TEST_F(TournamentRanking, TheAnnouncedBoardIsNotAskedAgainAndAFailureRemovesTheR
 }
 
 TEST_F(TournamentRanking, WithoutACurrentTournamentTheBoardShowsWithoutItsName) {
-  if (HasFatalFailure()) return;
   engine::testing::The(net::CurrentServerDataManager()).m_CurrentTournament.reset();
   Enter(std::nullopt);
   PopupRankingTournamentHandler& popup = Open();

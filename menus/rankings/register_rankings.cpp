@@ -1,8 +1,8 @@
 #include "menus/rankings/register_rankings.h"
 
-#include "menus/daily_rewards/register_daily_rewards.h"
 #include "menus/header/popup_header.h"
 #include "menus/rankings/ranking_layouts.h"
+#include "menus/section_registry.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 
@@ -14,7 +14,7 @@ void RegisterRankings(shell::PersistentManagers& root) {
   ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout);
   ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout, WithPopupHeader());
   ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout, WithPopupHeader());
-  RegisterDailyRewardsPopup(object);
+  RegisterSection(root.GetEngine(), SECTIONS::BATTLE_TO_MASTER, BuildBattleToMasterSectionLayout);
 }
 
 }  // namespace menus

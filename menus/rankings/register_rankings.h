@@ -1,6 +1,6 @@
 // The rankings' registration: the rankings popup with its PvP and PvE tabs,
-// its information popup and the tournament leaderboard, then the daily
-// rewards popup.
+// its information popup, the tournament leaderboard and the battle-to-master
+// section.
 #pragma once
 
 namespace shell {

@@ -21,23 +21,14 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
-#include "menus/collection/character_details_section.h"
-#include "menus/collection/character_selection_layout.h"
-#include "menus/collection/collection_layout.h"
 #include "menus/collection/hero_details_scene.h"
-#include "menus/guilds/guild_panel_layout.h"
 #include "menus/header/header_layout.h"
-#include "menus/home/events_layout.h"
-#include "menus/home/home_layout.h"
-#include "menus/playmodes/training_grounds_view.h"
-#include "menus/progression/road/progression_layout.h"
 #include "menus/rankings/ranking_layouts.h"
+#include "menus/section_registry.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
 #include "menus/shell/raid_entry_section.h"
-#include "menus/shop/shop_item_section.h"
-#include "menus/shop/shop_layout.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
@@ -75,52 +66,7 @@ bool HasHeader(SECTIONS section) {
 }
 
 void BuildSection(engine::Object& root, SECTIONS section) {
-  switch (section) {
-    case SECTIONS::HOME:
-      BuildHomeLayout(root);
-      BuildTrainingGroundsView(root);
-      return;
-    case SECTIONS::EVENTS:
-      BuildEventsLayout(root);
-      return;
-    case SECTIONS::PROFILE:
-      BuildProfileSection(root);
-      return;
-    case SECTIONS::CHARACTER_DETAILS:
-      BuildCharacterDetailsSection(root);
-      return;
-    case SECTIONS::STORE:
-      BuildShopSection(root);
-      return;
-    case SECTIONS::SHOP_ITEM:
-      root.Add<engine::RectNode>().SetSizeDelta(kScreen);
-      root.Add<ShopItemSection>();
-      return;
-    case SECTIONS::BATTLEPASS:
-      // The frame behind the battle pass screen, which is the BATTLEPASS popup.
-      root.Add<engine::RectNode>().SetSizeDelta(kScreen);
-      return;
-    case SECTIONS::PROGRESSION:
-      BuildProgressionSection(root);
-      return;
-    case SECTIONS::CHARACTER_SELECTION:
-      BuildCharacterSelectionLayout(root);
-      return;
-    case SECTIONS::COLLECTION:
-      BuildCollectionLayout(root);
-      return;
-    case SECTIONS::GUILD:
-      BuildGuildPanelLayout(root);
-      return;
-    case SECTIONS::BATTLE_TO_MASTER:
-      BuildBattleToMasterSectionLayout(root);
-      return;
-    case SECTIONS::RAID_ENTRY:
-      BuildRaidEntrySection(root);
-      return;
-    case SECTIONS::UNDEFINED:
-      return;
-  }
+  if (const SectionLayout* layout = RegisteredSection(root.GetEngine(), section)) (*layout)(root);
 }
 
 // A grey pedestal figure standing in for a hero's 3D model.
@@ -289,6 +235,9 @@ void BuildMenusScene(engine::Scene& scene) {
 }
 
 void RegisterMenusContent(engine::Engine& engine) {
+  // The shell's own sections; every other folder registers its own.
+  RegisterSection(engine, SECTIONS::PROFILE, BuildProfileSection);
+  RegisterSection(engine, SECTIONS::RAID_ENTRY, BuildRaidEntrySection);
   engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
   engine::Assets& assets = engine.Facility<engine::Assets>();
   RegisterOnce(assets, kDesktopHeaderAddress, "menus", BuildDesktopHeaderLayout);

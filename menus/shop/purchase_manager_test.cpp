@@ -85,7 +85,6 @@ class Purchases : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(Purchases, TheSessionKeepsEveryItemAndTheManagerSitsInTheRootsPlace) {
-  if (HasFatalFailure()) return;
   EXPECT_EQ(SessionIds(), (std::vector<std::string>{"fiat", "fiat_soft", "runes", "deal"}))
       << "real-money items stay in the session's list";
   EXPECT_EQ(net::SessionSlotsOf(harness_.GetEngine()).purchases.Get(), &Manager());
@@ -115,7 +114,6 @@ TEST_F(Purchases, TheSessionKeepsEveryItemAndTheManagerSitsInTheRootsPlace) {
 }
 
 TEST_F(Purchases, AClaimAddsItsLinesMarksTheDailySlotAndTakesADisappearingItemOffTheList) {
-  if (HasFatalFailure()) return;
   Model::PlayerData& player = Player();
   Model::ShopItemInstanceData deal;
   deal.m_Id = "deal";
@@ -157,7 +155,6 @@ TEST_F(Purchases, AClaimAddsItsLinesMarksTheDailySlotAndTakesADisappearingItemOf
 }
 
 TEST_F(Purchases, ABundlesLootHoldsItsRewardableLinesAndAddsNoChest) {
-  if (HasFatalFailure()) return;
   const std::size_t chests = Player().m_Chests.size();
   const Raid::Loot loot = PurchaseManager::CreateLootFromShopItem(
       {Line(Type::HARD_CURRENCY, 500), Line(Type::CHEST, 3, "chest_0002"), Line(Type::SKILL_COPY, 2, "skill_0010")},
@@ -177,7 +174,6 @@ TEST_F(Purchases, ABundlesLootHoldsItsRewardableLinesAndAddsNoChest) {
 }
 
 TEST_F(Purchases, BuyingByIdSendsThePriceCurrencySpendsOnceAndClaimsOnce) {
-  if (HasFatalFailure()) return;
   Model::PlayerData& player = Player();
   const int soft = player.m_SoftCurrency;
   const int hard = player.m_HardCurrency;
@@ -202,7 +198,6 @@ TEST_F(Purchases, BuyingByIdSendsThePriceCurrencySpendsOnceAndClaimsOnce) {
 }
 
 TEST_F(Purchases, AFailedOrUnknownPurchaseReportsItsTextAndChangesNothing) {
-  if (HasFatalFailure()) return;
   Model::PlayerData& player = Player();
   const int soft = player.m_SoftCurrency;
   const int hard = player.m_HardCurrency;

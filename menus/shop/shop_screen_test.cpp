@@ -178,7 +178,6 @@ class ShopScreen : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   EXPECT_EQ(View().GetCurrentTab(), ShopSection::FEATURED);
   EXPECT_EQ(SlotNames(ShopSection::FEATURED), std::vector<std::string>{"Slot bundle"});
@@ -222,7 +221,6 @@ TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
 }
 
 TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDealsAndAnEmptyTabSaysSo) {
-  if (HasFatalFailure()) return;
   auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
   for (auto& item : *response.m_ShopItems) item.m_FeaturedSize = Model::ShopItemInstanceData::ShopItemSize::UNDEFINED;
   std::erase_if(*response.m_ShopItems,
@@ -237,7 +235,6 @@ TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDealsAndAnEmptyTabS
 }
 
 TEST_F(ShopScreen, AnEmptyFeaturedRowIsAsWideAsAnyEmptyTabAndKeepsItsTitleOnOneLine) {
-  if (HasFatalFailure()) return;
   auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
   std::erase_if(*response.m_ShopItems,
                 [](const auto& item) { return item.m_Type == Model::ShopItemInstanceData::ShopItemType::OFFERS; });
@@ -251,7 +248,6 @@ TEST_F(ShopScreen, AnEmptyFeaturedRowIsAsWideAsAnyEmptyTabAndKeepsItsTitleOnOneL
 }
 
 TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
-  if (HasFatalFailure()) return;
   const std::string player = Player().GetPlayerId();
   engine::Prefs& prefs = harness_->GetPrefs();
   // The first log-in of a day shows the gift even after a visit.
@@ -282,7 +278,6 @@ TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
 }
 
 TEST_F(ShopScreen, TheFreeBadgesFitTheirWordOnOneLineWithinTheirButtonOrTile) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   const ToDoHandler& shopBadge = engine::testing::The(View().m_FreeToDo.Get());
   const ToDoHandler& tileBadge = engine::testing::The(Tile("gift").m_FreeToDo.Get());
@@ -338,7 +333,6 @@ engine::Rect TextBox(const engine::DrawItem& item, const engine::Label& label) {
 // purchase section's top row; the daily deals' title leaves its free-gift
 // badge clear.
 TEST_F(ShopScreen, EveryTabAndBalanceButtonsCaptionFitsItsButton) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
@@ -370,7 +364,6 @@ TEST_F(ShopScreen, EveryTabAndBalanceButtonsCaptionFitsItsButton) {
 }
 
 TEST_F(ShopScreen, ABalanceEqualToThePriceBuysSpendsOnceAndReturnsToTheStore) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot runes_exact"));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
@@ -393,7 +386,6 @@ TEST_F(ShopScreen, ABalanceEqualToThePriceBuysSpendsOnceAndReturnsToTheStore) {
 }
 
 TEST_F(ShopScreen, AShortBalanceShowsRedClickableAndOpensTheBalancePopupWithoutARequest) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot crystals_dear"));
   const std::string price = driver_.Text(P::kPrimaryPay);
@@ -416,7 +408,6 @@ TEST_F(ShopScreen, AShortBalanceShowsRedClickableAndOpensTheBalancePopupWithoutA
 }
 
 TEST_F(ShopScreen, APurchaseNotificationOfAListedItemClaimsItAndRefreshesItsSlots) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   SlotShopItemHandler& tile = Tile("crystals_dear");
   tile.m_EnableButton = false;
@@ -438,7 +429,6 @@ TEST_F(ShopScreen, APurchaseNotificationOfAListedItemClaimsItAndRefreshesItsSlot
 }
 
 TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot daily_0"));
   ASSERT_TRUE(Pay());
@@ -451,7 +441,6 @@ TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
 }
 
 TEST_F(ShopScreen, AnOwnedItemSaysSoAndAClickOnlyRemindsThePlayer) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* id;
     std::string price;
@@ -483,7 +472,6 @@ TEST_F(ShopScreen, AnOwnedItemSaysSoAndAClickOnlyRemindsThePlayer) {
 }
 
 TEST_F(ShopScreen, AFailedPurchaseShowsTheCodesTextKeepsTheBalanceAndFreesTheSlot) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot runes_exact"));
   shop_.ScriptNext(local_backend::ShopRoutes::kItemRoute,
@@ -502,7 +490,6 @@ TEST_F(ShopScreen, AFailedPurchaseShowsTheCodesTextKeepsTheBalanceAndFreesTheSlo
 }
 
 TEST_F(ShopScreen, BackDuringARequestDoesNothing) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot runes_exact"));
   local_backend::ScriptedReply slow = local_backend::ScriptedReply::Success(json::object());
@@ -518,7 +505,6 @@ TEST_F(ShopScreen, BackDuringARequestDoesNothing) {
 }
 
 TEST_F(ShopScreen, TheContentsTextShowsUnlessItsLastLineIsOneItCannotDescribe) {
-  if (HasFatalFailure()) return;
   using Line = Model::ShopItemInstanceData::ShopItem;
   using Type = Raid::ItemType;
   const Line soft{std::nullopt, 500, Type::SOFT_CURRENCY};
@@ -552,7 +538,6 @@ TEST_F(ShopScreen, TheContentsTextShowsUnlessItsLastLineIsOneItCannotDescribe) {
 }
 
 TEST_F(ShopScreen, ABoughtBundleOpensInTheTreasureRoomUnderTheDefaultChest) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   const std::size_t chests = Player().m_Chests.size();
   ASSERT_TRUE(OpenItem("Slot bundle"));
@@ -571,7 +556,6 @@ TEST_F(ShopScreen, ABoughtBundleOpensInTheTreasureRoomUnderTheDefaultChest) {
 }
 
 TEST_F(ShopScreen, ThePurchaseSectionShowsEachPriceAsItsCurrencyReadsIt) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   struct Case {
     const char* slot;
@@ -598,7 +582,6 @@ TEST_F(ShopScreen, ThePurchaseSectionShowsEachPriceAsItsCurrencyReadsIt) {
 }
 
 TEST_F(ShopScreen, TheMarketplaceSlotOpensTheTokenShopClearsItsBadgeAndReportsAFailedMark) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   // Outside web3 builds the tab places no marketplace slot: this one is
   // made from the tab's own template.
@@ -625,7 +608,6 @@ TEST_F(ShopScreen, TheMarketplaceSlotOpensTheTokenShopClearsItsBadgeAndReportsAF
 }
 
 TEST_F(ShopScreen, ABoughtItemThatDisappearsHasNoSlotAtTheNextBuild) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot once"));
   ASSERT_TRUE(Pay());
@@ -636,7 +618,6 @@ TEST_F(ShopScreen, ABoughtItemThatDisappearsHasNoSlotAtTheNextBuild) {
 }
 
 TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton) {
-  if (HasFatalFailure()) return;
   Model::ShopItemInstanceData card;
   card.m_Id = "card";
   card.m_Type = Model::ShopItemInstanceData::ShopItemType::OFFERS;
@@ -663,7 +644,6 @@ TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton)
 }
 
 TEST_F(ShopScreen, WithoutServerDataTheShopGivesUpWithAWarningAndTakesInputBack) {
-  if (HasFatalFailure()) return;
   net::ServerDataManager& serverData = engine::testing::The(net::CurrentServerDataManager());
   serverData.m_CurrentState = net::ServerDataState::LOADING;
   Shell().SetStoreSection(ShopTab::FEATURED);
@@ -676,7 +656,6 @@ TEST_F(ShopScreen, WithoutServerDataTheShopGivesUpWithAWarningAndTakesInputBack)
 }
 
 TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   engine::ScrollView& scroll = engine::testing::The(View().m_ScrollRect.Get());
   scroll.SetHorizontalNormalizedPosition(Tab(ShopSection::CHESTS).m_TabPosition + 0.01f);
@@ -715,7 +694,6 @@ void AddToSessionList(const Model::ShopItemInstanceData& item) {
 // span it at its top and bottom, and all of it lies on the screen, under
 // its tab's title.
 TEST_F(ShopScreen, ATilesPartsFillTheRectangleItsTabGivesIt) {
-  if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;
   // An offer that is not BIG takes a medium tile on the featured tab.
   AddToSessionList(Item("featured_chest", Type::OFFERS, "SOFT", 70.0f, {{"chest_0002", 1, Raid::ItemType::CHEST}}));
@@ -769,7 +747,6 @@ TEST_F(ShopScreen, ATilesPartsFillTheRectangleItsTabGivesIt) {
 }
 
 TEST_F(ShopScreen, ASingleSkinChestOrCurrencyLineShowsItsModelCameraAndRarityEffectUntilTheSectionCloses) {
-  if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;
   AddToSessionList(
       Item("skin_small", Type::SKINS, "SOFT", 200.0f, {{"hero_0008_variant_02", 1, Raid::ItemType::ASPECT}}));
@@ -830,7 +807,6 @@ TEST_F(ShopScreen, ASingleSkinChestOrCurrencyLineShowsItsModelCameraAndRarityEff
 }
 
 TEST_F(ShopScreen, ATurnableModelGetsTheDragSurfaceAndAModelArrivingAfterTheCloseIsReleased) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot skin_tolk"));
   harness_.Step(3);
@@ -856,7 +832,6 @@ TEST_F(ShopScreen, ATurnableModelGetsTheDragSurfaceAndAModelArrivingAfterTheClos
 }
 
 TEST_F(ShopScreen, ASkillCardShowsThePlayersCopiesTowardsItsNextLevel) {
-  if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;
   AddToSessionList(Item("card", Type::OFFERS, "SOFT", 100.0f, {{"skill_0010", 2, Raid::ItemType::SKILL_COPY}}));
   ASSERT_TRUE(OpenStore());
@@ -903,7 +878,6 @@ TEST_F(ShopScreen, ASkillCardShowsThePlayersCopiesTowardsItsNextLevel) {
 }
 
 TEST_F(ShopScreen, TheBalanceButtonsOpenTheirStoreTabsAndHomeLeavesTheShop) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   struct Case {
     const char* name;
@@ -948,7 +922,6 @@ TEST_F(ShopScreen, TheBalanceButtonsOpenTheirStoreTabsAndHomeLeavesTheShop) {
 }
 
 TEST_F(ShopScreen, ATileLightsUnderThePointerUnlessLockedAndShowsItsOwnPicture) {
-  if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;
   Model::ShopItemInstanceData festival =
       Item("festival", Type::CURRENCY, "SOFT", 40.0f, {{"", 600, Raid::ItemType::SOFT_CURRENCY}});
@@ -969,7 +942,6 @@ TEST_F(ShopScreen, ATileLightsUnderThePointerUnlessLockedAndShowsItsOwnPicture) 
 }
 
 TEST_F(ShopScreen, ATileShowsItsBigOrSmallPictureByItsFirstLine) {
-  if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;
   Model::ShopItemInstanceData festival =
       Item("festival", Type::CURRENCY, "SOFT", 40.0f, {{"", 600, Raid::ItemType::SOFT_CURRENCY}});
@@ -1011,7 +983,6 @@ TEST_F(ShopScreen, ATileShowsItsBigOrSmallPictureByItsFirstLine) {
 }
 
 TEST_F(ShopScreen, ASkinTilesPreviewButtonPlaysThePreviewWithoutOpeningThePurchase) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   View().SkinsTab();
   ASSERT_TRUE(Until([&] { return !View().m_IsAutoScrolling; }));
@@ -1039,7 +1010,6 @@ TEST_F(ShopScreen, ASkinTilesPreviewButtonPlaysThePreviewWithoutOpeningThePurcha
 }
 
 TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTheItemCamera) {
-  if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;
   Model::ShopItemInstanceData festival =
       Item("festival_chests", Type::CHESTS, "SOFT", 60.0f,
@@ -1062,7 +1032,6 @@ TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTh
 }
 
 TEST_F(ShopScreen, ASkinsPreviewHidesTheSectionUntilThePreviewClosesAndABundleHasNone) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot bundle"));
   EXPECT_FALSE(driver_.Shown(P::kPreview)) << "no skin line";
@@ -1127,7 +1096,6 @@ class TokenShop : public ShopScreen {
 };
 
 TEST_F(TokenShop, OutsideWeb3BuildsATokenOnlyItemHasNoSlotAndNoTokenPurchaseStarts) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
   EXPECT_FALSE(HasSlot("tolk_only"));
   EXPECT_TRUE(HasSlot("skin_tolk")) << "a game currency beside the token sells";
@@ -1145,7 +1113,6 @@ TEST_F(TokenShop, OutsideWeb3BuildsATokenOnlyItemHasNoSlotAndNoTokenPurchaseStar
 // The marketplace button of web3 builds ends the row of tab buttons: on
 // the screen, clear of every tab button and of the tabs' titles below.
 TEST_F(TokenShop, InAWeb3BuildTheMarketplaceButtonEndsTheTabRowClearOfTheTabs) {
-  if (HasFatalFailure()) return;
   const AsWeb3Build web3(harness_.GetEngine());
   ASSERT_TRUE(OpenStore());
   View().ElementalCrystalsTab();
@@ -1168,7 +1135,6 @@ TEST_F(TokenShop, InAWeb3BuildTheMarketplaceButtonEndsTheTabRowClearOfTheTabs) {
 }
 
 TEST_F(TokenShop, InAWeb3BuildTheTokenPaysThroughTheTokenShopOrAsksForTheAccountFirst) {
-  if (HasFatalFailure()) return;
   const AsWeb3Build web3(harness_.GetEngine());
   ASSERT_TRUE(OpenStore());
   EXPECT_TRUE(HasSlot("tolk_only"));

@@ -59,7 +59,6 @@ class RuneSlot : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(RuneSlot, ItShowsTheSkillsRoundPictureTheRuneInItsColourAndTheChance) {
-  if (HasFatalFailure()) return;
   // The pictures arrive once their loads complete.
   ASSERT_TRUE(Until([&] {
     return The(slot_->m_ImageArt.Get()).GetSprite() != nullptr && The(slot_->m_ImageRune.Get()).GetSprite() != nullptr;
@@ -75,7 +74,6 @@ TEST_F(RuneSlot, ItShowsTheSkillsRoundPictureTheRuneInItsColourAndTheChance) {
 }
 
 TEST_F(RuneSlot, TheSlotOpensAPreviewOfTheCardWithItsRuneAndLeavesThePlayersCardAlone) {
-  if (HasFatalFailure()) return;
   const int initial = The(Skill().GetRarityDef()).m_InitialLevel;
   struct Case {
     const char* name;

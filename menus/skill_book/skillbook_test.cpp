@@ -25,7 +25,6 @@
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_progression_handler.h"
-#include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/details/popup_skill_details_handler.h"
@@ -47,6 +46,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "sim/combat/skill.h"
+#include "ui/testing/golden_file.h"
 #include "ui/toolkit/layout/scroll_rect_snap_controller.h"
 
 namespace menus {
@@ -192,8 +192,8 @@ TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
   EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_SORT_LEVEL"));
   EXPECT_EQ(driver_.Text(B::kFound), GameUtils::GetTranslation("MISC/TID_FOUND") + ": 1/1");
   driver_.Snapshot("skillbook_by_level");
-  fight_testing::ExpectGoldenFile("menus/skill_book/testdata/skillbook_by_level_dump.txt",
-                                  menus_testing::DumpOf(harness_.GetEngine(), "/Skillbook/"));
+  ui_testing::ExpectGoldenFile("menus/skill_book/testdata/skillbook_by_level_dump.txt",
+                               menus_testing::DumpOf(harness_.GetEngine(), "/Skillbook/"));
   // Five presses lead through the sorts to ABC, the sixth back to LEVEL.
   const char* captions[] = {"POPUPS/TID_UPGRADABLE",
                             "MISC/TID_INSTANT",

@@ -93,7 +93,6 @@ class WalletPopup : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(WalletPopup, WithoutALineShowsTheEmptyTextAndNoTrash) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     std::vector<json> notes;
@@ -121,7 +120,6 @@ TEST_F(WalletPopup, WithoutALineShowsTheEmptyTextAndNoTrash) {
 }
 
 TEST_F(WalletPopup, EachKindOfNotificationReadsAsItsLine) {
-  if (HasFatalFailure()) return;
   // Local time is an hour ahead of UTC.
   harness_.SetLocalOffset(kHourMs);
   const std::string purchase =
@@ -187,7 +185,6 @@ TEST_F(WalletPopup, EachKindOfNotificationReadsAsItsLine) {
 }
 
 TEST_F(WalletPopup, AnAddedNotificationRebuildsTheWholeListBehindItsFixedHeader) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(Write({Note(kMarchFifth, 7)}));
   Open();
   engine::Object& content = engine::testing::The(Wallet().m_Content.Get());
@@ -213,7 +210,6 @@ TEST_F(WalletPopup, AnAddedNotificationRebuildsTheWholeListBehindItsFixedHeader)
 }
 
 TEST_F(WalletPopup, AClickDeletesItsNotificationOnlyWhenTheBackendSucceeds) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(Write({Note(kMarchFifth, 8), Note(kMarchFifth - 1000, 7)}));
   Open();
 
@@ -255,7 +251,6 @@ TEST_F(WalletPopup, AClickDeletesItsNotificationOnlyWhenTheBackendSucceeds) {
 }
 
 TEST_F(WalletPopup, DeletingAPurchaseBeforeItsPictureArrivesWithdrawsThePicture) {
-  if (HasFatalFailure()) return;
   const CustomImageDef& custom = engine::testing::The(GameUtils::GameData().GetCustomImageById("custom_image_0001"));
   harness_->Facility<engine::Assets>().Script(custom.m_Primary.m_AssetRef, {1, false, true});
   const std::size_t waitingBefore = custom.m_Primary.WaitingImageCount();
@@ -269,7 +264,6 @@ TEST_F(WalletPopup, DeletingAPurchaseBeforeItsPictureArrivesWithdrawsThePicture)
 }
 
 TEST_F(WalletPopup, ClearAllSendsOneRequestAndComesBackEvenWithNothingLeftToDelete) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(Write({Note(kMarchFifth, 8), Note(kMarchFifth - 1000, 7)}));
   Open();
   driver_.Mark();
@@ -304,7 +298,6 @@ TEST_F(WalletPopup, ClearAllSendsOneRequestAndComesBackEvenWithNothingLeftToDele
 }
 
 TEST_F(WalletPopup, AClearAllCutShortByClosingThePopupLeavesItsButtonsUsableAtTheNextOpening) {
-  if (HasFatalFailure()) return;
   ASSERT_TRUE(Write({Note(kMarchFifth, 8)}));
   Open();
   backend_.Once("POST", kDeleteAllRoute, local_backend::ScriptedReply::Success().After(600));

@@ -21,56 +21,67 @@ std::string CurrentQuestPath(const std::string& questId, std::string_view action
 
 }  // namespace
 
-void BattlepassApi::GetCurrentBattlePass(TypedSuccess<Model::VornResponse<Model::QXBattlePassData>> success,
-                                         Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<Model::QXBattlePassData>>("battlepass/current", std::move(success),
-                                                                      std::move(failure));
+BackendCall<Model::VornResponse<Model::QXBattlePassData>> BattlepassApi::GetCurrentBattlePass(
+    TypedSuccess<Model::VornResponse<Model::QXBattlePassData>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<Model::QXBattlePassData>>("battlepass/current", std::move(success),
+                                                                             std::move(failure));
 }
 
-void BattlepassApi::GetLeaderboard(const std::string& battlePassId,
-                                   TypedSuccess<Model::VornResponse<Model::RankingResponse>> success, Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<Model::RankingResponse>>(BattlePassPath(battlePassId, "leaderboard"),
-                                                                     std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Model::RankingResponse>> BattlepassApi::GetLeaderboard(
+    const std::string& battlePassId, TypedSuccess<Model::VornResponse<Model::RankingResponse>> success,
+    Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<Model::RankingResponse>>(BattlePassPath(battlePassId, "leaderboard"),
+                                                                            std::move(success), std::move(failure));
 }
 
-void BattlepassApi::StartBattlePass(const std::string& battlePassId,
-                                    TypedSuccess<Model::VornResponse<Model::QXBattlePassState>> success,
-                                    Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Model::QXBattlePassState>>(BattlePassPath(battlePassId, "start"),
-                                                                        std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Model::QXBattlePassState>> BattlepassApi::StartBattlePass(
+    const std::string& battlePassId, TypedSuccess<Model::VornResponse<Model::QXBattlePassState>> success,
+    Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<Model::QXBattlePassState>>(BattlePassPath(battlePassId, "start"),
+                                                                               std::move(success), std::move(failure));
 }
 
-void BattlepassApi::EndBattlePass(const std::string& battlePassId,
-                                  TypedSuccess<Model::VornResponse<EndBattlepassResponse>> success, Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<EndBattlepassResponse>>(BattlePassPath(battlePassId, "end"),
-                                                                     std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<EndBattlepassResponse>> BattlepassApi::EndBattlePass(
+    const std::string& battlePassId, TypedSuccess<Model::VornResponse<EndBattlepassResponse>> success,
+    Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<EndBattlepassResponse>>(BattlePassPath(battlePassId, "end"),
+                                                                            std::move(success), std::move(failure));
 }
 
-void BattlepassApi::ClaimReward(const Model::BattlepassClaimRequest& request, TypedSuccess<UpdateReply> success,
-                                Failure failure) {
-  RestClientHelper::Post<UpdateReply>("battlepass/current/reward", request, std::move(success), std::move(failure));
+BackendCall<BattlepassApi::UpdateReply> BattlepassApi::ClaimReward(const Model::BattlepassClaimRequest& request,
+                                                                   TypedSuccess<UpdateReply> success, Failure failure) {
+  return RestClientHelper::Post<UpdateReply>("battlepass/current/reward", request, std::move(success),
+                                             std::move(failure));
 }
 
-void BattlepassApi::ClaimQuest(const std::string& questId, TypedSuccess<UpdateReply> success, Failure failure) {
-  RestClientHelper::Post<UpdateReply>(CurrentQuestPath(questId, "claim"), std::move(success), std::move(failure));
+BackendCall<BattlepassApi::UpdateReply> BattlepassApi::ClaimQuest(const std::string& questId,
+                                                                  TypedSuccess<UpdateReply> success, Failure failure) {
+  return RestClientHelper::Post<UpdateReply>(CurrentQuestPath(questId, "claim"), std::move(success),
+                                             std::move(failure));
 }
 
-void BattlepassApi::ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<UpdateReply> success,
-                                Failure failure) {
-  RestClientHelper::Post<UpdateReply>(AppendQuestIds("battlepass/current/quests/claim?questIds=", questIds),
-                                      std::move(success), std::move(failure));
+BackendCall<BattlepassApi::UpdateReply> BattlepassApi::ClaimQuests(const std::vector<std::string>& questIds,
+                                                                   TypedSuccess<UpdateReply> success, Failure failure) {
+  return RestClientHelper::Post<UpdateReply>(AppendQuestIds("battlepass/current/quests/claim?questIds=", questIds),
+                                             std::move(success), std::move(failure));
 }
 
-void BattlepassApi::RerollQuest(const std::string& questId, TypedSuccess<UpdateReply> success, Failure failure) {
-  RestClientHelper::Post<UpdateReply>(CurrentQuestPath(questId, "reroll"), std::move(success), std::move(failure));
+BackendCall<BattlepassApi::UpdateReply> BattlepassApi::RerollQuest(const std::string& questId,
+                                                                   TypedSuccess<UpdateReply> success, Failure failure) {
+  return RestClientHelper::Post<UpdateReply>(CurrentQuestPath(questId, "reroll"), std::move(success),
+                                             std::move(failure));
 }
 
-void BattlepassApi::PurchaseQuests(TypedSuccess<UpdateReply> success, Failure failure) {
-  RestClientHelper::Post<UpdateReply>("battlepass/current/purchase/quests", std::move(success), std::move(failure));
+BackendCall<BattlepassApi::UpdateReply> BattlepassApi::PurchaseQuests(TypedSuccess<UpdateReply> success,
+                                                                      Failure failure) {
+  return RestClientHelper::Post<UpdateReply>("battlepass/current/purchase/quests", std::move(success),
+                                             std::move(failure));
 }
 
-void BattlepassApi::PurchaseExperience(TypedSuccess<UpdateReply> success, Failure failure) {
-  RestClientHelper::Post<UpdateReply>("battlepass/current/purchase/experience", std::move(success), std::move(failure));
+BackendCall<BattlepassApi::UpdateReply> BattlepassApi::PurchaseExperience(TypedSuccess<UpdateReply> success,
+                                                                          Failure failure) {
+  return RestClientHelper::Post<UpdateReply>("battlepass/current/purchase/experience", std::move(success),
+                                             std::move(failure));
 }
 
 }  // namespace net

@@ -20,29 +20,36 @@ class BattlepassApi {
   using UpdateReply = Model::VornResponse<Model::BattlepassUpdateResponse>;
 
   // GET "battlepass/current".
-  static void GetCurrentBattlePass(TypedSuccess<Model::VornResponse<Model::QXBattlePassData>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::QXBattlePassData>> GetCurrentBattlePass(
+      TypedSuccess<Model::VornResponse<Model::QXBattlePassData>> success = {}, Failure failure = {});
   // GET "battlepass/{id}/leaderboard".
-  static void GetLeaderboard(const std::string& battlePassId,
-                             TypedSuccess<Model::VornResponse<Model::RankingResponse>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::RankingResponse>> GetLeaderboard(
+      const std::string& battlePassId, TypedSuccess<Model::VornResponse<Model::RankingResponse>> success = {},
+      Failure failure = {});
   // POST "battlepass/{id}/start".
-  static void StartBattlePass(const std::string& battlePassId,
-                              TypedSuccess<Model::VornResponse<Model::QXBattlePassState>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::QXBattlePassState>> StartBattlePass(
+      const std::string& battlePassId, TypedSuccess<Model::VornResponse<Model::QXBattlePassState>> success = {},
+      Failure failure = {});
   // POST "battlepass/{id}/end".
-  static void EndBattlePass(const std::string& battlePassId,
-                            TypedSuccess<Model::VornResponse<EndBattlepassResponse>> success, Failure failure);
+  static BackendCall<Model::VornResponse<EndBattlepassResponse>> EndBattlePass(
+      const std::string& battlePassId, TypedSuccess<Model::VornResponse<EndBattlepassResponse>> success = {},
+      Failure failure = {});
   // POST "battlepass/current/reward" with the request as JSON.
-  static void ClaimReward(const Model::BattlepassClaimRequest& request, TypedSuccess<UpdateReply> success,
-                          Failure failure);
+  static BackendCall<UpdateReply> ClaimReward(const Model::BattlepassClaimRequest& request,
+                                              TypedSuccess<UpdateReply> success = {}, Failure failure = {});
   // POST "battlepass/current/quests/{questId}/claim".
-  static void ClaimQuest(const std::string& questId, TypedSuccess<UpdateReply> success, Failure failure);
+  static BackendCall<UpdateReply> ClaimQuest(const std::string& questId, TypedSuccess<UpdateReply> success = {},
+                                             Failure failure = {});
   // POST "battlepass/current/quests/claim?questIds=a&questIds=b".
-  static void ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<UpdateReply> success, Failure failure);
+  static BackendCall<UpdateReply> ClaimQuests(const std::vector<std::string>& questIds,
+                                              TypedSuccess<UpdateReply> success = {}, Failure failure = {});
   // POST "battlepass/current/quests/{questId}/reroll".
-  static void RerollQuest(const std::string& questId, TypedSuccess<UpdateReply> success, Failure failure);
+  static BackendCall<UpdateReply> RerollQuest(const std::string& questId, TypedSuccess<UpdateReply> success = {},
+                                              Failure failure = {});
   // POST "battlepass/current/purchase/quests".
-  static void PurchaseQuests(TypedSuccess<UpdateReply> success, Failure failure);
+  static BackendCall<UpdateReply> PurchaseQuests(TypedSuccess<UpdateReply> success = {}, Failure failure = {});
   // POST "battlepass/current/purchase/experience".
-  static void PurchaseExperience(TypedSuccess<UpdateReply> success, Failure failure);
+  static BackendCall<UpdateReply> PurchaseExperience(TypedSuccess<UpdateReply> success = {}, Failure failure = {});
 };
 
 }  // namespace net

@@ -7,9 +7,10 @@
 
 namespace net {
 
-void CommunitiesApi::JoinCommunity(const std::string& communityId, TypedSuccess<JoinReply> success, Failure failure) {
-  RestClientHelper::Post<JoinReply>("communities/" + EncodePathSegment(communityId) + "/players", std::move(success),
-                                    std::move(failure));
+BackendCall<CommunitiesApi::JoinReply> CommunitiesApi::JoinCommunity(const std::string& communityId,
+                                                                     TypedSuccess<JoinReply> success, Failure failure) {
+  return RestClientHelper::Post<JoinReply>("communities/" + EncodePathSegment(communityId) + "/players",
+                                           std::move(success), std::move(failure));
 }
 
 }  // namespace net

@@ -16,7 +16,8 @@ class CommunitiesApi {
   using JoinReply = Model::VornResponse<Model::AvatarResponse>;
 
   // POST "communities/{id}/players" with no body.
-  static void JoinCommunity(const std::string& communityId, TypedSuccess<JoinReply> success, Failure failure);
+  static BackendCall<JoinReply> JoinCommunity(const std::string& communityId, TypedSuccess<JoinReply> success = {},
+                                              Failure failure = {});
 };
 
 }  // namespace net

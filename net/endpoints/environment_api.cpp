@@ -6,8 +6,10 @@
 
 namespace net {
 
-void EnvironmentApi::GetEnvironment(TypedSuccess<Model::VornResponse<std::string>> success, Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::string>>("public/environment", std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<std::string>> EnvironmentApi::GetEnvironment(
+    TypedSuccess<Model::VornResponse<std::string>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<std::string>>("public/environment", std::move(success),
+                                                                 std::move(failure));
 }
 
 }  // namespace net

@@ -11,7 +11,8 @@ namespace net {
 class EnvironmentApi {
  public:
   // GET "public/environment"; the payload is the target's name.
-  static void GetEnvironment(TypedSuccess<Model::VornResponse<std::string>> success, Failure failure);
+  static BackendCall<Model::VornResponse<std::string>> GetEnvironment(
+      TypedSuccess<Model::VornResponse<std::string>> success = {}, Failure failure = {});
 };
 
 }  // namespace net

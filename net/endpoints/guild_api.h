@@ -32,42 +32,51 @@ class GuildApi {
   // ---- requests ---------------------------------------------------------
 
   // GET "guild": the player's own guild.
-  static void GetGuild(TypedSuccess<GuildReply> success, Failure failure);
+  static BackendCall<GuildReply> GetGuild(TypedSuccess<GuildReply> success = {}, Failure failure = {});
   // GET "guild/list?page={page}" followed by "&trophies=", "&joinMethod="
   // and "&location=" for each filter given (an empty location is none).
-  static void ListGuilds(std::optional<std::int32_t> trophies, std::optional<JoinMethod> joinMethod,
-                         const std::string& location, std::int32_t page, TypedSuccess<GuildPageReply> success,
-                         Failure failure);
+  static BackendCall<GuildPageReply> ListGuilds(std::optional<std::int32_t> trophies,
+                                                std::optional<JoinMethod> joinMethod, const std::string& location,
+                                                std::int32_t page, TypedSuccess<GuildPageReply> success = {},
+                                                Failure failure = {});
   // GET "guild/search?name={name}&page={page}".
-  static void SearchGuilds(const std::string& name, std::int32_t page, TypedSuccess<GuildPageReply> success,
-                           Failure failure);
+  static BackendCall<GuildPageReply> SearchGuilds(const std::string& name, std::int32_t page,
+                                                  TypedSuccess<GuildPageReply> success = {}, Failure failure = {});
   // POST "guild" with the request as JSON.
-  static void CreateGuild(const Model::CreateGuildRequest& request, TypedSuccess<GuildReply> success, Failure failure);
+  static BackendCall<GuildReply> CreateGuild(const Model::CreateGuildRequest& request,
+                                             TypedSuccess<GuildReply> success = {}, Failure failure = {});
   // PUT "guild" with the request as JSON.
-  static void UpdateGuild(const Model::UpdateGuildRequest& request, TypedSuccess<GuildReply> success, Failure failure);
+  static BackendCall<GuildReply> UpdateGuild(const Model::UpdateGuildRequest& request,
+                                             TypedSuccess<GuildReply> success = {}, Failure failure = {});
   // POST "guild/{guildId}/join" with a request without message, or the
   // given one.
-  static void JoinGuild(const std::string& guildId, TypedSuccess<GuildReply> success, Failure failure);
-  static void JoinGuild(const std::string& guildId, const Model::JoinGuildRequest& request,
-                        TypedSuccess<GuildReply> success, Failure failure);
+  static BackendCall<GuildReply> JoinGuild(const std::string& guildId, TypedSuccess<GuildReply> success = {},
+                                           Failure failure = {});
+  static BackendCall<GuildReply> JoinGuild(const std::string& guildId, const Model::JoinGuildRequest& request,
+                                           TypedSuccess<GuildReply> success = {}, Failure failure = {});
   // POST "guild/{guildId}/leave" with no body.
-  static void LeaveGuild(const std::string& guildId, TypedSuccess<Model::VornResponse<>> success, Failure failure);
+  static BackendCall<Model::VornResponse<>> LeaveGuild(const std::string& guildId,
+                                                       TypedSuccess<Model::VornResponse<>> success = {},
+                                                       Failure failure = {});
   // GET "guild/{guildId}/members".
-  static void GetMembers(const std::string& guildId, TypedSuccess<MembersReply> success, Failure failure);
+  static BackendCall<MembersReply> GetMembers(const std::string& guildId, TypedSuccess<MembersReply> success = {},
+                                              Failure failure = {});
   // PUT "guild/{guildId}/members/{userId}/changerole?role={name}" with the
   // JSON body null.
-  static void ChangeRole(const std::string& guildId, const std::string& userId, GuildRole role,
-                         TypedSuccess<GuildReply> success, Failure failure);
+  static BackendCall<GuildReply> ChangeRole(const std::string& guildId, const std::string& userId, GuildRole role,
+                                            TypedSuccess<GuildReply> success = {}, Failure failure = {});
   // POST "guild/{guildId}/members/{userId}/kick" with no body.
-  static void KickMember(const std::string& guildId, const std::string& userId, TypedSuccess<GuildReply> success,
-                         Failure failure);
+  static BackendCall<GuildReply> KickMember(const std::string& guildId, const std::string& userId,
+                                            TypedSuccess<GuildReply> success = {}, Failure failure = {});
   // GET "guild/{guildId}/requests?page={page}".
-  static void GetJoinRequests(const std::string& guildId, std::int32_t page, TypedSuccess<RequestPageReply> success,
-                              Failure failure);
+  static BackendCall<RequestPageReply> GetJoinRequests(const std::string& guildId, std::int32_t page,
+                                                       TypedSuccess<RequestPageReply> success = {},
+                                                       Failure failure = {});
   // POST "guild/{guildId}/requests/{requestId}/resolve?accept=True|False"
   // with no body.
-  static void ResolveJoinRequest(const std::string& guildId, const std::string& requestId, bool accept,
-                                 TypedSuccess<GuildReply> success, Failure failure);
+  static BackendCall<GuildReply> ResolveJoinRequest(const std::string& guildId, const std::string& requestId,
+                                                    bool accept, TypedSuccess<GuildReply> success = {},
+                                                    Failure failure = {});
 
   // ---- rules, no request --------------------------------------------------
 

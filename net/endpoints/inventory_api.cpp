@@ -1,5 +1,7 @@
 #include "net/endpoints/inventory_api.h"
 
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -29,11 +31,14 @@ void ApplyHeroUpdate(const Model::HeroUpdateResponse& update) {
 
 }  // namespace
 
-void InventoryApi::ClaimChest(const Model::ClaimPlayerChestRequest& request, TypedSuccess<LootReply> success,
-                              Failure failure) {
-  RestClientHelper::Post(
+BackendCall<InventoryApi::LootReply> InventoryApi::ClaimChest(const Model::ClaimPlayerChestRequest& request,
+                                                              TypedSuccess<LootReply> success, Failure failure) {
+  // The loot comes as a JSON text in the payload: the answer is read here,
+  // and the call's outcome carries the reply read so.
+  auto read = std::make_shared<std::optional<LootReply>>();
+  const auto raw = RestClientHelper::Post(
       "inventory/chests/claim", request,
-      [success = std::move(success)](const platform::HttpResponse& response) {
+      [success = std::move(success), read](const platform::HttpResponse& response) {
         Model::Json::ReadResult<Model::VornResponse<std::string>> text =
             Model::Json::Read<Model::VornResponse<std::string>>(response.body);
         if (!text.Ok()) throw RestFault(text.error);
@@ -49,40 +54,58 @@ void InventoryApi::ClaimChest(const Model::ClaimPlayerChestRequest& request, Typ
           if (!loot.Ok()) throw RestFault("payload: " + loot.error);
           reply.payload = std::move(loot.value);
         }
+        *read = reply;
         if (success) success(&reply);
       },
       std::move(failure), std::string(RestClientHelper::kJson));
+  BackendCall<LootReply> call;
+  raw.Then([call, read](const BackendCall<platform::HttpResponse>& done) mutable {
+    const RestOutcome<platform::HttpResponse>* outcome = done.Value();
+    RestOutcome<LootReply> loot;
+    if (outcome != nullptr) {
+      loot.succeeded = outcome->succeeded;
+      loot.code = outcome->code;
+      loot.status = outcome->status;
+    }
+    if (loot.succeeded) loot.value = std::move(*read);
+    call.Succeed(std::move(loot));
+  });
+  return call;
 }
 
-void InventoryApi::CraftSkill(const std::string& skillId,
-                              TypedSuccess<Model::VornResponse<Raid::SkillInstanceData>> success, Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Raid::SkillInstanceData>>(ItemPath("skills", skillId, "craft"),
-                                                                       std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Raid::SkillInstanceData>> InventoryApi::CraftSkill(
+    const std::string& skillId, TypedSuccess<Model::VornResponse<Raid::SkillInstanceData>> success, Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<Raid::SkillInstanceData>>(ItemPath("skills", skillId, "craft"),
+                                                                              std::move(success), std::move(failure));
 }
 
-void InventoryApi::LevelUpSkill(const std::string& skillId, const LevelUpSkillRequest& request,
-                                TypedSuccess<Model::VornResponse<>> success, Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<>>(ItemPath("skills", skillId, "levelup"), request, std::move(success),
-                                                std::move(failure));
+BackendCall<Model::VornResponse<>> InventoryApi::LevelUpSkill(const std::string& skillId,
+                                                              const LevelUpSkillRequest& request,
+                                                              TypedSuccess<Model::VornResponse<>> success,
+                                                              Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<>>(ItemPath("skills", skillId, "levelup"), request,
+                                                       std::move(success), std::move(failure));
 }
 
-void InventoryApi::MarkSkillSeen(const std::string& skillId, TypedSuccess<Model::VornResponse<>> success,
-                                 Failure failure) {
-  RestClientHelper::Put<Model::VornResponse<>>(ItemPath("skills", skillId, "seen"), std::move(success),
-                                               std::move(failure));
+BackendCall<Model::VornResponse<>> InventoryApi::MarkSkillSeen(const std::string& skillId,
+                                                               TypedSuccess<Model::VornResponse<>> success,
+                                                               Failure failure) {
+  return RestClientHelper::Put<Model::VornResponse<>>(ItemPath("skills", skillId, "seen"), std::move(success),
+                                                      std::move(failure));
 }
 
-void InventoryApi::PurchaseEmote(const std::string& emoteId,
-                                 TypedSuccess<Model::VornResponse<Raid::EmoteInstanceData>> success, Failure failure) {
-  RestClientHelper::Put<Model::VornResponse<Raid::EmoteInstanceData>>(ItemPath("emotes", emoteId, "purchase"),
-                                                                      std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Raid::EmoteInstanceData>> InventoryApi::PurchaseEmote(
+    const std::string& emoteId, TypedSuccess<Model::VornResponse<Raid::EmoteInstanceData>> success, Failure failure) {
+  return RestClientHelper::Put<Model::VornResponse<Raid::EmoteInstanceData>>(ItemPath("emotes", emoteId, "purchase"),
+                                                                             std::move(success), std::move(failure));
 }
 
-void InventoryApi::LevelUpHero(const std::string& heroId, const Model::LevelUpHeroRequest& request,
-                               TypedSuccess<HeroReply> success, Failure failure) {
+BackendCall<InventoryApi::HeroReply> InventoryApi::LevelUpHero(const std::string& heroId,
+                                                               const Model::LevelUpHeroRequest& request,
+                                                               TypedSuccess<HeroReply> success, Failure failure) {
   // The failure is shared by the transport's failures and a refused answer.
   auto shared = std::make_shared<Failure>(std::move(failure));
-  RestClientHelper::Post<HeroReply>(
+  return RestClientHelper::Post<HeroReply>(
       ItemPath("heroes", heroId, "level-up"), request,
       [success = std::move(success), shared](const HeroReply* reply) {
         if (reply != nullptr && !reply->IsSuccess()) {
@@ -97,13 +120,15 @@ void InventoryApi::LevelUpHero(const std::string& heroId, const Model::LevelUpHe
       });
 }
 
-void InventoryApi::MintSkill(const std::string& skillId, TypedSuccess<MintReply> success, Failure failure) {
-  RestClientHelper::Post<MintReply>(ItemPath("skills", skillId, "mint"), std::move(success), std::move(failure));
+BackendCall<InventoryApi::MintReply> InventoryApi::MintSkill(const std::string& skillId,
+                                                             TypedSuccess<MintReply> success, Failure failure) {
+  return RestClientHelper::Post<MintReply>(ItemPath("skills", skillId, "mint"), std::move(success), std::move(failure));
 }
 
-void InventoryApi::MintHero(const std::string& heroId, const Model::HeroId& hero, TypedSuccess<MintReply> success,
-                            Failure failure) {
-  RestClientHelper::Post<MintReply>(ItemPath("heroes", heroId, "mint"), hero, std::move(success), std::move(failure));
+BackendCall<InventoryApi::MintReply> InventoryApi::MintHero(const std::string& heroId, const Model::HeroId& hero,
+                                                            TypedSuccess<MintReply> success, Failure failure) {
+  return RestClientHelper::Post<MintReply>(ItemPath("heroes", heroId, "mint"), hero, std::move(success),
+                                           std::move(failure));
 }
 
 }  // namespace net

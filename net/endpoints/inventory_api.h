@@ -27,32 +27,37 @@ class InventoryApi {
   // POST "inventory/chests/claim". The backend sends the loot as JSON text
   // inside a text payload; it is read as `Loot`, with the envelope's code
   // and text kept. Loot text that does not read is a connection error.
-  static void ClaimChest(const Model::ClaimPlayerChestRequest& request, TypedSuccess<LootReply> success,
-                         Failure failure);
+  static BackendCall<LootReply> ClaimChest(const Model::ClaimPlayerChestRequest& request,
+                                           TypedSuccess<LootReply> success = {}, Failure failure = {});
   // POST "inventory/skills/{skillId}/craft".
-  static void CraftSkill(const std::string& skillId, TypedSuccess<Model::VornResponse<Raid::SkillInstanceData>> success,
-                         Failure failure);
+  static BackendCall<Model::VornResponse<Raid::SkillInstanceData>> CraftSkill(
+      const std::string& skillId, TypedSuccess<Model::VornResponse<Raid::SkillInstanceData>> success = {},
+      Failure failure = {});
   // POST "inventory/skills/{skillId}/levelup" with the request as JSON.
-  static void LevelUpSkill(const std::string& skillId, const LevelUpSkillRequest& request,
-                           TypedSuccess<Model::VornResponse<>> success, Failure failure);
+  static BackendCall<Model::VornResponse<>> LevelUpSkill(const std::string& skillId, const LevelUpSkillRequest& request,
+                                                         TypedSuccess<Model::VornResponse<>> success = {},
+                                                         Failure failure = {});
   // PUT "inventory/skills/{skillId}/seen" with no body.
-  static void MarkSkillSeen(const std::string& skillId, TypedSuccess<Model::VornResponse<>> success = nullptr,
-                            Failure failure = nullptr);
+  static BackendCall<Model::VornResponse<>> MarkSkillSeen(const std::string& skillId,
+                                                          TypedSuccess<Model::VornResponse<>> success = nullptr,
+                                                          Failure failure = nullptr);
   // PUT "inventory/emotes/{emoteId}/purchase" with no body.
-  static void PurchaseEmote(const std::string& emoteId,
-                            TypedSuccess<Model::VornResponse<Raid::EmoteInstanceData>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Raid::EmoteInstanceData>> PurchaseEmote(
+      const std::string& emoteId, TypedSuccess<Model::VornResponse<Raid::EmoteInstanceData>> success = {},
+      Failure failure = {});
   // POST "inventory/heroes/{heroId}/level-up" with the request as JSON. A
   // non-zero code goes to the failure callback and changes nothing; a
   // success first applies the answer to the signed-in player: the hero
   // replaced or added, the fragments and the soft currency spent, the
   // experience added (each only when above 0).
-  static void LevelUpHero(const std::string& heroId, const Model::LevelUpHeroRequest& request,
-                          TypedSuccess<HeroReply> success, Failure failure);
+  static BackendCall<HeroReply> LevelUpHero(const std::string& heroId, const Model::LevelUpHeroRequest& request,
+                                            TypedSuccess<HeroReply> success = {}, Failure failure = {});
   // POST "inventory/skills/{skillId}/mint" with no body.
-  static void MintSkill(const std::string& skillId, TypedSuccess<MintReply> success, Failure failure);
+  static BackendCall<MintReply> MintSkill(const std::string& skillId, TypedSuccess<MintReply> success = {},
+                                          Failure failure = {});
   // POST "inventory/heroes/{heroId}/mint" with the hero id as JSON.
-  static void MintHero(const std::string& heroId, const Model::HeroId& hero, TypedSuccess<MintReply> success,
-                       Failure failure);
+  static BackendCall<MintReply> MintHero(const std::string& heroId, const Model::HeroId& hero,
+                                         TypedSuccess<MintReply> success = {}, Failure failure = {});
 };
 
 }  // namespace net

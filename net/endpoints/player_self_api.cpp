@@ -20,26 +20,31 @@ float DeviceBatteryLevel() {
 
 }  // namespace
 
-void PlayerSelfApi::SetSelection(const Model::SelectionRequest& request, TypedSuccess<SelectionReply> success,
-                                 Failure failure) {
-  RestClientHelper::Put<SelectionReply>("players/self/selection", request, std::move(success), std::move(failure));
+BackendCall<PlayerSelfApi::SelectionReply> PlayerSelfApi::SetSelection(const Model::SelectionRequest& request,
+                                                                       TypedSuccess<SelectionReply> success,
+                                                                       Failure failure) {
+  return RestClientHelper::Put<SelectionReply>("players/self/selection", request, std::move(success),
+                                               std::move(failure));
 }
 
-void PlayerSelfApi::UnlockAvatar(const Model::AvatarRequest& request,
-                                 TypedSuccess<Model::VornResponse<Model::AvatarResponse>> success, Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Model::AvatarResponse>>("players/self/avatars", request,
-                                                                     std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Model::AvatarResponse>> PlayerSelfApi::UnlockAvatar(
+    const Model::AvatarRequest& request, TypedSuccess<Model::VornResponse<Model::AvatarResponse>> success,
+    Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<Model::AvatarResponse>>("players/self/avatars", request,
+                                                                            std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::SetAvatar(const std::string& avatarId, TypedSuccess<Plain> success, Failure failure) {
+BackendCall<Model::VornResponse<>> PlayerSelfApi::SetAvatar(const std::string& avatarId, TypedSuccess<Plain> success,
+                                                            Failure failure) {
   Model::UpdateAvatarRequest request;
   request.avatarId = avatarId;
-  RestClientHelper::Put<Plain>("players/self/avatars", request, std::move(success), std::move(failure));
+  return RestClientHelper::Put<Plain>("players/self/avatars", request, std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::SetEmotes(const Model::EmotesSetupRequest& request, TypedSuccess<Plain> success, Failure failure) {
+BackendCall<Model::VornResponse<>> PlayerSelfApi::SetEmotes(const Model::EmotesSetupRequest& request,
+                                                            TypedSuccess<Plain> success, Failure failure) {
   auto shared = std::make_shared<Failure>(std::move(failure));
-  RestClientHelper::Put<Plain>(
+  return RestClientHelper::Put<Plain>(
       "players/self/emotes", request,
       [success = std::move(success), shared](const Plain* reply) {
         if (reply != nullptr && !reply->IsSuccess()) {
@@ -53,75 +58,77 @@ void PlayerSelfApi::SetEmotes(const Model::EmotesSetupRequest& request, TypedSuc
       });
 }
 
-void PlayerSelfApi::SetAccountFlag(Model::AccountFlag flag, TypedSuccess<Plain> success, Failure failure) {
+BackendCall<Model::VornResponse<>> PlayerSelfApi::SetAccountFlag(Model::AccountFlag flag, TypedSuccess<Plain> success,
+                                                                 Failure failure) {
   Model::PlayerFlagRequest request;
   request.flag = static_cast<std::int32_t>(flag);
   request.batteryLevel = DeviceBatteryLevel();
-  SetAccountFlag(request, std::move(success), std::move(failure));
+  return SetAccountFlag(request, std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::SetAccountFlag(const Model::PlayerFlagRequest& request, TypedSuccess<Plain> success,
-                                   Failure failure) {
-  RestClientHelper::Put<Plain>("players/self/accountflag", request, std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<>> PlayerSelfApi::SetAccountFlag(const Model::PlayerFlagRequest& request,
+                                                                 TypedSuccess<Plain> success, Failure failure) {
+  return RestClientHelper::Put<Plain>("players/self/accountflag", request, std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::SetTutorialFlag(const Model::TutorialPlayerFlagRequest& request,
-                                    TypedSuccess<Model::VornResponse<Model::TutorialPlayerFlagResponse>> success,
-                                    Failure failure) {
-  RestClientHelper::Put<Model::VornResponse<Model::TutorialPlayerFlagResponse>>(
+BackendCall<Model::VornResponse<Model::TutorialPlayerFlagResponse>> PlayerSelfApi::SetTutorialFlag(
+    const Model::TutorialPlayerFlagRequest& request,
+    TypedSuccess<Model::VornResponse<Model::TutorialPlayerFlagResponse>> success, Failure failure) {
+  return RestClientHelper::Put<Model::VornResponse<Model::TutorialPlayerFlagResponse>>(
       "players/self/accountflag/tutorial", request, std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::ClaimProgressionReward(
+BackendCall<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>> PlayerSelfApi::ClaimProgressionReward(
     std::int32_t elo, TypedSuccess<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>> success,
     Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>>(
+  return RestClientHelper::Get<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>>(
       "players/self/progression/" + std::to_string(elo), std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::MarkTolkShopUpdateSeen(const Model::DateTimeOffset& seen,
-                                           TypedSuccess<Model::VornResponse<Model::DateTimeOffset>> success,
-                                           Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Model::DateTimeOffset>>("players/self/tolkshopupdate/seen", seen,
-                                                                     std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Model::DateTimeOffset>> PlayerSelfApi::MarkTolkShopUpdateSeen(
+    const Model::DateTimeOffset& seen, TypedSuccess<Model::VornResponse<Model::DateTimeOffset>> success,
+    Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<Model::DateTimeOffset>>("players/self/tolkshopupdate/seen", seen,
+                                                                            std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::MarkNotificationsSeen(std::int64_t newestTimestamp,
-                                          TypedSuccess<Model::VornResponse<std::int64_t>> success, Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::int64_t>>(
+BackendCall<Model::VornResponse<std::int64_t>> PlayerSelfApi::MarkNotificationsSeen(
+    std::int64_t newestTimestamp, TypedSuccess<Model::VornResponse<std::int64_t>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<std::int64_t>>(
       "players/self/notification/seen/" + std::to_string(newestTimestamp), std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::DeleteNotification(const Notification& notification,
-                                       TypedSuccess<Model::VornResponse<Notification>> success, Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Notification>>("players/self/notification/delete", notification,
-                                                            std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<PlayerSelfApi::Notification>> PlayerSelfApi::DeleteNotification(
+    const Notification& notification, TypedSuccess<Model::VornResponse<Notification>> success, Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<Notification>>("players/self/notification/delete", notification,
+                                                                   std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::DeleteAllNotifications(TypedSuccess<Plain> success, Failure failure) {
-  RestClientHelper::Post<Plain>("players/self/notification/delete/all", std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<>> PlayerSelfApi::DeleteAllNotifications(TypedSuccess<Plain> success, Failure failure) {
+  return RestClientHelper::Post<Plain>("players/self/notification/delete/all", std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::GetDailyRewards(TypedSuccess<Model::VornResponse<std::vector<Model::ItemResponse>>> success,
-                                    Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::vector<Model::ItemResponse>>>("players/self/daily-rewards",
-                                                                               std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<std::vector<Model::ItemResponse>>> PlayerSelfApi::GetDailyRewards(
+    TypedSuccess<Model::VornResponse<std::vector<Model::ItemResponse>>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<std::vector<Model::ItemResponse>>>(
+      "players/self/daily-rewards", std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::ClaimDailyRewards(TypedSuccess<Model::VornResponse<Model::ClaimDailyRewardsResponse>> success,
-                                      Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Model::ClaimDailyRewardsResponse>>("players/self/daily-rewards",
-                                                                                std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<Model::ClaimDailyRewardsResponse>> PlayerSelfApi::ClaimDailyRewards(
+    TypedSuccess<Model::VornResponse<Model::ClaimDailyRewardsResponse>> success, Failure failure) {
+  return RestClientHelper::Post<Model::VornResponse<Model::ClaimDailyRewardsResponse>>(
+      "players/self/daily-rewards", std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::GetHeroes(TypedSuccess<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> success,
-                              Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::vector<Raid::SkinInstanceData>>>(
+BackendCall<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> PlayerSelfApi::GetHeroes(
+    TypedSuccess<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<std::vector<Raid::SkinInstanceData>>>(
       "players/self/heroes", std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::LogEvent(const Model::LogEventRequest& request, TypedSuccess<Plain> success, Failure failure) {
-  RestClientHelper::Post<Plain>("players/self/log-event", request, std::move(success), std::move(failure));
+BackendCall<Model::VornResponse<>> PlayerSelfApi::LogEvent(const Model::LogEventRequest& request,
+                                                           TypedSuccess<Plain> success, Failure failure) {
+  return RestClientHelper::Post<Plain>("players/self/log-event", request, std::move(success), std::move(failure));
 }
 
 }  // namespace net

@@ -27,55 +27,65 @@ class PlayerSelfApi {
   using Notification = Model::PlayerNotificationInstanceData::Notification;
 
   // PUT "players/self/selection" with the selection as JSON.
-  static void SetSelection(const Model::SelectionRequest& request, TypedSuccess<SelectionReply> success,
-                           Failure failure);
+  static BackendCall<SelectionReply> SetSelection(const Model::SelectionRequest& request,
+                                                  TypedSuccess<SelectionReply> success = {}, Failure failure = {});
   // POST "players/self/avatars" with the request as JSON.
-  static void UnlockAvatar(const Model::AvatarRequest& request,
-                           TypedSuccess<Model::VornResponse<Model::AvatarResponse>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::AvatarResponse>> UnlockAvatar(
+      const Model::AvatarRequest& request, TypedSuccess<Model::VornResponse<Model::AvatarResponse>> success = {},
+      Failure failure = {});
   // PUT "players/self/avatars" with {"avatarId": the id}.
-  static void SetAvatar(const std::string& avatarId, TypedSuccess<Model::VornResponse<>> success, Failure failure);
+  static BackendCall<Model::VornResponse<>> SetAvatar(const std::string& avatarId,
+                                                      TypedSuccess<Model::VornResponse<>> success = {},
+                                                      Failure failure = {});
   // PUT "players/self/emotes" with the request as JSON. The failure gets a
   // transport failure and an answer with a non-zero code alike, so a save
   // that waits on it always ends.
-  static void SetEmotes(const Model::EmotesSetupRequest& request, TypedSuccess<Model::VornResponse<>> success,
-                        Failure failure);
+  static BackendCall<Model::VornResponse<>> SetEmotes(const Model::EmotesSetupRequest& request,
+                                                      TypedSuccess<Model::VornResponse<>> success = {},
+                                                      Failure failure = {});
   // PUT "players/self/accountflag" with the flag and the device's battery
   // level (-1 where the device reports none).
-  static void SetAccountFlag(Model::AccountFlag flag, TypedSuccess<Model::VornResponse<>> success = nullptr,
-                             Failure failure = nullptr);
-  static void SetAccountFlag(const Model::PlayerFlagRequest& request,
-                             TypedSuccess<Model::VornResponse<>> success = nullptr, Failure failure = nullptr);
+  static BackendCall<Model::VornResponse<>> SetAccountFlag(Model::AccountFlag flag,
+                                                           TypedSuccess<Model::VornResponse<>> success = nullptr,
+                                                           Failure failure = nullptr);
+  static BackendCall<Model::VornResponse<>> SetAccountFlag(const Model::PlayerFlagRequest& request,
+                                                           TypedSuccess<Model::VornResponse<>> success = nullptr,
+                                                           Failure failure = nullptr);
   // PUT "players/self/accountflag/tutorial" with the request as JSON.
-  static void SetTutorialFlag(const Model::TutorialPlayerFlagRequest& request,
-                              TypedSuccess<Model::VornResponse<Model::TutorialPlayerFlagResponse>> success,
-                              Failure failure);
+  static BackendCall<Model::VornResponse<Model::TutorialPlayerFlagResponse>> SetTutorialFlag(
+      const Model::TutorialPlayerFlagRequest& request,
+      TypedSuccess<Model::VornResponse<Model::TutorialPlayerFlagResponse>> success = {}, Failure failure = {});
   // GET "players/self/progression/{elo}".
-  static void ClaimProgressionReward(
-      std::int32_t elo, TypedSuccess<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>> success,
-      Failure failure);
+  static BackendCall<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>> ClaimProgressionReward(
+      std::int32_t elo, TypedSuccess<Model::VornResponse<std::vector<Model::ProgressionRewardResponse>>> success = {},
+      Failure failure = {});
   // POST "players/self/tolkshopupdate/seen" with the date-time as the body.
-  static void MarkTolkShopUpdateSeen(const Model::DateTimeOffset& seen,
-                                     TypedSuccess<Model::VornResponse<Model::DateTimeOffset>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::DateTimeOffset>> MarkTolkShopUpdateSeen(
+      const Model::DateTimeOffset& seen, TypedSuccess<Model::VornResponse<Model::DateTimeOffset>> success = {},
+      Failure failure = {});
   // GET "players/self/notification/seen/{timestamp}".
-  static void MarkNotificationsSeen(std::int64_t newestTimestamp,
-                                    TypedSuccess<Model::VornResponse<std::int64_t>> success, Failure failure);
+  static BackendCall<Model::VornResponse<std::int64_t>> MarkNotificationsSeen(
+      std::int64_t newestTimestamp, TypedSuccess<Model::VornResponse<std::int64_t>> success = {}, Failure failure = {});
   // POST "players/self/notification/delete" with the notification as JSON.
-  static void DeleteNotification(const Notification& notification,
-                                 TypedSuccess<Model::VornResponse<Notification>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Notification>> DeleteNotification(
+      const Notification& notification, TypedSuccess<Model::VornResponse<Notification>> success = {},
+      Failure failure = {});
   // POST "players/self/notification/delete/all" with no body.
-  static void DeleteAllNotifications(TypedSuccess<Model::VornResponse<>> success, Failure failure);
+  static BackendCall<Model::VornResponse<>> DeleteAllNotifications(TypedSuccess<Model::VornResponse<>> success = {},
+                                                                   Failure failure = {});
   // GET "players/self/daily-rewards".
-  static void GetDailyRewards(TypedSuccess<Model::VornResponse<std::vector<Model::ItemResponse>>> success,
-                              Failure failure);
+  static BackendCall<Model::VornResponse<std::vector<Model::ItemResponse>>> GetDailyRewards(
+      TypedSuccess<Model::VornResponse<std::vector<Model::ItemResponse>>> success = {}, Failure failure = {});
   // POST "players/self/daily-rewards" with no body.
-  static void ClaimDailyRewards(TypedSuccess<Model::VornResponse<Model::ClaimDailyRewardsResponse>> success,
-                                Failure failure);
+  static BackendCall<Model::VornResponse<Model::ClaimDailyRewardsResponse>> ClaimDailyRewards(
+      TypedSuccess<Model::VornResponse<Model::ClaimDailyRewardsResponse>> success = {}, Failure failure = {});
   // GET "players/self/heroes".
-  static void GetHeroes(TypedSuccess<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> success,
-                        Failure failure);
+  static BackendCall<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> GetHeroes(
+      TypedSuccess<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> success = {}, Failure failure = {});
   // POST "players/self/log-event" with the event as JSON.
-  static void LogEvent(const Model::LogEventRequest& request, TypedSuccess<Model::VornResponse<>> success,
-                       Failure failure);
+  static BackendCall<Model::VornResponse<>> LogEvent(const Model::LogEventRequest& request,
+                                                     TypedSuccess<Model::VornResponse<>> success = {},
+                                                     Failure failure = {});
 };
 
 }  // namespace net

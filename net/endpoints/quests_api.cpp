@@ -8,25 +8,29 @@
 
 namespace net {
 
-void QuestsApi::ClaimQuest(const std::string& questId, TypedSuccess<TaskReply> success, Failure failure) {
-  RestClientHelper::Post<TaskReply>("quests/" + EncodePathSegment(questId) + "/claim", std::move(success),
-                                    std::move(failure));
+BackendCall<QuestsApi::TaskReply> QuestsApi::ClaimQuest(const std::string& questId, TypedSuccess<TaskReply> success,
+                                                        Failure failure) {
+  return RestClientHelper::Post<TaskReply>("quests/" + EncodePathSegment(questId) + "/claim", std::move(success),
+                                           std::move(failure));
 }
 
-void QuestsApi::ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<TaskReply> success,
-                            Failure failure) {
-  RestClientHelper::Post<TaskReply>(AppendQuestIds("quests/claim?questIds=", questIds), std::move(success),
-                                    std::move(failure));
+BackendCall<QuestsApi::TaskReply> QuestsApi::ClaimQuests(const std::vector<std::string>& questIds,
+                                                         TypedSuccess<TaskReply> success, Failure failure) {
+  return RestClientHelper::Post<TaskReply>(AppendQuestIds("quests/claim?questIds=", questIds), std::move(success),
+                                           std::move(failure));
 }
 
-void QuestsApi::RerollQuest(const std::string& questId, TypedSuccess<TaskReply> success, Failure failure) {
-  RestClientHelper::Post<TaskReply>("quests/" + EncodePathSegment(questId) + "/reroll", std::move(success),
-                                    std::move(failure));
+BackendCall<QuestsApi::TaskReply> QuestsApi::RerollQuest(const std::string& questId, TypedSuccess<TaskReply> success,
+                                                         Failure failure) {
+  return RestClientHelper::Post<TaskReply>("quests/" + EncodePathSegment(questId) + "/reroll", std::move(success),
+                                           std::move(failure));
 }
 
-void QuestsApi::ClaimAchievement(const std::string& questId, TypedSuccess<AchievementReply> success, Failure failure) {
-  RestClientHelper::Post<AchievementReply>("quests/achievement/" + EncodePathSegment(questId) + "/claim",
-                                           std::move(success), std::move(failure));
+BackendCall<QuestsApi::AchievementReply> QuestsApi::ClaimAchievement(const std::string& questId,
+                                                                     TypedSuccess<AchievementReply> success,
+                                                                     Failure failure) {
+  return RestClientHelper::Post<AchievementReply>("quests/achievement/" + EncodePathSegment(questId) + "/claim",
+                                                  std::move(success), std::move(failure));
 }
 
 }  // namespace net

@@ -25,13 +25,18 @@ class QuestsApi {
   using AchievementReply = Model::VornResponse<Model::AchievementQuestsResponse>;
 
   // POST "quests/{questId}/claim".
-  static void ClaimQuest(const std::string& questId, TypedSuccess<TaskReply> success, Failure failure);
+  static BackendCall<TaskReply> ClaimQuest(const std::string& questId, TypedSuccess<TaskReply> success = {},
+                                           Failure failure = {});
   // POST "quests/claim?questIds=a&questIds=b".
-  static void ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<TaskReply> success, Failure failure);
+  static BackendCall<TaskReply> ClaimQuests(const std::vector<std::string>& questIds,
+                                            TypedSuccess<TaskReply> success = {}, Failure failure = {});
   // POST "quests/{questId}/reroll".
-  static void RerollQuest(const std::string& questId, TypedSuccess<TaskReply> success, Failure failure);
+  static BackendCall<TaskReply> RerollQuest(const std::string& questId, TypedSuccess<TaskReply> success = {},
+                                            Failure failure = {});
   // POST "quests/achievement/{questId}/claim".
-  static void ClaimAchievement(const std::string& questId, TypedSuccess<AchievementReply> success, Failure failure);
+  static BackendCall<AchievementReply> ClaimAchievement(const std::string& questId,
+                                                        TypedSuccess<AchievementReply> success = {},
+                                                        Failure failure = {});
 
   // Of the listed quests (unknown ids left out), in list order, those with
   // no game mode, not tracking account progression and of `type`, each

@@ -6,9 +6,10 @@
 
 namespace net {
 
-void SeasonsApi::GetCurrentSeason(TypedSuccess<Model::VornResponse<Model::SeasonResponse>> success, Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<Model::SeasonResponse>>("seasons/current", std::move(success),
-                                                                    std::move(failure));
+BackendCall<Model::VornResponse<Model::SeasonResponse>> SeasonsApi::GetCurrentSeason(
+    TypedSuccess<Model::VornResponse<Model::SeasonResponse>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<Model::SeasonResponse>>("seasons/current", std::move(success),
+                                                                           std::move(failure));
 }
 
 }  // namespace net

@@ -10,7 +10,8 @@ namespace net {
 class SeasonsApi {
  public:
   // GET "seasons/current".
-  static void GetCurrentSeason(TypedSuccess<Model::VornResponse<Model::SeasonResponse>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::SeasonResponse>> GetCurrentSeason(
+      TypedSuccess<Model::VornResponse<Model::SeasonResponse>> success = {}, Failure failure = {});
 };
 
 }  // namespace net

@@ -18,27 +18,31 @@ Model::PurchaseShopItemRequest Purchase(const Model::ShopItemInstanceData& item,
 
 }  // namespace
 
-void ShopApi::GetShopItems(TypedSuccess<Model::VornResponse<Model::GetShopItemsResponse>> success, Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<Model::GetShopItemsResponse>>("shop/items", std::move(success),
-                                                                          std::move(failure));
+BackendCall<Model::VornResponse<Model::GetShopItemsResponse>> ShopApi::GetShopItems(
+    TypedSuccess<Model::VornResponse<Model::GetShopItemsResponse>> success, Failure failure) {
+  return RestClientHelper::Get<Model::VornResponse<Model::GetShopItemsResponse>>("shop/items", std::move(success),
+                                                                                 std::move(failure));
 }
 
-void ShopApi::GetShopItem(const std::string& shopItemId, Raid::CurrencyType currency, TypedSuccess<ItemReply> success,
-                          Failure failure) {
-  RestClientHelper::Get<ItemReply>("shop/items/" + EncodePathSegment(shopItemId) + "?currency=" + QueryEnum(currency),
-                                   std::move(success), std::move(failure));
+BackendCall<ShopApi::ItemReply> ShopApi::GetShopItem(const std::string& shopItemId, Raid::CurrencyType currency,
+                                                     TypedSuccess<ItemReply> success, Failure failure) {
+  return RestClientHelper::Get<ItemReply>(
+      "shop/items/" + EncodePathSegment(shopItemId) + "?currency=" + QueryEnum(currency), std::move(success),
+      std::move(failure));
 }
 
-void ShopApi::PurchaseDailyItem(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
-                                TypedSuccess<ItemReply> success, Failure failure) {
-  RestClientHelper::Post<ItemReply>("shop/dailyitem/purchase", Purchase(item, currency), std::move(success),
-                                    std::move(failure));
+BackendCall<ShopApi::ItemReply> ShopApi::PurchaseDailyItem(const Model::ShopItemInstanceData& item,
+                                                           Raid::CurrencyType currency, TypedSuccess<ItemReply> success,
+                                                           Failure failure) {
+  return RestClientHelper::Post<ItemReply>("shop/dailyitem/purchase", Purchase(item, currency), std::move(success),
+                                           std::move(failure));
 }
 
-void ShopApi::PurchaseItem(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
-                           TypedSuccess<ItemReply> success, Failure failure) {
-  RestClientHelper::Post<ItemReply>("shop/item/purchase", Purchase(item, currency), std::move(success),
-                                    std::move(failure));
+BackendCall<ShopApi::ItemReply> ShopApi::PurchaseItem(const Model::ShopItemInstanceData& item,
+                                                      Raid::CurrencyType currency, TypedSuccess<ItemReply> success,
+                                                      Failure failure) {
+  return RestClientHelper::Post<ItemReply>("shop/item/purchase", Purchase(item, currency), std::move(success),
+                                           std::move(failure));
 }
 
 }  // namespace net

@@ -19,16 +19,17 @@ class ShopApi {
   using ItemReply = Model::VornResponse<Model::ShopItemInstanceData>;
 
   // GET "shop/items".
-  static void GetShopItems(TypedSuccess<Model::VornResponse<Model::GetShopItemsResponse>> success, Failure failure);
+  static BackendCall<Model::VornResponse<Model::GetShopItemsResponse>> GetShopItems(
+      TypedSuccess<Model::VornResponse<Model::GetShopItemsResponse>> success = {}, Failure failure = {});
   // GET "shop/items/{id}?currency={name}".
-  static void GetShopItem(const std::string& shopItemId, Raid::CurrencyType currency, TypedSuccess<ItemReply> success,
-                          Failure failure);
+  static BackendCall<ItemReply> GetShopItem(const std::string& shopItemId, Raid::CurrencyType currency,
+                                            TypedSuccess<ItemReply> success = {}, Failure failure = {});
   // POST "shop/dailyitem/purchase" with the whole item and the currency.
-  static void PurchaseDailyItem(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
-                                TypedSuccess<ItemReply> success, Failure failure);
+  static BackendCall<ItemReply> PurchaseDailyItem(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
+                                                  TypedSuccess<ItemReply> success = {}, Failure failure = {});
   // POST "shop/item/purchase" with the whole item and the currency.
-  static void PurchaseItem(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
-                           TypedSuccess<ItemReply> success, Failure failure);
+  static BackendCall<ItemReply> PurchaseItem(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
+                                             TypedSuccess<ItemReply> success = {}, Failure failure = {});
 };
 
 }  // namespace net

@@ -6,10 +6,10 @@
 
 namespace net {
 
-void TournamentsApi::SetTournamentSelection(const Model::TournamentSelection& selection,
-                                            TypedSuccess<SelectionReply> success, Failure failure) {
-  RestClientHelper::Put<SelectionReply>("tournaments/current/players/self", selection, std::move(success),
-                                        std::move(failure));
+BackendCall<TournamentsApi::SelectionReply> TournamentsApi::SetTournamentSelection(
+    const Model::TournamentSelection& selection, TypedSuccess<SelectionReply> success, Failure failure) {
+  return RestClientHelper::Put<SelectionReply>("tournaments/current/players/self", selection, std::move(success),
+                                               std::move(failure));
 }
 
 }  // namespace net

@@ -15,8 +15,9 @@ class TournamentsApi {
   using SelectionReply = Model::VornResponse<Model::UntypedJson, Model::SelectionErrorResponse>;
 
   // PUT "tournaments/current/players/self" with the selection as JSON.
-  static void SetTournamentSelection(const Model::TournamentSelection& selection, TypedSuccess<SelectionReply> success,
-                                     Failure failure);
+  static BackendCall<SelectionReply> SetTournamentSelection(const Model::TournamentSelection& selection,
+                                                            TypedSuccess<SelectionReply> success = {},
+                                                            Failure failure = {});
 };
 
 }  // namespace net

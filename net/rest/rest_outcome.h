@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/errors/backend_response_code.h"
+#include "engine/core/async_result.h"
 #include "platform/http/http.h"
 
 namespace net {
@@ -22,6 +23,12 @@ struct RestOutcome {
   // The HTTP status; 0 when no answer came.
   int status = 0;
 };
+
+// What an endpoint group's operation hands back: the outcome a task awaits
+// (net/rest/backend_reply.h folds it to the code a screen shows), completed
+// after the operation's callbacks, if any were given, have run.
+template <class T>
+using BackendCall = engine::AsyncResult<RestOutcome<T>>;
 
 // The answer as it came, for the callers that read its text themselves.
 using RawSuccess = std::function<void(const platform::HttpResponse&)>;

@@ -248,6 +248,32 @@ TEST_F(ServerDataManagerTest, EndedBattlePassesAreClaimedAndTheirStateRemoved) {
   }
 }
 
+// The new day's record answered before the pass's start: the started state
+// was put on the record the new day had replaced, and the pass read as not
+// loaded until the next log-in.
+TEST_F(ServerDataManagerTest, APassStartedWhileANewDayArrivesIsKeptOnTheRecordInUse) {
+  auto player = std::make_shared<Model::PlayerData>();
+  player->m_Id = "player_7";
+  backend_.SetPlayerData(player, false);
+  http_.Once(platform::HttpMethod::Get, "/api/NewDay",
+             platform::FakeHttpAnswer::Reply(
+                 200, R"({"code":0,"payload":{"m_Playerdata":{"m_Id":"player_7","m_LastDay":5}}})", 1));
+  http_.Once(platform::HttpMethod::Post, "/api/battlepass/bp_new/start",
+             platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"m_Tier":1,"m_Experience":[40]}})", 4));
+  auth_.authenticated = true;
+  Model::ServerConfigData config = Config();
+  config.m_CurrentDay = 5;
+  config.m_BattlepassId = "bp_new";
+  serverData_.Apply(config);
+  ASSERT_TRUE(Refreshed());
+  ASSERT_EQ(RequestsTo("NewDay").size(), 1u);
+  ASSERT_NE(backend_.m_Player, player) << "the new day's record is in use";
+  const Model::QXBattlePassState* state = backend_.m_Player->GetCurrentBattlePassState();
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->m_Tier, 1);
+  EXPECT_EQ(backend_.m_Player->m_LastDay, 5);
+}
+
 TEST_F(ServerDataManagerTest, TournamentRewardsWaitHalfAnHourAfterTheEnd) {
   auto player = std::make_shared<Model::PlayerData>();
   player->m_TournamentRewards = "t1";

@@ -238,13 +238,21 @@ void StartBattlePass(ServerDataManager& manager, const std::shared_ptr<Model::Pl
   const bool held = player->m_BattlepassStates && player->m_BattlepassStates->Find(battlepassId) != nullptr;
   if (battlepassId.empty() || held) return;
   const std::weak_ptr<Model::PlayerData> weakPlayer = player;
+  const std::string playerId = player->GetPlayerId();
   FetchInto<Envelope>(
       manager,
       [battlepassId](auto onAnswer, auto onFailure) {
         BattlepassApi::StartBattlePass(battlepassId, onAnswer, onFailure);
       },
-      [weakPlayer](ServerDataManager*, const Envelope* answer) {
-        const std::shared_ptr<Model::PlayerData> owner = weakPlayer.lock();
+      [weakPlayer, playerId](ServerDataManager*, const Envelope* answer) {
+        // A new day's record of the same player may have replaced the one
+        // the pass was started for while the start was under way: the state
+        // goes to the record in use, or the pass reads as not loaded.
+        const BackendManager* backend = CurrentBackendManager();
+        const std::shared_ptr<Model::PlayerData> owner =
+            backend != nullptr && backend->m_Player != nullptr && backend->m_Player->GetPlayerId() == playerId
+                ? backend->m_Player
+                : weakPlayer.lock();
         if (owner == nullptr || answer == nullptr || !answer->IsSuccess() || !answer->payload) return;
         if (!owner->m_BattlepassStates) owner->m_BattlepassStates.emplace();
         if (Model::QXBattlePassState* state = owner->m_BattlepassStates->Find(owner->m_CurrentBattlePassId)) {

@@ -83,7 +83,8 @@ constexpr const char* kUsage =
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
     "                        type TARGET TEXT, choose DROPDOWN TEXT, key NAME, wait SECONDS,\n"
     "                        until TEXT SECONDS, tolk-page USER, drag CARD TARGET [STEPS] (TARGET\n"
-    "                        a control, character:ID or area:allies|enemies) (# comments)\n"
+    "                        a control, character:ID or area:allies|enemies), snapshot NAME\n"
+    "                        (# comments)\n"
     "  --auth-mode MODE      the log-in screen: mobile (the default), desktop, launcher or console\n"
     "  --player FILE         the local backend's guest account is this player document (JSON)\n"
     "  --journal CHANNELS    more journal channels to print, comma-separated, or all\n"
@@ -93,7 +94,8 @@ constexpr const char* kUsage =
     "  --random-seed N       the engine's random seed\n"
     "  --snapshots DIR       a picture of the screen after each frame that drew something new\n"
     "                        (and of each --dump-screen frame), DIR/<frame>.png, and its draw\n"
-    "                        list, DIR/<frame>.txt\n"
+    "                        list, DIR/<frame>.txt; a script with snapshot NAME lines gets\n"
+    "                        DIR/NAME.png and DIR/NAME.txt at those lines instead\n"
     "  --export-cards DIR    instead of the log-in, every collectable hero skill's card at each of\n"
     "                        its levels as PNG files (with their draw lists beside them) in\n"
     "                        DIR/SpellImages/Originals/; prints each file written (no --match)\n"
@@ -523,17 +525,29 @@ class FrameLoop {
  public:
   using Clock = std::chrono::steady_clock;
 
-  FrameLoop(engine::Engine& engine, const ClientArguments& parsed)
+  // `named`: the script names its pictures, and the frames take none of
+  // their own.
+  FrameLoop(engine::Engine& engine, const ClientArguments& parsed, bool named)
       : engine_(engine),
         fixed_(parsed.frameUs.has_value()),
         frameUs_(parsed.frameUs.value_or(1000)),
         timeout_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(parsed.timeoutSeconds))),
         snapshots_(parsed.snapshots),
+        named_(named),
         tap_(parsed.autoplay),
         last_(Clock::now()) {
-    // Without pictures no draw list is read each frame: the render step
-    // only lays the screen out, and a screen dump records its list.
-    engine_.Facility<engine::UiScreen>().SetRecordEachFrame(!snapshots_.empty());
+    // Without a picture of each frame no draw list is read each frame: the
+    // render step only lays the screen out, and a screen dump or a named
+    // picture records its list.
+    engine_.Facility<engine::UiScreen>().SetRecordEachFrame(!snapshots_.empty() && !named_);
+  }
+
+  // The screen as last drawn as the picture `name`, with its draw list
+  // beside it; the message of why it could not be written, or none. Without
+  // a pictures' folder, nothing.
+  std::optional<std::string> NamedPicture(const std::string& name) {
+    if (snapshots_.empty()) return std::nullopt;
+    return WritePicture(std::filesystem::path(snapshots_) / name, engine_.Facility<engine::UiScreen>().Dump());
   }
 
   // Frames until `done` holds, the engine stops or `deadline` passes.
@@ -572,28 +586,34 @@ class FrameLoop {
   // picture that cannot be written stops the pictures.
   void Picture() {
     if (snapshots_.empty()) return;
-    std::string dump = engine_.Facility<engine::UiScreen>().Dump();
     // A frame whose fight screen was dumped names its picture.
     const bool dumped = engine_.Facility<FightOptions>().screenDumpFrame == engine_.GetTime().FrameCount();
+    if (named_ && !dumped) return;
+    std::string dump = engine_.Facility<engine::UiScreen>().Dump();
     if (pictured_ && dump == lastDump_ && !dumped) return;
     pictured_ = true;
     lastDump_ = std::move(dump);
-    const std::filesystem::path stem =
-        std::filesystem::path(snapshots_) / std::to_string(engine_.GetTime().FrameCount());
+    const std::string frame = std::to_string(engine_.GetTime().FrameCount());
+    if (std::optional<std::string> problem = WritePicture(std::filesystem::path(snapshots_) / frame, lastDump_)) {
+      // The run goes on without pictures, and fails at its end.
+      NoteShortfall(engine_, "the pictures stopped at frame " + frame + ": " + *problem);
+      snapshots_.clear();
+    }
+  }
+
+  // `stem`.png and its draw list `stem`.txt; the message of why one could
+  // not be written, or none.
+  std::optional<std::string> WritePicture(const std::filesystem::path& stem, const std::string& dump) {
     std::filesystem::path picture = stem;
     picture += ".png";
     std::filesystem::path drawList = stem;
     drawList += ".txt";
     std::ofstream list(drawList, std::ios::binary | std::ios::trunc);
-    list << lastDump_;
+    list << dump;
     list.close();
-    const std::filesystem::path& failed = !list ? drawList : picture;
-    if (!list || !platform::WriteScreenPicture(engine_, picture).Ok()) {
-      // The run goes on without pictures, and fails at its end.
-      NoteShortfall(engine_, "the pictures stopped at frame " + std::to_string(engine_.GetTime().FrameCount()) + ": " +
-                                 failed.string() + " could not be written");
-      snapshots_.clear();
-    }
+    if (!list) return drawList.string() + " could not be written";
+    if (!platform::WriteScreenPicture(engine_, picture).Ok()) return picture.string() + " could not be written";
+    return std::nullopt;
   }
 
   engine::Engine& engine_;
@@ -601,6 +621,7 @@ class FrameLoop {
   std::int64_t frameUs_;
   Clock::duration timeout_;
   std::string snapshots_;
+  bool named_;
   AutoplayTap tap_;
   Clock::time_point last_;
   std::int64_t frames_ = 0;
@@ -799,7 +820,8 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
                             {"matchmaker", inputs.matchmakerHost},
                             {"identity", inputs.identityHost}});
 
-  FrameLoop loop(engine, parsed);
+  FrameLoop loop(engine, parsed, script && script->NamesSnapshots());
+  if (script) script->SetSnapshot([&loop](const std::string& name) { return loop.NamedPicture(name); });
   const auto deadline = loop.DeadlineFrom(started);
   const auto startedUp = [&root] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; };
   loop.RunUntil(deadline, startedUp);

@@ -56,7 +56,8 @@ class Embedded : public EmbeddedBackend {
                                                      .build = setup.build,
                                                      .matchDocument = setup.matchDocument,
                                                      .queueMatchDocuments = setup.queueMatchDocuments,
-                                                     .rewards = ReplayedRewards(setup.assets)})) {}
+                                                     .rewards = ReplayedRewards(setup.assets),
+                                                     .assets = setup.assets})) {}
   std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend->Host(local_backend::BackendService::Identity); }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/testing/golden_file.h"
 #include "tools/client/client_run_fixture.h"
+#include "ui/testing/golden_file.h"
 
 namespace tools {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(FightViewGolden, ASeededSandboxMatchPrintsTheCommittedView) {
 
   SCOPED_TRACE("the printed fight view changed; if on purpose, rerun with SKARNHOLD_UPDATE_GOLDEN=1 and commit " +
                std::string(kGolden));
-  fight_testing::ExpectGoldenFile(kGolden, view);
+  ui_testing::ExpectGoldenFile(kGolden, view);
 }
 
 }  // namespace

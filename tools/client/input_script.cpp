@@ -1,7 +1,10 @@
 #include "tools/client/input_script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -49,6 +52,13 @@ bool IsWorldTarget(const std::string& target) {
   return target.rfind("character:", 0) == 0 || target == "area:allies" || target == "area:enemies";
 }
 
+// A picture's name becomes a file name in the pictures' folder: no path.
+bool IsSnapshotName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+  });
+}
+
 bool ParseSteps(const std::string& text, int& steps) {
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, steps);
@@ -62,6 +72,7 @@ ParsedInputScript ParseInputScript(const std::string& text) {
   std::stringstream stream(text);
   std::string raw;
   int number = 0;
+  std::set<std::string> snapshots;
   while (std::getline(stream, raw)) {
     ++number;
     if (raw.size() > kMaxInputLineBytes) {
@@ -115,6 +126,13 @@ ParsedInputScript ParseInputScript(const std::string& text) {
       if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return bad("tolk-page wants one user name");
       action.kind = InputAction::Kind::TolkPage;
       action.target = rest;
+    } else if (verb == "snapshot") {
+      if (!IsSnapshotName(rest))
+        return bad("snapshot wants a name of letters, digits, '_' and '-', not '" + rest + "'");
+      // A second picture of the name would replace the first.
+      if (!snapshots.insert(rest).second) return bad("a snapshot called '" + rest + "' is taken before");
+      action.kind = InputAction::Kind::Snapshot;
+      action.target = rest;
     } else if (verb == "key") {
       if (rest.empty() || !engine::KeyFromName(rest)) return bad("no key is called '" + rest + "'");
       action.kind = InputAction::Kind::Key;
@@ -137,6 +155,11 @@ ParsedInputScript ParseInputScript(const std::string& text) {
     parsed.actions.push_back(std::move(action));
   }
   return parsed;
+}
+
+bool InputScript::NamesSnapshots() const {
+  return std::any_of(actions_.begin(), actions_.end(),
+                     [](const InputAction& action) { return action.kind == InputAction::Kind::Snapshot; });
 }
 
 double InputScript::ScriptSeconds(const engine::Engine& engine) const {
@@ -253,6 +276,17 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
         Finish();
         continue;
       }
+      case InputAction::Kind::Snapshot: {
+        // The screen of the frame before: the picture needs no frame.
+        if (snapshot_) {
+          if (std::optional<std::string> problem = snapshot_(action.target)) {
+            Fail(action, "snapshot: " + *problem);
+            return;
+          }
+        }
+        Finish();
+        continue;
+      }
       case InputAction::Kind::Wait:
       case InputAction::Kind::Until:
         return;
@@ -283,6 +317,7 @@ void InputScript::AfterFrame(engine::Engine& engine) {
     case InputAction::Kind::Type:
     case InputAction::Kind::Choose:
     case InputAction::Kind::TolkPage:
+    case InputAction::Kind::Snapshot:
       return;
     case InputAction::Kind::Wait:
       if (elapsed >= action.seconds) Finish();

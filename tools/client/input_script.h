@@ -20,6 +20,10 @@
 //                      SECONDS of game time
 //   tolk-page USER     the identity platform's page done as the Tolk user
 //                      USER (the embedded backend only)
+//   snapshot NAME      the screen as last drawn, as the picture NAME (with
+//                      --snapshots: DIR/NAME.png and its draw list; a script
+//                      that names its pictures gets those alone); NAME is
+//                      letters, digits, "_" and "-", each name once
 // Blank lines and text after "#" are ignored. The runner is stepped around
 // the client's frames: `BeforeFrame` feeds the devices for the coming frame,
 // `AfterFrame` checks what the frame brought.
@@ -42,12 +46,12 @@ class Engine;
 namespace tools {
 
 struct InputAction {
-  enum class Kind { Tap, Type, Choose, Key, Wait, Until, TolkPage, Drag };
+  enum class Kind { Tap, Type, Choose, Key, Wait, Until, TolkPage, Drag, Snapshot };
   Kind kind = Kind::Wait;
   int line = 0;        // its line number in the file
   std::string source;  // the line as written, without its comment
   // tap, type and choose: the control; key: its name; until: the text;
-  // tolk-page: the user.
+  // tolk-page: the user; snapshot: the picture's name.
   std::string target;
   std::string text;  // type: what is typed; choose: the option's text; drag: the target
   int steps = 0;     // drag: the frames of the move
@@ -85,6 +89,13 @@ class InputScript {
   using WorldPoint = std::function<std::optional<engine::Vec2>(const std::string& target)>;
   void SetWorldPoints(WorldPoint points) { worldPoints_ = std::move(points); }
 
+  // What `snapshot` does: takes the named picture of the screen; the
+  // message of why it could not, or none. Unset: `snapshot` takes none.
+  using Snapshot = std::function<std::optional<std::string>(const std::string& name)>;
+  void SetSnapshot(Snapshot snapshot) { snapshot_ = std::move(snapshot); }
+  // Whether a line of the script names a picture.
+  bool NamesSnapshots() const;
+
   // Every printed line of the run, in order, for `until`.
   void OnPrintedLine(const std::string& line) { printed_.push_back(line); }
 
@@ -120,6 +131,7 @@ class InputScript {
   std::optional<std::string> failure_;
   TolkPage tolkPage_;
   WorldPoint worldPoints_;
+  Snapshot snapshot_;
   // The running drag's ends.
   engine::Vec2 dragFrom_{};
   engine::Vec2 dragTo_{};

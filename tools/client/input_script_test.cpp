@@ -3,7 +3,8 @@
 // the button through the input devices, a field takes typed text, `until`
 // sees printed lines (but not its own) and fails past its limit, and a tap
 // on nothing fails with the line's number; `choose` picks a dropdown's
-// option and `tolk-page` hands its user to the identity page.
+// option and `tolk-page` hands its user to the identity page; `snapshot`
+// hands its name to the picture taker at its line.
 #include "tools/client/input_script.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,11 @@ TEST(InputScriptParse, ReadsEachActionAndNamesTheFirstBadLine) {
       {"drag Card Target 601\n", "line 1: drag wants 1 to 600 steps, not '601'"},
       {"drag Card Target soon\n", "line 1: drag wants 1 to 600 steps, not 'soon'"},
       {"drag Card area:middle\n", "line 1: no area is called 'middle'"},
+      {"snapshot\n", "line 1: snapshot wants a name of letters, digits, '_' and '-', not ''"},
+      {"snapshot ../home\n", "line 1: snapshot wants a name of letters, digits, '_' and '-', not '../home'"},
+      {"snapshot a/b\n", "line 1: snapshot wants a name of letters, digits, '_' and '-', not 'a/b'"},
+      {"snapshot two names\n", "line 1: snapshot wants a name of letters, digits, '_' and '-', not 'two names'"},
+      {"snapshot home\nwait 1\nsnapshot home\n", "line 3: a snapshot called 'home' is taken before"},
   };
   const ParsedInputScript drags = ParseInputScript("drag Hand1/Card0 character:foe2\ndrag Card0 area:enemies 4\n");
   ASSERT_FALSE(drags.problem) << *drags.problem;
@@ -314,6 +320,40 @@ TEST_F(InputScriptRun, ChoosesADropdownsOptionAndPlaysTheIdentityPage) {
   for (const char* bad : {"choose YearDropdown\n", "tolk-page\n", "tolk-page two users\n"}) {
     EXPECT_TRUE(ParseInputScript(bad).problem) << bad;
   }
+}
+
+TEST_F(InputScriptRun, SnapshotsHandTheirNamesInOrderAndAFailedPictureFailsTheLine) {
+  InputScript plain = Script("tap Panel\nwait 0.1\n");
+  EXPECT_FALSE(plain.NamesSnapshots());
+
+  InputScript script = Script("snapshot first\ntap Panel\nwait 0.1\nsnapshot after-tap\n");
+  EXPECT_TRUE(script.NamesSnapshots());
+  std::vector<std::string> taken;
+  std::vector<int> clicksAt;
+  script.SetSnapshot([&](const std::string& name) -> std::optional<std::string> {
+    taken.push_back(name);
+    clicksAt.push_back(clicks);
+    return std::nullopt;
+  });
+  ASSERT_TRUE(Run(script));
+  ASSERT_FALSE(script.Failed()) << *script.Failure();
+  EXPECT_EQ(taken, (std::vector<std::string>{"first", "after-tap"}));
+  // Each picture is of the screen at its line: before the tap, then after.
+  EXPECT_EQ(clicksAt, (std::vector<int>{0, 1}));
+
+  // Without a picture taker the line does nothing and the script goes on.
+  InputScript untaken = Script("snapshot lone\ntap Panel\n");
+  ASSERT_TRUE(Run(untaken));
+  EXPECT_FALSE(untaken.Failed());
+  EXPECT_EQ(clicks, 2);
+
+  InputScript failing = Script("wait 0.1\nsnapshot home\ntap Panel\n");
+  failing.SetSnapshot(
+      [](const std::string&) -> std::optional<std::string> { return "out/home.png could not be written"; });
+  ASSERT_TRUE(Run(failing));
+  ASSERT_TRUE(failing.Failed());
+  EXPECT_EQ(*failing.Failure(), "input 2 failed: snapshot: out/home.png could not be written");
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

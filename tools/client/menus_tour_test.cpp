@@ -1,7 +1,9 @@
-// The returning guest's walk through the menus (assets/input/menus_tour.txt)
-// in the whole client, as main() starts it: what each screen it passes
-// prints, and what its frames draw. The walk is slow: it runs once, and one
-// test reads every screen's part from it, a section each.
+// The returning guest's tour of the menus (assets/input/menus_tour.txt) in
+// the whole client, as main() starts it, with a picture at each of its
+// snapshot lines: every answer of the embedded backend is a success and no
+// error is printed, each picture holds its screen's content, every tap
+// changes the screen or prints a line, and what each screen on the way
+// prints. The tour is slow: it runs once, and every test reads its part.
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/client/client_run_fixture.h"
+#include "tools/client/input_script.h"
 
 namespace tools {
 namespace {
@@ -24,84 +28,256 @@ using client_testing::ClientCommand;
 using client_testing::ClientRun;
 using client_testing::kSource;
 
-// The walk's printed lines and each drawn frame's draw list, by frame.
-struct Walk {
+const std::filesystem::path kTour = kSource / "assets/input/menus_tour.txt";
+
+// The tour's printed lines, its script, the backend's answers, and each
+// picture's draw list by its name.
+struct Tour {
   ClientRun run;
-  std::map<long, std::vector<std::string>> frames;
+  std::vector<InputAction> actions;
+  std::vector<local_backend::LoggedRequest> requests;
+  std::map<std::string, std::vector<std::string>> pictures;
+  // Every file the pictures' folder held.
+  std::vector<std::string> files;
 };
+
+bool HoldsAll(const std::string& line, const std::vector<std::string>& parts) {
+  return std::all_of(parts.begin(), parts.end(),
+                     [&](const std::string& part) { return line.find(part) != std::string::npos; });
+}
 
 class MenusTour : public ClientCommand {
  protected:
-  static const Walk& TheWalk() { return *walk_; }
+  static const Tour& TheTour() { return *tour_; }
 
   void SetUp() override {
-    if (walk_ != nullptr) return;
+    if (tour_ != nullptr) return;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skarnhold-tour-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
-    auto walk = std::make_unique<Walk>();
-    walk->run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
-                        (kSource / "assets/input/menus_tour.txt").string(), "--journal", "ui.tooltips,tutorial.ui",
-                        "--snapshots", folder.string(), "--timeout", "240"});
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (entry.path().extension() != ".txt") continue;
-      std::ifstream file(entry.path());
-      std::vector<std::string>& lines = walk->frames[std::stol(entry.path().stem().string())];
-      for (std::string line; std::getline(file, line);) lines.push_back(line);
+    auto tour = std::make_unique<Tour>();
+    std::ifstream script(kTour);
+    std::stringstream text;
+    text << script.rdbuf();
+    ParsedInputScript parsed = ParseInputScript(text.str());
+    ASSERT_FALSE(parsed.problem) << *parsed.problem;
+    tour->actions = std::move(parsed.actions);
+    tour->run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+                        kTour.string(), "--journal", "ui.tooltips,tutorial.ui", "--snapshots", folder.string(),
+                        "--timeout", "240"});
+    if (kept_ != nullptr) tour->requests = kept_->Backend().Requests();
+    if (std::filesystem::is_directory(folder)) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        tour->files.push_back(entry.path().filename().string());
+        if (entry.path().extension() != ".txt") continue;
+        std::ifstream file(entry.path());
+        std::vector<std::string>& lines = tour->pictures[entry.path().stem().string()];
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+      }
     }
     std::filesystem::remove_all(folder);
-    walk_ = std::move(walk);
+    tour_ = std::move(tour);
   }
 
-  // The first printed line that holds every part, in order of the parts
-  // within it; empty when none does.
+  // The first printed line that holds every part; empty when none does.
   static std::string Printed(const std::vector<std::string>& parts) {
-    for (const std::string& line : TheWalk().run.Lines()) {
-      if (std::all_of(parts.begin(), parts.end(),
-                      [&](const std::string& part) { return line.find(part) != std::string::npos; })) {
-        return line;
-      }
+    for (const std::string& line : TheTour().run.Lines()) {
+      if (HoldsAll(line, parts)) return line;
     }
     return "";
   }
-  // The draw-list lines of any frame that hold every part.
+  // The draw-list lines of the picture `name` that hold every part.
+  static std::vector<std::string> DrawnIn(const std::string& name, const std::vector<std::string>& parts) {
+    std::vector<std::string> found;
+    const auto picture = TheTour().pictures.find(name);
+    if (picture == TheTour().pictures.end()) return found;
+    for (const std::string& line : picture->second) {
+      if (HoldsAll(line, parts)) found.push_back(line);
+    }
+    return found;
+  }
+  // The same over every picture, each line once.
   static std::vector<std::string> Drawn(const std::vector<std::string>& parts) {
     std::vector<std::string> found;
-    for (const auto& [frame, lines] : TheWalk().frames) {
-      for (const std::string& line : lines) {
-        if (std::all_of(parts.begin(), parts.end(),
-                        [&](const std::string& part) { return line.find(part) != std::string::npos; }) &&
-            std::find(found.begin(), found.end(), line) == found.end()) {
-          found.push_back(line);
-        }
+    for (const auto& [name, lines] : TheTour().pictures) {
+      for (const std::string& line : DrawnIn(name, parts)) {
+        if (std::find(found.begin(), found.end(), line) == found.end()) found.push_back(line);
       }
     }
     return found;
   }
 
  private:
-  static inline std::unique_ptr<Walk> walk_;
+  static inline std::unique_ptr<Tour> tour_;
 };
+
+TEST_F(MenusTour, EveryAnswerIsASuccessAndNoErrorIsPrinted) {
+  EXPECT_EQ(TheTour().run.code, 0) << TheTour().run.out << TheTour().run.err;
+  EXPECT_NE(Printed({"client: quit code=0"}), "");
+  for (const std::string& line : TheTour().run.Lines()) {
+    EXPECT_EQ(line.find(" error"), std::string::npos) << line;
+    EXPECT_EQ(line.find("game error"), std::string::npos) << line;
+  }
+  // The tour reached the backend, and every answer was a success.
+  ASSERT_GT(TheTour().requests.size(), 20u);
+  for (const local_backend::LoggedRequest& request : TheTour().requests) {
+    SCOPED_TRACE(request.method + " " + request.target);
+    EXPECT_GE(request.status, 200);
+    EXPECT_LT(request.status, 400);
+    if (request.code) {
+      EXPECT_EQ(*request.code, BackendResponseCode::SUCCESS);
+    }
+  }
+  // The actions the backend answered on the way, each once.
+  for (const char* route : {"players/self/daily-rewards", "guild/guild_0003/join", "shop/item/purchase"}) {
+    const auto posted = std::count_if(TheTour().requests.begin(), TheTour().requests.end(),
+                                      [&](const local_backend::LoggedRequest& request) {
+                                        return request.method == "POST" && request.Route() == route;
+                                      });
+    EXPECT_EQ(posted, 1) << route;
+  }
+}
+
+TEST_F(MenusTour, EachSnapshotLineGivesOnePictureWithItsDrawList) {
+  std::vector<std::string> names;
+  for (const InputAction& action : TheTour().actions) {
+    if (action.kind == InputAction::Kind::Snapshot) names.push_back(action.target);
+  }
+  ASSERT_GE(names.size(), 30u);
+  std::vector<std::string> expected;
+  for (const std::string& name : names) {
+    expected.push_back(name + ".png");
+    expected.push_back(name + ".txt");
+  }
+  std::vector<std::string> files = TheTour().files;
+  std::sort(expected.begin(), expected.end());
+  std::sort(files.begin(), files.end());
+  // Only the named pictures: no picture of each frame beside them.
+  EXPECT_EQ(files, expected);
+  for (const std::string& name : names) EXPECT_FALSE(DrawnIn(name, {" Image ["}).empty()) << name;
+}
+
+// Each screen's picture holds what the sample set gives it, by name.
+TEST_F(MenusTour, EachPictureHoldsItsScreensContent) {
+  struct Case {
+    const char* picture;
+    std::vector<std::string> parts;
+  };
+  const std::vector<Case> cases = {
+      {"settings_credits", {"/CreditsPanel/CreditsScrollBar/Scroll/Handle Image"}},
+      {"daily_rewards", {"DAILY_REWARDS(Clone)/Window/Content/Day0/Claimable/Hint Label", "\"Claim\""}},
+      {"daily_rewards_claimed", {"DAILY_REWARDS(Clone)/Window/Content/Day0/Claimed/Tick Label", "\"Item claimed\""}},
+      {"patch_notes", {"PATCH_NOTES(Clone)/Scroll/Text Label", "the first season of the arena is open."}},
+      {"home", {"HOME_Mobile(Clone)/Progression/ArenaName Label", "\"First arena\""}},
+      {"home", {"Header_Mobile(Clone)/Top/PlayerData/Profile/Nickname/Text Label", "\"Brannoc\""}},
+      {"profile", {"/ArenaLeague/Rank Label", "\"SILVER I\""}},
+      {"ranking_arena", {"RANKING(Clone)/BannerPvp Label", "\"Arena\""}},
+      {"ranking_raid", {"RANKING_PVE(Clone)/Pve/ZonesView/Zones/Stay/Header/Text Label", "\"Stay zone\""}},
+      {"battle_pass", {"BATTLEPASS(Clone)/BattlepassTitle Label", "\"Season One: The Thaw\""}},
+      {"battle_pass", {"BATTLEPASS(Clone)/Track/Content/FreeTrack/FreeSlot0/Rewards/Free/Picture Image", "sprite="}},
+      {"quests", {"QUESTS(Clone)/TasksPage/Daily/Title Label", "\"Daily\""}},
+      {"battle_to_master", {"/Reward Label", "\"Battlemaster reward\""}},
+      {"guild_search", {"GuildResults/Content/GuildRow1/Name Label", "\"Oakenfold\""}},
+      {"guild_card", {"GuildCardContainer/SearchCard/GuildName Label", "\"Oakenfold #OAK\""}},
+      {"guild_joined", {"GuildHome/GuildHomeContent/HomeCard/GuildName Label", "\"Oakenfold #OAK\""}},
+      {"events", {"/Tournament/Title Label", "\"Tournament\""}},
+      {"events", {"Header_Mobile(Clone)/Top/LabelSection/Title Label", "\"EVENTS\""}},
+      {"store_featured", {"/Tab FEATURED/TabFeaturedRow/Slot shop_", "/SlotButton Image"}},
+      {"store_offers", {"/Tab OFFERS/", "/Slot "}},
+      {"store_skins", {"/Tab SKINS/", "/Slot "}},
+      {"store_chests", {"/Tab CHESTS/", "/Slot "}},
+      {"store_runes", {"/Tab RUNESTONES/", "/Slot "}},
+      {"store_crystals", {"/Tab ELEMENTAL_CRYSTALS/", "/Slot shop_0009/"}},
+      {"shop_item", {"PURCHASE_SHOP_ITEM(Clone)/PurchaseItemName Label", "\"Elemental crystals\""}},
+      // 250 soft, 50 of the day's reward, 120 paid; 10 crystals bought.
+      {"store_bought", {"Header_Mobile(Clone)/Top/Soft/Amount Label", "\"180\""}},
+      {"store_bought", {"Header_Mobile(Clone)/Top/Hard/Amount Label", "\"10\""}},
+      {"road", {"PROGRESSION_Mobile(Clone)/Title Label", "\"FIRST ARENA\""}},
+      {"options", {"OptionsPanel/MenuSettingsButton/Caption Label", "\"OPTIONS\""}},
+      {"settings", {"SETTINGS_BASE(Clone)/MenusHeader/Title Label", "\"SETTINGS\""}},
+      {"news", {"PATCH_NOTES(Clone)/Scroll/Text Label", "Patch notes 1.0.0"}},
+      {"raid_entry", {"RAID_ENTRY_Mobile(Clone)/RaidEntryTitle Label", "\"Saltmarsh Crossing\""}},
+      {"team_selection", {"CHARACTER_SELECTION_Mobile(Clone)/Visor0/Name Label", "\"Brannoc\""}},
+      // The heroes the guest's 420 trophies have not reached, and no other.
+      {"collection", {"/HeroTile_Ilmara/Unlock Label", "\"Unlocks at\\n600"}},
+      {"collection", {"/HeroTile_Gorrow/Unlock Label", "\"Unlocks at\\n900"}},
+      {"collection_items", {"/ItemsPanel/Grid/Content/ItemTile_power_0001/Name Label", "\"Copper Charm\""}},
+      {"collection_emotes", {"/EmotesPanel/Equipped/Slot0/Picture Image", "sprite=sprite_emote_0001"}},
+      {"collection_heroes", {"/HeroesPanel/Grid/Content/HeroTile_Maelis/"}},
+      {"hero_level_up", {"/PerksVisor/MasterySlot/Unlocked/Picture Image", "sprite=sprite_skill_"}},
+      {"skill_book", {"/Skillbook/RuneStrip/RuneSlot0/Chance Label", "\"100%\""}},
+      {"skill_details", {"SKILL_DETAILS(Clone)/CardColumn/Card/ManaCost Label"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    ASSERT_NE(TheTour().pictures.count(c.picture), 0u) << "no picture " << c.picture;
+    EXPECT_FALSE(DrawnIn(c.picture, c.parts).empty()) << c.parts.front();
+  }
+  // Where the sample set has content, no "nothing here" text shows.
+  for (const char* empty : {"TabNoOffers Label", "GuildNoGuilds Label", "\"Unlocks at\\n0"}) {
+    EXPECT_TRUE(Drawn({empty}).empty()) << empty;
+  }
+}
+
+// A tap that prints nothing must change the picture: the tour takes one
+// just before it (after the action before it) and one after it (before the
+// next action).
+TEST_F(MenusTour, EveryTapChangesTheScreenOrPrintsALine) {
+  const std::vector<InputAction>& actions = TheTour().actions;
+  const std::vector<std::string> lines = TheTour().run.Lines();
+  const auto echo = [&lines](const InputAction& action) -> std::optional<std::size_t> {
+    const std::string wanted = "client: input " + std::to_string(action.line) + " " + action.source;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].size() >= wanted.size() &&
+          lines[i].compare(lines[i].size() - wanted.size(), wanted.size(), wanted) == 0) {
+        return i;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto acts = [](const InputAction& action) {
+    return action.kind != InputAction::Kind::Wait && action.kind != InputAction::Kind::Until &&
+           action.kind != InputAction::Kind::Snapshot;
+  };
+  std::size_t taps = 0;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (actions[i].kind != InputAction::Kind::Tap) continue;
+    ++taps;
+    SCOPED_TRACE("line " + std::to_string(actions[i].line) + ": " + actions[i].source);
+    std::size_t next = i + 1;
+    while (next < actions.size() && !acts(actions[next])) ++next;
+    const std::optional<std::size_t> from = echo(actions[i]);
+    ASSERT_TRUE(from.has_value()) << TheTour().run.out;
+    const std::optional<std::size_t> to = next < actions.size() ? echo(actions[next]) : std::optional(lines.size());
+    ASSERT_TRUE(to.has_value());
+    const bool printed = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(*from) + 1,
+                                     lines.begin() + static_cast<std::ptrdiff_t>(*to), [](const std::string& line) {
+                                       return line.find("client: input ") == std::string::npos &&
+                                              line.find("client: autoplay ") == std::string::npos;
+                                     });
+    if (printed) continue;
+    std::optional<std::string> before;
+    for (std::size_t back = i; back-- > 0 && !acts(actions[back]);) {
+      if (actions[back].kind == InputAction::Kind::Snapshot) {
+        before = actions[back].target;
+        break;
+      }
+    }
+    std::optional<std::string> after;
+    for (std::size_t on = i + 1; on < next; ++on) {
+      if (actions[on].kind == InputAction::Kind::Snapshot) after = actions[on].target;
+    }
+    ASSERT_TRUE(before && after) << "a tap that prints nothing needs a picture just before and just after it";
+    EXPECT_NE(TheTour().pictures.at(*before), TheTour().pictures.at(*after)) << *before << " and " << *after;
+  }
+  EXPECT_GE(taps, 40u);
+}
 
 TEST_F(MenusTour, EveryScreenOnTheWayShowsWhatThePlayerMeetsThere) {
   {
-    SCOPED_TRACE("the walk ends well and prints no error");
-    EXPECT_EQ(TheWalk().run.code, 0) << TheWalk().run.out << TheWalk().run.err;
-    EXPECT_NE(Printed({"client: quit code=0"}), "");
-    bool guildList = false;
-    for (const std::string& line : TheWalk().run.Lines()) {
-      // The guild search's list is a route the embedded backend lacks: its
-      // failure and that failure's stack line.
-      const bool stack = guildList && line.find("Stack trace") != std::string::npos;
-      guildList = line.find("guild/list") != std::string::npos;
-      if (guildList || stack) continue;
-      EXPECT_EQ(line.find(" error"), std::string::npos) << line;
-    }
-  }
-  {
     SCOPED_TRACE("the skull bar's tooltip counts down to the next day");
     const std::string shown = Printed({"ui.tooltips: show ", "/SkullBar"});
-    EXPECT_NE(shown, "") << TheWalk().run.out;
+    EXPECT_NE(shown, "") << TheTour().run.out;
     EXPECT_NE(shown.find("The bar empties in <color=#00A1EF>"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("[timeReset]"), std::string::npos) << shown;
     EXPECT_NE(Printed({"ui.tooltips: hide ", "/SkullBar"}), "");
@@ -110,50 +286,53 @@ TEST_F(MenusTour, EveryScreenOnTheWayShowsWhatThePlayerMeetsThere) {
     SCOPED_TRACE("the home's ranking buttons open the arena and the raid rankings");
     EXPECT_NE(Printed({"ui.popups: show RANKING"}), "");
     EXPECT_NE(Printed({"ui.popups: show RANKING_PVE"}), "");
-    // The raid batch's zone header, a separator row.
-    EXPECT_FALSE(Drawn({"RANKING_PVE(Clone)/Pve/ZonesView/Zones/Stay/Header/Text Label", "\"Stay zone\""}).empty());
   }
   {
     SCOPED_TRACE("the events after the guild name themselves");
-    EXPECT_NE(Printed({"menus: section EVENTS from=GUILD title=EVENTS"}), "") << TheWalk().run.out;
+    EXPECT_NE(Printed({"menus: section EVENTS from=GUILD title=EVENTS"}), "") << TheTour().run.out;
     EXPECT_EQ(Printed({"menus: section EVENTS from=GUILD title=GUILD"}), "");
   }
   {
+    SCOPED_TRACE("the battle pass opens on the active pass, its offer first");
+    EXPECT_NE(Printed({"ui.popups: show PURCHASE_BATTLEPASS"}), "");
+    EXPECT_NE(Printed({"ui.popups: show BATTLEPASS"}), "");
+    EXPECT_NE(Printed({"menus: section BATTLE_TO_MASTER from="}), "");
+  }
+  {
+    SCOPED_TRACE("the purchase takes the soft currency");
+    EXPECT_NE(Printed({"http: POST /api/shop/item/purchase status=200 code=0"}), "");
+  }
+  {
     SCOPED_TRACE("the featured tab holds the sample offers under its title on one line");
-    const std::vector<std::string> titles = Drawn({"/Tab FEATURED/TabTitle Label", "\"Featured\""});
+    const std::vector<std::string> titles = DrawnIn("store_featured", {"/Tab FEATURED/TabTitle Label", "\"Featured\""});
     EXPECT_FALSE(titles.empty());
     // "[x,y WxH]": a title as wide as one letter was the fault.
     for (const std::string& title : titles) {
       const std::size_t at = title.find(' ', title.find('['));
       EXPECT_GE(std::stoi(title.substr(at + 1)), 300) << title;
     }
-    EXPECT_TRUE(Drawn({"/Tab FEATURED/TabNoOffers Label"}).empty());
-  }
-  {
-    SCOPED_TRACE("the hero's mastery slot holds its ultimate");
-    EXPECT_FALSE(Drawn({"/PerksVisor/MasterySlot/Unlocked/Picture Image", "sprite=sprite_skill_"}).empty());
   }
   {
     SCOPED_TRACE("the skill book's rune slot opens its preview");
-    EXPECT_FALSE(Drawn({"/Skillbook/RuneStrip/RuneSlot0/Chance Label", "\"100%\""}).empty());
     const std::string tapped = Printed({"client: input ", " tap RuneSlot0/Open"});
     EXPECT_NE(tapped, "");
-    const std::vector<std::string> lines = TheWalk().run.Lines();
+    const std::vector<std::string> lines = TheTour().run.Lines();
     const auto at = std::find(lines.begin(), lines.end(), tapped);
     EXPECT_TRUE(std::any_of(at, lines.end(), [](const std::string& line) {
       return line.find("ui.popups: show SKILL_DETAILS title=Tidal Mend") != std::string::npos;
-    })) << TheWalk().run.out;
+    })) << TheTour().run.out;
   }
   {
-    SCOPED_TRACE("the settings menu lights its choice and the credits scroll beside their bar");
+    SCOPED_TRACE("the settings menu lights its choice");
     // Options chosen, then back on the menu: its entry lit; signed out, the
     // friendly match and the community code dimmed (alpha 80).
-    EXPECT_FALSE(Drawn({"SettingsBase/OptionsButton/Caption Label", "#073166FF"}).empty());
-    EXPECT_FALSE(Drawn({"SettingsBase/OptionsButton/Highlight Image", "#FFFFFFFF"}).empty());
-    EXPECT_FALSE(Drawn({"SettingsBase/SocialSection/VersusFriendsButton/Caption Label", "50 \""}).empty());
-    EXPECT_FALSE(Drawn({"SettingsBase/SocialSection/CommunityButton/Caption Label", "50 \""}).empty());
-    EXPECT_FALSE(Drawn({"/CreditsPanel/CreditsScrollBar/Background Image"}).empty());
-    EXPECT_FALSE(Drawn({"/CreditsPanel/CreditsScrollBar/Scroll/Handle Image"}).empty());
+    EXPECT_FALSE(DrawnIn("settings_menu", {"SettingsBase/OptionsButton/Caption Label", "#073166FF"}).empty());
+    EXPECT_FALSE(DrawnIn("settings_menu", {"SettingsBase/OptionsButton/Highlight Image", "#FFFFFFFF"}).empty());
+    EXPECT_FALSE(
+        DrawnIn("settings_menu", {"SettingsBase/SocialSection/VersusFriendsButton/Caption Label", "50 \""}).empty());
+    EXPECT_FALSE(
+        DrawnIn("settings_menu", {"SettingsBase/SocialSection/CommunityButton/Caption Label", "50 \""}).empty());
+    EXPECT_FALSE(DrawnIn("settings_credits", {"/CreditsPanel/CreditsScrollBar/Background Image"}).empty());
   }
 }
 

@@ -20,7 +20,6 @@
 #include "engine/ui/ui_screen.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "fight/testing/golden_file.h"
 #include "menus/collection/item_collection_slot.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/progression_layout.h"
@@ -36,6 +35,7 @@
 #include "net/session/session_slots.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/testing/golden_file.h"
 
 namespace menus {
 namespace {
@@ -124,7 +124,6 @@ TEST_F(ProgressionRoad, OpensOnTheArenaOfTheFirstClaimOrOfTheSeasonsBest) {
       // The first claimable reward lies behind the trophies.
       {"a reward of arena 0 unclaimed", 600, 600, 600, 50, 0, false},
   };
-  if (HasFatalFailure()) return;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Stand(c.elo, c.best, c.seasonBest, c.lastClaimed);
@@ -138,7 +137,6 @@ TEST_F(ProgressionRoad, OpensOnTheArenaOfTheFirstClaimOrOfTheSeasonsBest) {
 // A newly reached arena is announced once, as the road opens, and the road
 // still sets up behind it.
 TEST_F(ProgressionRoad, OpeningAnnouncesANewlyReachedArenaOnce) {
-  if (HasFatalFailure()) return;
   struct Case {
     const char* name;
     int unlocked;
@@ -167,7 +165,6 @@ TEST_F(ProgressionRoad, OpeningAnnouncesANewlyReachedArenaOnce) {
 // The first arena with 120 trophies (best 160, first claim 150 left): the
 // head slot, the rewards, the fixed hero at 250 and the next arena.
 TEST_F(ProgressionRoad, TheFirstArenasTrackShowsItsSlotsStatesAndTheBubble) {
-  if (HasFatalFailure()) return;
   Stand(120, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   harness_.Step(2);
@@ -184,15 +181,14 @@ TEST_F(ProgressionRoad, TheFirstArenasTrackShowsItsSlotsStatesAndTheBubble) {
   EXPECT_EQ(Road().m_CurrentSlotPosition, 3);
   EXPECT_EQ(Road().m_CurrentSlotValue, 150);
   driver_.Snapshot("progression_road_arena0");
-  fight_testing::ExpectGoldenFile("menus/progression/road/testdata/arena0_dump.txt",
-                                  harness_->Facility<engine::UiScreen>().Dump());
+  ui_testing::ExpectGoldenFile("menus/progression/road/testdata/arena0_dump.txt",
+                               harness_->Facility<engine::UiScreen>().Dump());
 }
 
 // One tap sends one claim of the reward's unlock value; the answer's reward
 // is the player's and the slots follow in place. A refused claim shows the
 // error, sends nothing more and changes nothing.
 TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
-  if (HasFatalFailure()) return;
   Stand(120, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   harness_.Step(2);
@@ -233,7 +229,6 @@ TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
 // Missing season data stops the road before the season arena, which shows
 // locked.
 TEST_F(ProgressionRoad, WithoutSeasonDataTheRoadStopsBeforeTheLockedSeasonArena) {
-  if (HasFatalFailure()) return;
   Server().m_CurrentSeason = nullptr;
   Stand(1250, 1300, 1250, 1300);
   ASSERT_TRUE(OpenRoad());
@@ -246,7 +241,6 @@ TEST_F(ProgressionRoad, WithoutSeasonDataTheRoadStopsBeforeTheLockedSeasonArena)
 // The season arena: the season's rewards (a chest twice, "x2"), the chest
 // slot at the top league's threshold; a chest reward opens its panel.
 TEST_F(ProgressionRoad, TheSeasonArenaLaysOutTheSeasonsRewardsUpToTheQuillmarChest) {
-  if (HasFatalFailure()) return;
   SeasonRewards({{1210, Raid::ItemType::CHEST, std::string("chest_0001"), 2},
                  {1220, Raid::ItemType::SOFT_CURRENCY, std::nullopt, 1}});
   // Below the top league the road opens on the arena before; the season
@@ -291,7 +285,6 @@ TEST_F(ProgressionRoad, TheSeasonArenaLaysOutTheSeasonsRewardsUpToTheQuillmarChe
 // From the top league on, the road opens on the Quillmar chest: its tier
 // counts from the threshold, its contents from the chest's start.
 TEST_F(ProgressionRoad, TheChestScreenShowsTheTierAndTheNextThreshold) {
-  if (HasFatalFailure()) return;
   struct Case {
     int seasonBest;
     const char* tier;
@@ -316,7 +309,6 @@ TEST_F(ProgressionRoad, TheChestScreenShowsTheTierAndTheNextThreshold) {
 // The tutorial's first claim: every other slot and the next arena refuse,
 // and the road does not close before the claim.
 TEST_F(ProgressionRoad, TheTutorialLeavesOnlyTheFirstRewardToTap) {
-  if (HasFatalFailure()) return;
   Stand(160, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   Road().EnableProgressionButtons(false);
@@ -335,7 +327,6 @@ TEST_F(ProgressionRoad, TheTutorialLeavesOnlyTheFirstRewardToTap) {
 
 // A chest claimed closes the road and opens the chests in the chest room.
 TEST_F(ProgressionRoad, AClaimedChestClosesTheRoadForTheChestRoom) {
-  if (HasFatalFailure()) return;
   Stand(360, 360, 360, 250);
   ASSERT_TRUE(OpenRoad());
   claims_.Grant(350, {{{"elo", 350}, {"itemType", 5}, {"amount", 1}, {"id", "chest_0001"}}});
@@ -350,7 +341,6 @@ TEST_F(ProgressionRoad, AClaimedChestClosesTheRoadForTheChestRoom) {
 
 // A new season's configuration takes the menus back from the road.
 TEST_F(ProgressionRoad, ANewSeasonsConfigurationLeavesTheRoad) {
-  if (HasFatalFailure()) return;
   Stand(120, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   net::ServerDataScreens& screens = The(net::SessionSlotsOf(harness_.GetEngine()).screens.Get());
@@ -369,7 +359,6 @@ TEST_F(ProgressionRoad, ANewSeasonsConfigurationLeavesTheRoad) {
 // takes those of 0 too), heroes by their number of skills, unlock ELO and
 // name, and only skills with loot criteria.
 TEST_F(ProgressionRoad, TheArenaPanelListsPowersAndHeroesInItsOrder) {
-  if (HasFatalFailure()) return;
   // The sample's powers: four of minimum 0, five of minimum 600.
   struct Case {
     std::int32_t elo;
@@ -428,7 +417,6 @@ TEST_F(ProgressionRoad, TheArenaPanelListsPowersAndHeroesInItsOrder) {
 // details, its items are item tiles, and the hero panel shows the hero's six
 // starting cards.
 TEST_F(ProgressionRoad, ThePanelsShowFullSkillCardsAndItemTiles) {
-  if (HasFatalFailure()) return;
   Stand(120, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   ASSERT_TRUE(driver_.Tap(SlotPath(1)));

@@ -1,5 +1,5 @@
 // The end-of-season and Quillmar road popups as the popups manager shows
-// them in the running client.
+// them, each on its own with its shipped layout and configuration.
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,27 +7,28 @@
 #include <gtest/gtest.h>
 
 #include "core/text/translation.h"
-#include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/progression/season/popup_end_of_season_handler.h"
 #include "menus/progression/season/quillmar_road_info_handler.h"
 #include "menus/progression/season/season_popup_layouts.h"
 #include "menus/testing/journal_texts.h"
-#include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
-#include "net/session/session_access.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 namespace {
 
 using C = SeasonPopupControls;
-using engine::testing::The;
 
-class SeasonPopups : public menus_testing::MenusShellFixture {
+class SeasonPopups : public menus_testing::PopupFixture {
  protected:
-  void SetUp() override { StartOnMenus(); }
+  void SetUp() override {
+    AddPopup(ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
+    AddPopup(ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout);
+    PopupFixture::SetUp();
+  }
 
   // The queue's entry the log-in makes for a season's end.
   void QueueEndOfSeason(const std::string& previousMaximum) {
@@ -37,13 +38,11 @@ class SeasonPopups : public menus_testing::MenusShellFixture {
     Popups().OpenQueuedPopup(false);
     harness_.Step();
   }
-  Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
   // A press in the middle of the screen.
   void TapAnywhere() { harness_.Tap({960.0f, 540.0f}); }
 };
 
 TEST_F(SeasonPopups, AQueuedSeasonEndShowsThePreviousMaximumThenCountsToTheReset) {
-  if (HasFatalFailure()) return;
   driver_.Mark();
   QueueEndOfSeason("2600");
   const std::vector<std::string> opened = menus_testing::JournalTexts(driver_.Lines("ui.popups"));
@@ -73,7 +72,6 @@ TEST_F(SeasonPopups, AQueuedSeasonEndShowsThePreviousMaximumThenCountsToTheReset
 }
 
 TEST_F(SeasonPopups, ACountFromTheResetValueStillRunsEveryPhase) {
-  if (HasFatalFailure()) return;
   QueueEndOfSeason("2400");
   TapAnywhere();
   ASSERT_TRUE(Until([&] { return driver_.Shown(C::kClose) && driver_.Interactable(C::kClose); }));
@@ -83,7 +81,6 @@ TEST_F(SeasonPopups, ACountFromTheResetValueStillRunsEveryPhase) {
 }
 
 TEST_F(SeasonPopups, APreviousMaximumThatIsNoNumberCountsAsTheResetValue) {
-  if (HasFatalFailure()) return;
   QueueEndOfSeason("26OO");
   EXPECT_NE(driver_.Text(C::kSubtitle).find("\n2400<sprite name=trophy_icon>"), std::string::npos)
       << driver_.Text(C::kSubtitle);
@@ -91,7 +88,6 @@ TEST_F(SeasonPopups, APreviousMaximumThatIsNoNumberCountsAsTheResetValue) {
 }
 
 TEST_F(SeasonPopups, TheQuillmarRoadPopupShowsTheCupFromTheTopLeagueOn) {
-  if (HasFatalFailure()) return;
   struct Case {
     int seasonBest;
     int elo;

@@ -51,7 +51,6 @@ class EndMatchWidgets : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(EndMatchWidgets, TheTrophyBarFillsEachSegmentOnTheDetailChannel) {
-  if (HasFatalFailure()) return;
   Standing(120, 300, 300);
   auto& bar =
       dynamic_cast<TrophiesProgressBarHandler&>(Make<fight::TrophyBarView>(fight::EndMatchTemplates::kTrophyBar));
@@ -70,7 +69,6 @@ TEST_F(EndMatchWidgets, TheTrophyBarFillsEachSegmentOnTheDetailChannel) {
 }
 
 TEST_F(EndMatchWidgets, TheTopLeagueTurnsTheBarIntoTheChestCounter) {
-  if (HasFatalFailure()) return;
   Standing(1150, 1250, 1250);
   auto& bar =
       dynamic_cast<TrophiesProgressBarHandler&>(Make<fight::TrophyBarView>(fight::EndMatchTemplates::kTrophyBar));
@@ -97,7 +95,6 @@ TEST_F(EndMatchWidgets, TheTopLeagueTurnsTheBarIntoTheChestCounter) {
 }
 
 TEST_F(EndMatchWidgets, TheMedalDrawsBaseAndRingAndABadgeOnlyForADivisionWithAPicture) {
-  if (HasFatalFailure()) return;
   auto& medal =
       dynamic_cast<RankingMedalHandler&>(Make<fight::LeagueMedalView>(fight::EndMatchTemplates::kLeagueMedal));
   const LeagueAssetsConfigurator* leagues = GameUtils::GameData().GetLeagueAssetsConfigurator();
@@ -114,7 +111,6 @@ TEST_F(EndMatchWidgets, TheMedalDrawsBaseAndRingAndABadgeOnlyForADivisionWithAPi
 // The end-of-match popup reaches the badge only through its interface: the
 // current streak of the player, and a pop as it is revealed.
 TEST_F(EndMatchWidgets, TheWinStreakBadgeShowsTheCurrentStreakAndPopsWhenRevealed) {
-  if (HasFatalFailure()) return;
   ui::WinStreak& view = Make<ui::WinStreak>(fight::EndMatchTemplates::kWinStreak);
   auto& badge = dynamic_cast<WinStreakHandler&>(view);
   Model::PlayerData& player = The(GameUtils::GetPlayerData());

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_graphic.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/toolkit/currency/currency_balance_handler.h"
@@ -138,6 +139,12 @@ FlyingItemSpawner& BuildSpawner(engine::Object& canvas, const KindLook& look) {
   return spawner;
 }
 
+// The panel and the icons are a show over the screen: a press goes through
+// them to the control below, as it does while they are hidden.
+void PassPresses(engine::Object& object) {
+  for (engine::Graphic* graphic : object.GetAllInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void BuildFlyingItemsLayout(engine::Object& persistentRoot, AnimatedFlyingItemsManager& manager) {
@@ -157,6 +164,7 @@ void BuildFlyingItemsLayout(engine::Object& persistentRoot, AnimatedFlyingItemsM
     *spawners[index] = &BuildSpawner(object, look);
     if (look.kind != FlyingItemType::BP_EXPERIENCE) *trackers[index] = &BuildCounter(balance, look);
   }
+  PassPresses(object);
 }
 
 }  // namespace ui

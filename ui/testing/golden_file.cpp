@@ -1,4 +1,4 @@
-#include "fight/testing/golden_file.h"
+#include "ui/testing/golden_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace fight_testing {
+namespace ui_testing {
 
 void ExpectGoldenFile(const std::string& relativePath, const std::string& dump) {
   const std::filesystem::path file = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / relativePath;
@@ -23,4 +23,4 @@ void ExpectGoldenFile(const std::string& relativePath, const std::string& dump) 
   EXPECT_EQ(dump, committed.str()) << "differs from " << file;
 }
 
-}  // namespace fight_testing
+}  // namespace ui_testing

@@ -5,9 +5,9 @@
 
 #include <string>
 
-namespace fight_testing {
+namespace ui_testing {
 
 // `relativePath` is from the source root ("fight/testdata/hud/round.txt").
 void ExpectGoldenFile(const std::string& relativePath, const std::string& dump);
 
-}  // namespace fight_testing
+}  // namespace ui_testing

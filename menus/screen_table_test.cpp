@@ -1,0 +1,157 @@
+// The table over every screen the client registers, registered as main()
+// registers them (every layer's RegisterManagers): each popup of the ui,
+// accounts, fight and menus layers, each menus section in its desktop and
+// phone form and each fight widget template is built in the template store
+// and must carry no fault a player would only meet by pressing or reading
+// it: a button calling what its handler lacks (the kit's error line), a
+// caption without an English text. A popup or section registered but missing from the table fails
+// too: a new screen is added here with its registration.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "fight/hud/raid_widget_templates.h"
+#include "menus/section_registry.h"
+#include "menus/shell/menus_content.h"
+#include "menus/shell/sections.h"
+#include "menus/testing/menus_shell_fixture.h"
+#include "ui/popups/popup_kind.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/testing/layout_check.h"
+
+namespace menus {
+namespace {
+
+using Faults = std::vector<std::string>;
+using Names = std::set<std::string>;
+
+// Every popup some layer registers, by kind name.
+const Names kPopups = {
+    // ui
+    "BLOCKER", "CONFIRMATION", "GENERIC_INFO", "INFO", "RATE_US", "RECONNECTING", "TOLKID_REWARD",
+    // accounts
+    "ACCOUNT", "ARENA_UNLOCKED", "ASK_CODE", "CHANGE_NICKNAME", "INPUT_ASKER", "PENALIZED",
+    // fight
+    "END_MATCH_PVE", "END_MATCH_PVP", "GAMEPLAY_SERVER_ERROR", "SEARCHING_MATCH",
+    // menus
+    "BATTLEPASS", "CHARACTER_DETAILS", "CREATE_GUILD", "DAILY_REWARDS", "EMOTE_DETAILS", "END_SEASON", "EVENT_INFO",
+    "HERO_UNLOCKED", "ITEM_DETAILS", "MARKET_NOTIFICATION", "NEWS", "PATCH_NOTES", "PERK_DETAILS",
+    "PURCHASE_BATTLEPASS", "PURCHASE_SHOP_ITEM", "QUESTS", "QUILLMAR_ROAD", "RAID_INFO", "RANKING", "RANKING_INFO",
+    "RANKING_PVE", "RANKING_TOURNAMENT", "SETTINGS_BASE", "SHOP_SKIN_PREVIEW", "SKILL_DETAILS", "WALLET"};
+
+// Every section of the menus, by name.
+const Names kSections = {"HOME",
+                         "COLLECTION",
+                         "STORE",
+                         "EVENTS",
+                         "GUILD",
+                         "BATTLEPASS",
+                         "PROFILE",
+                         "CHARACTER_DETAILS",
+                         "PROGRESSION",
+                         "RAID_ENTRY",
+                         "CHARACTER_SELECTION",
+                         "SHOP_ITEM",
+                         "BATTLE_TO_MASTER"};
+
+using W = fight::RaidWidgetTemplates;
+const char* const kFightWidgets[] = {W::kReadyButton,  W::kManaBar,          W::kPriorityToken, W::kScoreViewer,
+                                     W::kMatchVersus,  W::kRaidModifierIcon, W::kRaidShop,      W::kTabSummary,
+                                     W::kHeroOverview, W::kAllPerksPanel,    W::kPowerChoice,   W::kSkull};
+
+// The names in `got` that `listed` lacks, and those it lists that `got`
+// lacks, for one failure message.
+std::string Difference(const Names& got, const Names& listed) {
+  std::string text;
+  for (const std::string& name : got) {
+    if (!listed.contains(name)) text += " registered but not listed: " + name + ";";
+  }
+  for (const std::string& name : listed) {
+    if (!got.contains(name)) text += " listed but not registered: " + name + ";";
+  }
+  return text;
+}
+
+// Of a layout's faults, those the table fails on: a call the handler lacks
+// and a caption without an English text. The shape checks the ui and
+// accounts table also makes (a caption on a node that is no button, an
+// arrow written as raw text) are a style the fight and menus layouts do
+// not follow yet, and are left out here.
+Faults Failing(Faults faults) {
+  std::erase_if(faults, [](const std::string& fault) {
+    return fault.find(" lacks") == std::string::npos && fault.find("has no English text") == std::string::npos;
+  });
+  return faults;
+}
+
+class ScreenTable : public menus_testing::MenusShellFixture {
+ protected:
+  // The faults of the template registered under `address`, built afresh.
+  Faults TemplateFaults(const std::string& address) {
+    engine::Engine& e = harness_.GetEngine();
+    engine::Templates& templates = e.GetTemplates();
+    if (!templates.IsRegistered(address)) return {address + " is not registered"};
+    if (templates.Get(address) == nullptr) return {address + " does not build"};
+    return Failing(ui_testing::LayoutFaults(
+        e, [&](engine::Scene&) -> engine::Object& { return *templates.Get(address); }, english_));
+  }
+
+  // No kit error anywhere since the start, also from a layout built before
+  // the table reached it (the client builds some while it starts).
+  void ExpectNoKitLine() {
+    for (const auto& line : harness_.GetJournal().Find("ui.kit")) ADD_FAILURE() << line.text;
+  }
+
+  engine::Localization english_ =
+      ui_testing::EnglishTexts(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets/localization");
+};
+
+TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  engine::Engine& e = harness_.GetEngine();
+  Names registered;
+  for (const auto& [kind, registration] : ui::RegisteredPopups(e)) {
+    const std::string name = ui::PopupKindName(kind);
+    registered.insert(name);
+    EXPECT_EQ(Failing(ui_testing::LayoutFaults(e, ui_testing::RootLayout(name, registration.layout), english_)),
+              Faults{})
+        << name;
+  }
+  EXPECT_EQ(Difference(registered, kPopups), "");
+  ExpectNoKitLine();
+}
+
+TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  Names sections;
+  for (int value = 1; value < kSectionCount; ++value) {
+    const auto section = static_cast<SECTIONS>(value);
+    sections.insert(std::string(SectionName(section)));
+    EXPECT_NE(RegisteredSection(harness_.GetEngine(), section), nullptr)
+        << SectionName(section) << " has no folder's registration";
+    for (const bool mobile : {false, true}) {
+      EXPECT_EQ(TemplateFaults(SectionAddress(section, mobile)), Faults{}) << SectionName(section) << mobile;
+    }
+  }
+  EXPECT_EQ(Difference(sections, kSections), "");
+  ExpectNoKitLine();
+}
+
+TEST_F(ScreenTable, EveryFightWidgetBuildsWithoutFault) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  for (const char* address : kFightWidgets) EXPECT_EQ(TemplateFaults(address), Faults{}) << address;
+  ExpectNoKitLine();
+}
+
+}  // namespace
+}  // namespace menus

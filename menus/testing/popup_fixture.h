@@ -1,0 +1,145 @@
+// `PopupFixture`: one menus popup on its own, for the tests whose subject is
+// that popup and not the client around it. The popups manager stands on a
+// harness with the shipped content, the English texts and the recording
+// slots; the session's backend and server data managers hold a player the
+// test shapes; the REST client talks over real HTTP to a local backend with
+// the session's standing answers, which the test scripts over. A test adds the popups it shows, each
+// with its shipped layout and its shipped configuration (placed in the
+// persistent scene: there is no menus scene), and presses and reads them
+// through `driver_`. Nothing of the start-up, the log-in or the menu shell
+// runs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/session_defaults.h"
+#include "backend/test_backend.h"
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
+#include "core/settings/client_settings.h"
+#include "core/testing/shipped_files.h"
+#include "core/text/text_table.h"
+#include "engine/assets/assets.h"
+#include "engine/testing/the.h"
+#include "model/player/player_data.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/backend_manager.h"
+#include "net/session/server_data_manager.h"
+#include "net/testing/local_backend_hosts.h"
+#include "net/testing/recording_net_slots.h"
+#include "net/testing/rest_fixture.h"
+#include "platform/http/curl_http.h"
+#include "platform/testing/real_time_wait.h"
+#include "ui/popups/popup_configuration.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/testing/layout_check.h"
+#include "ui/testing/popups_fixture.h"
+#include "ui/testing/screen_driver.h"
+
+namespace menus_testing {
+
+class PopupFixture : public ::testing::Test {
+ protected:
+  // 2026-01-01 00:00 UTC.
+  static constexpr std::int64_t kNowMs = 1767225600000;
+
+  PopupFixture() {
+    engine::Engine& e = pf_.e;
+    engine::Assets& assets = e.Facility<engine::Assets>();
+    RegisterContentReaders(assets);
+    e.Facility<core::TextTable>().Table() = ui_testing::EnglishTexts(core_testing::ShippedAssets() / "localization");
+
+    local_backend::InstallSessionRoutes(backend_);
+    net_testing::ConfigureHosts(e.Facility<core::ClientSettings>(), backend_);
+    netSlots_.FillAll(e);
+    pf_.slots.backendTarget.target = BackendTarget::PROD;
+    pf_.slots.backendTarget.localValidator = true;
+    pf_.slots.backendTarget.localMatchMaker = true;
+    pf_.slots.backendTarget.localTolkId = true;
+    net_testing::UseHttp(e, http_, pf_.slots.backendTarget);
+    // A signed-in session's token: the requests that need one are sent.
+    net::RestClientHelper::SetDefaultHeader("FBT", "id-token-guest");
+
+    engine::Object& session = e.CreateObject("Session");
+    database_ = &session.Add<AddressableManager>();
+    backendManager_ = &session.Add<net::BackendManager>();
+    backendManager_->m_BackendPointingTo = BackendTarget::PROD;
+    backendManager_->m_LocalHostTestValidator = true;
+    backendManager_->m_LocalHostTestMatchMaker = true;
+    backendManager_->m_LocalHostTestTolkID = true;
+    serverData_ = &session.Add<net::ServerDataManager>();
+    player_ = std::make_shared<Model::PlayerData>();
+    player_->m_Id = "uid-guest";
+    player_->m_Name = "Brannoc";
+    player_->m_CreationTime = kNowMs;
+  }
+
+  // The popup of `kind` with its layout, configured as the client ships it;
+  // before SetUp.
+  void AddPopup(ui::PopupKind kind, ui::PopupLayout layout, ui::PopupConnect connect = {}) {
+    ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), std::move(connect));
+    ui::PopupsManager::EditorPopupConfig entry = ShippedConfig(kind);
+    entry.m_Config.m_Scene = ui::PopupScene::PERSISTENT_SCENE;
+    pf_.manager->m_EditorPopupConfig.push_back(entry);
+  }
+
+  // The content loads, the player is the session's and the popups manager
+  // loads its popups.
+  void SetUp() override {
+    engine::StartTask(*database_, database_->Setup());
+    ASSERT_TRUE(pf_.h.StepUntil([this] { return database_->m_IsLoaded; }, 400));
+    backendManager_->SetPlayerData(player_, false);
+    // The layouts' templates, the added popups' among them, as the client's
+    // popups manager registers them.
+    ui::RegisterPopupLayouts(*pf_.managerObject);
+    pf_.shippedRegistered = true;
+    pf_.SetUp();
+  }
+
+  // Frames on the real clock (for the HTTP answers) until `done`.
+  [[nodiscard]] bool Until(const std::function<bool()>& done) {
+    return platform::test_support::StepUntilReal(pf_.h, done, std::chrono::seconds(30));
+  }
+
+  ui::PopupsManager& Popups() { return *pf_.manager; }
+  Model::PlayerData& Player() { return *player_; }
+
+  popups_testing::PopupsFixture pf_;
+  engine::Harness& harness_ = pf_.h;
+  local_backend::TestBackend backend_;
+  platform::CurlHttp http_{pf_.e};
+  net_testing::RecordingNetSlots netSlots_;
+  AddressableManager* database_ = nullptr;
+  net::BackendManager* backendManager_ = nullptr;
+  net::ServerDataManager* serverData_ = nullptr;
+  std::shared_ptr<Model::PlayerData> player_;
+  ui_testing::ScreenDriver driver_{pf_.h};
+
+ private:
+  // The kind's entry in the shipped popup configuration.
+  static ui::PopupsManager::EditorPopupConfig ShippedConfig(ui::PopupKind kind) {
+    std::ifstream file(core_testing::ShippedAssets() / "ui/popups.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(file);
+    for (const nlohmann::json& asset : catalogue.at("assets")) {
+      if (asset.value("address", "") != ui::kPopupsConfigurationAddress) continue;
+      std::string error;
+      for (const auto& entry : ui::ReadPopupConfiguration(asset.at("data"), error)) {
+        if (entry.m_PopupType == kind) return entry;
+      }
+      if (!error.empty()) throw std::runtime_error("the shipped popup configuration: " + error);
+    }
+    throw std::logic_error("no shipped configuration for " + ui::PopupKindName(kind));
+  }
+};
+
+}  // namespace menus_testing

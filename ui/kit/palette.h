@@ -1,0 +1,27 @@
+// The colours the screens share, by what they paint: a screen's layout
+// takes its window, button and shade colours from here instead of its own
+// RGB constants, so screens that should look alike stay alike.
+#pragma once
+
+#include "engine/core/color.h"
+
+namespace ui::kit::palette {
+
+// A popup's window and a full screen's backdrop.
+inline constexpr engine::Color kWindow{0.09f, 0.11f, 0.18f, 0.97f};
+// The darker window of the details popups.
+inline constexpr engine::Color kDetailsWindow{0.07f, 0.08f, 0.12f, 0.97f};
+// A plain action button.
+inline constexpr engine::Color kButton{0.22f, 0.3f, 0.45f, 1.0f};
+// A confirming (go-ahead) button.
+inline constexpr engine::Color kConfirmButton{0.20f, 0.45f, 0.30f, 1.0f};
+// The dimming layer under a popup or a dialogue.
+inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+// A tile or button the player cannot use yet.
+inline constexpr engine::Color kGreyed{0.3f, 0.3f, 0.32f, 1.0f};
+// A banner, a tab strip or a box laid over a window.
+inline constexpr engine::Color kBanner{0.08f, 0.1f, 0.16f, 0.92f};
+// The back of a bar or a list entry.
+inline constexpr engine::Color kEntry{0.16f, 0.2f, 0.32f, 1.0f};
+
+}  // namespace ui::kit::palette
