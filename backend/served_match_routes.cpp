@@ -7,7 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "backend/session_defaults.h"
 #include "backend/session_routes.h"
+#include "backend/weekly_raid_modifiers.h"
+#include "platform/cloud/fake_cloud.h"
 
 namespace local_backend {
 
@@ -139,6 +142,7 @@ void SessionRoutes::FindMatch(Account& account, const std::string& uid) {
   const ServedMatch* found = ServedFor(account.queue);
   if (found == nullptr) return;
   const ServedMatch& served = *found;
+  const bool weeklyRaid = account.queue == "RAID_PVE";
   account.queue.clear();
   account.pokes = 0;
   account.checks = 0;
@@ -157,6 +161,14 @@ void SessionRoutes::FindMatch(Account& account, const std::string& uid) {
   if (match.matchData.is_object() && match.matchData.contains("m_Player1Info") &&
       match.matchData["m_Player1Info"].is_object()) {
     match.matchData["m_Player1Info"]["m_Id"] = uid;
+  }
+  // The weekly raid's match carries the week's modifiers of the player's
+  // league, as the server configuration publishes them.
+  if (weeklyRaid && backend_.Cloud() != nullptr) {
+    const platform::DocumentSnapshot config = backend_.Cloud()->documents.Get(ServerConfigPath(backend_.Target()));
+    if (config.Exists()) {
+      PutWeeklyRaidModifiers(match.matchData, config.Data(), account.player.value_or(nlohmann::json()));
+    }
   }
   match.seeds = served.firstSeeds;
   account.roundSeeds.seed(served.roundSeed);

@@ -173,6 +173,29 @@ TEST_F(ServedMatchRoutes, AQueueTypeWithItsOwnMatchFindsItAndTheOthersTheCommonO
   EXPECT_EQ(servedType(), 2) << "no match of its own";
 }
 
+// The weekly raid's match carries the modifiers the server configuration
+// lists for the player's PvE league; the other queues' matches keep theirs.
+TEST_F(ServedMatchRoutes, TheWeeklyRaidsMatchCarriesTheWeeksModifiersOfThePlayersLeague) {
+  ASSERT_TRUE(routes_.SetServerConfigField("m_WeeklyRaidPlayerModifiers", {"power_a", "power_b"}));
+  ASSERT_TRUE(routes_.SetServerConfigField("m_WeeklyRaidEnemyModifiers", {"power_c", "power_d"}));
+  routes_.SetPlayer(kUser, {{"m_LeaguePVE", 1}});
+  ServedMatch raid = Match(1, 0);
+  raid.matchData["m_PlayerModifierPowerId"] = nullptr;
+  raid.matchData["m_EnemyModifierPowerId"] = nullptr;
+  routes_.ServeMatchFor("RAID_PVE", raid);
+  routes_.ServeMatchFor("ENDLESS_PVE", raid);
+  const auto served = [&](const char* field) {
+    return routes_.LastMatch(kUser).value_or(PlayedMatch{}).matchData.value(field, json());
+  };
+  EXPECT_EQ(Send("POST", "matches/queue/RAID_PVE")["code"], 0);
+  EXPECT_EQ(served("m_PlayerModifierPowerId"), "power_b");
+  EXPECT_EQ(served("m_EnemyModifierPowerId"), "power_d");
+  EXPECT_EQ(Send("GET", "matches/current")["payload"]["m_MatchData"]["m_PlayerModifierPowerId"], "power_b")
+      << "the client gets it with the match";
+  EXPECT_EQ(Send("POST", "matches/queue/ENDLESS_PVE")["code"], 0);
+  EXPECT_EQ(served("m_PlayerModifierPowerId"), json()) << "the endless raid has no weekly modifier";
+}
+
 TEST_F(ServedMatchRoutes, SurrenderAndEmotesReachTheDocument) {
   routes_.ServeMatch(Match(1, 0));
   Send("POST", "matches/queue/RAID_PVE");

@@ -220,8 +220,12 @@ void ItemCardHandler::StopHover() {
 
 void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
   if (GameUtils::CanProcessInput() && !m_AnimPlayed && event.button == engine::PointerButton::Left) {
+    // The selected card's power is the chosen one, for the row of heroes
+    // that may take it instead of the card's own portraits.
+    GameManager* game = GameManager::Instance();
     if (m_Selected) {
       SetSelected(false);
+      if (game != nullptr) game->SelectPower(std::nullopt);
     } else {
       GameUtils::PlaySound(SoundId::CLICK_ITEM);
       if (ItemVisualizationManager* items = ItemVisualizationManager::OfFight()) {
@@ -235,6 +239,7 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
       } else {
         SetSelected(true);
       }
+      if (game != nullptr) game->SelectPower(m_Power);
     }
   }
   ShowHandTutorial();

@@ -35,6 +35,7 @@ void PowerTargetSelector::Setup() {
   const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
   if (simulator == nullptr) return;
   std::size_t slot = 0;
+  std::string shown;
   for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
     if (character == nullptr || !character->m_IsPlayer) continue;
     const HeroDef* hero = nullptr;
@@ -50,9 +51,11 @@ void PowerTargetSelector::Setup() {
       const HeroVariantDef* variant = hero != nullptr ? hero->m_DefaultVariant.Get() : nullptr;
       fight::SetCardSprite(*image, variant != nullptr ? variant->m_Cosmetics.m_ImageRound : std::string());
       image->SetColor(character->CanEquipItem(*simulator) ? kCanTake : kCannotTake);
+      shown += (shown.empty() ? "" : ",") + character->m_Id + (character->CanEquipItem(*simulator) ? ":open" : ":full");
     }
     ++slot;
   }
+  fight::JournalPowers(GetEngine(), "target portraits heroes=" + (shown.empty() ? std::string("none") : shown));
 }
 
 void PowerTargetSelector::OnSlotClicked(int slot) {
@@ -60,6 +63,7 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
   if (game == nullptr) return;
   if (!game->m_PowerChosen) {
     Notify(GetEngine(), TextIds::Gameplay::TidChoosePowerFirst());
+    fight::JournalPowers(GetEngine(), "target portrait slot=" + std::to_string(slot) + " before a power");
     return;
   }
   const Raid::Simulator* simulator = game->m_Simulator.get();
@@ -69,12 +73,16 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
     if (character == nullptr || !character->m_IsPlayer) continue;
     if (seen++ != slot) continue;
     // Read afresh: a hero may have filled up since the portraits were set.
-    if (character->CanEquipItem(*simulator)) {
+    const bool takes = character->CanEquipItem(*simulator);
+    if (takes) {
       game->m_ChosenTargetForPower = character;
       game->m_PlayerIsChoosingPower = false;
     } else {
       Notify(GetEngine(), TextIds::Gameplay::TidCantAddPower());
     }
+    fight::JournalPowers(GetEngine(), "target portrait slot=" + std::to_string(slot) + " hero=" + character->m_Id +
+                                          (takes ? " takes power=" + game->m_PowerChosen->m_PowerDefId.value_or("")
+                                                 : std::string(" refused")));
     return;
   }
 }

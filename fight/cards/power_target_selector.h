@@ -1,7 +1,9 @@
 // `PowerTargetSelector`: a row of portraits of the player's heroes in a
 // fight, in which the player picks the hero that takes the power chosen
 // before. Heroes that cannot take another item are greyed and refused with
-// a notification.
+// a notification. Journalled on "fight.powers" as "target portraits
+// heroes=ID:open|full,…" and "target portrait slot=N hero=ID takes
+// power=ID" (or "refused").
 #pragma once
 
 #include <vector>

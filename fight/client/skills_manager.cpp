@@ -18,7 +18,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/target_rules.h"
-#include "fight/playback/valid_target_indicators.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/spawn_point_handler.h"
@@ -227,7 +227,9 @@ void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
   m_SkillAskingForTarget = skill;
   if (skill->GetSelectableTargetType() != Raid::TargetType::UNDEFINED) {
     game->m_SelectingTarget = true;
-    fight::UpdateCharacterModelsValidTargetIndicators(*skill);
+    if (VisualizationManager* playback = game->m_VisualizationManager.Get()) {
+      playback->UpdateCharacterModelsValidTargetIndicators(skill);
+    }
     return;
   }
   if (game->OnSkillTargetsFound(nullptr, skill)) m_SkillAskingForTarget.reset();

@@ -32,6 +32,7 @@
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/hud/ultimate_feedback_handler.h"
+#include "fight/hud/ultimate_progress_bar_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
@@ -112,6 +113,9 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
     std::vector<engine::Object*> segments;
     for (const engine::Ref<engine::Object>& segment : m_UltimateSegments) segments.push_back(segment.Get());
     GameUtils::ShowUltimateCostSegments(&segments, m_UltimateCost);
+    if (UltimateProgressBarHandler* ring = m_UltimateProgressBar.Get()) {
+      ring->Setup(static_cast<float>(m_UltimateCost), kUltimateSegmentCharges);
+    }
   }
   SetActive(m_ContainerUltimateReadyPrediction, false);
   SetActive(m_LegendaryPerk, false);
@@ -132,7 +136,8 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
   SetActive(m_LegendaryPerk, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
-  SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+  // The enemy's own name, shown as it stands.
+  SetupCommon(def.Name, std::to_string(hp), shield, anchor, std::move(character));
 }
 
 void CharacterHUDHandler::SetupLegendaryPerk(const HeroVariantDef& variant) {
@@ -341,11 +346,8 @@ bool CharacterHUDHandler::SetUltimateCharges(int charges) {
   SetActive(m_ContainerSegments, charges < m_UltimateCost);
   SetFill(m_UltimateSlider,
           m_UltimateCost > 0 ? static_cast<float>(charges) / static_cast<float>(m_UltimateCost) : 0.0f);
+  SetRingCharges(static_cast<float>(charges));
   const bool ready = charges >= m_UltimateCost && previous < m_UltimateCost;
-  // Spent: the model's highlight goes with the charges.
-  if (previous >= m_UltimateCost && charges < m_UltimateCost) {
-    if (AnimationController* model = Model()) model->SetHighlightVisuals(false);
-  }
   GetEngine().GetJournal().Info(
       kChannel, "ultimate",
       {{"id", CharacterId()}, {"charges", std::to_string(charges)}, {"ready", ready ? "true" : "false"}});
@@ -381,18 +383,28 @@ engine::Task CharacterHUDHandler::AnimateEmptyUltimateBar() {
     timer += GetEngine().GetTime().Delta();
     const float value = 1.0f - timer / kDuration;
     SetFill(m_UltimateSlider, value);
+    SetRingCharges(value * static_cast<float>(m_UltimateCost));
     if (engine::Image* glow = m_ImageUltimateReadyGlow.Get(); glow != nullptr && value < 0.4f) {
       glow->SetColor(glow->GetColor().WithAlpha(std::clamp(value / 0.4f, 0.0f, 1.0f)));
     }
     co_await engine::NextFrame();
   }
   SetFill(m_UltimateSlider, 0.0f);
+  SetRingCharges(0.0f);
   SetActive(m_ContainerUltimate, false);
   ShowUltimateReadyVisuals(true);
   if (engine::Image* glow = m_ImageUltimateReadyGlow.Get()) glow->SetColor(glow->GetColor().WithAlpha(0.0f));
   ResizePanel(Fill(m_HealthBarShield) > 0.0f, false);
   // The character's model takes the highlight of a cast ultimate.
   if (AnimationController* model = Model()) model->SetHighlightVisuals(true);
+}
+
+void CharacterHUDHandler::SetRingCharges(float charges) {
+  if (UltimateProgressBarHandler* ring = m_UltimateProgressBar.Get()) ring->SetValue(charges);
+}
+
+void CharacterHUDHandler::SetRingPrediction(float charges) {
+  if (UltimateProgressBarHandler* ring = m_UltimateProgressBar.Get()) ring->SetPredictionValue(charges);
 }
 
 AnimationController* CharacterHUDHandler::Model() const {
@@ -763,6 +775,8 @@ void CharacterHUDHandler::SetPredictionUltimateCharges(int charges) {
     }
     SetFill(m_UltimatePredictionSlider, 0.0f);
     SetFill(m_UltimateSlider, fraction);
+    SetRingCharges(static_cast<float>(charges));
+    SetRingPrediction(0.0f);
     SetActive(m_ContainerUltimateReadyPrediction, false);
     SetObjectActive(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
     SetActive(m_ContainerSegments, charges < m_UltimateCost);
@@ -772,6 +786,7 @@ void CharacterHUDHandler::SetPredictionUltimateCharges(int charges) {
   ShowUltimateReadyVisuals(false);
   if (charges < m_ShownUltimateCharges) {
     SetFill(m_UltimateSlider, 0.0f);
+    SetRingCharges(0.0f);
     SetObjectActive(m_ImageUltimateReadyGlow, false);
     SetActive(m_ContainerSegments, true);
   } else {
@@ -779,6 +794,7 @@ void CharacterHUDHandler::SetPredictionUltimateCharges(int charges) {
     SetActive(m_ContainerSegments, charges < m_UltimateCost);
   }
   SetFill(m_UltimatePredictionSlider, fraction);
+  SetRingPrediction(static_cast<float>(charges));
   SetActive(m_ContainerUltimateReadyPrediction, charges >= m_UltimateCost && m_EnableUltimates);
 }
 
@@ -840,6 +856,7 @@ void CharacterHUDHandler::ShowPredictionVisuals(bool show) {
   SetObjectActive(m_PredictionHealthBarShield, show);
   SetObjectActive(m_HealthBarRed, !show);
   SetFill(m_HealthBarRed, m_TargetHealthRatio);
+  if (UltimateProgressBarHandler* ring = m_UltimateProgressBar.Get()) ring->SetPredictionStatus(show);
 }
 
 void CharacterHUDHandler::ShowPredictionSkull(bool show) {

@@ -40,6 +40,7 @@ class VisualizationManager;
 class EnemyDef;
 class HeroVariantDef;
 class UltimateFeedbackHandler;
+class UltimateProgressBarHandler;
 
 namespace Raid {
 class Character;
@@ -63,6 +64,8 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   static constexpr const char* kShieldColourTag = "<color=#63CCF3>";
   static constexpr float kFloatingTextLifetime = 5.0f;
   static constexpr int kTabStatusSlots = 4;
+  // The charges of one segment of the ultimate's cost.
+  static constexpr float kUltimateSegmentCharges = 200.0f;
 
   enum class HealthDrainState { IDLE = 0, WAITING_TO_PROCESS = 1, PROCESSING = 2 };
 
@@ -113,6 +116,10 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   engine::Ref<engine::Image> m_ImageUltimateReadyGlow;
   engine::Ref<engine::Object> m_ContainerUltimateReadyPrediction;
   engine::Ref<UltimateFeedbackHandler> m_UltimateFeedbackHandler;
+  // The radial charge ring of the ultimate row: the charges shown out of the
+  // ultimate's cost with a mark every segment's charges, the planned charges
+  // while a prediction shows, and the feedback's flash.
+  engine::Ref<UltimateProgressBarHandler> m_UltimateProgressBar;
   // Bars are filled images: their fill is the bar's value, 0..1.
   engine::Ref<engine::Image> m_UltimateSlider;
   engine::Ref<engine::Image> m_UltimatePredictionSlider;
@@ -250,6 +257,9 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   std::string HealthText(int value, int maxHealth, int shield) const;
   engine::Task DrainRedHealthBar();
   void PlayUltimateFeedback(int charges);
+  // The ultimate ring's charges and planned charges; nothing without one.
+  void SetRingCharges(float charges);
+  void SetRingPrediction(float charges);
   bool HasUltimate() const;
   // The tutorial configuration of the match's raid, or null.
   const TutorialData::TutorialConfig* TutorialConfig() const;

@@ -12,8 +12,10 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/hud/ultimate_feedback_handler.h"
+#include "fight/hud/ultimate_progress_bar_handler.h"
 #include "fight/testing/hud_fixture.h"
 #include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
@@ -133,6 +135,17 @@ TEST_F(CharacterHudTest, AnEnemysHudGoesWhenItsRedBarIsEmptyAndAHerosStays) {
   EXPECT_FLOAT_EQ(FillOf(hero.m_HealthBarRed), 0.0f);
 }
 
+// An enemy's HUD reads its definition's own name as it stands, not the
+// translation of its name's text id.
+TEST_F(CharacterHudTest, AnEnemysHudShowsItsDefinitionsOwnName) {
+  EnemyDef renamed = GameUtils::GameData().GetEnemyById("enemy_0001");
+  renamed.Name = "Marsh Rat";
+  ASSERT_NE(GameUtils::GetTranslationOrTerm(renamed.m_NameTID), renamed.Name) << "the two must differ";
+  CharacterHUDHandler& hud = MakeHud();
+  hud.Setup(renamed, nullptr, Character("enemy", 100, false, false));
+  EXPECT_EQ(The(hud.m_Name).VisibleText(), "Marsh Rat");
+}
+
 TEST_F(CharacterHudTest, TheUltimateCostSetsTheSegmentMarks) {
   for (const auto& [cost, marks] : {std::pair{400, 2}, std::pair{399, 1}, std::pair{800, 4}}) {
     SCOPED_TRACE(cost);
@@ -166,6 +179,33 @@ TEST_F(CharacterHudTest, ChargesReachingTheCostPlayTheReadyFeedbackOnce) {
                                                       "fight.hud: ultimate id=hero charges=400 ready=true",
                                                       "fight.hud: ultimate id=hero charges=400 ready=false",
                                                       "fight.hud: ultimate id=hero charges=100 ready=false"}));
+}
+
+// The ultimate's ring follows the charges the HUD shows out of the cost,
+// with a mark every segment; a prediction draws the planned charges on its
+// prediction layer, shown only with the prediction; a planned spend empties
+// the charges while the prediction shows.
+TEST_F(CharacterHudTest, TheUltimateRingFollowsTheChargesAndThePlannedCharges) {
+  CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true, 600));
+  UltimateProgressBarHandler& ring = The(hud.m_UltimateProgressBar);
+  const auto fill = [](const engine::Ref<engine::Image>& layer) { return The(layer).FillAmount(); };
+  EXPECT_EQ(The(ring.m_ContainerSeparators).ChildCount(), 3u) << "a mark at 0, 200 and 400";
+  hud.SetUltimateCharges(150);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.25f);
+  EXPECT_FLOAT_EQ(fill(ring.m_FlashProgressBar), 0.25f) << "the flash layer has the charges' shape";
+  EXPECT_EQ(&The(ring.m_FlashProgressBar), The(hud.m_UltimateFeedbackHandler).m_ImageFlashBar.Get());
+
+  hud.SetPredictionUltimateCharges(450);
+  hud.ShowPredictionVisuals(true);
+  EXPECT_TRUE(The(ring.m_PredictionProgressBar).GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(fill(ring.m_PredictionProgressBar), 0.75f);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.25f) << "a gain keeps the charges drawn";
+  hud.SetPredictionUltimateCharges(0);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.0f) << "a spend";
+  hud.ShowPredictionVisuals(false);
+  EXPECT_FALSE(The(ring.m_PredictionProgressBar).GetObject().ActiveSelf());
+  hud.SetUltimateCharges(600);
+  EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 1.0f);
 }
 
 TEST_F(CharacterHudTest, OnlyThePlayersCharactersFlashTheirGains) {
@@ -289,11 +329,13 @@ TEST_F(CharacterHudTest, CastingTheUltimateEmptiesTheBarOverASecond) {
   EXPECT_EQ(TakeSounds(), std::vector<std::string>{"ULTIMATE_READY"});
   h.Step(10);
   EXPECT_NEAR(FillOf(hud.m_UltimateSlider), 0.5f, 0.051f);
+  EXPECT_NEAR(FillOf(The(hud.m_UltimateProgressBar).m_ProgressBar), 0.5f, 0.051f) << "the ring empties alike";
   EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.8f) << "the glow fades under 0.4 only";
   h.Step(8);
   EXPECT_LT(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.5f);
   h.Step(4);
   EXPECT_FLOAT_EQ(FillOf(hud.m_UltimateSlider), 0.0f);
+  EXPECT_FLOAT_EQ(FillOf(The(hud.m_UltimateProgressBar).m_ProgressBar), 0.0f);
   EXPECT_FALSE(Active(hud.m_ContainerUltimate));
   EXPECT_TRUE(Active(hud.m_ContainerUltiReady_Glow));
   EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.0f);

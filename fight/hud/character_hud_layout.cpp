@@ -15,6 +15,7 @@
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/tab_item_layout.h"
 #include "fight/hud/ultimate_feedback_handler.h"
+#include "fight/hud/ultimate_progress_bar_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -36,6 +37,7 @@ constexpr engine::Color kMarker{1.0f, 0.3f, 0.2f, 1.0f};
 constexpr float kBarHeight = 14.0f;
 constexpr float kThinBarHeight = 8.0f;
 constexpr float kFeedbackSeconds = 1.0f;
+constexpr float kRingSide = 28.0f;
 
 engine::Image& Bar(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
   engine::Image& bar = ui::kit::Image(parent, id, at, size);
@@ -59,6 +61,39 @@ engine::Object& Marker(engine::Object& parent, const char* id, engine::Vec2 at, 
 ui::UIAnimationHandler& Animation(engine::Object& parent, const char* id, engine::Vec2 size, const char* sprite) {
   engine::Object& object = Marker(parent, id, {0.0f, 0.0f}, size, sprite, kGlow);
   return ui::kit::PunchAnimation(object, object, {0.4f, 0.4f, 0.0f}, kFeedbackSeconds);
+}
+
+// A layer of the ultimate ring, filled clockwise from the top.
+engine::Image& RingLayer(engine::Object& parent, const char* id, engine::Color colour) {
+  engine::Image& layer = ui::kit::Image(parent, id, {0.0f, 0.0f}, {kRingSide, kRingSide});
+  layer.SetType(engine::ImageType::Filled);
+  layer.SetFillMethod(engine::FillMethod::Radial360);
+  layer.SetFillOrigin(static_cast<int>(engine::FillOrigin::Top));
+  layer.SetFillClockwise(true);
+  layer.SetColor(colour);
+  layer.SetFillAmount(0.0f);
+  return layer;
+}
+
+// The ultimate's radial ring: its track, the planned charges under the
+// charges, the flash layer over them and a mark every segment; the mark's
+// template waits in a hidden holder, its copies stand on the ring.
+UltimateProgressBarHandler& BuildUltimateRing(engine::Object& parent, engine::Vec2 at) {
+  engine::Object& object = ui::kit::Panel(parent, C::kUltimateRing, at, {kRingSide, kRingSide});
+  UltimateProgressBarHandler& ring = object.Add<UltimateProgressBarHandler>();
+  ui::kit::Image(object, "Track", {0.0f, 0.0f}, {kRingSide, kRingSide}).SetColor(kTrack);
+  engine::Image& prediction = RingLayer(object, "Prediction", kPrediction);
+  prediction.GetObject().SetActive(false);
+  ring.m_PredictionProgressBar = &prediction;
+  ring.m_ProgressBar = &RingLayer(object, "Charge", kUltimateBar);
+  ring.m_FlashProgressBar = &RingLayer(object, "Flash", engine::Color::White().WithAlpha(0.0f));
+  ring.m_ContainerSeparators = &ui::kit::Panel(object, "Separators", {0.0f, 0.0f}, {kRingSide, kRingSide});
+  engine::Object& templates = ui::kit::Panel(object, "Templates", {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+  engine::Image& mark = ui::kit::Image(templates, "Separator", {0.0f, 0.0f}, {2.0f, 6.0f});
+  mark.SetColor(engine::Color::White());
+  ring.m_Separator = &mark.GetObject();
+  ring.m_Radius = kRingSide * 0.5f - 3.0f;
+  return ring;
 }
 
 // 0 at both ends, 1 halfway.
@@ -146,7 +181,10 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
       &Bar(ultimate, "UltimatePrediction", {0.0f, 0.0f}, {barWidth, kThinBarHeight}, kPrediction);
   engine::Image& charge = Bar(ultimate, "UltimateBar", {0.0f, 0.0f}, {barWidth, kThinBarHeight}, kUltimateBar);
   hud.m_UltimateSlider = &charge;
-  engine::Image& flashBar = ui::kit::Image(ultimate, "UltimateFlash", {0.0f, 0.0f}, {barWidth, kThinBarHeight});
+  // The ring at the row's left end; its flash layer is the feedback's.
+  UltimateProgressBarHandler& ring = BuildUltimateRing(ultimate, {-barWidth * 0.5f - kRingSide * 0.5f - 6.0f, 0.0f});
+  hud.m_UltimateProgressBar = &ring;
+  engine::Image& flashBar = *ring.m_FlashProgressBar.Get();
   engine::Object& segments = ui::kit::Panel(ultimate, "Segments", {0.0f, 0.0f}, {barWidth, kThinBarHeight});
   hud.m_ContainerSegments = &segments;
   for (int i = 0; i < kHudUltimateSegments; ++i) {

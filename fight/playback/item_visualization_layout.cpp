@@ -15,6 +15,7 @@
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
+#include "fight/cards/power_target_selector.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -57,6 +58,34 @@ ui::UIAnimationHandler& Punch(engine::Object& object, const char* id, engine::Co
   return handler;
 }
 
+// The row of the player's heroes under the cards: one portrait button per
+// slot, each calling the selector with its slot; the offer's opening
+// sequence sets the portraits up as it starts.
+void TargetRow(engine::Object& powers, const ui::UIAnimationHandler& opening) {
+  constexpr float kPortraitSide = 110.0f;
+  constexpr float kPortraitStep = 150.0f;
+  engine::Object& row = kit::Panel(powers, C::kTargetRow, {0.0f, -420.0f},
+                                   {kPortraitStep * static_cast<float>(kTargetRowSlots), kPortraitSide});
+  PowerTargetSelector& selector = row.Add<PowerTargetSelector>();
+  for (int slot = 0; slot < kTargetRowSlots; ++slot) {
+    const float x = kPortraitStep * (static_cast<float>(slot) - static_cast<float>(kTargetRowSlots - 1) / 2.0f);
+    engine::Button& button =
+        kit::Button(row, C::kPortrait + std::to_string(slot), "", {x, 0.0f}, {kPortraitSide, kPortraitSide});
+    kit::OnClick(button, selector, "OnSlotClicked", static_cast<float>(slot));
+    selector.m_HeroImages.emplace_back(
+        &kit::Image(button.GetObject(), "Hero", {0.0f, 0.0f}, {kPortraitSide - 10.0f, kPortraitSide - 10.0f}));
+  }
+  if (engine::Sequencer* sequencer = opening.m_AmimatorSequencerController.Get()) {
+    engine::SequencerStep setup;
+    setup.kind = engine::SequencerStep::Kind::Callback;
+    setup.placement = engine::SequencerStep::Placement::Insert;
+    setup.insertAt = 0.0f;
+    setup.component = &selector;
+    setup.call = "Setup";
+    sequencer->steps.push_back(setup);
+  }
+}
+
 engine::Label& Prompt(engine::Object& parent, const char* id, const char* textId, bool shown) {
   engine::Label& label = kit::Label(parent, id, textId, {0.0f, 430.0f}, {1200.0f, 70.0f});
   label.SetFontSize(44.0f);
@@ -81,6 +110,7 @@ ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root) {
   engine::Object& powers = kit::Panel(root, C::kPowersUI, {0.0f, 0.0f}, kScreen, false);
   items.m_ContainerPowersUI = &powers;
   items.m_AnimatorSequencer = &Punch(powers, C::kOpening);
+  TargetRow(powers, *items.m_AnimatorSequencer.Get());
   const engine::Object* itemTemplate = engine.GetTemplates().Get(PowerCardTemplates::kItemCard);
   for (int i = 0; i < 3; ++i) {
     engine::Object& card = engine.Instantiate(*itemTemplate, &powers);

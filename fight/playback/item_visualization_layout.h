@@ -1,6 +1,8 @@
 // The power choice's part of the raid screen: the three offered item cards
-// with their prompts, the flip buttons between cards and arena, the small
-// first offer's extra panel and the panel of the opponent's chosen power.
+// with their prompts, the row of the player's heroes that takes the chosen
+// power (set up as the offer opens), the flip buttons between cards and
+// arena, the small first offer's extra panel and the panel of the
+// opponent's chosen power.
 #pragma once
 
 namespace engine {
@@ -23,8 +25,12 @@ struct ItemVisualizationControls {
   static constexpr const char* kShowItems = "ShowItems";
   static constexpr const char* kEnemyChosen = "EnemyChosen";
   static constexpr const char* kOpening = "Opening";
+  static constexpr const char* kTargetRow = "TargetRow";
+  static constexpr const char* kPortrait = "Portrait";  // + the slot
 };
 
+// The hero slots of the target row.
+inline constexpr int kTargetRowSlots = 3;
 // The item cards' horizontal spacing at the reference screen.
 inline constexpr float kItemCardSpacing = 420.0f;
 // How long the opponent's chosen power stays on screen after it arrived.

@@ -191,6 +191,33 @@ TEST_F(ItemChoice, TheSmallFirstOfferIsChosenByTapsAndReachesTheSimulator) {
   EXPECT_GE(h.GetJournal().Count("tutorial.ui", "hand hidden"), 1u);
 }
 
+// The row of heroes under the cards: the offer's opening sets its
+// portraits up; a portrait before any card is chosen says so; once a card
+// is selected its power goes to the portrait's hero and the choice ends.
+TEST_F(ItemChoice, TheHeroRowGivesTheSelectedCardsPowerToItsHero) {
+  Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0001", "power_0002"});
+  const std::vector<Raid::CharacterPtr> heroes = Side(true);
+  ASSERT_GE(heroes.size(), 2u);
+  EXPECT_EQ(h.GetJournal().Count("fight.powers", "target portraits heroes=" + heroes[0]->m_Id + ":open"), 1u)
+      << "set up as the offer opened";
+  const engine::Object& row =
+      The(The(items->m_ContainerPowersUI).FindChild(fight::ItemVisualizationControls::kTargetRow));
+  const engine::Object& second = The(row.FindChild(std::string(fight::ItemVisualizationControls::kPortrait) + "1"));
+
+  Click(second);
+  EXPECT_EQ(h.GetJournal().Count("fight.powers", "target portrait slot=1 before a power"), 1u);
+  EXPECT_TRUE(game_->m_PlayerIsChoosingPower);
+
+  Click(Card(1).GetObject());
+  ASSERT_TRUE(game_->m_PowerChosen.has_value()) << "the selected card's power is the chosen one";
+  EXPECT_EQ(game_->m_PowerChosen->m_PowerDefId, std::optional<std::string>("power_0002"));
+  Click(second);
+  ASSERT_TRUE(h.StepUntil([&] { return !phase.IsRunning(); }, 200));
+  ASSERT_TRUE(game_->m_Simulator->m_PowerChosen.has_value());
+  EXPECT_EQ(game_->m_Simulator->m_PowerChosen->m_PowerDefId, std::optional<std::string>("power_0002"));
+  EXPECT_EQ(game_->m_Simulator->m_PowerTargetChosen, heroes[1]);
+}
+
 TEST_F(ItemChoice, SelectingSwappingAndDeselectingCards) {
   Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0001", "power_0002", "power_0003"});
   EXPECT_EQ(h.GetJournal().Count("tutorial.ui", "hand click"), 0u) << "no hand outside the small first offer";

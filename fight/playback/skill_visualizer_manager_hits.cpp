@@ -16,7 +16,6 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/status_effect_visuals.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
@@ -234,7 +233,6 @@ void SkillVisualizerManager::UpdateStatusEffectOnHUD(CharacterHandler& view, con
                                                      bool add) {
   if (view.m_CurrentHp < 1) return;
   if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->AddOrDeleteStatusEffect(entry, add);
-  fight::ShowStatusEffectsOfHud(view);
 }
 
 void SkillVisualizerManager::PresentStatChanges(CharacterHandler& view, const Raid::CombatStateSnapshot& s) {

@@ -1,21 +1,8 @@
-// `TargetIndicator`: what aiming a skill marks on one character: whether it
-// can be targeted, the selector's icon, whether it stands on the caster's
-// other side, the vulnerable marker and whether the prediction says the
-// skill would land on a random target instead; and the rule of the icon.
+// The icon a character's selector shows while a skill is aimed at it.
 #pragma once
 
 #include "fight/playback/selector_vfx_animators.h"
 #include "sim/records/enums.h"
-
-struct TargetIndicator {
-  bool valid = false;
-  SelectorVFXAnimators::SelectorIcon icon = SelectorVFXAnimators::SelectorIcon::NONE;
-  bool otherSide = false;
-  bool vulnerable = false;
-  bool randomised = false;
-
-  friend bool operator==(const TargetIndicator&, const TargetIndicator&) = default;
-};
 
 namespace fight {
 

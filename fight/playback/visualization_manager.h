@@ -19,7 +19,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -37,7 +36,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/card_played_handler.h"
-#include "fight/playback/target_indicator.h"
 #include "fight/playback/visualization_request.h"
 #include "fight/scene/anim_state.h"
 #include "fight/scene/timeline_controller.h"
@@ -106,9 +104,6 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
   bool m_AccountFlagRequestPending = false;
-  // The marks of the skill being aimed, by character id; the views' target
-  // selectors show them.
-  std::map<std::string, TargetIndicator> m_TargetIndicators;
 
   void OnCreate() override;
   void OnDestroyed() override;
@@ -220,9 +215,12 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   void OnShowMulliganButtonClicked(bool show);
 
   // ---- the marks of a skill being aimed ----
-  // For every shown stage character with a view: whether the skill may
-  // target it, its selector's icon, its vulnerable marker and whether the
-  // prediction sends the skill to a random target instead.
+  // Called as the player starts aiming a skill that needs a chosen target:
+  // every shown stage character's view marks whether the skill may target
+  // it, with its selector's icon, the vulnerable label where the skill hits
+  // it harder, and the random icon where the prediction sends the skill to
+  // a random target instead. Journalled as "aim skill=ID caster=ID
+  // targetable=ID[:ICON][!],…" ("!": vulnerable; "none" when none).
   void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill);
   // On the prediction board before the end of the round, a dizzy caster or
   // a stealthy target would send a single-target skill elsewhere at random.

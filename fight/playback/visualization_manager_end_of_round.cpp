@@ -12,7 +12,6 @@
 #include "fight/client/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/status_effect_visuals.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
@@ -112,9 +111,7 @@ void VisualizationManager::SyncStatusIcons() {
   for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
     CharacterHandler* view = character != nullptr ? characters->GetCharacterHandlerById(character->m_Id) : nullptr;
     CharacterHUDHandler* hud = view != nullptr ? view->m_HUD.Get() : nullptr;
-    if (hud == nullptr || !character->m_IsAlive) continue;
-    hud->RefreshStatusEffectVisuals(*character);
-    fight::ShowStatusEffectsOfHud(*view);
+    if (hud != nullptr && character->m_IsAlive) hud->RefreshStatusEffectVisuals(*character);
   }
 }
 

@@ -1,6 +1,6 @@
-// The marks of a skill being aimed: for every character of the shown
-// stage, whether it can be targeted, the icon of its selector, the
-// vulnerable marker, and whether the prediction says the skill would be
+// The marks of a skill being aimed, shown on the views of the shown stage:
+// whether each character can be targeted, the icon of its selector, the
+// vulnerable label, and whether the prediction says the skill would be
 // sent to a random target instead.
 #include <exception>
 #include <memory>
@@ -11,7 +11,9 @@
 #include "engine/core/object.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/client/target_rules.h"
+#include "fight/playback/target_indicator.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -45,12 +47,13 @@ Raid::Decimal Resistance(const Raid::Character& caster, const Raid::Character& t
 }  // namespace
 
 void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) {
-  m_TargetIndicators.clear();
   GameManager* game = GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (skill == nullptr || characters == nullptr || game->m_Simulator == nullptr) return;
   Raid::Simulator& simulator = *game->m_Simulator;
-  const Raid::CharacterList& stage = Shown().m_StageCharacters;
+  // The state shown; the simulator's before the playback shows any.
+  const Raid::CharacterList& stage =
+      m_CurrentSnapshot != nullptr ? m_CurrentSnapshot->m_StageCharacters : simulator.m_StageCharacters;
   const Raid::CharacterPtr caster = skill->m_OwnerId ? FindById(stage, *skill->m_OwnerId) : nullptr;
   if (caster == nullptr) return;
   const Raid::TargetType mainType = SkillDef::GetMainTargetType(*skill);
@@ -64,25 +67,31 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
               tutorial->m_CurrentAction->m_ForceTarget
           ? &tutorial->m_CurrentAction->m_TargetDefId
           : nullptr;
+  // The marks as shown, for the journal: the targetable characters, with
+  // their icon when it is not none and "!" when vulnerable.
+  std::string marked;
   for (const Raid::CharacterPtr& target : stage) {
     if (target == nullptr) continue;
     CharacterHandler* view = characters->GetCharacterHandlerById(target->m_Id);
     if (view == nullptr) continue;
     if (forced != nullptr && target->m_DefId.value_or(std::string()) != *forced) continue;
     const bool targetable = skill->IsValidTarget(caster, target, stage, &simulator, true, false);
-    TargetIndicator indicator;
-    indicator.valid = targetable;
-    if (mainType == Raid::TargetType::ADJACENT_ALLIES) {
-      indicator.valid = indicator.valid && game->CharactersAreAdjacent(target->m_Id, caster->m_Id);
-    }
-    indicator.randomised = targetable && IsPredictedRandomTarget(*skill, *caster, *target);
-    const bool vulnerable = fight::IsVulnerable(*target, Resistance(*caster, *target, simulator.Database()));
-    indicator.vulnerable = vulnerable && CharacterHandler::ShowVulnerableWhenTargeted(*skill);
-    indicator.otherSide = target->m_IsPlayer != caster->m_IsPlayer;
-    indicator.icon = fight::TargetIcon(mainType, !indicator.otherSide, indicator.randomised);
-    view->m_Targeteable = indicator.valid;
-    m_TargetIndicators[target->m_Id] = indicator;
+    const bool valid = targetable && (mainType != Raid::TargetType::ADJACENT_ALLIES ||
+                                      game->CharactersAreAdjacent(target->m_Id, caster->m_Id));
+    const bool randomised = targetable && IsPredictedRandomTarget(*skill, *caster, *target);
+    const bool vulnerable = fight::IsVulnerable(*target, Resistance(*caster, *target, simulator.Database())) &&
+                            CharacterHandler::ShowVulnerableWhenTargeted(*skill);
+    const bool otherSide = target->m_IsPlayer != caster->m_IsPlayer;
+    const SelectorVFXAnimators::SelectorIcon icon = fight::TargetIcon(mainType, !otherSide, randomised);
+    view->ShowTargeteableIndicator(valid, icon, otherSide, vulnerable, randomised);
+    if (!view->m_Targeteable) continue;
+    marked += (marked.empty() ? "" : ",") + target->m_Id;
+    if (icon != SelectorVFXAnimators::SelectorIcon::NONE) marked += std::string(":") + ToString(icon);
+    if (vulnerable && otherSide) marked += "!";
   }
+  Journal("aim", {{"skill", skill->m_SkillDefId.value_or("")},
+                  {"caster", caster->m_Id},
+                  {"targetable", marked.empty() ? "none" : marked}});
 }
 
 bool VisualizationManager::IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster,

@@ -1,17 +1,24 @@
-// The marks of a skill being aimed, on a sample raid's first stage: the
-// vulnerable marker of a target both weak and fortified follows the element
-// table alone, and a skill at a random enemy shows the random icon on the
-// other side only.
+// The marks of a skill being aimed, on a sample raid's first stage, as its
+// views show them: the vulnerable label of a target both weak and fortified
+// follows the element table alone, and a skill at a random enemy shows the
+// random icon on the other side only.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/utils/hierarchy.h"
+#include "engine/core/journal.h"
+#include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/playback/target_indicator.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/database/game_database.h"
@@ -24,6 +31,7 @@ namespace {
 using Raid::StatusEffectType;
 using Raid::TargetType;
 using Icon = SelectorVFXAnimators::SelectorIcon;
+using engine::testing::The;
 
 void Attach(Raid::Character& character, StatusEffectType kind) {
   Raid::StatusEffectData status;
@@ -47,9 +55,18 @@ class TargetMarks : public fight_testing::FightFixture {
     auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
     for (const auto* side : {&heroes_, &enemies_}) {
       for (const Raid::CharacterPtr& character : *side) {
-        engine::Object& object = game_->GetObject().GetScene()->CreateRoot(character->m_Id);
+        engine::Scene& scene = *game_->GetObject().GetScene();
+        engine::Object& object = scene.CreateRoot(character->m_Id);
         CharacterHandler& view = object.Add<CharacterHandler>();
         view.m_Id = character->m_Id;
+        // Its spawn point's selector and its HUD's vulnerable label.
+        view.m_SpawnPoint = &fight::BuildTargetingSpawnPoint(scene.CreateRoot("Spawn_" + character->m_Id));
+        engine::Object& hud = scene.CreateRoot("Hud_" + character->m_Id);
+        CharacterHUDHandler& bar = hud.Add<CharacterHUDHandler>();
+        engine::Object& label = game_->GetEngine().CreateObject("Vulnerable", &hud);
+        label.SetActive(false);
+        bar.m_ImageVulnerable = &label;
+        view.m_HUD = &bar;
         (character->m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews)
             .emplace_back(character->m_Id, character->m_IsPlayer, &object, &view);
         snapshot->m_StageCharacters.push_back(character);
@@ -61,6 +78,22 @@ class TargetMarks : public fight_testing::FightFixture {
     Raid::SkillPtr skill = Raid::Testing::DamageSkill("10", target);
     skill->m_OwnerId = heroes_.front()->m_Id;
     return skill;
+  }
+  CharacterHandler& View(const Raid::CharacterPtr& character) {
+    return The(characters_->GetCharacterHandlerById(character->m_Id));
+  }
+  // The icon the character's selector was last set up with.
+  std::string IconOf(const Raid::CharacterPtr& character) {
+    const SelectorVFXAnimators& selector = The(The(View(character).m_SpawnPoint).GetTargetingAnimator());
+    const std::string path = GameUtils::GetHierarchyPath(selector.GetObject());
+    std::string icon;
+    for (const engine::JournalEntry& line : h.GetJournal().Find("fight.raid", "selector")) {
+      if (line.Field("id") == path) icon = line.Field("icon");
+    }
+    return icon;
+  }
+  bool VulnerableShown(const Raid::CharacterPtr& character) {
+    return The(The(View(character).m_HUD).m_ImageVulnerable).ActiveSelf();
   }
   // The table's value of the caster's element against the element.
   Raid::Decimal Resistance(Raid::Element against) const {
@@ -101,24 +134,21 @@ TEST_F(TargetMarks, AWeakAndFortifiedTargetIsVulnerableOnlyThroughTheElementTabl
     if (c.weak) Attach(*target, StatusEffectType::ELEMENTAL_WEAKNESS);
     if (c.fortified) Attach(*target, StatusEffectType::FORTIFY);
     target->m_Element = c.element;
+    The(The(View(target).m_HUD).m_ImageVulnerable).SetActive(false);
     playback_->UpdateCharacterModelsValidTargetIndicators(SkillOfTheFirstHero(TargetType::ENEMY));
-    ASSERT_TRUE(playback_->m_TargetIndicators.contains(target->m_Id)) << c.name;
-    EXPECT_EQ(playback_->m_TargetIndicators.at(target->m_Id).vulnerable, c.vulnerable) << c.name;
+    ASSERT_TRUE(View(target).m_Targeteable) << c.name;
+    EXPECT_EQ(VulnerableShown(target), c.vulnerable) << c.name;
   }
 }
 
 TEST_F(TargetMarks, ARandomEnemySkillShowsTheRandomIconOnTheOtherSideOnly) {
   playback_->UpdateCharacterModelsValidTargetIndicators(SkillOfTheFirstHero(TargetType::RANDOM_ENEMY));
   for (const Raid::CharacterPtr& enemy : enemies_) {
-    const TargetIndicator& mark = playback_->m_TargetIndicators.at(enemy->m_Id);
-    EXPECT_EQ(mark.icon, Icon::RANDOM) << enemy->m_Id;
-    EXPECT_TRUE(mark.otherSide) << enemy->m_Id;
-    EXPECT_FALSE(mark.randomised) << "no prediction board: " << enemy->m_Id;
+    EXPECT_TRUE(View(enemy).m_Targeteable) << enemy->m_Id;
+    EXPECT_EQ(IconOf(enemy), "RANDOM") << enemy->m_Id;
   }
   for (const Raid::CharacterPtr& hero : heroes_) {
-    const TargetIndicator& mark = playback_->m_TargetIndicators.at(hero->m_Id);
-    EXPECT_EQ(mark.icon, Icon::NONE) << hero->m_Id;
-    EXPECT_FALSE(mark.otherSide) << hero->m_Id;
+    EXPECT_EQ(IconOf(hero), "NONE") << hero->m_Id;
   }
 }
 

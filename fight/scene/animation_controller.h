@@ -52,7 +52,6 @@ const char* SpawnPointKindName(SpawnPointKind kind);
 class AnimationController : public engine::Component {
  public:
   static constexpr const char* kChannel = "fight.scene";
-  static constexpr const char* kHighlightProperty = "Highlight_";
   static constexpr float kDefaultSpawnEffectDuration = 3.0f;
 
   AnimationController();
@@ -147,8 +146,8 @@ class AnimationController : public engine::Component {
   void ChangeMaterial(const engine::MaterialRef& material);
   void RestoreMaterial();
   void SetShaderColor(const std::string& property, const engine::Color& color);
-  // The model's highlight while its ultimate is ready: the materials'
-  // highlight property at 1, back to 0 when off.
+  // The model's highlight once its ultimate was cast; the battle's models
+  // have no highlight of their own, so only the journal shows it.
   void SetHighlightVisuals(bool on);
   void ChangeShader(const engine::ShaderRef& from, const engine::ShaderRef& to);
   void SetMaterialFloat(const std::string& property, float value);

@@ -107,9 +107,6 @@ void AnimationController::SetMaterialFloat(const std::string& property, float va
 }
 
 void AnimationController::SetHighlightVisuals(bool on) {
-  // The model's materials lighten while the highlight is on.
-  ForEachMaterial(m_RendererObjects,
-                  [on](engine::Material& material) { material.SetFloat(kHighlightProperty, on ? 1.0f : 0.0f); });
   GetEngine().GetJournal().Info(kChannel, "highlight", {{"id", Id()}, {"on", on ? "true" : "false"}});
 }
 

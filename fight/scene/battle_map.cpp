@@ -4,12 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/timeline_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/virtual_camera.h"
+#include "fight/scene/animation_random_trigger.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/overlay_skulls_marker.h"
 #include "fight/scene/spawn_point_handler.h"
@@ -87,6 +90,56 @@ std::shared_ptr<const engine::AnimatorController> SelectorController() {
   idle.name = "hidden";
   controller->states.push_back(idle);
   return controller;
+}
+
+// The banners' animation: still, and now and then a sway or a flutter
+// that settles back.
+std::shared_ptr<const engine::AnimatorController> BannerController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "Banner";
+  for (const char* trigger : kBannerTriggers)
+    controller->parameters.push_back({trigger, engine::ParameterType::Trigger});
+  const struct {
+    const char* name;
+    float length;
+    bool loop;
+  } states[] = {{kBannerStill, 2.0f, true}, {"sway", 1.5f, false}, {"flutter", 1.0f, false}};
+  for (const auto& spec : states) {
+    engine::AnimatorState state;
+    state.name = spec.name;
+    state.clip = std::make_shared<engine::AnimationClip>(spec.name, spec.length, spec.loop);
+    controller->states.push_back(std::move(state));
+  }
+  controller->defaultState = kBannerStill;
+  for (const auto& [trigger, state] : {std::pair{"Sway", "sway"}, std::pair{"Flutter", "flutter"}}) {
+    controller->transitions.push_back(
+        {kBannerStill, state, {{trigger, engine::ConditionMode::If, 0.0f}}, false, 1.0f, 0.2f, false});
+    engine::AnimatorTransition back;
+    back.from = state;
+    back.to = kBannerStill;
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+    back.duration = 0.2f;
+    controller->transitions.push_back(std::move(back));
+  }
+  return controller;
+}
+
+// A banner on either flank of the board, each varying its idle by itself.
+void Banners(engine::Engine& engine, engine::Object& root) {
+  engine::Object& decor = engine.CreateObject(kMapDecor, &root);
+  const auto controller = BannerController();
+  for (const float side : {-1.0f, 1.0f}) {
+    engine::Object& banner = engine.CreateObject(side < 0.0f ? "BannerLeft" : "BannerRight", &decor);
+    banner.GetTransform().SetPosition({side * (kSpacing * kLargestTeam / 2.0f + 3.0f), 0.0f, 0.0f});
+    engine::Animator& animator = banner.Add<engine::Animator>();
+    animator.SetController(controller);
+    AnimationRandomTrigger& trigger = banner.Add<AnimationRandomTrigger>();
+    trigger.m_Animator = &animator;
+    trigger.m_MinSeconds = 3.0f;
+    trigger.m_MaxSeconds = 7.0f;
+    trigger.m_TriggerNames.assign(std::begin(kBannerTriggers), std::end(kBannerTriggers));
+  }
 }
 
 float Column(int index, int count) {
@@ -170,6 +223,8 @@ void BuildBattleMap(engine::Scene& scene, const std::string& mapId) {
   engine::Object& spirit = engine.CreateObject("EventSpirit", &root);
   spirit.SetActive(false);
   map.m_EventSpirit = &spirit;
+
+  Banners(engine, root);
 
   engine::Object& canvas = engine.CreateObject("CanvasVictoryDefeat", &root);
   map.m_CanvasVictoryDefeat = &canvas;

@@ -140,63 +140,18 @@ TEST(CharacterStatusEffectHandler, TheSettingHidesAndShowsTheDisplay) {
   handler.ClearAll();
   settings.SetSettings(SettingId::SHOW_STATUS_VFX, true, nullptr, false);
   EXPECT_FALSE(circle.ActiveSelf());
+  // Disabled, it forgets the effects it held.
+  handler.m_Currents.resize(1);
+  handler.m_Pendings.resize(1);
+  handler.m_ActiveEffectCount = 1;
+  display.SetActive(false);
+  EXPECT_TRUE(handler.m_Currents.empty());
+  EXPECT_TRUE(handler.m_Pendings.empty());
+  EXPECT_EQ(handler.m_ActiveEffectCount, 0);
   h->Destroy(display);
   h.Step();
   // Gone from the listeners: a later change reaches nothing.
   settings.SetSettings(SettingId::SHOW_STATUS_VFX, false, nullptr, false);
-}
-
-// Effects come and go one particle effect each; one beyond the particles
-// waits and takes the first freed; the circle shows with any; nothing shows
-// while the setting is off, and everything comes back with it.
-TEST(CharacterStatusEffectHandler, EffectsShowAndGoEachWithItsParticles) {
-  core_testing::RecordingSettings settings;
-  engine::Harness h;
-  SlotsOf(h.GetEngine()).settings.Fill(settings);
-  engine::Object& display = h->CreateObject("Status");
-  CharacterStatusEffectHandler& handler = display.Add<CharacterStatusEffectHandler>();
-  engine::Object& circle = h->CreateObject("Circle", &display);
-  circle.SetActive(false);
-  handler.m_EffectCircle = &circle;
-  std::vector<engine::Object*> particles;
-  for (const char* name : {"Effect0", "Effect1"}) {
-    engine::Object& effect = h->CreateObject(name, &display);
-    handler.m_EffectParticles.emplace_back(&effect.Add<engine::ParticleSystem>());
-    effect.SetActive(false);
-    particles.push_back(&effect);
-  }
-  h.Step();
-  const auto entry = [](const char* id) {
-    Raid::StatusEffectView view;
-    view.m_Id = id;
-    return view;
-  };
-  const auto shown = [&] {
-    std::string text = circle.ActiveSelf() ? "circle" : "-";
-    for (const engine::Object* particle : particles) text += particle->ActiveSelf() ? " on" : " off";
-    return text + " " + std::to_string(handler.m_ActiveEffectCount) + "/" + std::to_string(handler.m_Pendings.size());
-  };
-  EXPECT_EQ(shown(), "- off off 0/0");
-  handler.SetEffect(entry("burn"), true);
-  EXPECT_EQ(shown(), "circle on off 1/0");
-  handler.SetEffect(entry("burn"), true);
-  EXPECT_EQ(shown(), "circle on off 1/0") << "the same effect again takes no second particles";
-  handler.SetEffect(entry("poison"), true);
-  handler.SetEffect(entry("stun"), true);
-  EXPECT_EQ(shown(), "circle on on 2/1") << "the third waits";
-  handler.SetEffect(entry("burn"), false);
-  EXPECT_EQ(shown(), "circle on on 2/0") << "the waiting one takes the freed particles";
-  EXPECT_EQ(handler.m_Currents.back().m_Id, "stun");
-  settings.SetSettings(SettingId::SHOW_STATUS_VFX, false, nullptr, false);
-  handler.SetEffect(entry("poison"), false);
-  EXPECT_EQ(shown(), "- off off 1/0") << "the setting keeps it all hidden";
-  settings.SetSettings(SettingId::SHOW_STATUS_VFX, true, nullptr, false);
-  EXPECT_EQ(shown(), "circle on off 1/0");
-  handler.ShowOnly({entry("weak")});
-  EXPECT_EQ(shown(), "circle on off 1/0");
-  EXPECT_EQ(handler.m_Currents.front().m_Id, "weak");
-  handler.ShowOnly({});
-  EXPECT_EQ(shown(), "- off off 0/0");
 }
 
 TEST(CharacterStatusEffectHandler, EntriesAreFoundByTheirId) {

@@ -1,8 +1,8 @@
 // `CharacterStatusEffectHandler`: the particle objects of a character's
 // status-effect display, with the circle (and spark) under it. It follows
 // the status-effects setting: switched off, everything hides; switched on,
-// the circle, the spark and the active effects show again. The fight's
-// playback shows and takes away the character's effects through it.
+// the circle, the spark and the active effects show again. Disabled, it
+// forgets its effects.
 #pragma once
 
 #include <vector>
@@ -28,16 +28,8 @@ class CharacterStatusEffectHandler : public engine::Component {
   std::vector<Raid::StatusEffectView> m_Pendings;
   int m_ActiveEffectCount = 0;
 
-  static constexpr const char* kChannel = "fight.scene";
-
-  // Shows the entry's effect (on) or takes it away. Each shown effect has a
-  // particle effect of its own, in order; one beyond them waits until one
-  // goes. The circle and the spark show with any effect; nothing shows while
-  // the setting turns the visuals off. Journalled as
-  // "status effects object=… on|off=ID shown=IDS".
+  // The displayed set does not change through it.
   void SetEffect(const Raid::StatusEffectView& entry, bool on);
-  // Exactly the entries' effects: the others go, the missing ones come.
-  void ShowOnly(const std::vector<Raid::StatusEffectView>& entries);
   void ClearAll();
   // The first entry of the list with the entry's id; -1 when none.
   static int EffectIndex(const std::vector<Raid::StatusEffectView>& list, const Raid::StatusEffectView& entry);
@@ -48,8 +40,5 @@ class CharacterStatusEffectHandler : public engine::Component {
 
  private:
   void ShowEffects(bool show);
-  // The circle, the spark and the particles as the shown effects and the
-  // setting want them.
-  void Refresh();
   bool listening_ = false;
 };

@@ -41,7 +41,6 @@ void AddMesh(engine::Engine& engine, engine::Object& parent, const char* name, c
   auto material = std::make_shared<engine::Material>(shader, std::string(name) + "_Material");
   material->SetFloat("Progress_", 0.0f);
   material->SetFloat("HitIntensity_", 0.0f);
-  material->SetFloat(AnimationController::kHighlightProperty, 0.0f);
   material->SetColor("_HitColor", engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
   material->SetColor("_FXColor", engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
   renderer.SetSharedMaterial(std::move(material));

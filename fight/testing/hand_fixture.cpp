@@ -12,6 +12,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
@@ -45,6 +46,8 @@ void HandFixture::SetUp() {
   scene.raidUi->m_PredictionModeManager = prediction;
   characters = &controller.Add<CharacterManager>();
   game->m_CharacterManager = characters;
+  // The playback, which marks the targets of a skill being aimed.
+  game->m_VisualizationManager = &controller.Add<VisualizationManager>();
   // The summary tab is open only when asked for.
   scene.summaryTab->GetObject().SetActive(false);
 

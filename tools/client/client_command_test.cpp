@@ -348,10 +348,12 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   }
 }
 
-// Between each scripted drag of the tutorial and its drop: the target's
-// predicted health on its HUD and the card's cost highlighted on the mana
-// bar; then the cost spent, and the preview gone from that HUD before the
-// next input phase. `hurts`: the card's blow shows as lost health.
+// Between each scripted drag of the tutorial and its drop: the aimed
+// card's marks on the characters it may target, its drop target among
+// them; the target's predicted health on its HUD and the card's cost
+// highlighted on the mana bar; then the cost spent, and the preview gone
+// from that HUD before the next input phase. `hurts`: the card's blow shows
+// as lost health.
 void ExpectTheScriptedDragPreviewed(const ClientRun& run, const std::string& drag, const std::string& card, int round,
                                     bool hurts) {
   SCOPED_TRACE(drag);
@@ -365,6 +367,10 @@ void ExpectTheScriptedDragPreviewed(const ClientRun& run, const std::string& dra
   const std::size_t next = find(dropped, "fight: input open round=" + std::to_string(round + 1) + " ");
   ASSERT_LT(next, lines.size()) << run.out;
   const std::string target = lines[dropped].substr(lines[dropped].find("target=") + 7);
+  const std::size_t aimed = find(dragged, "fight.playback: aim skill=" + card + " ");
+  ASSERT_LT(aimed, dropped) << "no marks of the aimed card before its drop\n" << run.out;
+  const std::string marked = lines[aimed].substr(lines[aimed].find("targetable=") + 11);
+  EXPECT_NE(("," + marked).find("," + target), std::string::npos) << lines[aimed];
   const std::regex predicted("fight\\.hud: prediction id=" + target + " health=(\\d+)/(\\d+) shown=true skull=false$");
   const std::regex highlighted(
       R"(fight\.raid: mana max=\d+ enabled=\S+ highlighted=\d\S* empowered=\S+ change=spend-preview$)");
@@ -400,7 +406,7 @@ TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
   const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--journal",
-                                "fight.hud,fight.raid,fight.cards", "--input",
+                                "fight.hud,fight.raid,fight.cards,fight.playback", "--input",
                                 (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   ExpectTheScriptedDragPreviewed(run, "skill_0005 hero_0001", "skill_0005", 1, false);

@@ -156,6 +156,13 @@ TEST_F(MenusScreens, TheHeroDetailsShowTheSkinCardsWithTheWornOneCurrent) {
   EXPECT_TRUE(Drawn("/Current Label")) << "the worn copy's card reads current";
 }
 
+// The hero details' card of the hero's ultimate names a keyword in its
+// text: its keyword row shows, with a button for that keyword.
+TEST_F(MenusScreens, TheHeroDetailsUltimateCardShowsAButtonForItsKeyword) {
+  EXPECT_TRUE(Drawn("/HeroPanel/Ultimate/Keywords/KeywordsFrame Image [")) << "the row shows";
+  EXPECT_TRUE(Drawn("/HeroPanel/Ultimate/Keywords/Keyword0/Icon Image [")) << "its first button shows";
+}
+
 TEST_F(MenusScreens, TheHeroCheatsPanelShowsOnlyInADeveloperBuild) {
 #ifdef SKARNHOLD_DEVELOPER_BUILD
   EXPECT_TRUE(Drawn("/HeroCheats/Fragments/Caption Label"));

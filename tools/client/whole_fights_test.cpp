@@ -2,33 +2,54 @@
 // on autoplay and the other side played by the local match server or the
 // backend's opponent: with visuals at speed 10 and without visuals, every
 // fight reaches the end of its raid exactly once, its views and HUDs end
-// where the simulator's characters are, its combat log follows what the
-// playback shows, and no error line is printed.
+// where the simulator's characters are (the ultimate's ring drawing what
+// its bar draws), its combat log follows what the playback shows, the
+// map's banners sway now and then while it is shown, and no error line is
+// printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/settings/settings.h"
+#include "core/slots/manager_slots.h"
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/ui_input.h"
+#include "engine/render/particle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/cards/item_card_handler.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/ultimate_progress_bar_handler.h"
+#include "fight/playback/item_visualization_layout.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/scene/animation_random_trigger.h"
+#include "fight/scene/battle_map.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_status_effect_handler.h"
+#include "fight/scene/map_setup_handler.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "tools/client/client_run_fixture.h"
+#include "ui/kit/control_finder.h"
+#include "ui/kit/layout_kit.h"
 
 namespace tools {
 namespace {
@@ -44,6 +65,10 @@ struct FightEnds {
   std::vector<std::string> mismatches;
   // The powers the simulator granted the local side, fight after fight.
   std::vector<std::string> powersGranted;
+  // Some HUD's ultimate ring was drawn filled, and some banner of the map
+  // left its rest, while a fight was shown.
+  bool ringFilled = false;
+  bool bannerMoved = false;
 };
 
 // On the persistent root: each fight's playback at speed 10 or without
@@ -67,6 +92,7 @@ class FightEndCheck : public engine::Component {
       playback->m_PlaySpeed = 10.0f;
       playback->RefreshPlaySpeed();
     }
+    Watch(*game);
     // The queue has played the end of the game and everything before it.
     const bool played =
         playback->m_EndOfGameQueued && playback->m_GraphicsStateQueue.empty() && !playback->m_VisualizationRunning;
@@ -82,6 +108,31 @@ class FightEndCheck : public engine::Component {
   }
 
  private:
+  // What the fight shows now: its HUDs' ultimate rings and its map's
+  // banners.
+  void Watch(const GameManager& game) {
+    if (const CharacterManager* views = game.m_CharacterManager.Get()) {
+      for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
+        for (const CharacterManager::View& view : *side) {
+          const CharacterHandler* handler = view.handler.Get();
+          const CharacterHUDHandler* hud = handler != nullptr ? handler->m_HUD.Get() : nullptr;
+          const UltimateProgressBarHandler* ring = hud != nullptr ? hud->m_UltimateProgressBar.Get() : nullptr;
+          const engine::Image* charge = ring != nullptr ? ring->m_ProgressBar.Get() : nullptr;
+          if (charge != nullptr && charge->GetObject().ActiveInTree() && charge->FillAmount() > 0.0f) {
+            ends->ringFilled = true;
+          }
+        }
+      }
+    }
+    const MapSetupHandler* map = game.m_MapSetupHandler.Get();
+    const engine::Object* decor = map != nullptr ? map->GetObject().FindChild(fight::kMapDecor) : nullptr;
+    for (std::size_t i = 0; decor != nullptr && i < decor->ChildCount(); ++i) {
+      const AnimationRandomTrigger* trigger = decor->Child(i).Get<AnimationRandomTrigger>();
+      const engine::Animator* animator = trigger != nullptr ? trigger->m_Animator.Get() : nullptr;
+      if (animator != nullptr && !animator->IsInState(fight::kBannerStill)) ends->bannerMoved = true;
+    }
+  }
+
   void Mismatch(const std::string& id, const char* what, int shown, int held) {
     if (shown == held) return;
     ends->mismatches.push_back(id + " " + what + " shows " + std::to_string(shown) + ", the simulator holds " +
@@ -120,6 +171,14 @@ class FightEndCheck : public engine::Component {
       if (health != nullptr && health->VisibleText() != held) {
         ends->mismatches.push_back(id + " HUD health shows " + health->VisibleText() + ", the simulator holds " + held);
       }
+      // The ring draws the charges the bar draws.
+      const UltimateProgressBarHandler* ring = hud != nullptr ? hud->m_UltimateProgressBar.Get() : nullptr;
+      const engine::Image* charge = ring != nullptr ? ring->m_ProgressBar.Get() : nullptr;
+      const engine::Image* bar = hud != nullptr ? hud->m_UltimateSlider.Get() : nullptr;
+      if (charge != nullptr && bar != nullptr && std::abs(charge->FillAmount() - bar->FillAmount()) > 1e-4f) {
+        ends->mismatches.push_back(id + " HUD ultimate ring shows " + std::to_string(charge->FillAmount()) +
+                                   ", its bar " + std::to_string(bar->FillAmount()));
+      }
     }
   }
 
@@ -129,6 +188,171 @@ class FightEndCheck : public engine::Component {
   }
 
   engine::Ref<GameManager> checked_;
+};
+
+// A player's choice of the fight's first offered power: while the offer is
+// open the controller leaves it to the screen; the player taps the first
+// item card, then the portrait of `slot` in the row of heroes under the
+// cards, and the controller plays on by itself once the choice is made.
+class PowerRowPlayer : public engine::Component {
+ public:
+  PowerRowPlayer() = default;
+  PowerRowPlayer(const PowerRowPlayer&) = default;
+
+  int slot = 1;
+
+  void OnUpdate() override {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr || step_ == Step::Done) return;
+    engine::Engine& engine = GetEngine();
+    engine::Devices& devices = engine.Facility<engine::UiInput>().GetDevices();
+    if (down_) {
+      if (engine.GetDevice().touch) {
+        devices.TouchUp(0);
+      } else {
+        devices.MouseButtonUp(engine::MouseButton::Left);
+      }
+      down_ = false;
+      return;
+    }
+    const VisualizationManager* playback = game->m_VisualizationManager.Get();
+    const Raid::SimulatorStateSnapshot* shown = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
+    const ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
+    switch (step_) {
+      case Step::Offer:
+        if (shown != nullptr && shown->m_State == Raid::SimulatorState::PLAYER_GET_POWER_INPUT) {
+          game->m_Autoplay = false;
+          step_ = Step::Card;
+        }
+        return;
+      case Step::Card:
+        if (items == nullptr || !items->m_PowerChoiceOpen || items->Card(0) == nullptr) return;
+        if (items->Card(0)->m_Selected) {
+          step_ = Step::Portrait;
+          return;
+        }
+        Tap(engine, ui::kit::PathOf(items->Card(0)->GetObject()));
+        return;
+      case Step::Portrait:
+        if (!game->m_PlayerIsChoosingPower) {
+          step_ = Step::Chosen;
+          return;
+        }
+        Tap(engine, std::string(fight::ItemVisualizationControls::kTargetRow) + "/" +
+                        fight::ItemVisualizationControls::kPortrait + std::to_string(slot));
+        return;
+      case Step::Chosen:
+        // The controller has handed the choice over once the playback
+        // shows the next state.
+        if (shown != nullptr && shown->m_State != Raid::SimulatorState::PLAYER_GET_POWER_INPUT) {
+          game->m_Autoplay = true;
+          step_ = Step::Done;
+        }
+        return;
+      case Step::Done:
+        return;
+    }
+  }
+
+ private:
+  enum class Step { Offer, Card, Portrait, Chosen, Done };
+
+  void Tap(engine::Engine& engine, const std::string& target) {
+    const std::optional<engine::Vec2> point = ui::kit::FindTapPoint(engine, target);
+    if (!point) return;
+    engine.GetJournal().Info("client", "test tap " + target);
+    engine::Devices& devices = engine.Facility<engine::UiInput>().GetDevices();
+    if (engine.GetDevice().touch) {
+      devices.TouchDown(0, *point);
+    } else {
+      devices.MouseMoveTo(*point);
+      devices.MouseButtonDown(engine::MouseButton::Left);
+    }
+    down_ = true;
+  }
+
+  Step step_ = Step::Offer;
+  bool down_ = false;
+};
+
+// The status-effects setting switched while a fight is shown, as the
+// options screen switches it: off hides the display under every character
+// (each shown first as a display with effects would be), on leaves a
+// display with no active effect hidden. Once the fight's scene is gone the
+// setting is switched again and reaches no display of it.
+class StatusDisplaySwitch : public engine::Component {
+ public:
+  StatusDisplaySwitch() = default;
+  StatusDisplaySwitch(const StatusDisplaySwitch&) = default;
+
+  struct Seen {
+    std::size_t displays = 0;
+    std::vector<std::string> faults;
+    bool switchedAfterTheFight = false;
+  };
+  Seen* seen = nullptr;
+
+  void OnUpdate() override {
+    Settings* settings = FindCurrent(&ManagerSlots::settings);
+    GameManager* game = GameManager::Instance();
+    if (settings == nullptr || step_ == Step::Done) return;
+    if (step_ == Step::AfterTheFight) {
+      if (game != nullptr) return;
+      settings->SetSettings(SettingId::SHOW_STATUS_VFX, false, nullptr, true);
+      settings->SetSettings(SettingId::SHOW_STATUS_VFX, true, nullptr, true);
+      seen->switchedAfterTheFight = true;
+      step_ = Step::Done;
+      return;
+    }
+    const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+    const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    // The fight shows its first state: every view has started.
+    if (views == nullptr || playback == nullptr || playback->m_CurrentSnapshot == nullptr ||
+        views->m_LoadingCharacters > 0) {
+      return;
+    }
+    std::vector<std::pair<std::string, CharacterStatusEffectHandler*>> displays;
+    for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *side) {
+        const CharacterHandler* handler = view.handler.Get();
+        if (handler == nullptr) continue;
+        auto* display = handler->GetObject().GetInChildren<CharacterStatusEffectHandler>(true);
+        if (display == nullptr) {
+          seen->faults.push_back(view.id + " has no status display");
+          continue;
+        }
+        displays.emplace_back(view.id, display);
+        for (engine::Object* part : Parts(*display)) part->SetActive(true);
+      }
+    }
+    seen->displays = displays.size();
+    settings->SetSettings(SettingId::SHOW_STATUS_VFX, false, nullptr, true);
+    Expect(displays, "shows with the setting off");
+    settings->SetSettings(SettingId::SHOW_STATUS_VFX, true, nullptr, true);
+    Expect(displays, "shows with no active effect");
+    step_ = Step::AfterTheFight;
+  }
+
+ private:
+  enum class Step { InTheFight, AfterTheFight, Done };
+
+  static std::vector<engine::Object*> Parts(const CharacterStatusEffectHandler& display) {
+    std::vector<engine::Object*> parts = {display.m_EffectCircle.Get(), display.m_EffectSpark.Get()};
+    for (const auto& particles : display.m_EffectParticles) {
+      if (engine::ParticleSystem* system = particles.Get()) parts.push_back(&system->GetObject());
+    }
+    return parts;
+  }
+
+  void Expect(const std::vector<std::pair<std::string, CharacterStatusEffectHandler*>>& displays, const char* what) {
+    for (const auto& [id, display] : displays) {
+      for (const engine::Object* part : Parts(*display)) {
+        if (part != nullptr && part->ActiveSelf()) seen->faults.push_back(id + " " + part->Name() + " " + what);
+      }
+    }
+  }
+
+  Step step_ = Step::InTheFight;
 };
 
 // The combat log as the playback fills it in a real match: a round entry
@@ -171,23 +395,27 @@ void ExpectTheCombatLogOfThePlayback(const ClientRun& run, const std::string& la
 class WholeFights : public ClientCommand {
  protected:
   // One run of the client that plays `mode` from the menus as `player`.
+  // `choosePower`: the player chooses the first offered power on the screen.
   FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run,
-                 const char* journal = "fight.log") {
+                 const char* journal = "fight.log", bool choosePower = false) {
     FightEnds ends;
     std::vector<std::string> withTheLog = arguments;
     withTheLog.insert(withTheLog.end(), {"--journal", journal});
-    onRoot_ = [&ends, visuals](shell::PersistentManagers& root) {
+    onRoot_ = [&ends, visuals, choosePower](shell::PersistentManagers& root) {
       FightEndCheck& check = root.GetObject().Add<FightEndCheck>();
       check.visuals = visuals;
       check.ends = &ends;
+      if (choosePower) root.GetObject().Add<PowerRowPlayer>();
     };
     run = Client(withTheLog);
     onRoot_ = nullptr;
     return ends;
   }
 
-  // `kind`: the match type every run must start, when given.
-  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments, const char* kind = nullptr) {
+  // `kind`: the match type every run must start, when given; `ultimates`:
+  // the heroes' ultimates charge in it, so their rings fill.
+  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments, const char* kind = nullptr,
+                         bool ultimates = false) {
     for (const bool visuals : {true, false}) {
       const std::string label = std::string(name) + (visuals ? " at speed 10" : " without visuals");
       ClientRun run;
@@ -200,13 +428,23 @@ class WholeFights : public ClientCommand {
       }
       EXPECT_GE(ends.fights, 1) << label;
       EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
+      if (visuals) {
+        EXPECT_TRUE(ends.bannerMoved) << label << ": no banner of the map swayed";
+        if (ultimates) {
+          EXPECT_TRUE(ends.ringFilled) << label << ": no ultimate ring filled";
+        }
+      }
     }
   }
 };
 
-TEST_F(WholeFights, ASandboxMatchThreeAgainstThree) { ExpectWholeFights("sandbox", FromTheMenus("sandbox")); }
+TEST_F(WholeFights, ASandboxMatchThreeAgainstThree) {
+  ExpectWholeFights("sandbox", FromTheMenus("sandbox"), nullptr, true);
+}
 
-TEST_F(WholeFights, AnArenaMatchAgainstTheLocalBackendsOpponent) { ExpectWholeFights("arena", FromTheMenus("pvp")); }
+TEST_F(WholeFights, AnArenaMatchAgainstTheLocalBackendsOpponent) {
+  ExpectWholeFights("arena", FromTheMenus("pvp"), nullptr, true);
+}
 
 // The log-in's first tutorial: a scripted raid with fallen heroes at its start.
 TEST_F(WholeFights, TheFirstTutorial) {
@@ -224,7 +462,7 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
   for (const bool visuals : {true, false}) {
     const std::string label = visuals ? "at speed 10" : "without visuals";
     ClientRun run;
-    const FightEnds ends = Play(FromTheMenus("raid"), visuals, run);
+    const FightEnds ends = Play(FromTheMenus("raid"), visuals, run, "fight.log,fight.results");
     ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
     // The fight's lines, up to the way back to the menus: the home screen's
     // reward flights there are no part of the fight (the headless client's
@@ -255,6 +493,19 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
   }
 }
 
+// The display under each character follows the status-effects setting in
+// the running client's fight, and leaves the settings with its scene.
+TEST_F(WholeFights, TheStatusEffectsSettingHidesTheDisplayUnderEveryCharacter) {
+  StatusDisplaySwitch::Seen seen;
+  onRoot_ = [&seen](shell::PersistentManagers& root) { root.GetObject().Add<StatusDisplaySwitch>().seen = &seen; };
+  const ClientRun run = Client(FromTheMenus("sandbox"));
+  onRoot_ = nullptr;
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(seen.displays, 6u) << "three heroes a side";
+  EXPECT_EQ(seen.faults, std::vector<std::string>{});
+  EXPECT_TRUE(seen.switchedAfterTheFight);
+}
+
 // Training on a raid against the environment: its stages one after another,
 // each stage's enemies taking over the HUDs of the last stage's.
 TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
@@ -262,13 +513,16 @@ TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
 }
 
 // The third tutorial's training offers one power in its second round: the
-// power phase opens once, the offer names it, the simulator grants it to a
-// hero of the local side and the playback shows it equipped on that hero.
+// power phase opens once, the offer names it and sets up the row of heroes
+// under the cards; the player selects the card and gives its power to the
+// second hero by that hero's portrait in the row; the simulator grants it
+// to that hero and the playback shows it equipped.
 TEST_F(WholeFights, TheThirdTutorialsTrainingWithItsPowerOffer) {
   for (const bool visuals : {true, false}) {
     const std::string label = visuals ? "at speed 10" : "without visuals";
     ClientRun run;
-    const FightEnds ends = Play(FromTheMenus("training:raid_0014"), visuals, run, "fight.log,fight.powers,fight.skill");
+    const FightEnds ends =
+        Play(FromTheMenus("training:raid_0014"), visuals, run, "fight.log,fight.powers,fight.skill", true);
     ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
     ExpectThePlaybackOfEachFight(run, visuals);
     ExpectTheCombatLogOfThePlayback(run, label);
@@ -285,6 +539,18 @@ TEST_F(WholeFights, TheThirdTutorialsTrainingWithItsPowerOffer) {
     }
     EXPECT_EQ(phases, 1u) << label;
     EXPECT_EQ(offers, 1u) << label;
+    // The row's portraits as the offer opened, then the second one taking
+    // the selected card's power; the controller hands that choice over.
+    const std::regex portraits(R"(fight\.powers: target portraits heroes=(\w+):open,(\w+):open)");
+    std::smatch heroes;
+    ASSERT_TRUE(std::regex_search(run.out, heroes, portraits)) << label << "\n" << run.out;
+    const std::string second = heroes[2];
+    const std::size_t taken =
+        run.out.find("fight.powers: target portrait slot=1 hero=" + second + " takes power=power_0002");
+    ASSERT_NE(taken, std::string::npos) << label << "\n" << run.out;
+    EXPECT_LT(run.out.find("fight.powers: card 0 select"), taken) << label;
+    EXPECT_NE(run.out.find("fight: power chosen=power_0002 target=" + second + " by=choice", taken), std::string::npos)
+        << label;
     if (visuals) {
       EXPECT_EQ(equipped, 1u) << label;
     }
