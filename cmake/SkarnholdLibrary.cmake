@@ -5,6 +5,25 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
     -Wconversion -Wsign-conversion -Wdouble-promotion)
 
+# The test files' common headers, all from outside the project (the test
+# framework, the standard library's most used parts, the JSON library),
+# parsed once per test target instead of once per file: a precompiled
+# header. No project header goes in, so a test that forgets one of its own
+# includes still fails to build; configure with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check the outside ones too.
+set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <functional> <map> <memory> <optional>
+    <string> <string_view> <vector> <nlohmann/json.hpp>)
+
+# The flags of test code (test binaries and the folders' testing/ rooms).
+function(skarnhold_apply_test_flags target)
+  target_precompile_headers(${target} PRIVATE ${SKARNHOLD_TEST_PCH_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A clang precompiled header records its build time by default, which
+    # ccache cannot reproduce: its users would never come from the cache.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+
 function(skarnhold_apply_flags target)
   target_compile_options(${target} PRIVATE ${SKARNHOLD_WARNINGS})
   if(SKARNHOLD_WERROR)
@@ -95,6 +114,7 @@ function(skarnhold_library name)
       add_library(${testing_target} STATIC ${testing_sources})
       target_link_libraries(${testing_target} PUBLIC ${target})
       skarnhold_apply_flags(${testing_target})
+      skarnhold_apply_test_flags(${testing_target})
     else()
       add_library(${testing_target} INTERFACE)
       target_link_libraries(${testing_target} INTERFACE ${target})
@@ -109,6 +129,7 @@ function(skarnhold_library name)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_flags(${name}_tests)
+    skarnhold_apply_test_flags(${name}_tests)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60)
