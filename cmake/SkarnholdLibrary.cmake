@@ -8,16 +8,18 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 # The test files' common headers, all from outside the project (the test
 # framework, the standard library's most used parts, the JSON library),
 # parsed once per test target instead of once per file: a precompiled
-# header. No project header goes in, so a test that forgets one of its own
-# includes still fails to build; configure with
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check the outside ones too.
+# header, for clang (the sanitizer build). No project header goes in, so a
+# test that forgets one of its own includes still fails to build. g++ 12
+# reports -Warray-bounds false positives in the standard library's inlined
+# string code when it comes from a precompiled header, which fail the
+# -Werror build, so the g++ build parses the headers as before.
 set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <functional> <map> <memory> <optional>
     <string> <string_view> <vector> <nlohmann/json.hpp>)
 
 # The flags of test code (test binaries and the folders' testing/ rooms).
 function(skarnhold_apply_test_flags target)
-  target_precompile_headers(${target} PRIVATE ${SKARNHOLD_TEST_PCH_HEADERS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${target} PRIVATE ${SKARNHOLD_TEST_PCH_HEADERS})
     # A clang precompiled header records its build time by default, which
     # ccache cannot reproduce: its users would never come from the cache.
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
