@@ -5,21 +5,21 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
     -Wconversion -Wsign-conversion -Wdouble-promotion)
 
-# The test files' common headers, all from outside the project (the test
-# framework, the standard library's most used parts, the JSON library),
-# parsed once per test target instead of once per file: a precompiled
-# header, for clang (the sanitizer build). No project header goes in, so a
-# test that forgets one of its own includes still fails to build. g++ 12
-# reports -Warray-bounds false positives in the standard library's inlined
-# string code when it comes from a precompiled header, which fail the
-# -Werror build, so the g++ build parses the headers as before.
-set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <functional> <map> <memory> <optional>
-    <string> <string_view> <vector> <nlohmann/json.hpp>)
+# The headers from outside the project that most files include (the
+# standard library's most used parts, the JSON library, and for test code
+# the test framework), parsed once per target instead of once per file: a
+# precompiled header, in the clang build (the sanitizer build). No project
+# header goes in. The g++ build parses the headers as before, which keeps
+# it the check that every file names its own includes; and g++ 12 reports
+# -Warray-bounds false positives in the standard library's inlined string
+# code when that code comes from a precompiled header, failing -Werror.
+set(SKARNHOLD_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
+    <string_view> <vector> <nlohmann/json.hpp>)
+set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> ${SKARNHOLD_PCH_HEADERS})
 
-# The flags of test code (test binaries and the folders' testing/ rooms).
-function(skarnhold_apply_test_flags target)
+function(skarnhold_precompile target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_precompile_headers(${target} PRIVATE ${SKARNHOLD_TEST_PCH_HEADERS})
+    target_precompile_headers(${target} PRIVATE ${ARGN})
     # A clang precompiled header records its build time by default, which
     # ccache cannot reproduce: its users would never come from the cache.
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
@@ -102,6 +102,7 @@ function(skarnhold_library name)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PUBLIC ${ARG_OPTIONS})
     skarnhold_apply_flags(${target})
+    skarnhold_precompile(${target} ${SKARNHOLD_PCH_HEADERS})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -116,7 +117,7 @@ function(skarnhold_library name)
       add_library(${testing_target} STATIC ${testing_sources})
       target_link_libraries(${testing_target} PUBLIC ${target})
       skarnhold_apply_flags(${testing_target})
-      skarnhold_apply_test_flags(${testing_target})
+      skarnhold_precompile(${testing_target} ${SKARNHOLD_TEST_PCH_HEADERS})
     else()
       add_library(${testing_target} INTERFACE)
       target_link_libraries(${testing_target} INTERFACE ${target})
@@ -131,7 +132,7 @@ function(skarnhold_library name)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_flags(${name}_tests)
-    skarnhold_apply_test_flags(${name}_tests)
+    skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60)
