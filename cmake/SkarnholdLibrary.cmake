@@ -52,14 +52,20 @@ function(skarnhold_use_allocator target)
   endif()
 endfunction()
 
-# skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...])
+# skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...]
+#                   [TEST_COST seconds])
+#
+# TEST_COST is what one of the folder's tests takes, for ctest's order: a
+# parallel run starts the costliest tests first, so that a test that runs
+# the whole client does not start last and hold up the end of the run. ctest
+# uses it until it has measured the tests in that build folder.
 #
 # The folder's testing/ room (fixtures and helpers of tests) is kept out of
 # the production library: it builds skarnhold_<name>_testing, which the
 # folder's tests link and the tests of the layers above may name in
 # TEST_DEPS. No executable links it.
 function(skarnhold_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(testing_dir "${CMAKE_CURRENT_SOURCE_DIR}/testing/")
@@ -133,9 +139,14 @@ function(skarnhold_library name)
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_flags(${name}_tests)
     skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
+    set(test_properties)
+    if(ARG_TEST_COST)
+      set(test_properties PROPERTIES COST ${ARG_TEST_COST})
+    endif()
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      DISCOVERY_TIMEOUT 60)
+      DISCOVERY_TIMEOUT 60
+      ${test_properties})
   endif()
 endfunction()
 
