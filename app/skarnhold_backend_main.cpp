@@ -1,5 +1,5 @@
-// skarnhold-backend: the local test backend on this machine, until SIGINT
-// or SIGTERM (see testing/backend/backend_command.h).
+// skarnhold-backend: the local backend on this machine, until SIGINT
+// or SIGTERM (see backend/backend_command.h).
 
 #include <signal.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/bundled_settings.h"
-#include "testing/backend/backend_command.h"
+#include "backend/backend_command.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,5 +1,5 @@
 // skarnhold: the client, headless (see tools/client/client_command.h). Its
-// embedded backend is the local test backend, run in this process on three
+// embedded backend is the local backend, run in this process on three
 // free loopback ports over the process's cloud.
 
 #include <filesystem>
@@ -11,10 +11,10 @@
 
 #include "account/register_managers.h"
 #include "app/bundled_settings.h"
+#include "autoplay/tutorial_player.h"
+#include "backend/client_backend.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
-#include "testing/backend/client_backend.h"
-#include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "tools/client/replayed_rewards.h"
 #include "tools/register_managers.h"
@@ -54,17 +54,16 @@ int main(int argc, char** argv) {
   // The assets of the working folder first, then those of the source tree.
   const std::filesystem::path assets = std::filesystem::is_directory("assets") ? "assets" : bundledAssets;
   app::NameBundledSettingsUnlessGiven(SKARNHOLD_CLIENT_SETTINGS_FILE);
-  return tools::RunClientCommand(arguments,
-                                 {assets, std::cout, std::cerr,
-                                  [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
-                                    return std::make_unique<LocalBackend>(cloud, setup);
-                                  },
-                                  [](shell::PersistentManagers& root) {
-                                    ui::RegisterManagers(root);
-                                    account::RegisterManagers(root);
-                                    fight::RegisterManagers(root);
-                                    menus::RegisterManagers(root);
-                                    tools::RegisterManagers(root);
-                                  },
-                                  [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
+  return tools::RunClientCommand(arguments, {assets, std::cout, std::cerr,
+                                             [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
+                                               return std::make_unique<LocalBackend>(cloud, setup);
+                                             },
+                                             [](shell::PersistentManagers& root) {
+                                               ui::RegisterManagers(root);
+                                               account::RegisterManagers(root);
+                                               fight::RegisterManagers(root);
+                                               menus::RegisterManagers(root);
+                                               tools::RegisterManagers(root);
+                                             },
+                                             [](engine::Engine& engine) { autoplay::InstallTutorialPlayer(engine); }});
 }

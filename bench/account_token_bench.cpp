@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "account/oauth/token_decryptor.h"
+#include "backend/identity_routes.h"
 #include "engine/core/harness.h"
-#include "testing/backend/identity_routes.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "account/register_managers.h"
+#include "backend/client_backend.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
-#include "testing/backend/client_backend.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
 

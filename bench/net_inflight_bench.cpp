@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
@@ -17,7 +18,6 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/rest/rest_transport.h"
 #include "platform/http/curl_http.h"
-#include "testing/backend/test_backend.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "backend/client_backend.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/cloud/fake_cloud.h"
-#include "testing/backend/client_backend.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/session_routes.h"
+#include "backend/test_backend.h"
 #include "engine/core/json_depth.h"
 #include "fuzz/fuzz_check.h"
 #include "model/json/backend_json.h"
@@ -18,8 +20,6 @@
 #include "model/profile/profile_models.h"
 #include "model/replies/vorn_response.h"
 #include "platform/cloud/fake_cloud.h"
-#include "testing/backend/session_routes.h"
-#include "testing/backend/test_backend.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/shop_routes.h"
 #include "core/errors/error_texts.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
@@ -36,7 +37,6 @@
 #include "model/tournament/tournament.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
-#include "testing/backend/shop_routes.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
 

@@ -6,8 +6,10 @@ header-only file of a higher layer compiles; this check is what keeps a
 layer from reaching upward. For each layer folder it lists the project
 folders and the system libraries its files may include. On top of that, the
 test support of a layer (<layer>/testing/) and the test frameworks are for
-tests only: production files may not include them. The tests of any layer
-may use the testing/ layer (the local test backend).
+tests only: production files may not include them. The local backend
+(backend/) is for the programs that embed it and for the tests: no game
+layer's production files may include it, and the tests and the test
+support of any layer may, to talk to it over loopback.
 
 Inside a layer, the rooms (its sub-folders) of the layers ROOM_ORDERS
 names are ordered as well: a room's production files include the headers
@@ -38,8 +40,8 @@ import re
 import sys
 
 # Layers, bottom to top, as in the root CMakeLists.txt.
-LAYERS = ["sim", "engine", "platform", "core", "content", "model", "net", "shell",
-          "ui", "account", "fight", "menus", "render", "tools", "testing", "app"]
+LAYERS = ["sim", "engine", "platform", "core", "content", "model", "net", "backend", "shell",
+          "ui", "account", "fight", "menus", "autoplay", "render", "tools", "app"]
 
 # Folders outside the layers whose files may include anything.
 FREE_FOLDERS = ["fuzz", "bench"]
@@ -84,8 +86,9 @@ LIBRARIES = {
     "fontconfig": (set(), ("fontconfig/",)),
 }
 
-# Test frameworks and the loopback server of network tests: tests, test
-# support and the layers that may use anything only.
+# Test frameworks and the loopback server of the local backend: for tests,
+# test support, the layers that may use anything, and the layers that
+# LAYER_TEST_LIBRARIES gives them to.
 TEST_LIBRARIES = {
     "gtest": (set(), ("gtest/", "gmock/")),
     "httplib": ({"httplib.h"}, ()),
@@ -104,7 +107,19 @@ RESTRICTED = {
     "core": (["sim", "engine", "platform"], ["std", "icu", "json", "posix"]),
     "render": (["engine"], ["std", "json", "posix"]),
 }
-ANYTHING = {"tools", "testing", "app"}
+ANYTHING = {"tools", "app"}
+
+# Test libraries a production layer may use besides core's libraries: the
+# local backend serves its loopback ports with cpp-httplib.
+LAYER_TEST_LIBRARIES = {"backend": ["httplib"]}
+
+# The local backend is for the programs that embed it (the layers of
+# ANYTHING) and for the tests: the game reaches the backend through net/'s
+# REST client only, as it would reach the real one, so the layers after it
+# may not include it in their production files. Test support may use the
+# local backend: the tests and test support of every layer, those of the
+# layers before it too, talk to it over loopback.
+PROGRAMS_AND_TESTS_ONLY = {"backend"}
 
 # The rooms of a layer are its sub-folders, but for its test support and
 # test data. In a layer named here, listed bottom to top, a room's
@@ -114,7 +129,7 @@ ANYTHING = {"tools", "testing", "app"}
 # them); fight/ and menus/ are knots still, their back-includes are listed
 # in EXCEPTIONS_NAME until their hubs are untied. The tests of a room are
 # outside the rule (nothing builds on a test, so it closes no loop: it may
-# set its room up with later ones, as any test may use testing/), and so
+# set its room up with later ones, as any test may use backend/), and so
 # are the files at a layer's top, its registration.
 NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
@@ -124,7 +139,6 @@ ROOM_ORDERS = {
     "menus": ["badges", "community", "credits", "header", "notifications", "playmodes", "home", "tutorials",
               "progression", "treasure", "wallet", "shell", "battle_pass", "daily_rewards", "guilds", "perks",
               "quests", "settings", "news", "shop", "collection", "rankings", "skill_book", "details"],
-    "testing": ["backend", "player"],
 }
 EXCEPTIONS_NAME = "scripts/room_exceptions.txt"
 EXCEPTION_DASH = " — "
@@ -146,7 +160,9 @@ def rules():
         else:
             # Everything before it, with the libraries of core (the shared
             # layer that every game layer stands on).
-            table[layer] = (set(LAYERS[:index + 1]), set(RESTRICTED["core"][1]))
+            folders = set(LAYERS[:index]) - PROGRAMS_AND_TESTS_ONLY
+            libraries = set(RESTRICTED["core"][1]) | set(LAYER_TEST_LIBRARIES.get(layer, []))
+            table[layer] = (folders | {layer}, libraries)
     for folder in FREE_FOLDERS:
         table[folder] = (None, None)
     return table
@@ -160,10 +176,10 @@ def library_of(header, libraries):
 
 
 def is_test_file(relpath):
-    """Tests and test support: *_test.cpp, any <layer>/testing/ file, the
-    testing layer, fuzz and bench."""
+    """Tests and test support: *_test.cpp, any <layer>/testing/ file, fuzz
+    and bench."""
     parts = relpath.split("/")
-    return (relpath.endswith("_test.cpp") or parts[0] in ("testing", "fuzz", "bench")
+    return (relpath.endswith("_test.cpp") or parts[0] in ("fuzz", "bench")
             or (len(parts) > 2 and parts[1] == "testing"))
 
 
@@ -179,15 +195,18 @@ def check_include(relpath, delimiter, header, table):
         if (target in LAYERS and len(parts) > 2 and parts[1] == "testing"
                 and not is_test_file(relpath)):
             return f"{target}/testing/ is test support, for tests only"
-        # The local test backend is test infrastructure: the tests of any
-        # layer may talk to it.
-        if target == "testing" and is_test_file(relpath):
+        # Test support may use the local backend: the tests of any layer
+        # talk to it over loopback (PROGRAMS_AND_TESTS_ONLY).
+        if target in PROGRAMS_AND_TESTS_ONLY and is_test_file(relpath):
             return None
         if allowed_folders is not None and target not in allowed_folders:
+            if target in PROGRAMS_AND_TESTS_ONLY:
+                return f"{folder}/ may not use {target}/: it is for the programs and the tests"
             return f"{folder}/ may not use {target}/"
         return None
-    if library_of(header, TEST_LIBRARIES):
-        if is_test_file(relpath) or allowed_libraries is None:
+    test_library = library_of(header, TEST_LIBRARIES)
+    if test_library:
+        if is_test_file(relpath) or allowed_libraries is None or test_library in allowed_libraries:
             return None
         return "test framework outside the tests"
     if allowed_libraries is None:

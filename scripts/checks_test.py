@@ -121,10 +121,32 @@ class LayeringCheck(unittest.TestCase):
             ("tools/a.cpp", '"sim/testing/fixture.h"', "sim/testing/ is test support, for tests only"),
             ("tools/a_test.cpp", '"sim/testing/fixture.h"', None),
             ("core/testing/a.h", '"engine/testing/harness.h"', None),
-            ("testing/backend/a.cpp", '"sim/testing/fixture.h"', None),
-            ("net/rest/a_test.cpp", '"testing/backend/test_backend.h"', None),
-            ("net/testing/a.h", '"testing/backend/test_backend.h"', None),
-            ("net/rest/a.cpp", '"testing/backend/test_backend.h"', "net/ may not use testing/"),
+            ("backend/a.cpp", '"sim/testing/fixture.h"', "sim/testing/ is test support, for tests only"),
+            ("backend/a.cpp", '"net/rest/rest_client.h"', None),
+            ("backend/a.cpp", '"shell/root/a.h"', "backend/ may not use shell/"),
+            ("backend/a.cpp", "<httplib.h>", None),
+            ("backend/a.cpp", "<gtest/gtest.h>", "test framework outside the tests"),
+            ("backend/a.cpp", "<curl/curl.h>", "backend/ may not use curl"),
+            ("backend/a_test.cpp", '"net/testing/backend_fixture.h"', None),
+            # The tests and the test support of any layer use the local
+            # backend; production files of the game layers, before it or
+            # after it, never do.
+            ("net/rest/a_test.cpp", '"backend/test_backend.h"', None),
+            ("net/testing/a.h", '"backend/test_backend.h"', None),
+            ("menus/testing/a.h", '"backend/shop_routes.h"', None),
+            ("fight/client/a_test.cpp", '"backend/scripted_reply.h"', None),
+            ("net/rest/a.cpp", '"backend/test_backend.h"', "net/ may not use backend/: it is for the programs "
+                                                            "and the tests"),
+            ("menus/shop/a.cpp", '"backend/shop_routes.h"', "menus/ may not use backend/: it is for the programs "
+                                                             "and the tests"),
+            ("net/rest/a.cpp", "<httplib.h>", "test framework outside the tests"),
+            ("tools/client/a.cpp", '"backend/client_backend.h"', None),
+            ("autoplay/a.cpp", '"menus/shell/a.h"', None),
+            ("autoplay/a.cpp", '"render/a.h"', "autoplay/ may not use render/"),
+            ("autoplay/a.cpp", '"backend/test_backend.h"', "autoplay/ may not use backend/: it is for the programs "
+                                                             "and the tests"),
+            ("fight/client/a.cpp", '"autoplay/tutorial_player.h"', "fight/ may not use autoplay/"),
+            ("app/main.cpp", '"autoplay/tutorial_player.h"', None),
             ("bench/a.cpp", '"sim/testing/fixture.h"', None),
             ("fuzz/a.cpp", "<unistd.h>", None),
         ]
@@ -394,15 +416,15 @@ class LinkListLines(unittest.TestCase):
                 self.assertEqual(faults, [fault] if fault else [])
 
     def testProductionSources(self):
-        libraries = {"core", "testing", "testing/player"}
+        libraries = {"core", "backend", "autoplay"}
         cases = [
             ("core/a.cpp", True),
             ("core/a.h", False),
             ("core/a_test.cpp", False),
             ("core/testing/a.cpp", False),
             ("core/deep/testing/a.cpp", True),
-            ("testing/backend/a.cpp", True),
-            ("testing/player/testing/a.cpp", False),
+            ("backend/a.cpp", True),
+            ("autoplay/testing/a.cpp", False),
             ("bench/a_bench.cpp", False),
             ("fuzz/a_fuzz.cpp", False),
         ]

@@ -9,9 +9,9 @@
 #include "account/console/console_screen.h"
 #include "account/testing/flow_controls.h"
 #include "account/testing/flows_fixture.h"
+#include "backend/auth_routes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
-#include "testing/backend/auth_routes.h"
 #include "ui/testing/screen_driver.h"
 
 namespace {

@@ -13,6 +13,8 @@
 #include "account/desktop/desktop_screen.h"
 #include "account/testing/flow_controls.h"
 #include "account/testing/flows_fixture.h"
+#include "backend/auth_routes.h"
+#include "backend/scripted_reply.h"
 #include "core/errors/error_texts.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
@@ -21,8 +23,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
-#include "testing/backend/auth_routes.h"
-#include "testing/backend/scripted_reply.h"
 #include "ui/tooltips/password_tooltip_checker.h"
 
 namespace {

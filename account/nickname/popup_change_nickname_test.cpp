@@ -12,6 +12,7 @@
 
 #include "account/login/login_manager.h"
 #include "account/screens/account_popups.h"
+#include "backend/username_routes.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"
 #include "core/text/text_table.h"
@@ -28,7 +29,6 @@
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/username_routes.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace account {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "account/oauth/deep_link_handler.h"
+#include "backend/identity_routes.h"
+#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
@@ -26,8 +28,6 @@
 #include "platform/qr/qr_image.h"
 #include "platform/testing/journal_checks.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/identity_routes.h"
-#include "testing/backend/test_backend.h"
 
 namespace account {
 namespace {

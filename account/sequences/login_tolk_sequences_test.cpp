@@ -7,8 +7,8 @@
 #include "account/login/login_manager.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/testing/sequences_fixture.h"
+#include "backend/identity_routes.h"
 #include "core/settings/client_settings.h"
-#include "testing/backend/identity_routes.h"
 
 namespace {
 

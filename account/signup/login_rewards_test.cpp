@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/login/login_manager.h"
+#include "backend/auth_routes.h"
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
@@ -23,7 +24,6 @@
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
 #include "shell/scenes/game_scene_manager.h"
-#include "testing/backend/auth_routes.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popups_manager.h"
 

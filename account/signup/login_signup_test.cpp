@@ -8,13 +8,13 @@
 
 #include "account/login/login_manager.h"
 #include "account/testing/sequences_fixture.h"
+#include "backend/identity_routes.h"
 #include "core/text/text_table.h"
 #include "core/text_ids/text_id_lookup.h"
 #include "model/account/user_models.h"
 #include "model/player/player_data.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
-#include "testing/backend/identity_routes.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "account/testing/sequences_fixture.h"
+#include "backend/identity_routes.h"
 #include "core/slots/manager_slots.h"
 #include "core/slots/private_data_source.h"
 #include "engine/core/device_profile.h"
 #include "engine/ui/canvas.h"
 #include "net/session/backend_manager.h"
-#include "testing/backend/identity_routes.h"
 
 namespace account_testing {
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "account/arena/arena_unlocked_layout.h"
+#include "backend/avatar_routes.h"
+#include "backend/test_backend.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "core/settings/client_settings.h"
@@ -31,8 +33,6 @@
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/avatar_routes.h"
-#include "testing/backend/test_backend.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 #include "ui/testing/popups_fixture.h"

@@ -19,6 +19,10 @@
 
 #include "account/login/login_manager.h"
 #include "account/login/login_session.h"
+#include "backend/auth_routes.h"
+#include "backend/identity_routes.h"
+#include "backend/session_routes.h"
+#include "backend/test_backend.h"
 #include "core/errors/backend_response_code.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
@@ -38,10 +42,6 @@
 #include "platform/testing/journal_checks.h"
 #include "platform/testing/real_time_wait.h"
 #include "shell/input/input_manager.h"
-#include "testing/backend/auth_routes.h"
-#include "testing/backend/identity_routes.h"
-#include "testing/backend/session_routes.h"
-#include "testing/backend/test_backend.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace account_testing {

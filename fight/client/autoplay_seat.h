@@ -1,6 +1,6 @@
 // Who plays the local side of an input phase in a fight that plays itself.
 // The controller does, except in a tutorial round whose script runs while
-// a tutorial player is at the controls (testing/player): the player then
+// a tutorial player is at the controls (autoplay/): the player then
 // does what the script asks, as a person would, and the controller takes
 // the round back once the script is over or the player is stuck.
 #pragma once

@@ -21,7 +21,7 @@ struct FightOptions {
   // The controller chooses the local side's actions and closes every input
   // phase at once.
   bool autoplay = false;
-  // A player of the tutorials is at the controls (testing/player): it taps
+  // A player of the tutorials is at the controls (autoplay/): it taps
   // what a tutorial waits for. Without one, a fight that plays itself ends
   // each of its tutorial's waits for a tap at once.
   bool tutorialPlayer = false;

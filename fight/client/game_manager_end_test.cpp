@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account/testing/menus_fixture.h"
+#include "backend/scripted_reply.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/time/server_now.h"
 #include "core/utils/pending_tutorial_date.h"
@@ -23,7 +24,6 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "testing/backend/scripted_reply.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "account/testing/menus_fixture.h"
+#include "backend/scripted_reply.h"
 #include "fight/client/match_manager.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_managers.h"
-#include "testing/backend/scripted_reply.h"
 
 namespace {
 

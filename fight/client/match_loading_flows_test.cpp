@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "backend/scripted_reply.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "fight/client/game_manager.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
 #include "shell/testing/stand_in_popups.h"
-#include "testing/backend/scripted_reply.h"
 #include "ui/testing/loading_screen_probe.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "backend/scripted_reply.h"
 #include "fight/results/popup_find_match_handler.h"
 #include "fight/testing/search_fixture.h"
 #include "platform/http/http_pacing.h"
 #include "shell/testing/stand_in_popups.h"
-#include "testing/backend/scripted_reply.h"
 
 namespace {
 

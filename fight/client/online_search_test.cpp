@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/scripted_reply.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
@@ -14,7 +15,6 @@
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
 #include "platform/http/http_pacing.h"
-#include "testing/backend/scripted_reply.h"
 
 namespace {
 

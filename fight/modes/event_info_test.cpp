@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
+#include "backend/scripted_reply.h"
 #include "fight/modes/mode_popups.h"
 #include "fight/modes/popup_event_info_handler.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
-#include "testing/backend/scripted_reply.h"
 #include "ui/testing/journal_audio.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
+#include "backend/scripted_reply.h"
 #include "content/defs/quest_def.h"
 #include "content/defs/raid_def.h"
 #include "content/game_utils/league_utils.h"
@@ -34,7 +35,6 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "testing/backend/scripted_reply.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popups_manager.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
+#include "backend/served_match.h"
 #include "fight/client/match_manager.h"
 #include "fight/testing/recording_hero_picker.h"
-#include "testing/backend/served_match.h"
 
 namespace fight_testing {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/shop_routes.h"
 #include "menus/battle_pass/battle_pass_upgrade_layout.h"
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/reward_claim_status.h"
@@ -16,7 +17,6 @@
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
-#include "testing/backend/shop_routes.h"
 
 namespace menus {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/session_defaults.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/game_utils/league_utils.h"
 #include "content/lookup/game_data_lookup.h"
@@ -29,7 +30,6 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
-#include "testing/backend/session_defaults.h"
 
 namespace menus {
 namespace {

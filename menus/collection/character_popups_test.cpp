@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/session_defaults.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "engine/core/object.h"
@@ -19,7 +20,6 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/root/persistent_managers.h"
-#include "testing/backend/session_defaults.h"
 
 namespace menus {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/session_defaults.h"
 #include "core/errors/error_texts.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,6 @@
 #include "menus/guilds/popup_create_guild_handler.h"
 #include "menus/testing/guild_fixture.h"
 #include "net/endpoints/guild_api.h"
-#include "testing/backend/session_defaults.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "backend/scripted_reply.h"
 #include "core/errors/error_texts.h"
 #include "menus/guilds/guild_member_list_handler.h"
 #include "menus/guilds/guild_panel_layout.h"
 #include "menus/testing/guild_fixture.h"
-#include "testing/backend/scripted_reply.h"
 
 namespace menus {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/scripted_reply.h"
 #include "core/errors/error_texts.h"
 #include "engine/ui/label.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/guilds/guild_panel_layout.h"
 #include "menus/testing/guild_fixture.h"
-#include "testing/backend/scripted_reply.h"
 
 namespace menus {
 namespace {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/session_defaults.h"
 #include "core/text/translation.h"
 #include "core/time/server_now.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +20,6 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
 #include "shell/clock/server_time_keeper.h"
-#include "testing/backend/session_defaults.h"
 
 namespace menus {
 namespace {

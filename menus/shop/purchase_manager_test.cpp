@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/shop_routes.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
 #include "menus/shop/shop_journal.h"
@@ -17,7 +18,6 @@
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
-#include "testing/backend/shop_routes.h"
 
 namespace menus {
 namespace {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/shop_routes.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/errors/error_texts.h"
@@ -54,7 +55,6 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/services/web3_manager.h"
-#include "testing/backend/shop_routes.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 

@@ -9,12 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/session_defaults.h"
 #include "engine/core/journal.h"
 #include "engine/core/prefs.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "shell/input/input_manager.h"
-#include "testing/backend/session_defaults.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus_testing {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/guild_routes.h"
 #include "core/text/translation.h"
 #include "engine/core/prefs.h"
 #include "engine/testing/the.h"
@@ -21,7 +22,6 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/guild_routes.h"
 
 namespace menus_testing {
 

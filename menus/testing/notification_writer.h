@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/session_defaults.h"
 #include "engine/core/engine.h"
 #include "platform/cloud/fake_cloud.h"
 #include "shell/root/persistent_managers.h"
-#include "testing/backend/session_defaults.h"
 
 namespace menus_testing {
 

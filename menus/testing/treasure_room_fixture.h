@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/chest_routes.h"
 #include "engine/physics/collider.h"
 #include "engine/testing/the.h"
 #include "menus/testing/menus_shell_fixture.h"
@@ -26,7 +27,6 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "sim/records/enums.h"
-#include "testing/backend/chest_routes.h"
 
 namespace menus_testing {
 

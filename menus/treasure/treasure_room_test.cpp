@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/scripted_reply.h"
 #include "content/describe/description_text_builder.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"
@@ -28,7 +29,6 @@
 #include "model/player/player_data.h"
 #include "net/rest/backend_addresses.h"
 #include "net/session/session_access.h"
-#include "testing/backend/scripted_reply.h"
 #include "ui/toolkit/currency/currency_balance_handler.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/backend_command.h"
 #include "core/text_ids/text_id_lookup.h"
 #include "model/replies/vorn_response.h"
 #include "net/endpoints/auth_api.h"
@@ -17,7 +18,6 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/rest/rest_transport.h"
 #include "net/testing/backend_fixture.h"
-#include "testing/backend/backend_command.h"
 
 namespace net {
 namespace {

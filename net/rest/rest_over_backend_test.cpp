@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/backend_command.h"
+#include "backend/test_backend.h"
 #include "engine/core/harness.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_client_helper.h"
@@ -15,8 +17,6 @@
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/backend_command.h"
-#include "testing/backend/test_backend.h"
 
 namespace net {
 namespace {

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/session_defaults.h"
+#include "backend/session_routes.h"
+#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
@@ -31,9 +34,6 @@
 #include "platform/fake_services.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/session_defaults.h"
-#include "testing/backend/session_routes.h"
-#include "testing/backend/test_backend.h"
 
 namespace {
 

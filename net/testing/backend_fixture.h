@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "core/testing/shipped_files.h"
@@ -21,7 +22,6 @@
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
-#include "testing/backend/test_backend.h"
 
 namespace net_testing {
 

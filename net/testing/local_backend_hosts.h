@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
-#include "testing/backend/test_backend.h"
 
 namespace net_testing {
 

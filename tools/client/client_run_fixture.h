@@ -19,10 +19,10 @@
 #include <nlohmann/json.hpp>
 
 #include "account/register_managers.h"
+#include "autoplay/tutorial_player.h"
+#include "backend/client_backend.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
-#include "testing/backend/client_backend.h"
-#include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "tools/client/replayed_rewards.h"
 #include "tools/register_managers.h"
@@ -128,24 +128,23 @@ class ClientCommand : public ::testing::Test {
   ClientRun Client(const std::vector<std::string>& arguments, std::ostream& out) {
     std::ostringstream err;
     ClientRun run;
-    run.code =
-        RunClientCommand(arguments, {kSource / "assets", out, err,
-                                     [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
-                                       auto backend = std::make_unique<Embedded>(cloud, setup);
-                                       embedded_ = backend.get();
-                                       kept_ = backend->backend;
-                                       cloud_ = &cloud;
-                                       return backend;
-                                     },
-                                     [this](shell::PersistentManagers& root) {
-                                       ui::RegisterManagers(root);
-                                       account::RegisterManagers(root);
-                                       fight::RegisterManagers(root);
-                                       menus::RegisterManagers(root);
-                                       tools::RegisterManagers(root);
-                                       if (onRoot_) onRoot_(root);
-                                     },
-                                     [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
+    run.code = RunClientCommand(arguments, {assets_, out, err,
+                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                              auto backend = std::make_unique<Embedded>(cloud, setup);
+                                              embedded_ = backend.get();
+                                              kept_ = backend->backend;
+                                              cloud_ = &cloud;
+                                              return backend;
+                                            },
+                                            [this](shell::PersistentManagers& root) {
+                                              ui::RegisterManagers(root);
+                                              account::RegisterManagers(root);
+                                              fight::RegisterManagers(root);
+                                              menus::RegisterManagers(root);
+                                              tools::RegisterManagers(root);
+                                              if (onRoot_) onRoot_(root);
+                                            },
+                                            [](engine::Engine& engine) { autoplay::InstallTutorialPlayer(engine); }});
     if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
     return run;
@@ -156,6 +155,9 @@ class ClientCommand : public ::testing::Test {
   std::shared_ptr<local_backend::ClientBackend> kept_;
   // Called with the persistent root once the layers are on it.
   std::function<void(shell::PersistentManagers&)> onRoot_;
+  // The content the client reads: the sample content unless a test gives
+  // its own.
+  std::filesystem::path assets_ = kSource / "assets";
 };
 
 }  // namespace tools::client_testing

@@ -18,12 +18,12 @@
 #include <nlohmann/json.hpp>
 
 #include "account/register_managers.h"
+#include "autoplay/tutorial_player.h"
+#include "backend/client_backend.h"
+#include "backend/test_backend.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "platform/cloud/fake_cloud.h"
-#include "testing/backend/client_backend.h"
-#include "testing/backend/test_backend.h"
-#include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
 
@@ -79,7 +79,7 @@ class DesktopRun : public ::testing::Test {
                                        fight::RegisterManagers(root);
                                        menus::RegisterManagers(root);
                                      },
-                                     [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
+                                     [](engine::Engine& engine) { autoplay::InstallTutorialPlayer(engine); }});
     run.out = out.str();
     run.err = err.str();
     return run;

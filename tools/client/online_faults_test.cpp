@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/scripted_reply.h"
+#include "backend/test_backend.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
-#include "testing/backend/scripted_reply.h"
-#include "testing/backend/test_backend.h"
 #include "tools/client/client_run_fixture.h"
 
 namespace tools {

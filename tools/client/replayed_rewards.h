@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "testing/backend/served_match.h"
+#include "backend/served_match.h"
 
 namespace tools {
 

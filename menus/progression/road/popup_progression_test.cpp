@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/progression_routes.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/power_def.h"
 #include "content/defs/skill_def.h"
@@ -34,7 +35,6 @@
 #include "net/session/session_managers.h"
 #include "net/session/session_slots.h"
 #include "sim/combat/skill.h"
-#include "testing/backend/progression_routes.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {

@@ -1,0 +1,28 @@
+// The local backend's standing answers of the battle pass and quest
+// claims, rerolls and purchases, over a player document: the claim of a
+// reached reward of a tier the player owns (or of the next cyclic reward
+// past the last level), a level or a battle pass quest bought for hard
+// currency, and the claims and rerolls of task, journey and battle pass
+// quests, the task quests' bulk claim too. A request that may not be granted is answered BAD_REQUEST and
+// changes nothing. A stand-in: the sample pass of the session
+// defaults is the pass the player's state belongs to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/scripted_reply.h"
+
+namespace local_backend {
+
+// None for a request of another route; `query` is the request's query
+// without its "?"; `player` is the stored document (none: USER_NOT_FOUND),
+// changed by what is granted.
+std::optional<ScriptedReply> AnswerProgression(const std::string& method, const std::string& route,
+                                               const std::string& query, const nlohmann::json& body,
+                                               std::optional<nlohmann::json>& player, std::int64_t nowMs);
+
+}  // namespace local_backend

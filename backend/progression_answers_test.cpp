@@ -1,0 +1,147 @@
+// The standing answers of the battle pass and quest routes over HTTP, one
+// request after another on one player document.
+#include "backend/progression_answers.h"
+
+#include <httplib.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/session_defaults.h"
+#include "backend/session_routes.h"
+#include "platform/cloud/fake_cloud.h"
+
+namespace local_backend {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kUser = "uid-1";
+
+class ProgressionAnswersTest : public ::testing::Test {
+ protected:
+  ProgressionAnswersTest() {
+    routes_.SignIn(kUser);
+    json state = {{"m_Tier", 0},
+                  {"m_Experience", {250, 250, 250}},
+                  {"m_Progressions", {{{"m_ClaimedItems", json::array()}}}},
+                  {"m_CyclicRewardsClaimed", 0},
+                  {"m_QuestData", {{"m_QuestsCompleted", 0}, {"m_RerollTime", 0}, {"m_Quests", {{"bp_q", 4}}}}}};
+    routes_.SetPlayer(kUser,
+                      {{"m_HardCurrency", 60},
+                       {"m_BattlepassStates", {{"battlepass_0001", state}}},
+                       {"m_QuestData", {{"m_QuestsCompleted", 1}, {"m_RerollTime", 0}, {"m_Quests", {{"q1", 3}}}}},
+                       {"m_WeeklyQuestData", {{"m_QuestsCompleted", 0}, {"m_Quests", {{"w1", 1}}}}},
+                       {"m_AchievementsQuestData", {{"a1", 10}}}});
+  }
+  static TestBackendOptions Options(platform::FakeCloud& cloud) {
+    TestBackendOptions options;
+    options.cloud = &cloud;
+    options.nowMs = [] { return std::int64_t{1767225600000}; };
+    return options;
+  }
+  json Post(const std::string& route, const json& body = nullptr) {
+    httplib::Client client("127.0.0.1", backend_.Port(BackendService::Validator));
+    client.set_connection_timeout(2);
+    client.set_read_timeout(5);
+    httplib::Result result = client.Post("/api/" + route, body.is_null() ? "" : body.dump(), "application/json");
+    return result ? json::parse(result->body, nullptr, false) : json();
+  }
+  static int Code(BackendResponseCode code) { return static_cast<int>(code); }
+  json State() { return (*routes_.Player(kUser))["m_BattlepassStates"]["battlepass_0001"]; }
+
+  platform::FakeCloud cloud_;
+  TestBackend backend_{Options(cloud_)};
+  SessionRoutes routes_{backend_};
+};
+
+TEST_F(ProgressionAnswersTest, ARewardIsGrantedOnceWhenReachedOnARailTheTierOwns) {
+  struct Case {
+    const char* name;
+    json body;
+    BackendResponseCode code;
+  };
+  const Case cases[] = {
+      {"a reached free reward", {{"tier", 0}, {"slot", 1}}, BackendResponseCode::SUCCESS},
+      {"the same again", {{"tier", 0}, {"slot", 1}}, BackendResponseCode::BAD_REQUEST},
+      {"a level not reached", {{"tier", 0}, {"slot", 2}}, BackendResponseCode::BAD_REQUEST},
+      {"a premium reward of a free player", {{"tier", 1}, {"slot", 0}}, BackendResponseCode::BAD_REQUEST},
+      {"a cyclic reward not earned", {{"tier", 0}, {"slot", 5}}, BackendResponseCode::BAD_REQUEST},
+      {"no body", nullptr, BackendResponseCode::BAD_REQUEST},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const json answer = Post("battlepass/current/reward", c.body);
+    EXPECT_EQ(answer["code"], Code(c.code));
+  }
+  EXPECT_EQ(State()["m_Progressions"][0]["m_ClaimedItems"], json::array({1}));
+}
+
+TEST_F(ProgressionAnswersTest, CyclicRewardsPastTheLastLevelAreClaimedInTurn) {
+  json player = *routes_.Player(kUser);
+  player["m_BattlepassStates"]["battlepass_0001"]["m_Experience"] = {720, 720, 720};
+  routes_.SetPlayer(kUser, player);
+  // 720 past the last level at 500, one reward every 100: two earned.
+  EXPECT_EQ(Post("battlepass/current/reward", {{"tier", 0}, {"slot", 6}})["code"],
+            Code(BackendResponseCode::BAD_REQUEST))
+      << "not the next one";
+  const json first = Post("battlepass/current/reward", {{"tier", 0}, {"slot", 5}});
+  ASSERT_EQ(first["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(first["payload"]["item"]["m_Type"], 3);
+  EXPECT_EQ(Post("battlepass/current/reward", {{"tier", 0}, {"slot", 6}})["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(Post("battlepass/current/reward", {{"tier", 0}, {"slot", 7}})["code"],
+            Code(BackendResponseCode::BAD_REQUEST));
+  EXPECT_EQ(State()["m_CyclicRewardsClaimed"], 2);
+}
+
+TEST_F(ProgressionAnswersTest, ALevelAndAQuestAreBoughtForTheirPricesWhileTheCrystalsLast) {
+  const json level = Post("battlepass/current/purchase/experience");
+  ASSERT_EQ(level["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(level["payload"]["battlepassState"]["m_Experience"][0], 300) << "the next level";
+  EXPECT_EQ((*routes_.Player(kUser))["m_HardCurrency"], 10);
+  EXPECT_EQ(Post("battlepass/current/purchase/experience")["code"], Code(BackendResponseCode::BAD_REQUEST));
+  EXPECT_EQ(Post("battlepass/current/purchase/quests")["code"], Code(BackendResponseCode::BAD_REQUEST))
+      << "20 crystals, 10 left";
+  EXPECT_EQ((*routes_.Player(kUser))["m_HardCurrency"], 10);
+}
+
+TEST_F(ProgressionAnswersTest, QuestClaimsAndRerollsAnswerTheListsTheyChange) {
+  const json task = Post("quests/q1/claim");
+  ASSERT_EQ(task["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(task["payload"]["questData"]["m_Quests"]["q1"], -1);
+  EXPECT_EQ(task["payload"]["questData"]["m_QuestsCompleted"], 2);
+  EXPECT_EQ(Post("quests/q1/claim")["code"], Code(BackendResponseCode::BAD_REQUEST));
+  EXPECT_EQ(Post("quests/w1/reroll")["payload"]["weeklyQuestData"]["m_RerollTime"], 1767225600000 / 86400000);
+  EXPECT_EQ(Post("quests/achievement/a1/claim")["payload"]["quests"]["a1"], -1);
+  EXPECT_EQ(
+      Post("battlepass/current/quests/bp_q/claim")["payload"]["battlepassState"]["m_QuestData"]["m_Quests"]["bp_q"],
+      -1);
+  EXPECT_EQ(Post("quests/missing/claim")["code"], Code(BackendResponseCode::BAD_REQUEST));
+}
+
+TEST_F(ProgressionAnswersTest, TheBulkClaimMarksTheListedOpenQuestsAndAnswersBothLists) {
+  // The session's standing answers leave this route to the player store.
+  InstallSessionRoutes(backend_);
+  json player = *routes_.Player(kUser);
+  player["m_WeeklyQuestData"]["m_Quests"]["w&2"] = 2;
+  routes_.SetPlayer(kUser, player);
+  const json first = Post("quests/claim?questIds=q1&questIds=w%262&questIds=gone");
+  ASSERT_EQ(first["code"], Code(BackendResponseCode::SUCCESS));
+  const json& daily = first["payload"]["questData"];
+  const json& weekly = first["payload"]["weeklyQuestData"];
+  EXPECT_EQ(daily["m_Quests"], json({{"q1", -1}}));
+  EXPECT_EQ(daily["m_QuestsCompleted"], 2);
+  EXPECT_EQ(weekly["m_Quests"], json({{"w1", 1}, {"w&2", -1}})) << "an unlisted quest stays open";
+  EXPECT_EQ(weekly["m_QuestsCompleted"], 1);
+  EXPECT_EQ((*routes_.Player(kUser))["m_QuestData"], daily) << "the document holds what was answered";
+  // Claimed already: nothing changes, the lists are answered again.
+  const json again = Post("quests/claim?questIds=q1");
+  ASSERT_EQ(again["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(again["payload"]["questData"], daily);
+  EXPECT_EQ(again["payload"]["weeklyQuestData"], weekly);
+}
+
+}  // namespace
+}  // namespace local_backend
