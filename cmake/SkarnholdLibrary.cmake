@@ -5,6 +5,27 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
     -Wconversion -Wsign-conversion -Wdouble-promotion)
 
+# The headers from outside the project that most files include (the
+# standard library's most used parts, the JSON library, and for test code
+# the test framework), parsed once per target instead of once per file: a
+# precompiled header, in the clang build (the sanitizer build). No project
+# header goes in. The g++ build parses the headers as before, which keeps
+# it the check that every file names its own includes; and g++ 12 reports
+# -Warray-bounds false positives in the standard library's inlined string
+# code when that code comes from a precompiled header, failing -Werror.
+set(SKARNHOLD_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
+    <string_view> <vector> <nlohmann/json.hpp>)
+set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> ${SKARNHOLD_PCH_HEADERS})
+
+function(skarnhold_precompile target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    # A clang precompiled header records its build time by default, which
+    # ccache cannot reproduce: its users would never come from the cache.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+
 function(skarnhold_apply_flags target)
   target_compile_options(${target} PRIVATE ${SKARNHOLD_WARNINGS})
   if(SKARNHOLD_WERROR)
@@ -31,14 +52,20 @@ function(skarnhold_use_allocator target)
   endif()
 endfunction()
 
-# skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...])
+# skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...]
+#                   [TEST_COST seconds])
+#
+# TEST_COST is what one of the folder's tests takes, for ctest's order: a
+# parallel run starts the costliest tests first, so that a test that runs
+# the whole client does not start last and hold up the end of the run. ctest
+# uses it until it has measured the tests in that build folder.
 #
 # The folder's testing/ room (fixtures and helpers of tests) is kept out of
 # the production library: it builds skarnhold_<name>_testing, which the
 # folder's tests link and the tests of the layers above may name in
 # TEST_DEPS. No executable links it.
 function(skarnhold_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(testing_dir "${CMAKE_CURRENT_SOURCE_DIR}/testing/")
@@ -81,6 +108,7 @@ function(skarnhold_library name)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PUBLIC ${ARG_OPTIONS})
     skarnhold_apply_flags(${target})
+    skarnhold_precompile(${target} ${SKARNHOLD_PCH_HEADERS})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -95,6 +123,7 @@ function(skarnhold_library name)
       add_library(${testing_target} STATIC ${testing_sources})
       target_link_libraries(${testing_target} PUBLIC ${target})
       skarnhold_apply_flags(${testing_target})
+      skarnhold_precompile(${testing_target} ${SKARNHOLD_TEST_PCH_HEADERS})
     else()
       add_library(${testing_target} INTERFACE)
       target_link_libraries(${testing_target} INTERFACE ${target})
@@ -109,9 +138,15 @@ function(skarnhold_library name)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_flags(${name}_tests)
+    skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
+    set(test_properties)
+    if(ARG_TEST_COST)
+      set(test_properties PROPERTIES COST ${ARG_TEST_COST})
+    endif()
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      DISCOVERY_TIMEOUT 60)
+      DISCOVERY_TIMEOUT 60
+      ${test_properties})
   endif()
 endfunction()
 
