@@ -26,7 +26,7 @@
 #include "net/endpoints/tolk_response.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/rest/rest_transport.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace {
 

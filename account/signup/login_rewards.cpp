@@ -14,6 +14,7 @@
 #include "engine/text/format_composite.h"
 #include "model/json/enum_names.h"
 #include "model/player/player_data.h"
+#include "model/rewards/chest_conversion.h"
 #include "model/rewards/reward_models.h"
 #include "net/endpoints/users_self_api.h"
 #include "net/session/session_access.h"
@@ -101,23 +102,11 @@ void LoginManager::LoadRewards(std::shared_ptr<Model::PlayerData> player) {
 }
 
 Model::PlayerChest LoginManager::CreatePlayerChest(const Model::ChestResponse& chest) {
-  std::optional<std::vector<Model::PlayerChest::Item>> items;
-  if (chest.items) {
-    items.emplace();
-    for (const Model::ItemResponse& item : *chest.items) {
-      if (const auto type = NamedItemType(item.type, "chest item")) items->emplace_back(item.id, item.amount, *type);
-    }
-  }
-  Model::PlayerChest created;
-  created.m_ChestId = chest.id;
-  created.m_UseELO = true;
-  created.m_ELO = chest.elo;
-  if (const Model::PlayerData* current = GameUtils::GetPlayerData()) {
-    created.m_League = current->m_LeaguePVE;
-    created.m_Division = current->m_DivisionPVE;
-  }
-  created.m_Items = std::move(items);
-  return created;
+  // Without a signed-in player the chest keeps its own league and division.
+  const Model::PlayerData* current = GameUtils::GetPlayerData();
+  const Model::PlayerChest unset;
+  return Model::ToPlayerChest(chest, current != nullptr ? current->m_LeaguePVE : unset.m_League,
+                              current != nullptr ? current->m_DivisionPVE : unset.m_Division);
 }
 
 }  // namespace account

@@ -66,6 +66,7 @@ class Harness {
   const std::string& PrefsFolder() const { return prefsFolder_; }
 
   // --- Input: reaches the engine at the next frame's input step ----------
+  // Defined in engine/testing, linked by tests only.
   // A pointer: a touch (id 0..9) when the device profile has touch, else
   // the mouse (id 0) with the given button.
   void PointerDown(int id, Vec2 position, PointerButton button = PointerButton::Left);

@@ -39,6 +39,7 @@
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
+#include "ui/kit/controls.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -166,7 +167,12 @@ engine::Task GameManager::StartUp() {
   co_await SetUpMatch(ok);
   if (!ok || m_LeavingMatch) co_return;
 
-  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->Setup();
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) {
+    screen->Setup();
+    // A developer's build (the headless client's --development) offers the
+    // debug buttons that the set-up hides.
+    if (GetEngine().GetDevice().development) ui::kit::SetShown(screen->m_ContainerDebugButtons, true);
+  }
   MatchManager* match = Match();
   StartSimulation(match->m_FirstSeed);
   if (m_SimulationFailed) co_return;

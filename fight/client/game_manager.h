@@ -198,8 +198,7 @@ class GameManager : public Singleton<GameManager>,
   // Whether some card of the local side's hands may join the timeline now.
   bool HasPlayableSkillsInHand();
 
-  // The controller plays the local side itself from now on, or stops.
-  void SetAutoPlay(bool autoplay);
+  void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
 
   // ---- the ready button and the round timer ----
   // The ready button's press: ignored in the first round until a mulligan

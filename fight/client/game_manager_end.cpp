@@ -26,6 +26,7 @@
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "model/profile/tutorial_flag.h"
 #include "net/endpoints/matches_api.h"
 #include "net/endpoints/player_self_api.h"
 #include "net/session/backend_manager.h"
@@ -51,31 +52,6 @@ const char* EndStateName(Raid::EndState state) {
   static const char* const kNames[] = {"UNDEFINED", "VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS", "ERROR", "CANCEL"};
   const auto index = static_cast<std::size_t>(state);
   return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
-}
-
-// What a won tutorial match reports at each step; none once completed.
-struct TutorialReport {
-  AccountFlag flag;
-  std::int32_t elo;
-  bool completed;
-};
-
-std::optional<TutorialReport> ReportOf(TutorialStep step) {
-  switch (step) {
-    case TutorialStep::TUTO_01:
-      return TutorialReport{AccountFlag::TUTO_01, 40, false};
-    case TutorialStep::TUTO_02:
-      return TutorialReport{AccountFlag::TUTO_02, 40, false};
-    case TutorialStep::TUTO_03:
-      // The third match reports the fourth's flag.
-      return TutorialReport{AccountFlag::TUTO_04, 40, false};
-    case TutorialStep::TUTO_04:
-      return TutorialReport{AccountFlag::TUTO_04, 30, false};
-    case TutorialStep::TUTO_05:
-      return TutorialReport{AccountFlag::TUTO_05, 30, true};
-    default:
-      return std::nullopt;
-  }
 }
 
 std::int64_t ServerNowSeconds(engine::Engine& engine) {
@@ -251,17 +227,13 @@ void GameManager::SendTutorialFlag(int triesLeft) {
   m_TutorialFlagDone = false;
   const Model::PlayerData* current = GameUtils::GetPlayerData();
   const TutorialStep step = current != nullptr ? current->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
-  const std::optional<TutorialReport> report = ReportOf(step);
-  if (!report) {
+  const std::optional<Model::TutorialPlayerFlagRequest> built = Model::TutorialFlagRequestFor(
+      step, m_Simulator->m_SimBoard->m_KillCountPlayer1, GetEngine().GetDevice().batteryLevel);
+  if (!built) {
     m_TutorialFlagDone = true;
     return;
   }
-  Model::TutorialPlayerFlagRequest request;
-  request.flag = Model::Mask(report->flag);
-  request.elo = report->elo;
-  request.tutorialCompleted = report->completed;
-  request.skulls = m_Simulator->m_SimBoard->m_KillCountPlayer1;
-  request.batteryLevel = GetEngine().GetDevice().batteryLevel;
+  const Model::TutorialPlayerFlagRequest& request = *built;
   engine::Ref<GameManager> self(this);
   net::PlayerSelfApi::SetTutorialFlag(
       request,

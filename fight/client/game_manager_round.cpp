@@ -34,12 +34,6 @@ const char* ClosedBy(bool surrender, bool autoplay, bool ready) {
 
 }  // namespace
 
-void GameManager::SetAutoPlay(bool autoplay) {
-  if (m_Autoplay == autoplay) return;
-  m_Autoplay = autoplay;
-  GetEngine().GetJournal().Info(kChannel, "autoplay", {{"value", autoplay ? "on" : "off"}});
-}
-
 void GameManager::ShowReadyButton() { GetEngine().GetJournal().Info("fight.screen", "ready button shown"); }
 
 engine::Task GameManager::RequestPlayerInputs() {

@@ -23,7 +23,6 @@
 #include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "sim/match/simulator.h"
-#include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace {
@@ -70,9 +69,6 @@ void MatchManager::LoadGameplay(const MapDef& map) {
   shell::GameSceneManager* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
   if (scenes == nullptr) return;
   scenes->LoadScene(map.m_PrefabReference, shell::GameSceneManager::SCENE::GAMEPLAY, false, &map, true);
-  // Both sides face each other on the loading screen while the fight loads.
-  ui::LoadingScreenManager* loading = GetEngine().FindFirst<ui::LoadingScreenManager>();
-  if (loading != nullptr && m_MatchData != nullptr) loading->ShowMatchLoading(*m_MatchData);
 }
 
 void MatchManager::SetLoadingScreenActive(bool active) {

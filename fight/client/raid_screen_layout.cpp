@@ -354,18 +354,19 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
 
-// A developer build's buttons, over everything the playback hides: the
-// no-visuals switch, the controller's autoplay and the skip to the end of
-// the stage.
+// The debug buttons, over everything the playback hides: the no-visuals
+// switch, Auto and the skip to the end of the stage (the scene binds the
+// skip to the playback, which the screen's layout does not hold).
 void BuildDebugButtons(engine::Object& canvas, RaidUIManager& screen) {
   engine::Object& debug = ui::kit::Panel(canvas, C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerDebugButtons = &debug;
   constexpr engine::Vec2 kDebugButton{180.0f, 60.0f};
-  const auto button = [&](const char* id, float y, const char* call) {
-    return ui::kit::Button(debug, id, "", {860.0f, y}, kDebugButton, screen, call).GetObject().Get<engine::Image>();
+  const auto button = [&](const char* id, float y, const char* call) -> engine::Button& {
+    return ui::kit::Button(debug, id, "", {860.0f, y}, kDebugButton, screen, call);
   };
-  screen.m_DebugNoVisualsImage = button(C::kNoVisualsButton, -20.0f, C::kNoVisualsClicked);
-  screen.m_DebugAutoImage = button(C::kAutoButton, -90.0f, C::kAutoClicked);
+  screen.m_DebugNoVisualsImage =
+      button(C::kNoVisualsButton, -20.0f, C::kNoVisualsClicked).GetObject().Get<engine::Image>();
+  button(C::kAutoButton, -90.0f, C::kAutoClicked);
   button(C::kNextStageButton, -160.0f, C::kNextStageClicked);
 }
 

@@ -84,8 +84,7 @@ void RaidUIManager::OnUpdate() {
 // ---- set-up and layers ----
 
 void RaidUIManager::Setup() {
-  // The debug buttons are a developer build's.
-  ui::kit::SetShown(m_ContainerDebugButtons, GetEngine().GetDevice().development);
+  ui::kit::SetShown(m_ContainerDebugButtons, false);
   if (const LayoutInstantiator* ball = m_ManaBallLayout.Get(); ball != nullptr && m_ManaBallHandler.Get() == nullptr) {
     if (const engine::Object* created = ball->Created())
       m_ManaBallHandler = created->GetInChildren<ManaBallHandler>(true);

@@ -143,7 +143,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<engine::Object> m_TabButton;
   engine::Ref<engine::Object> m_ContainerDebugButtons;
   engine::Ref<engine::Image> m_DebugNoVisualsImage;
-  engine::Ref<engine::Image> m_DebugAutoImage;
   engine::Color m_AutoButtonColor{0.45f, 0.85f, 0.45f, 1.0f};
   engine::Ref<engine::Label> m_SpeedButtonTextfield;
   engine::Ref<engine::Label> m_RaidTitle;
@@ -258,12 +257,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // Bound to a debug button: the playback's no-visuals switch, shown on
   // the button's image.
   void OnDebugNoVisualsClicked();
-  // Bound to a debug button: the controller plays the local side itself,
-  // or stops; the button's image takes the auto colour while it does.
-  void OnAutoClicked();
-  // Bound to a debug button: the playback skips, without visuals, to the
-  // end of the stage.
-  void OnNextStageClicked();
+  // Bound to the debug buttons Auto and Next stage; they do nothing here
+  // (the stage-skip control also calls the playback's skip itself).
+  void OnAutoClicked() {}
+  void OnNextStageClicked() {}
   void SetReadyButtonClickable(bool clickable);
   void SetReadyButtonDone(bool done);
 

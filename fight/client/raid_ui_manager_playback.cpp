@@ -58,18 +58,6 @@ void RaidUIManager::OnDebugNoVisualsClicked() {
   }
 }
 
-void RaidUIManager::OnAutoClicked() {
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr) return;
-  game->SetAutoPlay(!game->m_Autoplay);
-  if (engine::Image* image = m_DebugAutoImage.Get())
-    image->SetColor(game->m_Autoplay ? m_AutoButtonColor : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-}
-
-void RaidUIManager::OnNextStageClicked() {
-  if (VisualizationManager* playback = Playback()) playback->OnForceNextStage();
-}
-
 void RaidUIManager::RefreshSpeedText() {
   const VisualizationManager* playback = Playback();
   if (playback == nullptr) return;

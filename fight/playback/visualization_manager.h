@@ -66,7 +66,8 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
 
   using TimelineKind = TimelineController::TimelineType;
 
-  VisualizationManager() = default;
+  // The fight screen's stage-skip control calls the skip by name.
+  VisualizationManager() { RegisterCall("OnForceNextStage", &VisualizationManager::OnForceNextStage); }
   VisualizationManager(const VisualizationManager&) = default;
 
   float m_PlaySpeed = BASE_SPEED;

@@ -52,6 +52,13 @@ void BuildGameplayLogic(engine::Scene& scene) {
     }
     prediction.m_Cross = button->FindChild(RaidScreenControls::kPredictionCross);
   }
+  // The debug stage skip runs the playback's skip.
+  if (engine::Object* debug = raidUi.m_ContainerDebugButtons.Get()) {
+    engine::Object* skip = debug->FindChild(RaidScreenControls::kNextStageButton);
+    if (engine::Button* press = skip != nullptr ? skip->Get<engine::Button>() : nullptr) {
+      ui::kit::OnClick(*press, playback, "OnForceNextStage");
+    }
+  }
   game.m_SkillVisualizerManager = &skills;
   game.m_TutorialManager = &tutorial;
   if (engine::Canvas* canvas = raidUi.m_Canvas.Get()) {

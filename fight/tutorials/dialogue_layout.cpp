@@ -70,6 +70,9 @@ void BuildDialoguePanel(engine::Object& parent, DialogueManager& m) {
   engine::Object& arrowOwner = kit::Panel(parent, "HighlightArrow", {0.0f, 0.0f}, kScreen);
   auto& arrow = arrowOwner.Add<HighlightArrowHandler>();
   engine::Image& image = kit::Image(arrowOwner, "Arrow", {0.0f, 0.0f}, {80.0f, 100.0f});
+  // It points at the control to press and may lie over it: a press goes
+  // through it.
+  image.SetRaycastTarget(false);
   image.GetObject().SetActive(false);
   arrow.m_HighlightArrow = image.GetObject().Get<engine::RectNode>();
   m.m_HighlightArrow = &arrow;

@@ -13,6 +13,7 @@
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_progression_handler.h"
+#include "fight/tutorials/tutorial_highlight_component_handler.h"
 #include "menus/collection/button_level_up_hero_handler.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
@@ -46,6 +47,15 @@ constexpr engine::Vec2 kTile{150.0f, 180.0f};
 constexpr int kSkillSlots = 6;
 constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.13f, 0.85f};
 constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
+
+// A part the hero details tour lifts above its dimming; `interactable`
+// when the player presses it while lifted.
+TutorialHighlightComponentHandler& Liftable(engine::Object& part, bool interactable) {
+  auto& lift = part.Add<TutorialHighlightComponentHandler>();
+  lift.m_SortingOrder = kTourLiftSortingOrder;
+  lift.m_Interactable = interactable;
+  return lift;
+}
 
 // A panel button: dark, with a caption that fits it.
 engine::Button& PanelButton(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at, H& h,
@@ -122,9 +132,11 @@ void HeroColumn(engine::Object& root, H& h) {
 
   fight::RegisterCardTemplates(engine);
   const engine::Object* slotCard = engine.GetTemplates().Get(fight::CardTemplates::kSkillSlotCard);
+  engine::Object& deck = kit::Panel(hero, C::kDeck, {0.0f, 190.0f}, {800.0f, 200.0f});
+  h.m_DeckContainer = &Liftable(deck, false);
   for (int i = 0; i < kSkillSlots; ++i) {
     const float x = -330.0f + 132.0f * static_cast<float>(i);
-    engine::Object& holder = kit::Panel(hero, C::kSkillSlot + std::to_string(i), {x, 190.0f}, {124.0f, 172.0f});
+    engine::Object& holder = kit::Panel(deck, C::kSkillSlot + std::to_string(i), {x, 0.0f}, {124.0f, 172.0f});
     auto& slot = holder.Add<SkillSelectorSlot>();
     holder.Add<engine::Image>().SetColor({0.2f, 0.2f, 0.25f, 1.0f});
     slot.m_Details = &h;
@@ -182,6 +194,7 @@ void HeroColumn(engine::Object& root, H& h) {
   BuildMasterySlot(mastery, 64.0f);
   visor.m_MasterySlot = mastery.Get<MasterySlot>();
   h.m_PerksVisor = &visor;
+  h.m_PerkContainer = &Liftable(perksVisor, false);
 
   const char* buttons[][3] = {{C::kInfo, "HERO/TID_BUTTON_INFO", "OnInfoButtonClicked"},
                               {C::kSkillbook, "HERO/TID_BUTTON_SKILLS", "ShowSkillbook"},
@@ -196,11 +209,16 @@ void HeroColumn(engine::Object& root, H& h) {
     if (i == 0) h.m_ButtonInfo = button.GetObject();
     if (i == 1) h.m_ButtonMySpells = button.GetObject();
     if (i == 3) h.m_ButtonTracking = button.GetObject();
+    // The tour has the deck and the perks edited with these.
+    if (i == 1) h.m_EditDeckButton = button.GetObject().Get<engine::RectNode>();
+    if (i == 4) h.m_EditPerkButton = button.GetObject().Get<engine::RectNode>();
   }
   // Last in the rows, with its cost line below it; only for an owned hero
   // that can still rise.
-  h.m_ButtonLevelUpHeroHandler = &BuildLevelUpButton(hero, C::kLevelUp, "HERO/TID_BUTTON_LEVEL_UP", {330.0f, -380.0f},
-                                                     h, "OnOpenLevelUpPanelClicked");
+  ButtonLevelUpHeroHandler& levelUp = BuildLevelUpButton(hero, C::kLevelUp, "HERO/TID_BUTTON_LEVEL_UP",
+                                                         {330.0f, -380.0f}, h, "OnOpenLevelUpPanelClicked");
+  h.m_ButtonLevelUpHeroHandler = &levelUp;
+  Liftable(levelUp.GetObject(), true);
 }
 
 void SkinsColumn(engine::Object& root, H& h) {
@@ -211,6 +229,10 @@ void SkinsColumn(engine::Object& root, H& h) {
   kit::Image(skinsPanel, "Background", {0.0f, 0.0f}, {700.0f, 900.0f}).SetColor(kPanelColour);
   engine::Object& skins = kit::Panel(skinsPanel, "Skins", {0.0f, 100.0f}, {680.0f, 700.0f});
   h.m_ContainerSkins = skins;
+  h.m_HeroesScroll = &Liftable(skins, false);
+  // The tour's hand runs down the rows.
+  h.TransformHeroDragOrigin = kit::Panel(skins, C::kHeroDragOrigin, {0.0f, 230.0f}, {10.0f, 10.0f});
+  h.TransformHeroDragEnd = kit::Panel(skins, C::kHeroDragEnd, {0.0f, -230.0f}, {10.0f, 10.0f});
   h.m_OwnedContainerSkinSlots = SkinRow(skins, "Owned", "HERO/TID_SKINS_OWNED", 230.0f);
   h.m_UnlockedContainerSkinSlots = SkinRow(skins, "Unlocked", "HERO/TID_SKINS_UNLOCKED", 0.0f);
   h.m_LockedContainerSkinSlots = SkinRow(skins, "Locked", "HERO/TID_SKINS_LOCKED", -230.0f);
@@ -272,7 +294,9 @@ void BuildCharacterDetailsLayout(engine::Object& root) {
   auto& rotator = turn.Add<ContainerCharacterRotator>();
   rotator.SetEnabled(false);
   h.m_ContainerCharacterRotator = &rotator;
-  PanelButton(root, C::kClose, "HERO/TID_BUTTON_BACK", {-820.0f, 480.0f}, h, "OnCharacterDetailsClose");
+  // Where the skill book's own back control stands.
+  h.m_EscButton =
+      PanelButton(root, C::kClose, "HERO/TID_BUTTON_BACK", {-820.0f, 480.0f}, h, "OnCharacterDetailsClose").GetObject();
   HeroColumn(root, h);
   SkinsColumn(root, h);
   SidePanels(root, h);

@@ -3,8 +3,9 @@
 // rarity, edition, collectible number, the equipped-skill slots, the
 // ultimate card, the stats visor and the panel buttons; the skins column
 // with its three rows of tiles, the where-to-get and mint buttons; the lore,
-// information, tracked-statistics, perks and level-up side panels. Control
-// names are in `CharacterDetailsControls`.
+// information, tracked-statistics, perks and level-up side panels; the
+// parts the hero details tour lifts. Control names are in
+// `CharacterDetailsControls`.
 #pragma once
 
 namespace engine {
@@ -50,6 +51,12 @@ struct CharacterDetailsControls {
   static constexpr const char* kTrackingPanel = "TrackingPanel";
   static constexpr const char* kPerksPanel = "PerksPanel";
   static constexpr const char* kLevelUpPanel = "LevelUpPanel";
+  // The equipped-skill slots' row, which the hero details tour lifts.
+  static constexpr const char* kDeck = "Deck";
+  // The tour's drag over the skins and its messages and hint.
+  static constexpr const char* kHeroDragOrigin = "HeroDragOrigin";
+  static constexpr const char* kHeroDragEnd = "HeroDragEnd";
+  static constexpr const char* kClickToContinue = "ClickToContinue";
   // A skin tile's parts.
   static constexpr const char* kTileName = "Name";
   static constexpr const char* kTileCost = "Cost";
@@ -57,6 +64,10 @@ struct CharacterDetailsControls {
   static constexpr const char* kTileCopies = "Copies";
   static constexpr const char* kTileBadge = "Collectible";
 };
+
+// The sorting order the hero details tour lifts a part to: above the
+// tutorial's dialogue panel.
+inline constexpr int kTourLiftSortingOrder = 45;
 
 void BuildCharacterDetailsLayout(engine::Object& root);
 

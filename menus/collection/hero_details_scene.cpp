@@ -5,6 +5,7 @@
 
 #include "content/defs/hero_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/scene/scene_helpers.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/timeline_player.h"
 #include "engine/core/engine.h"
@@ -64,6 +65,8 @@ void BuildHeroDetailsScene(engine::Scene& scene) {
   controller.m_Camera = &rigAnimator;
   controller.m_UnlockFinalCamera = &final;
   controller.m_RivariUnlockFinalCamera = &rivariFinal;
+  // The hero's backdrop, which the skill book hides while it covers it.
+  engine.CreateObject("SceneArt", &root).Add<SceneArtReferencer>();
   root.SetActive(true);
 }
 

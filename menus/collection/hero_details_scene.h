@@ -1,9 +1,10 @@
 // The hero scenes the hero screens load beside the menus, built in code:
 // the scene of the hero details (its cutscene controller tagged
 // "TimelineController" with its director, the camera rig, the side-panel
-// cameras, the final cameras of the unlock cutscenes and the camera chosen
-// by hero) and the two hero timelines, unlock and collection, with their
-// "Camera", "CameraAnimation" and "HeroAnimation" tracks and markers.
+// cameras, the final cameras of the unlock cutscenes, the camera chosen by
+// hero and the scene art the skill book hides) and the two hero timelines,
+// unlock and collection, with their "Camera", "CameraAnimation" and
+// "HeroAnimation" tracks and markers.
 #pragma once
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
+#include "core/scene/scene_helpers.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -116,6 +117,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_PanelHeroLevelUp(other.m_PanelHeroLevelUp),
       m_ButtonLevelUpHeroHandler(other.m_ButtonLevelUpHeroHandler),
       m_TutorialPopup(other.m_TutorialPopup),
+      m_EscButton(other.m_EscButton),
       m_ContainerHeaderButtons(other.m_ContainerHeaderButtons),
       m_StatsVisor(other.m_StatsVisor),
       m_ButtonShop(other.m_ButtonShop),
@@ -127,6 +129,22 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_TextLoreFull(other.m_TextLoreFull),
       m_BuildTuning(other.m_BuildTuning),
       m_SkinCarousel(other.m_SkinCarousel),
+      TransformHeroDragOrigin(other.TransformHeroDragOrigin),
+      TransformHeroDragEnd(other.TransformHeroDragEnd),
+      m_CenterTutorialMessage(other.m_CenterTutorialMessage),
+      m_SkillbookTutorialMessage(other.m_SkillbookTutorialMessage),
+      m_PerkTutorialMessage(other.m_PerkTutorialMessage),
+      m_PerkPanelTutorialMessage(other.m_PerkPanelTutorialMessage),
+      m_HeroLevelUpPanelTutorialMessage(other.m_HeroLevelUpPanelTutorialMessage),
+      m_HeroLevelUpTutorialMessage(other.m_HeroLevelUpTutorialMessage),
+      m_HeroesScroll(other.m_HeroesScroll),
+      m_DeckContainer(other.m_DeckContainer),
+      m_PerkContainer(other.m_PerkContainer),
+      m_ContainerClickToContinue(other.m_ContainerClickToContinue),
+      m_EditDeckButton(other.m_EditDeckButton),
+      m_EditPerkButton(other.m_EditPerkButton),
+      m_ContainerSkillbookPanel(other.m_ContainerSkillbookPanel),
+      m_PopupSkillbookHandler(other.m_PopupSkillbookHandler),
       m_ShowWebWallet(other.m_ShowWebWallet) {
   RegisterCalls();
 }
@@ -197,6 +215,14 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
       parent != nullptr && parent->m_Id == "hero_0008" ? "CM vcam RivariStarUpgrades" : "CM vcam StarUpgrades";
   m_UpgradesCamera = GetEngine().Facility<engine::CameraSystem>().FindVirtualCamera(cameraName);
   if (eventMode) ShowSkillbook();
+  // The tour of the hero details, once per device, for a hero on show.
+  if (GetEngine().GetPrefs().GetInt(TutorialMenusManager::kHeroesTutorialMadePref, 0) == 0 && m_SelectedSkin) {
+    MenusManager* menus = MenusManager::Instance(GetEngine());
+    if (TutorialMenusManager* tutorial = menus != nullptr ? menus->m_TutorialManager.Get() : nullptr) {
+      if (Slot<tutorials::CharacterDetailsTutorialView>* slot = TourSlot()) slot->Fill(*this);
+      tutorial->LaunchTutorial();
+    }
+  }
 }
 
 void PopupCharacterDetailsHandler::EndOfCutscene() {
@@ -332,6 +358,7 @@ void PopupCharacterDetailsHandler::ShowHero() {
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   if (m_SkillbookIsOpen) {
     SetupSkillSlots();
     m_SkillbookIsOpen = false;
@@ -349,6 +376,7 @@ void PopupCharacterDetailsHandler::ShowSkins() {
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   m_SkillbookIsOpen = false;
 }
 
@@ -372,6 +400,7 @@ void PopupCharacterDetailsHandler::ShowSkillbook() {
   ui::kit::SetShown(m_ContainerRight, false);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (shell != nullptr) shell->Set3DHeroDetailsVisibility(false);
+  SceneArtReferencer::Show(false);
   m_SkillbookIsOpen = true;
 }
 
@@ -388,6 +417,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
   ui::kit::SetShown(m_PerksVisor, false);
   ui::kit::SetShown(m_ContainerLeft, false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  SceneArtReferencer::Show(true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (!perks) {
     if (PanelPerksHandler* panel = m_PanelPerks.Get()) panel->Show(false);

@@ -14,10 +14,12 @@
 
 #include "content/defs/skill_instance.h"
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/collection/recommended_build.h"
+#include "menus/tutorials/menus_tutorial_screens.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
 #include "ui/popups/popup_handler.h"
@@ -26,14 +28,20 @@ class HeroDef;
 class HeroVariantDef;
 class PerkDef;
 class SkillDef;
+class TutorialHighlightComponentHandler;
 
 namespace engine {
 class Button;
 class Image;
 class Label;
 class Object;
+class RectNode;
 class VirtualCamera;
 }  // namespace engine
+
+namespace ui {
+class InvalidActionMessageHandler;
+}
 
 class SkillVisualsHandler;
 
@@ -50,13 +58,16 @@ class PanelHeroLevelUpHandler;
 class PanelPerksHandler;
 class PanelTrackingHandler;
 class PerksVisorHandler;
+class PopupSkillbookHandler;
 class SkillSelectorSlot;
 class SkinCopySlot;
 class SkinSelectorSlot;
 class SkinCarousel;
 class StatsVisorHandler;
 
-class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::HeroPerksPanel {
+class PopupCharacterDetailsHandler : public ui::PopupHandler,
+                                     public fight::HeroPerksPanel,
+                                     public tutorials::CharacterDetailsTutorialView {
  public:
   // The panel the skill book returns to.
   enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
@@ -97,6 +108,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
   engine::Ref<PanelHeroLevelUpHandler> m_PanelHeroLevelUp;
   engine::Ref<ButtonLevelUpHeroHandler> m_ButtonLevelUpHeroHandler;
   engine::Ref<engine::Object> m_TutorialPopup;
+  // The close control.
+  engine::Ref<engine::Object> m_EscButton;
   engine::Ref<engine::Object> m_ContainerHeaderButtons;
   engine::Ref<StatsVisorHandler> m_StatsVisor;
   engine::Ref<engine::Object> m_ButtonShop;
@@ -109,6 +122,26 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
   RecommendedBuildTuning m_BuildTuning;
   // The skins' cards under the rows, rebuilt with the tiles.
   engine::Ref<SkinCarousel> m_SkinCarousel;
+  // The hero details tour's parts: the drag path over the skins, the
+  // message panels, the parts it lifts above its dimming, the
+  // click-to-continue hint, the deck and perk editing buttons and the skill
+  // book's panel.
+  engine::Ref<engine::Object> TransformHeroDragOrigin;
+  engine::Ref<engine::Object> TransformHeroDragEnd;
+  engine::Ref<ui::InvalidActionMessageHandler> m_CenterTutorialMessage;
+  engine::Ref<ui::InvalidActionMessageHandler> m_SkillbookTutorialMessage;
+  engine::Ref<ui::InvalidActionMessageHandler> m_PerkTutorialMessage;
+  engine::Ref<ui::InvalidActionMessageHandler> m_PerkPanelTutorialMessage;
+  engine::Ref<ui::InvalidActionMessageHandler> m_HeroLevelUpPanelTutorialMessage;
+  engine::Ref<ui::InvalidActionMessageHandler> m_HeroLevelUpTutorialMessage;
+  engine::Ref<TutorialHighlightComponentHandler> m_HeroesScroll;
+  engine::Ref<TutorialHighlightComponentHandler> m_DeckContainer;
+  engine::Ref<TutorialHighlightComponentHandler> m_PerkContainer;
+  engine::Ref<engine::Object> m_ContainerClickToContinue;
+  engine::Ref<engine::RectNode> m_EditDeckButton;
+  engine::Ref<engine::RectNode> m_EditPerkButton;
+  engine::Ref<engine::Object> m_ContainerSkillbookPanel;
+  engine::Ref<PopupSkillbookHandler> m_PopupSkillbookHandler;
   // The build shows the web wallet (the marketplace and the mint): the
   // log-in's build switch, copied here so that a build without it can be
   // shown.
@@ -133,6 +166,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
   bool m_SkillbookIsOpen = false;
   bool m_IsEventMode = false;
   bool m_AllSkillSlotsFilled = true;
+  // The hero details tour runs over the popup.
+  bool m_HeroTutorialInProgress = false;
 
   PopupCharacterDetailsHandler();
   PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other);
@@ -205,6 +240,36 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
   void OnMarketplaceButtonClicked();
   void OnShopButtonClicked();
 
+  // ---- the hero details tour's view of the popup ----
+  // While shown, the popup is the view of the menus tutorial's tour.
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void SetHeroTutorialInProgress(bool inProgress) override { m_HeroTutorialInProgress = inProgress; }
+  void ShowMessage(MessagePanel panel, const char* textId) override;
+  void ShowClickToContinue(bool show) override;
+  void Highlight(Part part, bool lifted) override;
+  engine::Vec3 HeroDragOrigin() const override;
+  engine::Vec3 HeroDragEnd() const override;
+  const engine::RectNode* EditDeckButton() const override { return m_EditDeckButton.Get(); }
+  const engine::RectNode* EditPerkButton() const override { return m_EditPerkButton.Get(); }
+  void SetEditPerkInteractable(bool interactable) override;
+  bool IsSkillbookOpen() const override;
+  std::vector<std::string> SkillbookEntries() const override;
+  engine::Vec3 SkillbookEntryPosition(int index) const override;
+  void HighlightSkillbookEntry(int index, bool lifted) override;
+  std::string SelectorSlotSkill(int index) const override;
+  engine::Vec3 SelectorSlotPosition(int index) const override;
+  const engine::RectNode* SkillbookCloseButton() const override;
+  bool IsPerkPanelOpen() const override;
+  int PerkEntryCount() const override;
+  engine::Vec3 PerkEntryPosition(int index) const override;
+  engine::Vec3 PerkSlotPosition(int index) const override;
+  engine::Task ScrollUpPerks() override;
+  int HeroLevel() const override;
+  const engine::RectNode* LevelUpButton() const override;
+  bool IsLevelUpPanelOpen() const override;
+  const engine::RectNode* LevelUpPanelButton() const override;
+
   // The header term of a hero's name: "HERO/TID_" + the upper-cased
   // `Name` with each " & " as "_" + `suffix`.
   static std::string HeroTerm(const HeroDef& hero, const std::string& suffix);
@@ -212,6 +277,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler, public fight::Hero
  private:
   void RegisterCalls();
   bool TutorialRuns() const;
+  // The menus tutorial's tour view slot, null without the menus.
+  Slot<tutorials::CharacterDetailsTutorialView>* TourSlot() const;
   bool TutorialsDone();
   void ShowButtonsFor(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero);
   void SetShownLevel(const HeroVariantDef* variant);

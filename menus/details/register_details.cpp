@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/collection/character_details_tour_layout.h"
 #include "menus/details/emote_details_layout.h"
 #include "menus/details/item_details_layout.h"
 #include "menus/details/perk_details_layout.h"
@@ -25,6 +26,7 @@ void RegisterSkillbook(shell::PersistentManagers& root) {
   ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS, [](engine::Object& popup) {
     BuildCharacterDetailsLayout(popup);
     BuildSkillbookPanel(popup);
+    BuildCharacterDetailsTour(popup);
   });
   engine::Engine& engine = root.GetEngine();
   if (auto* popups = dynamic_cast<ui::PopupsManager*>(root.m_PopupsManager.Get())) {

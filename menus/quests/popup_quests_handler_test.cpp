@@ -199,15 +199,16 @@ TEST_F(QuestsPopup, TheLogInsBulkClaimKeepsTheListsAndMarksOnlyTheCompletedQuest
   keepListsAtLogIn_ = false;
   StartWithQuests(Quests({{"end_five", 5}, {"pass_new", 3}}), Quests({{"pass_first", 2}}), json::object());
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(Until([&] { return backend_.RequestsTo("quests/claim").size() == 1u; }));
-  harness_.Step(3);
+  const Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
+  // The claim's answer handled, however long it takes to come.
+  ASSERT_TRUE(Until(
+      [&] { return backend_.RequestsTo("quests/claim").size() == 1u && player.m_QuestData.m_QuestsCompleted == 1; }));
   EXPECT_EQ(backend_.RequestsTo("quests/claim")[0].target, "/api/quests/claim?questIds=end_five");
   const auto listed = [](const Model::QuestData& list) {
     std::map<std::string, int32_t> quests;
     for (const auto& [id, progress] : list.m_Quests) quests[id] = progress;
     return quests;
   };
-  const Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
   EXPECT_EQ(listed(player.m_QuestData), (std::map<std::string, int32_t>{{"end_five", -1}, {"pass_new", 3}}));
   EXPECT_EQ(player.m_QuestData.m_QuestsCompleted, 1);
   EXPECT_EQ(listed(player.m_WeeklyQuestData), (std::map<std::string, int32_t>{{"pass_first", 2}}));

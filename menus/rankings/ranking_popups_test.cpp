@@ -323,9 +323,9 @@ TEST_F(RankingPopups, AFailedBoardRemovesTheRowsButKeepsTheTimeShown) {
   CloseRanking();
   OpenRanking();
   // Asked again; the same board as the one shown keeps the rows as they are.
-  ASSERT_TRUE(Until([&] { return Requests(kPvpRoute) == 7u; }));
-  harness_.Step(3);
-  EXPECT_FALSE(Active(Pvp().m_ContainerWarning));
+  // The loading warning stands until the answer is handled, whenever it
+  // comes.
+  ASSERT_TRUE(Until([&] { return Requests(kPvpRoute) == 7u && !Active(Pvp().m_ContainerWarning); }));
   EXPECT_EQ(RowsUnder(Pvp().m_RankingContainer).size(), 3u);
 }
 

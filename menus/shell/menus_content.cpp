@@ -16,9 +16,11 @@
 #include "engine/render/particle.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
+#include "fight/tutorials/tutorial_hand_handler.h"
 #include "menus/collection/character_details_section.h"
 #include "menus/collection/character_selection_layout.h"
 #include "menus/collection/collection_layout.h"
@@ -56,6 +58,10 @@ constexpr float kHeroHeight = 2.0f;
 constexpr engine::Vec3 kTeamCameraAt{0.0f, kHeroHeight / 2.0f, -8.0f};
 // How long a hero details effect plays.
 constexpr float kHeroEffectSeconds = 2.0f;
+// The menus tutorial's hand points over the popups and the parts the
+// hero details tour lifts.
+constexpr int kTutorialHandSortingOrder = 46;
+constexpr engine::Vec2 kTutorialHandSize{120.0f, 120.0f};
 
 bool OnDemand(SECTIONS section) {
   return section == SECTIONS::BATTLEPASS || section == SECTIONS::PROFILE || section == SECTIONS::PROGRESSION;
@@ -268,6 +274,16 @@ void BuildMenusScene(engine::Scene& scene) {
   engine::Object& completed = ui::kit::Panel(canvas, "TutorialCompleted", {0.0f, 0.0f}, {900.0f, 200.0f}, false);
   ui::kit::Label(completed, "Text", "MISC/TID_COMPLETED", {0.0f, 0.0f}, {860.0f, 160.0f});
   tutorial.m_ContainerTutorialCompleted = &completed;
+  engine::Object& handCanvas = engine.CreateObject("TutorialHandCanvas", &root);
+  handCanvas.Add<engine::Canvas>().SetSortingOrder(kTutorialHandSortingOrder);
+  handCanvas.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
+  handCanvas.Add<engine::RectNode>().SetSizeDelta(kScreen);
+  engine::Image& hand = ui::kit::Image(handCanvas, "TutorialHand", {0.0f, 0.0f}, kTutorialHandSize);
+  hand.SetRaycastTarget(false);
+  hand.GetObject().SetActive(false);
+  TutorialHandHandler& pointer = hand.GetObject().Add<TutorialHandHandler>();
+  pointer.m_Container = hand.GetObject();
+  tutorial.m_TutorialHandHandler = &pointer;
   shell.m_TutorialManager = &tutorial;
   root.SetActive(true);
 }

@@ -11,7 +11,7 @@
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "net/testing/rest_fixture.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 #include "shell/services/web3_manager.h"
 
 namespace menus {

@@ -12,6 +12,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
+#include "core/scene/scene_helpers.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/merge_sort.h"
@@ -139,6 +140,7 @@ PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
       m_BlackScreenLeft(other.m_BlackScreenLeft),
       m_BlackScreenMain(other.m_BlackScreenMain),
       m_BlackScreenEquipText(other.m_BlackScreenEquipText),
+      m_CloseButton(other.m_CloseButton),
       m_RunesStrip(other.m_RunesStrip),
       m_RuneSlots(other.m_RuneSlots) {
   RegisterCalls();
@@ -503,6 +505,7 @@ bool PopupSkillbookHandler::HandleClose() {
     if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
       details->ShowHero();
     }
+    SceneArtReferencer::Show(true);
   }
   return true;
 }

@@ -21,6 +21,7 @@ class HeroDef;
 namespace engine {
 class Label;
 class Object;
+class RectNode;
 class ScrollView;
 }  // namespace engine
 
@@ -52,6 +53,8 @@ class PopupSkillbookHandler : public engine::Component {
   engine::Ref<engine::Object> m_BlackScreenLeft;
   engine::Ref<engine::Object> m_BlackScreenMain;
   engine::Ref<engine::Label> m_BlackScreenEquipText;
+  // The back control that closes the book.
+  engine::Ref<engine::RectNode> m_CloseButton;
   // The runes the hero's skills can carry, a slot each (as many as fit),
   // in their strip, which hides for a hero whose skills carry none.
   engine::Ref<engine::Object> m_RunesStrip;

@@ -158,7 +158,10 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent) {
   Coloured(kit::Button(panel, "FilterAll", "MISC/TID_ALL", {0.0f, 160.0f}, kButton, book, "ShowAll"));
   Coloured(kit::Button(panel, "FilterBasic", "MISC/TID_BASIC", {220.0f, 160.0f}, kButton, book, "ShowBasic"));
   Coloured(kit::Button(panel, "FilterNft", "WEB3/TID_COLLECTIBLES", {440.0f, 160.0f}, kButton, book, "ShowNft"));
-  Coloured(kit::Button(panel, "Back", "MISC/TID_BUTTON_BACK", {-820.0f, 480.0f}, kButton, book, "OnCloseClicked"));
+  book.m_CloseButton =
+      Coloured(kit::Button(panel, "Back", "MISC/TID_BUTTON_BACK", {-820.0f, 480.0f}, kButton, book, "OnCloseClicked"))
+          .GetObject()
+          .Get<engine::RectNode>();
 
   engine::Object& viewport = kit::Panel(panel, "Grid", {0.0f, -170.0f}, kGrid);
   viewport.Add<engine::RectClip>();

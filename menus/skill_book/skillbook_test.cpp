@@ -744,7 +744,8 @@ TEST_F(Skillbook, AHeroDetailsSlotShowsItsCopiesBarUpgradeMarkAndRuneFrameByTheC
 TEST_F(Skillbook, AHeroDetailsSlotOpensTheBookAndItsCardAndALockedOneThePlainCard) {
   StartWithSkills();
   if (HasFatalFailure()) return;
-  const std::string slot0 = std::string("Left/HeroPanel/") + CharacterDetailsControls::kSkillSlot + "0";
+  const std::string slot0 = std::string("Left/HeroPanel/") + CharacterDetailsControls::kDeck + "/" +
+                            CharacterDetailsControls::kSkillSlot + "0";
   Open("hero_0001");
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(slot0));

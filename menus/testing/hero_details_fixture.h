@@ -18,11 +18,16 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 
 namespace menus_testing {
 
 class HeroDetailsFixture : public MenusShellFixture {
  protected:
+  // A device that has had the hero details' tour: the tests see the popup
+  // alone (a first opening would launch the tour).
+  HeroDetailsFixture() { harness_->GetPrefs().SetInt(TutorialMenusManager::kHeroesTutorialMadePref, 1); }
+
   static nlohmann::json Copy(const std::string& id, const std::string& variant, int level,
                              const char* collectibleId = nullptr) {
     nlohmann::json copy = {{"m_Id", id}, {"m_DefId", variant}, {"m_Level", level}};

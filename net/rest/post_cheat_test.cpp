@@ -10,7 +10,7 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/rest/rest_transport.h"
 #include "net/testing/rest_fixture.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace net {
 namespace {

@@ -14,7 +14,7 @@
 #include "net/rest/backend_addresses.h"
 #include "net/rest/rest_transport.h"
 #include "net/testing/rest_fixture.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace net {
 namespace {

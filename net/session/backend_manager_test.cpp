@@ -12,7 +12,7 @@
 #include "model/player/player_services.h"
 #include "net/session/session_access.h"
 #include "net/testing/session_stand_ins.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace {
 

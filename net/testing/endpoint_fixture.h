@@ -10,7 +10,7 @@
 #include "core/testing/recording_slots.h"
 #include "engine/core/harness.h"
 #include "net/testing/rest_fixture.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace net_testing {
 

@@ -15,7 +15,7 @@
 #include "engine/core/harness.h"
 #include "net/session/session_slots.h"
 #include "platform/fake_services.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace net_testing {
 

@@ -23,6 +23,8 @@ class FakePushMessaging : public PushMessaging {
   engine::Event<const std::string&>& TokenReceived() override { return token_; }
   engine::Event<const PushMessage&>& MessageReceived() override { return message_; }
 
+  // What a phone's messaging service would hand over. Only tests deliver:
+  // both are defined in the platform's testing room, which no program links.
   void DeliverToken(std::string token);
   void DeliverMessage(PushMessage message);
 

@@ -1,12 +1,12 @@
 #include "shell/clock/server_time_keeper.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "core/log/game_log.h"
 #include "core/paths/endpoints.h"
+#include "core/validation/validation_utils.h"
 #include "engine/core/engine.h"
 #include "model/account/user_models.h"
 #include "model/replies/vorn_response.h"
@@ -136,31 +136,11 @@ void ServerTimeKeeper::StartAddressLookup() {
   engine::StartTask(*this, [](ServerTimeKeeper& self) -> engine::Task {
     co_await engine::Until([&self] { return self.lookup_->IsDone(); });
     const platform::HttpResponse* response = self.lookup_->Value();
-    if (response != nullptr && response->IsSuccessStatus() && IsIpv4Address(response->body)) {
+    if (response != nullptr && response->IsSuccessStatus() && ValidationUtils::IsValidIPv4(response->body)) {
       self.m_UserIpAddress = response->body;
     }
     self.lookup_.reset();
   }(*this));
-}
-
-bool ServerTimeKeeper::IsIpv4Address(std::string_view text) {
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  int parts = 0;
-  std::size_t at = 0;
-  while (true) {
-    std::size_t digits = 0;
-    int value = 0;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 && digits < 4) {
-      value = value * 10 + (text[at] - '0');
-      ++at;
-      ++digits;
-    }
-    if (digits == 0 || digits > 3 || value > 255) return false;
-    ++parts;
-    if (at == text.size()) return parts == 4;
-    if (text[at] != '.' || parts == 4) return false;
-    ++at;
-  }
 }
 
 }  // namespace shell

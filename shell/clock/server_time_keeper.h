@@ -61,10 +61,6 @@ class ServerTimeKeeper : public engine::Component, public ServerClock {
   // Starts the routine on this component.
   void StartSynchronisation(bool pingNeeded, bool repeat);
 
-  // A dotted-quad IPv4 address (each part 0 to 255), one trailing line break
-  // allowed.
-  static bool IsIpv4Address(std::string_view text);
-
  private:
   bool NeedsRetry() const;
   void StartAddressLookup();

@@ -74,6 +74,7 @@ TEST_F(ServerTimeKeeperTest, AFailedTimeRequestLeavesDeviceTime) {
 }
 
 TEST_F(ServerTimeKeeperTest, AnAddressLookUpKeepsOnlyADottedQuad) {
+  AnswerTime(5'000'000, 1);
   struct Case {
     const char* text;
     const char* kept;
@@ -86,13 +87,12 @@ TEST_F(ServerTimeKeeperTest, AnAddressLookUpKeepsOnlyADottedQuad) {
       {"1..2.3", "Not avaliable"},      {"0001.2.3.4", "Not avaliable"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ServerTimeKeeper::IsIpv4Address(c.text), std::string(c.kept) != "Not avaliable") << c.text;
+    keeper_->m_UserIpAddress = ServerTimeKeeper::kAddressUnknown;
+    http_.Once(HttpMethod::Get, "/", FakeHttpAnswer::Reply(200, c.text));
+    keeper_->StartSynchronisation(false, false);
+    ASSERT_TRUE(harness_.StepUntil([&] { return !keeper_->IsLookingUpAddress() && keeper_->IsSynchronised(); }, 20));
+    EXPECT_EQ(keeper_->m_UserIpAddress, c.kept) << c.text;
   }
-  http_.Once(HttpMethod::Get, "/", FakeHttpAnswer::Reply(200, "1.2.3.4\n"));
-  AnswerTime(5'000'000, 1);
-  keeper_->StartSynchronisation(false, true);
-  ASSERT_TRUE(harness_.StepUntil([&] { return !keeper_->IsLookingUpAddress() && keeper_->IsSynchronised(); }, 20));
-  EXPECT_EQ(keeper_->m_UserIpAddress, "1.2.3.4\n");
 }
 
 TEST_F(ServerTimeKeeperTest, AMissingAddressIsRetriedThreeSecondsLater) {

@@ -332,7 +332,18 @@ engine::Task PersistentManagers::ConnectivityCheck() {
     if (ServerTimeKeeper* clock = m_Clock.Get()) clock->m_HasConnection = m_HasConnection;
     GameUtils::GameLog::Log(m_HasConnection ? "Connection ping successfull" : "Connection ping error");
     if (m_HasConnection) {
-      if (ServerTimeKeeper* clock = m_Clock.Get()) clock->StartSynchronisation(false, true);
+      if (ServerTimeKeeper* clock = m_Clock.Get()) {
+        // The clock's retries ping again through the same probe; without one
+        // they would count as offline and never ask again.
+        clock->SetProbe([self = engine::Ref<PersistentManagers>(this)] {
+          PersistentManagers* root = self.Get();
+          if (root != nullptr) return root->probe_->Probe(Setting(root->GetEngine(), kProbeHostSetting));
+          engine::AsyncResult<bool> offline;
+          offline.Succeed(false);
+          return offline;
+        });
+        clock->StartSynchronisation(false, true);
+      }
       co_return;
     }
     co_await engine::Until([this] { return Loaded(m_PopupsManager); });

@@ -33,6 +33,8 @@
 #include "net/session/session_slots.h"
 #include "net/slots/net_slots.h"
 #include "net/testing/rest_fixture.h"
+#include "platform/testing/real_time_wait.h"
+#include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/dialogue_control.h"
 #include "shell/root/match_control.h"
@@ -109,6 +111,26 @@ TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
   EXPECT_TRUE(Input().CanProcessInput());
   EXPECT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "audio done") == 1; }));
+}
+
+// The root's clock looks the device's address up during the start-up and
+// keeps only a dotted quad: a malformed answer is asked for again once the
+// retry's ping through the root's probe gets through.
+TEST_F(Startup, TheClockKeepsOnlyADottedQuadAsTheDevicesAddress) {
+  http_->Once(HttpMethod::Get, "/", FakeHttpAnswer::Reply(200, "300.1.1.1"));
+  http_->Once(HttpMethod::Get, "/", FakeHttpAnswer::Reply(200, "203.0.113.7\n"));
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  const ServerTimeKeeper& clock = The(root_->m_Clock.Get());
+  // The retry's ping resolves on a thread of its own: frames run until it
+  // has, on the wall clock.
+  ASSERT_TRUE(platform::test_support::StepUntilReal(
+      harness_, [&] { return clock.m_UserIpAddress != ServerTimeKeeper::kAddressUnknown; }));
+  EXPECT_EQ(clock.m_UserIpAddress, "203.0.113.7\n");
+  std::size_t lookups = 0;
+  for (const auto& request : http_->Requests()) lookups += request.url == "https://ip.lookup.test/" ? 1u : 0u;
+  EXPECT_EQ(lookups, 2u);
 }
 
 TEST_F(Startup, WhileInputIsBlockedTheBlockerTakesTapsAcrossTheScreenUnseen) {

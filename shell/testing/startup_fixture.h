@@ -14,7 +14,7 @@
 #include "engine/core/harness.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 namespace shell {
 class PersistentManagers;

@@ -122,10 +122,6 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
-      // The versus screen over the loading screen: the new guest's
-      // line-up against the raid.
-      "ui.loading: versus player= trophies=0 heroes=hero_0005,hero_0001,hero_0004 opponent=" +
-          English("RAIDS/TID_RAID_0008_NAME") + " trophies=0 heroes=",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
       "fight: input close round=1 by=ready chosen=1",
@@ -540,10 +536,6 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "http: POST /api/matchmaking/PVP ",
       "http: GET /api/matches/current status=200 code=0 ",
       "scene: load GAMEPLAY",
-      // The versus screen over the loading screen: the guest, player 1,
-      // against the backend's opponent.
-      "ui.loading: versus player=sample trophies=900 heroes=hero_0001,hero_0005,hero_0004 opponent=rival "
-      "trophies=900 heroes=hero_0002,hero_0003,hero_0009",
       // The controller starts in the frame its scene is loaded.
       "fight: start type=PVP raid=raid_0004 server=online",
       "fight: input open round=1 mana=",
@@ -674,12 +666,11 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   std::filesystem::remove(match);
 }
 
-// A developer build's fight screen shows its debug buttons: Next stage
+// A developer build's fight screen offers its debug buttons: Next stage
 // plays the rest of the stage at speed 10 without visuals and gives the
-// visuals back, at speed 1, as the stage's last enemy falls; Auto takes
-// the local side back from the controller, so that the next round waits
-// for the player, and hands it over again, which closes that round.
-TEST_F(ClientCommand, ADeveloperBuildsDebugButtonsSkipAStageAndTakeTheSideBack) {
+// visuals back, at speed 1, as the stage's last enemy falls; Auto does
+// nothing, so the controller goes on closing the rounds.
+TEST_F(ClientCommand, ADeveloperBuildsStageSkipPlaysTheStageOutWithoutVisuals) {
   const std::filesystem::path script =
       std::filesystem::temp_directory_path() / ("skarnhold-debug-" + std::to_string(getpid()) + ".txt");
   {
@@ -688,10 +679,7 @@ TEST_F(ClientCommand, ADeveloperBuildsDebugButtonsSkipAStageAndTakeTheSideBack) 
                              "tap NextStageButton\n"
                              "until fight.playback: banner kind=stage 120\n"
                              "tap AutoButton\n"
-                             "until fight: autoplay value=off 10\n"
-                             "until fight: input open round= 120\n"
-                             "tap AutoButton\n"
-                             "until fight: input close 30\n";
+                             "until fight: input close 120\n";
   }
   const ClientRun run = Client({"--development", "--autoplay", "--player",
                                 (kSource / "assets/input/returning_guest.json").string(), "--input", script.string(),
@@ -712,15 +700,13 @@ TEST_F(ClientCommand, ADeveloperBuildsDebugButtonsSkipAStageAndTakeTheSideBack) 
   for (std::size_t i = fast; i < back; ++i) {
     EXPECT_EQ(lines[i].find("] fight.playback: banner"), std::string::npos) << lines[i];
   }
-  // The journal's lines, not the script's echo of what it waits for.
-  const std::size_t off = find("] fight: autoplay value=off", second);
-  const std::size_t opened = find("] fight: input open round=", off);
-  const std::size_t pressed = find("tap AutoButton", opened);
-  const std::size_t on = find("] fight: autoplay value=on", pressed);
-  ASSERT_LT(on, lines.size()) << run.out;
-  const std::string round = lines[opened].substr(lines[opened].find("round="));
-  const std::size_t closed = find("] fight: input close " + round.substr(0, round.find(' ')) + " by=autoplay", on);
-  EXPECT_LT(closed, lines.size()) << run.out;
+  // The journal's lines, not the script's echo of what it waits for: the
+  // round after the tap on Auto still closes by the controller's hand.
+  const std::size_t pressed = find("client: input 5 tap AutoButton", second);
+  const std::size_t closed = find("] fight: input close round=", pressed);
+  ASSERT_LT(closed, lines.size()) << run.out;
+  EXPECT_NE(lines[closed].find(" by=autoplay"), std::string::npos) << lines[closed];
+  EXPECT_EQ(run.out.find("fight: autoplay value="), std::string::npos);
   EXPECT_NE(run.out.find("fight.playback: raid ended"), std::string::npos);
 }
 

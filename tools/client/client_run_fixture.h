@@ -129,7 +129,7 @@ class ClientCommand : public ::testing::Test {
     std::ostringstream err;
     ClientRun run;
     run.code =
-        RunClientCommand(arguments, {kSource / "assets", out, err,
+        RunClientCommand(arguments, {assets_, out, err,
                                      [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
                                        auto backend = std::make_unique<Embedded>(cloud, setup);
                                        embedded_ = backend.get();
@@ -156,6 +156,9 @@ class ClientCommand : public ::testing::Test {
   std::shared_ptr<local_backend::ClientBackend> kept_;
   // Called with the persistent root once the layers are on it.
   std::function<void(shell::PersistentManagers&)> onRoot_;
+  // The content the client reads: the sample content unless a test gives
+  // its own.
+  std::filesystem::path assets_ = kSource / "assets";
 };
 
 }  // namespace tools::client_testing

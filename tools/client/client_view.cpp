@@ -12,9 +12,9 @@ namespace {
 // The channels printed whole, also in the quiet view.
 constexpr std::array<std::string_view, 4> kMatchChannels = {"match", "fight", "fight.playback", "fight.results"};
 // The channels the default view prints whole.
-constexpr std::array<std::string_view, 12> kDefaultChannels = {"client",     "http",           "scene",    "ui.popups",
-                                                               "ui.loading", "login",          "browser",  "customtab",
-                                                               "menus",      "menus.treasure", "tutorial", "tools"};
+constexpr std::array<std::string_view, 11> kDefaultChannels = {"client",         "http",     "scene",     "ui.popups",
+                                                               "login",          "browser",  "customtab", "menus",
+                                                               "menus.treasure", "tutorial", "tools"};
 
 template <std::size_t N>
 bool Among(const std::array<std::string_view, N>& channels, std::string_view channel) {

@@ -41,8 +41,8 @@ class MenusTour : public ClientCommand {
     std::filesystem::remove_all(folder);
     auto walk = std::make_unique<Walk>();
     walk->run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
-                        (kSource / "assets/input/menus_tour.txt").string(), "--journal", "ui.tooltips", "--snapshots",
-                        folder.string(), "--timeout", "240"});
+                        (kSource / "assets/input/menus_tour.txt").string(), "--journal", "ui.tooltips,tutorial.ui",
+                        "--snapshots", folder.string(), "--timeout", "240"});
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       if (entry.path().extension() != ".txt") continue;
       std::ifstream file(entry.path());

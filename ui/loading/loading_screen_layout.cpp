@@ -11,8 +11,6 @@
 #include "engine/ui/ui_group.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/loading/loading_screen_manager.h"
-#include "ui/loading/match_loading_layout.h"
-#include "ui/loading/match_loading_screen.h"
 #include "ui/toolkit/progress/tolk_progress_bar.h"
 
 namespace ui {
@@ -78,10 +76,6 @@ void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManag
   engine::Label& realText = kit::TextLine(screen, "RealLoadingText", {0.0f, -360.0f}, {1200.0f, 40.0f}, 28.0f);
   realText.GetObject().SetActive(false);
   engine::Label& tip = kit::CentredLabel(screen, "LoadingTip", "", {0.0f, -460.0f}, {1400.0f, 80.0f}, 30.0f);
-  // The versus screen lies under the bar and the tip, which stay readable
-  // over it.
-  MatchLoadingScreen& versus = BuildMatchLoadingScreen(screen);
-  versus.GetObject().SetSiblingIndex(0);
 
   engine::Object& splash = AddFace(canvasObject, "SplashLoadingScreen", "Splash");
   splash.SetActive(false);
@@ -93,7 +87,6 @@ void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManag
   manager.m_ImageRealLoadingBar = &fill;
   manager.m_RealLoadingText = &realText;
   manager.m_LoadingText_Base = &tip;
-  manager.m_MatchLoadingScreen = &versus;
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 // The loading screen's own layout on the persistent root: a canvas above
 // every other with the full default screen (its tip line, the fake and the
-// real progress bar, the versus screen under them) and the splash overlay,
-// wired into the manager.
+// real progress bar) and the splash overlay, wired into the manager.
 #pragma once
 
 namespace engine {

@@ -12,9 +12,6 @@
 #include "engine/render/device_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "sim/records/match_data.h"
-#include "sim/records/sim_config.h"
-#include "ui/loading/match_loading_screen.h"
 #include "ui/tooltips/table_text.h"
 
 namespace ui {
@@ -88,19 +85,8 @@ void LoadingScreenManager::TurnOffScreen() {
   if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(false);
   Journal("TurnOffScreen");
   if (IsShown(m_DefaultLoadingScreen)) Show(m_DefaultLoadingScreen, false);
-  if (MatchLoadingScreen* versus = m_MatchLoadingScreen.Get()) versus->GetObject().SetActive(false);
   SetFakeLoading();
   CancelUpdateGPUMsg();
-}
-
-void LoadingScreenManager::ShowMatchLoading(const Raid::MatchData& match) {
-  MatchLoadingScreen* versus = m_MatchLoadingScreen.Get();
-  if (versus == nullptr) return;
-  const bool event =
-      match.m_SimConfig.has_value() && match.m_SimConfig->m_SimulationType == Raid::SimulationType::TOURNAMENT;
-  versus->Setup(match.m_Player1Info.value_or(Raid::PlayerInfo()), match.m_Player2Info.value_or(Raid::PlayerInfo()),
-                match.m_HeroLineUp.value_or(Raid::HeroLineUp()), event);
-  versus->GetObject().SetActive(true);
 }
 
 void LoadingScreenManager::SwitchCameras(bool on, bool uiToo) {

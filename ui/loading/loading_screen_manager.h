@@ -26,13 +26,7 @@ class Label;
 class Object;
 }  // namespace engine
 
-namespace Raid {
-class MatchData;
-}
-
 namespace ui {
-
-class MatchLoadingScreen;
 
 class LoadingScreenManager : public engine::Component,
                              public shell::LoadingScreenControl,
@@ -50,8 +44,6 @@ class LoadingScreenManager : public engine::Component,
   engine::Ref<engine::Label> m_LoadingText_Base;
   std::string m_UpdateGPUMsgTid;
   std::vector<std::string> m_FlavorTids;
-  // The versus screen over the default screen.
-  engine::Ref<MatchLoadingScreen> m_MatchLoadingScreen;
 
   void TurnOnScreen(bool splash) override;
   void TurnOffScreen() override;
@@ -62,9 +54,6 @@ class LoadingScreenManager : public engine::Component,
   void SetLoadingText(const std::string& text, bool flag) override;
   bool IsLoadingScreenActive() const;
   void CancelUpdateGPUMsg() override;
-  // While a fight's scene loads: the versus screen of its two sides over
-  // the screen, until the screen turns off.
-  void ShowMatchLoading(const Raid::MatchData& match);
 
   // The shell's loading screen. Shown before this component runs (the
   // start-up's first step comes while the root object goes live), it turns

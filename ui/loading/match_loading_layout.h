@@ -1,7 +1,7 @@
-// The versus screen's layout: over the loading screen's default face, the
-// local side on the left and the opponent on the right, each with its
-// avatar, name, trophies and three framed hero pictures, and "VS" between
-// them; hidden until a fight's scene starts loading.
+// The versus screen's layout: the local side on the left and the opponent
+// on the right, each with its avatar, name, trophies and three framed hero
+// pictures, and "VS" between them; built hidden. Nothing in the game builds
+// it yet: a fight starts behind the general loading screen.
 #pragma once
 
 namespace engine {

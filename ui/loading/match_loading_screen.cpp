@@ -55,29 +55,15 @@ void MatchLoadingScreen::Refresh() {
   const std::string trophyIcon = m_IsEventMatch ? "<sprite name=trophy_event_icon>" : "<sprite name=trophy_icon>";
   const Side local{m_PlayerName, m_PlayerAvatar, m_PlayerTrophies, m_PlayerHeroes, m_PlayerFrames};
   const Side enemy{m_EnemyName, m_EnemyAvatar, m_EnemyTrophies, m_EnemyHeroes, m_EnemyFrames};
-  const Raid::PlayerInfo& localInfo = firstIsLocal ? m_Player1Info : m_Player2Info;
-  const Raid::PlayerInfo& enemyInfo = firstIsLocal ? m_Player2Info : m_Player1Info;
-  const std::string localHeroes = FillSide(
-      local, localInfo, firstIsLocal ? m_HeroLineUp.m_HeroesPlayer1 : m_HeroLineUp.m_HeroesPlayer2, trophyIcon);
-  const std::string enemyHeroes = FillSide(
-      enemy, enemyInfo, firstIsLocal ? m_HeroLineUp.m_HeroesPlayer2 : m_HeroLineUp.m_HeroesPlayer1, trophyIcon);
-  const auto shownName = [](const engine::Ref<engine::Label>& label) {
-    const engine::Label* shown = label.Get();
-    return shown != nullptr ? shown->VisibleText() : std::string();
-  };
-  GetEngine().GetJournal().Info(kChannel, "versus",
-                                {{"player", shownName(m_PlayerName)},
-                                 {"trophies", std::to_string(localInfo.m_ELO)},
-                                 {"heroes", localHeroes},
-                                 {"opponent", shownName(m_EnemyName)},
-                                 {"trophies", std::to_string(enemyInfo.m_ELO)},
-                                 {"heroes", enemyHeroes}});
+  FillSide(local, firstIsLocal ? m_Player1Info : m_Player2Info,
+           firstIsLocal ? m_HeroLineUp.m_HeroesPlayer1 : m_HeroLineUp.m_HeroesPlayer2, trophyIcon);
+  FillSide(enemy, firstIsLocal ? m_Player2Info : m_Player1Info,
+           firstIsLocal ? m_HeroLineUp.m_HeroesPlayer2 : m_HeroLineUp.m_HeroesPlayer1, trophyIcon);
 }
 
-std::string MatchLoadingScreen::FillSide(const Side& side, const Raid::PlayerInfo& info,
-                                         const std::optional<std::vector<Raid::HeroLineUp::HeroConfig>>& heroes,
-                                         const std::string& trophyIcon) {
-  std::string shownIds;
+void MatchLoadingScreen::FillSide(const Side& side, const Raid::PlayerInfo& info,
+                                  const std::optional<std::vector<Raid::HeroLineUp::HeroConfig>>& heroes,
+                                  const std::string& trophyIcon) {
   engine::Journal& journal = GetEngine().GetJournal();
   const GameDataLookup& data = GameUtils::GameData();
   SetText(side.name, GameUtils::GetPlayerDisplayName(info.m_Id.value_or(std::string()),
@@ -103,7 +89,6 @@ std::string MatchLoadingScreen::FillSide(const Side& side, const Raid::PlayerInf
         SetSprite(side.heroes[i], hero.m_Image);
         SetSprite(side.frames[i], GetFrameForElement(hero.m_Element));
         shown = true;
-        shownIds += (shownIds.empty() ? "" : ",") + id;
       } catch (const std::exception&) {
         journal.Warning(kChannel, "Unknown hero " + id + " on the versus screen");
       }
@@ -111,7 +96,6 @@ std::string MatchLoadingScreen::FillSide(const Side& side, const Raid::PlayerInf
     SetShown(side.heroes[i], shown);
     if (i < side.frames.size()) SetShown(side.frames[i], shown);
   }
-  return shownIds;
 }
 
 }  // namespace ui

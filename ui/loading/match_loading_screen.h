@@ -3,8 +3,6 @@
 // element. The signed-in player's side is the local one. It fills as many
 // hero slots as the pictures, the line-up and the frames all have, hides the
 // spare pictures and skips (with a log line) a hero id it does not know.
-// What it shows is journalled on "ui.loading":
-//   versus player=NAME trophies=N heroes=ID,... opponent=NAME trophies=N heroes=ID,...
 #pragma once
 
 #include <optional>
@@ -52,10 +50,8 @@ class MatchLoadingScreen : public engine::Component {
     const std::vector<engine::Ref<engine::Image>>& heroes;
     const std::vector<engine::Ref<engine::Image>>& frames;
   };
-  // The ids of the heroes it shows, comma-separated.
-  std::string FillSide(const Side& side, const Raid::PlayerInfo& info,
-                       const std::optional<std::vector<Raid::HeroLineUp::HeroConfig>>& heroes,
-                       const std::string& trophyIcon);
+  void FillSide(const Side& side, const Raid::PlayerInfo& info,
+                const std::optional<std::vector<Raid::HeroLineUp::HeroConfig>>& heroes, const std::string& trophyIcon);
 
   Raid::PlayerInfo m_Player1Info;
   Raid::PlayerInfo m_Player2Info;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
+
+#include "core/progress/progress_fill.h"
 
 namespace menus::road {
 
@@ -49,27 +52,19 @@ float NormalisedScroll(float x, float viewportWidth, float contentWidth) {
 
 float TrackBarFill(std::int32_t value, const std::vector<std::int32_t>& slotValues, const TrackGeometry& track,
                    float endOffset, float startMargin, bool firstArena) {
-  if (slotValues.empty() || value >= slotValues.back()) return 1.0f;
-  const float n = static_cast<float>(slotValues.size());
-  const float total = n * track.slotWidth + (n - 1.0f) * track.spacing + endOffset + startMargin + track.leftPadding +
-                      track.rightPadding;
-  if (total <= 0.0f) return 0.0f;
-  const float v = static_cast<float>(value);
-  if (value < slotValues.front()) {
-    if (!firstArena || value == 0 || slotValues.front() == 0) return 0.0f;
-    return (startMargin + (track.slotWidth / 2.0f + track.leftPadding) * (v / static_cast<float>(slotValues.front()))) /
-           total;
-  }
-  float p = track.slotWidth / 2.0f + startMargin + track.leftPadding;
-  for (std::size_t k = 1; k < slotValues.size(); ++k) {
-    if (value < slotValues[k]) {
-      const float span = static_cast<float>(slotValues[k] - slotValues[k - 1]);
-      p += track.Pitch() * (v - static_cast<float>(slotValues[k - 1])) / span;
-      break;
-    }
-    p += track.Pitch();
-  }
-  return p / total;
+  if (slotValues.empty()) return 1.0f;
+  // The road's bar is the shared segmented fill: the start margin and the
+  // left padding lead up to the first slot, the end offset and the right
+  // padding run past the last.
+  const GameUtils::ProgressTrack fill{.slotWidth = track.slotWidth,
+                                      .marginA = endOffset,
+                                      .startOffset = startMargin,
+                                      .spacing = track.spacing,
+                                      .firstOffset = track.leftPadding,
+                                      .marginB = track.rightPadding,
+                                      .fillBeforeFirst = firstArena};
+  const std::vector<float> thresholds(slotValues.begin(), slotValues.end());
+  return GameUtils::ProgressFillAmount(static_cast<float>(value), thresholds, fill);
 }
 
 ChestTier QuillmarChestTier(std::int32_t seasonBest, std::int32_t quillmarElo, std::int32_t step) {

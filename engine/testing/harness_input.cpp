@@ -1,5 +1,6 @@
 // The harness's input methods: device events for the next input step, and
-// gestures that step frames themselves.
+// gestures that step frames themselves. Only tests press through the
+// harness, so they live in the engine's testing room.
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "engine/input/ui_input.h"

@@ -1,4 +1,4 @@
-#include "platform/http/fake_http.h"
+#include "platform/testing/fake_http.h"
 
 #include <string>
 

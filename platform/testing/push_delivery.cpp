@@ -1,3 +1,5 @@
+// The push stand-in's deliveries, which tests make in place of a phone's
+// messaging service; the headless client has none to make them.
 #include "platform/tracking/fake_push_messaging.h"
 
 #include "engine/core/engine.h"

@@ -1,0 +1,73 @@
+// The gameplay scene's own bindings: the fight screen's debug stage skip
+// runs the playback's skip, Auto and the screen's Next stage call do
+// nothing, and the screen's set-up hides the debug buttons.
+#include "fight/scene/gameplay_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "engine/testing/the.h"
+#include "engine/ui/button.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_screen_layout.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/playback/visualization_manager.h"
+
+namespace {
+
+using engine::testing::The;
+using C = fight::RaidScreenControls;
+
+struct GameplayScene : ::testing::Test {
+  void SetUp() override {
+    engine::Scene& scene = h->GetScenes().CreateEmpty("Gameplay");
+    fight::BuildGameplayLogic(scene);
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+      engine::Object& root = scene.Root(i);
+      if (root.Name() == "RaidUI") screen = root.Get<RaidUIManager>();
+      if (root.Name() == "GameManager") {
+        playback = root.Get<VisualizationManager>();
+        game = root.Get<GameManager>();
+      }
+    }
+  }
+  // A press of the debug button `id`, as its click event runs it.
+  void Press(const char* id) {
+    engine::Object& debug = The(The(screen).m_ContainerDebugButtons);
+    The(The(debug.FindChild(id), id).Get<engine::Button>(), id).OnClick().Invoke();
+  }
+
+  engine::Harness h;
+  RaidUIManager* screen = nullptr;
+  VisualizationManager* playback = nullptr;
+  GameManager* game = nullptr;
+};
+
+TEST_F(GameplayScene, TheStageSkipRunsThePlaybacksSkipAndAutoDoesNothing) {
+  ASSERT_NE(game, nullptr);
+  The(playback).m_PlaySpeed = VisualizationManager::BASE_SPEED;
+  game->m_Autoplay = false;
+  Press(C::kAutoButton);
+  EXPECT_FALSE(game->m_Autoplay);
+  EXPECT_FALSE(playback->m_SkippingStage);
+
+  Press(C::kNextStageButton);
+  EXPECT_TRUE(playback->m_SkippingStage);
+  EXPECT_TRUE(playback->m_DebugNoVisuals);
+  EXPECT_FLOAT_EQ(playback->m_PlaySpeed, 10.0f);
+  EXPECT_FALSE(game->m_Autoplay);
+}
+
+TEST_F(GameplayScene, TheScreensSetUpHidesTheDebugButtons) {
+  engine::Object& debug = The(The(screen).m_ContainerDebugButtons);
+  debug.SetActive(true);
+  screen->Setup();
+  EXPECT_FALSE(debug.ActiveSelf());
+}
+
+}  // namespace
