@@ -451,7 +451,9 @@ void TestBackend::Respond(LoggedRequest& logged, const ScriptedReply& reply, htt
       });
       break;
   }
-  logged.status = reply.status;
+  // No status went out when the connection ended instead of the answer.
+  const bool unanswered = reply.transport == AnswerTransport::kNothing || reply.transport == AnswerTransport::kReset;
+  logged.status = unanswered ? 0 : reply.status;
   logged.code = reply.code;
   if (logged.body.size() > kLoggedBodyBytes) {
     logged.body.resize(kLoggedBodyBytes);

@@ -303,6 +303,7 @@ TEST(TestBackend, AScriptedAnswerBreaksOnItsWayAsAskedAndTheListenerAnswersOn) {
     const Drained drained = Drain(*backend, "GET /api/users/self HTTP/1.1\r\nHost: x\r\n\r\n", 400);
     EXPECT_EQ(drained.ended, c.ended) << drained.text;
     EXPECT_EQ(drained.reset, c.reset);
+    EXPECT_EQ(backend->Requests().back().status, c.arrived.empty() ? 0 : 200);
     for (const std::string& text : c.arrived) EXPECT_NE(drained.text.find(text), std::string::npos) << drained.text;
     for (const std::string& text : c.missing) EXPECT_EQ(drained.text.find(text), std::string::npos) << drained.text;
     auto client = ClientOf(*backend, BackendService::Validator);
