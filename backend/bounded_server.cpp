@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "backend/growing_pool.h"
@@ -21,6 +22,7 @@ namespace {
 using Clock = BoundedServer::Clock;
 
 thread_local bool closeAfterAnswer = false;
+thread_local std::optional<BoundedServer::Ending> withoutAnswer;
 
 // Milliseconds of `duration`, at least 0, at most `cap`.
 int Milliseconds(Clock::duration duration, int cap) {
@@ -83,7 +85,7 @@ class DeadlineStream final : public httplib::Stream {
     return Take(ptr, size);
   }
   ssize_t write(const char* ptr, size_t size) override {
-    if (!is_writable()) return -1;
+    if (withoutAnswer || !is_writable()) return -1;
     ssize_t sent = 0;
     do {
       sent = ::send(sock_, ptr, size, MSG_NOSIGNAL);
@@ -140,6 +142,8 @@ void Linger(socket_t sock) {
 
 void BoundedServer::CloseAfterAnswer() { closeAfterAnswer = true; }
 
+void BoundedServer::EndWithoutAnswer(Ending ending) { withoutAnswer = ending; }
+
 bool BoundedServer::WaitForNextRequest(socket_t sock) const {
   // In short steps, so that a stopping server is not kept waiting.
   constexpr int kStepMs = 50;
@@ -170,15 +174,23 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
     }
     DeadlineStream stream(sock, start + readDeadline_, readTimeoutMs, writeTimeoutMs);
     closeAfterAnswer = false;
+    withoutAnswer.reset();
     bool closed = false;
     ok = process_request(stream, left == 1, closed, nullptr);
     // A request that did not arrive whole ends its connection: what follows
     // is no request.
-    if (!ok || closed || closeAfterAnswer || stream.TimedOut()) break;
+    if (!ok || closed || closeAfterAnswer || withoutAnswer || stream.TimedOut()) break;
   }
-  if (closeAfterAnswer) Linger(sock);
+  if (withoutAnswer == Ending::kReset) {
+    // Closed at once with nothing lingering: the peer gets a reset.
+    const linger abrupt{1, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  } else {
+    if (closeAfterAnswer) Linger(sock);
+    ::shutdown(sock, SHUT_RDWR);
+  }
   closeAfterAnswer = false;
-  ::shutdown(sock, SHUT_RDWR);
+  withoutAnswer.reset();
   ::close(sock);
   return ok;
 }

@@ -10,6 +10,8 @@
 // that its connection be closed after its answer (`CloseAfterAnswer`), when
 // it leaves a body unread: what the peer still sends is then dropped for a
 // second, so that the peer reads the answer before the connection ends.
+// Or it may ask that no byte of its answer be sent and the connection end,
+// closed or reset (`EndWithoutAnswer`), to play a server that breaks.
 // Keep-alive, the time-outs and the routing are the library's.
 #pragma once
 
@@ -28,6 +30,10 @@ class BoundedServer : public httplib::Server {
   // The connection of the request being answered on this thread closes once
   // the answer is written.
   static void CloseAfterAnswer();
+  // The answer being made on this thread is never sent: its connection is
+  // closed, or reset, instead.
+  enum class Ending { kClose, kReset };
+  static void EndWithoutAnswer(Ending ending);
 
  private:
   bool process_and_close_socket(socket_t sock) override;

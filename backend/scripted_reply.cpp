@@ -15,6 +15,13 @@ ScriptedReply EnvelopeReply(BackendResponseCode code, nlohmann::json payload, nl
   return reply;
 }
 
+ScriptedReply Broken(AnswerTransport transport, std::string body = {}) {
+  ScriptedReply reply;
+  reply.body = std::move(body);
+  reply.transport = transport;
+  return reply;
+}
+
 }  // namespace
 
 ScriptedReply ScriptedReply::Success(nlohmann::json payload) {
@@ -68,6 +75,14 @@ ScriptedReply ScriptedReply::NotJson(std::string text) {
 }
 
 ScriptedReply ScriptedReply::Empty() { return ScriptedReply{}; }
+
+ScriptedReply ScriptedReply::NoAnswer() { return Broken(AnswerTransport::kNothing); }
+
+ScriptedReply ScriptedReply::Reset() { return Broken(AnswerTransport::kReset); }
+
+ScriptedReply ScriptedReply::CutShort(std::string body) { return Broken(AnswerTransport::kCutShort, std::move(body)); }
+
+ScriptedReply ScriptedReply::EndlessChunks() { return Broken(AnswerTransport::kEndless); }
 
 ScriptedReply&& ScriptedReply::After(std::int64_t milliseconds) && {
   delayMs = milliseconds;

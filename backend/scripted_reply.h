@@ -1,7 +1,9 @@
 // How the local backend answers a scripted request: an HTTP error
 // status, a 200 that is not JSON or is empty, an envelope with a backend code
 // and its detail, a payload, an identity answer; any of them after a delay,
-// and with cloud documents written as the backend would write them.
+// and with cloud documents written as the backend would write them. Or an
+// answer the connection breaks: none at all, a reset, a body cut short of
+// its announced length, chunks that never end.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +25,24 @@ struct CloudWrite {
   bool merge = false;
 };
 
+// How the answer travels: whole, or broken on its way.
+enum class AnswerTransport {
+  kWhole,
+  // The connection ends before a byte of the answer.
+  kNothing,
+  // The connection is reset before a byte of the answer.
+  kReset,
+  // The headers announce the whole body; half of it comes, then the
+  // connection ends.
+  kCutShort,
+  // A chunked body whose chunks keep coming, a few bytes at a time, until
+  // the peer goes or the backend stops.
+  kEndless,
+};
+
 struct ScriptedReply {
   int status = 200;
+  AnswerTransport transport = AnswerTransport::kWhole;
   // The body as sent; empty sends an empty body.
   std::string body;
   std::string contentType = "application/json";
@@ -54,6 +72,12 @@ struct ScriptedReply {
   static ScriptedReply HttpStatus(int status);
   static ScriptedReply NotJson(std::string text = "<html>not json</html>");
   static ScriptedReply Empty();
+  // The connection ends, or is reset, instead of the answer.
+  static ScriptedReply NoAnswer();
+  static ScriptedReply Reset();
+  // `body` announced whole, half of it sent.
+  static ScriptedReply CutShort(std::string body);
+  static ScriptedReply EndlessChunks();
 
   ScriptedReply&& After(std::int64_t milliseconds) &&;
   ScriptedReply&& Writing(CloudWrite write) &&;

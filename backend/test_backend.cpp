@@ -9,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -422,8 +423,37 @@ void TestBackend::Answer(BackendService service, const httplib::Request& request
 
 void TestBackend::Respond(LoggedRequest& logged, const ScriptedReply& reply, httplib::Response& response) {
   response.status = reply.status;
-  if (!reply.body.empty()) response.set_content(reply.body, reply.contentType.c_str());
-  logged.status = reply.status;
+  switch (reply.transport) {
+    case AnswerTransport::kWhole:
+      if (!reply.body.empty()) response.set_content(reply.body, reply.contentType.c_str());
+      break;
+    case AnswerTransport::kNothing:
+      BoundedServer::EndWithoutAnswer(BoundedServer::Ending::kClose);
+      break;
+    case AnswerTransport::kReset:
+      BoundedServer::EndWithoutAnswer(BoundedServer::Ending::kReset);
+      break;
+    case AnswerTransport::kCutShort:
+      response.set_content_provider(
+          reply.body.size(), reply.contentType.c_str(),
+          [half = reply.body.substr(0, reply.body.size() / 2)](std::size_t, std::size_t, httplib::DataSink& sink) {
+            if (!half.empty()) sink.write(half.data(), half.size());
+            // The rest never comes: the library ends the connection.
+            return false;
+          });
+      break;
+    case AnswerTransport::kEndless:
+      response.set_chunked_content_provider(reply.contentType.c_str(), [this](std::size_t, httplib::DataSink& sink) {
+        constexpr std::string_view kPiece = "[0,";
+        if (!sink.write(kPiece.data(), kPiece.size())) return false;
+        std::unique_lock lock(mutex_);
+        return !stopped_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; });
+      });
+      break;
+  }
+  // No status went out when the connection ended instead of the answer.
+  const bool unanswered = reply.transport == AnswerTransport::kNothing || reply.transport == AnswerTransport::kReset;
+  logged.status = unanswered ? 0 : reply.status;
   logged.code = reply.code;
   if (logged.body.size() > kLoggedBodyBytes) {
     logged.body.resize(kLoggedBodyBytes);

@@ -11,9 +11,10 @@
 // reading there and closes the connection), and a request that does not
 // arrive whole within kRequestDeadline (so a slow sender holds a worker at
 // most that long); and writes the cloud documents a reply carries into the
-// FakeCloud it was given. Closing
-// a listener makes its port refuse connections. Destroying it closes every
-// listener and joins its threads; requests still waiting out a delay are
+// FakeCloud it was given. A scripted answer may also break on its way (none,
+// a reset, a body cut short, chunks without end). Closing a listener makes
+// its port refuse connections. Destroying it closes every listener and joins
+// its threads; requests still waiting out a delay, and endless answers, are
 // let go at once. A stand-in: no game rule lives here.
 #pragma once
 

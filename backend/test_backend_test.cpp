@@ -4,14 +4,14 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +21,7 @@
 
 #include "backend/envelopes.h"
 #include "platform/cloud/fake_cloud.h"
+#include "platform/testing/slow_senders.h"
 
 namespace local_backend {
 namespace {
@@ -201,17 +202,28 @@ TEST(TestBackend, BodiesAndTheLogAreBounded) {
   EXPECT_EQ(kept.back().target, "/api/public/time?n=" + std::to_string(kSent - 1));
 }
 
-// Sends `request` on a new connection and reads what comes back until its
-// status line is in, the listener closes it or `seconds` pass.
-std::string Exchange(const TestBackend& backend, const std::string& request, int seconds = 5) {
+// A new connection to the validator's listener carrying `request`; -1 when
+// it cannot be opened or sent.
+int Sent(const TestBackend& backend, const std::string& request) {
   const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<std::uint16_t>(backend.Port(BackendService::Validator)));
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  std::string answer;
   if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
       ::send(sock, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    return sock;
+  }
+  ::close(sock);
+  return -1;
+}
+
+// Sends `request` on a new connection and reads what comes back until its
+// status line is in, the listener closes it or `seconds` pass.
+std::string Exchange(const TestBackend& backend, const std::string& request, int seconds = 5) {
+  const int sock = Sent(backend, request);
+  std::string answer;
+  if (sock >= 0) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     char buffer[4096];
     while (std::chrono::steady_clock::now() < end) {
@@ -225,6 +237,94 @@ std::string Exchange(const TestBackend& backend, const std::string& request, int
   }
   ::close(sock);
   return answer;
+}
+
+// What a listener sent back on one connection, read until it ended it or
+// `waitMs` passed.
+struct Drained {
+  std::string text;
+  bool reset = false;
+  bool ended = false;
+};
+
+Drained Drain(const TestBackend& backend, const std::string& request, int waitMs) {
+  const int sock = Sent(backend, request);
+  Drained drained;
+  if (sock >= 0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    char buffer[4096];
+    while (!drained.ended && std::chrono::steady_clock::now() < end) {
+      pollfd entry{sock, POLLIN, 0};
+      if (::poll(&entry, 1, 20) <= 0) continue;
+      const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
+      if (got > 0) {
+        drained.text.append(buffer, static_cast<std::size_t>(got));
+      } else {
+        drained.ended = true;
+        drained.reset = got < 0 && errno == ECONNRESET;
+      }
+    }
+  }
+  ::close(sock);
+  return drained;
+}
+
+TEST(TestBackend, AScriptedAnswerBreaksOnItsWayAsAskedAndTheListenerAnswersOn) {
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    // Within the wait: whether the connection ends, by a reset, and what
+    // arrived before.
+    bool ended;
+    bool reset;
+    std::vector<std::string> arrived;
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {"no answer", ScriptedReply::NoAnswer(), true, false, {}, {"HTTP/1.1"}},
+      {"a reset", ScriptedReply::Reset(), true, true, {}, {"HTTP/1.1"}},
+      {"a body cut short",
+       ScriptedReply::CutShort("0123456789"),
+       true,
+       false,
+       {"HTTP/1.1 200", "Content-Length: 10\r\n", "\r\n\r\n01234"},
+       {"56789"}},
+      {"chunks without end",
+       ScriptedReply::EndlessChunks(),
+       false,
+       false,
+       {"HTTP/1.1 200", "Transfer-Encoding: chunked", "3\r\n[0,\r\n3\r\n[0,\r\n3\r\n[0,"},
+       {"\r\n0\r\n\r\n"}},
+  };
+  auto backend = std::make_unique<TestBackend>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend->Once("GET", "users/self", c.reply);
+    const Drained drained = Drain(*backend, "GET /api/users/self HTTP/1.1\r\nHost: x\r\n\r\n", 400);
+    EXPECT_EQ(drained.ended, c.ended) << drained.text;
+    EXPECT_EQ(drained.reset, c.reset);
+    EXPECT_EQ(backend->Requests().back().status, c.arrived.empty() ? 0 : 200);
+    for (const std::string& text : c.arrived) EXPECT_NE(drained.text.find(text), std::string::npos) << drained.text;
+    for (const std::string& text : c.missing) EXPECT_EQ(drained.text.find(text), std::string::npos) << drained.text;
+    auto client = ClientOf(*backend, BackendService::Validator);
+    const auto time = client.Get("/api/public/time");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->status, 200);
+  }
+  // An endless answer still going is let go when the backend stops.
+  backend->Always("GET", "users/self", ScriptedReply::EndlessChunks());
+  backend->ClearRequests();
+  std::thread reading([&backend] { (void)Drain(*backend, "GET /api/users/self HTTP/1.1\r\nHost: x\r\n\r\n", 20000); });
+  const auto asked = std::chrono::steady_clock::now();
+  while (backend->RequestsTo("users/self").empty() &&
+         std::chrono::steady_clock::now() - asked < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(backend->RequestsTo("users/self").size(), 1u);
+  const auto stopping = std::chrono::steady_clock::now();
+  backend.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(2));
+  reading.join();
 }
 
 TEST(TestBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
@@ -284,65 +384,22 @@ TEST(TestBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
   }
 }
 
-// Raises the soft limit of open files to `needed` for as long as it lives;
-// false when the hard limit is lower.
-class FileLimit {
- public:
-  explicit FileLimit(rlim_t needed) {
-    ::getrlimit(RLIMIT_NOFILE, &kept_);
-    if (kept_.rlim_cur >= needed) {
-      enough_ = true;
-      return;
-    }
-    rlimit raised = kept_;
-    raised.rlim_cur = needed;
-    enough_ = needed <= kept_.rlim_max && ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
-  }
-  ~FileLimit() { ::setrlimit(RLIMIT_NOFILE, &kept_); }
-  bool Enough() const { return enough_; }
-
- private:
-  rlimit kept_{};
-  bool enough_ = false;
-};
-
 TEST(TestBackend, AThousandSlowSendersDelayNoAnswerPastTheRequestDeadline) {
   constexpr int kSenders = 1000;
   // A sender's socket here and its connection in the backend, and room for
   // the rest of the test binary.
-  const FileLimit files(2 * kSenders + 512);
+  const platform::test_support::FileLimit files(2 * kSenders + 512);
   if (!files.Enough()) GTEST_SKIP() << "the open-file limit is below " << 2 * kSenders + 512;
   TestBackend backend;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(backend.Port(BackendService::Validator)));
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  std::vector<int> senders;
-  for (int i = 0; i < kSenders; ++i) {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(sock, 0);
-    senders.push_back(sock);
-    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const std::string line = "GET /api/public/time HTTP/1.1\r\n";
-    ::send(sock, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-  }
-  // Each sends one more header line a second, never the end of its headers.
-  std::atomic<bool> stop = false;
-  std::thread slow([&] {
-    const std::string line = "X-Slow: 1\r\n";
-    while (!stop) {
-      for (const int sock : senders) ::send(sock, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-      for (int i = 0; i < 10 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  });
+  std::optional<platform::test_support::SlowSenders> senders;
+  senders.emplace(backend.Port(BackendService::Validator), kSenders);
+  ASSERT_EQ(senders->Opened(), kSenders);
   auto client = ClientOf(backend, BackendService::Validator);
   client.set_read_timeout(10);
   const auto asked = std::chrono::steady_clock::now();
   const auto time = client.Get("/api/public/time");
   const auto waited = std::chrono::steady_clock::now() - asked;
-  stop = true;
-  slow.join();
-  for (const int sock : senders) ::close(sock);
+  senders.reset();
   ASSERT_TRUE(time) << httplib::to_string(time.error());
   EXPECT_EQ(time->status, 200);
   EXPECT_LT(waited, TestBackend::kRequestDeadline + std::chrono::seconds(1));

@@ -3,8 +3,10 @@
 // purchase takes its price and grants its item, the guild search lists the
 // sample guilds, and a reward of the road is claimed, each answered by the
 // backend and kept in the player's document there. And as another process
-// meets it while the client runs: a body past the bound is refused, and a
-// queue without the player's token changes nothing of the player's match.
+// meets it while the client runs: a body past the bound is refused, a
+// queue without the player's token changes nothing of the player's match,
+// and a thousand slow senders delay neither its clock nor the player's
+// log-in.
 #include <httplib.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/testing/slow_senders.h"
 #include "platform/testing/temp_dir.h"
 #include "tools/client/client_run_fixture.h"
 
@@ -254,6 +257,61 @@ TEST_F(EmbeddedBackendUnderFire, AQueueWithoutTheTokenDuringAnArenaMatchIsRefuse
   EXPECT_GT(roundsAfter, roundsBefore) << "the queue came during the match";
   ASSERT_EQ(alone.size(), 2u);
   EXPECT_EQ(interrupted, alone);
+}
+
+TEST_F(EmbeddedBackendUnderFire, AThousandSlowSendersDelayNeitherTheTimeNorTheClientsOwnLogIn) {
+  constexpr int kSenders = 1000;
+  // A sender's socket and its connection in the backend, both in this
+  // process, and room for the client.
+  const platform::test_support::FileLimit files(2 * kSenders + 1024);
+  if (!files.Enough()) GTEST_SKIP() << "the open-file limit is below " << 2 * kSenders + 1024;
+  const platform::test_support::TempDir folder;
+  const std::filesystem::path script = folder.Path() / "log_in.txt";
+  // The guest's log-in starts once the senders hold the listener.
+  std::ofstream(script) << "wait 2\ntap GuestButton\nuntil menus: loaded 60\nwait 1\n";
+  const std::vector<std::string> arguments = {
+      "--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input", script.string(),
+      "--timeout",  "120"};
+  cloud_ = nullptr;
+  RunBeside client([this, arguments] { return Client(arguments); });
+  local_backend::TestBackend* backend = Listening();
+  ASSERT_NE(backend, nullptr);
+  const int port = backend->Port(local_backend::BackendService::Validator);
+  std::optional<platform::test_support::SlowSenders> senders;
+  senders.emplace(port, kSenders);
+  EXPECT_EQ(senders->Opened(), kSenders);
+  const std::size_t before = backend->Requests().size();
+  // Asked again and again while the client logs in, beside the senders.
+  std::chrono::steady_clock::duration longest{};
+  int asked = 0;
+  int answered = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (std::chrono::steady_clock::now() < end) {
+    httplib::Client probe("127.0.0.1", port);
+    probe.set_read_timeout(10);
+    const auto sent = std::chrono::steady_clock::now();
+    const auto time = probe.Get("/api/public/time");
+    longest = std::max(longest, std::chrono::steady_clock::now() - sent);
+    ++asked;
+    if (time && time->status == 200) ++answered;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  const int reopened = senders->Reopened();
+  // The client's own requests the validator took while the senders held it.
+  std::size_t clientsOwn = 0;
+  const std::vector<local_backend::LoggedRequest> taken = backend->Requests();
+  for (std::size_t i = before; i < taken.size(); ++i) {
+    clientsOwn += taken[i].listener == local_backend::BackendService::Validator && taken[i].Route() != "public/time";
+  }
+  senders.reset();
+  const ClientRun run = client.Join();
+  EXPECT_EQ(answered, asked);
+  EXPECT_LT(longest, local_backend::TestBackend::kRequestDeadline + std::chrono::seconds(1));
+  EXPECT_GE(reopened, kSenders) << "the senders kept the listener busy past their first deadline";
+  EXPECT_GT(clientsOwn, 0u) << "the log-in went on under the senders";
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("menus: loaded "), std::string::npos) << run.out;
+  for (const std::string& line : run.Lines()) EXPECT_EQ(line.find(" error"), std::string::npos) << line;
 }
 
 }  // namespace
