@@ -6,12 +6,13 @@
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/guilds/guild_member_slot_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_texts.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/guild_api.h"
@@ -69,8 +70,8 @@ void GuildDisplayHandler::Setup(const Model::GuildData* guild) {
   ui::kit::SetShown(m_ContainerGuildMembers, false);
   ui::kit::SetShown(m_ErrorLoading, false);
   ui::kit::SetShown(m_LoadingSpinner, true);
-  net::GuildApi::GetMembers(*guild->m_Id, engine::WhileAlive(*this, &GuildDisplayHandler::OnMembersReceived),
-                            engine::WhileAlive(*this, &GuildDisplayHandler::OnMembersFailed));
+  engine::StartTask(
+      *this, guilds::Answer(this, net::GuildApi::GetMembers(*guild->m_Id), &GuildDisplayHandler::OnMembersReceived));
 }
 
 void GuildDisplayHandler::UpdateActionButton(const Model::GuildData& guild) {
@@ -81,13 +82,15 @@ void GuildDisplayHandler::UpdateActionButton(const Model::GuildData& guild) {
   ui::kit::SetInteractable(m_GuildActionButton, texts.interactable);
 }
 
-void GuildDisplayHandler::OnMembersReceived(const Model::VornResponse<Model::GuildMembersResponse>* reply) {
+void GuildDisplayHandler::OnMembersReceived(
+    const net::BackendReply<Model::VornResponse<Model::GuildMembersResponse>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnMembersFailed(code);
     return;
   }
-  FillMemberSlots(reply->payload->members.value_or(std::vector<Model::GuildMemberResponse>{}));
+  FillMemberSlots(payload->members.value_or(std::vector<Model::GuildMemberResponse>{}));
   ui::kit::SetShown(m_LoadingSpinner, false);
   ui::kit::SetShown(m_ContainerGuildMembers, true);
 }

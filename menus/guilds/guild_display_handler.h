@@ -20,6 +20,11 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildMemberSlotHandler;
@@ -51,7 +56,7 @@ class GuildDisplayHandler : public engine::Component {
   // Nothing without a guild.
   void Setup(const Model::GuildData* guild);
   void UpdateActionButton(const Model::GuildData& guild);
-  void OnMembersReceived(const Model::VornResponse<Model::GuildMembersResponse>* reply);
+  void OnMembersReceived(const net::BackendReply<Model::VornResponse<Model::GuildMembersResponse>>& reply);
   void OnMembersFailed(BackendResponseCode code);
   void FillMemberSlots(std::vector<Model::GuildMemberResponse> members);
 };

@@ -1,13 +1,14 @@
 #include "menus/guilds/guild_home_handler.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/badges/todo_type.h"
 #include "menus/guilds/guild_display_handler.h"
 #include "menus/guilds/guild_member_list_handler.h"
 #include "menus/guilds/guild_panel_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_settings_handler.h"
 #include "menus/guilds/guild_texts.h"
 #include "model/player/player_data.h"
@@ -30,21 +31,22 @@ GuildHomeHandler* GuildHomeHandler::Current() {
 }
 
 void GuildHomeHandler::Setup() {
+  // Shown before the load starts: the load is a task of this screen.
+  GetObject().SetActive(true);
   if (!m_DisplayUserGuild) {
-    net::GuildApi::GetGuild(engine::WhileAlive(*this, &GuildHomeHandler::OnUserGuildReceived),
-                            engine::WhileAlive(*this, &GuildHomeHandler::ServerResponseFailed));
+    engine::StartTask(*this, guilds::Answer(this, net::GuildApi::GetGuild(), &GuildHomeHandler::OnUserGuildReceived));
   }
   ShowSection(Section::HOME);
-  GetObject().SetActive(true);
 }
 
-void GuildHomeHandler::OnUserGuildReceived(const Model::VornResponse<Model::GuildData>* reply) {
+void GuildHomeHandler::OnUserGuildReceived(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     ServerResponseFailed(code);
     return;
   }
-  m_DisplayUserGuild = *reply->payload;
+  m_DisplayUserGuild = *payload;
   ToDoHandler::Refresh(ToDoType::GUILD);
   ShowSection(Section::HOME);
 }

@@ -17,6 +17,11 @@ class Button;
 class Object;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildDisplayHandler;
@@ -54,7 +59,7 @@ class GuildHomeHandler : public engine::Component {
   // Replaces the displayed guild by `guild` when it is the same guild.
   bool GuildRequestResolved(const Model::GuildData& guild);
   void InvalidateData();
-  void OnUserGuildReceived(const Model::VornResponse<Model::GuildData>* reply);
+  void OnUserGuildReceived(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply);
   void ServerResponseFailed(BackendResponseCode code);
   // True from HOME only; the other sections step back to HOME.
   bool OnClose();

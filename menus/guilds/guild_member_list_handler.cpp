@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "core/text/translation.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/guilds/guild_member_slot_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_texts.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/guild_api.h"
@@ -31,19 +32,20 @@ GuildMemberListHandler::GuildMemberListHandler() {
 }
 
 void GuildMemberListHandler::Setup(const Model::GuildData& guild) {
+  // Shown before the rows load: the load is a task of this screen.
+  GetObject().SetActive(true);
   ui::kit::SetText(m_TextTotalMembersAmount, guilds::Fraction(guild.m_MemberAmount, guilds::kMaxMembers));
   SetupSlots(guild.m_Id.value_or(""));
   m_SelectedMember.reset();
   SetActionsInteractable(true);
   ui::kit::SetShown(m_EditMemberContainer, false);
-  GetObject().SetActive(true);
 }
 
 void GuildMemberListHandler::SetupSlots(const std::string& guildId) {
   if (!m_MembersResponse || m_MembersResponse->guildId != guildId) {
     HideRows();
-    net::GuildApi::GetMembers(guildId, engine::WhileAlive(*this, &GuildMemberListHandler::OnMembersReceived),
-                              engine::WhileAlive(*this, &GuildMemberListHandler::OnMembersFailed));
+    engine::StartTask(
+        *this, guilds::Answer(this, net::GuildApi::GetMembers(guildId), &GuildMemberListHandler::OnMembersReceived));
     return;
   }
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -71,19 +73,21 @@ void GuildMemberListHandler::SetActionsInteractable(bool interactable) {
   ui::kit::SetInteractable(m_KickButton, interactable);
 }
 
-void GuildMemberListHandler::OnMembersReceived(const Model::VornResponse<Model::GuildMembersResponse>* reply) {
+void GuildMemberListHandler::OnMembersReceived(
+    const net::BackendReply<Model::VornResponse<Model::GuildMembersResponse>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnMembersFailed(code);
     return;
   }
   const GuildHomeHandler* home = GuildHomeHandler::Current();
-  if (home == nullptr || !home->m_DisplayUserGuild || !reply->payload->guildId ||
-      reply->payload->guildId != home->m_DisplayUserGuild->m_Id) {
+  if (home == nullptr || !home->m_DisplayUserGuild || !payload->guildId ||
+      payload->guildId != home->m_DisplayUserGuild->m_Id) {
     return;
   }
   ui::kit::SetShown(m_LoadingSpinner, false);
-  m_MembersResponse = *reply->payload;
+  m_MembersResponse = *payload;
   SetupSlots(*m_MembersResponse->guildId);
 }
 
@@ -117,26 +121,29 @@ void GuildMemberListHandler::OnChangeRoleClicked() {
   const engine::Dropdown* roles = m_RoleDropdown.Get();
   const int index = roles != nullptr ? roles->Value() : 0;
   const Role role = net::GuildApi::GetRoleAt(std::clamp(index, 0, kRoleCount - 1));
-  net::GuildApi::ChangeRole(m_MembersResponse->guildId.value_or(""), *m_SelectedMember->m_UserId, role,
-                            engine::WhileAlive(*this, &GuildMemberListHandler::OnRoleChanged),
-                            engine::WhileAlive(*this, &GuildMemberListHandler::OnActionFailed));
+  engine::StartTask(*this, guilds::Answer(this,
+                                          net::GuildApi::ChangeRole(m_MembersResponse->guildId.value_or(""),
+                                                                    *m_SelectedMember->m_UserId, role),
+                                          &GuildMemberListHandler::OnRoleChanged));
 }
 
 void GuildMemberListHandler::OnKickClicked() {
   if (!m_SelectedMember || !m_MembersResponse || !m_SelectedMember->m_UserId) return;
   SetActionsInteractable(false);
-  net::GuildApi::KickMember(m_MembersResponse->guildId.value_or(""), *m_SelectedMember->m_UserId,
-                            engine::WhileAlive(*this, &GuildMemberListHandler::OnMemberKicked),
-                            engine::WhileAlive(*this, &GuildMemberListHandler::OnActionFailed));
+  engine::StartTask(
+      *this, guilds::Answer(
+                 this, net::GuildApi::KickMember(m_MembersResponse->guildId.value_or(""), *m_SelectedMember->m_UserId),
+                 &GuildMemberListHandler::OnMemberKicked));
 }
 
-void GuildMemberListHandler::OnRoleChanged(const Model::VornResponse<Model::GuildData>* reply) {
+void GuildMemberListHandler::OnRoleChanged(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnActionFailed(code);
     return;
   }
-  const Model::GuildData& guild = *reply->payload;
+  const Model::GuildData& guild = *payload;
   if (GuildHomeHandler* home = GuildHomeHandler::Current()) home->UpdateUserGuild(guild);
   if (m_SelectedMember && m_SelectedMember->m_UserId) {
     const std::string& userId = *m_SelectedMember->m_UserId;
@@ -156,13 +163,14 @@ void GuildMemberListHandler::OnRoleChanged(const Model::VornResponse<Model::Guil
   Setup(guild);
 }
 
-void GuildMemberListHandler::OnMemberKicked(const Model::VornResponse<Model::GuildData>* reply) {
+void GuildMemberListHandler::OnMemberKicked(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnActionFailed(code);
     return;
   }
-  const Model::GuildData& guild = *reply->payload;
+  const Model::GuildData& guild = *payload;
   if (GuildHomeHandler* home = GuildHomeHandler::Current()) home->UpdateUserGuild(guild);
   if (m_SelectedMember && m_MembersResponse && m_MembersResponse->members) {
     std::erase_if(*m_MembersResponse->members, [&](const Model::GuildMemberResponse& member) {

@@ -22,6 +22,11 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildMemberSlotHandler;
@@ -52,10 +57,10 @@ class GuildMemberListHandler : public engine::Component {
   void InvalidateData();
   void FillRoleDropdown();
 
-  void OnMembersReceived(const Model::VornResponse<Model::GuildMembersResponse>* reply);
+  void OnMembersReceived(const net::BackendReply<Model::VornResponse<Model::GuildMembersResponse>>& reply);
   void OnMembersFailed(BackendResponseCode code);
-  void OnRoleChanged(const Model::VornResponse<Model::GuildData>* reply);
-  void OnMemberKicked(const Model::VornResponse<Model::GuildData>* reply);
+  void OnRoleChanged(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply);
+  void OnMemberKicked(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply);
   void OnActionFailed(BackendResponseCode code);
 
  private:

@@ -7,10 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
-#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "menus/guilds/guild_display_handler.h"
 #include "menus/guilds/guild_home_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_search_handler.h"
 #include "menus/guilds/guild_texts.h"
 #include "menus/shell/menus_manager.h"
@@ -71,30 +71,31 @@ void GuildPanelHandler::GuildAction(const Model::GuildData& guild) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || !guild.m_Id) return;
   if (player->m_GuildId == guild.m_Id) {
-    net::GuildApi::LeaveGuild(*guild.m_Id, engine::WhileAlive(*this, &GuildPanelHandler::OnGuildLeft),
-                              engine::WhileAlive(*this, &GuildPanelHandler::ServerResponseFailed));
+    engine::StartTask(*this,
+                      guilds::Answer(this, net::GuildApi::LeaveGuild(*guild.m_Id), &GuildPanelHandler::OnGuildLeft));
     return;
   }
   if (guild.m_RequiredTrophies > player->m_MaxELO) {
     guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_NOT_ENOUGH_TROPHIES"));
     return;
   }
-  net::GuildApi::JoinGuild(*guild.m_Id, engine::WhileAlive(*this, &GuildPanelHandler::OnGuildJoined),
-                           engine::WhileAlive(*this, &GuildPanelHandler::ServerResponseFailed));
+  engine::StartTask(*this,
+                    guilds::Answer(this, net::GuildApi::JoinGuild(*guild.m_Id), &GuildPanelHandler::OnGuildJoined));
 }
 
-void GuildPanelHandler::OnGuildJoined(const Model::VornResponse<Model::GuildData>* reply) {
+void GuildPanelHandler::OnGuildJoined(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
+  const auto* payload = reply.Success();
   if (code == BackendResponseCode::GUILD_REQUEST_SENT) {
     guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_SENT_REQUEST"));
     return;
   }
   Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (code != BackendResponseCode::SUCCESS || player == nullptr) {
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr || player == nullptr) {
     ServerResponseFailed(code);
     return;
   }
-  const Model::GuildData& guild = *reply->payload;
+  const Model::GuildData& guild = *payload;
   player->m_GuildId = guild.m_Id;
   player->m_GuildJoinTime = GetEngine().GetClock().UtcNowMs();
   if (GuildHomeHandler* home = m_GuildHomeHandler.Get()) home->UpdateUserGuild(guild);
@@ -103,8 +104,8 @@ void GuildPanelHandler::OnGuildJoined(const Model::VornResponse<Model::GuildData
                                                   guilds::EscapeRichText(guild.m_Name.value_or(""))));
 }
 
-void GuildPanelHandler::OnGuildLeft(const Model::VornResponse<>* reply) {
-  const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::CONNECTION_ERROR;
+void GuildPanelHandler::OnGuildLeft(const net::BackendReply<Model::VornResponse<>>& reply) {
+  const BackendResponseCode code = guilds::CodeOf(reply);
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (code == BackendResponseCode::SUCCESS && player != nullptr) {
     player->m_GuildId.reset();

@@ -16,6 +16,11 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildHomeHandler;
@@ -52,8 +57,8 @@ class GuildPanelHandler : public SectionScreen {
   void ShowWelcomePopup();
   void ShowSection(Section section);
 
-  void OnGuildJoined(const Model::VornResponse<Model::GuildData>* reply);
-  void OnGuildLeft(const Model::VornResponse<>* reply);
+  void OnGuildJoined(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply);
+  void OnGuildLeft(const net::BackendReply<Model::VornResponse<>>& reply);
   void ServerResponseFailed(BackendResponseCode code);
 
  private:

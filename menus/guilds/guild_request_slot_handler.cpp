@@ -1,8 +1,8 @@
 #include "menus/guilds/guild_request_slot_handler.h"
 
 #include "core/text/to_upper.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,6 +10,7 @@
 #include "menus/badges/todo_type.h"
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/guilds/guild_member_list_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_settings_handler.h"
 #include "menus/guilds/guild_texts.h"
 #include "net/endpoints/guild_api.h"
@@ -40,14 +41,16 @@ void GuildRequestSlotHandler::Resolve(bool accept) {
   const GuildHomeHandler* home = GuildHomeHandler::Current();
   if (home == nullptr || !home->m_DisplayUserGuild) return;
   SetButtonsInteractable(false);
-  net::GuildApi::ResolveJoinRequest(home->m_DisplayUserGuild->m_Id.value_or(""), GetMemberId(), accept,
-                                    engine::WhileAlive(*this, &GuildRequestSlotHandler::OnRequestResolved),
-                                    engine::WhileAlive(*this, &GuildRequestSlotHandler::OnActionFailed));
+  engine::StartTask(*this, guilds::Answer(this,
+                                          net::GuildApi::ResolveJoinRequest(home->m_DisplayUserGuild->m_Id.value_or(""),
+                                                                            GetMemberId(), accept),
+                                          &GuildRequestSlotHandler::OnRequestResolved));
 }
 
-void GuildRequestSlotHandler::OnRequestResolved(const Model::VornResponse<Model::GuildData>* reply) {
+void GuildRequestSlotHandler::OnRequestResolved(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnActionFailed(code);
     return;
   }
@@ -55,7 +58,7 @@ void GuildRequestSlotHandler::OnRequestResolved(const Model::VornResponse<Model:
   GuildHomeHandler* home = GuildHomeHandler::Current();
   if (home == nullptr) return;
   if (GuildMemberListHandler* members = home->m_GuildMemberListHandler.Get()) members->InvalidateData();
-  if (home->GuildRequestResolved(*reply->payload)) GetObject().SetActive(false);
+  if (home->GuildRequestResolved(*payload)) GetObject().SetActive(false);
   ToDoHandler::Refresh(ToDoType::GUILD);
   if (GuildSettingsHandler* settings = home->m_GuildSettingsHandler.Get()) settings->DeleteRequestById(GetMemberId());
 }

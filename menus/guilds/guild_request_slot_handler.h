@@ -18,6 +18,11 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildRequestSlotHandler : public engine::Component {
@@ -39,7 +44,7 @@ class GuildRequestSlotHandler : public engine::Component {
   std::string GetMemberId() const;
   void OnAcceptClicked() { Resolve(true); }
   void OnRejectClicked() { Resolve(false); }
-  void OnRequestResolved(const Model::VornResponse<Model::GuildData>* reply);
+  void OnRequestResolved(const net::BackendReply<Model::VornResponse<Model::GuildData>>& reply);
   void OnActionFailed(BackendResponseCode code);
 
  private:

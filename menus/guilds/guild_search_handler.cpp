@@ -13,6 +13,7 @@
 #include "menus/guilds/guild_display_handler.h"
 #include "menus/guilds/guild_entry_slot_handler.h"
 #include "menus/guilds/guild_panel_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_texts.h"
 #include "menus/guilds/popup_create_guild_handler.h"
 #include "model/player/player_data.h"
@@ -101,24 +102,26 @@ void GuildSearchHandler::LoadGuildsPage(int step) {
     return;
   }
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  net::GuildApi::ListGuilds(player != nullptr ? player->m_ELO : 0, Model::GuildData::JoinMethod::OPEN,
-                            std::string(Model::GuildData::DEFAULT_LOCATION), page,
-                            engine::WhileAlive(*this, &GuildSearchHandler::OnListPageReceived),
-                            engine::WhileAlive(*this, &GuildSearchHandler::OnServerError));
+  engine::StartTask(*this, guilds::Answer(this,
+                                          net::GuildApi::ListGuilds(
+                                              player != nullptr ? player->m_ELO : 0, Model::GuildData::JoinMethod::OPEN,
+                                              std::string(Model::GuildData::DEFAULT_LOCATION), page),
+                                          &GuildSearchHandler::OnListPageReceived));
 }
 
 void GuildSearchHandler::SendSearch(int page) {
-  net::GuildApi::SearchGuilds(SearchText(), page, engine::WhileAlive(*this, &GuildSearchHandler::OnSearchPageReceived),
-                              engine::WhileAlive(*this, &GuildSearchHandler::OnServerError));
+  engine::StartTask(*this, guilds::Answer(this, net::GuildApi::SearchGuilds(SearchText(), page),
+                                          &GuildSearchHandler::OnSearchPageReceived));
 }
 
-void GuildSearchHandler::OnPageReceived(const PageReply* reply, bool search) {
+void GuildSearchHandler::OnPageReceived(const net::BackendReply<PageReply>& reply, bool search) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnServerError(code);
     return;
   }
-  m_CurrentPage = *reply->payload;
+  m_CurrentPage = *payload;
   m_IsSearchResult = search;
   Setup();
 }

@@ -24,6 +24,11 @@ class ScrollView;
 class TextInput;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildDisplayHandler;
@@ -77,13 +82,13 @@ class GuildSearchHandler : public engine::Component {
   void ShowGuildDetails(const Model::GuildData& guild);
 
   void LoadGuildsPage(int step);
-  void OnSearchPageReceived(const PageReply* reply) { OnPageReceived(reply, true); }
-  void OnListPageReceived(const PageReply* reply) { OnPageReceived(reply, false); }
+  void OnSearchPageReceived(const net::BackendReply<PageReply>& reply) { OnPageReceived(reply, true); }
+  void OnListPageReceived(const net::BackendReply<PageReply>& reply) { OnPageReceived(reply, false); }
   void OnServerError(BackendResponseCode code);
 
  private:
   engine::Task StartRefreshCooldown();
-  void OnPageReceived(const PageReply* reply, bool search);
+  void OnPageReceived(const net::BackendReply<PageReply>& reply, bool search);
   void HidePaging();
   void HideSlots();
   void SendSearch(int page);

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -10,6 +9,7 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/badges/todo_type.h"
 #include "menus/guilds/guild_home_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_request_slot_handler.h"
 #include "menus/guilds/guild_texts.h"
 #include "menus/guilds/popup_create_guild_handler.h"
@@ -26,9 +26,10 @@ GuildSettingsHandler::GuildSettingsHandler() {
 
 void GuildSettingsHandler::Setup() {
   if (!m_RequestsPage) {
+    // Shown before the page loads: the load is a task of this screen.
+    GetObject().SetActive(true);
     HidePaging();
     LoadRequestsPage(0);
-    GetObject().SetActive(true);
     return;
   }
   if (m_RequestsPage->total < 1) {
@@ -61,18 +62,18 @@ void GuildSettingsHandler::LoadRequestsPage(int step) {
   const GuildHomeHandler* home = GuildHomeHandler::Current();
   const std::string guildId =
       home != nullptr && home->m_DisplayUserGuild ? home->m_DisplayUserGuild->m_Id.value_or("") : std::string();
-  net::GuildApi::GetJoinRequests(guildId, page,
-                                 engine::WhileAlive(*this, &GuildSettingsHandler::OnRequestsPageReceived),
-                                 engine::WhileAlive(*this, &GuildSettingsHandler::OnServerError));
+  engine::StartTask(*this, guilds::Answer(this, net::GuildApi::GetJoinRequests(guildId, page),
+                                          &GuildSettingsHandler::OnRequestsPageReceived));
 }
 
-void GuildSettingsHandler::OnRequestsPageReceived(const PageReply* reply) {
+void GuildSettingsHandler::OnRequestsPageReceived(const net::BackendReply<PageReply>& reply) {
   const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
+  const auto* payload = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnServerError(code);
     return;
   }
-  m_RequestsPage = *reply->payload;
+  m_RequestsPage = *payload;
   Setup();
   ui::kit::SetShown(m_ContainerNoRequests, HeldPageIsEmpty());
   ToDoHandler::Refresh(ToDoType::GUILD);

@@ -21,6 +21,11 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+namespace net {
+template <class R>
+class BackendReply;
+}
+
 namespace menus {
 
 class GuildRequestSlotHandler;
@@ -48,7 +53,7 @@ class GuildSettingsHandler : public engine::Component {
   void OnPreviousPageClicked() { LoadRequestsPage(-1); }
   void OnNextPageClicked() { LoadRequestsPage(1); }
   void LoadRequestsPage(int step);
-  void OnRequestsPageReceived(const PageReply* reply);
+  void OnRequestsPageReceived(const net::BackendReply<PageReply>& reply);
   void OnServerError(BackendResponseCode code);
   void DeleteRequestById(const std::string& userId);
   void InvalidateData() { m_RequestsPage.reset(); }

@@ -12,6 +12,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -24,6 +25,7 @@
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/guilds/guild_icon_selector_slot.h"
 #include "menus/guilds/guild_panel_handler.h"
+#include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_texts.h"
 #include "menus/progression/picture.h"
 #include "model/player/player_data.h"
@@ -32,6 +34,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -325,9 +328,7 @@ void PopupCreateGuildHandler::SendCreate(const Model::CreateGuildRequest& reques
     guilds::ShowError(code);
     return;
   }
-  GameUtils::BlockInput(true);
-  net::GuildApi::CreateGuild(request, engine::WhileAlive(*this, &PopupCreateGuildHandler::OnGuildCreated),
-                             engine::WhileAlive(*this, &PopupCreateGuildHandler::OnRequestFailed));
+  engine::StartTask(*this, Send(net::GuildApi::CreateGuild(request), &PopupCreateGuildHandler::OnGuildCreated));
 }
 
 void PopupCreateGuildHandler::SendUpdate(const Model::UpdateGuildRequest& request) {
@@ -337,27 +338,31 @@ void PopupCreateGuildHandler::SendUpdate(const Model::UpdateGuildRequest& reques
     guilds::ShowError(code);
     return;
   }
-  GameUtils::BlockInput(true);
-  net::GuildApi::UpdateGuild(request, engine::WhileAlive(*this, &PopupCreateGuildHandler::OnGuildUpdated),
-                             engine::WhileAlive(*this, &PopupCreateGuildHandler::OnRequestFailed));
+  engine::StartTask(*this, Send(net::GuildApi::UpdateGuild(request), &PopupCreateGuildHandler::OnGuildUpdated));
+}
+
+engine::Task PopupCreateGuildHandler::Send(net::BackendCall<Model::VornResponse<Model::GuildData>> call,
+                                           void (PopupCreateGuildHandler::*done)(const Model::GuildData&)) {
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(std::move(call));
+  block.Release();
+  const BackendResponseCode code = guilds::CodeOf(reply);
+  const Model::GuildData* guild = reply.Success();
+  if (code != BackendResponseCode::SUCCESS || guild == nullptr) {
+    OnRequestFailed(code);
+    co_return;
+  }
+  (this->*done)(*guild);
 }
 
 void PopupCreateGuildHandler::OnRequestFailed(BackendResponseCode code) {
-  GameUtils::BlockInput(false);
   UpdateCreateButtonInteractable();
   guilds::ShowError(code);
 }
 
-void PopupCreateGuildHandler::OnGuildCreated(const Model::VornResponse<Model::GuildData>* reply) {
-  const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
-    OnRequestFailed(code);
-    return;
-  }
-  GameUtils::BlockInput(false);
+void PopupCreateGuildHandler::OnGuildCreated(const Model::GuildData& guild) {
   UpdateCreateButtonInteractable();
   guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_GUILD_CREATED_SUCCES"));
-  const Model::GuildData& guild = *reply->payload;
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
     player->TrySpendCurrency(static_cast<float>(CreationCost()), Raid::CurrencyType::SOFT);
     player->m_GuildId = guild.m_Id;
@@ -366,16 +371,9 @@ void PopupCreateGuildHandler::OnGuildCreated(const Model::VornResponse<Model::Gu
   Confirmed(guild);
 }
 
-void PopupCreateGuildHandler::OnGuildUpdated(const Model::VornResponse<Model::GuildData>* reply) {
-  const BackendResponseCode code = guilds::CodeOf(reply);
-  if (code != BackendResponseCode::SUCCESS) {
-    OnRequestFailed(code);
-    return;
-  }
-  GameUtils::BlockInput(false);
+void PopupCreateGuildHandler::OnGuildUpdated(const Model::GuildData& guild) {
   UpdateCreateButtonInteractable();
   guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_GUILD_UPDATED_SUCCES"));
-  const Model::GuildData& guild = *reply->payload;
   const bool picturesChanged = m_Guild && (m_Guild->m_Icon != guild.m_Icon || m_Guild->m_Frame != guild.m_Frame);
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && picturesChanged) {

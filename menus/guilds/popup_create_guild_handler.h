@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/guild/guild_data.h"
 #include "model/guild/guild_requests.h"
 #include "model/replies/vorn_response.h"
+#include "net/rest/rest_outcome.h"
 #include "ui/popups/popup_handler.h"
 
 class GuildIconsData;
@@ -83,8 +85,12 @@ class PopupCreateGuildHandler : public ui::PopupHandler {
   // From the picker, back to the form instead of closing.
   bool ClosePopup(bool byManager, bool runDefault) override;
 
-  void OnGuildCreated(const Model::VornResponse<Model::GuildData>* reply);
-  void OnGuildUpdated(const Model::VornResponse<Model::GuildData>* reply);
+  // Waits for a create or update call with the input blocked, then hands
+  // the guild of a success to `done`.
+  engine::Task Send(net::BackendCall<Model::VornResponse<Model::GuildData>> call,
+                    void (PopupCreateGuildHandler::*done)(const Model::GuildData&));
+  void OnGuildCreated(const Model::GuildData& guild);
+  void OnGuildUpdated(const Model::GuildData& guild);
   void OnRequestFailed(BackendResponseCode code);
 
  private:

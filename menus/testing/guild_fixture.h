@@ -27,6 +27,14 @@ namespace menus_testing {
 
 class GuildFixture : public MenusShellFixture {
  protected:
+  // The guild screens' backend calls are tasks of the screen that sends
+  // them: one started while its screen is still hidden is refused, and its
+  // answer never shown.
+  void TearDown() override {
+    EXPECT_EQ(harness_.GetJournal().Count("tasks", "StartTask refused"), 0u);
+    MenusShellFixture::TearDown();
+  }
+
   // An hour before the backend's clock: an active guild.
   static constexpr std::int64_t kRecentMs = kNowMs - 3'600'000;
 

@@ -41,6 +41,7 @@ class BackendReply {
       code = outcome->code;
     } else if (!outcome->value) {
       code = BackendResponseCode::INTERNAL_ERROR;
+      emptyAnswer = true;
     } else {
       envelope = &*outcome->value;
       if (!envelope->IsSuccess()) {
@@ -64,6 +65,9 @@ class BackendReply {
   // The envelope as it came, when one came (also for a reply that is no
   // success, whose error detail some screens read).
   const R* envelope = nullptr;
+  // The answer had a success status but no body (some screens tell it
+  // from the other INTERNAL_ERROR ends).
+  bool emptyAnswer = false;
 
  private:
   BackendCall<R> call_;

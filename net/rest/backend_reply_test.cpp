@@ -68,12 +68,13 @@ TEST(BackendReplies, EachEndOfACallGivesTheCodeTheScreensShow) {
     Code code;
     bool envelope;
     std::optional<int> payload;
+    bool emptyAnswer = false;
   };
   const Case cases[] = {
       {End::Cancelled, PayloadRule::Required, Code::INTERNAL_ERROR, false, std::nullopt},
       {End::Failed, PayloadRule::Required, Code::INTERNAL_ERROR, false, std::nullopt},
       {End::NoAnswer, PayloadRule::Required, Code::CONNECTION_ERROR, false, std::nullopt},
-      {End::EmptyBody, PayloadRule::Optional, Code::INTERNAL_ERROR, false, std::nullopt},
+      {End::EmptyBody, PayloadRule::Optional, Code::INTERNAL_ERROR, false, std::nullopt, true},
       {End::Refused, PayloadRule::Required, Code::MAINTENANCE, true, std::nullopt},
       {End::NoPayload, PayloadRule::Required, Code::INTERNAL_ERROR, true, std::nullopt},
       {End::NoPayload, PayloadRule::Optional, Code::SUCCESS, true, std::nullopt},
@@ -87,6 +88,7 @@ TEST(BackendReplies, EachEndOfACallGivesTheCodeTheScreensShow) {
     EXPECT_EQ(reply.envelope != nullptr, c.envelope) << label;
     EXPECT_EQ(reply.Payload() != nullptr ? std::optional<int>(*reply.Payload()) : std::nullopt, c.payload) << label;
     EXPECT_EQ(reply.Success() != nullptr, reply.Ok() && c.payload.has_value()) << label;
+    EXPECT_EQ(reply.emptyAnswer, c.emptyAnswer) << label;
   }
 }
 
