@@ -9,6 +9,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/collection/popup_character_details_handler.h"
@@ -16,8 +17,10 @@
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
 #include "net/endpoints/inventory_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
@@ -113,30 +116,30 @@ void ButtonLevelUpHeroHandler::OnLevelUpHeroClicked() {
   request.heroId = *m_HeroId;
   request.lvl = level + 1;
   m_Waiting = true;
-  GameUtils::BlockInput(true);
   ui::kit::SetInteractable(m_Button, false);
-  engine::Ref<ButtonLevelUpHeroHandler> self(this);
-  net::InventoryApi::LevelUpHero(
-      m_HeroId->m_Id.value_or(""), request,
-      [self](const net::InventoryApi::HeroReply* reply) {
-        if (ButtonLevelUpHeroHandler* button = self.Get()) {
-          button->OnLevelUpDone(reply != nullptr && reply->payload ? reply->payload->experience : 0);
-        }
-      },
-      [self](BackendResponseCode code) {
-        if (ButtonLevelUpHeroHandler* button = self.Get()) button->OnLevelUpFailed(code);
-      });
+  engine::StartTask(*this, LevelUp(net::InventoryApi::LevelUpHero(m_HeroId->m_Id.value_or(""), request)));
+}
+
+engine::Task ButtonLevelUpHeroHandler::LevelUp(net::BackendCall<net::InventoryApi::HeroReply> call) {
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  block.Release();
+  // An answer without a body counts as done, like a success: the player
+  // data already holds whatever the backend granted.
+  if (reply.Ok() || reply.emptyAnswer) {
+    OnLevelUpDone(reply.Payload() != nullptr ? reply.Payload()->experience : 0);
+  } else {
+    OnLevelUpFailed(reply.code);
+  }
 }
 
 void ButtonLevelUpHeroHandler::EndWaiting() {
   m_Waiting = false;
-  GameUtils::BlockInput(false);
   ui::kit::SetInteractable(m_Button, true);
 }
 
-void ButtonLevelUpHeroHandler::OnDestroyed() {
-  if (m_Waiting) GameUtils::BlockInput(false);
-  m_Waiting = false;
+void ButtonLevelUpHeroHandler::OnDisabled() {
+  if (m_Waiting) EndWaiting();
 }
 
 void ButtonLevelUpHeroHandler::OnLevelUpDone(int experience) {

@@ -9,8 +9,11 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/player/hero_id.h"
+#include "net/endpoints/inventory_api.h"
+#include "net/rest/rest_outcome.h"
 
 class CostPerLevel;
 class HeroVariantDef;
@@ -51,14 +54,16 @@ class ButtonLevelUpHeroHandler : public engine::Component {
   void OnLevelUpHeroClicked();
 
   bool IsWaiting() const { return m_Waiting; }
-  // A button destroyed while its request runs lets the input go.
-  void OnDestroyed() override;
+  // A button hidden while its request runs drops the wait (the request's
+  // task stops with it), so it is ready again when shown.
+  void OnDisabled() override;
 
  private:
   void RegisterCalls();
   // The cost of raising the shown variant from `level`; none, with an
   // error line, for a level outside its rarity's table.
   std::optional<CostPerLevel> CostFrom(int level) const;
+  engine::Task LevelUp(net::BackendCall<net::InventoryApi::HeroReply> call);
   void EndWaiting();
   void OnLevelUpDone(int experience);
   void OnLevelUpFailed(BackendResponseCode code);
