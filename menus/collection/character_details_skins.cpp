@@ -32,6 +32,7 @@
 #include "model/server/server_config_data.h"
 #include "model/shop/shop_models.h"
 #include "net/endpoints/inventory_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/request_encoding.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
@@ -415,32 +416,29 @@ void PopupCharacterDetailsHandler::OnMintButtonClicked() {
   ui::kit::SetShown(m_ButtonMintText, false);
   ui::kit::SetShown(m_ButtonMintLoading, true);
   ui::kit::SetInteractable(m_ButtonMint, false);
-  engine::Ref<PopupCharacterDetailsHandler> self(this);
-  net::InventoryApi::MintHero(
-      instanceId, *m_CurrentHero,
-      [self](const net::InventoryApi::MintReply* reply) {
-        PopupCharacterDetailsHandler* details = self.Get();
-        if (details == nullptr) return;
-        if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-          details->OnMintFailed(reply != nullptr ? reply->code : BackendResponseCode::UNDEFINED);
-          return;
-        }
-        const Model::MintResponse& mint = *reply->payload;
-        if (const std::optional<std::string> url = AddressOf(UrlKey::TOLK_MINT, mint.mintId.value_or(""))) {
-          GameUtils::OpenMintUrl(*url);
-        }
-        if (Model::PlayerData* owner = GameUtils::GetPlayerData()) {
-          owner->m_PendingMints.AddMint(Raid::CollectibleKind::HEROES, mint.inGameId.value_or(""),
-                                        mint.mintId.value_or(""));
-        }
-        ui::kit::SetText(details->m_ButtonMintText, GameUtils::GetTranslation("WEB3/TID_PENDING"));
-        ui::kit::SetShown(details->m_ButtonMintText, true);
-        ui::kit::SetShown(details->m_ButtonMintLoading, false);
-        ui::kit::SetInteractable(details->m_ButtonMint, true);
-      },
-      [self](BackendResponseCode code) {
-        if (PopupCharacterDetailsHandler* details = self.Get()) details->OnMintFailed(code);
-      });
+  engine::StartTask(*this, MintHeroTask(instanceId, *m_CurrentHero));
+}
+
+engine::Task PopupCharacterDetailsHandler::MintHeroTask(std::string instanceId, Model::HeroId hero) {
+  const auto reply = co_await net::Reply(net::InventoryApi::MintHero(instanceId, hero), net::PayloadRule::Optional);
+  const Model::MintResponse* mint = reply.Success();
+  if (mint == nullptr) {
+    // An answer without a body reads as UNDEFINED here, and a success
+    // without its mint keeps its own code.
+    OnMintFailed(reply.emptyAnswer ? BackendResponseCode::UNDEFINED : reply.code);
+    co_return;
+  }
+  if (const std::optional<std::string> url = AddressOf(UrlKey::TOLK_MINT, mint->mintId.value_or(""))) {
+    GameUtils::OpenMintUrl(*url);
+  }
+  if (Model::PlayerData* owner = GameUtils::GetPlayerData()) {
+    owner->m_PendingMints.AddMint(Raid::CollectibleKind::HEROES, mint->inGameId.value_or(""),
+                                  mint->mintId.value_or(""));
+  }
+  ui::kit::SetText(m_ButtonMintText, GameUtils::GetTranslation("WEB3/TID_PENDING"));
+  ui::kit::SetShown(m_ButtonMintText, true);
+  ui::kit::SetShown(m_ButtonMintLoading, false);
+  ui::kit::SetInteractable(m_ButtonMint, true);
 }
 
 void PopupCharacterDetailsHandler::OnMintFailed(BackendResponseCode code) {

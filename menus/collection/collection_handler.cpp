@@ -25,6 +25,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -34,16 +35,6 @@ namespace {
 constexpr std::array<const char*, 4> kLeadingHeroes = {"hero_0001", "hero_0004", "hero_0005", "hero_0003"};
 constexpr engine::Color kFilterOff{255.0f, 255.0f, 255.0f, 0.5f};
 constexpr engine::Color kFilterOn{255.0f, 255.0f, 255.0f, 1.0f};
-
-// Input stays blocked while one lives: a load's task that ends, or is
-// stopped with its disabled section, frees it again.
-class InputBlock {
- public:
-  InputBlock() { GameUtils::BlockInput(true); }
-  ~InputBlock() { GameUtils::BlockInput(false); }
-  InputBlock(const InputBlock&) = delete;
-  InputBlock& operator=(const InputBlock&) = delete;
-};
 
 // The hero whose tile the menus tutorial leads to.
 constexpr const char* kTutorialHeroId = "hero_0005";
@@ -180,7 +171,7 @@ void CollectionHandler::SetupItemsCollection() {
 }
 
 engine::Task CollectionHandler::OnCollectionLoad() {
-  const InputBlock block;
+  const ui::kit::InputBlock block;
   OnHeroesClicked();
   if (!m_EmotesUpToDate) {
     SetupEmotesCollection();
@@ -203,7 +194,7 @@ engine::Task CollectionHandler::OnCollectionLoad() {
 }
 
 engine::Task CollectionHandler::EnableRoutine() {
-  const InputBlock block;
+  const ui::kit::InputBlock block;
   co_await engine::Until([this] {
     const MenusManager* shell = MenusManager::Instance(GetEngine());
     return shell != nullptr && shell->m_IsLoaded;

@@ -295,6 +295,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   void SaveSelection(std::function<void(BackendResponseCode)> done);
   void DiscardSelection();
   void AfterLeaving();
+  engine::Task MintHeroTask(std::string instanceId, Model::HeroId hero);
   void OnMintFailed(BackendResponseCode code);
   std::vector<SkillInstance> CurrentLoadout() const;
   // The where-to-get button's action for the last tile chosen.

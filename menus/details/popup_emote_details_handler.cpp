@@ -18,6 +18,7 @@
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/inventory_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
 
@@ -134,21 +135,18 @@ void PopupEmoteDetailsHandler::OnBuyClicked() {
   if (m_Emote == nullptr) return;
   // No second request while one runs.
   ui::kit::SetInteractable(m_BuyButton, false);
-  engine::Ref<PopupEmoteDetailsHandler> self(this);
-  net::InventoryApi::PurchaseEmote(
-      m_Emote->m_Id,
-      [self](const Model::VornResponse<Raid::EmoteInstanceData>* reply) {
-        PopupEmoteDetailsHandler* popup = self.Get();
-        if (popup == nullptr) return;
-        if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-          popup->OnEmoteBuyFailed(reply != nullptr ? reply->code : BackendResponseCode::CONNECTION_ERROR);
-          return;
-        }
-        popup->OnEmoteBought(*reply->payload);
-      },
-      [self](BackendResponseCode code) {
-        if (PopupEmoteDetailsHandler* popup = self.Get()) popup->OnEmoteBuyFailed(code);
-      });
+  engine::StartTask(*this, BuyEmote(m_Emote->m_Id));
+}
+
+engine::Task PopupEmoteDetailsHandler::BuyEmote(std::string emoteId) {
+  const auto reply = co_await net::Reply(net::InventoryApi::PurchaseEmote(emoteId), net::PayloadRule::Optional);
+  if (const Raid::EmoteInstanceData* bought = reply.Success()) {
+    OnEmoteBought(*bought);
+  } else {
+    // An answer without a body reads as CONNECTION_ERROR here, and a
+    // success without the emote keeps its own code.
+    OnEmoteBuyFailed(reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code);
+  }
 }
 
 void PopupEmoteDetailsHandler::OnEmoteBought(const Raid::EmoteInstanceData& bought) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/errors/backend_response_code.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
 #include "sim/records/owned_items.h"
@@ -51,6 +52,7 @@ class PopupEmoteDetailsHandler : public ui::PopupHandler, public ui::EmoteDetail
   const EmoteDef* ShownEmote() const { return m_Emote; }
 
  private:
+  engine::Task BuyEmote(std::string emoteId);
   void OnEmoteBought(const Raid::EmoteInstanceData& bought);
   void OnEmoteBuyFailed(BackendResponseCode code);
   void ShowMessage(const std::string& text) const;
