@@ -22,6 +22,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
 #include "fight/client/target_preview.h"
@@ -61,6 +62,7 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
+                    public fight::FightControllerLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
  public:
@@ -228,12 +230,12 @@ class GameManager : public Singleton<GameManager>,
   // ---- the other input phases ----
   // The mulligan card view's confirmation; an empty id keeps the phase
   // waiting with a banner.
-  void ConfirmMulligan(const std::string& skillId);
+  void ConfirmMulligan(const std::string& skillId) override;
   // The power offer's choice while an offer is open (none: no power).
   void SelectPower(std::optional<Raid::Power> power);
 
   // ---- tutorial hooks ----
-  bool CheckTutorialForcedAction() const;
+  bool CheckTutorialForcedAction() const override;
   bool CheckTutorialOptionalAction() const;
   // The match's tutorial number from its raid's place in the tutorials'
   // order: 1-3 for the first three, -1 (not tracked) for the fourth, then
@@ -320,9 +322,16 @@ class GameManager : public Singleton<GameManager>,
   bool IsTutorialHoldingTaps() const override;
   int GetMatchLevel() const override;
 
+  // ---- the cards' and the HUD's view ----
+  Raid::Simulator* MatchSimulator() const override;
+  RaidUIManager* FightScreen() const override;
+  CharacterManager* FightCharacters() const override;
+  VisualizationManager* FightPlayback() const override;
+  void SetWaitingForAnyPress(bool waiting) override;
+
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
   // The invalid-action banner for 2.5 s with the text of `textId`.
-  void ShowRefusal(std::string_view textId);
+  void ShowRefusal(std::string_view textId) override;
   // The cards of the three hands, hand 1 first.
   std::vector<SkillHandler*> AllHandCards() const;
   // The rows of hand cards of the side being chosen for: a living hero's
