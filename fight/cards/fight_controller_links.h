@@ -1,7 +1,8 @@
 // `FightControllerLinks`: what the fight's cards, HUD and scene read of the
-// fight controller (its simulator, screen, playback and characters, the
-// player's dragging and targeting, the tutorial's hold) and ask of it (the
-// mulligan's choice, a refusal banner, the wait for any press). The
+// fight controller (its simulator, screen, playback, raid, tutorial and
+// characters, the player's dragging and targeting, the tutorial's hold) and
+// ask of it (the mulligan's choice, a refusal banner, the wait for any
+// press). The
 // controller answers it and fills the engine's slot while it lives, so a
 // card or a tab reaches the running fight without naming the controller;
 // an empty slot is "no fight".
@@ -10,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "content/tutorial/tutorial_data.h"
 #include "core/slots/slot.h"
+#include "engine/core/tracked.h"
 
 namespace Raid {
 class Simulator;
@@ -21,7 +24,12 @@ class Engine;
 }  // namespace engine
 
 class CharacterManager;
+class GameplayTutorialManager;
+class MapSetupHandler;
+class MatchManager;
+class RaidDef;
 class RaidUIManager;
+class SkillVisualizerManager;
 class VisualizationManager;
 
 namespace fight {
@@ -38,12 +46,30 @@ class FightControllerLinks {
   virtual CharacterManager* FightCharacters() const = 0;
   // The playback of the match, or null.
   virtual VisualizationManager* FightPlayback() const = 0;
+  // The raid the match is played in, or null.
+  virtual const RaidDef* FightRaid() const = 0;
+  // The match manager the controller took the match from, or null.
+  virtual MatchManager* FightMatchManager() const = 0;
+  // The map of the fight's scene, or null.
+  virtual MapSetupHandler* FightMap() const = 0;
+  // The scripted tutorial of a training match, or null.
+  virtual GameplayTutorialManager* FightTutorial() const = 0;
+  // The player of each skill's snapshots (a handle: its class lives with
+  // the playback).
+  virtual const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const = 0;
 
   // ---- the player's hand ----
   virtual bool IsDraggingSkill() const = 0;
   virtual bool IsSelectingTarget() const = 0;
   // The scripted tutorial waits for an action the player must do first.
   virtual bool CheckTutorialForcedAction() const = 0;
+  // Whether the scripted tutorial lets the player do `kind` on the skill
+  // `skillDefId` (with `secondId`: the target, or the other card of a swap).
+  virtual bool IsTutorialActionLegal(TutorialData::RoundActions::ActionType kind, const std::string& skillDefId,
+                                     const std::string& secondId) const = 0;
+  // With a forced action pending: the hand cards the script allows are
+  // highlighted again.
+  virtual void RefreshHighlightedSkill() = 0;
 
   // ---- what the cards and the scene ask ----
   // The mulligan card view's confirmation; an empty id keeps the phase

@@ -93,7 +93,10 @@ void GameManager::FillSlots() {
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
   // A second controller destroys itself on creation; the cards keep the first.
-  if (Instance() == this) fight::FightControllerSlot(engine).Fill(*this);
+  if (Instance() == this) {
+    fight::FightControllerSlot(engine).Fill(*this);
+    fight::PowerChoiceSlot(engine).Fill(*this);
+  }
   SlotsOf(engine).heroVoiceLines.Fill(*this);
   shell::GameplayLogicSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
@@ -106,6 +109,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
   ClearIfOurs<fight::FightControllerLinks>(fight::FightControllerSlot(engine), this);
+  ClearIfOurs<fight::PowerChoiceLinks>(fight::PowerChoiceSlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
@@ -121,6 +125,12 @@ RaidUIManager* GameManager::FightScreen() const { return m_RaidUIManager.Get(); 
 CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
 
 VisualizationManager* GameManager::FightPlayback() const { return m_VisualizationManager.Get(); }
+
+MatchManager* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
+
+MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
+
+GameplayTutorialManager* GameManager::FightTutorial() const { return m_TutorialManager.Get(); }
 
 void GameManager::SetWaitingForAnyPress(bool waiting) { m_WaitingForAnyPress = waiting; }
 

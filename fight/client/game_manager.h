@@ -23,6 +23,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/power_choice_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
 #include "fight/client/target_preview.h"
@@ -63,6 +64,7 @@ class GameManager : public Singleton<GameManager>,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
                     public fight::FightControllerLinks,
+                    public fight::PowerChoiceLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
  public:
@@ -155,7 +157,8 @@ class GameManager : public Singleton<GameManager>,
   // `skillDefId` (with `secondId`: the target, or the other card of a swap;
   // both may be empty). Always true outside training matches, without a
   // current scripted action, and for an optional play or ready step.
-  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId, const std::string& secondId = {}) const;
+  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId,
+                             const std::string& secondId = {}) const override;
   // The player has played or taken back the card of `skillDefId`: the
   // scripted action of that kind on that card is met.
   void TutorialActionDone(ActionType kind, const std::string& skillDefId);
@@ -232,7 +235,10 @@ class GameManager : public Singleton<GameManager>,
   // waiting with a banner.
   void ConfirmMulligan(const std::string& skillId) override;
   // The power offer's choice while an offer is open (none: no power).
-  void SelectPower(std::optional<Raid::Power> power);
+  void SelectPower(std::optional<Raid::Power> power) override;
+  const std::optional<Raid::Power>& ChosenPower() const override { return m_PowerChosen; }
+  void ChoosePowerTarget(const Raid::CharacterPtr& hero) override;
+  void SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) override;
 
   // ---- tutorial hooks ----
   bool CheckTutorialForcedAction() const override;
@@ -257,7 +263,7 @@ class GameManager : public Singleton<GameManager>,
   void TutorialHighlightUIElement(const engine::RectNode& element);
   // With a forced action pending: every hand card the script allows to
   // play or click is highlighted and becomes the hand's origin.
-  void RefreshHighlightedSkill();
+  void RefreshHighlightedSkill() override;
   void RefreshAllTutorialSkillsHighlight();
   void SetHandOriginForHighlightedSkill();
   void TutorialHighlightCharacterToTarget(const std::string& characterDefId);
@@ -327,6 +333,11 @@ class GameManager : public Singleton<GameManager>,
   RaidUIManager* FightScreen() const override;
   CharacterManager* FightCharacters() const override;
   VisualizationManager* FightPlayback() const override;
+  const RaidDef* FightRaid() const override { return m_RaidDef; }
+  MatchManager* FightMatchManager() const override;
+  MapSetupHandler* FightMap() const override;
+  GameplayTutorialManager* FightTutorial() const override;
+  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
