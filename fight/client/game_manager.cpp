@@ -96,6 +96,7 @@ void GameManager::FillSlots() {
   if (Instance() == this) {
     fight::FightControllerSlot(engine).Fill(*this);
     fight::PowerChoiceSlot(engine).Fill(*this);
+    fight::HandPlaySlot(engine).Fill(*this);
   }
   SlotsOf(engine).heroVoiceLines.Fill(*this);
   shell::GameplayLogicSlot(engine).Fill(*this);
@@ -110,6 +111,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
   ClearIfOurs<fight::FightControllerLinks>(fight::FightControllerSlot(engine), this);
   ClearIfOurs<fight::PowerChoiceLinks>(fight::PowerChoiceSlot(engine), this);
+  ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())

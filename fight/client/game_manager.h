@@ -22,7 +22,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
-#include "fight/cards/fight_controller_links.h"
+#include "fight/cards/hand_play_links.h"
 #include "fight/cards/power_choice_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
@@ -63,7 +63,7 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
-                    public fight::FightControllerLinks,
+                    public fight::HandPlayLinks,
                     public fight::PowerChoiceLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
@@ -190,9 +190,9 @@ class GameManager : public Singleton<GameManager>,
   // ---- the timeline of chosen cards ----
   // The local player's mana this round (player 2's while the second team
   // of a sandbox is controlled or when this client is player 2).
-  int GetMaxManaAvailable() const;
+  int GetMaxManaAvailable() const override;
   // That mana less what the chosen cards cost.
-  int GetCurrentManaAvailable() const;
+  int GetCurrentManaAvailable() const override;
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
   bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages);
@@ -337,6 +337,7 @@ class GameManager : public Singleton<GameManager>,
   MatchManager* FightMatchManager() const override;
   MapSetupHandler* FightMap() const override;
   GameplayTutorialManager* FightTutorial() const override;
+  bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
   const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
@@ -358,13 +359,13 @@ class GameManager : public Singleton<GameManager>,
   // ---- the played cards of the timeline ----
   // The cost of the skills in this order, each after the discount of the
   // one before it.
-  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const;
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const override;
   // Takes a chosen skill back from the round; false when refused.
-  bool CancelChosenSkill(const Raid::SkillPtr& skill);
+  bool CancelChosenSkill(const Raid::SkillPtr& skill) override;
   // Swaps the planned actions of two chosen skills.
-  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) override;
   // The cards' costs and combo indicators, in timeline order.
-  void RefreshCardChosenComboIndicators();
+  void RefreshCardChosenComboIndicators() override;
   // The floating mana change of a card chosen (`spent`) or taken back: how
   // far the chosen cards' cost moved from `costBefore`; none for an
   // ultimate.
@@ -377,27 +378,27 @@ class GameManager : public Singleton<GameManager>,
   void UpdateManaBarDuringInput(int cost, bool secondTeam);
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.
-  bool IsEmpowerEnabled(const Raid::Skill& skill) const;
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const override;
   // The tutorial script's timeline lock in a training match; none without
   // a script.
-  std::optional<bool> TutorialDisablesTimelineInteraction() const;
+  std::optional<bool> TutorialDisablesTimelineInteraction() const override;
   // The skills of the local player's chosen cards, in timeline order.
-  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const;
+  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
   Raid::SkillPtr GetLastChosenSkill() const;
   bool IsInstantSlotFree() const;
   bool IsNonInstantSlotFree() const;
   // The element of the last chosen card (of instant cards only when
   // `instant`); UNDEFINED when none.
-  Raid::Element ElementOfLastChosenSkill(bool instant) const;
+  Raid::Element ElementOfLastChosenSkill(bool instant) const override;
   // Whether the chosen cards with `element` cover fire, nature and water.
-  bool IsTriforceEnabled(Raid::Element element) const;
+  bool IsTriforceEnabled(Raid::Element element) const override;
   // Pressing a hand card: its skill waits for a target or is chosen.
   bool OnSkillButtonPressed(SkillHandler* card);
   // Puts the skill on the timeline (target may be null).
   bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
-  void CancelSkillAskingForTarget();
+  void CancelSkillAskingForTarget() override;
   void RefreshCardsVisualIndicators();
-  void RotateCards();
+  void RotateCards() override;
   // The views whose hands the player now plays: the enemy side's while a
   // sandbox's second team is controlled, else the player side's.
   std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
@@ -411,20 +412,20 @@ class GameManager : public Singleton<GameManager>,
   // A summary tab, a popup or the combat log covers the board.
   bool IsAnythingOverTheBoard() const;
   bool IsCharacterTargetable(const std::string& id) const;
-  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const;
+  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const override;
   // The preview of a card's targets and the look-ups about characters.
   fight::TargetPreview& Preview();
-  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag);
+  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) override;
   // Every target mark off; the map's area selectors too unless a target
   // has just been chosen.
-  void HideAllTargetSelectors(bool areaSelectors = true) { Preview().HideAllTargetSelectors(areaSelectors); }
+  void HideAllTargetSelectors(bool areaSelectors = true) override { Preview().HideAllTargetSelectors(areaSelectors); }
   void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
   void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
   std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }
   bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
     return Preview().CharactersAreAdjacent(a, b);
   }
-  Raid::CharacterPtr StageCharacter(const std::string& id) const;
+  Raid::CharacterPtr StageCharacter(const std::string& id) const override;
   std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
   int PendingCharacters();
   Raid::CharacterPtr NextPendingCharacter();

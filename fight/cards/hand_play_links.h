@@ -1,0 +1,71 @@
+// `HandPlayLinks`: what the hand's cards and the timeline's chosen cards ask
+// of the fight controller besides what every fight view reads: the input
+// phase, the mana, the chosen cards in timeline order and their combos,
+// the target previews. The controller answers it and fills the engine's
+// slot while it lives; an empty slot is "no fight".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/slots/slot.h"
+#include "engine/core/vector_math.h"
+#include "fight/cards/fight_controller_links.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/enums.h"
+
+namespace fight {
+
+class HandPlayLinks : public FightControllerLinks {
+ public:
+  // ---- the input phase ----
+  // The round waits for the local player's cards.
+  virtual bool IsWaitingForPlayerInput() const = 0;
+  // The match is any kind of training.
+  virtual bool IsAnyTraining() const = 0;
+  // The tutorial script's timeline lock in a training match; none without
+  // a script.
+  virtual std::optional<bool> TutorialDisablesTimelineInteraction() const = 0;
+
+  // ---- the mana ----
+  // The local player's mana this round, and that mana less what the chosen
+  // cards cost.
+  virtual int GetMaxManaAvailable() const = 0;
+  virtual int GetCurrentManaAvailable() const = 0;
+  // The cost of the skills in this order, each after the discount of the
+  // one before it.
+  virtual int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const = 0;
+  // Whether a mana-melt skill has the mana its condition asks.
+  virtual bool IsEmpowerEnabled(const Raid::Skill& skill) const = 0;
+
+  // ---- the chosen cards of the timeline ----
+  // The skills of the local player's chosen cards, in timeline order.
+  virtual std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const = 0;
+  // Takes a chosen skill back from the round; false when refused.
+  virtual bool CancelChosenSkill(const Raid::SkillPtr& skill) = 0;
+  virtual void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) = 0;
+  // The cards' costs and combo indicators, in timeline order.
+  virtual void RefreshCardChosenComboIndicators() = 0;
+  // The element of the last chosen card (of instant cards only when
+  // `instant`); UNDEFINED when none.
+  virtual Raid::Element ElementOfLastChosenSkill(bool instant) const = 0;
+  // Whether the chosen cards with `element` cover fire, nature and water.
+  virtual bool IsTriforceEnabled(Raid::Element element) const = 0;
+  virtual void CancelSkillAskingForTarget() = 0;
+  virtual void RotateCards() = 0;
+
+  // ---- the characters and the target previews ----
+  virtual Raid::CharacterPtr StageCharacter(const std::string& id) const = 0;
+  virtual std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const = 0;
+  virtual void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) = 0;
+  // Every target mark off; the map's area selectors too with `areaSelectors`.
+  virtual void HideAllTargetSelectors(bool areaSelectors) = 0;
+};
+
+Slot<HandPlayLinks>& HandPlaySlot(engine::Engine& engine);
+
+// The hand's play of the current engine's fight, or null.
+HandPlayLinks* CurrentHandPlay();
+
+}  // namespace fight
