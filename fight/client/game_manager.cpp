@@ -134,6 +134,11 @@ MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get();
 
 GameplayTutorialManager* GameManager::FightTutorial() const { return m_TutorialManager.Get(); }
 
+void GameManager::SetDraggingSkill(bool dragging, const std::string& skillId) {
+  m_DraggingSkill = dragging;
+  m_DraggingSkillId = skillId;
+}
+
 void GameManager::SetWaitingForAnyPress(bool waiting) { m_WaitingForAnyPress = waiting; }
 
 bool GameManager::IsSummaryTabShown() const {

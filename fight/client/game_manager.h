@@ -195,7 +195,7 @@ class GameManager : public Singleton<GameManager>,
   int GetCurrentManaAvailable() const override;
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
-  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages);
+  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) override;
 
   // The local player's attempted actions (in a sandbox, those of the team
   // now controlled).
@@ -338,6 +338,13 @@ class GameManager : public Singleton<GameManager>,
   MapSetupHandler* FightMap() const override;
   GameplayTutorialManager* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
+  bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
+  bool IsControllingPlayer2() const override { return m_ControllingPlayer2; }
+  void SetDraggingSkill(bool dragging, const std::string& skillId) override;
+  bool IsHighlightingSkill() const override { return m_HighlightingSkill; }
+  void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
+  void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
+  const engine::Ref<SkillsManager>& FightSkills() const override { return m_SkillsManager; }
   const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
@@ -345,7 +352,7 @@ class GameManager : public Singleton<GameManager>,
   // The invalid-action banner for 2.5 s with the text of `textId`.
   void ShowRefusal(std::string_view textId) override;
   // The cards of the three hands, hand 1 first.
-  std::vector<SkillHandler*> AllHandCards() const;
+  std::vector<SkillHandler*> AllHandCards() const override;
   // The rows of hand cards of the side being chosen for: a living hero's
   // shown and filled from its hand, a dead one's hidden; then every card
   // refreshed.
@@ -393,7 +400,7 @@ class GameManager : public Singleton<GameManager>,
   // Whether the chosen cards with `element` cover fire, nature and water.
   bool IsTriforceEnabled(Raid::Element element) const override;
   // Pressing a hand card: its skill waits for a target or is chosen.
-  bool OnSkillButtonPressed(SkillHandler* card);
+  bool OnSkillButtonPressed(SkillHandler* card) override;
   // Puts the skill on the timeline (target may be null).
   bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
   void CancelSkillAskingForTarget() override;
@@ -406,11 +413,11 @@ class GameManager : public Singleton<GameManager>,
   // sandbox's second team's rows handed back first).
   void ShowSkillButtonsAfterReady();
   // After a card's details close, the hands' drawing orders go back.
-  void UpdateCardSorting();
+  void UpdateCardSorting() override;
   // A short burst of the object's particle system.
   void ShowBriefly(engine::Object& object);
   // A summary tab, a popup or the combat log covers the board.
-  bool IsAnythingOverTheBoard() const;
+  bool IsAnythingOverTheBoard() const override;
   bool IsCharacterTargetable(const std::string& id) const;
   std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const override;
   // The preview of a card's targets and the look-ups about characters.
@@ -419,10 +426,10 @@ class GameManager : public Singleton<GameManager>,
   // Every target mark off; the map's area selectors too unless a target
   // has just been chosen.
   void HideAllTargetSelectors(bool areaSelectors = true) override { Preview().HideAllTargetSelectors(areaSelectors); }
-  void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
-  void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
-  std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }
-  bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
+  void SetCharacterHovered(const std::string& id, bool hovered) override { Preview().SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() override { Preview().HideAllHoveredIndicators(); }
+  std::vector<std::string> SideCharacterIds(bool playerSide) override { return Preview().SideIds(playerSide); }
+  bool CharactersAreAdjacent(const std::string& a, const std::string& b) override {
     return Preview().CharactersAreAdjacent(a, b);
   }
   Raid::CharacterPtr StageCharacter(const std::string& id) const override;
