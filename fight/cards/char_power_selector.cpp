@@ -10,10 +10,10 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/game_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
@@ -95,8 +95,8 @@ void CharPowerSelector::OnPointerClick(engine::PointerEvent& /*event*/) {
 
 std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& portraits,
                             const std::function<void(CharPowerSelector&, Raid::CharacterPtr, bool greyed)>& bind) {
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   std::size_t bound = 0;
   if (simulator == nullptr) return bound;
   for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {

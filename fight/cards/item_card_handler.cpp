@@ -17,10 +17,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_card_handler.h"
+#include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "sim/combat/character.h"
@@ -157,11 +158,7 @@ engine::Task ItemCardHandler::SendWhenChosenSequenceEnds() {
 }
 
 void ItemCardHandler::SendChoice() {
-  if (GameManager* game = GameManager::Instance()) {
-    game->m_PowerChosen = m_Power;
-    game->m_ChosenTargetForPower = m_ChosenHero;
-    game->m_PlayerIsChoosingPower = false;
-  }
+  if (fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice()) choice->SendPowerChoice(m_Power, m_ChosenHero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (m_ChosenHero != nullptr ? m_ChosenHero->m_Id : std::string()));
@@ -222,10 +219,10 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
   if (GameUtils::CanProcessInput() && !m_AnimPlayed && event.button == engine::PointerButton::Left) {
     // The selected card's power is the chosen one, for the row of heroes
     // that may take it instead of the card's own portraits.
-    GameManager* game = GameManager::Instance();
+    fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice();
     if (m_Selected) {
       SetSelected(false);
-      if (game != nullptr) game->SelectPower(std::nullopt);
+      if (choice != nullptr) choice->SelectPower(std::nullopt);
     } else {
       GameUtils::PlaySound(SoundId::CLICK_ITEM);
       if (ItemVisualizationManager* items = ItemVisualizationManager::OfFight()) {
@@ -239,7 +236,7 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
       } else {
         SetSelected(true);
       }
-      if (game != nullptr) game->SelectPower(m_Power);
+      if (choice != nullptr) choice->SelectPower(m_Power);
     }
   }
   ShowHandTutorial();
@@ -266,17 +263,18 @@ engine::Task ItemCardHandler::OpenChoicesWhenShown() {
 
 void ItemCardHandler::ShowHandTutorial() {
   if (!GameUtils::IsGameplaySceneLoaded()) return;
-  GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (simulator == nullptr || !simulator->HasConfig() || !simulator->Config().IsAnyTraining()) return;
   if (simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_CurrentRound != 2) return;
   const TutorialData* data = GameUtils::GameData().GetTutorialData();
-  const std::string raid = game->m_RaidDef != nullptr ? game->m_RaidDef->m_Id : std::string();
+  const RaidDef* raidDef = game->FightRaid();
+  const std::string raid = raidDef != nullptr ? raidDef->m_Id : std::string();
   const TutorialData::TutorialConfig* config = data != nullptr ? data->GetTutorialConfig(raid) : nullptr;
   if (config == nullptr || !config->m_SmallFirstOffer) return;
   ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
   ItemCardHandler* first = items != nullptr ? items->Card(0) : nullptr;
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  RaidUIManager* screen = game->FightScreen();
   if (first == nullptr || screen == nullptr) return;
   engine::Vec3 target = first->GetObject().GetTransform().Position();
   const CharPowerSelector* portrait = first->m_ChoiceButtons.size() > 1 ? first->m_ChoiceButtons[1].Get() : nullptr;

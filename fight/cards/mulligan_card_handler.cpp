@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "fight/client/game_manager.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -42,7 +42,8 @@ void MulliganCardHandler::SelectMulligan(bool selected) {
 void MulliganCardHandler::OnConfirmMulliganClicked() {
   if (m_AnimPlayed) return;
   if (SkillId().empty()) {
-    if (GameManager* game = GameManager::Instance()) game->ShowRefusal("MAIN_MENU/TID_TEXT_CHOOSE_SKILL");
+    if (fight::FightControllerLinks* game = fight::CurrentFightController())
+      game->ShowRefusal("MAIN_MENU/TID_TEXT_CHOOSE_SKILL");
     return;
   }
   PlayAnim(MulliganAnimType::SELECTED);
@@ -77,7 +78,7 @@ void MulliganCardHandler::SendMulliganConfirmation() {
   std::size_t option = 0;
   while (option < m_MulliganCards.size() && m_MulliganCards[option].Get() != this) ++option;
   GetEngine().GetJournal().Info(kChannel, "mulligan confirm", {{"option", std::to_string(option)}, {"card", id}});
-  if (GameManager* game = GameManager::Instance()) game->ConfirmMulligan(id);
+  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ConfirmMulligan(id);
 }
 
 void MulliganCardHandler::PlayMulliganSelectSound() { GameUtils::PlaySound(SoundId::MULLIGAN_SELECT_CARD); }

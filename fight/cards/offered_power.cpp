@@ -3,16 +3,17 @@
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/game_manager.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace fight {
 
 int PowerLevelOfMatch() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->GetMatchLevel() : 1;
+  const FightControllerLinks* game = CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
+  return simulator != nullptr ? simulator->GetMatchLevel() : 1;
 }
 
 const PowerDef* FindOfferedPowerDef(engine::Engine& engine, const std::string& id, const std::string& card) {

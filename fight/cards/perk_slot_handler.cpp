@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "sim/combat/character.h"
@@ -159,8 +159,9 @@ void PerkSlotHandler::OpenPerkDetails() {
       popups->ShowPopupPerkDetails(m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
     }
     // The fight's summary tab goes under the popup.
-    const GameManager* fight = GameUtils::IsGameplaySceneLoaded() ? GameManager::Instance() : nullptr;
-    const RaidUIManager* raidUi = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr;
+    const fight::FightControllerLinks* game =
+        GameUtils::IsGameplaySceneLoaded() ? fight::CurrentFightController() : nullptr;
+    const RaidUIManager* raidUi = game != nullptr ? game->FightScreen() : nullptr;
     if (TabSummaryHandler* summary = raidUi != nullptr ? raidUi->m_TabSummaryHandler.Get() : nullptr;
         summary != nullptr && summary->IsActiveAndEnabled()) {
       summary->SetCanvasSortingPriority(false);
@@ -176,10 +177,11 @@ void PerkSlotHandler::OpenSkillDetails() {
   const PerkDef* perk = m_PerkDef;
   if (perk == nullptr || perk->m_Type != Raid::PerkType::RUNE || !GameUtils::IsGameplaySceneLoaded()) return;
   const SkillDef* skill = perk->m_Skill.Get();
-  const GameManager* fight = GameManager::Instance();
-  if (skill == nullptr || fight == nullptr || fight->m_Simulator == nullptr) return;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
+  if (skill == nullptr || simulator == nullptr) return;
   const std::string& heroId = skill->m_ParentHero.m_Id;
-  const Raid::CharacterList& characters = fight->m_Simulator->m_StageCharacters;
+  const Raid::CharacterList& characters = simulator->m_StageCharacters;
   const auto character = std::find_if(characters.begin(), characters.end(), [&heroId](const Raid::CharacterPtr& c) {
     return c != nullptr && c->m_IsPlayer && c->m_DefId == heroId;
   });

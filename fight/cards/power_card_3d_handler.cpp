@@ -19,9 +19,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/char_power_selector.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/offered_power.h"
+#include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "sim/combat/character.h"
@@ -176,8 +177,8 @@ void PowerCard3DHandler::Selected(bool selected) {
       ui::kit::SetShown(items->m_TextChoosePowerTarget, true);
       if (mobile) ui::kit::SetShown(items->m_TextChoosePower, false);
     }
-    const GameManager* game = GameManager::Instance();
-    if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
+    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    if (RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr) {
       screen->ShowHandClickingTarget(false, {});
     }
   } else {
@@ -223,11 +224,7 @@ void PowerCard3DHandler::ResetChosenState() {
 void PowerCard3DHandler::SendChoice(Raid::CharacterPtr hero) {
   fight::JournalPowers(GetEngine(), "hero pick card=" + std::to_string(m_PowerSlotId) +
                                         " hero=" + (hero != nullptr ? hero->m_Id : std::string()) + " accepted");
-  if (GameManager* game = GameManager::Instance()) {
-    game->m_PowerChosen = m_Power;
-    game->m_ChosenTargetForPower = hero;
-    game->m_PlayerIsChoosingPower = false;
-  }
+  if (fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice()) choice->SendPowerChoice(m_Power, hero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (hero != nullptr ? hero->m_Id : std::string()));

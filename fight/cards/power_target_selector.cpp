@@ -9,8 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/cards/fight_controller_links.h"
+#include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/game_manager.h"
 #include "shell/root/ui_notifications.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
@@ -31,8 +32,8 @@ PowerTargetSelector::PowerTargetSelector() {
 
 void PowerTargetSelector::Setup() {
   m_HeroDefs.clear();
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (simulator == nullptr) return;
   std::size_t slot = 0;
   std::string shown;
@@ -59,14 +60,15 @@ void PowerTargetSelector::Setup() {
 }
 
 void PowerTargetSelector::OnSlotClicked(int slot) {
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr) return;
-  if (!game->m_PowerChosen) {
+  fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice();
+  if (choice == nullptr) return;
+  if (!choice->ChosenPower()) {
     Notify(GetEngine(), TextIds::Gameplay::TidChoosePowerFirst());
     fight::JournalPowers(GetEngine(), "target portrait slot=" + std::to_string(slot) + " before a power");
     return;
   }
-  const Raid::Simulator* simulator = game->m_Simulator.get();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (simulator == nullptr || slot < 0) return;
   int seen = 0;
   for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
@@ -75,13 +77,12 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
     // Read afresh: a hero may have filled up since the portraits were set.
     const bool takes = character->CanEquipItem(*simulator);
     if (takes) {
-      game->m_ChosenTargetForPower = character;
-      game->m_PlayerIsChoosingPower = false;
+      choice->ChoosePowerTarget(character);
     } else {
       Notify(GetEngine(), TextIds::Gameplay::TidCantAddPower());
     }
     fight::JournalPowers(GetEngine(), "target portrait slot=" + std::to_string(slot) + " hero=" + character->m_Id +
-                                          (takes ? " takes power=" + game->m_PowerChosen->m_PowerDefId.value_or("")
+                                          (takes ? " takes power=" + choice->ChosenPower()->m_PowerDefId.value_or("")
                                                  : std::string(" refused")));
     return;
   }

@@ -19,7 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/hand_play_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
@@ -37,11 +37,11 @@ constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-GameManager* Game() { return GameManager::Instance(); }
+fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 ManaBarHandler* ManaBar() {
-  GameManager* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::HandPlayLinks* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->m_ManaBarHandler.Get() : nullptr;
 }
 
@@ -100,7 +100,7 @@ void SkillChosenHandler::OffsetCanvasSortingOrder(int order) {
 
 void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr& skill, float scaleFactor) {
   OnCreate();
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game != nullptr && game->IsAnyTraining()) {
     if (const std::optional<bool> disabled = game->TutorialDisablesTimelineInteraction()) {
       m_TimelineInteractionDisabled = *disabled;
@@ -152,7 +152,7 @@ void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr
 
 void SkillChosenHandler::UpdateManaCost(int discount) {
   if (m_PlayedSkill == nullptr) return;
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   const Raid::CharacterPtr owner =
       game != nullptr && m_PlayedSkill->m_OwnerId ? game->StageCharacter(*m_PlayedSkill->m_OwnerId) : nullptr;
   // Without its owner in the current state the card keeps what it shows.
@@ -178,7 +178,7 @@ void SkillChosenHandler::RefreshComboStatus(Raid::Element previous, bool triforc
   }
   bool met = (triforceCard && triforce) || (combo && m_ComboElement == previous);
   if (!met && melt) {
-    const GameManager* game = Game();
+    const fight::HandPlayLinks* game = Game();
     met = game != nullptr && game->IsEmpowerEnabled(*m_PlayedSkill);
   }
   ui::kit::SetShown(m_ComboActive, met);
@@ -223,17 +223,17 @@ void SkillChosenHandler::SetupGhostCard(bool show) {
 }
 
 void SkillChosenHandler::ShowTargets(bool show) {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game == nullptr) return;
   if (show) {
     game->PreviewSkillTargets(m_PlayedSkill, true, false);
   } else {
-    game->HideAllTargetSelectors();
+    game->HideAllTargetSelectors(true);
   }
 }
 
 void SkillChosenHandler::ShowSkillDetails() {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game == nullptr || !GameUtils::CanProcessInput() || !m_IsInteractable || !GameUtils::IsGameplaySceneLoaded()) {
     return;
   }
@@ -250,8 +250,8 @@ void SkillChosenHandler::ShowSkillDetails() {
 
 void SkillChosenHandler::ShakeOtherCards() {
   if (m_PlayedSkill == nullptr || !m_PlayedSkill->m_IsUltimate) return;
-  GameManager* game = Game();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::HandPlayLinks* game = Game();
+  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (screen == nullptr) return;
   for (std::size_t i = 0; i < screen->m_ChosenCards.size(); ++i) {
     SkillChosenHandler* card = screen->m_ChosenCards[i].Get();
@@ -264,13 +264,13 @@ void SkillChosenHandler::ShakeOtherCards() {
 // ---- pointing ----
 
 void SkillChosenHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  const GameManager* game = Game();
-  if (game != nullptr && !game->m_DraggingSkill && m_IsInteractable) ShowTargets(true);
+  const fight::HandPlayLinks* game = Game();
+  if (game != nullptr && !game->IsDraggingSkill() && m_IsInteractable) ShowTargets(true);
 }
 
 void SkillChosenHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
-  const GameManager* game = Game();
-  if (game != nullptr && !game->m_DraggingSkill && m_IsInteractable) ShowTargets(false);
+  const fight::HandPlayLinks* game = Game();
+  if (game != nullptr && !game->IsDraggingSkill() && m_IsInteractable) ShowTargets(false);
 }
 
 void SkillChosenHandler::OnPointerClick(engine::PointerEvent& event) {
@@ -302,24 +302,26 @@ bool SkillChosenHandler::IsPointerOverTimeline(const engine::PointerEvent& event
 }
 
 bool SkillChosenHandler::SwapAllowed() const {
-  const GameManager* game = Game();
-  return game != nullptr && game->IsTutorialActionLegal(GameManager::ActionType::SWAP_SKILLS, SkillId());
+  const fight::HandPlayLinks* game = Game();
+  return game != nullptr &&
+         game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::SWAP_SKILLS, SkillId(), {});
 }
 
 bool SkillChosenHandler::RemovalAllowed() const {
-  const GameManager* game = Game();
-  return game != nullptr && game->IsTutorialActionLegal(GameManager::ActionType::REMOVE_SKILL, SkillId());
+  const fight::HandPlayLinks* game = Game();
+  return game != nullptr &&
+         game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::REMOVE_SKILL, SkillId(), {});
 }
 
 bool SkillChosenHandler::Blocked() const {
-  const GameManager* game = Game();
-  return !GameUtils::CanProcessInput() || game == nullptr || !game->m_WaitingForPlayerInput;
+  const fight::HandPlayLinks* game = Game();
+  return !GameUtils::CanProcessInput() || game == nullptr || !game->IsWaitingForPlayerInput();
 }
 
 void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   if (!GameUtils::TryBeginMainDrag(*this, event, Blocked())) return;
   if (!SwapAllowed() && !RemovalAllowed()) return;
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (m_TimelineInteractionDisabled) {
     game->ShowRefusal("TUTORIALS/TID_CANT_DO_YET");
     return;
@@ -332,7 +334,7 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   SetupGhostCard(true);
   SetTimelineCatchesPointer(true);
   m_IsDragging = true;
-  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();
+  if (RaidUIManager* screen = game->FightScreen()) screen->HideTutorialHandRemove();
 }
 
 void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
@@ -352,8 +354,8 @@ void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
 void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 
 void SkillChosenHandler::SetTimelineCatchesPointer(bool catches) const {
-  const GameManager* game = Game();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::HandPlayLinks* game = Game();
+  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (engine::Image* background = screen != nullptr ? screen->m_ChosenCardsPanelBackground.Get() : nullptr) {
     background->SetRaycastTarget(catches);
   }
@@ -363,8 +365,8 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   // The release's hits were taken while the background still caught them.
   if (m_IsDragging) SetTimelineCatchesPointer(false);
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
-  GameManager* game = Game();
-  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();
+  fight::HandPlayLinks* game = Game();
+  if (RaidUIManager* screen = game->FightScreen()) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
   if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {
@@ -415,15 +417,15 @@ void SkillChosenHandler::OnFocus(bool focused) {
 
 bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   Swapeable(false);
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game == nullptr) return false;
   if (game->CheckTutorialForcedAction()) {
-    if (!game->IsTutorialActionLegal(GameManager::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
-      if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get())
-        tutorial->Refused(GameManager::ActionType::SWAP_SKILLS);
+    if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
+      if (GameplayTutorialManager* tutorial = game->FightTutorial())
+        tutorial->Refused(TutorialData::RoundActions::ActionType::SWAP_SKILLS);
       return false;
     }
-    if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) tutorial->NextAction();
+    if (GameplayTutorialManager* tutorial = game->FightTutorial()) tutorial->NextAction();
   }
   std::vector<Raid::SkillPtr> ordered = game->GetOrderedChosenSkills();
   const int oldCost = game->GetManaCostOfOrderedSkills(ordered);

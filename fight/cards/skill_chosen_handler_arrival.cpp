@@ -10,8 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/skill_chosen_handler.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -19,8 +19,8 @@
 namespace {
 
 RaidUIManager* Screen() {
-  GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 // The in-use cards of one area of the timeline.

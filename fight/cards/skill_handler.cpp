@@ -19,10 +19,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/hand_play_links.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
-#include "fight/client/game_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -36,7 +36,7 @@ namespace {
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-GameManager* Game() { return GameManager::Instance(); }
+fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ const std::string& SkillHandler::GetCaster() {
 }
 
 Raid::CharacterPtr SkillHandler::GetRaidCharacter() {
-  const GameManager* game = Game();
+  const fight::HandPlayLinks* game = Game();
   if (game == nullptr || GetCaster().empty()) return nullptr;
   return game->StageCharacter(m_Caster);
 }
@@ -162,14 +162,15 @@ void SkillHandler::ResetManaDiscount() {
 // ---- indicators and colours ----
 
 bool SkillHandler::TutorialRefusesPlay() const {
-  const GameManager* game = Game();
+  const fight::HandPlayLinks* game = Game();
   if (game == nullptr || m_Skill == nullptr || !game->CheckTutorialForcedAction()) return false;
-  return !game->IsTutorialActionLegal(GameManager::ActionType::PLAY_SKILL, m_Skill->m_SkillDefId.value_or(""));
+  return !game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::PLAY_SKILL,
+                                      m_Skill->m_SkillDefId.value_or(""), {});
 }
 
 void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstantSlotFree) {
   if (m_Skill == nullptr) return;
-  const GameManager* game = Game();
+  const fight::HandPlayLinks* game = Game();
   SkillVisualsHandler* face = m_Visuals.Get();
   if (TutorialRefusesPlay()) {
     m_Playable = false;
@@ -177,7 +178,7 @@ void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstant
     ui::kit::SetShown(m_PlayableGlow, false);
     return;
   }
-  if (game == nullptr || !game->m_WaitingForPlayerInput) {
+  if (game == nullptr || !game->IsWaitingForPlayerInput()) {
     m_Playable = false;
     if (face != nullptr) face->Desaturate(false);
     ui::kit::SetShown(m_PlayableGlow, false);
@@ -192,7 +193,7 @@ void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstant
   // The combo effect: a condition met by the cards already chosen.
   if (m_SkillDef == nullptr) return;
   bool combo = false;
-  if (game != nullptr && game->m_WaitingForPlayerInput) {
+  if (game != nullptr && game->IsWaitingForPlayerInput()) {
     const Raid::Element last = game->ElementOfLastChosenSkill(m_Skill->m_Instant);
     const bool any = last != Raid::Element::UNDEFINED;
     if (any && m_Skill->HasCondition(Raid::ConditionType::COMBO)) {
@@ -285,7 +286,7 @@ int SkillHandler::CanvasSortingOrder() const {
 void SkillHandler::SetBlocked(bool blocked) {
   GetObject().SetActive(!blocked);
   if (blocked) {
-    if (GameManager* game = Game()) game->RotateCards();
+    if (fight::HandPlayLinks* game = Game()) game->RotateCards();
   }
 }
 
@@ -319,7 +320,7 @@ engine::Task SkillHandler::DrawAnimation() {
   SkillHandler* copy = m_AnimatedCard.Get();
   engine::Vec3 start = GetObject().GetTransform().Position();
   const Raid::CharacterPtr owner = GetRaidCharacter();
-  const GameManager* game = Game();
+  const fight::HandPlayLinks* game = Game();
   engine::Camera* camera = GameUtils::GetMainCamera();
   if (owner != nullptr && game != nullptr && camera != nullptr) {
     if (const std::optional<engine::Vec3> centre = game->CharacterWorldCentre(owner->m_Id)) {
@@ -389,8 +390,8 @@ engine::Task SkillHandler::DrawUltimateAnimation() {
       group->SetBlocksHits(true);
     }
   }
-  GameManager* game = Game();
-  if (GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr) {
+  fight::HandPlayLinks* game = Game();
+  if (GameplayTutorialManager* tutorial = game != nullptr ? game->FightTutorial() : nullptr) {
     tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_ULTIMATE_DRAWN);
     co_await tutorial->HandleInterruptions();
   }

@@ -21,8 +21,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/hand_play_links.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
@@ -38,22 +38,22 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance(); }
+fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 SkillsManager* Skills() {
-  GameManager* game = Game();
-  return game != nullptr ? game->m_SkillsManager.Get() : nullptr;
+  fight::HandPlayLinks* game = Game();
+  return game != nullptr ? game->FightSkills().Get() : nullptr;
 }
 
 PredictionModeManager* Prediction() {
-  GameManager* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::HandPlayLinks* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
 }
 
 ManaBarHandler* ManaBar() {
-  GameManager* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::HandPlayLinks* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->m_ManaBarHandler.Get() : nullptr;
 }
 
@@ -106,7 +106,7 @@ void SkillHandler::JournalRefusal(const char* reason) const {
 // ---- drag start ----
 
 bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   // The details mark lasts while the card's details show. A details popup
   // that closed without giving the hand its order back (as its close
   // does) must not keep the card from being played for the rest of the
@@ -116,10 +116,10 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
     if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS)) game->UpdateCardSorting();
   }
   const bool phaseBlocked =
-      game == nullptr || !game->m_WaitingForPlayerInput || game->m_SelectingTarget || game->m_HighlightingSkill;
+      game == nullptr || !game->IsWaitingForPlayerInput() || game->IsSelectingTarget() || game->IsHighlightingSkill();
   // The item offer is open: the player is told to choose, and the drag
   // goes on.
-  if (game != nullptr && game->m_PlayerIsChoosingPower) {
+  if (game != nullptr && game->IsPlayerChoosingPower()) {
     game->ShowRefusal("GAMEPLAY/TID_MUST_CHOOSE_ITEM");
   }
   if (!GameUtils::TryBeginMainDrag(*this, event, phaseBlocked || m_Clicked)) {
@@ -133,8 +133,8 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   m_DragStartPosition = GetObject().GetTransform().Position();
   if (TutorialRefusesPlay()) {
     JournalRefusal("tutorial");
-    if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get())
-      tutorial->Refused(GameManager::ActionType::PLAY_SKILL);
+    if (GameplayTutorialManager* tutorial = game->FightTutorial())
+      tutorial->Refused(TutorialData::RoundActions::ActionType::PLAY_SKILL);
     return false;
   }
   if (!game->ValidateSkillPlay(m_Skill.get(), true)) {
@@ -144,8 +144,7 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   s_LastSelectedCard = this;
   SetCatchesHits(false);
   OffsetCanvasSortingOrder(kDragOrderRaise);
-  game->m_DraggingSkill = true;
-  game->m_DraggingSkillId = m_SkillDef != nullptr ? m_SkillDef->m_Id : SkillId(m_Skill);
+  game->SetDraggingSkill(true, m_SkillDef != nullptr ? m_SkillDef->m_Id : SkillId(m_Skill));
   m_DragInterrupted = false;
   for (SkillHandler* card : game->AllHandCards()) {
     if (card->m_Skill != nullptr) card->PlayableGlowVisibility(false, true);
@@ -166,37 +165,35 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
 // ---- drag movement ----
 
 void SkillHandler::OnSpellTargeting(const engine::PointerEvent& event) {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game == nullptr) return;
-  const bool blocked = game->m_HighlightingSkill || m_DragInterrupted || !game->m_DraggingSkill;
+  const bool blocked = game->IsHighlightingSkill() || m_DragInterrupted || !game->IsDraggingSkill();
   if (!GameUtils::IsMainDragEvent(*this, event, blocked)) return;
   // The mana the card would spend, on every accepted update.
   if (ManaBarHandler* bar = ManaBar()) bar->OnSpellStartDrag(finalManaCost_);
   if (TutorialRefusesPlay()) return;
-  if (!game->m_WaitingForPlayerInput) {
+  if (!game->IsWaitingForPlayerInput()) {
     // The input phase closed under the drag: the card goes back.
     StopDragTilt();
     SetCatchesHits(true);
     OffsetCanvasSortingOrder(0);
     GetObject().GetTransform().SetPosition(m_DragStartPosition);
-    if (game->m_SelectingTarget) game->CancelSkillAskingForTarget();
-    game->m_DraggingSkillId.clear();
-    game->m_DraggingSkill = false;
+    if (game->IsSelectingTarget()) game->CancelSkillAskingForTarget();
+    game->SetDraggingSkill(false, {});
     return;
   }
   if (m_DragState == DragState::NONE) {
     m_DragState = DragState::DRAGGING;
-    if (m_RequiresTargeting && !game->m_SelectingTarget) {
+    if (m_RequiresTargeting && !game->IsSelectingTarget()) {
       if (!game->OnSkillButtonPressed(this)) {
         GetObject().GetTransform().SetPosition(m_DragStartPosition);
         return;
       }
     }
-    game->m_DraggingSkill = true;
-    game->m_DraggingSkillId = SkillId(m_Skill);
+    game->SetDraggingSkill(true, SkillId(m_Skill));
   }
   TargetFeedback(event);
-  if (game->m_DraggingSkill) GetObject().GetTransform().SetPosition({event.position.x, event.position.y, 0.0f});
+  if (game->IsDraggingSkill()) GetObject().GetTransform().SetPosition({event.position.x, event.position.y, 0.0f});
 }
 
 void SkillHandler::LockOn(bool found) {
@@ -205,12 +202,12 @@ void SkillHandler::LockOn(bool found) {
 }
 
 void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   SkillsManager* skills = Skills();
   PredictionModeManager* prediction = Prediction();
   if (skills == nullptr) return;
   std::string hovered;
-  if (game->m_SelectingTarget) {
+  if (game->IsSelectingTarget()) {
     const Raid::TargetType t = m_Skill != nullptr ? m_Skill->GetSelectableTargetType() : Raid::TargetType::UNDEFINED;
     if (t != Raid::TargetType::UNDEFINED) {
       const std::string id = skills->HandleCharacterHovering(Point(event), fight::IsAllyTargetType(t));
@@ -228,7 +225,7 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
     game->HideAllHoveredIndicators();
     const Raid::TargetType t = MainTargetType(m_Skill);
     if (fight::IsAreaTargetType(t)) {
-      const bool alliesArea = AlliesAreaFor(t, game->m_ControllingPlayer2);
+      const bool alliesArea = AlliesAreaFor(t, game->IsControllingPlayer2());
       const bool over = skills->IsAOEHovered(Point(event), alliesArea);
       PlayableGlowVisibility(over, false);
       game->PreviewSkillTargets(m_Skill, false, over);
@@ -256,7 +253,7 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
           hovered = target;
         }
       } else {
-        for (const std::string& id : game->SideCharacterIds(!game->m_ControllingPlayer2)) {
+        for (const std::string& id : game->SideCharacterIds(!game->IsControllingPlayer2())) {
           const bool adjacent = found && game->CharactersAreAdjacent(GetCaster(), id);
           game->SetCharacterHovered(id, adjacent);
           if (adjacent) hovered += (hovered.empty() ? "" : ",") + id;
@@ -283,21 +280,21 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
 // ---- release ----
 
 void SkillHandler::ClearTargeting() {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game == nullptr) return;
-  game->HideAllTargetSelectors();
-  game->m_HighlightingSkill = false;
-  game->m_SelectingTarget = false;
+  game->HideAllTargetSelectors(true);
+  game->SetHighlightingSkill(false);
+  game->SetSelectingTarget(false);
 }
 
 SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& event, bool wasSelecting,
                                                   std::string& where) {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   SkillsManager* skills = Skills();
   if (m_DragInterrupted || skills == nullptr) return DropOutcome::Return;
   const Raid::TargetType t = MainTargetType(m_Skill);
   if (fight::IsAreaTargetType(t)) {
-    const bool alliesArea = AlliesAreaFor(t, game->m_ControllingPlayer2);
+    const bool alliesArea = AlliesAreaFor(t, game->IsControllingPlayer2());
     if (!skills->IsAOEHovered(Point(event), alliesArea)) return DropOutcome::Return;
     where = alliesArea ? "area=allies" : "area=enemies";
     if (wasSelecting) return DropOutcome::Play;
@@ -317,25 +314,24 @@ SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& ev
 
 void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   m_DragState = DragState::NONE;
-  GameManager* game = Game();
-  const bool blocked = game == nullptr || !game->m_WaitingForPlayerInput;
+  fight::HandPlayLinks* game = Game();
+  const bool blocked = game == nullptr || !game->IsWaitingForPlayerInput();
   if (!GameUtils::EndMainDrag(*this, event, blocked) || game == nullptr) return;
   if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaCost_, nullptr);
   if (TutorialRefusesPlay()) {
-    game->m_HighlightingSkill = false;
-    game->m_SelectingTarget = false;
+    game->SetHighlightingSkill(false);
+    game->SetSelectingTarget(false);
     ResetToInitialPosition();
-    game->HideAllTargetSelectors();
+    game->HideAllTargetSelectors(true);
     game->CancelSkillAskingForTarget();
     return;
   }
   StopDragTilt();
   SetCatchesHits(true);
   OffsetCanvasSortingOrder(0);
-  const bool wasDragging = game->m_DraggingSkill;
-  const bool wasSelecting = game->m_SelectingTarget;
-  game->m_DraggingSkillId.clear();
-  game->m_DraggingSkill = false;
+  const bool wasDragging = game->IsDraggingSkill();
+  const bool wasSelecting = game->IsSelectingTarget();
+  game->SetDraggingSkill(false, {});
   for (SkillHandler* card : game->AllHandCards()) {
     if (card->m_Skill != nullptr) card->PlayableGlowVisibility(true, true);
   }
@@ -376,8 +372,8 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
         bar->OnSpellPlayed(finalManaCost_, &chosen);
       }
       if (ui::UIAnimationHandler* release = m_ReleaseAnimation.Get()) release->PlaySequence();
-      game->m_HighlightingSkill = false;
-      game->m_SelectingTarget = false;
+      game->SetHighlightingSkill(false);
+      game->SetSelectingTarget(false);
       engine::StartTask(*this, HideWhenReleased());
       break;
   }
@@ -420,11 +416,11 @@ void SkillHandler::OpenDetails(const engine::PointerEvent& event) {
   if (event.button != engine::PointerButton::Left) return;
   if (!GameUtils::CanProcessInput() || !GameUtils::IsGameplaySceneLoaded()) return;
   if (m_Skill == nullptr || GetCaster().empty()) return;
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (game == nullptr) return;
   const std::string id = SkillId(m_Skill);
-  if (!game->IsTutorialActionLegal(GameManager::ActionType::CLICK_SKILL, id) &&
-      !game->IsTutorialActionLegal(GameManager::ActionType::PLAY_SKILL, id)) {
+  if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL, id, {}) &&
+      !game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::PLAY_SKILL, id, {})) {
     return;
   }
   const Raid::CharacterPtr owner = GetRaidCharacter();
@@ -452,8 +448,8 @@ void SkillHandler::ApplyTilt() {
 }
 
 void SkillHandler::SetDragVolume(float volume) {
-  GameManager* game = Game();
-  VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  fight::HandPlayLinks* game = Game();
+  VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
   if (engine::AudioPlayer* source = playback != nullptr ? playback->m_CardDraggingAudioSource.Get() : nullptr) {
     source->volume = volume;
   }

@@ -20,10 +20,10 @@
 #include "fight/cards/card_data.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/card_trails.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_level.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "sim/combat/skill.h"
 #include "sim/records/asset_id.h"
@@ -187,8 +187,8 @@ void SkillVisualsHandler::FillTrail(const SkillDef& skill, int cosmeticLevel) {
     source = fight::CardTrailTemplate(engine, address);
     if (source == nullptr) throw fight::CardDataError("no trail effect '" + address + "'");
   } else if (m_GameplayTrail && GameUtils::IsGameplaySceneLoaded()) {
-    const GameManager* game = GameManager::Instance();
-    const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
     source = screen != nullptr ? screen->m_DefaultTrail.Get() : nullptr;
   }
   if (source == nullptr) return;
@@ -268,9 +268,10 @@ void SkillVisualsHandler::OpenSkillDetails() {
   if (!m_ClickToOpenDetails || !GameUtils::CanProcessInput()) return;
   if (skill_ == nullptr || !baseStats_.has_value() || !statChanges_.has_value()) return;
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
-  const GameManager* game = inFight ? GameManager::Instance() : nullptr;
-  const bool allowed = game == nullptr || game->IsTutorialActionLegal(GameManager::ActionType::CLICK_SKILL,
-                                                                      skill_->m_SkillDefId.value_or(std::string()));
+  const fight::FightControllerLinks* game = inFight ? fight::CurrentFightController() : nullptr;
+  const bool allowed =
+      game == nullptr || game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
+                                                     skill_->m_SkillDefId.value_or(std::string()), {});
   if (allowed) {
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->ShowPopupSkillDetails(skill_.get(), &*baseStats_, &*statChanges_, nullptr, false, false,
@@ -278,14 +279,14 @@ void SkillVisualsHandler::OpenSkillDetails() {
     }
   }
   if (game == nullptr) return;
-  const RaidUIManager* screen = game->m_RaidUIManager.Get();
+  const RaidUIManager* screen = game->FightScreen();
   TabSummaryHandler* summary = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
   if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(false);
 }
 
 void SkillVisualsHandler::PlayReleaseAnimation() {
-  const GameManager* game = GameManager::Instance();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   engine::ParticleSystem* release = screen != nullptr ? screen->m_ReleaseSpellVFX.Get() : nullptr;
   if (release == nullptr) return;
   release->Stop();

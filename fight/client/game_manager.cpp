@@ -92,6 +92,12 @@ void GameManager::FillSlots() {
   net::SessionSlotsOf(engine).fight.Fill(*this);
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
+  // A second controller destroys itself on creation; the cards keep the first.
+  if (Instance() == this) {
+    fight::FightControllerSlot(engine).Fill(*this);
+    fight::PowerChoiceSlot(engine).Fill(*this);
+    fight::HandPlaySlot(engine).Fill(*this);
+  }
   SlotsOf(engine).heroVoiceLines.Fill(*this);
   shell::GameplayLogicSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
@@ -103,6 +109,9 @@ void GameManager::ClearSlots() {
   ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
+  ClearIfOurs<fight::FightControllerLinks>(fight::FightControllerSlot(engine), this);
+  ClearIfOurs<fight::PowerChoiceLinks>(fight::PowerChoiceSlot(engine), this);
+  ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
@@ -110,6 +119,27 @@ void GameManager::ClearSlots() {
   if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(engine))
     ClearIfOurs<ui::FightUiSlot>(persistent->m_Fight, this);
 }
+
+Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get(); }
+
+RaidUIManager* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
+
+CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
+
+VisualizationManager* GameManager::FightPlayback() const { return m_VisualizationManager.Get(); }
+
+MatchManager* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
+
+MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
+
+GameplayTutorialManager* GameManager::FightTutorial() const { return m_TutorialManager.Get(); }
+
+void GameManager::SetDraggingSkill(bool dragging, const std::string& skillId) {
+  m_DraggingSkill = dragging;
+  m_DraggingSkillId = skillId;
+}
+
+void GameManager::SetWaitingForAnyPress(bool waiting) { m_WaitingForAnyPress = waiting; }
 
 bool GameManager::IsSummaryTabShown() const {
   const RaidUIManager* screen = m_RaidUIManager.Get();

@@ -22,6 +22,8 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "fight/cards/hand_play_links.h"
+#include "fight/cards/power_choice_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
 #include "fight/client/target_preview.h"
@@ -61,6 +63,8 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
+                    public fight::HandPlayLinks,
+                    public fight::PowerChoiceLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
  public:
@@ -153,7 +157,8 @@ class GameManager : public Singleton<GameManager>,
   // `skillDefId` (with `secondId`: the target, or the other card of a swap;
   // both may be empty). Always true outside training matches, without a
   // current scripted action, and for an optional play or ready step.
-  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId, const std::string& secondId = {}) const;
+  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId,
+                             const std::string& secondId = {}) const override;
   // The player has played or taken back the card of `skillDefId`: the
   // scripted action of that kind on that card is met.
   void TutorialActionDone(ActionType kind, const std::string& skillDefId);
@@ -185,12 +190,12 @@ class GameManager : public Singleton<GameManager>,
   // ---- the timeline of chosen cards ----
   // The local player's mana this round (player 2's while the second team
   // of a sandbox is controlled or when this client is player 2).
-  int GetMaxManaAvailable() const;
+  int GetMaxManaAvailable() const override;
   // That mana less what the chosen cards cost.
-  int GetCurrentManaAvailable() const;
+  int GetCurrentManaAvailable() const override;
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
-  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages);
+  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) override;
 
   // The local player's attempted actions (in a sandbox, those of the team
   // now controlled).
@@ -228,12 +233,15 @@ class GameManager : public Singleton<GameManager>,
   // ---- the other input phases ----
   // The mulligan card view's confirmation; an empty id keeps the phase
   // waiting with a banner.
-  void ConfirmMulligan(const std::string& skillId);
+  void ConfirmMulligan(const std::string& skillId) override;
   // The power offer's choice while an offer is open (none: no power).
-  void SelectPower(std::optional<Raid::Power> power);
+  void SelectPower(std::optional<Raid::Power> power) override;
+  const std::optional<Raid::Power>& ChosenPower() const override { return m_PowerChosen; }
+  void ChoosePowerTarget(const Raid::CharacterPtr& hero) override;
+  void SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) override;
 
   // ---- tutorial hooks ----
-  bool CheckTutorialForcedAction() const;
+  bool CheckTutorialForcedAction() const override;
   bool CheckTutorialOptionalAction() const;
   // The match's tutorial number from its raid's place in the tutorials'
   // order: 1-3 for the first three, -1 (not tracked) for the fourth, then
@@ -255,7 +263,7 @@ class GameManager : public Singleton<GameManager>,
   void TutorialHighlightUIElement(const engine::RectNode& element);
   // With a forced action pending: every hand card the script allows to
   // play or click is highlighted and becomes the hand's origin.
-  void RefreshHighlightedSkill();
+  void RefreshHighlightedSkill() override;
   void RefreshAllTutorialSkillsHighlight();
   void SetHandOriginForHighlightedSkill();
   void TutorialHighlightCharacterToTarget(const std::string& characterDefId);
@@ -320,11 +328,31 @@ class GameManager : public Singleton<GameManager>,
   bool IsTutorialHoldingTaps() const override;
   int GetMatchLevel() const override;
 
+  // ---- the cards' and the HUD's view ----
+  Raid::Simulator* MatchSimulator() const override;
+  RaidUIManager* FightScreen() const override;
+  CharacterManager* FightCharacters() const override;
+  VisualizationManager* FightPlayback() const override;
+  const RaidDef* FightRaid() const override { return m_RaidDef; }
+  MatchManager* FightMatchManager() const override;
+  MapSetupHandler* FightMap() const override;
+  GameplayTutorialManager* FightTutorial() const override;
+  bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
+  bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
+  bool IsControllingPlayer2() const override { return m_ControllingPlayer2; }
+  void SetDraggingSkill(bool dragging, const std::string& skillId) override;
+  bool IsHighlightingSkill() const override { return m_HighlightingSkill; }
+  void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
+  void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
+  const engine::Ref<SkillsManager>& FightSkills() const override { return m_SkillsManager; }
+  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
+  void SetWaitingForAnyPress(bool waiting) override;
+
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
   // The invalid-action banner for 2.5 s with the text of `textId`.
-  void ShowRefusal(std::string_view textId);
+  void ShowRefusal(std::string_view textId) override;
   // The cards of the three hands, hand 1 first.
-  std::vector<SkillHandler*> AllHandCards() const;
+  std::vector<SkillHandler*> AllHandCards() const override;
   // The rows of hand cards of the side being chosen for: a living hero's
   // shown and filled from its hand, a dead one's hidden; then every card
   // refreshed.
@@ -338,13 +366,13 @@ class GameManager : public Singleton<GameManager>,
   // ---- the played cards of the timeline ----
   // The cost of the skills in this order, each after the discount of the
   // one before it.
-  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const;
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const override;
   // Takes a chosen skill back from the round; false when refused.
-  bool CancelChosenSkill(const Raid::SkillPtr& skill);
+  bool CancelChosenSkill(const Raid::SkillPtr& skill) override;
   // Swaps the planned actions of two chosen skills.
-  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) override;
   // The cards' costs and combo indicators, in timeline order.
-  void RefreshCardChosenComboIndicators();
+  void RefreshCardChosenComboIndicators() override;
   // The floating mana change of a card chosen (`spent`) or taken back: how
   // far the chosen cards' cost moved from `costBefore`; none for an
   // ultimate.
@@ -357,27 +385,27 @@ class GameManager : public Singleton<GameManager>,
   void UpdateManaBarDuringInput(int cost, bool secondTeam);
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.
-  bool IsEmpowerEnabled(const Raid::Skill& skill) const;
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const override;
   // The tutorial script's timeline lock in a training match; none without
   // a script.
-  std::optional<bool> TutorialDisablesTimelineInteraction() const;
+  std::optional<bool> TutorialDisablesTimelineInteraction() const override;
   // The skills of the local player's chosen cards, in timeline order.
-  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const;
+  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
   Raid::SkillPtr GetLastChosenSkill() const;
   bool IsInstantSlotFree() const;
   bool IsNonInstantSlotFree() const;
   // The element of the last chosen card (of instant cards only when
   // `instant`); UNDEFINED when none.
-  Raid::Element ElementOfLastChosenSkill(bool instant) const;
+  Raid::Element ElementOfLastChosenSkill(bool instant) const override;
   // Whether the chosen cards with `element` cover fire, nature and water.
-  bool IsTriforceEnabled(Raid::Element element) const;
+  bool IsTriforceEnabled(Raid::Element element) const override;
   // Pressing a hand card: its skill waits for a target or is chosen.
-  bool OnSkillButtonPressed(SkillHandler* card);
+  bool OnSkillButtonPressed(SkillHandler* card) override;
   // Puts the skill on the timeline (target may be null).
   bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
-  void CancelSkillAskingForTarget();
+  void CancelSkillAskingForTarget() override;
   void RefreshCardsVisualIndicators();
-  void RotateCards();
+  void RotateCards() override;
   // The views whose hands the player now plays: the enemy side's while a
   // sandbox's second team is controlled, else the player side's.
   std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
@@ -385,26 +413,26 @@ class GameManager : public Singleton<GameManager>,
   // sandbox's second team's rows handed back first).
   void ShowSkillButtonsAfterReady();
   // After a card's details close, the hands' drawing orders go back.
-  void UpdateCardSorting();
+  void UpdateCardSorting() override;
   // A short burst of the object's particle system.
   void ShowBriefly(engine::Object& object);
   // A summary tab, a popup or the combat log covers the board.
-  bool IsAnythingOverTheBoard() const;
+  bool IsAnythingOverTheBoard() const override;
   bool IsCharacterTargetable(const std::string& id) const;
-  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const;
+  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const override;
   // The preview of a card's targets and the look-ups about characters.
   fight::TargetPreview& Preview();
-  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag);
+  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) override;
   // Every target mark off; the map's area selectors too unless a target
   // has just been chosen.
-  void HideAllTargetSelectors(bool areaSelectors = true) { Preview().HideAllTargetSelectors(areaSelectors); }
-  void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
-  void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
-  std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }
-  bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
+  void HideAllTargetSelectors(bool areaSelectors = true) override { Preview().HideAllTargetSelectors(areaSelectors); }
+  void SetCharacterHovered(const std::string& id, bool hovered) override { Preview().SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() override { Preview().HideAllHoveredIndicators(); }
+  std::vector<std::string> SideCharacterIds(bool playerSide) override { return Preview().SideIds(playerSide); }
+  bool CharactersAreAdjacent(const std::string& a, const std::string& b) override {
     return Preview().CharactersAreAdjacent(a, b);
   }
-  Raid::CharacterPtr StageCharacter(const std::string& id) const;
+  Raid::CharacterPtr StageCharacter(const std::string& id) const override;
   std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
   int PendingCharacters();
   Raid::CharacterPtr NextPendingCharacter();

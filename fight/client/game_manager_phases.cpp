@@ -80,6 +80,16 @@ void GameManager::SelectPower(std::optional<Raid::Power> power) {
   if (m_PlayerIsChoosingPower) m_PowerChosen = std::move(power);
 }
 
+void GameManager::ChoosePowerTarget(const Raid::CharacterPtr& hero) {
+  m_ChosenTargetForPower = hero;
+  m_PlayerIsChoosingPower = false;
+}
+
+void GameManager::SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) {
+  m_PowerChosen = power;
+  ChoosePowerTarget(hero);
+}
+
 engine::Task GameManager::RequestPlayerPowerInput() {
   if (m_Simulator == nullptr) co_return;
   GameUtils::PlaySound(SoundId::ITEMS_OFFER);

@@ -103,6 +103,13 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(ui::GameManagerSlot(engine).Get(), scene.game);
   EXPECT_EQ(SlotsOf(engine).heroVoiceLines.Get(), scene.game);
   EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), scene.game);
+  // The cards, the HUD and the scene reach the controller through these.
+  EXPECT_EQ(fight::FightControllerSlot(engine).Get(), scene.game);
+  EXPECT_EQ(fight::PowerChoiceSlot(engine).Get(), scene.game);
+  EXPECT_EQ(fight::HandPlaySlot(engine).Get(), scene.game);
+  EXPECT_EQ(fight::CurrentFightController(), scene.game);
+  EXPECT_EQ(fight::CurrentHandPlay(), scene.game);
+  EXPECT_EQ(fight::CurrentPowerChoice(), scene.game);
   h->Destroy(scene.game->GetObject());
   h.Step();
   EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), nullptr);
@@ -110,6 +117,10 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(ui::GameManagerSlot(engine).Get(), nullptr);
   EXPECT_EQ(SlotsOf(engine).heroVoiceLines.Get(), nullptr);
   EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), nullptr);
+  EXPECT_EQ(fight::FightControllerSlot(engine).Get(), nullptr);
+  EXPECT_EQ(fight::PowerChoiceSlot(engine).Get(), nullptr);
+  EXPECT_EQ(fight::HandPlaySlot(engine).Get(), nullptr);
+  EXPECT_EQ(fight::CurrentFightController(), nullptr);
 }
 
 TEST(GameManager, TheSceneHasOneController) {

@@ -24,7 +24,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/templates.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/perk_views.h"
@@ -204,8 +204,8 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   SetFill(m_HealthBarShield, static_cast<float>(shield) / 100.0f);
   SetActive(m_ContainerHealthBarShield, shield > 0);
   if (TabItemHandler* slot = m_ItemSlot.Get(); slot != nullptr && slot->IsEmpty()) {
-    const GameManager* game = GameManager::Instance();
-    const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
     const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
     slot->SetBlank(board != nullptr ? board->m_PowerModificationType : Raid::ModificationType::NONE);
   }
@@ -408,8 +408,8 @@ void CharacterHUDHandler::SetRingPrediction(float charges) {
 }
 
 AnimationController* CharacterHUDHandler::Model() const {
-  const GameManager* game = GameManager::Instance();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
   const std::string id = CharacterId();
   const CharacterHandler* view =
       characters != nullptr && !id.empty() ? characters->GetCharacterHandlerById(id) : nullptr;

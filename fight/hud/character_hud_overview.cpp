@@ -1,6 +1,6 @@
 // The character HUD's click: it opens the hero overview of its character.
 #include "content/lookup/game_data_lookup.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
@@ -15,9 +15,9 @@
 void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
 
 void CharacterHUDHandler::OpenStatusPanel() {
-  const GameManager* game = GameManager::Instance();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
   if (m_ClickDisabled || game == nullptr || game->CheckTutorialForcedAction() || m_Character == nullptr) return;
-  const VisualizationManager* playback = game->m_VisualizationManager.Get();
+  const VisualizationManager* playback = game->FightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return;
   std::shared_ptr<const Raid::Character> character;
@@ -25,12 +25,13 @@ void CharacterHUDHandler::OpenStatusPanel() {
     if (candidate != nullptr && candidate->m_Id == m_Character->m_Id) character = candidate;
   }
   if (character == nullptr) return;
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  RaidUIManager* screen = game->FightScreen();
   const PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
   const GameplayHUDManager* huds = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr;
-  const Raid::MatchData* match = game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;
+  const Raid::Simulator* simulator = game->MatchSimulator();
+  const Raid::MatchData* match = simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
   const bool raid = match != nullptr && match->m_SimConfig && match->m_SimConfig->IsRaidPvE();
   HeroOverviewHandler* panel = m_HeroOverview.Get();
   if (huds != nullptr) {

@@ -8,8 +8,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/combat_log_manager.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/side_colours.h"
@@ -23,8 +23,8 @@
 namespace {
 
 CombatLogManager* FightLog() {
-  const GameManager* game = GameManager::Instance();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
 }
 
@@ -38,13 +38,13 @@ CardPlayedHandler* CombatLogBase::CardDisplay() {
 }
 
 void CombatLogBase::ShowCardDisplay(bool show) {
-  const GameManager* game = GameManager::Instance();
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->ShowCombatLogCard(show);
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  if (RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr) screen->ShowCombatLogCard(show);
 }
 
 void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  const GameManager* game = GameManager::Instance();
-  if (game != nullptr && (game->m_SelectingTarget || game->m_DraggingSkill)) return;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  if (game != nullptr && (game->IsSelectingTarget() || game->IsDraggingSkill())) return;
   if (GameUtils::IsMobile()) return;
   m_IsHovered = true;
   OnCombatLogHover();

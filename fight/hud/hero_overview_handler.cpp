@@ -17,8 +17,8 @@
 #include "engine/core/journal.h"
 #include "engine/render/camera.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/perk_views.h"
@@ -40,8 +40,8 @@ constexpr engine::Color kPlayerSide{0.33f, 0.44f, 0.84f, 1.0f};
 constexpr float kScreenMargin = 0.02f;
 
 const Raid::Simulator* FightSimulator() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 const Raid::MatchData* FightMatch() {
@@ -282,8 +282,8 @@ std::optional<std::string> HeroOverviewHandler::GetCollectibleId(const Raid::Cha
 }
 
 void HeroOverviewHandler::ShowAllRaidPerks() {
-  const GameManager* game = GameManager::Instance();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (screen != nullptr && m_ShownCharacter != nullptr) screen->ShowPanelRaidAllPerks(*m_ShownCharacter);
   ShowOverview(false, true);
 }

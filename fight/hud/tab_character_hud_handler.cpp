@@ -7,7 +7,7 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_item_handler.h"
 #include "fight/scene/character_handler.h"
@@ -18,8 +18,8 @@
 namespace {
 
 Raid::ModificationType BoardModification() {
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   return simulator != nullptr && simulator->m_SimBoard != nullptr ? simulator->m_SimBoard->m_PowerModificationType
                                                                   : Raid::ModificationType::NONE;
 }

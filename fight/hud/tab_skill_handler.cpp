@@ -8,7 +8,7 @@
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/tab_summary_handler.h"
@@ -63,8 +63,8 @@ void TabSkillHandler::ShowSkillDetails() {
   const Raid::CharacterStats changes = character->GetTotalStatChanges();
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, false);
-  const GameManager* game = GameManager::Instance();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr)
     tab->SetCanvasSortingPriority(false);
 }

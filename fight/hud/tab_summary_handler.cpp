@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/ui/canvas.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
@@ -33,15 +33,15 @@ bool IsTwoPlayerType(Raid::SimulationType type) {
 }
 
 const Raid::SimConfig* Config() {
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   const Raid::MatchData* match = simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
   return match != nullptr && match->m_SimConfig ? &*match->m_SimConfig : nullptr;
 }
 
 const Raid::SimulatorStateSnapshot* ShownSnapshot() {
-  const GameManager* game = GameManager::Instance();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
@@ -64,8 +64,8 @@ std::string StagePart() {
 }
 
 bool PlayerHasPriority() {
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   return simulator != nullptr && simulator->m_SimBoard != nullptr && simulator->PlayerHasPriority();
 }
 
@@ -105,8 +105,8 @@ void TabSummaryHandler::ForBlocks(const std::vector<engine::Ref<StatsSummaryHand
 }
 
 void TabSummaryHandler::CollectCharacters() {
-  const GameManager* game = GameManager::Instance();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
   if (characters == nullptr) return;
   m_AllyCharacters = ViewsOf(characters->m_PlayerViews);
   m_EnemyCharacters = ViewsOf(characters->m_EnemyViews);
@@ -145,10 +145,10 @@ void TabSummaryHandler::Setup() {
     SetupPvP();
   } else {
     if (m_GameType == Raid::SimulationType::TRAINING) {
-      const GameManager* game = GameManager::Instance();
-      RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+      const fight::FightControllerLinks* game = fight::CurrentFightController();
+      RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
       const bool noTab =
-          game != nullptr && game->m_RaidDef != nullptr && game->m_RaidDef->m_Id == RaidUIManager::kRaidWithoutTab;
+          game != nullptr && game->FightRaid() != nullptr && game->FightRaid()->m_Id == RaidUIManager::kRaidWithoutTab;
       if (screen != nullptr) screen->IgnoreTab(noTab);
     }
     SetupPvE();
@@ -166,9 +166,9 @@ void TabSummaryHandler::Setup() {
 
 void TabSummaryHandler::SetupPvP() {
   SetRoundText(RoundPart());
-  const GameManager* game = GameManager::Instance();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
   const MatchManager* match =
-      game != nullptr && game->m_MatchManager.Get() != nullptr ? game->m_MatchManager.Get() : CurrentMatchManager();
+      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchManager();
   m_IsPlayer1 = match == nullptr || match->m_Player1;
   SetShown(m_Player2, true);
   const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
@@ -189,9 +189,9 @@ void TabSummaryHandler::SetupPvP() {
 
 void TabSummaryHandler::SetupPvE() {
   SetRoundText(RoundPart() + "\n" + StagePart());
-  const GameManager* game = GameManager::Instance();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
   const MatchManager* match =
-      game != nullptr && game->m_MatchManager.Get() != nullptr ? game->m_MatchManager.Get() : CurrentMatchManager();
+      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchManager();
   const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
   if (StatsPlayerHandler* header = m_Player1.Get(); header != nullptr && data != nullptr && data->m_Player1Info)
     header->SetUp(*data->m_Player1Info, false);
@@ -283,8 +283,8 @@ void TabSummaryHandler::UpdateSpeedToken(bool hasPriority, bool force) {
 }
 
 void TabSummaryHandler::UpdatePlayerLivesAndKillCounters(const Raid::SimulatorStateSnapshot& snapshot) {
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   const bool player1 = simulator == nullptr || simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_Player1;
   const int ownLives = player1 ? snapshot.m_LivesPlayer1 : snapshot.m_LivesPlayer2;
   const int otherLives = player1 ? snapshot.m_LivesPlayer2 : snapshot.m_LivesPlayer1;

@@ -17,7 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/status_texts.h"
@@ -118,8 +118,8 @@ const Raid::Character* CharacterHandler::GetRaidCharacter() const {
     return viewer != nullptr ? viewer->GetCharacter(m_Id) : nullptr;
   }
   if (!GameUtils::IsGameplaySceneLoaded()) return nullptr;
-  const GameManager* game = GameManager::Instance();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
   return characters != nullptr ? characters->GetCharacterById(m_Id) : nullptr;
 }
 
@@ -211,11 +211,11 @@ void CharacterHandler::StartCameraTimeline(AnimationController& controller, engi
 }
 
 void CharacterHandler::SpawnLootDrops() const {
-  const GameManager* game = GameManager::Instance();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
   if (game == nullptr) return;
-  const VisualizationManager* playback = game->m_VisualizationManager.Get();
+  const VisualizationManager* playback = game->FightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  RaidUIManager* screen = game->FightScreen();
   if (snapshot == nullptr || screen == nullptr || !snapshot->m_LootChests.has_value()) return;
   for (const Raid::LootChestDrop& drop : *snapshot->m_LootChests) {
     if (drop.m_CharacterId.value_or(std::string()) != m_Id || !drop.m_ChestId.has_value()) continue;
@@ -232,14 +232,15 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
     co_await engine::NextFrame();
     waited += GetEngine().GetTime().Delta();
   }
-  const GameManager* game = GameManager::Instance();
-  const bool pvp = game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->m_MatchData != nullptr &&
-                   game->m_Simulator->m_MatchData->m_SimConfig.has_value() &&
-                   game->m_Simulator->m_MatchData->m_SimConfig->IsPvP();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const bool pvp = game != nullptr && game->MatchSimulator() != nullptr &&
+                   game->MatchSimulator()->m_MatchData != nullptr &&
+                   game->MatchSimulator()->m_MatchData->m_SimConfig.has_value() &&
+                   game->MatchSimulator()->m_MatchData->m_SimConfig->IsPvP();
+  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
   // Without the fight's manager (a lone view) its own side decides.
   const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
   GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
   if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
     const std::string defId = m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId;
@@ -294,8 +295,8 @@ void CharacterHandler::HandleDeath() {
   }
   GetEngine().GetJournal().Info(kChannel, "death", {{"id", m_Id}});
   if (m_IsPlayer && GameUtils::IsGameplaySceneLoaded()) {
-    const GameManager* game = GameManager::Instance();
-    GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    GameplayTutorialManager* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
     if (tutorial != nullptr) tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_DEATH);
   }
 }
@@ -319,8 +320,8 @@ engine::Task CharacterHandler::PerformResurrectionVisuals() {
 
 void CharacterHandler::ReattachStatusEffectVfx() {
   const Raid::Character* character = GetRaidCharacter();
-  const GameManager* game = GameManager::Instance();
-  SkillVisualizerManager* visualizer = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  SkillVisualizerManager* visualizer = game != nullptr ? game->FightSkillVisualizer().Get() : nullptr;
   if (character == nullptr || visualizer == nullptr) return;
   // The death took every lasting effect off; the statuses that came back
   // with the character get theirs again.

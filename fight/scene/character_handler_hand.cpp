@@ -12,8 +12,8 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "sim/combat/character.h"
@@ -22,8 +22,8 @@
 namespace {
 
 RaidUIManager* Screen() {
-  GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 // The view's character in `stage` and its 1-based place among its side;
@@ -97,7 +97,7 @@ void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot
       ++hand;
     }
   }
-  if (GameManager* game = GameManager::Instance()) game->RefreshHighlightedSkill();
+  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->RefreshHighlightedSkill();
 }
 
 void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& stage,
@@ -111,13 +111,13 @@ void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& s
   }
   SetupSkillButtons(*placed.character, placed.slot, excluded);
   if (screen == nullptr) return;
-  GameManager* game = GameManager::Instance();
+  fight::FightControllerLinks* game = fight::CurrentFightController();
   for (SkillHandler* button : screen->GetSkillButtons(placed.slot)) {
     const std::string& name = button->GetObject().Name();
     for (const Raid::SkillPtr& card : placed.character->m_Hand) {
       if (card == nullptr || card->m_Name != name) continue;
       button->SetEnabled(
-          card->CanBePlayed(placed.character, stage, stage, game != nullptr ? game->m_Simulator.get() : nullptr));
+          card->CanBePlayed(placed.character, stage, stage, game != nullptr ? game->MatchSimulator() : nullptr));
       break;
     }
   }

@@ -2,7 +2,7 @@
 // view's spawn point through the fight screen's targeting effects.
 #include "core/utils/manager_access.h"
 #include "engine/render/camera.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/targeting_vfx_manager.h"
@@ -11,8 +11,8 @@
 namespace {
 
 RaidUIManager* Screen() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 TargetingVFXManager* Targeting() {

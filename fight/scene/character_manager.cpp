@@ -13,7 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
@@ -55,14 +55,14 @@ float HeroOffset(const CharacterHandler& view, int index) {
 }  // namespace
 
 MapSetupHandler* CharacterManager::MapSetup() const {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightMap() : nullptr;
 }
 
 bool CharacterManager::IsPvP() const {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->HasConfig() &&
-         game->m_Simulator->Config().IsPvP();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr && game->MatchSimulator() != nullptr && game->MatchSimulator()->HasConfig() &&
+         game->MatchSimulator()->Config().IsPvP();
 }
 
 void CharacterManager::Setup(const Raid::SimBoard& board) {
@@ -196,8 +196,8 @@ void CharacterManager::SetCharacterActive(CharacterHandler* view, bool active, b
   view->GetObject().SetActive(active);
   AnimationController* controller = view->m_AnimationController.Get();
   const bool entrance = controller != nullptr && controller->HasEntranceAnimation();
-  const GameManager* game = GameManager::Instance();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
   const bool noVisuals = playback != nullptr && playback->m_DebugNoVisuals;
   if (controller != nullptr) controller->SetBoolInAnimator("StayInIdle0", false);
   if (!active || controller == nullptr) return;
@@ -261,8 +261,8 @@ CharacterHandler* CharacterManager::GetCharacterHandlerByDefId(const std::string
 }
 
 const Raid::Character* CharacterManager::GetCharacterById(const std::string& id) const {
-  const GameManager* game = GameManager::Instance();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return nullptr;
   for (const Raid::CharacterPtr& character : snapshot->m_StageCharacters) {
@@ -286,10 +286,10 @@ void CharacterManager::EndMatchSpawn(Raid::MatchResult outcome) {
   const bool won = outcome == Raid::MatchResult::VICTORY;
   const AnimState players = won ? AnimState::VICTORY : AnimState::DEFEAT;
   const AnimState enemies = won ? AnimState::DEFEAT : AnimState::VICTORY;
-  const GameManager* game = GameManager::Instance();
-  const bool hasConfig = game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->HasConfig();
-  const bool pve = hasConfig && game->m_Simulator->Config().IsPvE();
-  const bool raid = hasConfig && game->m_Simulator->Config().m_SimulationType == Raid::SimulationType::RAID_PVE;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const bool hasConfig = game != nullptr && game->MatchSimulator() != nullptr && game->MatchSimulator()->HasConfig();
+  const bool pve = hasConfig && game->MatchSimulator()->Config().IsPvE();
+  const bool raid = hasConfig && game->MatchSimulator()->Config().m_SimulationType == Raid::SimulationType::RAID_PVE;
   for (std::size_t i = 0; i < m_PlayerViews.size(); ++i) {
     CharacterHandler* view = m_PlayerViews[i].handler.Get();
     engine::Object* point = ChildOf(map->m_EndMatchHeroesSpawnContainer.Get(), static_cast<int>(i));

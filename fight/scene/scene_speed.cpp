@@ -2,7 +2,7 @@
 
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_viewer_link.h"
 
@@ -26,8 +26,8 @@ float SceneSpeed(engine::Engine& engine) {
     if (const CharacterViewerLink* viewer = CharacterViewerSlot(engine).Get()) return viewer->VisualizationSpeed();
   }
   if (GameUtils::IsGameplaySceneLoaded()) {
-    const GameManager* game = GameManager::Instance();
-    const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
     if (playback != nullptr) return playback->m_PlaySpeed;
   }
   return 1.0f;

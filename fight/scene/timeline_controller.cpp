@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/overlay_skulls_marker.h"
@@ -109,8 +109,8 @@ engine::Task TimelineController::RunCallback(Routine routine) {
 }
 
 RaidUIManager* TimelineController::Screen() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 void TimelineController::ShowSkipText(bool show) {
@@ -200,7 +200,7 @@ void TimelineController::ShowResultOverlay(TimelineType kind) {
 }
 
 void TimelineController::SetWaitingForAnyPress(bool waiting) {
-  if (GameManager* game = GameManager::Instance()) game->m_WaitingForAnyPress = waiting;
+  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->SetWaitingForAnyPress(waiting);
 }
 
 void TimelineController::OnNotify(const engine::TimelineMarker& marker) {
