@@ -10,6 +10,7 @@
 #include "core/time/tolk_date.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "engine/ui/label.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/match_versus_handler.h"
@@ -34,6 +35,13 @@
 namespace {
 
 constexpr float kEntryInterval = 0.15f;
+
+// The name a versus panel shows, for the journal.
+std::string ShownName(const engine::Ref<VersusPanelHandler>& panel) {
+  const VersusPanelHandler* shown = panel.Get();
+  const engine::Label* name = shown != nullptr ? shown->m_PlayerName.Get() : nullptr;
+  return name != nullptr ? name->Text() : std::string();
+}
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 // The two reminders an online match (re)schedules: id, text, days ahead.
 struct Reminder {
@@ -232,11 +240,16 @@ engine::Task VisualizationManager::SetVersusAnimation(bool value) {
   GameManager* game = GetGameManager();
   const Raid::MatchData* data =
       game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;
-  if (data != nullptr && data->m_Player1Info && data->m_Player2Info && data->m_HeroLineUp) {
-    versus->Setup(*data->m_Player1Info, *data->m_Player2Info, *data->m_HeroLineUp);
+  // A side played by the game itself (an endless run's) comes with no
+  // player info: its panel shows an empty one rather than the whole intro
+  // showing nothing.
+  if (data != nullptr && (data->m_Player1Info || data->m_Player2Info) && data->m_HeroLineUp) {
+    versus->Setup(data->m_Player1Info.value_or(Raid::PlayerInfo{}), data->m_Player2Info.value_or(Raid::PlayerInfo{}),
+                  *data->m_HeroLineUp);
   }
   versus->GetObject().SetActive(true);
   versus->PlayAnimation();
+  Journal("versus", {{"player", ShownName(versus->m_PlayerPanel)}, {"enemy", ShownName(versus->m_EnemyPanel)}});
   RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) screen->ShowBackground(true);
   // The versus screen waits for a press: autoplay taps it.

@@ -32,7 +32,9 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/match_versus_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
+#include "fight/hud/versus_panel_handler.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -69,6 +71,9 @@ struct FightEnds {
   // left its rest, while a fight was shown.
   bool ringFilled = false;
   bool bannerMoved = false;
+  // The versus intro as each fight first showed it: both panels' names,
+  // Elo texts and the number of line-up pictures that have a sprite.
+  std::vector<std::string> versus;
 };
 
 // On the persistent root: each fight's playback at speed 10 or without
@@ -93,6 +98,7 @@ class FightEndCheck : public engine::Component {
       playback->RefreshPlaySpeed();
     }
     Watch(*game);
+    WatchTheVersusIntro(*game, *playback);
     // The queue has played the end of the game and everything before it.
     const bool played =
         playback->m_EndOfGameQueued && playback->m_GraphicsStateQueue.empty() && !playback->m_VisualizationRunning;
@@ -131,6 +137,28 @@ class FightEndCheck : public engine::Component {
       const engine::Animator* animator = trigger != nullptr ? trigger->m_Animator.Get() : nullptr;
       if (animator != nullptr && !animator->IsInState(fight::kBannerStill)) ends->bannerMoved = true;
     }
+  }
+
+  void WatchTheVersusIntro(const GameManager& game, const VisualizationManager& playback) {
+    const MatchVersusHandler* versus = playback.m_VersusAnimationContainer.Get();
+    if (versus == nullptr || !versus->GetObject().ActiveInTree() || versusSeen_.Get() == &game) return;
+    versusSeen_ = const_cast<GameManager*>(&game);
+    std::string shown;
+    for (const VersusPanelHandler* panel : {versus->m_PlayerPanel.Get(), versus->m_EnemyPanel.Get()}) {
+      if (panel == nullptr) {
+        shown += "[no panel]";
+        continue;
+      }
+      const engine::Label* name = panel->m_PlayerName.Get();
+      const engine::Label* elo = panel->m_PlayerElo.Get();
+      std::size_t pictured = 0;
+      for (const engine::Ref<engine::Image>& image : panel->m_HeroLineupImages) {
+        if (const engine::Image* picture = image.Get(); picture != nullptr && picture->GetSprite()) ++pictured;
+      }
+      shown += "[" + (name != nullptr ? name->Text() : std::string("?")) + "|" +
+               (elo != nullptr ? elo->Text() : std::string("?")) + "|" + std::to_string(pictured) + "]";
+    }
+    ends->versus.push_back(shown);
   }
 
   void Mismatch(const std::string& id, const char* what, int shown, int held) {
@@ -188,6 +216,7 @@ class FightEndCheck : public engine::Component {
   }
 
   engine::Ref<GameManager> checked_;
+  engine::Ref<GameManager> versusSeen_;
 };
 
 // A player's choice of the fight's first offered power: while the offer is
@@ -392,6 +421,32 @@ void ExpectTheCombatLogOfThePlayback(const ClientRun& run, const std::string& la
   EXPECT_EQ(roundsLogged, roundsPlayed) << label;
 }
 
+// Both players named, their Elo with its trophy, and a picture for each
+// hero of their line-ups: how a match against another player's team shows
+// on its versus intro.
+constexpr const char* kBothSidesShown =
+    R"(\[[^|\]]+\|\d+<sprite name=trophy_icon>\|[1-9]\d*\]\[[^|\]]+\|\d+<sprite name=trophy_icon>\|[1-9]\d*\])";
+
+// Every fight but a raid against the game opens on its versus intro when it
+// is shown (`shown`: how each intro reads); without visuals it is passed
+// over.
+void ExpectTheVersusIntros(const ClientRun& run, const FightEnds& ends, bool visuals, const std::string& label,
+                           const char* shown) {
+  const std::regex start(R"(fight: start type=(\S+) )");
+  std::size_t againstAPlayer = 0;
+  for (const std::string& line : run.Lines()) {
+    std::smatch m;
+    if (std::regex_search(line, m, start) && m[1] != "RAID_PVE") ++againstAPlayer;
+  }
+  if (!visuals) {
+    EXPECT_EQ(ends.versus, std::vector<std::string>{}) << label;
+    return;
+  }
+  EXPECT_EQ(ends.versus.size(), againstAPlayer) << label;
+  const std::regex reads(shown);
+  for (const std::string& intro : ends.versus) EXPECT_TRUE(std::regex_match(intro, reads)) << label << ": " << intro;
+}
+
 class WholeFights : public ClientCommand {
  protected:
   // One run of the client that plays `mode` from the menus as `player`.
@@ -413,9 +468,10 @@ class WholeFights : public ClientCommand {
   }
 
   // `kind`: the match type every run must start, when given; `ultimates`:
-  // the heroes' ultimates charge in it, so their rings fill.
+  // the heroes' ultimates charge in it, so their rings fill; `versus`: how
+  // each fight's versus intro reads.
   void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments, const char* kind = nullptr,
-                         bool ultimates = false) {
+                         bool ultimates = false, const char* versus = kBothSidesShown) {
     for (const bool visuals : {true, false}) {
       const std::string label = std::string(name) + (visuals ? " at speed 10" : " without visuals");
       ClientRun run;
@@ -428,6 +484,7 @@ class WholeFights : public ClientCommand {
       }
       EXPECT_GE(ends.fights, 1) << label;
       EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
+      ExpectTheVersusIntros(run, ends, visuals, label, versus);
       if (visuals) {
         EXPECT_TRUE(ends.bannerMoved) << label << ": no banner of the map swayed";
         if (ultimates) {
@@ -446,15 +503,23 @@ TEST_F(WholeFights, AnArenaMatchAgainstTheLocalBackendsOpponent) {
   ExpectWholeFights("arena", FromTheMenus("pvp"), nullptr, true);
 }
 
-// The log-in's first tutorial: a scripted raid with fallen heroes at its start.
+// The log-in's first tutorial: a scripted raid with fallen heroes at its
+// start. Its versus intro names the tutorial's opponent, whose side has no
+// heroes of a line-up, and the new guest, who has no name yet.
 TEST_F(WholeFights, TheFirstTutorial) {
-  ExpectWholeFights("first tutorial", {"--autoplay", "--input",
-                                       (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "240"});
+  ExpectWholeFights(
+      "first tutorial",
+      {"--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "240"}, nullptr,
+      false, R"(\[\|0<sprite name=trophy_icon>\|3\]\[First Steps\|0<sprite name=trophy_icon>\|0\])");
 }
 
 // The endless raid's queue finds the sample endless raid: a floor of stages
-// and its boss.
-TEST_F(WholeFights, AnEndlessFloor) { ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE"); }
+// and its boss. Its versus intro shows the player and, for the game's side, an empty
+// panel.
+TEST_F(WholeFights, AnEndlessFloor) {
+  ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE", false,
+                    R"(\[[^|\]]+\|\d+<sprite name=trophy_icon>\|[1-9]\d*\]\[\|0<sprite name=trophy_icon>\|0\])");
+}
 
 // The weekly raid's queue finds the sample raid: its gold opens the perk
 // shop, then its stages follow one another up to its boss's.
