@@ -1,7 +1,6 @@
 #include "menus/progression/road/road_content.h"
 
 #include <cctype>
-#include <functional>
 
 #include "content/defs/avatar_def.h"
 #include "content/defs/chest_def.h"
@@ -20,37 +19,23 @@ namespace menus::road {
 namespace {
 
 template <class D>
-const D* Find(const std::string& id, const std::function<const D&(const GameDataLookup&)>& look) {
+const D* Find(const D* (GameDataLookup::*find)(const std::string&) const, const std::string& id) {
   if (id.empty()) return nullptr;
-  try {
-    return &look(GameUtils::GameData());
-  } catch (const Raid::KeyNotFoundError&) {
+  const D* found = (GameUtils::GameData().*find)(id);
+  if (found == nullptr) {
     GameUtils::GameLog::LogError("The progression road names no definition '" + id + "'", false);
-    return nullptr;
   }
+  return found;
 }
 
 }  // namespace
 
-const ChestDef* FindChest(const std::string& id) {
-  return Find<ChestDef>(id, [&id](const GameDataLookup& data) -> const ChestDef& { return data.GetChestById(id); });
-}
-const HeroDef* FindHero(const std::string& id) {
-  return Find<HeroDef>(id, [&id](const GameDataLookup& data) -> const HeroDef& { return data.GetHeroById(id); });
-}
-const HeroVariantDef* FindVariant(const std::string& id) {
-  return Find<HeroVariantDef>(
-      id, [&id](const GameDataLookup& data) -> const HeroVariantDef& { return data.GetHeroVariantById(id); });
-}
-const SkillDef* FindSkill(const std::string& id) {
-  return Find<SkillDef>(id, [&id](const GameDataLookup& data) -> const SkillDef& { return data.GetSkillById(id); });
-}
-const AvatarDef* FindAvatar(const std::string& id) {
-  return Find<AvatarDef>(id, [&id](const GameDataLookup& data) -> const AvatarDef& { return data.GetAvatarById(id); });
-}
-const EmoteDef* FindEmote(const std::string& id) {
-  return Find<EmoteDef>(id, [&id](const GameDataLookup& data) -> const EmoteDef& { return data.GetEmoteById(id); });
-}
+const ChestDef* FindChest(const std::string& id) { return Find(&GameDataLookup::FindChestById, id); }
+const HeroDef* FindHero(const std::string& id) { return Find(&GameDataLookup::FindHeroById, id); }
+const HeroVariantDef* FindVariant(const std::string& id) { return Find(&GameDataLookup::FindHeroVariantById, id); }
+const SkillDef* FindSkill(const std::string& id) { return Find(&GameDataLookup::FindSkillById, id); }
+const AvatarDef* FindAvatar(const std::string& id) { return Find(&GameDataLookup::FindAvatarById, id); }
+const EmoteDef* FindEmote(const std::string& id) { return Find(&GameDataLookup::FindEmoteById, id); }
 
 std::string RewardTrackPicture(const HeroVariantDef& skin) {
   return !skin.m_RewardTrackSpriteRef.empty() ? skin.m_RewardTrackSpriteRef : skin.m_ImageRef;
