@@ -13,6 +13,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/audio/sound_id.h"
 #include "core/errors/error_texts.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -44,9 +45,7 @@ namespace menus {
 
 namespace {
 
-std::string Format(std::string text, const std::string& value) {
-  return road::ReplaceEvery(std::move(text), "{0}", value);
-}
+std::string Format(std::string text, const std::string& value) { return GameUtils::FormatComposite(text, {value}); }
 
 bool Active(const engine::Ref<engine::Object>& object) {
   const engine::Object* o = object.Get();
