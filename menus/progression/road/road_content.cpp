@@ -2,12 +2,9 @@
 
 #include <cctype>
 
-#include "content/defs/avatar_def.h"
 #include "content/defs/chest_def.h"
-#include "content/defs/emote_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
-#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "net/session/server_data_manager.h"
@@ -22,20 +19,19 @@ template <class D>
 const D* Find(const D* (GameDataLookup::*find)(const std::string&) const, const std::string& id) {
   if (id.empty()) return nullptr;
   const D* found = (GameUtils::GameData().*find)(id);
-  if (found == nullptr) {
-    GameUtils::GameLog::LogError("The progression road names no definition '" + id + "'", false);
-  }
+  if (found == nullptr) ReportMissingDefinition(id);
   return found;
 }
 
 }  // namespace
 
+void ReportMissingDefinition(const std::string& id) {
+  GameUtils::GameLog::LogError("The progression road names no definition '" + id + "'", false);
+}
+
 const ChestDef* FindChest(const std::string& id) { return Find(&GameDataLookup::FindChestById, id); }
 const HeroDef* FindHero(const std::string& id) { return Find(&GameDataLookup::FindHeroById, id); }
 const HeroVariantDef* FindVariant(const std::string& id) { return Find(&GameDataLookup::FindHeroVariantById, id); }
-const SkillDef* FindSkill(const std::string& id) { return Find(&GameDataLookup::FindSkillById, id); }
-const AvatarDef* FindAvatar(const std::string& id) { return Find(&GameDataLookup::FindAvatarById, id); }
-const EmoteDef* FindEmote(const std::string& id) { return Find(&GameDataLookup::FindEmoteById, id); }
 
 std::string RewardTrackPicture(const HeroVariantDef& skin) {
   return !skin.m_RewardTrackSpriteRef.empty() ? skin.m_RewardTrackSpriteRef : skin.m_ImageRef;
