@@ -46,13 +46,7 @@ bool IsPanel(Panel panel) {
   return value >= 0 && value <= 3;
 }
 
-const AvatarDef* FindAvatar(const std::string& id) {
-  try {
-    return &GameUtils::GameData().GetAvatarById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
-}
+const AvatarDef* FindAvatar(const std::string& id) { return GameUtils::GameData().FindAvatarById(id); }
 
 // The menus' assets go with the account that loaded them.
 void UnloadMenusAssets() {

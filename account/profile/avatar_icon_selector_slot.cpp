@@ -35,11 +35,8 @@ void AvatarIconSelectorSlot::Setup(const std::string& avatarId, int index, Popup
   m_Owner = &owner;
   if (engine::Image* highlight = m_SelectedImage.Get()) highlight->SetEnabled(false);
   if (engine::Image* icon = m_Image.Get()) {
-    try {
-      icon->SetSprite(GameUtils::GameData().GetAvatarById(avatarId).m_Image);
-    } catch (const Raid::KeyNotFoundError&) {
-      icon->SetSprite(nullptr);
-    }
+    const AvatarDef* avatar = GameUtils::GameData().FindAvatarById(avatarId);
+    icon->SetSprite(avatar != nullptr ? avatar->m_Image : nullptr);
   }
   if (engine::Object* mark = m_NewAvatar.Get()) mark->SetActive(TakeNewMark(avatarId));
 }

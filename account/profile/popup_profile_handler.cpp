@@ -60,13 +60,7 @@ bool IsUsable(const Model::PlayerData& player, const AvatarDef& avatar) {
   return !avatar.m_RequiresUnlock || IsUnlocked(player, avatar.m_Id);
 }
 
-const AvatarDef* FindAvatar(const std::string& id) {
-  try {
-    return &GameUtils::GameData().GetAvatarById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
-}
+const AvatarDef* FindAvatar(const std::string& id) { return GameUtils::GameData().FindAvatarById(id); }
 
 ui::PopupsManager* FindPopups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
 

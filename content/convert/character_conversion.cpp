@@ -222,11 +222,7 @@ const HeroDef* GetActiveCharacterHeroDef() {
   if (snapshot == nullptr || snapshot->m_State == Raid::SimulatorState::PLAYER_GET_INPUTS) return nullptr;
   const Raid::CharacterPtr& active = snapshot->GetActiveCharacter();
   if (active == nullptr || !active->m_IsHero || !active->m_DefId) return nullptr;
-  try {
-    return &GameUtils::GameData().GetHeroById(*active->m_DefId);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
+  return GameUtils::GameData().FindHeroById(*active->m_DefId);
 }
 
 }  // namespace SimDataConverter

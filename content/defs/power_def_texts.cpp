@@ -37,12 +37,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 // An APPLY_STATUS_EFFECT whose status effect is of no kind is no effect.
 bool IsUndefinedStatus(const PowerEffectData& effect) {
-  try {
-    return GameUtils::GameData().GetStatusEffectById(effect.m_StatusEffect->m_StatusEffectDef).m_Effect ==
-           Raid::StatusEffectType::UNDEFINED;
-  } catch (const Raid::KeyNotFoundError&) {
-    return false;
-  }
+  const StatusEffectDef* status = GameUtils::GameData().FindStatusEffectById(effect.m_StatusEffect->m_StatusEffectDef);
+  return status != nullptr && status->m_Effect == Raid::StatusEffectType::UNDEFINED;
 }
 
 // The stat changes at a level. A level past the list shows the last entry's

@@ -34,11 +34,8 @@ void HideFrom(std::span<KeywordButton* const> buttons, std::size_t used) {
 // Whether a random pool starts with a status effect of that side.
 bool PoolStartsWith(const std::vector<RandomStatusEffectData>& pool, bool buff) {
   if (pool.empty()) return false;
-  try {
-    return GameUtils::GameData().GetStatusEffectById(pool.front().m_StatusEffectDef).m_IsBuff == buff;
-  } catch (const Raid::KeyNotFoundError&) {
-    return false;
-  }
+  const StatusEffectDef* first = GameUtils::GameData().FindStatusEffectById(pool.front().m_StatusEffectDef);
+  return first != nullptr && first->m_IsBuff == buff;
 }
 
 // The passive skill of the power whose random pool gives that side.

@@ -71,11 +71,7 @@ std::string PoolList(const std::vector<Raid::StatusEffectData>& pool, PoolKind k
 
 const SkillDef* SkillDefOf(const Skill& skill) {
   if (!skill.m_SkillDefId) return nullptr;
-  try {
-    return &GameUtils::GameData().GetSkillById(*skill.m_SkillDefId);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
+  return GameUtils::GameData().FindSkillById(*skill.m_SkillDefId);
 }
 
 std::string ResolveCharacter(std::string text, const Skill& skill) {

@@ -30,11 +30,7 @@ namespace {
 
 const SkillDef* SkillDefOf(const Raid::Skill& skill) {
   if (!skill.m_SkillDefId) return nullptr;
-  try {
-    return &GameUtils::GameData().GetSkillById(*skill.m_SkillDefId);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
+  return GameUtils::GameData().FindSkillById(*skill.m_SkillDefId);
 }
 
 // The skill's hero at the player's level; zero stats without either.

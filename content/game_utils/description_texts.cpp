@@ -30,13 +30,7 @@ std::string Placeholder(std::size_t n, std::string_view name) {
   return Concat({"[", std::to_string(n), "_", name, "]"});
 }
 
-const StatusEffectDef* StatusEffectById(const std::string& id) {
-  try {
-    return &GameData().GetStatusEffectById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
-}
+const StatusEffectDef* StatusEffectById(const std::string& id) { return GameData().FindStatusEffectById(id); }
 
 // The sentence of a condition a mastery adds, formatted on a skill that
 // has only that condition.

@@ -112,10 +112,8 @@ RewardAccumulation CollectRewards(const std::vector<std::string>* chestIds, cons
   };
   if (chestIds != nullptr) {
     for (const std::string& id : *chestIds) {
-      const ChestDef* chest = nullptr;
-      try {
-        chest = &GameData().GetChestById(id);
-      } catch (const Raid::KeyNotFoundError&) {
+      const ChestDef* chest = GameData().FindChestById(id);
+      if (chest == nullptr) {
         GameLog::LogError("A reward summary names the unknown chest " + id, true);
         continue;
       }
@@ -143,10 +141,8 @@ RewardAccumulation CollectRewards(const std::vector<std::string>* chestIds, cons
   }
   if (heroIds != nullptr) {
     for (const std::string& id : *heroIds) {
-      const HeroVariantDef* variant = nullptr;
-      try {
-        variant = &GameData().GetHeroVariantById(id);
-      } catch (const Raid::KeyNotFoundError&) {
+      const HeroVariantDef* variant = GameData().FindHeroVariantById(id);
+      if (variant == nullptr) {
         GameLog::LogError("A reward summary names the unknown hero variant " + id, true);
         continue;
       }

@@ -4,6 +4,7 @@
 #include "content/describe/description_tables.h"
 #include "content/describe/keyword_descriptions.h"
 #include "content/locator/content_locator.h"
+#include "content/lookup/find_definition.h"
 #include "core/log/game_log.h"
 #include "sim/values/ordered_dictionary.h"
 
@@ -73,6 +74,49 @@ const QuestDef& GameDataLookup::GetQuestById(const std::string& id) const {
 }
 const RuneDef& GameDataLookup::GetRuneById(const std::string& id) const { return RequireDatabase(id).GetRuneById(id); }
 const PerkDef& GameDataLookup::GetPerkById(const std::string& id) const { return RequireDatabase(id).GetPerkById(id); }
+
+const RaidDef* GameDataLookup::FindRaidById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetRaidById, id);
+}
+const MapDef* GameDataLookup::FindMapById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetMapById, id);
+}
+const HeroDef* GameDataLookup::FindHeroById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetHeroById, id);
+}
+const HeroVariantDef* GameDataLookup::FindHeroVariantById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetHeroVariantById, id);
+}
+const EnemyDef* GameDataLookup::FindEnemyById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetEnemyById, id);
+}
+const SkillDef* GameDataLookup::FindSkillById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetSkillById, id);
+}
+const PowerDef* GameDataLookup::FindPowerById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetPowerById, id);
+}
+const StatusEffectDef* GameDataLookup::FindStatusEffectById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetStatusEffectById, id);
+}
+const ChestDef* GameDataLookup::FindChestById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetChestById, id);
+}
+const EmoteDef* GameDataLookup::FindEmoteById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetEmoteById, id);
+}
+const AvatarDef* GameDataLookup::FindAvatarById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetAvatarById, id);
+}
+const QuestDef* GameDataLookup::FindQuestById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetQuestById, id);
+}
+const RuneDef* GameDataLookup::FindRuneById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetRuneById, id);
+}
+const PerkDef* GameDataLookup::FindPerkById(const std::string& id) const {
+  return FindDefinition(*this, &GameDataLookup::GetPerkById, id);
+}
 
 const RarityDef* GameDataLookup::GetRarityById(Raid::RarityType rarity) const {
   const AddressableManager* database = CurrentDefinitionDatabase();

@@ -40,6 +40,24 @@ class GameDataLookup {
   const RuneDef& GetRuneById(const std::string& id) const;
   const PerkDef& GetPerkById(const std::string& id) const;
 
+  // --- By id, or null: an unknown or empty id (or no database) is null ----
+  // For the callers that show or skip whatever the content lacks, in place
+  // of a try and a catch of KeyNotFoundError around each look-up.
+  const RaidDef* FindRaidById(const std::string& id) const;
+  const MapDef* FindMapById(const std::string& id) const;
+  const HeroDef* FindHeroById(const std::string& id) const;
+  const HeroVariantDef* FindHeroVariantById(const std::string& id) const;
+  const EnemyDef* FindEnemyById(const std::string& id) const;
+  const SkillDef* FindSkillById(const std::string& id) const;
+  const PowerDef* FindPowerById(const std::string& id) const;
+  const StatusEffectDef* FindStatusEffectById(const std::string& id) const;
+  const ChestDef* FindChestById(const std::string& id) const;
+  const EmoteDef* FindEmoteById(const std::string& id) const;
+  const AvatarDef* FindAvatarById(const std::string& id) const;
+  const QuestDef* FindQuestById(const std::string& id) const;
+  const RuneDef* FindRuneById(const std::string& id) const;
+  const PerkDef* FindPerkById(const std::string& id) const;
+
   const RarityDef* GetRarityById(Raid::RarityType rarity) const;
   std::optional<std::vector<const HeroVariantDef*>> GetVariantsByParentHero(const HeroDef* hero) const;
   // The database's set-up has ended.

@@ -70,9 +70,9 @@ engine::Task MemoryManager::OnGameplayLoad(const MapDef* map, std::optional<std:
   LoadEmotes(emotes ? *emotes : data.GetAllEmotes());
   if (const ServerDataView* server = FindCurrent(&ManagerSlots::serverData)) {
     const std::string raidId = server->GetWeeklyRaidId();
-    try {
-      data.GetRaidById(raidId).LoadAssets();
-    } catch (const Raid::KeyNotFoundError&) {
+    if (const RaidDef* raid = data.FindRaidById(raidId)) {
+      raid->LoadAssets();
+    } else {
       GameUtils::GameLog::LogError("The weekly raid " + raidId + " is not loaded", true);
     }
   }
@@ -185,9 +185,9 @@ engine::Task MemoryManager::LoadEndMatchReward(std::optional<std::vector<std::st
   LoadingTurn turn(*this);
   if (chestIds) {
     for (const std::string& id : *chestIds) {
-      try {
-        Data().GetChestById(id).LoadAssets();
-      } catch (const Raid::KeyNotFoundError&) {
+      if (const ChestDef* chest = Data().FindChestById(id)) {
+        chest->LoadAssets();
+      } else {
         GameUtils::GameLog::LogError("The reward chest " + id + " is not loaded", true);
       }
     }

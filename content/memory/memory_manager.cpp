@@ -119,11 +119,9 @@ bool MemoryManager::EmoteIsLoaded(const EmoteDef& emote) const {
 // --- Skills and items ---------------------------------------------------------
 
 void MemoryManager::LoadSkill(const std::string& skillId) {
-  const SkillDef* skill = nullptr;
-  try {
-    skill = &GameUtils::GameData().GetSkillById(skillId);
-  } catch (const Raid::KeyNotFoundError&) {
-    // Raised inside a loading task, the failure would keep the flag held.
+  // Thrown inside a loading task, an error would keep the flag held.
+  const SkillDef* skill = GameUtils::GameData().FindSkillById(skillId);
+  if (skill == nullptr) {
     GameUtils::GameLog::LogError("Trying to load the unknown skill " + skillId, true);
     return;
   }
@@ -152,10 +150,8 @@ void MemoryManager::UnloadSkills(const SkillDef& skill) {
 
 void MemoryManager::LoadPower(const std::string& powerId) {
   if (Holds(m_LoadedPowers, powerId)) return;
-  const PowerDef* power = nullptr;
-  try {
-    power = &GameUtils::GameData().GetPowerById(powerId);
-  } catch (const Raid::KeyNotFoundError&) {
+  const PowerDef* power = GameUtils::GameData().FindPowerById(powerId);
+  if (power == nullptr) {
     GameUtils::GameLog::LogError("Trying to load the unknown item " + powerId, true);
     return;
   }
@@ -215,10 +211,8 @@ void MemoryManager::LoadShopSkills() {
       server->GetSingleSkillOfferIds(player != nullptr ? player->GetBestElo() : 0);
   if (!offers) return;
   for (const std::string& id : *offers) {
-    const SkillDef* skill = nullptr;
-    try {
-      skill = &GameUtils::GameData().GetSkillById(id);
-    } catch (const Raid::KeyNotFoundError&) {
+    const SkillDef* skill = GameUtils::GameData().FindSkillById(id);
+    if (skill == nullptr) {
       GameUtils::GameLog::LogError("A daily offer sells the unknown skill " + id, true);
       continue;
     }

@@ -32,22 +32,16 @@ const RaidDef* WeeklyRaid(std::string_view caller) {
   const ServerDataView* server = RequireCurrent(&ManagerSlots::serverData, "server data manager", caller);
   if (server == nullptr) return nullptr;
   const std::string id = server->GetWeeklyRaidId();
-  try {
-    return &Data().GetRaidById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    GameUtils::GameLog::LogError("The weekly raid " + id + " is not loaded", true);
-    return nullptr;
-  }
+  const RaidDef* raid = Data().FindRaidById(id);
+  if (raid == nullptr) GameUtils::GameLog::LogError("The weekly raid " + id + " is not loaded", true);
+  return raid;
 }
 
-template <class T, class Find>
-const T* FindOrLog(Find&& find, const std::string& id) {
-  try {
-    return &find(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    GameUtils::GameLog::LogError("Trying to load the unknown definition " + id, true);
-    return nullptr;
-  }
+template <class T>
+const T* FindOrLog(const T* (GameDataLookup::*find)(const std::string&) const, const std::string& id) {
+  const T* found = (Data().*find)(id);
+  if (found == nullptr) GameUtils::GameLog::LogError("Trying to load the unknown definition " + id, true);
+  return found;
 }
 
 }  // namespace
@@ -136,20 +130,17 @@ engine::Task MemoryManager::OnBattlepassLoad(BattlePassRewardIds rewards) {
   LoadingTurn turn(*this);
   const GameDataLookup& data = Data();
   for (const std::string& id : rewards.emoteIds) {
-    const EmoteDef* emote =
-        FindOrLog<EmoteDef>([&](const std::string& key) -> const EmoteDef& { return data.GetEmoteById(key); }, id);
+    const EmoteDef* emote = FindOrLog(&GameDataLookup::FindEmoteById, id);
     if (emote == nullptr || EmoteIsLoaded(*emote)) continue;
     emote->LoadAssets();
     m_LoadedEmotes.push_back(emote);
   }
   for (const std::string& id : rewards.aspectIds) {
-    const HeroVariantDef* variant = FindOrLog<HeroVariantDef>(
-        [&](const std::string& key) -> const HeroVariantDef& { return data.GetHeroVariantById(key); }, id);
+    const HeroVariantDef* variant = FindOrLog(&GameDataLookup::FindHeroVariantById, id);
     if (variant != nullptr) variant->LoadRewardTrackSprite();
   }
   for (const std::string& id : rewards.skillCopyIds) {
-    const SkillDef* skill =
-        FindOrLog<SkillDef>([&](const std::string& key) -> const SkillDef& { return data.GetSkillById(key); }, id);
+    const SkillDef* skill = FindOrLog(&GameDataLookup::FindSkillById, id);
     if (skill == nullptr || SkillIsLoaded(*skill)) continue;
     skill->LoadAssets();
     m_GameplaySkills.emplace(skill->m_Id, skill);
@@ -162,8 +153,7 @@ engine::Task MemoryManager::OnBattlepassLoad(BattlePassRewardIds rewards) {
 void MemoryManager::OnBattlepassUnload(const BattlePassRewardIds& rewards) {
   const GameDataLookup& data = Data();
   for (const std::string& id : rewards.aspectIds) {
-    const HeroVariantDef* variant = FindOrLog<HeroVariantDef>(
-        [&](const std::string& key) -> const HeroVariantDef& { return data.GetHeroVariantById(key); }, id);
+    const HeroVariantDef* variant = FindOrLog(&GameDataLookup::FindHeroVariantById, id);
     if (variant != nullptr) variant->UnloadRewardTrackSprite();
   }
   for (const QuestDef* quest : data.GetAllQuests()) quest->UnloadAssets();

@@ -137,14 +137,18 @@ void ProgressionRewardsDataSDef::GetRewardEmotesAndHeroVariants(
     for (const ProgressionReward& reward : arena.m_Rewards) {
       // A reward naming nothing loaded would hand the screens an empty
       // entry to load and release: it is left out instead.
-      try {
-        if (reward.m_ItemType == Raid::ItemType::ASPECT) {
-          heroVariants.push_back(&lookup.GetHeroVariantById(reward.m_Id));
-        } else if (reward.m_ItemType == Raid::ItemType::EMOTE) {
-          emotes.push_back(&lookup.GetEmoteById(reward.m_Id));
+      if (reward.m_ItemType == Raid::ItemType::ASPECT) {
+        if (const HeroVariantDef* variant = lookup.FindHeroVariantById(reward.m_Id)) {
+          heroVariants.push_back(variant);
+        } else {
+          GameUtils::GameLog::LogError("The progression reward " + reward.m_Id + " names no loaded definition", true);
         }
-      } catch (const Raid::KeyNotFoundError&) {
-        GameUtils::GameLog::LogError("The progression reward " + reward.m_Id + " names no loaded definition", true);
+      } else if (reward.m_ItemType == Raid::ItemType::EMOTE) {
+        if (const EmoteDef* emote = lookup.FindEmoteById(reward.m_Id)) {
+          emotes.push_back(emote);
+        } else {
+          GameUtils::GameLog::LogError("The progression reward " + reward.m_Id + " names no loaded definition", true);
+        }
       }
     }
   }

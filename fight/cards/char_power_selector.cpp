@@ -40,9 +40,9 @@ void CharPowerSelector::Bind(Raid::CharacterPtr character, bool alreadyPicked) {
   m_Character = std::move(character);
   if (engine::Image* sprite = m_Sprite.Get(); sprite != nullptr && m_Character != nullptr) {
     const std::string variant = m_Character->m_VariantDefId.value_or(std::string());
-    try {
-      fight::SetCardSprite(*sprite, GameUtils::GameData().GetHeroVariantById(variant).m_Cosmetics.m_ImageRound);
-    } catch (const Raid::KeyNotFoundError&) {
+    if (const HeroVariantDef* def = GameUtils::GameData().FindHeroVariantById(variant)) {
+      fight::SetCardSprite(*sprite, def->m_Cosmetics.m_ImageRound);
+    } else {
       GetEngine().GetJournal().Warning(fight::kPowersChannel, "no hero variant '" + variant + "' for a portrait");
       sprite->SetSprite(nullptr);
     }

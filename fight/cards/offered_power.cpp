@@ -17,12 +17,11 @@ int PowerLevelOfMatch() {
 }
 
 const PowerDef* FindOfferedPowerDef(engine::Engine& engine, const std::string& id, const std::string& card) {
-  try {
-    return &GameUtils::GameData().GetPowerById(id);
-  } catch (const Raid::KeyNotFoundError&) {
+  const PowerDef* power = GameUtils::GameData().FindPowerById(id);
+  if (power == nullptr) {
     engine.GetJournal().Error(kPowersChannel, card + ": no power definition '" + id + "', the card is left out");
-    return nullptr;
   }
+  return power;
 }
 
 }  // namespace fight

@@ -39,10 +39,8 @@ void PowerTargetSelector::Setup() {
   std::string shown;
   for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
     if (character == nullptr || !character->m_IsPlayer) continue;
-    const HeroDef* hero = nullptr;
-    try {
-      hero = &GameUtils::GameData().GetHeroById(character->m_DefId.value_or(std::string()));
-    } catch (const Raid::KeyNotFoundError&) {
+    const HeroDef* hero = GameUtils::GameData().FindHeroById(character->m_DefId.value_or(std::string()));
+    if (hero == nullptr) {
       GetEngine().GetJournal().Warning(fight::kPowersChannel,
                                        "no hero definition for " + character->m_Id + "'s portrait");
     }

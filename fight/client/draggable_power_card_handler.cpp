@@ -39,10 +39,8 @@ void DraggablePowerCardHandler::ResetCard() {
 
 void DraggablePowerCardHandler::Setup(const std::string& powerId, int matchLevel) {
   ResetCard();
-  const PowerDef* power = nullptr;
-  try {
-    power = &GameUtils::GameData().GetPowerById(powerId);
-  } catch (const Raid::KeyNotFoundError&) {
+  const PowerDef* power = GameUtils::GameData().FindPowerById(powerId);
+  if (power == nullptr) {
     GetEngine().GetJournal().Error(fight::kPowersChannel, "no power definition '" + powerId + "' for a starter card");
     GetObject().SetActive(false);
     return;

@@ -22,9 +22,8 @@ void EquippedPowerSlotHandler::Setup(const std::optional<std::string>& powerId) 
   PowerHandler* icon = m_PowerHandler.Get();
   const PowerDef* power = nullptr;
   if (powerId && !powerId->empty()) {
-    try {
-      power = &GameUtils::GameData().GetPowerById(*powerId);
-    } catch (const Raid::KeyNotFoundError&) {
+    power = GameUtils::GameData().FindPowerById(*powerId);
+    if (power == nullptr) {
       GetEngine().GetJournal().Error(fight::kPowersChannel, "no power definition '" + *powerId + "' for a slot");
     }
   }

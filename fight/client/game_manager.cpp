@@ -24,6 +24,7 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "model/json/enum_names.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
@@ -54,10 +55,7 @@ bool IsTrainingMatch(const Raid::Simulator* simulator) {
 }
 
 std::string SimulationTypeName(Raid::SimulationType type) {
-  static const char* const kNames[] = {"UNDEFINED",    "RAID_PVE",       "PVP",         "TRAINING",  "SANDBOX",
-                                       "FRIENDLY_PVP", "TRAINING_ARENA", "ENDLESS_PVE", "TOURNAMENT"};
-  const auto index = static_cast<std::size_t>(type);
-  return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
+  return std::string(Model::Json::EnumName(type).value_or("UNDEFINED"));
 }
 
 std::string JoinSeeds(const std::vector<std::int32_t>& seeds) {

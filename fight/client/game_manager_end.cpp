@@ -23,6 +23,7 @@
 #include "fight/results/popup_end_of_match_pvp_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/scene/map_setup_handler.h"
+#include "model/json/enum_names.h"
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -48,10 +49,8 @@ namespace {
 using Model::AccountFlag;
 using Model::TutorialStep;
 
-const char* EndStateName(Raid::EndState state) {
-  static const char* const kNames[] = {"UNDEFINED", "VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS", "ERROR", "CANCEL"};
-  const auto index = static_cast<std::size_t>(state);
-  return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
+std::string EndStateName(Raid::EndState state) {
+  return std::string(Model::Json::EnumName(state).value_or("UNDEFINED"));
 }
 
 std::int64_t ServerNowSeconds(engine::Engine& engine) {

@@ -220,9 +220,9 @@ engine::Task GameManager::RequestPlayerRaidShopInput() {
   std::vector<const HeroDef*> heroes;
   for (const Raid::CharacterPtr& hero : board.m_AllyCharacters) {
     if (hero == nullptr || heroes.size() == static_cast<std::size_t>(fight::kRaidShopTargets)) continue;
-    try {
-      heroes.push_back(&GameUtils::GameData().GetHeroById(hero->m_DefId.value_or("")));
-    } catch (const Raid::KeyNotFoundError&) {
+    if (const HeroDef* def = GameUtils::GameData().FindHeroById(hero->m_DefId.value_or(""))) {
+      heroes.push_back(def);
+    } else {
       GameUtils::GameLog::LogError("Raid shop: no hero definition for '" + hero->m_DefId.value_or("") + "'", true);
     }
   }

@@ -15,9 +15,9 @@ void HeroPowersAssignationHandler::SetupHero(int position, const std::string& he
   m_HeroVariantId = heroVariantId;
   engine::Image* portrait = m_HeroImage.Get();
   if (portrait == nullptr) return;
-  try {
-    fight::SetCardSprite(*portrait, GameUtils::GameData().GetHeroVariantById(heroVariantId).m_Cosmetics.m_ImageRound);
-  } catch (const Raid::KeyNotFoundError&) {
+  if (const HeroVariantDef* variant = GameUtils::GameData().FindHeroVariantById(heroVariantId)) {
+    fight::SetCardSprite(*portrait, variant->m_Cosmetics.m_ImageRound);
+  } else {
     GetEngine().GetJournal().Warning(fight::kPowersChannel, "no hero variant '" + heroVariantId + "' for a panel");
     portrait->SetSprite(nullptr);
   }

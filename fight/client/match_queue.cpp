@@ -11,6 +11,7 @@
 #include "fight/client/match_manager.h"
 #include "fight/results/result_popups.h"
 #include "model/fight/match_models.h"
+#include "model/json/enum_names.h"
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
 #include "model/requests/selection_request.h"
@@ -25,12 +26,7 @@ namespace {
 using Raid::SimulationType;
 using QueueReply = Model::VornResponse<Model::QueueResponse>;
 
-std::string TypeName(SimulationType type) {
-  static const char* const kNames[] = {"UNDEFINED",    "RAID_PVE",       "PVP",         "TRAINING",  "SANDBOX",
-                                       "FRIENDLY_PVP", "TRAINING_ARENA", "ENDLESS_PVE", "TOURNAMENT"};
-  const auto index = static_cast<std::size_t>(type);
-  return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
-}
+std::string TypeName(SimulationType type) { return std::string(Model::Json::EnumName(type).value_or("UNDEFINED")); }
 
 void BlockInput(engine::Engine& engine, bool block) {
   if (shell::InputManager* input = engine.FindFirst<shell::InputManager>()) input->BlockInput(block);

@@ -17,31 +17,12 @@
 #include "fight/hud/floating_text_motion.h"
 #include "fight/hud/side_colours.h"
 #include "fight/hud/status_texts.h"
+#include "model/json/enum_names.h"
 #include "sim/combat/character.h"
 #include "sim/match/combat_state_snapshot.h"
 #include "sim/values/rounding.h"
 
 namespace {
-
-const char* ContextName(Raid::StatusEffectContext context) {
-  switch (context) {
-    case Raid::StatusEffectContext::UNDEFINED:
-      return "UNDEFINED";
-    case Raid::StatusEffectContext::GAINED:
-      return "GAINED";
-    case Raid::StatusEffectContext::LOST:
-      return "LOST";
-    case Raid::StatusEffectContext::TRIGGERED:
-      return "TRIGGERED";
-    case Raid::StatusEffectContext::DISPELLED:
-      return "DISPELLED";
-    case Raid::StatusEffectContext::AMOUNT_CHANGED:
-      return "AMOUNT_CHANGED";
-    case Raid::StatusEffectContext::BLOCKED:
-      return "BLOCKED";
-  }
-  return nullptr;
-}
 
 // The round portrait of a hero's default variant; any other unit's
 // definition picture.
@@ -167,11 +148,8 @@ void CombatLogTargetBlock::AddStatusText(CombatFloatingText& entry, const Raid::
   const bool known = context == Context::GAINED || context == Context::LOST || context == Context::DISPELLED ||
                      context == Context::BLOCKED;
   if (!known) {
-    const char* name = ContextName(context);
-    GameUtils::GameLog::LogError(std::string("Status Effect context ") +
-                                     (name != nullptr ? name : std::to_string(static_cast<int>(context))) +
-                                     " not implement for combat log",
-                                 true);
+    GameUtils::GameLog::LogError(
+        "Status Effect context " + Model::Json::EnumText(context) + " not implement for combat log", true);
     return;
   }
   const StatusEffectDef* status = fight::FindStatusEffect(snapshot.m_StatusEffect.m_Id.value_or(""));

@@ -25,12 +25,9 @@ namespace {
 
 // The perk of `id`, or null with an error line.
 const PerkDef* FindPerk(const std::string& id) {
-  try {
-    return &GameUtils::GameData().GetPerkById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    GameUtils::GameLog::LogError("Raid shop: no perk definition for '" + id + "'", true);
-    return nullptr;
-  }
+  const PerkDef* perk = GameUtils::GameData().FindPerkById(id);
+  if (perk == nullptr) GameUtils::GameLog::LogError("Raid shop: no perk definition for '" + id + "'", true);
+  return perk;
 }
 
 // The known perks of `ids` in order, each id once; `taken` holds the ids

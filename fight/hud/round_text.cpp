@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "engine/text/text_utf8.h"
 
@@ -10,9 +11,8 @@ namespace fight {
 std::string RoundText(int round) {
   const std::string format = GameUtils::GetTranslationOrTerm("GAMEPLAY/TID_ROUND_LOG");
   const std::string number = std::to_string(round);
-  const std::size_t at = format.find("{0}");
-  if (at == std::string::npos) return format + ' ' + number;
-  return format.substr(0, at) + number + format.substr(at + 3);
+  if (format.find("{0}") == std::string::npos) return format + ' ' + number;
+  return GameUtils::FormatComposite(format, {number});
 }
 
 std::string UpperCase(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "content/describe/keyword_button.h"
 #include "content/describe/keyword_descriptions.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/composite_format.h"
 #include "core/text_ids/text_ids.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/object.h"
@@ -156,13 +157,8 @@ std::string StatusEffectHandler::TooltipText(const StatusEffectDef& def, bool fi
   text.append("\n").append(description);
   if (def.m_Expiration == Raid::Expiration::TWO_ROUNDS) {
     const std::string remaining = TextIds::Skilldesc::TidRemainingTurns();
-    const std::size_t at = remaining.find("{0}");
     text.append("\n<size=75%><color=#969696>");
-    if (at == std::string::npos) {
-      text.append(remaining);
-    } else {
-      text.append(remaining, 0, at).append(1, firstRound ? '2' : '1').append(remaining, at + 3);
-    }
+    text.append(GameUtils::FormatComposite(remaining, {firstRound ? "2" : "1"}));
     text.append("</color></size>");
   }
   return text;

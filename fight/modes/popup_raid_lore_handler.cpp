@@ -66,10 +66,8 @@ void PopupRaidLoreHandler::Setup() {
     if (row == nullptr) continue;
     row->SetActive(i < ids.size());
     if (i >= ids.size()) continue;
-    const PerkDef* perk = nullptr;
-    try {
-      perk = &GameUtils::GameData().GetPerkById(ids[i]);
-    } catch (const Raid::KeyNotFoundError&) {
+    const PerkDef* perk = GameUtils::GameData().FindPerkById(ids[i]);
+    if (perk == nullptr) {
       GetEngine().GetJournal().Warning(kChannel, "no perk definition", {{"perk", ids[i]}});
       continue;
     }

@@ -15,14 +15,7 @@ std::string WeeklyRaidId() {
   return config != nullptr ? config->m_WeeklyRaidId.value_or(std::string()) : std::string();
 }
 
-const RaidDef* FindRaid(const std::string& id) {
-  if (id.empty()) return nullptr;
-  try {
-    return &GameUtils::GameData().GetRaidById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
-}
+const RaidDef* FindRaid(const std::string& id) { return GameUtils::GameData().FindRaidById(id); }
 
 const RaidDef* WeeklyRaid() { return FindRaid(WeeklyRaidId()); }
 

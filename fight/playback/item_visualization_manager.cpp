@@ -173,10 +173,8 @@ void ItemVisualizationManager::Stop3DPowersSelecting() {
 
 engine::Task ItemVisualizationManager::ShowEnemyChosenItem(std::string powerDefId) {
   m_EnemyChosenAnimPlaying = true;
-  const PowerDef* power = nullptr;
-  try {
-    power = &GameUtils::GameData().GetPowerById(powerDefId);
-  } catch (const Raid::KeyNotFoundError&) {
+  const PowerDef* power = GameUtils::GameData().FindPowerById(powerDefId);
+  if (power == nullptr) {
     GetEngine().GetJournal().Error(fight::kPowersChannel,
                                    "no power definition '" + powerDefId + "' for the opponent's choice");
   }

@@ -153,7 +153,7 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer 
   static bool IsDiscardableEvent(const std::string& eventName);
   // The target kinds that pick a target anew for every hit.
   static bool IsPerHitKind(Raid::TargetType kind);
-  static const char* EffectTypeName(Raid::CombatEffectType type);
+  static std::string EffectTypeName(Raid::CombatEffectType type);
   void DiscardEvent(const std::string& eventName);
   void OnGameplayEvent(const std::string& eventName);
   void OnDamageEvent(bool firstDamage, bool perTarget);

@@ -21,6 +21,7 @@
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "model/json/enum_names.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
@@ -77,34 +78,8 @@ void PlayPersistentClip(const engine::AudioClipRef& clip) {
 
 }  // namespace
 
-const char* SkillVisualizerManager::EffectTypeName(Raid::CombatEffectType type) {
-  switch (type) {
-    case Raid::CombatEffectType::UNDEFINED:
-      return "UNDEFINED";
-    case Raid::CombatEffectType::DAMAGE:
-      return "DAMAGE";
-    case Raid::CombatEffectType::SHIELD:
-      return "SHIELD";
-    case Raid::CombatEffectType::HEAL:
-      return "HEAL";
-    case Raid::CombatEffectType::STATUS_EFFECT:
-      return "STATUS_EFFECT";
-    case Raid::CombatEffectType::STAT_CHANGES:
-      return "STAT_CHANGES";
-    case Raid::CombatEffectType::SHIELD_LOST:
-      return "SHIELD_LOST";
-    case Raid::CombatEffectType::GAIN_MANA:
-      return "GAIN_MANA";
-    case Raid::CombatEffectType::PASSIVE_GAINED:
-      return "PASSIVE_GAINED";
-    case Raid::CombatEffectType::DRAW:
-      return "DRAW";
-    case Raid::CombatEffectType::DISCARD:
-      return "DISCARD";
-    case Raid::CombatEffectType::ITEM_EQUIPPED:
-      return "ITEM_EQUIPPED";
-  }
-  return "UNKNOWN";
+std::string SkillVisualizerManager::EffectTypeName(Raid::CombatEffectType type) {
+  return std::string(Model::Json::EnumName(type).value_or("UNKNOWN"));
 }
 
 void SkillVisualizerManager::VisualizeCombatStateSnapshot(const Raid::CombatStateSnapshot* snapshot,

@@ -18,6 +18,7 @@
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/victory_defeat_controller.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "model/json/enum_names.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/player_self_api.h"
 #include "net/session/session_access.h"
@@ -40,18 +41,8 @@ constexpr float kFirstTutorialVictoryPause = 1.75f;
 constexpr float kSkullWaitLimit = 5.0f;
 constexpr int kSuddenDeathWinRound = 7;
 
-const char* ResultName(Raid::MatchResult result) {
-  switch (result) {
-    case Raid::MatchResult::VICTORY:
-      return "VICTORY";
-    case Raid::MatchResult::DEFEAT:
-      return "DEFEAT";
-    case Raid::MatchResult::DRAW:
-      return "DRAW";
-    case Raid::MatchResult::OUT_OF_ROUNDS:
-      return "OUT_OF_ROUNDS";
-  }
-  return "UNKNOWN";
+std::string ResultName(Raid::MatchResult result) {
+  return std::string(Model::Json::EnumName(result).value_or("UNKNOWN"));
 }
 
 bool IsTutorial(GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }

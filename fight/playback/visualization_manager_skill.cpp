@@ -24,6 +24,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "model/json/enum_names.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -82,18 +83,8 @@ const char* ActionResult(const Raid::SimulatorStateSnapshot& shown) {
   return "played";
 }
 
-const char* RetargetName(Raid::RetargetValidation reason) {
-  switch (reason) {
-    case Raid::RetargetValidation::UNCHANGED:
-      return "UNCHANGED";
-    case Raid::RetargetValidation::TAUNT:
-      return "TAUNT";
-    case Raid::RetargetValidation::DIZZY:
-      return "DIZZY";
-    case Raid::RetargetValidation::STEALTH:
-      return "STEALTH";
-  }
-  return "UNKNOWN";
+std::string RetargetName(Raid::RetargetValidation reason) {
+  return std::string(Model::Json::EnumName(reason).value_or("UNKNOWN"));
 }
 
 }  // namespace

@@ -20,12 +20,11 @@ namespace {
 constexpr const char* kChannel = "fight.results";
 
 const SkillDef* FindSkill(engine::Engine& engine, const std::string& id) {
-  try {
-    return &GameUtils::GameData().GetSkillById(id);
-  } catch (const Raid::KeyNotFoundError&) {
+  const SkillDef* skill = GameUtils::GameData().FindSkillById(id);
+  if (skill == nullptr) {
     engine.GetJournal().Warning(kChannel, "no skill definition, the best skill stays hidden", {{"skill", id}});
-    return nullptr;
   }
+  return skill;
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "fight/results/match_result_name.h"
 
-#include <cstddef>
-#include <iterator>
+#include "model/json/enum_names.h"
 
 namespace fight {
 
-const char* MatchResultName(Raid::MatchResult result) {
-  static const char* const kNames[] = {"VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS"};
-  const auto index = static_cast<std::size_t>(result);
-  return index < std::size(kNames) ? kNames[index] : "DEFEAT";
+std::string MatchResultName(Raid::MatchResult result) {
+  return std::string(Model::Json::EnumName(result).value_or("DEFEAT"));
 }
 
 }  // namespace fight

@@ -151,10 +151,8 @@ engine::Task PopupEndOfMatchPVEHandler::ResultSequence() {
 }
 
 void PowerChosenHandler::Setup(const std::string& powerId, int level) {
-  const PowerDef* power = nullptr;
-  try {
-    power = &GameUtils::GameData().GetPowerById(powerId);
-  } catch (const Raid::KeyNotFoundError&) {
+  const PowerDef* power = GameUtils::GameData().FindPowerById(powerId);
+  if (power == nullptr) {
     GetEngine().GetJournal().Warning("fight.results", "no power definition", {{"power", powerId}});
     return;
   }

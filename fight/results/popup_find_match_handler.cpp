@@ -75,12 +75,12 @@ void PopupFindMatchHandler::Setup(MatchSearchType matchType, CancelRoutine cance
 void PopupFindMatchHandler::SetupBase() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && player->m_AvatarId) {
-    try {
-      if (engine::Image* avatar = m_AvatarImage.Get()) {
-        avatar->SetSprite(GameUtils::GameData().GetAvatarById(*player->m_AvatarId).m_Image);
+    if (engine::Image* avatar = m_AvatarImage.Get()) {
+      if (const AvatarDef* def = GameUtils::GameData().FindAvatarById(*player->m_AvatarId)) {
+        avatar->SetSprite(def->m_Image);
+      } else {
+        GetEngine().GetJournal().Warning(kChannel, "no avatar definition", {{"avatar", *player->m_AvatarId}});
       }
-    } catch (const Raid::KeyNotFoundError&) {
-      GetEngine().GetJournal().Warning(kChannel, "no avatar definition", {{"avatar", *player->m_AvatarId}});
     }
   }
   // Before the home screen has placed the player, the first arena.

@@ -64,13 +64,7 @@ std::optional<int> CurrentProgress(const Model::PlayerData& player, const std::s
   return std::nullopt;
 }
 
-const QuestDef* FindQuest(const std::string& id) {
-  try {
-    return &GameUtils::GameData().GetQuestById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
-}
+const QuestDef* FindQuest(const std::string& id) { return GameUtils::GameData().FindQuestById(id); }
 
 int FirstExperience(const Model::QXBattlePassState* state) {
   return state != nullptr && !state->m_Experience.empty() ? state->m_Experience[0] : 0;
@@ -148,12 +142,12 @@ void PopupVictoryScreenHandler::SetupBase(const std::optional<Model::PlayerOutco
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   ui::kit::SetText(m_PlayerName, player != nullptr ? player->GetDisplayName(false) : std::string());
   if (player != nullptr && player->m_AvatarId) {
-    try {
-      if (engine::Image* avatar = m_PlayerAvatar.Get()) {
-        avatar->SetSprite(GameUtils::GameData().GetAvatarById(*player->m_AvatarId).m_Image);
+    if (engine::Image* avatar = m_PlayerAvatar.Get()) {
+      if (const AvatarDef* def = GameUtils::GameData().FindAvatarById(*player->m_AvatarId)) {
+        avatar->SetSprite(def->m_Image);
+      } else {
+        GetEngine().GetJournal().Warning(kChannel, "no avatar definition", {{"avatar", *player->m_AvatarId}});
       }
-    } catch (const Raid::KeyNotFoundError&) {
-      GetEngine().GetJournal().Warning(kChannel, "no avatar definition", {{"avatar", *player->m_AvatarId}});
     }
   }
   ui::kit::SetShown(m_Chest, false);
@@ -170,10 +164,8 @@ void PopupVictoryScreenHandler::ShowChestReward(const Model::MatchReward& reward
   if (!reward.m_Chests || reward.m_Chests->empty()) return;
   const std::optional<std::string>& id = reward.m_Chests->front().m_ChestId;
   if (!id || id->empty()) return;
-  const ChestDef* chest = nullptr;
-  try {
-    chest = &GameUtils::GameData().GetChestById(*id);
-  } catch (const Raid::KeyNotFoundError&) {
+  const ChestDef* chest = GameUtils::GameData().FindChestById(*id);
+  if (chest == nullptr) {
     GetEngine().GetJournal().Warning(kChannel, "no chest definition, no chest shown", {{"chest", *id}});
     m_ChestUnknown = true;
     return;

@@ -7,6 +7,7 @@
 #include "core/audio/sound_id.h"
 #include "core/slots/manager_slots.h"
 #include "core/slots/store_currency.h"
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "core/text/translation.h"
 #include "core/utils/sound.h"
@@ -68,10 +69,8 @@ std::string MoneyCost(engine::Engine& engine, float cost) {
 
 std::string SeasonLine() {
   const net::ServerDataManager* server = net::CurrentServerDataManager();
-  std::string text = GameUtils::GetTranslation("POPUPS/TID_SEASON_NUMBER");
-  const std::size_t at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(server != nullptr ? server->GetCurrentSeason() : -1));
-  return text;
+  return GameUtils::FormatComposite(GameUtils::GetTranslation("POPUPS/TID_SEASON_NUMBER"),
+                                    {std::to_string(server != nullptr ? server->GetCurrentSeason() : -1)});
 }
 
 const Model::QXBattlePassData* CurrentPass() { return GameUtils::GetBattlePassData(); }

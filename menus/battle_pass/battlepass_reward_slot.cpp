@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/audio/sound_id.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/navigation.h"
@@ -48,10 +49,7 @@ void Banner(engine::Engine& engine, const std::string& text) {
 }
 
 std::string Formatted(const std::string& textId, const std::string& value) {
-  std::string text = GameUtils::GetTranslation(textId);
-  const std::size_t at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return GameUtils::FormatComposite(GameUtils::GetTranslation(textId), {value});
 }
 
 BattlepassRewardVisuals* VisualOf(engine::Object& child) { return child.Get<BattlepassRewardVisuals>(); }

@@ -5,6 +5,7 @@
 
 #include "content/defs/custom_image_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -63,10 +64,7 @@ const engine::HorizontalLayout* RowOf(const engine::Ref<engine::Object>& object)
 std::string SeasonLine() {
   const net::ServerDataManager* server = net::CurrentServerDataManager();
   const int season = server != nullptr ? server->GetCurrentSeason() : -1;
-  std::string text = GameUtils::GetTranslation("POPUPS/TID_SEASON_NUMBER");
-  const std::size_t at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(season));
-  return text;
+  return GameUtils::FormatComposite(GameUtils::GetTranslation("POPUPS/TID_SEASON_NUMBER"), {std::to_string(season)});
 }
 
 engine::SpritePtr PictureFor(const std::vector<int32_t>& tiers, const std::vector<engine::SpritePtr>& pictures,

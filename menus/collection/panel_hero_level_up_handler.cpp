@@ -8,6 +8,7 @@
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr Raid::RarityType kLocked = Raid::RarityType::COUNT;
 
 std::string Format(const std::string& pattern, const std::string& value) {
-  std::string text = pattern;
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return GameUtils::FormatComposite(pattern, {value});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/memory/memory_manager.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
@@ -59,8 +60,8 @@ std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
       // A text with a place for the names takes them there; without raid
       // names the line says only that the power is exclusive.
       std::string text = GameUtils::GetTranslation("INFO/TID_ONLY_AVAILABLE");
-      if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, names);
+      if (text.find("{0}") != std::string::npos) {
+        text = GameUtils::FormatComposite(text, {names});
         while (!text.empty() && text.back() == ' ') text.pop_back();
       } else if (!names.empty()) {
         text.push_back(' ');

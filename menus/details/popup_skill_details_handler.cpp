@@ -16,6 +16,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tracking_data_configuration.h"
 #include "core/audio/sound_id.h"
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "core/text/translation.h"
 #include "core/utils/combat_view.h"
@@ -63,9 +64,7 @@ namespace {
 using UrlKey = Model::ServerConfigData::UrlKey;
 
 std::string FormatFirst(const std::string& pattern, const std::string& value) {
-  std::string text = pattern;
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return GameUtils::FormatComposite(pattern, {value});
 }
 
 std::optional<std::string> UrlOf(UrlKey key, const std::string& argument) {

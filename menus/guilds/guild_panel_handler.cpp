@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/describe/text_replace.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -100,8 +100,8 @@ void GuildPanelHandler::OnGuildJoined(const net::BackendReply<Model::VornRespons
   player->m_GuildJoinTime = GetEngine().GetClock().UtcNowMs();
   if (GuildHomeHandler* home = m_GuildHomeHandler.Get()) home->UpdateUserGuild(guild);
   ShowSection(Section::HOME);
-  guilds::ShowBanner(DescriptionText::ReplacedAll(GameUtils::GetTranslation("GUILDS/TID_CONGRATS_JOINED"), "{0}",
-                                                  guilds::EscapeRichText(guild.m_Name.value_or(""))));
+  guilds::ShowBanner(GameUtils::FormatComposite(GameUtils::GetTranslation("GUILDS/TID_CONGRATS_JOINED"),
+                                                {guilds::EscapeRichText(guild.m_Name.value_or(""))}));
 }
 
 void GuildPanelHandler::OnGuildLeft(const net::BackendReply<Model::VornResponse<>>& reply) {

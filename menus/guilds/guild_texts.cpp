@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "menus/progression/picture.h"
 #include "menus/shell/menus_manager.h"
+#include "model/json/enum_names.h"
 
 namespace menus::guilds {
 
@@ -15,19 +16,7 @@ namespace {
 
 constexpr std::string_view kZeroWidthSpace = "\u200B";
 
-std::string_view LeagueName(Raid::League league) {
-  switch (league) {
-    case Raid::League::BRONZE:
-      return "BRONZE";
-    case Raid::League::SILVER:
-      return "SILVER";
-    case Raid::League::GOLD:
-      return "GOLD";
-    case Raid::League::QUILLMAR:
-      return "QUILLMAR";
-  }
-  return "";
-}
+std::string_view LeagueName(Raid::League league) { return Model::Json::EnumName(league).value_or(""); }
 
 std::string_view DivisionName(Raid::Division division) {
   switch (division) {

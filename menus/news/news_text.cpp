@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "model/json/enum_names.h"
 
 namespace menus {
 
@@ -43,17 +44,7 @@ std::vector<Entry> NewsByLanguage(const Model::NewsInstanceData& news, const std
 }
 
 std::string NewsPlatformName(Model::NewsPlatform platform) {
-  switch (platform) {
-    case Model::NewsPlatform::PC:
-      return "PC";
-    case Model::NewsPlatform::ANDROID:
-      return "ANDROID";
-    case Model::NewsPlatform::IOS:
-      return "IOS";
-    case Model::NewsPlatform::PS5:
-      return "PS5";
-  }
-  return "";
+  return std::string(Model::Json::EnumName(platform).value_or(""));
 }
 
 std::string BuildNewsText(const Model::NewsInstanceData& news, const std::string& languageCode) {

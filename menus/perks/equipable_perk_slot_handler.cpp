@@ -3,6 +3,7 @@
 #include "content/defs/perk_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/combat_view.h"
 #include "engine/core/object.h"
@@ -19,12 +20,9 @@ namespace {
 // The refusal's text; the rarity refusal names the highest rarity the slot
 // takes in its place.
 std::string RefusalText(const std::string& textId, Raid::RarityType cap) {
-  std::string text = GameUtils::GetTranslation(textId);
-  const std::size_t at = text.find("{0}");
-  if (at == std::string::npos) return text;
   const RarityDef* rarity = GameUtils::GameData().GetRarityById(cap);
-  text.replace(at, 3, rarity != nullptr ? GameUtils::GetTranslation(rarity->m_NameTID) : std::string());
-  return text;
+  return GameUtils::FormatComposite(GameUtils::GetTranslation(textId),
+                                    {rarity != nullptr ? GameUtils::GetTranslation(rarity->m_NameTID) : std::string()});
 }
 
 bool SameSkillRunes(const PerkDef& a, const PerkDef& b) {

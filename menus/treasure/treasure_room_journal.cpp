@@ -3,43 +3,13 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "model/json/enum_names.h"
 
 namespace menus {
 
 namespace {
 
-const char* ItemTypeName(Raid::ItemType type) {
-  switch (type) {
-    case Raid::ItemType::ASPECT:
-      return "ASPECT";
-    case Raid::ItemType::HARD_CURRENCY:
-      return "HARD_CURRENCY";
-    case Raid::ItemType::SOFT_CURRENCY:
-      return "SOFT_CURRENCY";
-    case Raid::ItemType::CHEST:
-      return "CHEST";
-    case Raid::ItemType::HERO_FRAGMENTS:
-      return "HERO_FRAGMENTS";
-    case Raid::ItemType::SKILL_COPY:
-      return "SKILL_COPY";
-    case Raid::ItemType::AVATAR:
-      return "AVATAR";
-    case Raid::ItemType::EMOTE:
-      return "EMOTE";
-    case Raid::ItemType::VANITY_ORBS:
-      return "VANITY_ORBS";
-    case Raid::ItemType::BATTLEPASS_PREMIUM:
-      return "BATTLEPASS_PREMIUM";
-    case Raid::ItemType::BATTLEPASS_UPGRADE:
-      return "BATTLEPASS_UPGRADE";
-    case Raid::ItemType::BATTLEPASS_VIP:
-      return "BATTLEPASS_VIP";
-    case Raid::ItemType::EXPERIENCE:
-      return "EXPERIENCE";
-    default:
-      return "UNDEFINED";
-  }
-}
+std::string_view ItemTypeName(Raid::ItemType type) { return Model::Json::EnumName(type).value_or("UNDEFINED"); }
 
 }  // namespace
 

@@ -12,40 +12,35 @@
 namespace Model {
 namespace {
 
-template <class Def, class Lookup>
-const Def* Find(const std::optional<std::string>& id, Lookup lookup) {
-  if (!id || id->empty()) return nullptr;
-  try {
-    return &(GameUtils::GameData().*lookup)(*id);
-  } catch (const Raid::KeyNotFoundError&) {
-    return nullptr;
-  }
+template <class Def>
+const Def* Find(const std::optional<std::string>& id, const Def* (GameDataLookup::*find)(const std::string&) const) {
+  return id ? (GameUtils::GameData().*find)(*id) : nullptr;
 }
 
 }  // namespace
 
 const SkillDef* FindSkillDef(const std::optional<std::string>& id) {
-  return Find<SkillDef>(id, &GameDataLookup::GetSkillById);
+  return Find<SkillDef>(id, &GameDataLookup::FindSkillById);
 }
 
 const HeroDef* FindHeroDef(const std::optional<std::string>& id) {
-  return Find<HeroDef>(id, &GameDataLookup::GetHeroById);
+  return Find<HeroDef>(id, &GameDataLookup::FindHeroById);
 }
 
 const HeroVariantDef* FindHeroVariantDef(const std::optional<std::string>& id) {
-  return Find<HeroVariantDef>(id, &GameDataLookup::GetHeroVariantById);
+  return Find<HeroVariantDef>(id, &GameDataLookup::FindHeroVariantById);
 }
 
 const PerkDef* FindPerkDef(const std::optional<std::string>& id) {
-  return Find<PerkDef>(id, &GameDataLookup::GetPerkById);
+  return Find<PerkDef>(id, &GameDataLookup::FindPerkById);
 }
 
 const QuestDef* FindQuestDef(const std::optional<std::string>& id) {
-  return Find<QuestDef>(id, &GameDataLookup::GetQuestById);
+  return Find<QuestDef>(id, &GameDataLookup::FindQuestById);
 }
 
 const ChestDef* FindChestDef(const std::optional<std::string>& id) {
-  return Find<ChestDef>(id, &GameDataLookup::GetChestById);
+  return Find<ChestDef>(id, &GameDataLookup::FindChestById);
 }
 
 std::optional<int32_t> QuestAmount(const std::string& questId) {

@@ -12,11 +12,8 @@ std::vector<const EmoteDef*> PlayerData::GetSetupEmoteDefs() const {
   if (!m_Emotes.m_Setup) return defs;
   for (const Raid::AssetId& entry : *m_Emotes.m_Setup) {
     if (!entry.m_DefId) continue;
-    try {
-      defs.push_back(&GameUtils::GameData().GetEmoteById(*entry.m_DefId));
-    } catch (const Raid::KeyNotFoundError&) {
-      // An emote the content does not hold has no assets to load.
-    }
+    // An emote the content does not hold has no assets to load.
+    if (const EmoteDef* emote = GameUtils::GameData().FindEmoteById(*entry.m_DefId)) defs.push_back(emote);
   }
   return defs;
 }

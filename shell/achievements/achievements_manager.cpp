@@ -52,12 +52,10 @@ AchievementsPlayer AchievementsPlayerOf(const Model::PlayerData& player) {
     AchievementsPlayer::OwnedSkill skill;
     skill.definitionId = skillId;
     if (held.m_Base != nullptr) skill.level = held.m_Base->m_Level;
-    try {
-      const SkillDef& definition = GameUtils::GameData().GetSkillById(skillId);
-      skill.rarity = definition.m_Rarity;
-      if (const HeroDef* hero = definition.m_ParentHero.Get()) skill.heroId = hero->m_Id;
-    } catch (const Raid::KeyNotFoundError&) {
-      // Counted without hero and rarity.
+    // A skill the content lacks is counted without hero and rarity.
+    if (const SkillDef* definition = GameUtils::GameData().FindSkillById(skillId)) {
+      skill.rarity = definition->m_Rarity;
+      if (const HeroDef* hero = definition->m_ParentHero.Get()) skill.heroId = hero->m_Id;
     }
     view.skills.push_back(std::move(skill));
   }

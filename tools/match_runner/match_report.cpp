@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/json/enum_names.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/json/json_writer.h"
@@ -58,49 +59,9 @@ void WriteOptionalText(Raid::Json::Writer& writer, std::string_view key, const s
 
 }  // namespace
 
-std::string EndStateName(Raid::EndState state) {
-  switch (state) {
-    case Raid::EndState::UNDEFINED:
-      return "UNDEFINED";
-    case Raid::EndState::VICTORY:
-      return "VICTORY";
-    case Raid::EndState::DEFEAT:
-      return "DEFEAT";
-    case Raid::EndState::DRAW:
-      return "DRAW";
-    case Raid::EndState::OUT_OF_ROUNDS:
-      return "OUT_OF_ROUNDS";
-    case Raid::EndState::ERROR:
-      return "ERROR";
-    case Raid::EndState::CANCEL:
-      return "CANCEL";
-  }
-  return std::to_string(static_cast<int>(state));
-}
+std::string EndStateName(Raid::EndState state) { return Model::Json::EnumText(state); }
 
-std::string SimulationTypeName(Raid::SimulationType type) {
-  switch (type) {
-    case Raid::SimulationType::UNDEFINED:
-      return "UNDEFINED";
-    case Raid::SimulationType::RAID_PVE:
-      return "RAID_PVE";
-    case Raid::SimulationType::PVP:
-      return "PVP";
-    case Raid::SimulationType::TRAINING:
-      return "TRAINING";
-    case Raid::SimulationType::SANDBOX:
-      return "SANDBOX";
-    case Raid::SimulationType::FRIENDLY_PVP:
-      return "FRIENDLY_PVP";
-    case Raid::SimulationType::TRAINING_ARENA:
-      return "TRAINING_ARENA";
-    case Raid::SimulationType::ENDLESS_PVE:
-      return "ENDLESS_PVE";
-    case Raid::SimulationType::TOURNAMENT:
-      return "TOURNAMENT";
-  }
-  return std::to_string(static_cast<int>(type));
-}
+std::string SimulationTypeName(Raid::SimulationType type) { return Model::Json::EnumText(type); }
 
 void CombatLog::Add(const Raid::SimulatorStateSnapshot& snapshot) {
   if (snapshot.m_CurrentRound != round_ || snapshot.m_CurrentStage != stage_) {

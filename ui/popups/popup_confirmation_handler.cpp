@@ -8,6 +8,7 @@
 #include "core/audio/sound_id.h"
 #include "core/base/sprite_asset_handler.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -109,9 +110,8 @@ void PopupConfirmationHandler::TickCountdown() {
         GameUtils::GetTranslationOrTerm(singular ? "OPTIONS/TID_TEXT_SECOND" : "OPTIONS/TID_TEXT_SECONDS");
     // The wordings carry the number's place ("Closing in {0}"); one without
     // it gets the number after it.
-    const std::size_t place = wording.find("{0}");
-    const std::string line = place != std::string::npos
-                                 ? wording.substr(0, place) + std::to_string(number) + wording.substr(place + 3)
+    const std::string line = wording.find("{0}") != std::string::npos
+                                 ? GameUtils::FormatComposite(wording, {std::to_string(number)})
                                  : wording + " " + std::to_string(number);
     SetText(m_Text, m_BaseText + "\n" + line + " " + unit + "...");
     if (m_RemainingTime <= 0.0f) ClosePopup(false, true);

@@ -7,6 +7,7 @@
 #include "content/describe/keyword_descriptions.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/exp_data.h"
+#include "core/text/composite_format.h"
 #include "core/text_ids/text_ids.h"
 
 namespace ui {
@@ -33,15 +34,8 @@ std::string StatusEffectText(const StatusEffectDef& effect, bool firstRound) {
   std::string suffix;
   if (effect.m_Expiration == Raid::Expiration::TWO_ROUNDS) {
     const std::string rounds = TextIds::Skilldesc::TidRemainingTurns();
-    const std::size_t at = rounds.find("{0}");
     suffix = "\n<size=75%><color=#636363>";
-    if (at == std::string::npos) {
-      suffix += rounds;
-    } else {
-      suffix.append(rounds, 0, at);
-      suffix += firstRound ? "2" : "1";
-      suffix.append(rounds, at + 3);
-    }
+    suffix += GameUtils::FormatComposite(rounds, {firstRound ? "2" : "1"});
     suffix += "</color></size>";
   }
   return "<b>" + title + "</b>\n" + body + suffix;

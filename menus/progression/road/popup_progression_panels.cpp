@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/avatar_def.h"
 #include "content/defs/chest_def.h"
-#include "content/defs/emote_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
 #include "content/game_utils/loot_texts.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/lookup/reward_look.h"
 #include "content/memory/memory_manager.h"
 #include "core/audio/sound_id.h"
 #include "core/errors/error_texts.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -44,9 +45,7 @@ namespace menus {
 
 namespace {
 
-std::string Format(std::string text, const std::string& value) {
-  return road::ReplaceEvery(std::move(text), "{0}", value);
-}
+std::string Format(std::string text, const std::string& value) { return GameUtils::FormatComposite(text, {value}); }
 
 bool Active(const engine::Ref<engine::Object>& object) {
   const engine::Object* o = object.Get();
@@ -121,53 +120,29 @@ void PopupProgressionHandler::SetupRewardInfo(const std::string& id, std::int32_
   ui::kit::SetShown(m_QuillmarChestInfo, false);
   ui::kit::SetText(m_TextUnlockAmount, road::Trophies(unlockValue));
   ui::kit::SetShown(m_TextChestContentsDescription, false);
-  const std::string prefix = RewardTrackSlot::AmountPrefix(amount);
-  std::string picture;
-  std::string name;
+  const RewardLook look = RewardLook::Of(type, id, amount);
+  if (look.missing) road::ReportMissingDefinition(id);
+  std::string picture = look.picture;
+  std::string name = look.Caption();
   switch (type) {
-    case T::ASPECT:
-      if (const HeroVariantDef* skin = road::FindVariant(id)) {
-        picture = road::RewardTrackPicture(*skin);
-        name = GameUtils::GetTranslation(skin->m_NameTID);
-      }
-      break;
     case T::HARD_CURRENCY:
       picture = GetRewardSlotImageHardCurrency(amount);
-      name = std::to_string(amount) + " " + GameUtils::GetTranslation("MISC/TID_ELEMENTAL_CRYSTALS");
       break;
     case T::SOFT_CURRENCY:
       picture = GetRewardSlotImageSoftCurrency(amount);
-      name = std::to_string(amount) + " " + GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_RUNE_STONES");
       break;
     case T::CHEST:
-      if (const ChestDef* chest = road::FindChest(id)) {
-        picture = chest->m_ImageRef;
-        name = prefix + GameUtils::GetTranslation(chest->m_NameTID);
+      if (const ChestDef* chest = GameUtils::GameData().FindChestById(id)) {
         ui::kit::SetShown(m_TextChestContentsDescription, true);
         ui::kit::SetText(m_TextChestContentsDescription, GameUtils::GetChestLootText(*chest, false));
       }
       break;
-    case T::SKILL_COPY:
-      if (const SkillDef* skill = road::FindSkill(id)) {
-        picture = skill->m_ImageRef;
-        name = prefix + GameUtils::GetTranslation(skill->m_NameTID);
-      }
-      break;
-    case T::AVATAR:
-      if (const AvatarDef* avatar = road::FindAvatar(id)) {
-        picture = avatar->m_ImageRef;
-        name = GameUtils::GetTranslation("MAIN_MENU/TID_AVATAR") + " " + GameUtils::GetTranslation(avatar->m_NameTID);
-      }
-      break;
-    case T::EMOTE:
-      if (const EmoteDef* emote = road::FindEmote(id)) {
-        picture = emote->m_ImageRef;
-        name = GameUtils::GetTranslation(emote->m_NameTID);
-      }
+    case T::HERO_FRAGMENTS:
+      // The panel has no hero orbs picture, and names none.
+      name.clear();
       break;
     case T::VANITY_ORBS:
       picture = GetRewardSlotImageCosmeticXp(amount);
-      name = prefix + GameUtils::GetTranslation("POPUPS/TID_VANITY_ORBS");
       break;
     default:
       break;

@@ -72,9 +72,6 @@ class RewardTrackSlot : public engine::Component {
   // nothing.
   virtual engine::Task ClaimTask();
 
-  // "x<amount> " from 2 on, else "".
-  static std::string AmountPrefix(std::int32_t amount);
-
  protected:
   // The picture into `image` and the name into `text` by the item type.
   void SetRewardVisuals(engine::Image* image, engine::Label* text, const std::string& id, Raid::ItemType type);

@@ -1,14 +1,10 @@
 #include "menus/progression/road/road_content.h"
 
 #include <cctype>
-#include <functional>
 
-#include "content/defs/avatar_def.h"
 #include "content/defs/chest_def.h"
-#include "content/defs/emote_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
-#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "net/session/server_data_manager.h"
@@ -20,37 +16,22 @@ namespace menus::road {
 namespace {
 
 template <class D>
-const D* Find(const std::string& id, const std::function<const D&(const GameDataLookup&)>& look) {
+const D* Find(const D* (GameDataLookup::*find)(const std::string&) const, const std::string& id) {
   if (id.empty()) return nullptr;
-  try {
-    return &look(GameUtils::GameData());
-  } catch (const Raid::KeyNotFoundError&) {
-    GameUtils::GameLog::LogError("The progression road names no definition '" + id + "'", false);
-    return nullptr;
-  }
+  const D* found = (GameUtils::GameData().*find)(id);
+  if (found == nullptr) ReportMissingDefinition(id);
+  return found;
 }
 
 }  // namespace
 
-const ChestDef* FindChest(const std::string& id) {
-  return Find<ChestDef>(id, [&id](const GameDataLookup& data) -> const ChestDef& { return data.GetChestById(id); });
+void ReportMissingDefinition(const std::string& id) {
+  GameUtils::GameLog::LogError("The progression road names no definition '" + id + "'", false);
 }
-const HeroDef* FindHero(const std::string& id) {
-  return Find<HeroDef>(id, [&id](const GameDataLookup& data) -> const HeroDef& { return data.GetHeroById(id); });
-}
-const HeroVariantDef* FindVariant(const std::string& id) {
-  return Find<HeroVariantDef>(
-      id, [&id](const GameDataLookup& data) -> const HeroVariantDef& { return data.GetHeroVariantById(id); });
-}
-const SkillDef* FindSkill(const std::string& id) {
-  return Find<SkillDef>(id, [&id](const GameDataLookup& data) -> const SkillDef& { return data.GetSkillById(id); });
-}
-const AvatarDef* FindAvatar(const std::string& id) {
-  return Find<AvatarDef>(id, [&id](const GameDataLookup& data) -> const AvatarDef& { return data.GetAvatarById(id); });
-}
-const EmoteDef* FindEmote(const std::string& id) {
-  return Find<EmoteDef>(id, [&id](const GameDataLookup& data) -> const EmoteDef& { return data.GetEmoteById(id); });
-}
+
+const ChestDef* FindChest(const std::string& id) { return Find(&GameDataLookup::FindChestById, id); }
+const HeroDef* FindHero(const std::string& id) { return Find(&GameDataLookup::FindHeroById, id); }
+const HeroVariantDef* FindVariant(const std::string& id) { return Find(&GameDataLookup::FindHeroVariantById, id); }
 
 std::string RewardTrackPicture(const HeroVariantDef& skin) {
   return !skin.m_RewardTrackSpriteRef.empty() ? skin.m_RewardTrackSpriteRef : skin.m_ImageRef;

@@ -11,12 +11,9 @@
 
 #include "content/tables/progression_rewards.h"
 
-class AvatarDef;
 class ChestDef;
-class EmoteDef;
 class HeroDef;
 class HeroVariantDef;
-class SkillDef;
 
 namespace Model {
 class QuillmarChestResponse;
@@ -27,9 +24,9 @@ namespace menus::road {
 const ChestDef* FindChest(const std::string& id);
 const HeroDef* FindHero(const std::string& id);
 const HeroVariantDef* FindVariant(const std::string& id);
-const SkillDef* FindSkill(const std::string& id);
-const AvatarDef* FindAvatar(const std::string& id);
-const EmoteDef* FindEmote(const std::string& id);
+
+// The error line of a road reward whose id names no loaded definition.
+void ReportMissingDefinition(const std::string& id);
 
 // The skin's road picture, else its own picture.
 std::string RewardTrackPicture(const HeroVariantDef& skin);

@@ -4,6 +4,7 @@
 #include "content/game_utils/league_utils.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/league_assets_configurator.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -52,7 +53,7 @@ std::string QuillmarRoadInfoHandler::Description() {
   }
   const std::vector<Arena>& arenas = road::Arenas();
   const std::string name = arenas.empty() ? std::string() : GameUtils::GetTranslation(arenas.back().m_Name);
-  return road::ReplaceEvery(GameUtils::GetTranslation("PROGRESSION/TID_REACHED_SEASON_ARENA"), "{0}", name);
+  return GameUtils::FormatComposite(GameUtils::GetTranslation("PROGRESSION/TID_REACHED_SEASON_ARENA"), {name});
 }
 
 void QuillmarRoadInfoHandler::Setup() {
