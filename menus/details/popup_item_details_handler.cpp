@@ -26,21 +26,6 @@ using Mode = Raid::PowerModeFlag;
 
 PopupItemDetailsHandler::PopupItemDetailsHandler() { RegisterCall("Close", &PopupItemDetailsHandler::Close); }
 
-PopupItemDetailsHandler::PopupItemDetailsHandler(const PopupItemDetailsHandler& other)
-    : ui::PopupHandler(other),
-      ui::ItemDetailsSetup(other),
-      m_Header(other.m_Header),
-      m_ItemDescription(other.m_ItemDescription),
-      m_EloRequired(other.m_EloRequired),
-      m_ModeAvailable(other.m_ModeAvailable),
-      m_Card2d(other.m_Card2d),
-      m_RenderTexture(other.m_RenderTexture),
-      m_Loading(other.m_Loading),
-      m_ContainerBackground(other.m_ContainerBackground),
-      m_ContainerInfo(other.m_ContainerInfo) {
-  RegisterCall("Close", &PopupItemDetailsHandler::Close);
-}
-
 std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
   switch (power.m_PowerModeFlag) {
     case Mode::NONE:
