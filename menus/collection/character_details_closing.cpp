@@ -107,8 +107,9 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
       player->SetHeroSkin(hero->m_Id, *m_SelectedSkin);
     }
     if (HasPendingSelection(m_IsEventMode)) {
-      GameUtils::BlockInput(true);
       if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+        // The blocker holds the input while the save runs and keeps both
+        // actions past this popup (its discard comes with a later press).
         engine::Ref<PopupCharacterDetailsHandler> self(this);
         popups->ShowPopupBlocker(
             GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
@@ -176,11 +177,12 @@ void PopupCharacterDetailsHandler::OnCharacterDetailsClose() {
 }
 
 void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendResponseCode)> done) {
+  // Not a task of this popup: a save that was answered is kept, and the
+  // blocker told, also when the popup went meanwhile.
   engine::Ref<PopupCharacterDetailsHandler> self(this);
   const bool eventMode = m_IsEventMode;
   const auto answered = [self, eventMode, done](BackendResponseCode code,
                                                 const std::optional<Model::SelectionErrorResponse>& error) {
-    GameUtils::BlockInput(false);
     PopupCharacterDetailsHandler* details = self.Get();
     Model::PlayerData* player = GameUtils::GetPlayerData();
     if (code == BackendResponseCode::SUCCESS && details != nullptr && player != nullptr) {
@@ -211,7 +213,6 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
 }
 
 void PopupCharacterDetailsHandler::DiscardSelection() {
-  GameUtils::BlockInput(false);
   ResetPendingSelection(m_IsEventMode);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;

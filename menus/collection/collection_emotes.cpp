@@ -366,6 +366,9 @@ void CollectionHandler::SaveEmotesSetup() {
   if (equipped == stored) return;
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
+  // Not a task of the collection: the save starts as the player leaves the
+  // tab or the section, and its answer is kept, and the blocker told, also
+  // when the collection is hidden or gone by then.
   engine::Ref<CollectionHandler> self(this);
   popups->ShowPopupBlocker(GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
                            [self, equipped](std::function<void(BackendResponseCode)> done) {
