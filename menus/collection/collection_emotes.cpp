@@ -245,7 +245,7 @@ void CollectionHandler::OnDrag(const engine::PointerEvent& event) {
 }
 
 void CollectionHandler::OnEndDrag() {
-  if (EmoteHandler* copy = m_CollectionEmoteDragSlot.Get()) copy->GetObject().SetActive(false);
+  ui::kit::SetShown(m_CollectionEmoteDragSlot, false);
   for (const engine::Ref<EmoteHandler>& ref : m_EmotesSetupList) {
     if (EmoteHandler* equipped = ref.Get()) equipped->SetScaleOnHover(false);
   }

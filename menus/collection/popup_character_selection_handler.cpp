@@ -152,7 +152,7 @@ void PopupCharacterSelectionHandler::Setup(PlayMode mode) {
 
 void PopupCharacterSelectionHandler::SetupPlayBar() {
   const bool friendly = m_PlayMode == PlayMode::FRIENDLY_PVP;
-  if (engine::Button* play = m_PlayButton.Get()) play->GetObject().SetActive(!friendly);
+  ui::kit::SetShown(m_PlayButton, !friendly);
   for (const engine::Ref<engine::Button>& ref : {m_CreateButton, m_JoinButton}) {
     if (engine::Button* button = ref.Get()) {
       button->GetObject().SetActive(friendly);

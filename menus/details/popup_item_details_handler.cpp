@@ -89,7 +89,7 @@ engine::Task PopupItemDetailsHandler::Set2DImage(const PowerDef& power, bool sho
 
 bool PopupItemDetailsHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
   if (const MenusManager* shell = MenusManager::Instance(GetEngine())) {
-    if (PowerCard3DHandler* card = shell->m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
+    ui::kit::SetShown(shell->m_3DPowerCardHandler, false);
     if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadItems();
   }
   ui::PopupHandler::ClosePopup(false, false);
@@ -110,7 +110,7 @@ void PopupItemDetailsHandler::Setup(const PowerDef* power, bool showRequiredElo)
   if (GameUtils::IsMenusSceneLoaded()) Setup3DCard(*power);
   ui::kit::SetText(m_ModeAvailable, ModeText(*power));
   ui::kit::SetShown(m_RenderTexture, false);
-  if (PowerCardHandler* card = m_Card2d.Get()) card->GetObject().SetActive(false);
+  ui::kit::SetShown(m_Card2d, false);
   if (m_Loading2D.IsRunning()) engine::StopTask(*this, m_Loading2D);
   m_Loading2D = engine::StartTask(*this, Set2DImage(*power, true));
   const bool inFight = GameUtils::IsGameplaySceneLoaded();

@@ -115,7 +115,7 @@ void BattleToMasterSectionHandler::OnRequestLeaderboardFailed(BackendResponseCod
 void BattleToMasterSectionHandler::SetUpRanking(std::int64_t updatedTime,
                                                 const std::optional<LeaderboardEntries>& ranking) {
   m_LastRankingUpdate = updatedTime;
-  if (engine::Label* line = m_LastUpdate.Get()) line->GetObject().SetActive(true);
+  ui::kit::SetShown(m_LastUpdate, true);
   if (!ranking) {
     ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
     return;
@@ -166,7 +166,7 @@ void BattleToMasterSectionHandler::OnSkinLoaded(engine::Object& hero) {
   }
   CharacterHandler* character = hero.Get<CharacterHandler>();
   if (character == nullptr) return;
-  if (engine::Object* shadow = character->m_ShadowFX.Get()) shadow->SetActive(true);
+  ui::kit::SetShown(character->m_ShadowFX, true);
   if (AnimationController* animation = character->m_AnimationController.Get()) {
     engine::StartTask(*this, animation->PerformSpawnEffect(true, kSpawnSeconds));
   }

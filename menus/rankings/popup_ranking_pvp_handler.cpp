@@ -75,8 +75,6 @@ void PopupRankingPvPHandler::OpenInfoPopup() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::RANKING_INFO);
 }
 
-void PopupRankingPvPHandler::ShowLastUpdate(bool visible) {
-  if (engine::Label* label = m_LastUpdate.Get()) label->GetObject().SetActive(visible);
-}
+void PopupRankingPvPHandler::ShowLastUpdate(bool visible) { ui::kit::SetShown(m_LastUpdate, visible); }
 
 }  // namespace menus
