@@ -108,8 +108,11 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
     }
     if (HasPendingSelection(m_IsEventMode)) {
       if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-        // The blocker holds the input while the save runs and keeps both
-        // actions past this popup (its discard comes with a later press).
+        // Blocked only with a blocker to show: the save's answer, or its
+        // discard, lets the input go again.
+        GameUtils::BlockInput(true);
+        // The blocker keeps both actions past this popup (its discard comes
+        // with a later press).
         engine::Ref<PopupCharacterDetailsHandler> self(this);
         popups->ShowPopupBlocker(
             GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
@@ -183,6 +186,7 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
   const bool eventMode = m_IsEventMode;
   const auto answered = [self, eventMode, done](BackendResponseCode code,
                                                 const std::optional<Model::SelectionErrorResponse>& error) {
+    GameUtils::BlockInput(false);
     PopupCharacterDetailsHandler* details = self.Get();
     Model::PlayerData* player = GameUtils::GetPlayerData();
     if (code == BackendResponseCode::SUCCESS && details != nullptr && player != nullptr) {
@@ -213,6 +217,7 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
 }
 
 void PopupCharacterDetailsHandler::DiscardSelection() {
+  GameUtils::BlockInput(false);
   ResetPendingSelection(m_IsEventMode);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
