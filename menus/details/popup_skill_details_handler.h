@@ -105,7 +105,7 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
                                  public tutorials::SkillDetailsTutorialView,
                                  public SkillDetailsRefs {
  public:
-  // A level-up's wait for its answer.
+  // The level-up its answer is applied to.
   struct LevelUpState {
     int levelsUp = 0;
     std::string cardId;
