@@ -21,6 +21,7 @@
 #include "model/tournament/tournament.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_access.h"
+#include "ui/kit/controls.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -41,7 +42,7 @@ int CountCompleted(const Model::QuestData::Progress& quests) {
 
 void Highlight(ui::ButtonVisuals* visuals, int n) {
   if (visuals == nullptr) return;
-  if (engine::Object* fx = visuals->m_ClickableFX.Get()) fx->SetActive(n > 0);
+  ui::kit::SetShown(visuals->m_ClickableFX, n > 0);
   visuals->m_FXWhenClickable = n > 0;
 }
 
@@ -84,18 +85,16 @@ void ToDoHandler::SetUp(int count) {
   }
 }
 
-void ToDoHandler::ShowToDo(bool show) {
-  if (engine::Object* container = m_ToDoContainer.Get()) container->SetActive(show);
-}
+void ToDoHandler::ShowToDo(bool show) { ui::kit::SetShown(m_ToDoContainer, show); }
 
 void ToDoHandler::ShowBadge(const std::string& text) {
-  if (engine::Label* label = m_ToDoText.Get()) label->SetText(text);
+  ui::kit::SetText(m_ToDoText, text);
   ShowToDo(true);
   PlayIconAnimation();
 }
 
 void ToDoHandler::HideBadge() {
-  if (engine::Label* label = m_ToDoText.Get()) label->SetText("");
+  ui::kit::SetText(m_ToDoText, "");
   ShowToDo(false);
   StopIconAnimation();
 }

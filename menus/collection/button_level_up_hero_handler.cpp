@@ -39,15 +39,6 @@ void Refuse(engine::Engine& engine, const char* textId) {
 
 ButtonLevelUpHeroHandler::ButtonLevelUpHeroHandler() { RegisterCalls(); }
 
-ButtonLevelUpHeroHandler::ButtonLevelUpHeroHandler(const ButtonLevelUpHeroHandler& other)
-    : engine::Component(other),
-      m_CharacterDetailsHandler(other.m_CharacterDetailsHandler),
-      m_ContainerButton(other.m_ContainerButton),
-      m_Button(other.m_Button),
-      m_Text(other.m_Text) {
-  RegisterCalls();
-}
-
 void ButtonLevelUpHeroHandler::RegisterCalls() {
   RegisterCall("OnOpenLevelUpPanelClicked", &ButtonLevelUpHeroHandler::OnOpenLevelUpPanelClicked);
   RegisterCall("OnLevelUpHeroClicked", &ButtonLevelUpHeroHandler::OnLevelUpHeroClicked);

@@ -28,20 +28,22 @@ namespace menus {
 
 class PopupCharacterDetailsHandler;
 
-class ButtonLevelUpHeroHandler : public engine::Component {
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct LevelUpHeroButtonRefs {
+  engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsHandler;
+  engine::Ref<engine::Object> m_ContainerButton;
+  engine::Ref<engine::Button> m_Button;
+  engine::Ref<engine::Label> m_Text;
+};
+
+class ButtonLevelUpHeroHandler : public engine::Component, public LevelUpHeroButtonRefs {
  public:
   // A level at or above this one is never raised, whatever the rarity says.
   static constexpr int kLevelLimit = 10;
   static constexpr float kRefusalSeconds = 2.0f;
 
-  // ---- set by the layout ----
-  engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsHandler;
-  engine::Ref<engine::Object> m_ContainerButton;
-  engine::Ref<engine::Button> m_Button;
-  engine::Ref<engine::Label> m_Text;
-
   ButtonLevelUpHeroHandler();
-  ButtonLevelUpHeroHandler(const ButtonLevelUpHeroHandler& other);
 
   // Shown only for an owned hero below its rarity's highest level; greyed
   // while the player cannot pay; the cost of raising it from `level`.

@@ -107,8 +107,12 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
       player->SetHeroSkin(hero->m_Id, *m_SelectedSkin);
     }
     if (HasPendingSelection(m_IsEventMode)) {
-      GameUtils::BlockInput(true);
       if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+        // Blocked only with a blocker to show: the save's answer, or its
+        // discard, lets the input go again.
+        GameUtils::BlockInput(true);
+        // The blocker keeps both actions past this popup (its discard comes
+        // with a later press).
         engine::Ref<PopupCharacterDetailsHandler> self(this);
         popups->ShowPopupBlocker(
             GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
@@ -176,6 +180,8 @@ void PopupCharacterDetailsHandler::OnCharacterDetailsClose() {
 }
 
 void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendResponseCode)> done) {
+  // Not a task of this popup: a save that was answered is kept, and the
+  // blocker told, also when the popup went meanwhile.
   engine::Ref<PopupCharacterDetailsHandler> self(this);
   const bool eventMode = m_IsEventMode;
   const auto answered = [self, eventMode, done](BackendResponseCode code,

@@ -32,6 +32,7 @@
 #include "menus/perks/perk_slot_layout.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -46,7 +47,6 @@ constexpr engine::Vec2 kSmallButton{200.0f, 60.0f};
 constexpr engine::Vec2 kTile{150.0f, 180.0f};
 constexpr int kSkillSlots = 6;
 constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.13f, 0.85f};
-constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
 
 // A part the hero details tour lifts above its dimming; `interactable`
 // when the player presses it while lifted.
@@ -61,7 +61,7 @@ TutorialHighlightComponentHandler& Liftable(engine::Object& part, bool interacta
 engine::Button& PanelButton(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at, H& h,
                             const char* call) {
   engine::Button& button = kit::Button(parent, id, textId, at, kSmallButton, h, call);
-  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
+  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kButton);
   if (auto* caption = button.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(26.0f);
   return button;
 }

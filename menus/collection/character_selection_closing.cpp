@@ -30,6 +30,9 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
     return true;
   }
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  // The refusal and the blocker keep their actions past this screen (each
+  // comes with a later press), and the blocker must hear of a save even
+  // when the screen is gone.
   engine::Ref<PopupCharacterSelectionHandler> self(this);
   const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
   // No tournament at all counts as one that does not run.
@@ -74,6 +77,8 @@ void PopupCharacterSelectionHandler::OnClose() {
 }
 
 void PopupCharacterSelectionHandler::SaveSelection(std::function<void(BackendResponseCode)> done) {
+  // Not a task of this screen: a save that was answered is kept, and the
+  // blocker told, also when the screen went meanwhile.
   engine::Ref<PopupCharacterSelectionHandler> self(this);
   const bool eventMode = m_PlayMode == PlayMode::EVENT;
   PutPendingSelection(eventMode, [self, eventMode, done](BackendResponseCode code,

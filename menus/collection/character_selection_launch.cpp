@@ -11,6 +11,7 @@
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 #include "fight/client/match_manager.h"
@@ -22,6 +23,7 @@
 #include "model/tournament/tournament.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/session_access.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popups_manager.h"
 
@@ -70,10 +72,6 @@ PlayMode MenusModeOf(fight::PlayMode mode) {
       return PlayMode::TRAINING;
   }
   return PlayMode::NONE;
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& ref, bool on) {
-  if (engine::Button* button = ref.Get()) button->SetInteractable(on);
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
   if (m_PlayMode == PlayMode::ARENA && shell != nullptr && shell->IsTutorialRunning()) {
     shell->ProgressTutorial();
     if (MatchManager* match = CurrentMatchManager()) match->StartTrainingArenaMatch(nullptr);
-    SetInteractable(m_PlayButton, false);
+    ui::kit::SetInteractable(m_PlayButton, false);
     return;
   }
   if (m_PlayMode == PlayMode::EVENT) {
@@ -161,10 +159,10 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
     fight::JournalTeam(GetEngine(), *mode, OwnerHeroTeam(m_PlayMode == PlayMode::EVENT));
     fight::LaunchMatch(GetEngine(), *mode, m_DirectLaunch ? m_DirectLaunch->raid : nullptr);
   }
-  SetInteractable(m_PlayButton, false);
+  ui::kit::SetInteractable(m_PlayButton, false);
 }
 
-void PopupCharacterSelectionHandler::EnablePlayButton(bool on) { SetInteractable(m_PlayButton, on); }
+void PopupCharacterSelectionHandler::EnablePlayButton(bool on) { ui::kit::SetInteractable(m_PlayButton, on); }
 
 void PopupCharacterSelectionHandler::OpenSelection(fight::PlayMode mode, const RaidDef* raid) {
   MenusManager* shell = MenusManager::Instance(GetEngine());
@@ -184,17 +182,14 @@ void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
 void PopupCharacterSelectionHandler::OnJoinFriendlyMatch() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
-  engine::Ref<PopupCharacterSelectionHandler> self(this);
-  popups->ShowPopupInputUser(
-      GameUtils::GetTranslation("POPUPS/TID_ENTER_FRIEND_CODE"), "", {GameUtils::GetTranslation("MISC/TID_CODE")},
-      [self](const std::vector<std::string>& inputs) {
-        if (PopupCharacterSelectionHandler* selection = self.Get()) selection->JoinFriendlyMatchWithCode(inputs);
-      },
-      {{0, engine::ContentType::IntegerNumber}},
-      [](const ui::InputReply& reply, const std::vector<std::string>& inputs) {
-        reply(ValidateFriendCode(inputs.empty() ? std::string() : inputs.front()));
-      },
-      {{0, static_cast<int>(kFriendCodeLength)}});
+  popups->ShowPopupInputUser(GameUtils::GetTranslation("POPUPS/TID_ENTER_FRIEND_CODE"), "",
+                             {GameUtils::GetTranslation("MISC/TID_CODE")},
+                             engine::WhileAlive(*this, &PopupCharacterSelectionHandler::JoinFriendlyMatchWithCode),
+                             {{0, engine::ContentType::IntegerNumber}},
+                             [](const ui::InputReply& reply, const std::vector<std::string>& inputs) {
+                               reply(ValidateFriendCode(inputs.empty() ? std::string() : inputs.front()));
+                             },
+                             {{0, static_cast<int>(kFriendCodeLength)}});
 }
 
 std::string PopupCharacterSelectionHandler::ValidateFriendCode(const std::string& code) {
@@ -203,8 +198,8 @@ std::string PopupCharacterSelectionHandler::ValidateFriendCode(const std::string
 
 void PopupCharacterSelectionHandler::JoinFriendlyMatchWithCode(const std::vector<std::string>& inputs) {
   if (inputs.empty()) return;
-  SetInteractable(m_CreateButton, false);
-  SetInteractable(m_JoinButton, false);
+  ui::kit::SetInteractable(m_CreateButton, false);
+  ui::kit::SetInteractable(m_JoinButton, false);
   fight::LaunchMatch(GetEngine(), fight::PlayMode::FRIENDLY, nullptr, inputs.front());
 }
 

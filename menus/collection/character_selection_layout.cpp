@@ -20,6 +20,7 @@
 #include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/win_streak_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -39,7 +40,6 @@ constexpr engine::Vec2 kSmallButton{150.0f, 56.0f};
 constexpr engine::Color kVisorColour{0.09f, 0.1f, 0.15f, 0.92f};
 constexpr engine::Color kBarColour{0.06f, 0.07f, 0.11f, 0.95f};
 constexpr engine::Color kPlayColour{0.85f, 0.55f, 0.12f, 1.0f};
-constexpr engine::Color kGreyedColour{0.3f, 0.3f, 0.32f, 1.0f};
 constexpr engine::Color kWarningColour{0.85f, 0.25f, 0.2f, 1.0f};
 constexpr const char* kBlankSkill = "skill_icon_empty";
 
@@ -149,7 +149,7 @@ void BuildHeroSlotTemplate(engine::Object& root) {
   slot.m_ImageHighlight = highlight;
   slot.m_HeroImage = &kit::Image(object, "Portrait", {0.0f, 12.0f}, {110.0f, 110.0f});
   engine::Image& lock = kit::Image(object, "Locked", {0.0f, 12.0f}, {110.0f, 110.0f});
-  lock.SetColor(kGreyedColour);
+  lock.SetColor(kit::palette::kGreyed);
   lock.GetObject().SetActive(false);
   slot.m_ImageLocked = &lock;
   engine::Object& elo = kit::Panel(object, "Elo", {0.0f, -52.0f}, {120.0f, 46.0f}, false);
@@ -177,7 +177,7 @@ void BuildPlayBar(engine::Object& root, PopupCharacterSelectionHandler& popup) {
   visuals.m_ButtonBackground = background;
   visuals.m_ChangeBaseColor = true;
   visuals.m_BaseColorBackground = kPlayColour;
-  visuals.m_DisabledColorBackground = kGreyedColour;
+  visuals.m_DisabledColorBackground = kit::palette::kGreyed;
   popup.m_PlayButton = &play;
   popup.m_CreateButton = &kit::Button(bar, "Create", "POPUPS/TID_INVITE_A_FRIEND", {420.0f, 0.0f}, {340.0f, 110.0f},
                                       popup, "OnCreateFriendlyMatch");

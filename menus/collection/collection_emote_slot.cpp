@@ -12,6 +12,7 @@
 #include "menus/collection/emote_handler.h"
 #include "menus/perks/perk_drag_controller.h"
 #include "shell/input/input_manager.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -19,13 +20,6 @@ namespace menus {
 namespace {
 
 constexpr engine::Color kEquippedGrey{0.5f, 0.5f, 0.5f, 1.0f};
-
-void EnableImage(const engine::Ref<engine::Image>& image, bool on) {
-  if (engine::Image* shown = image.Get()) shown->SetEnabled(on);
-}
-void ShowImage(const engine::Ref<engine::Image>& image, bool on) {
-  if (engine::Image* shown = image.Get()) shown->GetObject().SetActive(on);
-}
 
 bool DraggingAnything(engine::Engine& engine) {
   const auto* input = engine.FindFirst<shell::InputManager>();
@@ -44,9 +38,9 @@ void CollectionEmoteSlot::ShowCollectible(const std::optional<Raid::EmoteInstanc
     }
     number->SetText(text);
   }
-  ShowImage(m_CollectibleFrameImage, collectible);
-  EnableImage(m_BubbleImage, !collectible);
-  ShowImage(m_BubbleFoilImage, collectible);
+  ui::kit::SetShown(m_CollectibleFrameImage, collectible);
+  ui::kit::SetEnabled(m_BubbleImage, !collectible);
+  ui::kit::SetShown(m_BubbleFoilImage, collectible);
 }
 
 void CollectionEmoteSlot::Bind(const EmoteDef& def, CollectionHandler& collection,
@@ -55,7 +49,7 @@ void CollectionEmoteSlot::Bind(const EmoteDef& def, CollectionHandler& collectio
   m_EmoteData = emote;
   m_CollectionHandler = &collection;
   ShowCollectible(emote);
-  EnableImage(m_BubbleFoilEffectImage, emote && emote->IsCollectible());
+  ui::kit::SetEnabled(m_BubbleFoilEffectImage, emote && emote->IsCollectible());
   // Tiles never animate.
   if (engine::Image* picture = m_ContentImage.Get()) picture->SetSprite(def.m_Image);
 }
@@ -74,8 +68,8 @@ void CollectionEmoteSlot::SetupLockedEmote(const EmoteDef& def, CollectionHandle
                                            engine::ScrollView* scroll) {
   m_ScrollRect = scroll;
   Bind(def, collection, std::nullopt);
-  ShowImage(m_LockImage, true);
-  ShowImage(m_CheckImage, false);
+  ui::kit::SetShown(m_LockImage, true);
+  ui::kit::SetShown(m_CheckImage, false);
   PaintGraphics(m_GrayMaterial, engine::Color::White());
   m_IsLocked = true;
 }
@@ -107,24 +101,24 @@ void CollectionEmoteSlot::UpdateEmoteGroup(const Raid::EmoteInstanceData& emote)
 }
 
 void CollectionEmoteSlot::SetUnlockedVisuals() {
-  ShowImage(m_LockImage, false);
+  ui::kit::SetShown(m_LockImage, false);
   PaintGraphics(m_ColorMaterial, engine::Color::White());
   m_IsLocked = false;
 }
 
 void CollectionEmoteSlot::SetEquipped() {
   SetUnlockedVisuals();
-  ShowImage(m_CheckImage, true);
+  ui::kit::SetShown(m_CheckImage, true);
   PaintGraphics(m_ColorMaterial, kEquippedGrey);
   if (engine::Image* frame = m_CollectibleFrameImage.Get()) frame->SetColor(kEquippedGrey);
-  EnableImage(m_BubbleFoilEffectImage, false);
+  ui::kit::SetEnabled(m_BubbleFoilEffectImage, false);
 }
 
 void CollectionEmoteSlot::SetUnequipped() {
   SetUnlockedVisuals();
-  ShowImage(m_CheckImage, false);
+  ui::kit::SetShown(m_CheckImage, false);
   if (engine::Image* frame = m_CollectibleFrameImage.Get()) frame->SetColor(engine::Color::White());
-  EnableImage(m_BubbleFoilEffectImage, true);
+  ui::kit::SetEnabled(m_BubbleFoilEffectImage, true);
 }
 
 int CollectionEmoteSlot::GroupSize() const {
@@ -137,7 +131,7 @@ int CollectionEmoteSlot::GroupSize() const {
 
 void CollectionEmoteSlot::SetBubbleStackedVisuals() {
   if (!m_IsMainListSlot) return;
-  ShowImage(m_StackedBubbleImage, GroupSize() > 1);
+  ui::kit::SetShown(m_StackedBubbleImage, GroupSize() > 1);
 }
 
 void CollectionEmoteSlot::RefreshEmote() {

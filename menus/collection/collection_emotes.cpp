@@ -245,7 +245,7 @@ void CollectionHandler::OnDrag(const engine::PointerEvent& event) {
 }
 
 void CollectionHandler::OnEndDrag() {
-  if (EmoteHandler* copy = m_CollectionEmoteDragSlot.Get()) copy->GetObject().SetActive(false);
+  ui::kit::SetShown(m_CollectionEmoteDragSlot, false);
   for (const engine::Ref<EmoteHandler>& ref : m_EmotesSetupList) {
     if (EmoteHandler* equipped = ref.Get()) equipped->SetScaleOnHover(false);
   }
@@ -366,6 +366,9 @@ void CollectionHandler::SaveEmotesSetup() {
   if (equipped == stored) return;
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
+  // Not a task of the collection: the save starts as the player leaves the
+  // tab or the section, and its answer is kept, and the blocker told, also
+  // when the collection is hidden or gone by then.
   engine::Ref<CollectionHandler> self(this);
   popups->ShowPopupBlocker(GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
                            [self, equipped](std::function<void(BackendResponseCode)> done) {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "fight/cards/card_sprites.h"
+#include "ui/kit/controls.h"
 
 namespace menus {
 
@@ -16,8 +17,6 @@ void ContainerCharacterVisorSkills::SetSkills(const std::vector<SkillInstance>& 
   }
 }
 
-void ContainerCharacterVisorSkills::ToggleEditButton(bool shown) {
-  if (engine::Button* button = m_EditSkillsButton.Get()) button->GetObject().SetActive(shown);
-}
+void ContainerCharacterVisorSkills::ToggleEditButton(bool shown) { ui::kit::SetShown(m_EditSkillsButton, shown); }
 
 }  // namespace menus

@@ -7,6 +7,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/controls.h"
@@ -43,13 +44,13 @@ void EmoteHandler::Setup(const Raid::EmoteInstanceData& emote, const EmoteDef* d
 
 void EmoteHandler::ShowAnimation() {
   const EmoteDef* bound = m_EmoteDef;
-  engine::Ref<EmoteHandler> self(this);
   if (engine::Image* picture = m_ContentImage.Get()) picture->SetMaterial(m_AnimationMaterial);
-  bound->m_AnimationHandler.LoadAsset([self, bound](const std::shared_ptr<const engine::Sprite>& sprite) {
-    EmoteHandler* bubble = self.Get();
-    if (bubble == nullptr || bubble->m_EmoteDef != bound) return;
-    if (engine::Image* picture = bubble->m_ContentImage.Get()) picture->SetSprite(sprite);
-  });
+  bound->m_AnimationHandler.LoadAsset(
+      engine::WhileAlive(*this, [bound](EmoteHandler& bubble, const std::shared_ptr<const engine::Sprite>& sprite) {
+        // A bubble given another emote meanwhile keeps its own picture.
+        if (bubble.m_EmoteDef != bound) return;
+        if (engine::Image* picture = bubble.m_ContentImage.Get()) picture->SetSprite(sprite);
+      }));
 }
 
 void EmoteHandler::SetupCollectionEmote(const Raid::EmoteInstanceData& emote, const EmoteDef* def) {

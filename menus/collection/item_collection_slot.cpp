@@ -13,6 +13,7 @@
 #include "fight/client/gameplay_hud_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -26,7 +27,7 @@ void ItemCollectionSlot::Setup(const PowerDef& power, bool checkUnlock) {
       image->SetSprite(power.m_Image);
     }
   }
-  if (engine::Label* name = m_ItemName.Get()) name->SetText(GameUtils::GetTranslation(power.m_NameTID));
+  ui::kit::SetText(m_ItemName, GameUtils::GetTranslation(power.m_NameTID));
   SetupFrame(power.m_ModificationType);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool locked = checkUnlock && player != nullptr && player->m_MaxELO < power.m_MinimumEloRequired;
@@ -54,7 +55,7 @@ void ItemCollectionSlot::SetupFrame(Raid::ModificationType type) {
 void ItemCollectionSlot::SetupBlank() {
   if (engine::Image* image = m_ItemImage.Get()) image->SetSprite(m_BlockedSprite);
   m_PowerDef = nullptr;
-  if (engine::Label* name = m_ItemName.Get()) name->SetText("");
+  ui::kit::SetText(m_ItemName, "");
 }
 
 void ItemCollectionSlot::SetupBlocked(int attempt) {

@@ -17,6 +17,7 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -30,8 +31,6 @@ constexpr engine::Vec2 kPanelSize{700.0f, 900.0f};
 constexpr engine::Vec2 kButtonSize{220.0f, 60.0f};
 constexpr float kSlotSide = 80.0f;
 constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.13f, 1.0f};
-constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
-constexpr engine::Color kGreyedColour{0.3f, 0.3f, 0.32f, 1.0f};
 constexpr engine::Color kGainColour{0.45f, 0.85f, 0.4f, 1.0f};
 
 engine::Label& Caption(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at, engine::Vec2 size,
@@ -68,15 +67,15 @@ ButtonLevelUpHeroHandler& BuildLevelUpButton(engine::Object& parent, const char*
   handler.m_ContainerButton = container;
   engine::Button& press = kit::Button(container, C::kPress, textId, {0.0f, 20.0f}, kButtonSize, handler, call);
   engine::Image* background = press.GetObject().Get<engine::Image>();
-  if (background != nullptr) background->SetColor(kButtonColour);
+  if (background != nullptr) background->SetColor(kit::palette::kButton);
   if (auto* caption = press.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(26.0f);
   // Greyed while the player cannot pay; the press still explains why.
   auto& visuals = press.GetObject().Add<ui::ButtonVisuals>();
   visuals.m_Button = &press;
   visuals.m_ButtonBackground = background;
   visuals.m_ChangeBaseColor = true;
-  visuals.m_BaseColorBackground = kButtonColour;
-  visuals.m_DisabledColorBackground = kGreyedColour;
+  visuals.m_BaseColorBackground = kit::palette::kButton;
+  visuals.m_DisabledColorBackground = kit::palette::kGreyed;
   handler.m_Button = &press;
   engine::Label& cost = Caption(container, C::kCost, "", {0.0f, -28.0f}, {kButtonSize.x + 60.0f, 30.0f}, 20.0f);
   cost.SetRichText(true);

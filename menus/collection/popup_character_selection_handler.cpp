@@ -90,22 +90,7 @@ PopupCharacterSelectionHandler::PopupCharacterSelectionHandler() {
 
 // The tasks, the voice line and the picker's slot belong to each instance.
 PopupCharacterSelectionHandler::PopupCharacterSelectionHandler(const PopupCharacterSelectionHandler& other)
-    : SectionScreen(other),
-      m_ContainerHeroSlots(other.m_ContainerHeroSlots),
-      m_ContainerPlayBar(other.m_ContainerPlayBar),
-      m_HeroSlotPrefab(other.m_HeroSlotPrefab),
-      m_PlayButton(other.m_PlayButton),
-      m_CreateButton(other.m_CreateButton),
-      m_JoinButton(other.m_JoinButton),
-      m_GamemodeText(other.m_GamemodeText),
-      m_Visors(other.m_Visors),
-      m_RightVisorConfirmButton(other.m_RightVisorConfirmButton),
-      m_WinStreakHandler(other.m_WinStreakHandler),
-      m_ExtraDataArena(other.m_ExtraDataArena),
-      m_ExtraDataRaid(other.m_ExtraDataRaid),
-      m_ExtraDataNone(other.m_ExtraDataNone),
-      m_RaidScoreText(other.m_RaidScoreText),
-      m_RaidPassesText(other.m_RaidPassesText) {}
+    : SectionScreen(other), CharacterSelectionRefs(other) {}
 
 // The screen as the fight layer reaches it.
 class PopupCharacterSelectionHandler::PickerLink : public fight::HeroPicker {
@@ -167,7 +152,7 @@ void PopupCharacterSelectionHandler::Setup(PlayMode mode) {
 
 void PopupCharacterSelectionHandler::SetupPlayBar() {
   const bool friendly = m_PlayMode == PlayMode::FRIENDLY_PVP;
-  if (engine::Button* play = m_PlayButton.Get()) play->GetObject().SetActive(!friendly);
+  ui::kit::SetShown(m_PlayButton, !friendly);
   for (const engine::Ref<engine::Button>& ref : {m_CreateButton, m_JoinButton}) {
     if (engine::Button* button = ref.Get()) {
       button->GetObject().SetActive(friendly);

@@ -47,15 +47,9 @@ class ContainerCharacterVisor;
 class ContainerCharacterVisorSkills;
 class WinStreakHandler;
 
-class PopupCharacterSelectionHandler : public SectionScreen {
- public:
-  // One entry of the hero list.
-  struct HeroSlotEntry {
-    std::string m_HeroId;
-    bool m_IsOwned = false;
-  };
-
-  // ---- the layout's references ----
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct CharacterSelectionRefs {
   engine::Ref<engine::Object> m_ContainerHeroSlots;
   engine::Ref<engine::Object> m_ContainerPlayBar;
   engine::Ref<engine::Object> m_HeroSlotPrefab;
@@ -71,6 +65,15 @@ class PopupCharacterSelectionHandler : public SectionScreen {
   engine::Ref<engine::Object> m_ExtraDataNone;
   engine::Ref<engine::Label> m_RaidScoreText;
   engine::Ref<engine::Label> m_RaidPassesText;
+};
+
+class PopupCharacterSelectionHandler : public SectionScreen, public CharacterSelectionRefs {
+ public:
+  // One entry of the hero list.
+  struct HeroSlotEntry {
+    std::string m_HeroId;
+    bool m_IsOwned = false;
+  };
 
   // ---- state ----
   const HeroDef* m_Hero = nullptr;

@@ -113,9 +113,7 @@ void SkillSelectorSlot::HideUpgradeable(bool hide) {
   RefreshUpgradeable();
 }
 
-void SkillSelectorSlot::HideProgression(bool hide) {
-  if (SpellProgressionHandler* bar = m_SpellProgressionHandler.Get()) bar->GetObject().SetActive(!hide);
-}
+void SkillSelectorSlot::HideProgression(bool hide) { ui::kit::SetShown(m_SpellProgressionHandler, !hide); }
 
 void SkillSelectorSlot::SetupProgression(const SkillInstance& skill) {
   SpellProgressionHandler* bar = m_SpellProgressionHandler.Get();

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_group.h"
 #include "menus/collection/carousel_cosmetic_card_handler.h"
 #include "menus/collection/skin_selector_slot.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
@@ -52,8 +53,8 @@ void SkinCarousel::ShowSkins(const std::vector<engine::Ref<SkinSelectorSlot>>& t
     auto* card = object.Get<CarouselCosmeticCardHandler>();
     if (card == nullptr) continue;
     card->m_Tier = static_cast<int>(m_Cards.size());
-    if (engine::Label* tier = card->m_TextTier.Get()) tier->SetText(TextOf(tile->m_SkinName));
-    if (engine::Label* cost = card->m_TextCost.Get()) cost->SetText(TextOf(tile->m_TextCost));
+    ui::kit::SetText(card->m_TextTier, TextOf(tile->m_SkinName));
+    ui::kit::SetText(card->m_TextCost, TextOf(tile->m_TextCost));
     const bool worn =
         active.has_value() && tile->m_HeroId.has_value() && Model::HeroId::AreEqual(&*tile->m_HeroId, &*active);
     card->MakeCurrent(worn);

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_node.h"
 #include "menus/details/popup_emote_details_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_kind.h"
 
 namespace menus {
@@ -17,8 +18,6 @@ namespace kit = ui::kit;
 using C = EmoteDetailsControls;
 
 constexpr engine::Vec2 kWindow{900.0f, 860.0f};
-constexpr engine::Color kBackground{0.07f, 0.08f, 0.12f, 0.97f};
-constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
 
 }  // namespace
 
@@ -27,7 +26,7 @@ void BuildEmoteDetailsLayout(engine::Object& root) {
   h.m_PopupType = ui::PopupKind::EMOTE_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kDetailsWindow);
   h.m_Header = BuildRarityHeader(root, kWindow);
   engine::Image* band = h.m_Header.m_HeaderBackground.Get();
   engine::Object& header = band != nullptr ? band->GetObject() : root;
@@ -41,13 +40,13 @@ void BuildEmoteDetailsLayout(engine::Object& root) {
   h.m_DescriptionText = &kit::TextLine(root, C::kDescription, {0.0f, -100.0f}, {800.0f, 130.0f}, 24.0f);
   h.m_SourceText = &kit::TextLine(root, C::kSource, {0.0f, -210.0f}, {800.0f, 40.0f}, 24.0f);
   engine::Button& buy = kit::Button(root, C::kBuy, "", {0.0f, -300.0f}, {280.0f, 70.0f}, h, "OnBuyClicked");
-  if (auto* image = buy.GetObject().Get<engine::Image>()) image->SetColor(kButtonColour);
+  if (auto* image = buy.GetObject().Get<engine::Image>()) image->SetColor(kit::palette::kButton);
   h.m_BuyButtonText = &kit::TextLine(buy.GetObject(), "Price", {0.0f, 0.0f}, {280.0f, 70.0f}, 28.0f);
   h.m_BuyButtonText.Get()->SetRichText(true);
   h.m_BuyButton = &buy;
   engine::Button& close =
       kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {0.0f, -385.0f}, {220.0f, 56.0f}, h, "Close");
-  if (auto* image = close.GetObject().Get<engine::Image>()) image->SetColor(kButtonColour);
+  if (auto* image = close.GetObject().Get<engine::Image>()) image->SetColor(kit::palette::kButton);
 }
 
 }  // namespace menus

@@ -10,6 +10,7 @@
 #include "fight/cards/power_card_layouts.h"
 #include "menus/details/popup_item_details_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_kind.h"
 
 namespace menus {
@@ -20,8 +21,6 @@ namespace kit = ui::kit;
 using C = ItemDetailsControls;
 
 constexpr engine::Vec2 kWindow{1200.0f, 820.0f};
-constexpr engine::Color kBackground{0.07f, 0.08f, 0.12f, 0.97f};
-constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void BuildItemDetailsLayout(engine::Object& root) {
   h.m_PopupType = ui::PopupKind::ITEM_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kDetailsWindow);
   h.m_Header = BuildRarityHeader(root, kWindow);
   if (engine::Image* gradient = h.m_Header.m_GradientBackground.Get()) h.m_ContainerBackground = gradient->GetObject();
   if (const engine::Object* card = engine.GetTemplates().Get(fight::PowerCardTemplates::kPowerCard)) {
@@ -58,7 +57,7 @@ void BuildItemDetailsLayout(engine::Object& root) {
   h.m_ModeAvailable = &kit::TextLine(info, C::kModes, {0.0f, -150.0f}, {620.0f, 60.0f}, 26.0f);
   engine::Button& close =
       kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {0.0f, -360.0f}, {220.0f, 56.0f}, h, "Close");
-  if (auto* image = close.GetObject().Get<engine::Image>()) image->SetColor(kButtonColour);
+  if (auto* image = close.GetObject().Get<engine::Image>()) image->SetColor(kit::palette::kButton);
 }
 
 }  // namespace menus

@@ -16,6 +16,7 @@
 #include "menus/details/popup_perk_details_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_kind.h"
 
 namespace menus {
@@ -29,8 +30,6 @@ constexpr engine::Vec2 kWindow{1100.0f, 860.0f};
 constexpr engine::Vec2 kBar{420.0f, 30.0f};
 constexpr float kSlotSide = 120.0f;
 constexpr int kKeywordButtons = 4;
-constexpr engine::Color kBackground{0.07f, 0.08f, 0.12f, 0.97f};
-constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void BuildPerkDetailsLayout(engine::Object& root) {
   h.m_PopupType = ui::PopupKind::PERK_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kDetailsWindow);
   h.m_Header = BuildRarityHeader(root, kWindow);
   engine::Object& slot = kit::Panel(root, C::kSlot, {-400.0f, 220.0f}, {kSlotSide, kSlotSide});
   BuildPerkSlot(slot, kSlotSide);
@@ -79,7 +78,7 @@ void BuildPerkDetailsLayout(engine::Object& root) {
   h.m_ContainerProgressBar = progress;
   engine::Button& close =
       kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {0.0f, -385.0f}, {220.0f, 56.0f}, h, "Close");
-  if (auto* image = close.GetObject().Get<engine::Image>()) image->SetColor(kButtonColour);
+  if (auto* image = close.GetObject().Get<engine::Image>()) image->SetColor(kit::palette::kButton);
 }
 
 }  // namespace menus

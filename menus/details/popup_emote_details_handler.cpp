@@ -55,23 +55,6 @@ PopupEmoteDetailsHandler::PopupEmoteDetailsHandler() {
   RegisterCall("OnBuyClicked", &PopupEmoteDetailsHandler::OnBuyClicked);
 }
 
-PopupEmoteDetailsHandler::PopupEmoteDetailsHandler(const PopupEmoteDetailsHandler& other)
-    : ui::PopupHandler(other),
-      ui::EmoteDetailsSetup(other),
-      m_Header(other.m_Header),
-      m_HeaderCollectible(other.m_HeaderCollectible),
-      m_HeaderCollectibleNumberText(other.m_HeaderCollectibleNumberText),
-      m_EmoteImage(other.m_EmoteImage),
-      m_CollectibleNumberText(other.m_CollectibleNumberText),
-      m_TitleText(other.m_TitleText),
-      m_DescriptionText(other.m_DescriptionText),
-      m_SourceText(other.m_SourceText),
-      m_BuyButton(other.m_BuyButton),
-      m_BuyButtonText(other.m_BuyButtonText) {
-  RegisterCall("Close", &PopupEmoteDetailsHandler::Close);
-  RegisterCall("OnBuyClicked", &PopupEmoteDetailsHandler::OnBuyClicked);
-}
-
 void PopupEmoteDetailsHandler::Setup(const Raid::EmoteInstanceData* owned, const EmoteDef* emote) {
   m_Emote = emote;
   if (emote == nullptr) return;

@@ -26,14 +26,9 @@ class Object;
 
 namespace menus {
 
-class PopupEmoteDetailsHandler : public ui::PopupHandler, public ui::EmoteDetailsSetup {
- public:
-  static constexpr float kMessageSeconds = 2.5f;
-
-  PopupEmoteDetailsHandler();
-  PopupEmoteDetailsHandler(const PopupEmoteDetailsHandler& other);
-
-  // ---- set by the layout ----
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct EmoteDetailsRefs {
   RarityHeader m_Header;
   engine::Ref<engine::Object> m_HeaderCollectible;
   engine::Ref<engine::Label> m_HeaderCollectibleNumberText;
@@ -44,6 +39,13 @@ class PopupEmoteDetailsHandler : public ui::PopupHandler, public ui::EmoteDetail
   engine::Ref<engine::Label> m_SourceText;
   engine::Ref<engine::Button> m_BuyButton;
   engine::Ref<engine::Label> m_BuyButtonText;
+};
+
+class PopupEmoteDetailsHandler : public ui::PopupHandler, public ui::EmoteDetailsSetup, public EmoteDetailsRefs {
+ public:
+  static constexpr float kMessageSeconds = 2.5f;
+
+  PopupEmoteDetailsHandler();
 
   void Setup(const Raid::EmoteInstanceData* owned, const EmoteDef* emote) override;
   void OnBuyClicked();

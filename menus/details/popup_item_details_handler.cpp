@@ -27,21 +27,6 @@ using Mode = Raid::PowerModeFlag;
 
 PopupItemDetailsHandler::PopupItemDetailsHandler() { RegisterCall("Close", &PopupItemDetailsHandler::Close); }
 
-PopupItemDetailsHandler::PopupItemDetailsHandler(const PopupItemDetailsHandler& other)
-    : ui::PopupHandler(other),
-      ui::ItemDetailsSetup(other),
-      m_Header(other.m_Header),
-      m_ItemDescription(other.m_ItemDescription),
-      m_EloRequired(other.m_EloRequired),
-      m_ModeAvailable(other.m_ModeAvailable),
-      m_Card2d(other.m_Card2d),
-      m_RenderTexture(other.m_RenderTexture),
-      m_Loading(other.m_Loading),
-      m_ContainerBackground(other.m_ContainerBackground),
-      m_ContainerInfo(other.m_ContainerInfo) {
-  RegisterCall("Close", &PopupItemDetailsHandler::Close);
-}
-
 std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
   switch (power.m_PowerModeFlag) {
     case Mode::NONE:
@@ -105,7 +90,7 @@ engine::Task PopupItemDetailsHandler::Set2DImage(const PowerDef& power, bool sho
 
 bool PopupItemDetailsHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
   if (const MenusManager* shell = MenusManager::Instance(GetEngine())) {
-    if (PowerCard3DHandler* card = shell->m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
+    ui::kit::SetShown(shell->m_3DPowerCardHandler, false);
     if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadItems();
   }
   ui::PopupHandler::ClosePopup(false, false);
@@ -126,7 +111,7 @@ void PopupItemDetailsHandler::Setup(const PowerDef* power, bool showRequiredElo)
   if (GameUtils::IsMenusSceneLoaded()) Setup3DCard(*power);
   ui::kit::SetText(m_ModeAvailable, ModeText(*power));
   ui::kit::SetShown(m_RenderTexture, false);
-  if (PowerCardHandler* card = m_Card2d.Get()) card->GetObject().SetActive(false);
+  ui::kit::SetShown(m_Card2d, false);
   if (m_Loading2D.IsRunning()) engine::StopTask(*this, m_Loading2D);
   m_Loading2D = engine::StartTask(*this, Set2DImage(*power, true));
   const bool inFight = GameUtils::IsGameplaySceneLoaded();

@@ -24,12 +24,9 @@ class Object;
 
 namespace menus {
 
-class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsSetup {
- public:
-  PopupItemDetailsHandler();
-  PopupItemDetailsHandler(const PopupItemDetailsHandler& other);
-
-  // ---- set by the layout ----
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct ItemDetailsRefs {
   RarityHeader m_Header;
   engine::Ref<engine::Label> m_ItemDescription;
   engine::Ref<engine::Label> m_EloRequired;
@@ -39,6 +36,11 @@ class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsS
   engine::Ref<engine::Object> m_Loading;
   engine::Ref<engine::Object> m_ContainerBackground;
   engine::Ref<engine::Object> m_ContainerInfo;
+};
+
+class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsSetup, public ItemDetailsRefs {
+ public:
+  PopupItemDetailsHandler();
 
   void Setup(const PowerDef* power, bool showRequiredElo) override;
   // Loads the power's pictures, then shows its card.

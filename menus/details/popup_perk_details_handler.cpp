@@ -31,23 +31,6 @@ namespace menus {
 
 PopupPerkDetailsHandler::PopupPerkDetailsHandler() { RegisterCall("Close", &PopupPerkDetailsHandler::Close); }
 
-PopupPerkDetailsHandler::PopupPerkDetailsHandler(const PopupPerkDetailsHandler& other)
-    : ui::PopupHandler(other),
-      ui::PerkDetailsSetup(other),
-      m_Header(other.m_Header),
-      m_PerkSlot(other.m_PerkSlot),
-      m_PerkDescription(other.m_PerkDescription),
-      m_ContainerKeywordButtons(other.m_ContainerKeywordButtons),
-      m_KeywordButtons(other.m_KeywordButtons),
-      m_ContainerSpellCard(other.m_ContainerSpellCard),
-      m_SkillVisualsHandler(other.m_SkillVisualsHandler),
-      m_TextUnlockDescription(other.m_TextUnlockDescription),
-      m_ContainerProgressBar(other.m_ContainerProgressBar),
-      m_TextUnlockProgress(other.m_TextUnlockProgress),
-      m_ImageProgressBar(other.m_ImageProgressBar) {
-  RegisterCall("Close", &PopupPerkDetailsHandler::Close);
-}
-
 void PopupPerkDetailsHandler::Setup(const PerkDef& perk, const void* perkUnlock, Raid::RarityType rarity) {
   m_Perk = &perk;
   const auto* unlock = static_cast<const UnlockInfo*>(perkUnlock);

@@ -27,15 +27,9 @@ class PerkSlotHandler;
 
 namespace menus {
 
-class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {
- public:
-  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
-  static constexpr float kKeywordScale = 1.25f;
-
-  PopupPerkDetailsHandler();
-  PopupPerkDetailsHandler(const PopupPerkDetailsHandler& other);
-
-  // ---- set by the layout ----
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct PerkDetailsRefs {
   RarityHeader m_Header;
   engine::Ref<PerkSlotHandler> m_PerkSlot;
   engine::Ref<engine::Label> m_PerkDescription;
@@ -47,6 +41,14 @@ class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsS
   engine::Ref<engine::Object> m_ContainerProgressBar;
   engine::Ref<engine::Label> m_TextUnlockProgress;
   engine::Ref<engine::Image> m_ImageProgressBar;
+};
+
+class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup, public PerkDetailsRefs {
+ public:
+  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
+  static constexpr float kKeywordScale = 1.25f;
+
+  PopupPerkDetailsHandler();
 
   // `perkUnlock`: the hero variant's unlock record of the perk, or null.
   void Setup(const PerkDef& perk, const void* perkUnlock, Raid::RarityType rarity) override;

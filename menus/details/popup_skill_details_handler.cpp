@@ -93,54 +93,6 @@ std::optional<int> ChargesInFight(const Raid::Skill& skill) {
 
 PopupSkillDetailsHandler::PopupSkillDetailsHandler() { RegisterCalls(); }
 
-PopupSkillDetailsHandler::PopupSkillDetailsHandler(const PopupSkillDetailsHandler& other)
-    : ui::PopupHandler(other),
-      ui::SkillDetailsSetup(other),
-      SkillDetailsUpgrades(other),
-      SkillDetailsTutorialMessage(other),
-      tutorials::SkillDetailsTutorialView(other),
-      m_SkillCard(other.m_SkillCard),
-      m_CurrentLevel(other.m_CurrentLevel),
-      m_GradientSkillRarityBackground(other.m_GradientSkillRarityBackground),
-      m_ContainerHeroOwner(other.m_ContainerHeroOwner),
-      m_ImageHeroOwner(other.m_ImageHeroOwner),
-      m_HorizontalLayout(other.m_HorizontalLayout),
-      m_CardColumnAt(other.m_CardColumnAt),
-      m_ContainerBackground(other.m_ContainerBackground),
-      m_ContainerInfo(other.m_ContainerInfo),
-      m_CloseButton(other.m_CloseButton),
-      m_TextTapToClose(other.m_TextTapToClose),
-      m_ContainerUltimate(other.m_ContainerUltimate),
-      m_SliderUltimate(other.m_SliderUltimate),
-      m_TextUltimate(other.m_TextUltimate),
-      m_TextUltimateSpeed(other.m_TextUltimateSpeed),
-      m_UltimateSeparators(other.m_UltimateSeparators),
-      m_ContainerProgressBar(other.m_ContainerProgressBar),
-      m_CopiesText(other.m_CopiesText),
-      m_ContainerCurrencies(other.m_ContainerCurrencies),
-      m_CurrencySoft(other.m_CurrencySoft),
-      m_UpgradeSkillHandler(other.m_UpgradeSkillHandler),
-      m_NextLevelDescription(other.m_NextLevelDescription),
-      m_ContainerNextLevel(other.m_ContainerNextLevel),
-      m_ContainerUpgradeInfo(other.m_ContainerUpgradeInfo),
-      m_ButtonMax(other.m_ButtonMax),
-      m_OnUpgradeVFX(other.m_OnUpgradeVFX),
-      m_SkipAnimContainer(other.m_SkipAnimContainer),
-      m_ButtonCraft(other.m_ButtonCraft),
-      m_OnCraftVFX(other.m_OnCraftVFX),
-      m_ButtonMint(other.m_ButtonMint),
-      m_ButtonMintText(other.m_ButtonMintText),
-      m_ButtonMintLoading(other.m_ButtonMintLoading),
-      m_OnMintVFX(other.m_OnMintVFX),
-      m_ButtonBuySpell(other.m_ButtonBuySpell),
-      m_TrackingContainer(other.m_TrackingContainer),
-      m_SpellTrackingSlotHandler(other.m_SpellTrackingSlotHandler),
-      m_ContainerTutorial(other.m_ContainerTutorial),
-      m_TextTutorial(other.m_TextTutorial),
-      m_SkillInfoContainersHandler(other.m_SkillInfoContainersHandler) {
-  RegisterCalls();
-}
-
 void PopupSkillDetailsHandler::RegisterCalls() {
   RegisterCall("Close", &PopupSkillDetailsHandler::Close);
   RegisterCall("OnCraftButtonClicked", &PopupSkillDetailsHandler::OnCraftButtonClicked);

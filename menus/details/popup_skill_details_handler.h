@@ -47,34 +47,10 @@ namespace menus {
 class SkillInfoContainersHandler;
 class UpgradeSkillHandler;
 
-class PopupSkillDetailsHandler : public ui::PopupHandler,
-                                 public ui::SkillDetailsSetup,
-                                 public SkillDetailsUpgrades,
-                                 public SkillDetailsTutorialMessage,
-                                 public tutorials::SkillDetailsTutorialView {
- public:
-  // A level-up's wait for its answer.
-  struct LevelUpState {
-    int levelsUp = 0;
-    std::string cardId;
-    BackendResponseCode code = BackendResponseCode::UNDEFINED;
-    bool answered = false;
-  };
-
-  static constexpr float kRefusalSeconds = 2.0f;
-  static constexpr float kRunesRefusalSeconds = 2.5f;
-  static constexpr float kEnterSeconds = 1.2f;
-  static constexpr float kCloseSeconds = 1.0f;
-  static constexpr float kBadgeDelaySeconds = 0.2f;
-  // Above this level minus the extra levels the card has nothing to preview.
-  static constexpr int kLastPreviewedLevel = 8;
-  static constexpr int kTopLevel = 10;
-  static constexpr float kGameplayPadding = 200.0f;
-
-  PopupSkillDetailsHandler();
-  PopupSkillDetailsHandler(const PopupSkillDetailsHandler& other);
-
-  // ---- set by the layout: the card and its header ----
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct SkillDetailsRefs {
+  // ---- the card and its header ----
   engine::Ref<SkillVisualsHandler> m_SkillCard;
   engine::Ref<SkillVisualsLevel> m_CurrentLevel;
   engine::Ref<engine::Image> m_GradientSkillRarityBackground;
@@ -120,6 +96,32 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
   engine::Ref<engine::Object> m_ContainerTutorial;
   engine::Ref<engine::Label> m_TextTutorial;
   engine::Ref<SkillInfoContainersHandler> m_SkillInfoContainersHandler;
+};
+
+class PopupSkillDetailsHandler : public ui::PopupHandler,
+                                 public ui::SkillDetailsSetup,
+                                 public SkillDetailsUpgrades,
+                                 public SkillDetailsTutorialMessage,
+                                 public tutorials::SkillDetailsTutorialView,
+                                 public SkillDetailsRefs {
+ public:
+  // The level-up its answer is applied to.
+  struct LevelUpState {
+    int levelsUp = 0;
+    std::string cardId;
+  };
+
+  static constexpr float kRefusalSeconds = 2.0f;
+  static constexpr float kRunesRefusalSeconds = 2.5f;
+  static constexpr float kEnterSeconds = 1.2f;
+  static constexpr float kCloseSeconds = 1.0f;
+  static constexpr float kBadgeDelaySeconds = 0.2f;
+  // Above this level minus the extra levels the card has nothing to preview.
+  static constexpr int kLastPreviewedLevel = 8;
+  static constexpr int kTopLevel = 10;
+  static constexpr float kGameplayPadding = 200.0f;
+
+  PopupSkillDetailsHandler();
 
   // The show operation's set-up: skill, caster and target stats, the owned
   // card or null, whether the owner hero shows, read-only, card only.
@@ -173,16 +175,17 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
   void ProgressChestRoomTutorial(int stage) const;
   void ShowRefusalIfMenus(const std::string& text) const;
 
-  void OnLevelUpAnswer(LevelUpState& state, BackendResponseCode code);
-  void OnLevelUpFailed(LevelUpState& state, BackendResponseCode code);
+  void OnLevelUpAnswer(const LevelUpState& state, BackendResponseCode code);
+  void OnLevelUpFailed();
   engine::Task AfterUpgrade(SkillInstance card, int levelsUp);
   engine::Task PlayUpgradeAnim(int levelsUp);
   void SetUpgradeInfo(bool shown);
   void FillUpgradeInfo(const Raid::Skill& before, int levels);
-  void CraftSkill();
+  engine::Task CraftSkill();
   void OnCraftAnswer(const Raid::SkillInstanceData* payload, BackendResponseCode code);
   void OnCraftFailed(BackendResponseCode code);
   engine::Task PlayCraftAnim();
+  engine::Task MintSkill(std::string defId);
   void OnMintAnswer(const std::string& mintId);
   void OnMintFailed(BackendResponseCode code);
   engine::Task ShowCollectibleBadgeOnAnim(SkillInstance collectible);

@@ -37,6 +37,7 @@
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "net/endpoints/inventory_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -45,6 +46,7 @@
 #include "shell/achievements/achievements_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/currency/currency_balance_handler.h"
@@ -147,39 +149,30 @@ engine::Task PopupSkillDetailsHandler::Upgrade(int levelsUp) {
   if (!m_SkillToUpgrade) co_return;
   const UpgradeSkillHandler* panel = m_UpgradeSkillHandler.Get();
   if (panel == nullptr || !panel->CanUpgrade(m_SkillToUpgrade->m_Level + levelsUp - 1)) co_return;
-  auto state = std::make_shared<LevelUpState>();
-  state->levelsUp = levelsUp;
-  state->cardId = m_SkillToUpgrade->GetId();
+  LevelUpState state{levelsUp, m_SkillToUpgrade->GetId()};
   m_UpgradeWaiting = true;
   SetUpgradeButtonInteractable(false);
-  GameUtils::BlockInput(true);
   net::LevelUpSkillRequest request;
   request.upgradeLevel = m_SkillToUpgrade->m_Level + levelsUp;
   if (m_SkillToUpgrade->m_IsCollectible()) request.tokenId = m_SkillToUpgrade->m_CollectibleData->m_Id;
-  engine::Ref<PopupSkillDetailsHandler> self(this);
-  auto answered = [self, state](const Model::VornResponse<>* reply) {
-    const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::CONNECTION_ERROR;
-    if (PopupSkillDetailsHandler* popup = self.Get()) popup->OnLevelUpAnswer(*state, code);
-    state->code = code;
-    state->answered = true;
-  };
-  auto failed = [self, state](BackendResponseCode code) {
-    if (PopupSkillDetailsHandler* popup = self.Get()) popup->OnLevelUpFailed(*state, code);
-    state->code = code;
-    state->answered = true;
-  };
-  net::InventoryApi::LevelUpSkill(state->cardId, request, answered, failed);
-  // Either callback ends the wait, whatever code it brings.
-  co_await engine::Until([&state] { return state->answered; });
+  ui::kit::InputBlock block;
+  const auto reply =
+      co_await net::Reply(net::InventoryApi::LevelUpSkill(state.cardId, request), net::PayloadRule::Optional);
+  block.Release();
+  if (reply.envelope != nullptr || reply.emptyAnswer) {
+    // An answer without a body reads as CONNECTION_ERROR here.
+    OnLevelUpAnswer(state, reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code);
+  } else {
+    OnLevelUpFailed();
+  }
   m_UpgradeWaiting = false;
-  if (state->code == BackendResponseCode::SUCCESS) GameUtils::PlaySound(SoundId::UPGRADE_SKILL);
+  if (reply.Ok()) GameUtils::PlaySound(SoundId::UPGRADE_SKILL);
 }
 
-void PopupSkillDetailsHandler::OnLevelUpAnswer(LevelUpState& state, BackendResponseCode code) {
+void PopupSkillDetailsHandler::OnLevelUpAnswer(const LevelUpState& state, BackendResponseCode code) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (code != BackendResponseCode::SUCCESS || player == nullptr || !m_SkillToUpgrade) {
     SetUpgradeButtonInteractable(true);
-    GameUtils::BlockInput(false);
     ShowWarning("POPUPS/TID_TEXT_WARNING", GameUtils::GetTranslation("POPUPS/TID_CANT_LEVEL_SKILL"),
                 "POPUPS/TID_BUTTON_ACCEPT");
     return;
@@ -215,8 +208,7 @@ void PopupSkillDetailsHandler::OnLevelUpAnswer(LevelUpState& state, BackendRespo
   engine::StartTask(*this, AfterUpgrade(card, state.levelsUp));
 }
 
-void PopupSkillDetailsHandler::OnLevelUpFailed(LevelUpState& /*state*/, BackendResponseCode /*code*/) {
-  GameUtils::BlockInput(false);
+void PopupSkillDetailsHandler::OnLevelUpFailed() {
   SetUpgradeButtonInteractable(true);
   ShowWarning("POPUPS/TID_TEXT_WARNING", GameUtils::GetTranslation("ERROR/TID_CONNECTION_ERROR"),
               "POPUPS/TID_BUTTON_ACCEPT");
@@ -244,7 +236,6 @@ engine::Task PopupSkillDetailsHandler::AfterUpgrade(SkillInstance card, int leve
 }
 
 engine::Task PopupSkillDetailsHandler::PlayUpgradeAnim(int levelsUp) {
-  GameUtils::BlockInput(false);
   const Raid::SkillPtr before = m_Skill;
   m_IsPlayingAnim = true;
   m_SkipAnimRequested = false;
@@ -308,25 +299,18 @@ void PopupSkillDetailsHandler::OnCraftButtonClicked() {
     ShowRefusalIfMenus(GameUtils::GetTranslation("WEB3/TID_INSUFFICIENT_COPIES"));
     return;
   }
-  CraftSkill();
+  engine::StartTask(*this, CraftSkill());
 }
 
-void PopupSkillDetailsHandler::CraftSkill() {
-  engine::Ref<PopupSkillDetailsHandler> self(this);
-  net::InventoryApi::CraftSkill(
-      m_Skill->m_SkillDefId.value_or(""),
-      [self](const Model::VornResponse<Raid::SkillInstanceData>* reply) {
-        PopupSkillDetailsHandler* popup = self.Get();
-        if (popup == nullptr) return;
-        if (reply == nullptr) {
-          popup->OnCraftFailed(BackendResponseCode::CONNECTION_ERROR);
-          return;
-        }
-        popup->OnCraftAnswer(reply->IsSuccess() && reply->payload ? &*reply->payload : nullptr, reply->code);
-      },
-      [self](BackendResponseCode code) {
-        if (PopupSkillDetailsHandler* popup = self.Get()) popup->OnCraftFailed(code);
-      });
+engine::Task PopupSkillDetailsHandler::CraftSkill() {
+  const auto reply = co_await net::Reply(net::InventoryApi::CraftSkill(m_Skill->m_SkillDefId.value_or("")),
+                                         net::PayloadRule::Optional);
+  if (reply.envelope != nullptr) {
+    OnCraftAnswer(reply.Success(), reply.code);
+  } else {
+    // An answer without a body reads as CONNECTION_ERROR here.
+    OnCraftFailed(reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code);
+  }
 }
 
 void PopupSkillDetailsHandler::OnCraftAnswer(const Raid::SkillInstanceData* payload, BackendResponseCode code) {
@@ -391,21 +375,19 @@ void PopupSkillDetailsHandler::OnMintButtonClicked() {
   ui::kit::SetShown(m_ButtonMintText, false);
   ui::kit::SetShown(m_ButtonMintLoading, true);
   ui::kit::SetInteractable(m_ButtonMint, false);
-  engine::Ref<PopupSkillDetailsHandler> self(this);
-  net::InventoryApi::MintSkill(
-      defId,
-      [self](const net::InventoryApi::MintReply* reply) {
-        PopupSkillDetailsHandler* popup = self.Get();
-        if (popup == nullptr) return;
-        if (reply != nullptr && reply->IsSuccess() && reply->payload && reply->payload->mintId) {
-          popup->OnMintAnswer(*reply->payload->mintId);
-        } else {
-          popup->OnMintFailed(reply != nullptr ? reply->code : BackendResponseCode::CONNECTION_ERROR);
-        }
-      },
-      [self](BackendResponseCode code) {
-        if (PopupSkillDetailsHandler* popup = self.Get()) popup->OnMintFailed(code);
-      });
+  engine::StartTask(*this, MintSkill(defId));
+}
+
+engine::Task PopupSkillDetailsHandler::MintSkill(std::string defId) {
+  const auto reply = co_await net::Reply(net::InventoryApi::MintSkill(defId), net::PayloadRule::Optional);
+  const Model::MintResponse* mint = reply.Success();
+  if (mint != nullptr && mint->mintId) {
+    OnMintAnswer(*mint->mintId);
+  } else {
+    // An answer without a body reads as CONNECTION_ERROR here, and a
+    // success without a mint id keeps its own code.
+    OnMintFailed(reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code);
+  }
 }
 
 void PopupSkillDetailsHandler::OnMintAnswer(const std::string& mintId) {

@@ -22,6 +22,7 @@
 #include "menus/details/upgrade_skill_handler.h"
 #include "menus/details/upgrade_skill_max_button.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
@@ -40,10 +41,8 @@ constexpr engine::Vec2 kBar{420.0f, 34.0f};
 constexpr engine::Vec2 kCardColumnAt{-470.0f, 10.0f};
 constexpr float kCardScale = 0.9f;
 constexpr int kUltimateSegments = 10;
-constexpr engine::Color kBackground{0.07f, 0.08f, 0.12f, 0.97f};
 constexpr engine::Color kPanel{0.11f, 0.13f, 0.19f, 1.0f};
 constexpr engine::Color kTabColour{0.2f, 0.26f, 0.38f, 1.0f};
-constexpr engine::Color kGreyed{0.3f, 0.3f, 0.32f, 1.0f};
 constexpr engine::Color kMark{0.95f, 0.8f, 0.3f, 1.0f};
 constexpr engine::Color kEffect{0.5f, 0.9f, 1.0f, 0.35f};
 
@@ -71,7 +70,7 @@ ui::ButtonVisuals& Visuals(engine::Button& button, engine::Color base) {
   visuals.m_ButtonBackground = background;
   visuals.m_ChangeBaseColor = true;
   visuals.m_BaseColorBackground = base;
-  visuals.m_DisabledColorBackground = kGreyed;
+  visuals.m_DisabledColorBackground = kit::palette::kGreyed;
   return visuals;
 }
 
@@ -290,7 +289,7 @@ void BuildSkillDetailsLayout(engine::Object& root) {
   h.m_PopupType = ui::PopupKind::SKILL_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kDetailsWindow);
   BuildCardColumn(root, h);
 
   engine::Object& info = kit::Panel(root, C::kInfo, {330.0f, 0.0f}, {900.0f, 900.0f});

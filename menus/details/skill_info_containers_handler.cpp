@@ -30,30 +30,6 @@ void Refuse(engine::Engine& engine, const char* textId) {
 
 SkillInfoContainersHandler::SkillInfoContainersHandler() { RegisterCalls(); }
 
-SkillInfoContainersHandler::SkillInfoContainersHandler(const SkillInfoContainersHandler& other)
-    : engine::Component(other),
-      m_Popup(other.m_Popup),
-      m_ButtonsContainer(other.m_ButtonsContainer),
-      m_UpgradeButton(other.m_UpgradeButton),
-      m_CosmeticsButton(other.m_CosmeticsButton),
-      m_TrackingButton(other.m_TrackingButton),
-      m_MintButton(other.m_MintButton),
-      m_UpgradeButtonSelected(other.m_UpgradeButtonSelected),
-      m_CosmeticsButtonSelected(other.m_CosmeticsButtonSelected),
-      m_TrackingButtonSelected(other.m_TrackingButtonSelected),
-      m_MintButtonSelected(other.m_MintButtonSelected),
-      m_UpgradeContainer(other.m_UpgradeContainer),
-      m_CosmeticsContainer(other.m_CosmeticsContainer),
-      m_TrackingContainer(other.m_TrackingContainer),
-      m_MintContainer(other.m_MintContainer),
-      m_CraftContainer(other.m_CraftContainer),
-      m_MaxContainer(other.m_MaxContainer),
-      m_CosmeticsPanel(other.m_CosmeticsPanel),
-      m_FramesPanel(other.m_FramesPanel),
-      m_SkinsPanel(other.m_SkinsPanel) {
-  RegisterCalls();
-}
-
 void SkillInfoContainersHandler::RegisterCalls() {
   RegisterCall("ShowUpgradeContainer",
                static_cast<void (SkillInfoContainersHandler::*)()>(&SkillInfoContainersHandler::ShowUpgradeContainer));

@@ -32,14 +32,9 @@ enum class SkillInfoContainerType : std::int32_t {
   MAX = 6
 };
 
-class SkillInfoContainersHandler : public engine::Component {
- public:
-  static constexpr float kRefusalSeconds = 2.0f;
-
-  SkillInfoContainersHandler();
-  SkillInfoContainersHandler(const SkillInfoContainersHandler& other);
-
-  // ---- set by the layout ----
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct SkillInfoContainersRefs {
   engine::Ref<PopupSkillDetailsHandler> m_Popup;
   engine::Ref<engine::Object> m_ButtonsContainer;
   engine::Ref<ui::ButtonVisuals> m_UpgradeButton;
@@ -59,6 +54,13 @@ class SkillInfoContainersHandler : public engine::Component {
   engine::Ref<engine::Object> m_CosmeticsPanel;
   engine::Ref<engine::Object> m_FramesPanel;
   engine::Ref<engine::Object> m_SkinsPanel;
+};
+
+class SkillInfoContainersHandler : public engine::Component, public SkillInfoContainersRefs {
+ public:
+  static constexpr float kRefusalSeconds = 2.0f;
+
+  SkillInfoContainersHandler();
 
   // The popup's choice when it is filled; nothing when already shown.
   void ShowUpgradeContainer(SkillInfoContainerType type);

@@ -135,10 +135,8 @@ void HomeHandler::SetCurrentProgression(bool refreshSnapshot) {
   const int league = GameUtils::GetQuillmarLeagueElo();
   // Without a league the trophy line never shows.
   const bool atTop = league != -1 && progress.m_PlayerSeasonalMaxELO >= league;
-  if (engine::Label* completed = m_CompletedText.Get()) {
-    completed->GetObject().SetActive(atTop);
-    completed->SetText(std::to_string(player->m_ELO) + " " + kTrophySprite);
-  }
+  ui::kit::SetShown(m_CompletedText, atTop);
+  ui::kit::SetText(m_CompletedText, std::to_string(player->m_ELO) + " " + kTrophySprite);
   ui::kit::SetShown(m_ELOProgressBar, !atTop);
   const std::vector<Arena>* arenas = Arenas();
   const int season = player->m_StatsSeason.m_PVPMaxTrophies;

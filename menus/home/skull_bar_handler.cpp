@@ -16,6 +16,7 @@
 #include "menus/home/home_progress.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "ui/kit/controls.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
 namespace menus {
@@ -92,8 +93,7 @@ bool SkullBarHandler::AreSkullsFromToday(int count) const {
 
 void SkullBarHandler::RefreshBar(int count) {
   SetSkullsSegments(PlayerSkulls(GetEngine()));
-  if (engine::Label* label = m_TextValue.Get())
-    label->SetText(std::to_string(count) + " / " + std::to_string(kMaxSkulls));
+  ui::kit::SetText(m_TextValue, std::to_string(count) + " / " + std::to_string(kMaxSkulls));
   MarkNextReward(count);
 }
 
@@ -163,7 +163,7 @@ void SkullBarHandler::Setup() {
 
 void SkullBarHandler::SkullStep(int n) {
   if (IsReward(n)) m_OnSkullReached.Invoke();
-  if (engine::Label* label = m_TextValue.Get()) label->SetText(std::to_string(n) + " / " + std::to_string(kMaxSkulls));
+  ui::kit::SetText(m_TextValue, std::to_string(n) + " / " + std::to_string(kMaxSkulls));
   if (n >= 1 && static_cast<std::size_t>(n) <= m_Segments.size()) {
     if (SkullBarSegmentHandler* segment = m_Segments[static_cast<std::size_t>(n - 1)].Get()) {
       segment->Setup(true);

@@ -8,6 +8,7 @@
 #include "menus/news/popup_news_handler.h"
 #include "menus/news/popup_patch_notes_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -18,7 +19,6 @@ using C = NewsControls;
 
 constexpr engine::Vec2 kWindow{1400.0f, 920.0f};
 constexpr engine::Vec2 kViewport{1300.0f, 760.0f};
-constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 
 // A window with its close button and one rich-text label in a vertical
 // scroll view, for the popup's handler `Handler`.
@@ -28,7 +28,7 @@ void BuildTextPopup(engine::Object& root, ui::PopupKind kind) {
   h.m_PopupType = kind;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kWindow);
   kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {560.0f, 400.0f}, {240.0f, 80.0f}, h, "Close");
   engine::Object& viewport = kit::Panel(root, C::kScroll, {0.0f, -40.0f}, kViewport);
   auto& scroll = viewport.Add<engine::ScrollView>();

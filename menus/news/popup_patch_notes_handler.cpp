@@ -10,6 +10,7 @@
 #include "menus/news/news_text.h"
 #include "menus/settings/settings_manager.h"
 #include "net/rest/rest_client_helper.h"
+#include "ui/kit/controls.h"
 
 namespace menus {
 
@@ -45,24 +46,21 @@ engine::Task PopupPatchNotesHandler::ShowPatchNotes() {
   }
   const engine::AsyncResult<PatchNotesReply> pending = *request.current;
   if (pending.IsPending()) {
-    SetText(WaitingText());
+    ui::kit::SetText(m_Text, WaitingText());
     co_await engine::Until([&pending] { return !pending.IsPending(); });
   }
   const PatchNotesReply* reply = pending.Value();
   if (reply == nullptr) {
-    SetText(PatchNotesFailureText(BackendResponseCode::INTERNAL_ERROR));
+    ui::kit::SetText(m_Text, PatchNotesFailureText(BackendResponseCode::INTERNAL_ERROR));
   } else if (!reply->IsSuccess()) {
-    SetText(PatchNotesFailureText(reply->code));
+    ui::kit::SetText(m_Text, PatchNotesFailureText(reply->code));
   } else if (!reply->payload) {
-    SetText(PatchNotesNotFoundText());
+    ui::kit::SetText(m_Text, PatchNotesNotFoundText());
   } else {
-    SetText(PatchNotesText(reply->payload->build.value_or(""), reply->payload->patchNotes.value_or("")));
+    ui::kit::SetText(m_Text,
+                     PatchNotesText(reply->payload->build.value_or(""), reply->payload->patchNotes.value_or("")));
     RebuildTextLayout(m_Text);
   }
-}
-
-void PopupPatchNotesHandler::SetText(const std::string& text) {
-  if (engine::Label* label = m_Text.Get()) label->SetText(text);
 }
 
 }  // namespace menus

@@ -46,7 +46,6 @@ class PopupPatchNotesHandler : public ui::PopupHandler {
 
  private:
   engine::Task ShowPatchNotes();
-  void SetText(const std::string& text);
 };
 
 }  // namespace menus

@@ -60,26 +60,6 @@ std::string Countdown(const char* textId, std::int64_t remainingMs) {
 
 PlaymodeSlot::PlaymodeSlot() { RegisterCalls(); }
 
-PlaymodeSlot::PlaymodeSlot(const PlaymodeSlot& other)
-    : engine::Component(other),
-      m_Interactable(other.m_Interactable),
-      m_Playmode(other.m_Playmode),
-      m_IsSelected(other.m_IsSelected),
-      m_Tickets(other.m_Tickets),
-      m_InfoButton(other.m_InfoButton),
-      m_ImageBackground(other.m_ImageBackground),
-      m_Image(other.m_Image),
-      m_TitleBanner(other.m_TitleBanner),
-      m_TextMode(other.m_TextMode),
-      m_TextTimeLeft(other.m_TextTimeLeft),
-      m_TimeLeftContainer(other.m_TimeLeftContainer),
-      m_RankingButton(other.m_RankingButton),
-      m_NormalColor(other.m_NormalColor),
-      m_SelectedColor(other.m_SelectedColor),
-      m_HoveredColor(other.m_HoveredColor) {
-  RegisterCalls();
-}
-
 void PlaymodeSlot::RegisterCalls() {
   RegisterCall("ClickSlot", &PlaymodeSlot::ClickSlot);
   RegisterCall("OnInfoButtonClicked", &PlaymodeSlot::OnInfoButtonClicked);

@@ -22,13 +22,9 @@ class Object;
 
 namespace menus {
 
-class PlaymodeSlot : public engine::Component,
-                     public engine::PointerClickHandler,
-                     public engine::PointerEnterHandler,
-                     public engine::PointerExitHandler {
- public:
-  static constexpr int kRaidTickets = 7;
-
+// What the layout sets, in one value: the handler's copy (a template's
+// instance) copies every one of them.
+struct PlaymodeSlotRefs {
   bool m_Interactable = true;
   PlayMode m_Playmode = PlayMode::NONE;
   bool m_IsSelected = false;
@@ -44,9 +40,17 @@ class PlaymodeSlot : public engine::Component,
   engine::Color m_NormalColor = engine::Color::Clear();
   engine::Color m_SelectedColor = engine::Color::Clear();
   engine::Color m_HoveredColor = engine::Color::Clear();
+};
+
+class PlaymodeSlot : public engine::Component,
+                     public engine::PointerClickHandler,
+                     public engine::PointerEnterHandler,
+                     public engine::PointerExitHandler,
+                     public PlaymodeSlotRefs {
+ public:
+  static constexpr int kRaidTickets = 7;
 
   PlaymodeSlot();
-  PlaymodeSlot(const PlaymodeSlot& other);
 
   void Setup();
   void MakeSelected(bool selected);

@@ -1,5 +1,6 @@
 #include "menus/rankings/battle_to_master_section_handler.h"
 
+#include <utility>
 #include <vector>
 
 #include "content/database/addressable_manager.h"
@@ -22,6 +23,7 @@
 #include "menus/shell/menus_manager.h"
 #include "model/player/definition_finders.h"
 #include "net/endpoints/battlepass_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
@@ -47,6 +49,11 @@ void BattleToMasterSectionHandler::OnEnabled() { Setup(); }
 
 void BattleToMasterSectionHandler::Setup() {
   ui::kit::SetShown(m_ContainerWarning, false);
+  if (m_IsRequesting) {
+    // Hidden before the answer came: the same request is waited for again.
+    WaitForLeaderboard();
+    return;
+  }
   RequestLeaderboard();
 }
 
@@ -65,26 +72,27 @@ bool BattleToMasterSectionHandler::ShouldRequestLeaderboard() const {
 
 void BattleToMasterSectionHandler::RequestLeaderboard() {
   if (!ShouldRequestLeaderboard()) return;
-  ui::kit::SetShown(m_ContainerWarning, true);
-  ui::kit::SetText(m_WarningMessage, GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING"));
+  ShowLeaderboardLoading(*this);
   m_IsRequesting = true;
-  net::BattlepassApi::GetLeaderboard(
-      ActiveBattlepass(),
-      engine::WhileAlive(
-          *this,
-          [](BattleToMasterSectionHandler& section, const Model::VornResponse<Model::RankingResponse>* response) {
-            // An empty answer is as good as none.
-            if (response == nullptr) {
-              section.OnRequestLeaderboardFailed(BackendResponseCode::CONNECTION_ERROR);
-            } else {
-              section.OnRequestLeaderboardSuccesfully(*response);
-            }
-          }),
-      engine::WhileAlive(*this, &BattleToMasterSectionHandler::OnRequestLeaderboardFailed));
+  m_Leaderboard = net::BattlepassApi::GetLeaderboard(ActiveBattlepass());
+  WaitForLeaderboard();
 }
 
-void BattleToMasterSectionHandler::OnRequestLeaderboardSuccesfully(
-    const Model::VornResponse<Model::RankingResponse>& response) {
+void BattleToMasterSectionHandler::WaitForLeaderboard() {
+  if (m_Leaderboard && !m_Waiting.IsRunning()) m_Waiting = engine::StartTask(*this, ShowLeaderboard(*m_Leaderboard));
+}
+
+engine::Task BattleToMasterSectionHandler::ShowLeaderboard(net::BackendCall<LeaderboardReply> call) {
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  if (reply.envelope != nullptr) {
+    OnRequestLeaderboardSuccesfully(*reply.envelope);
+  } else {
+    // An empty answer is as good as none.
+    OnRequestLeaderboardFailed(reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code);
+  }
+}
+
+void BattleToMasterSectionHandler::OnRequestLeaderboardSuccesfully(const LeaderboardReply& response) {
   if (!response.IsSuccess()) {
     OnRequestLeaderboardFailed(response.code);
     return;
@@ -100,17 +108,14 @@ void BattleToMasterSectionHandler::OnRequestLeaderboardSuccesfully(
 }
 
 void BattleToMasterSectionHandler::OnRequestLeaderboardFailed(BackendResponseCode code) {
-  ui::kit::SetShown(m_ContainerWarning, true);
-  ui::kit::SetText(m_WarningMessage, GameUtils::GetErrorText(code));
-  ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
-  ClearRanking();
+  ShowLeaderboardFailure(*this, code);
   m_IsRequesting = false;
 }
 
 void BattleToMasterSectionHandler::SetUpRanking(std::int64_t updatedTime,
                                                 const std::optional<LeaderboardEntries>& ranking) {
   m_LastRankingUpdate = updatedTime;
-  if (engine::Label* line = m_LastUpdate.Get()) line->GetObject().SetActive(true);
+  ui::kit::SetShown(m_LastUpdate, true);
   if (!ranking) {
     ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
     return;
@@ -161,7 +166,7 @@ void BattleToMasterSectionHandler::OnSkinLoaded(engine::Object& hero) {
   }
   CharacterHandler* character = hero.Get<CharacterHandler>();
   if (character == nullptr) return;
-  if (engine::Object* shadow = character->m_ShadowFX.Get()) shadow->SetActive(true);
+  ui::kit::SetShown(character->m_ShadowFX, true);
   if (AnimationController* animation = character->m_AnimationController.Get()) {
     engine::StartTask(*this, animation->PerformSpawnEffect(true, kSpawnSeconds));
   }

@@ -11,11 +11,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/rankings/leaderboard_rows.h"
+#include "menus/rankings/leaderboard_view.h"
 #include "menus/shell/section_screen.h"
 #include "model/replies/vorn_response.h"
 #include "model/season/season_models.h"
+#include "net/rest/rest_outcome.h"
 
 namespace engine {
 class Label;
@@ -26,19 +29,16 @@ namespace menus {
 
 class ContainerCharacterRotator;
 
-class BattleToMasterSectionHandler : public SectionScreen {
+class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardRefs {
  public:
+  using LeaderboardReply = Model::VornResponse<Model::RankingResponse>;
+
   // The first-place skins of this hero stand taller than the others.
   static constexpr const char* kTallHeroId = "hero_0008";
   static constexpr float kTallHeroScale = 0.7f;
   static constexpr float kSpawnSeconds = 1.0f;
 
   engine::Ref<ContainerCharacterRotator> m_CharacterRotator;
-  engine::Ref<engine::Label> m_LastUpdate;
-  engine::Ref<engine::Object> m_RankingContainer;
-  engine::Ref<engine::Object> m_RankingPrefab;
-  engine::Ref<engine::Object> m_ContainerWarning;
-  engine::Ref<engine::Label> m_WarningMessage;
   // The update time of the board last shown, epoch milliseconds.
   std::int64_t m_LastRankingUpdate = 0;
   bool m_IsRequesting = false;
@@ -59,7 +59,7 @@ class BattleToMasterSectionHandler : public SectionScreen {
   // board shown that is not the announced one.
   bool ShouldRequestLeaderboard() const;
   void RequestLeaderboard();
-  void OnRequestLeaderboardSuccesfully(const Model::VornResponse<Model::RankingResponse>& response);
+  void OnRequestLeaderboardSuccesfully(const LeaderboardReply& response);
   void OnRequestLeaderboardFailed(BackendResponseCode code);
   // An absent list keeps the rows shown.
   void SetUpRanking(std::int64_t updatedTime, const std::optional<LeaderboardEntries>& ranking);
@@ -72,6 +72,15 @@ class BattleToMasterSectionHandler : public SectionScreen {
   // Gives back the skins under the container; the container's own lights
   // stay.
   void UnloadSkin();
+
+ private:
+  // Waits for the running request in a task of the section, unless one
+  // already does; the request outlives a hidden section.
+  void WaitForLeaderboard();
+  engine::Task ShowLeaderboard(net::BackendCall<LeaderboardReply> call);
+
+  std::optional<net::BackendCall<LeaderboardReply>> m_Leaderboard;
+  engine::TaskHandle m_Waiting;
 };
 
 }  // namespace menus

@@ -1,5 +1,7 @@
 #include "menus/rankings/leaderboard_request.h"
 
+#include "menus/rankings/leaderboard_view.h"
+
 #include "core/paths/endpoints.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
@@ -51,11 +53,9 @@ std::int64_t AnnouncedTournamentRanking() {
   return config != nullptr ? config->m_LastTournamentRanking : 0;
 }
 
-engine::Task AwaitLeaderboard(engine::AsyncResult<RankingReply> reply, const engine::Ref<engine::Object>& warningBox,
-                              const engine::Ref<engine::Label>& warningText) {
+engine::Task AwaitLeaderboard(engine::AsyncResult<RankingReply> reply, const LeaderboardRefs& board) {
   if (!reply.IsPending()) co_return;
-  ui::kit::SetShown(warningBox, true);
-  ui::kit::SetText(warningText, GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING"));
+  ShowLeaderboardLoading(board);
   co_await engine::Until([&reply] { return !reply.IsPending(); });
 }
 

@@ -17,11 +17,11 @@
 
 namespace engine {
 class Engine;
-class Label;
-class Object;
 }  // namespace engine
 
 namespace menus {
+
+struct LeaderboardRefs;
 
 using RankingReply = Model::VornResponse<Model::RankingResponse>;
 
@@ -55,10 +55,9 @@ struct TournamentLeaderboard : LeaderboardRequest {
 std::int64_t AnnouncedPvpRanking();
 std::int64_t AnnouncedTournamentRanking();
 
-// Waits for `reply` to complete, showing the loading text in the warning box
-// meanwhile.
-engine::Task AwaitLeaderboard(engine::AsyncResult<RankingReply> reply, const engine::Ref<engine::Object>& warningBox,
-                              const engine::Ref<engine::Label>& warningText);
+// Waits for `reply` to complete, showing the loading text in the board's
+// warning box meanwhile.
+engine::Task AwaitLeaderboard(engine::AsyncResult<RankingReply> reply, const LeaderboardRefs& board);
 
 // "Last update" followed by the board's time, in the device's local time.
 std::string LastUpdateText(std::int64_t updatedTimeMs);

@@ -25,6 +25,7 @@
 #include "menus/rankings/ranking_slots.h"
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
@@ -32,8 +33,6 @@
 namespace menus {
 
 namespace {
-
-using BatchReply = Model::VornResponse<Model::BatchInstanceData>;
 
 void Rebuild(const engine::Ref<engine::Object>& container) {
   if (engine::Object* object = container.Get()) {
@@ -48,13 +47,6 @@ std::int32_t FloorOfShare(float share, std::size_t players) {
 
 }  // namespace
 
-// What the request's callbacks leave: the answer, or the failure's code.
-struct PopupRankingPveHandler::BatchRequest {
-  std::optional<BatchReply> reply;
-  BackendResponseCode code = BackendResponseCode::UNDEFINED;
-  bool shown = false;
-};
-
 PopupRankingPveHandler::PopupRankingPveHandler() {
   RegisterCall("OpenInfoPopup", &PopupRankingPveHandler::OpenInfoPopup);
 }
@@ -65,11 +57,11 @@ void PopupRankingPveHandler::OnEnabled() {
     ui::kit::SetText(m_WarningText, GameUtils::GetErrorText(m_LastErrorCode));
   }
   // Hidden before the answer came: the same request is waited for again.
-  if (m_Request != nullptr && !m_Request->shown) engine::StartTask(*this, ShowBatchWhenAnswered());
+  if (m_Batch && !m_BatchShown) engine::StartTask(*this, ShowBatchWhenAnswered());
 }
 
 void PopupRankingPveHandler::OnStart() {
-  if (m_Request == nullptr) engine::StartTask(*this, RequestBatch());
+  if (!m_Batch) engine::StartTask(*this, RequestBatch());
 }
 
 void PopupRankingPveHandler::SetupPlayer() {
@@ -147,15 +139,7 @@ void PopupRankingPveHandler::Setup(Model::BatchInstanceData batch) {
 void PopupRankingPveHandler::OpenInfoPopup() { ShowPopupRankingInfo(GetEngine(), false); }
 
 engine::Task PopupRankingPveHandler::RequestBatch() {
-  auto request = std::make_shared<BatchRequest>();
-  m_Request = request;
-  net::RestClientHelper::Get<BatchReply>(
-      std::string(GameUtils::Endpoints::RankingsRaidPve),
-      [request](const BatchReply* reply) {
-        request->reply = reply != nullptr ? std::optional<BatchReply>(*reply) : std::nullopt;
-        request->code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
-      },
-      [request](BackendResponseCode code) { request->code = code; });
+  m_Batch = net::RestClientHelper::Get<BatchReply>(std::string(GameUtils::Endpoints::RankingsRaidPve), {}, {});
   ui::kit::SetShown(m_WarningBox, true);
   ui::kit::SetText(m_WarningText, GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING"));
   co_await engine::NextFrame();
@@ -163,17 +147,16 @@ engine::Task PopupRankingPveHandler::RequestBatch() {
 }
 
 engine::Task PopupRankingPveHandler::ShowBatchWhenAnswered() {
-  const std::shared_ptr<BatchRequest> request = m_Request;
-  co_await engine::While([&request] { return request->code == BackendResponseCode::UNDEFINED; });
-  request->shown = true;
-  if (request->reply && request->reply->IsSuccess()) {
+  const auto reply = co_await net::Reply(*m_Batch, net::PayloadRule::Optional);
+  m_BatchShown = true;
+  if (reply.Ok()) {
     ui::kit::SetShown(m_WarningBox, false);
-    Setup(request->reply->payload.value_or(Model::BatchInstanceData{}));
+    Setup(reply.Payload() != nullptr ? *reply.Payload() : Model::BatchInstanceData{});
     co_return;
   }
-  if (request->reply) m_LastErrorCode = request->reply->code;
+  if (reply.envelope != nullptr) m_LastErrorCode = reply.code;
   ui::kit::SetShown(m_WarningBox, true);
-  ui::kit::SetText(m_WarningText, GameUtils::GetErrorText(request->code));
+  ui::kit::SetText(m_WarningText, GameUtils::GetErrorText(reply.code));
   SetupPlayer();
 }
 

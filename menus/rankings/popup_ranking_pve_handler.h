@@ -6,13 +6,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/documents/ranking_documents.h"
+#include "model/replies/vorn_response.h"
+#include "net/rest/rest_outcome.h"
 
 namespace engine {
 class Image;
@@ -65,13 +67,14 @@ class PopupRankingPveHandler : public engine::Component {
   void OpenInfoPopup();
 
  private:
-  struct BatchRequest;
+  using BatchReply = Model::VornResponse<Model::BatchInstanceData>;
   engine::Task RequestBatch();
   engine::Task ShowBatchWhenAnswered();
 
   // The panel's one request; kept so that a panel hidden before the answer
   // shows it when it is shown again.
-  std::shared_ptr<BatchRequest> m_Request;
+  std::optional<net::BackendCall<BatchReply>> m_Batch;
+  bool m_BatchShown = false;
 };
 
 }  // namespace menus

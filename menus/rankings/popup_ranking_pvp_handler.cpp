@@ -42,7 +42,7 @@ void PopupRankingPvPHandler::SetUp() {
 
 engine::Task PopupRankingPvPHandler::RequestRanking() {
   const engine::AsyncResult<RankingReply> task = GetEngine().Facility<PvpLeaderboard>().Request(AnnouncedPvpRanking());
-  co_await AwaitLeaderboard(task, m_ContainerWarning, m_WarningMessage);
+  co_await AwaitLeaderboard(task, *this);
   const RankingReply* reply = task.Value();
   if (reply != nullptr && reply->IsSuccess()) {
     ui::kit::SetShown(m_ContainerWarning, false);
@@ -54,11 +54,7 @@ engine::Task PopupRankingPvPHandler::RequestRanking() {
     }
     co_return;
   }
-  ui::kit::SetShown(m_ContainerWarning, true);
-  ui::kit::SetText(m_WarningMessage,
-                   GameUtils::GetErrorText(reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR));
-  ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
-  ClearRanking();
+  ShowLeaderboardFailure(*this, reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR);
 }
 
 void PopupRankingPvPHandler::SetUpRanking(std::int64_t updatedTime, const std::optional<LeaderboardEntries>& ranking) {
@@ -79,8 +75,6 @@ void PopupRankingPvPHandler::OpenInfoPopup() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::RANKING_INFO);
 }
 
-void PopupRankingPvPHandler::ShowLastUpdate(bool visible) {
-  if (engine::Label* label = m_LastUpdate.Get()) label->GetObject().SetActive(visible);
-}
+void PopupRankingPvPHandler::ShowLastUpdate(bool visible) { ui::kit::SetShown(m_LastUpdate, visible); }
 
 }  // namespace menus

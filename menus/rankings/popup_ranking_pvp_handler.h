@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/leaderboard_rows.h"
+#include "menus/rankings/leaderboard_view.h"
 
 namespace engine {
 class Image;
@@ -22,20 +23,15 @@ class Object;
 
 namespace menus {
 
-class PopupRankingPvPHandler : public engine::Component {
+class PopupRankingPvPHandler : public engine::Component, public LeaderboardRefs {
  public:
   PopupRankingPvPHandler();
   PopupRankingPvPHandler(const PopupRankingPvPHandler&) = default;
 
-  engine::Ref<engine::Label> m_LastUpdate;
-  engine::Ref<engine::Object> m_RankingContainer;
-  engine::Ref<engine::Object> m_RankingPrefab;
   engine::Ref<engine::Label> m_PlayerTrophies;
   engine::Ref<engine::Label> m_PlayerLeague;
   engine::Ref<engine::Image> m_Cup;
   engine::Ref<engine::Image> m_Division;
-  engine::Ref<engine::Object> m_ContainerWarning;
-  engine::Ref<engine::Label> m_WarningMessage;
   std::int64_t m_ShownUpdateTime = 0;
 
   void OnEnabled() override;

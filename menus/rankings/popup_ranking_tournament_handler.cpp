@@ -66,7 +66,7 @@ void PopupRankingTournamentHandler::SetUp() {
 engine::Task PopupRankingTournamentHandler::RequestRanking() {
   const engine::AsyncResult<RankingReply> task =
       GetEngine().Facility<TournamentLeaderboard>().Request(AnnouncedTournamentRanking());
-  co_await AwaitLeaderboard(task, m_ContainerWarning, m_WarningMessage);
+  co_await AwaitLeaderboard(task, *this);
   const RankingReply* reply = task.Value();
   if (reply != nullptr && reply->IsSuccess()) {
     ui::kit::SetShown(m_ContainerWarning, false);
@@ -80,11 +80,7 @@ engine::Task PopupRankingTournamentHandler::RequestRanking() {
     }
     co_return;
   }
-  ui::kit::SetShown(m_ContainerWarning, true);
-  ui::kit::SetText(m_WarningMessage,
-                   GameUtils::GetErrorText(reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR));
-  ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
-  ClearRanking();
+  ShowLeaderboardFailure(*this, reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR);
 }
 
 void PopupRankingTournamentHandler::SetUpRanking(std::int64_t updatedTime,

@@ -12,6 +12,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/rankings/leaderboard_rows.h"
+#include "menus/rankings/leaderboard_view.h"
 #include "model/tournament/tournament.h"
 #include "ui/popups/popup_handler.h"
 
@@ -23,22 +24,17 @@ class Object;
 
 namespace menus {
 
-class PopupRankingTournamentHandler : public ui::PopupHandler {
+class PopupRankingTournamentHandler : public ui::PopupHandler, public LeaderboardRefs {
  public:
   PopupRankingTournamentHandler();
   PopupRankingTournamentHandler(const PopupRankingTournamentHandler&) = default;
 
-  engine::Ref<engine::Label> m_LastUpdate;
-  engine::Ref<engine::Object> m_RankingContainer;
-  engine::Ref<engine::Object> m_RankingPrefab;
   engine::Ref<engine::Label> m_PlayerTrophies;
   engine::Ref<engine::Object> m_TitleContainer;
   engine::Ref<engine::Label> m_TournamentName;
   // The countdown to the tournament's start, then to its end. It hides
   // itself without a tournament; the set-up shows it again for one.
   engine::Ref<engine::Object> m_TournamentTime;
-  engine::Ref<engine::Object> m_ContainerWarning;
-  engine::Ref<engine::Label> m_WarningMessage;
   // Taken when the popup is first shown.
   std::optional<Model::Tournament> m_Tournament;
   std::int64_t m_ShownUpdateTime = 0;

@@ -26,6 +26,7 @@
 #include "menus/rankings/ranking_slot.h"
 #include "menus/rankings/ranking_slots.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -39,7 +40,6 @@ constexpr engine::Vec2 kWindow{1500.0f, 940.0f};
 constexpr engine::Vec2 kPanel{1400.0f, 720.0f};
 constexpr engine::Vec2 kRow{1000.0f, 44.0f};
 constexpr engine::Vec2 kSmallButton{220.0f, 64.0f};
-constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 constexpr engine::Color kStripBackground{0.16f, 0.19f, 0.28f, 1.0f};
 constexpr engine::Color kZoneColours[] = {
     {0.18f, 0.45f, 0.22f, 1.0f}, {0.22f, 0.26f, 0.36f, 1.0f}, {0.52f, 0.18f, 0.16f, 1.0f}};
@@ -53,7 +53,7 @@ constexpr float kZonesHeight = 60.0f * (44.0f + 2.0f) + 3.0f * 50.0f;
 engine::Object& Window(engine::Object& root, engine::Vec2 size) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(size);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kWindow);
   return root;
 }
 
@@ -320,7 +320,7 @@ void BuildBattleToMasterSectionLayout(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
   auto& h = root.Add<BattleToMasterSectionHandler>();
   // Below the menus' header, which keeps its place over this section.
-  kit::Image(root, "ListBackground", {-360.0f, -70.0f}, {kRow.x + 60.0f, 660.0f}).SetColor(kBackground);
+  kit::Image(root, "ListBackground", {-360.0f, -70.0f}, {kRow.x + 60.0f, 660.0f}).SetColor(kit::palette::kWindow);
   kit::Label(root, C::kTitle, "SETTINGS/TID_LEADERBOARD", {-360.0f, 220.0f}, {kRow.x, 60.0f});
   h.m_RankingContainer = RowColumn(root, C::kRows, {-360.0f, -50.0f}, kList, kRow);
   h.m_RankingPrefab = LeaderboardRowTemplate(root);

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/shell/tile_colours.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -63,7 +64,7 @@ std::string RankingPlayerSlot::GetRaidProgress(bool ownRow, int done, int total)
 }
 
 void RankingSeparatorSlot::Setup(const std::string& text, const engine::Color& colour) {
-  if (engine::Label* label = m_Text.Get()) label->SetText(text);
+  ui::kit::SetText(m_Text, text);
   if (engine::Image* background = m_BackgroundImage.Get()) background->SetColor(colour);
 }
 

@@ -12,6 +12,7 @@
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -61,7 +62,7 @@ void MenusOptionsHandler::Setup() {
   const bool locked = ModesLocked();
   LockLook(m_PlayVsFriendsButton, locked);
   LockLook(m_SandboxButton, locked);
-  if (engine::Object* exit = m_ExitButton.Get()) exit->SetActive(!GameUtils::IsMobile());
+  ui::kit::SetShown(m_ExitButton, !GameUtils::IsMobile());
 }
 
 void MenusOptionsHandler::DesactivateOptions() { GetObject().SetActive(false); }

@@ -2,6 +2,7 @@
 
 #include "core/utils/manager_access.h"
 #include "engine/core/object.h"
+#include "ui/kit/controls.h"
 
 namespace menus {
 
@@ -22,14 +23,14 @@ void SettingsCategorySelector::RefreshVisibility() {
 void SettingsCategorySelector::Select() {
   if (engine::Label* caption = m_Text.Get()) caption->SetColor(kSelectedCaption);
   if (engine::Image* image = m_Image.Get()) image->SetSprite(m_SelectedSprite);
-  if (engine::Object* panel = m_Category.Get()) panel->SetActive(true);
+  ui::kit::SetShown(m_Category, true);
 }
 
 void SettingsCategorySelector::Unselect() {
   if (!m_IsAvailable) return;
   if (engine::Label* caption = m_Text.Get()) caption->SetColor(kUnselectedCaption);
   if (engine::Image* image = m_Image.Get()) image->SetSprite(m_DefaultSprite);
-  if (engine::Object* panel = m_Category.Get()) panel->SetActive(false);
+  ui::kit::SetShown(m_Category, false);
   for (const engine::Ref<engine::Object>& window : m_SubWindows) {
     if (engine::Object* shown = window.Get()) shown->SetActive(false);
   }

@@ -19,6 +19,7 @@
 #include "menus/settings/settings_slider.h"
 #include "menus/settings/settings_toggle.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -36,7 +37,6 @@ constexpr float kTopRow = 250.0f;
 constexpr float kControlX = 180.0f;
 constexpr engine::Vec2 kRowLabel{420.0f, 70.0f};
 constexpr engine::Vec2 kChoice{300.0f, 70.0f};
-constexpr engine::Color kCategoryBackground{0.16f, 0.2f, 0.32f, 1.0f};
 constexpr engine::Color kRadioBackground{0.2f, 0.3f, 0.5f, 1.0f};
 
 float RowY(int row) { return kTopRow - kRow * static_cast<float>(row); }
@@ -183,7 +183,7 @@ OptionsHandler& BuildOptionsScreen(engine::Object& parent) {
     // Every caption starts in the look of a category not chosen.
     if (engine::Label* caption = selector.m_Text.Get()) caption->SetColor(SettingsCategorySelector::kUnselectedCaption);
     selector.m_Image = button.GetObject().Get<engine::Image>();
-    if (engine::Image* image = selector.m_Image.Get()) image->SetColor(kCategoryBackground);
+    if (engine::Image* image = selector.m_Image.Get()) image->SetColor(kit::palette::kEntry);
     selector.m_OnlyDesktop = category.onlyDesktop;
     kit::OnClick(button, selector, "OnClick");
     options.m_Categories.emplace_back(panel);

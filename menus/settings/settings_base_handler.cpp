@@ -11,6 +11,7 @@
 #include "net/tracking/tracking_service.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -64,7 +65,7 @@ bool SettingsBaseHandler::OptionsTabShown() const {
 }
 
 void SettingsBaseHandler::OptionsTab() {
-  if (engine::Object* base = m_SettingsBase.Get()) base->SetActive(false);
+  ui::kit::SetShown(m_SettingsBase, false);
   if (OptionsHandler* options = m_OptionsMenu.Get()) {
     options->GetObject().SetActive(true);
     options->SetUp();
@@ -100,9 +101,7 @@ void SettingsBaseHandler::OnVersusFriendsButtonClicked() {
   OpenFriendlyTeamSelection(GetEngine());
 }
 
-void SettingsBaseHandler::ShowLogoutButton(bool show) {
-  if (LogoutButtonHandler* logout = m_LogoutButton.Get()) logout->GetObject().SetActive(show);
-}
+void SettingsBaseHandler::ShowLogoutButton(bool show) { ui::kit::SetShown(m_LogoutButton, show); }
 
 bool SettingsBaseHandler::PrepareClose() {
   const ui::PersistentUIManager* persistent = PersistentUi(GetEngine());
@@ -110,8 +109,8 @@ bool SettingsBaseHandler::PrepareClose() {
   if (GameUtils::IsMenusSceneLoaded() || (menus != nullptr && menus->IsHomeSection()) || !OptionsTabShown()) {
     return true;
   }
-  if (engine::Object* base = m_SettingsBase.Get()) base->SetActive(true);
-  if (OptionsHandler* options = m_OptionsMenu.Get()) options->GetObject().SetActive(false);
+  ui::kit::SetShown(m_SettingsBase, true);
+  ui::kit::SetShown(m_OptionsMenu, false);
   Track(TrackingEvent::SETTINGS_CLOSE);
   return false;
 }
@@ -129,7 +128,7 @@ void SettingsBaseHandler::RefreshSessionButtons() {
     }
   }
   ShowLogoutButton(logout);
-  if (SurrenderButtonHandler* button = m_SurrenderButton.Get()) button->GetObject().SetActive(surrender);
+  ui::kit::SetShown(m_SurrenderButton, surrender);
 }
 
 }  // namespace menus

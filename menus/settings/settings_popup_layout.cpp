@@ -16,6 +16,7 @@
 #include "menus/settings/settings_buttons.h"
 #include "menus/settings/settings_controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -26,9 +27,7 @@ using C = SettingsControls;
 
 constexpr engine::Vec2 kPopup{1400.0f, 920.0f};
 constexpr engine::Vec2 kButton{440.0f, 90.0f};
-constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 constexpr const char* kHighlight = "Highlight";
-constexpr engine::Color kEntryBackground{0.16f, 0.2f, 0.32f, 1.0f};
 
 // A button of the base view with the component that carries its action.
 template <class Handler>
@@ -45,7 +44,7 @@ Handler& ActionButton(engine::Object& parent, const char* id, const char* textId
 ButtonSettingsHandler& MenuEntry(engine::Object& object, bool usableWithoutAccount) {
   auto& entry = object.Add<ButtonSettingsHandler>();
   // Dark, for the entry's light caption; lit white behind a dark one.
-  if (auto* background = object.Get<engine::Image>()) background->SetColor(kEntryBackground);
+  if (auto* background = object.Get<engine::Image>()) background->SetColor(kit::palette::kEntry);
   entry.m_Button = object.Get<engine::Button>();
   entry.m_Text = object.GetInChildren<engine::Label>(true);
   engine::Image& highlight = kit::Image(object, kHighlight, {0.0f, 0.0f}, {kButton.x - 12.0f, kButton.y - 12.0f});
@@ -74,7 +73,7 @@ void SelectOnClick(const std::vector<ButtonSettingsHandler*>& entries) {
 void BuildSettingsPopupLayout(engine::Object& root) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kPopup);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kWindow);
   auto& h = root.Add<SettingsBaseHandler>();
   h.m_PopupType = ui::PopupKind::SETTINGS_BASE;
   kit::Button(root, C::kClose, "ACCOUNT/TID_BUTTON_CLOSE", {640.0f, 400.0f}, {90.0f, 90.0f}, h, "Close");

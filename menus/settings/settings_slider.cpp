@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/controls.h"
 
 namespace menus {
 
@@ -91,7 +92,7 @@ void SliderScrollbar::UpdateVisibility() {
   const engine::RectNode* viewport = view->Viewport();
   const bool overflows = content != nullptr && viewport != nullptr && content->Rect().height > viewport->Rect().height;
   if (engine::Image* handle = m_Handle.Get()) handle->SetEnabled(overflows);
-  if (engine::Object* background = m_ContainerBackground.Get()) background->SetActive(overflows);
+  ui::kit::SetShown(m_ContainerBackground, overflows);
 }
 
 engine::Task SliderScrollbar::RefreshAfterFrame() {

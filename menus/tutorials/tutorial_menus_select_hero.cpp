@@ -22,6 +22,7 @@
 #include "net/session/backend_manager.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -146,7 +147,8 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   // The count goes on through the end: it is reset after the banner.
   EndTutorial(false);
 
-  GameUtils::BlockInput(true);
+  // Held in the task: a task dropped during the banner lets the input go.
+  ui::kit::InputBlock block;
   ui::kit::SetShown(m_ContainerTutorialCompleted, true);
   GameUtils::PlaySound(SoundId::TRAINING_COMPLETED);
   co_await engine::Seconds(kCompletedBannerSeconds);
@@ -155,7 +157,7 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   if (menus::MenusManager* after = Menus()) {
     if (menus::MainMenuHeaderManager* header = after->m_HeaderManager.Get()) header->Setup("", "");
   }
-  GameUtils::BlockInput(false);
+  block.Release();
   m_TrackedStepCount = 0;
   const net::BackendManager* backend = net::CurrentBackendManager();
   if (backend != nullptr && backend->m_Player != nullptr) account::LoginManager::LoadRewards(backend->m_Player);
