@@ -34,13 +34,11 @@ function(skarnhold_apply_flags target)
   if(SKARNHOLD_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-    if(SKARNHOLD_FUZZ)
-      # clang 14 fails to emit coroutine frames ("Cannot represent a
-      # difference across sections") when fuzzer coverage, the address
-      # sanitizer and the function-type check meet; the fuzzers keep every
-      # other check.
-      target_compile_options(${target} PRIVATE -fno-sanitize=function)
-    endif()
+    # clang 14 fails to emit some coroutine frames ("Cannot represent a
+    # difference across sections") under the function-type check of
+    # indirect calls (e.g. a screen's task awaiting a backend reply, or
+    # with fuzzer coverage); every other check stays.
+    target_compile_options(${target} PRIVATE -fno-sanitize=function)
   endif()
 endfunction()
 
