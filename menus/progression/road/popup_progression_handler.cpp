@@ -99,10 +99,6 @@ void PopupProgressionHandler::OnCreate() {
   }
 }
 
-void PopupProgressionHandler::OnDestroyed() {
-  if (IsClaimPending()) GameUtils::BlockInput(false);
-}
-
 // ---- the player's values --------------------------------------------------
 
 std::int32_t PopupProgressionHandler::SeasonBest() {
