@@ -35,6 +35,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
@@ -129,7 +130,7 @@ void QuestEntryHandler::Setup(const QuestDef& quest, int progress, Raid::QuestCa
   ui::kit::SetShown(m_ContainerQuest, true);
   ui::kit::SetShown(m_ContainerEmpty, false);
   const bool can = CanReroll();
-  if (engine::Image* icon = m_ImageReroll.Get()) icon->SetColor(can ? m_RerollColorEnabled : m_RerollColorDisabled);
+  ui::kit::SetColour(m_ImageReroll, can ? m_RerollColorEnabled : m_RerollColorDisabled);
   ui::kit::SetInteractable(m_ButtonReroll, can);
   if (ui::InfoTooltipProvider* tooltip = m_RerollTooltip.Get()) {
     tooltip->m_TidTag = can ? "QUESTS/TID_REROLL_TOOLTIP" : "QUESTS/TID_REROLL_USED";

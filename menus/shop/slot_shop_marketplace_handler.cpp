@@ -16,6 +16,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "platform/web/browser.h"
+#include "ui/kit/image_controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -28,13 +29,9 @@ void SlotShopMarketplaceHandler::SetToDo(const std::string& text) {
   if (ToDoHandler* badge = m_ToDoHandler.Get()) badge->SetUp(text);
 }
 
-void SlotShopMarketplaceHandler::OnPointerEnter() {
-  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_HoveredColor);
-}
+void SlotShopMarketplaceHandler::OnPointerEnter() { ui::kit::SetColour(m_Frame, m_HoveredColor); }
 
-void SlotShopMarketplaceHandler::OnPointerExit() {
-  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseColor);
-}
+void SlotShopMarketplaceHandler::OnPointerExit() { ui::kit::SetColour(m_Frame, m_BaseColor); }
 
 void SlotShopMarketplaceHandler::OnClick() {
   const Model::DateTimeOffset now = Model::DateTimeOffset::FromUnixMs(Model::DeviceUtcNowMs());
