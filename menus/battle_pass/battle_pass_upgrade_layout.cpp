@@ -8,6 +8,7 @@
 #include "menus/battle_pass/battle_pass_reward_summary_handler.h"
 #include "menus/battle_pass/battle_pass_upgrade_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -19,10 +20,9 @@ using C = BattlePassUpgradeControls;
 constexpr engine::Vec2 kWindow{1500.0f, 900.0f};
 constexpr engine::Vec2 kOffer{420.0f, 300.0f};
 constexpr engine::Color kBackground{0.10f, 0.10f, 0.18f, 0.98f};
-constexpr engine::Color kButtonColour{0.20f, 0.45f, 0.30f, 1.0f};
 
 engine::Button& Coloured(engine::Button& button) {
-  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
+  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
   return button;
 }
 

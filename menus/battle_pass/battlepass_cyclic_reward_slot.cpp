@@ -10,14 +10,13 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/battle_pass/battlepass_reward_claim.h"
 #include "menus/battle_pass/battlepass_track_math.h"
+#include "menus/battle_pass/battlepass_update_call.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
-#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
-#include "ui/kit/input_block.h"
 
 namespace menus {
 
@@ -99,16 +98,11 @@ void BattlepassCyclicRewardSlot::OnPointerClick() {
 void BattlepassCyclicRewardSlot::HandleClaim(int32_t level) { engine::StartTask(*this, ClaimTask(level)); }
 
 engine::Task BattlepassCyclicRewardSlot::ClaimTask(int32_t level) {
-  ui::kit::InputBlock block;
   Model::BattlepassClaimRequest request;
   request.tier = Raid::BattlePassTier::FREE;
   request.slot = level;
-  const auto reply = co_await net::Reply(net::BattlepassApi::ClaimReward(request));
-  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
-    OnClaimRewardSuccessfully(*update);
-  } else {
-    OnClaimRewardFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-  }
+  co_await AwaitBattlepassUpdate(GetEngine(), net::BattlepassApi::ClaimReward(request),
+                                 [this](const Model::BattlepassUpdateResponse& update) { OnClaimed(update); });
   if (PopupBattlepassHandler* screen = Screen(GetEngine())) {
     screen->UpdateSlotsStatus();
   } else {
@@ -117,16 +111,12 @@ engine::Task BattlepassCyclicRewardSlot::ClaimTask(int32_t level) {
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
 }
 
-void BattlepassCyclicRewardSlot::OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update) {
+void BattlepassCyclicRewardSlot::OnClaimed(const Model::BattlepassUpdateResponse& update) {
   if (update.item) ClaimReward(*update.item);
   GameUtils::PlaySound(SoundId::CLAIM_ITEM);
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
     player->SetCurrentBattlePassState(*update.battlepassState);
   }
-}
-
-void BattlepassCyclicRewardSlot::OnClaimRewardFailed(BackendResponseCode code) {
-  ShowBattlepassWarning(GetEngine(), code);
 }
 
 void BattlepassCyclicRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {

@@ -44,8 +44,7 @@ class BattlepassCyclicRewardSlot : public engine::Component {
 
  private:
   engine::Task ClaimTask(int32_t level);
-  void OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update);
-  void OnClaimRewardFailed(BackendResponseCode code);
+  void OnClaimed(const Model::BattlepassUpdateResponse& update);
   void ClaimReward(const Model::QXBattlePassReward& reward);
 };
 

@@ -21,6 +21,7 @@
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/progression/progression_widgets_layout.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -44,8 +45,6 @@ constexpr engine::Color kBackground{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr engine::Color kFreeColour{0.22f, 0.30f, 0.42f, 1.0f};
 constexpr engine::Color kPremiumColour{0.45f, 0.32f, 0.12f, 1.0f};
 constexpr engine::Color kVipColour{0.36f, 0.16f, 0.42f, 1.0f};
-constexpr engine::Color kButtonColour{0.20f, 0.45f, 0.30f, 1.0f};
-constexpr engine::Color kGreyedColour{0.35f, 0.35f, 0.35f, 1.0f};
 
 void NotATarget(engine::Object& object) {
   if (auto* graphic = object.Get<engine::Graphic>()) graphic->SetRaycastTarget(false);
@@ -59,10 +58,6 @@ engine::Object& Hidden(engine::Object& parent, const char* id, engine::Vec2 at, 
   return panel;
 }
 
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float fontSize) {
-  return kit::TextLine(parent, id, at, size, fontSize);
-}
-
 // A translated caption filling `parent`, at `fontSize`.
 engine::Label& Caption(engine::Object& parent, const char* textId, engine::Vec2 size, float fontSize,
                        engine::Vec2 at = {0.0f, 0.0f}) {
@@ -74,7 +69,7 @@ engine::Label& Caption(engine::Object& parent, const char* textId, engine::Vec2 
 engine::Button& ColouredButton(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at,
                                engine::Vec2 size, engine::Component& handler, const char* call) {
   engine::Button& button = kit::Button(parent, id, textId, at, size, handler, call);
-  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
+  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
   return button;
 }
 
@@ -93,8 +88,8 @@ BattlepassRewardVisuals& BuildVisual(engine::Object& object, engine::Vec2 size, 
   engine::Image& hero = kit::Image(object, C::kHero, {0.0f, size.y * 0.08f}, picture);
   hero.SetEnabled(false);
   v.m_HeroImage = &hero;
-  v.m_TierText = &Text(object, C::kTier, {0.0f, size.y * 0.42f}, {size.x, 30.0f}, 20.0f);
-  v.m_RewardNameText = &Text(object, C::kName, {0.0f, -size.y * 0.36f}, {size.x, 40.0f}, 20.0f);
+  v.m_TierText = &kit::TextLine(object, C::kTier, {0.0f, size.y * 0.42f}, {size.x, 30.0f}, 20.0f);
+  v.m_RewardNameText = &kit::TextLine(object, C::kName, {0.0f, -size.y * 0.36f}, {size.x, 40.0f}, 20.0f);
   engine::Object& claimed = Hidden(object, C::kClaimed, {0.0f, 0.0f}, {size.x * 0.5f, 40.0f}, {0.1f, 0.5f, 0.2f, 0.9f});
   Caption(claimed, "BATTLEPASS/TID_CLAIMED", {size.x * 0.5f, 40.0f}, 18.0f);
   v.m_ClaimedImage = &claimed;
@@ -164,7 +159,7 @@ BattlepassRewardSlot& BuildSlot(engine::Object& templates, const char* id, engin
   engine::Object& node = kit::Panel(root, C::kNode, {0.0f, bottom}, {size.x, 36.0f});
   slot.m_ContainerNode = node;
   if (levels) {
-    slot.m_TextLevel = &Text(node, C::kLevel, {0.0f, 0.0f}, {size.x, 36.0f}, 24.0f);
+    slot.m_TextLevel = &kit::TextLine(node, C::kLevel, {0.0f, 0.0f}, {size.x, 36.0f}, 24.0f);
     engine::Image& icon = kit::Image(node, C::kExperienceIcon, {0.0f, 0.0f}, {36.0f, 36.0f});
     icon.SetSprite(engine::Sprite::Make("sprite_bp_experience", 36.0f, 36.0f));
     slot.m_ImageExperienceCurrency = icon.GetObject();
@@ -174,14 +169,14 @@ BattlepassRewardSlot& BuildSlot(engine::Object& templates, const char* id, engin
       kit::Button(root, C::kPayToAdvance, "", {0.0f, bottom}, {size.x, 36.0f}, slot, "OnPayToAdvanceButtonClicked");
   pay.GetObject().SetActive(false);
   engine::Image* background = pay.GetObject().Get<engine::Image>();
-  if (background != nullptr) background->SetColor(kButtonColour);
+  if (background != nullptr) background->SetColor(kit::palette::kConfirmButton);
   auto& visuals = pay.GetObject().Add<ui::ButtonVisuals>();
   visuals.m_Button = &pay;
   visuals.m_ButtonBackground = background;
   visuals.m_ChangeBaseColor = true;
-  visuals.m_BaseColorBackground = kButtonColour;
-  visuals.m_DisabledColorBackground = kGreyedColour;
-  engine::Label& cost = Text(pay.GetObject(), C::kPayToAdvanceCost, {0.0f, 0.0f}, {size.x, 36.0f}, 20.0f);
+  visuals.m_BaseColorBackground = kit::palette::kConfirmButton;
+  visuals.m_DisabledColorBackground = kit::palette::kSpentButton;
+  engine::Label& cost = kit::TextLine(pay.GetObject(), C::kPayToAdvanceCost, {0.0f, 0.0f}, {size.x, 36.0f}, 20.0f);
   cost.SetRichText(true);
   cost.SetRaycastTarget(false);
   slot.m_PayToAdvanceButton = &pay;
@@ -232,9 +227,9 @@ GoToBattlepassSlotHandler& BuildGoTo(engine::Object& root, const char* id, engin
   auto& button = holder.Add<GoToBattlepassSlotHandler>();
   engine::Button& press =
       kit::Button(holder, C::kGoToPress, "", {0.0f, 0.0f}, {120.0f, 120.0f}, button, "OnPointerClick");
-  if (auto* background = press.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
+  if (auto* background = press.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
   engine::Object& level = kit::Panel(holder, C::kGoToLevel, {0.0f, 0.0f}, {120.0f, 120.0f});
-  button.m_LevelText = &Text(level, "Text", {0.0f, 0.0f}, {120.0f, 120.0f}, 40.0f);
+  button.m_LevelText = &kit::TextLine(level, "Text", {0.0f, 0.0f}, {120.0f, 120.0f}, 40.0f);
   button.m_LevelContainer = level;
   engine::Image& icon = kit::Image(holder, C::kGoToIcon, {0.0f, 0.0f}, {90.0f, 90.0f});
   icon.SetSprite(engine::Sprite::Make("sprite_bp_hero_skin", 90.0f, 90.0f));
@@ -285,8 +280,8 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   background.SetColor({1.0f, 1.0f, 1.0f, 0.15f});
   background.SetRaycastTarget(false);
   h.m_ImageBackground = &background;
-  h.m_TextBattlepassTitle = &Text(root, C::kTitle, {0.0f, 480.0f}, {1000.0f, 70.0f}, 48.0f);
-  h.m_TextBattlepassDescription = &Text(root, C::kSeason, {0.0f, 425.0f}, {1000.0f, 40.0f}, 28.0f);
+  h.m_TextBattlepassTitle = &kit::TextLine(root, C::kTitle, {0.0f, 480.0f}, {1000.0f, 70.0f}, 48.0f);
+  h.m_TextBattlepassDescription = &kit::TextLine(root, C::kSeason, {0.0f, 425.0f}, {1000.0f, 40.0f}, 28.0f);
   BuildSeasonCountdown(root, C::kEndsIn, {620.0f, 410.0f}, {400.0f, 40.0f}, 26.0f,
                        DisplaySeasonTime::TimerType::BATTLEPASS, true);
   ColouredButton(root, C::kBack, "MISC/TID_BUTTON_CLOSE", {800.0f, 480.0f}, {240.0f, 80.0f}, h, "Close");
@@ -300,7 +295,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   fill.SetFillOrigin(0);
   auto& bar = experience.Add<ui::ImageProgressBarHandler>();
   bar.m_MainProgressImage = &fill;
-  bar.m_Text = &Text(experience, C::kExperienceText, {0.0f, 0.0f}, {500.0f, 50.0f}, 28.0f);
+  bar.m_Text = &kit::TextLine(experience, C::kExperienceText, {0.0f, 0.0f}, {500.0f, 50.0f}, 28.0f);
   h.m_PlayerProgressBar = &bar;
 
   h.m_BuyBattlePassButton = &ColouredButton(root, C::kUpgrade, "MAIN_MENU/TID_BUTTON_UPGRADE", {-160.0f, -470.0f},
@@ -342,7 +337,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   auto& track = trackFill.Add<ui::ImageProgressBarHandler>();
   track.m_MainProgressImage = &trackImage;
   // The fill shows no numbers.
-  track.m_Text = &Text(trackFill, "Text", {0.0f, 0.0f}, {100.0f, 16.0f}, 12.0f);
+  track.m_Text = &kit::TextLine(trackFill, "Text", {0.0f, 0.0f}, {100.0f, 16.0f}, 12.0f);
   h.m_TrackImage = &track;
   h.m_PayingTrack = Row(content, C::kPayingTrack, true, kPayingHeight);
   h.m_FreeTrack = Row(content, C::kFreeTrack, false, kFreeHeight);

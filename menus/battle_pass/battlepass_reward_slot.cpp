@@ -16,14 +16,13 @@
 #include "menus/battle_pass/battlepass_reward_claim.h"
 #include "menus/battle_pass/battlepass_reward_visuals.h"
 #include "menus/battle_pass/battlepass_track_math.h"
+#include "menus/battle_pass/battlepass_update_call.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
-#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
-#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -199,20 +198,15 @@ void BattlepassRewardSlot::OnPointerClick() {
 }
 
 engine::Task BattlepassRewardSlot::HandleClaim() {
-  ui::kit::InputBlock block;
   Model::BattlepassClaimRequest request;
   request.tier = m_CurrentBattlepassSlot.m_BattlePassTier;
   request.slot = m_SlotIndex;
-  const auto reply = co_await net::Reply(net::BattlepassApi::ClaimReward(request));
-  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
-    OnClaimRewardSuccessfully(*update);
-  } else {
-    OnClaimRewardFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-  }
+  co_await AwaitBattlepassUpdate(GetEngine(), net::BattlepassApi::ClaimReward(request),
+                                 [this](const Model::BattlepassUpdateResponse& update) { OnClaimed(update); });
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
 }
 
-void BattlepassRewardSlot::OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update) {
+void BattlepassRewardSlot::OnClaimed(const Model::BattlepassUpdateResponse& update) {
   if (BattlepassRewardVisuals* visual = m_CurrentBattlepassSlot.m_BattlePassRewardVisual.Get()) {
     visual->PlayClaimVFX();
   }
@@ -225,8 +219,6 @@ void BattlepassRewardSlot::OnClaimRewardSuccessfully(const Model::BattlepassUpda
                            ? SoundId::CLAIM_ITEM
                            : SoundId::CLAIM_PREMIUM_ITEM);
 }
-
-void BattlepassRewardSlot::OnClaimRewardFailed(BackendResponseCode code) { ShowBattlepassWarning(GetEngine(), code); }
 
 void BattlepassRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {
   ApplyClaimedReward(GetEngine(), reward, GetObject().GetTransform().Position(),
@@ -265,17 +257,12 @@ void BattlepassRewardSlot::HandlePayToAdvanceExperience() {
 
 engine::Task BattlepassRewardSlot::HandlePayToAdvanceExperienceCoroutine() {
   ui::kit::SetInteractable(m_PayToAdvanceButton, false);
-  ui::kit::InputBlock block;
-  const auto reply = co_await net::Reply(net::BattlepassApi::PurchaseExperience());
-  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
-    OnAdvanceExperienceSuccesfully(*update);
-  } else {
-    OnAdvanceExperienceFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-  }
+  co_await AwaitBattlepassUpdate(GetEngine(), net::BattlepassApi::PurchaseExperience(),
+                                 [this](const Model::BattlepassUpdateResponse& update) { OnLevelBought(update); });
   ui::kit::SetInteractable(m_PayToAdvanceButton, true);
 }
 
-void BattlepassRewardSlot::OnAdvanceExperienceSuccesfully(const Model::BattlepassUpdateResponse& update) {
+void BattlepassRewardSlot::OnLevelBought(const Model::BattlepassUpdateResponse& update) {
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
     player->SetCurrentBattlePassState(*update.battlepassState);
     player->AddCurrency(-static_cast<float>(Price()), Raid::CurrencyType::HARD);
@@ -286,10 +273,6 @@ void BattlepassRewardSlot::OnAdvanceExperienceSuccesfully(const Model::Battlepas
     screen->SetPlayerExperience();
   }
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
-}
-
-void BattlepassRewardSlot::OnAdvanceExperienceFailed(BackendResponseCode code) {
-  ShowBattlepassWarning(GetEngine(), code);
 }
 
 void BattlepassRewardSlot::PlayClaimVFX() {

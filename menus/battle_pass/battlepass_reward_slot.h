@@ -72,10 +72,8 @@ class BattlepassRewardSlot : public engine::Component {
   void SetSlotLevel(int32_t index);
   engine::Task HandleClaim();
   engine::Task HandlePayToAdvanceExperienceCoroutine();
-  void OnClaimRewardSuccessfully(const Model::BattlepassUpdateResponse& update);
-  void OnClaimRewardFailed(BackendResponseCode code);
-  void OnAdvanceExperienceSuccesfully(const Model::BattlepassUpdateResponse& update);
-  void OnAdvanceExperienceFailed(BackendResponseCode code);
+  void OnClaimed(const Model::BattlepassUpdateResponse& update);
+  void OnLevelBought(const Model::BattlepassUpdateResponse& update);
   void ClaimReward(const Model::QXBattlePassReward& reward);
   int32_t Price() const;
 };

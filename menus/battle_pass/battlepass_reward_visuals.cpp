@@ -21,6 +21,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace menus {
@@ -57,10 +58,6 @@ std::string AmountPrefix(int32_t amount) {
 PopupBattlepassHandler* Screen(engine::Engine& engine) {
   MenusManager* shell = MenusManager::Instance(engine);
   return shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr;
-}
-
-void SetPicture(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
-  if (engine::Image* i = image.Get()) i->SetSprite(std::move(sprite));
 }
 
 }  // namespace
@@ -130,7 +127,7 @@ void BattlepassRewardVisuals::SetInfo() {
       return;
     }
     case Raid::ItemType::HERO_FRAGMENTS:
-      if (screen != nullptr) SetPicture(m_RewardImage, screen->m_HeroOrbsImage);
+      if (screen != nullptr) ui::kit::SetSprite(m_RewardImage, screen->m_HeroOrbsImage);
       ui::kit::SetText(m_RewardNameText, GameUtils::FormatNumber("N0", static_cast<std::int64_t>(reward.m_Amount)));
       return;
     case Raid::ItemType::SKILL_COPY:
@@ -150,7 +147,7 @@ void BattlepassRewardVisuals::SetInfo() {
       return;
     }
     default:
-      SetPicture(m_RewardImage, nullptr);
+      ui::kit::SetSprite(m_RewardImage, nullptr);
       ui::kit::SetText(m_RewardNameText, "");
       return;
   }

@@ -29,6 +29,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
@@ -93,8 +94,6 @@ void PopupBattlepassHandler::OnStart() {
 }
 
 void PopupBattlepassHandler::OnDestroyed() {
-  if (firstOpeningBlocked_) GameUtils::BlockInput(false);
-  firstOpeningBlocked_ = false;
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (shell != nullptr && shell->m_BattlepassManager.Get() == this) shell->m_BattlepassManager = nullptr;
 }
@@ -404,16 +403,14 @@ engine::Task PopupBattlepassHandler::PlayFirstOpeningSequence() {
     const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
     return popups == nullptr || !popups->IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS);
   });
-  GameUtils::BlockInput(true);
-  firstOpeningBlocked_ = true;
+  // Held across the pause; let go also when the screen goes mid-way.
+  ui::kit::InputBlock block;
   SetScrollPosition(1.0f);
   const std::vector<BattlepassRewardSlot*> free = SlotsOf(m_FreeTrack);
   if (!free.empty() && free.back() != nullptr) free.back()->PlayClaimVFX();
   GetEngine().GetJournal().Info("menus.battlepass", "first opening: track end shown");
   co_await engine::Seconds(kFirstOpeningPause);
   GoToSlot(0);
-  firstOpeningBlocked_ = false;
-  GameUtils::BlockInput(false);
 }
 
 // ---- background -------------------------------------------------------------

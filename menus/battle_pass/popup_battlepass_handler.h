@@ -138,7 +138,6 @@ class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSet
   void SetScrollPosition(float position);
   // Lays the tracks and the content out to their columns.
   void SizeContent();
-  bool firstOpeningBlocked_ = false;
 };
 
 }  // namespace menus

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "ui/kit/image_controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace menus {
@@ -31,7 +32,7 @@ void WinStreakHandler::SetupWinStreak(std::int32_t streak, bool forceShow) {
   if (engine::Image* icon = m_IconWinningStreak.Get())
     icon->SetMaterial(active ? nullptr : GameUtils::GetDesaturateMaterial());
   if (engine::Label* amount = m_TextWinStreakAmount.Get()) amount->SetText(std::to_string(streak));
-  if (engine::Label* label = m_TextWinStreak.Get()) label->SetColor(active ? kActiveColour : kIdleColour);
+  ui::kit::SetColour(m_TextWinStreak, active ? kActiveColour : kIdleColour);
   if (forceShow) {
     GetObject().SetActive(true);
   } else if (!active) {

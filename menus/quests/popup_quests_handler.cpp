@@ -16,6 +16,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/battle_pass/battlepass_update_call.h"
 #include "menus/home/home_handler.h"
 #include "menus/quests/quest_entry_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -24,12 +25,10 @@
 #include "model/player/player_data.h"
 #include "model/rewards/reward_models.h"
 #include "net/endpoints/battlepass_api.h"
-#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
-#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -362,14 +361,10 @@ void PopupQuestsHandler::PurchaseQuest() { engine::StartTask(*this, PurchaseQues
 
 engine::Task PopupQuestsHandler::PurchaseQuestTask() {
   m_PurchaseInProcess = true;
-  ui::kit::InputBlock block;
-  const auto reply = co_await net::Reply(net::BattlepassApi::PurchaseQuests());
-  if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
-    OnPurchaseQuestSucceeded(*update);
-  } else {
-    OnPurchaseQuestFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
-  }
-  block.Release();
+  co_await AwaitBattlepassUpdate(
+      GetEngine(), net::BattlepassApi::PurchaseQuests(),
+      [this](const Model::BattlepassUpdateResponse& update) { OnPurchaseQuestSucceeded(update); });
+  m_PurchaseInProcess = false;
   SetupBattlePassQuests();
 }
 
@@ -378,18 +373,6 @@ void PopupQuestsHandler::OnPurchaseQuestSucceeded(const Model::BattlepassUpdateR
   if (player != nullptr) player->AddCurrency(-static_cast<float>(QuestPrice()), Raid::CurrencyType::HARD);
   SetPurchaseButtonLook();
   if (player != nullptr) player->SetCurrentBattlePassState(*response.battlepassState);
-  m_PurchaseInProcess = false;
-}
-
-void PopupQuestsHandler::OnPurchaseQuestFailed(BackendResponseCode code) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    ui::PopupConfirmationOptions options;
-    options.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING");
-    options.text = GameUtils::GetTranslationOrTerm("INFO/TID_SOMETHING_OCURRED") + " " + GameUtils::GetErrorText(code);
-    options.confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CLOSE");
-    popups->ShowPopupConfirmation(std::move(options));
-  }
-  m_PurchaseInProcess = false;
 }
 
 void PopupQuestsHandler::OnQuestClaimed(int /*experience*/) {

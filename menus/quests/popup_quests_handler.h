@@ -99,7 +99,6 @@ class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup {
   void PurchaseQuest();
   engine::Task PurchaseQuestTask();
   void OnPurchaseQuestSucceeded(const Model::BattlepassUpdateResponse& response);
-  void OnPurchaseQuestFailed(BackendResponseCode code);
   void SetPurchaseButtonLook();
   int32_t QuestPrice() const;
   engine::TaskHandle timer_;

@@ -35,6 +35,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
@@ -129,7 +130,7 @@ void QuestEntryHandler::Setup(const QuestDef& quest, int progress, Raid::QuestCa
   ui::kit::SetShown(m_ContainerQuest, true);
   ui::kit::SetShown(m_ContainerEmpty, false);
   const bool can = CanReroll();
-  if (engine::Image* icon = m_ImageReroll.Get()) icon->SetColor(can ? m_RerollColorEnabled : m_RerollColorDisabled);
+  ui::kit::SetColour(m_ImageReroll, can ? m_RerollColorEnabled : m_RerollColorDisabled);
   ui::kit::SetInteractable(m_ButtonReroll, can);
   if (ui::InfoTooltipProvider* tooltip = m_RerollTooltip.Get()) {
     tooltip->m_TidTag = can ? "QUESTS/TID_REROLL_TOOLTIP" : "QUESTS/TID_REROLL_USED";
@@ -334,26 +335,29 @@ engine::Task QuestEntryHandler::ClaimQuest(std::string questId) {
 }
 
 template <class R, class Payload>
-void QuestEntryHandler::Answer(const net::BackendReply<R>& reply, void (QuestEntryHandler::*apply)(const Payload&)) {
-  if (const Payload* payload = reply.Success()) {
-    (this->*apply)(*payload);
-  } else {
+void QuestEntryHandler::Answer(const net::BackendReply<R>& reply,
+                               void (QuestEntryHandler::*apply)(Model::PlayerData& player, const Payload&)) {
+  const Payload* payload = reply.Success();
+  if (payload == nullptr) {
     OnRequestFailed(reply.code);
+    return;
   }
-}
-
-void QuestEntryHandler::OnTaskQuestsResponse(const Model::TaskQuestsResponse& response) {
+  // Without a player to apply it to, the answer counts as a fault.
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) {
     OnRequestFailed(BackendResponseCode::INTERNAL_ERROR);
     return;
   }
+  (this->*apply)(*player, *payload);
+}
+
+void QuestEntryHandler::OnTaskQuestsResponse(Model::PlayerData& player, const Model::TaskQuestsResponse& response) {
   int32_t gain = 0;
-  const Model::QXBattlePassState* state = player->GetCurrentBattlePassState();
+  const Model::QXBattlePassState* state = player.GetCurrentBattlePassState();
   if (state != nullptr && response.battlepassUpdate && response.battlepassUpdate->battlepassState) {
     gain = response.battlepassUpdate->battlepassState->ExperienceOf(0) - FirstRailExperience(state);
   }
-  player->ApplyTaskQuestsResponse(response);
+  player.ApplyTaskQuestsResponse(response);
   m_RequestResult = BackendResponseCode::SUCCESS;
   if (response.rewards) {
     for (const auto& reward : *response.rewards) PendHomeAnimation(GetEngine(), reward.m_ItemType, reward.m_ItemAmount);
@@ -361,26 +365,22 @@ void QuestEntryHandler::OnTaskQuestsResponse(const Model::TaskQuestsResponse& re
   PendBattlePassExperience(GetEngine(), gain);
 }
 
-void QuestEntryHandler::OnBattlepassUpdateResponse(const Model::BattlepassUpdateResponse& response) {
-  Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr || !response.battlepassState) {
+void QuestEntryHandler::OnBattlepassUpdateResponse(Model::PlayerData& player,
+                                                   const Model::BattlepassUpdateResponse& response) {
+  if (!response.battlepassState) {
     OnRequestFailed(BackendResponseCode::INTERNAL_ERROR);
     return;
   }
   const int32_t gain =
-      response.battlepassState->ExperienceOf(0) - FirstRailExperience(player->GetCurrentBattlePassState());
-  player->SetCurrentBattlePassState(*response.battlepassState);
+      response.battlepassState->ExperienceOf(0) - FirstRailExperience(player.GetCurrentBattlePassState());
+  player.SetCurrentBattlePassState(*response.battlepassState);
   PendBattlePassExperience(GetEngine(), gain);
   m_RequestResult = BackendResponseCode::SUCCESS;
 }
 
-void QuestEntryHandler::OnAchievementQuestsResponse(const Model::AchievementQuestsResponse& response) {
-  Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr) {
-    OnRequestFailed(BackendResponseCode::INTERNAL_ERROR);
-    return;
-  }
-  player->ApplyAchievementQuestsResponse(response);
+void QuestEntryHandler::OnAchievementQuestsResponse(Model::PlayerData& player,
+                                                    const Model::AchievementQuestsResponse& response) {
+  player.ApplyAchievementQuestsResponse(response);
   m_RequestResult = BackendResponseCode::SUCCESS;
   if (!response.rewards || response.rewards->empty()) return;
   auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();

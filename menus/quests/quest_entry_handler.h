@@ -39,6 +39,7 @@ class InfoTooltipProvider;
 namespace Model {
 class AchievementQuestsResponse;
 class BattlepassUpdateResponse;
+class PlayerData;
 class TaskQuestsResponse;
 }  // namespace Model
 
@@ -129,13 +130,14 @@ class QuestEntryHandler : public engine::Component,
   engine::SpritePtr GetRewardSprite(Raid::ItemType type, const std::string& id) const;
   engine::Task ClaimQuest(std::string questId);
   engine::Task RerollQuest(std::string questId);
-  // A claim's or a reroll's answer: its payload to `apply`, else its code
-  // to the failure.
+  // A claim's or a reroll's answer: its payload to `apply` with the
+  // player, else its code to the failure.
   template <class R, class Payload>
-  void Answer(const net::BackendReply<R>& reply, void (QuestEntryHandler::*apply)(const Payload&));
-  void OnTaskQuestsResponse(const Model::TaskQuestsResponse& response);
-  void OnBattlepassUpdateResponse(const Model::BattlepassUpdateResponse& response);
-  void OnAchievementQuestsResponse(const Model::AchievementQuestsResponse& response);
+  void Answer(const net::BackendReply<R>& reply,
+              void (QuestEntryHandler::*apply)(Model::PlayerData& player, const Payload&));
+  void OnTaskQuestsResponse(Model::PlayerData& player, const Model::TaskQuestsResponse& response);
+  void OnBattlepassUpdateResponse(Model::PlayerData& player, const Model::BattlepassUpdateResponse& response);
+  void OnAchievementQuestsResponse(Model::PlayerData& player, const Model::AchievementQuestsResponse& response);
   void OnRequestFailed(BackendResponseCode code);
   void SetClaimInProcess(bool value);
 

@@ -17,6 +17,7 @@
 #include "menus/quests/popup_quests_handler.h"
 #include "menus/quests/quest_entry_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -33,11 +34,9 @@ constexpr engine::Vec2 kTaskRow{720.0f, 100.0f};
 constexpr engine::Vec2 kListRow{1400.0f, 100.0f};
 constexpr float kClipSeconds = 0.4f;
 constexpr engine::Color kBackground{0.08f, 0.09f, 0.16f, 0.98f};
-constexpr engine::Color kButtonColour{0.20f, 0.45f, 0.30f, 1.0f};
-constexpr engine::Color kGreyedColour{0.35f, 0.35f, 0.35f, 1.0f};
 
 engine::Button& Coloured(engine::Button& button) {
-  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
+  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
   return button;
 }
 
@@ -256,13 +255,13 @@ void BuildQuestsPopupLayout(engine::Object& root) {
   engine::Button& buy = kit::Button(root, C::kBuyQuest, "BATTLEPASS/TID_BUY_QUEST", {560.0f, -420.0f}, {360.0f, 80.0f},
                                     h, "OnBuyQuestClicked");
   engine::Image* background = buy.GetObject().Get<engine::Image>();
-  if (background != nullptr) background->SetColor(kButtonColour);
+  if (background != nullptr) background->SetColor(kit::palette::kConfirmButton);
   auto& visuals = buy.GetObject().Add<ui::ButtonVisuals>();
   visuals.m_Button = &buy;
   visuals.m_ButtonBackground = background;
   visuals.m_ChangeBaseColor = true;
-  visuals.m_BaseColorBackground = kButtonColour;
-  visuals.m_DisabledColorBackground = kGreyedColour;
+  visuals.m_BaseColorBackground = kit::palette::kConfirmButton;
+  visuals.m_DisabledColorBackground = kit::palette::kSpentButton;
   buy.GetObject().SetActive(false);
   h.m_PurchaseQuestButton = buy.GetObject();
 

@@ -21,6 +21,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -351,10 +352,7 @@ void PopupPurchaseHandler::ShowPurchaseResult(const std::string& text, bool succ
   options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};
   options.text = shown;
   options.confirmText = GameUtils::TextId{"POPUPS/TID_BUTTON_ACCEPT"};
-  const engine::Ref<PopupPurchaseHandler> self(this);
-  options.onConfirm = [self] {
-    if (PopupPurchaseHandler* popup = self.Get()) popup->OnPurchaseFailedOK();
-  };
+  options.onConfirm = engine::WhileAlive(*this, &PopupPurchaseHandler::OnPurchaseFailedOK);
   popups->ShowPopupConfirmation(std::move(options));
 }
 

@@ -19,6 +19,8 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_node.h"
@@ -161,10 +163,6 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   m_PurchaseCurrency = buttonIndex == 1 ? Raid::CurrencyType::TOLK : copy.GetPriceCurrency(price, TolkRate());
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  const engine::Ref<PopupPurchaseShopItemHandler> self(this);
-  auto cancel = [self] {
-    if (PopupPurchaseShopItemHandler* popup = self.Get()) popup->CloseConfirmationPopup();
-  };
   const auto shortOf = [&](Raid::CurrencyType currency, int balance) {
     return m_PurchaseCurrency == currency && copy.GetCost(currency) > static_cast<float>(balance);
   };
@@ -179,7 +177,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
     options.onConfirm =
         hard ? std::function<void()>(GameUtils::OpenECStore) : std::function<void()>(GameUtils::OpenRuneStore);
     options.cancelText = GameUtils::TextId{"MISC/TID_BUTTON_CANCEL"};
-    options.onCancel = cancel;
+    options.onCancel = engine::WhileAlive(*this, &PopupPurchaseShopItemHandler::CloseConfirmationPopup);
     if (popups != nullptr)
       m_ConfirmationPopup = engine::Ref<engine::Object>(popups->ShowPopupConfirmation(std::move(options)));
     return;
@@ -191,20 +189,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
       return;
     }
     kit::SetShown(m_ClaimVFX, true);
-    purchases->Purchase(
-        copy, m_PurchaseCurrency,
-        [self] {
-          PopupPurchaseShopItemHandler* popup = self.Get();
-          if (popup == nullptr) return;
-          if (ShopManager* shop = ShopManager::Current()) {
-            if (auto* persistent = popup->GetEngine().FindFirst<ui::PersistentUIManager>())
-              persistent->SetLastStoreTab(static_cast<int>(shop->GetCurrentTab()));
-          }
-          popup->OnBuySuccessful();
-        },
-        [self](BackendResponseCode code) {
-          if (PopupPurchaseShopItemHandler* popup = self.Get()) popup->OnBuyFailed(code);
-        });
+    engine::StartTask(*this, Buy(purchases->Purchase(copy, m_PurchaseCurrency)));
     return;
   }
   m_TransactionInProgress = false;
@@ -218,14 +203,24 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   options.title = GameUtils::TextId{"POPUPS/TID_FIRST_THINGS_FIRST"};
   options.text = GameUtils::TextId{"POPUPS/TID_NEED_TOLK_ID_PURCHASE"};
   options.confirmText = GameUtils::TextId{"MISC/TID_BUTTON_LETSGO"};
-  options.onConfirm = [self] {
-    PopupPurchaseShopItemHandler* popup = self.Get();
-    if (popup == nullptr) return;
-    kit::SetInteractable(popup->m_PrimaryPayButton, true);
-    if (ui::PopupsManager* shown = ui::PopupsManager::Find(popup->GetEngine()))
-      shown->ShowPopup(ui::PopupKind::ACCOUNT);
-  };
+  options.onConfirm = engine::WhileAlive(*this, [](PopupPurchaseShopItemHandler& popup) {
+    kit::SetInteractable(popup.m_PrimaryPayButton, true);
+    if (ui::PopupsManager* shown = ui::PopupsManager::Find(popup.GetEngine())) shown->ShowPopup(ui::PopupKind::ACCOUNT);
+  });
   popups->ShowPopupConfirmation(std::move(options));
+}
+
+engine::Task PopupPurchaseShopItemHandler::Buy(engine::AsyncResult<BackendResponseCode> purchase) {
+  const BackendResponseCode code = co_await Bought(std::move(purchase));
+  if (code != BackendResponseCode::SUCCESS) {
+    OnBuyFailed(code);
+    co_return;
+  }
+  if (ShopManager* shop = ShopManager::Current()) {
+    if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+      persistent->SetLastStoreTab(static_cast<int>(shop->GetCurrentTab()));
+  }
+  OnBuySuccessful();
 }
 
 void PopupPurchaseShopItemHandler::OpenTolkShopProduct(const Model::ShopItemInstanceData& item) {

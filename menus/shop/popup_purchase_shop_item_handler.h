@@ -12,6 +12,8 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/assets/asset_handle.h"
+#include "engine/core/async_result.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/shop/popup_purchase_handler.h"
 
@@ -81,6 +83,9 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
 
  private:
   void OnBuy(int buttonIndex);
+  // Waits for the purchase manager's purchase, then the success or the
+  // failure of it.
+  engine::Task Buy(engine::AsyncResult<BackendResponseCode> purchase);
   void OpenTolkShopProduct(const Model::ShopItemInstanceData& item);
   void SetupPayButtonLooks(bool tolk, bool tolkOnly);
   // The item's 3D model under the menus' 3D details container, and the

@@ -18,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/core/while_alive.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "menus/collection/container_character_rotator.h"
@@ -86,12 +87,11 @@ void PopupPurchaseShopItemHandler::ShowRarityVFX(const Model::ShopItemInstanceDa
   if (effect.empty() || !assets.IsValidKey(effect)) return;
   rarityVfxLoad_ = assets.Load<engine::Object>(effect);
   const std::uint64_t ask = rarityVfxAsk_;
-  const engine::Ref<PopupPurchaseShopItemHandler> self(this);
-  rarityVfxLoad_.OnCompleted([self, ask](const engine::Handle<engine::Object>& loaded) {
-    PopupPurchaseShopItemHandler* popup = self.Get();
-    const engine::Object* made = loaded.Result();
-    if (popup != nullptr && popup->rarityVfxAsk_ == ask && made != nullptr) popup->IntantiateItemRarityVFX(*made);
-  });
+  rarityVfxLoad_.OnCompleted(engine::WhileAlive(
+      *this, [ask](PopupPurchaseShopItemHandler& popup, const engine::Handle<engine::Object>& loaded) {
+        const engine::Object* made = loaded.Result();
+        if (popup.rarityVfxAsk_ == ask && made != nullptr) popup.IntantiateItemRarityVFX(*made);
+      }));
 }
 
 void PopupPurchaseShopItemHandler::IntantiateItemRarityVFX(const engine::Object& effect) {
@@ -116,6 +116,8 @@ void PopupPurchaseShopItemHandler::ShowHeroModel(const std::optional<std::string
   shell->m_3DHeroDisplayed = variant->m_ParentHero.Get();
   shell->Set3DHeroDetailsVisibility(true);
   const std::string heroId = variant->m_ParentHero.m_Id;
+  // A weak self, not WhileAlive: a model that arrives after the popup went
+  // is destroyed instead of left in the scene.
   const engine::Ref<PopupPurchaseShopItemHandler> self(this);
   addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, shell->m_3DHeroDetailsContainer.Get(),
                                           [self, heroId](engine::Object& model) {
@@ -159,11 +161,11 @@ void PopupPurchaseShopItemHandler::ShowCurrencyModel(int amount, bool soft) {
   const std::string address =
       TemplateOr(GetEngine(), pile, soft ? TreasureRoomTemplates::kSoftPile : TreasureRoomTemplates::kHardPile);
   shell->Set3DHeroDetailsVisibility(true);
-  const engine::Ref<PopupPurchaseShopItemHandler> self(this);
-  addressables->InstantiateAssetWithDelay(address, shell->m_3DHeroDetailsContainer.Get(), [self](engine::Object&) {
-    PopupPurchaseShopItemHandler* popup = self.Get();
-    if (popup != nullptr && !popup->GetObject().ActiveSelf()) popup->ReleaseItemModels();
-  });
+  addressables->InstantiateAssetWithDelay(
+      address, shell->m_3DHeroDetailsContainer.Get(),
+      engine::WhileAlive(*this, [](PopupPurchaseShopItemHandler& popup, engine::Object&) {
+        if (!popup.GetObject().ActiveSelf()) popup.ReleaseItemModels();
+      }));
 }
 
 void PopupPurchaseShopItemHandler::ShowChestModel(const std::optional<std::string>& chestId) {
@@ -178,6 +180,8 @@ void PopupPurchaseShopItemHandler::ShowChestModel(const std::optional<std::strin
   const std::string address =
       TemplateOr(GetEngine(), TreasureRoomTemplates::kChestPrefix + chest->m_PrefabReference, chest->m_PrefabReference);
   shell->Set3DHeroDetailsVisibility(true);
+  // A weak self, not WhileAlive: a model that arrives after the popup went
+  // is destroyed instead of left in the scene.
   const engine::Ref<PopupPurchaseShopItemHandler> self(this);
   addressables->InstantiateAssetWithDelay(address, shell->m_3DHeroDetailsContainer.Get(),
                                           [self](engine::Object& model) {

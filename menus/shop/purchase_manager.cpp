@@ -21,6 +21,7 @@
 #include "model/player/player_data.h"
 #include "model/shop/shop_models.h"
 #include "net/endpoints/shop_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -185,38 +186,47 @@ void PurchaseManager::BuyShopItem(const std::string& shopItemId, std::function<v
   float price = 0.0f;
   const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkToUsd());
   if (onStart) onStart();
-  Purchase(item, currency, std::move(onComplete), [onFailure = std::move(onFailure)](BackendResponseCode code) {
-    if (onFailure) onFailure(GameUtils::GetErrorText(code));
-  });
+  Purchase(item, currency)
+      .Then([onComplete = std::move(onComplete),
+             onFailure = std::move(onFailure)](const engine::AsyncResult<BackendResponseCode>& done) {
+        const BackendResponseCode code = PurchaseCode(done);
+        if (code == BackendResponseCode::SUCCESS) {
+          if (onComplete) onComplete();
+        } else if (onFailure) {
+          onFailure(GameUtils::GetErrorText(code));
+        }
+      });
 }
 
-void PurchaseManager::Purchase(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
-                               std::function<void()> done, net::Failure failed) {
-  const engine::Ref<PurchaseManager> self(this);
-  auto answered = [self, item, currency, done, failed](const net::ShopApi::ItemReply* reply) {
-    if (reply == nullptr || !reply->IsSuccess()) {
-      const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
-      GameUtils::GameLog::LogError("Shop purchase failed: " + std::to_string(static_cast<int>(code)), true);
-      if (failed) failed(code);
-      return;
-    }
-    const float price = item.GetCost(currency);
-    if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->TrySpendCurrency(price, currency);
-    if (PurchaseManager* manager = self.Get()) {
-      JournalBought(manager->GetEngine(), item.m_Id.value_or(""), currency, price);
-      manager->ClaimShopItem(item, nullptr);
-    }
-    if (done) done();
-  };
-  auto refused = [failed](BackendResponseCode code) {
-    GameUtils::GameLog::LogError("Shop purchase failed: " + std::to_string(static_cast<int>(code)), true);
-    if (failed) failed(code);
-  };
-  if (item.IsDailyDeal()) {
-    net::ShopApi::PurchaseDailyItem(item, currency, answered, refused);
-  } else {
-    net::ShopApi::PurchaseItem(item, currency, answered, refused);
+engine::AsyncResult<BackendResponseCode> PurchaseManager::Purchase(const Model::ShopItemInstanceData& item,
+                                                                   Raid::CurrencyType currency) {
+  engine::AsyncResult<BackendResponseCode> result;
+  auto call =
+      item.IsDailyDeal() ? net::ShopApi::PurchaseDailyItem(item, currency) : net::ShopApi::PurchaseItem(item, currency);
+  // A refused start (this manager inactive) ends the purchase at once.
+  if (!engine::StartTask(*this, Settle(std::move(call), item, currency, result)).IsSet()) result.Cancel();
+  return result;
+}
+
+engine::Task PurchaseManager::Settle(net::BackendCall<net::ShopApi::ItemReply> call, Model::ShopItemInstanceData item,
+                                     Raid::CurrencyType currency, engine::AsyncResult<BackendResponseCode> result) {
+  // A manager gone mid-wait drops this task: the purchase then ends as
+  // cancelled, so no screen waits for it for ever.
+  struct CancelWhenDropped {
+    engine::AsyncResult<BackendResponseCode> purchase;
+    ~CancelWhenDropped() { purchase.Cancel(); }
+  } const dropped{result};
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  if (!reply.Ok()) {
+    GameUtils::GameLog::LogError("Shop purchase failed: " + std::to_string(static_cast<int>(reply.code)), true);
+    result.Succeed(reply.code);
+    co_return;
   }
+  const float price = item.GetCost(currency);
+  if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->TrySpendCurrency(price, currency);
+  JournalBought(GetEngine(), item.m_Id.value_or(""), currency, price);
+  ClaimShopItem(item, nullptr);
+  result.Succeed(BackendResponseCode::SUCCESS);
 }
 
 void PurchaseManager::HandleLogOut() {

@@ -10,10 +10,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/manager.h"
+#include "core/errors/backend_response_code.h"
 #include "core/slots/store_currency.h"
+#include "engine/core/async_result.h"
+#include "engine/core/fold_awaiter.h"
+#include "engine/core/task.h"
+#include "model/replies/vorn_response.h"
 #include "model/shop/shop_item_instance_data.h"
 #include "net/rest/rest_outcome.h"
 #include "shell/root/purchase_control.h"
@@ -54,13 +60,20 @@ class PurchaseManager : public Manager, public shell::PurchaseControl, public St
   // the claim already gave the player those chests.
   static Raid::Loot CreateLootFromShopItem(const std::vector<ShopItem>& items, const std::string& chestId);
 
+  // The callback form of Purchase, by shop item id: the layers below the
+  // shop buy through the root's purchase control and hold no task of a
+  // screen to wait in (the battle pass's offer shows its failure popup
+  // even when the screen that asked has gone).
   void BuyShopItem(const std::string& shopItemId, std::function<void()> onStart,
                    std::function<void(const std::string&)> onFailure, std::function<void()> onComplete) override;
   // Sends the purchase of `item` in `currency` (a daily deal to its own
-  // route); on the backend's success spends the price and claims the
-  // contents, then `done`; otherwise `failed` with the code.
-  void Purchase(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency, std::function<void()> done,
-                net::Failure failed);
+  // route) and settles it in a task of this manager: on the backend's
+  // success the price is spent and the contents claimed, also when the
+  // screen that asked has gone by then. The result holds SUCCESS then, else
+  // the code of the failure; it is cancelled when this manager goes first.
+  // A screen's task waits for it with `co_await Bought(purchase)`.
+  engine::AsyncResult<BackendResponseCode> Purchase(const Model::ShopItemInstanceData& item,
+                                                    Raid::CurrencyType currency);
 
   void HandleLogOut() override;
   void SetUserCountryCode(const std::string& countryCode) override { m_UserCountryCode = countryCode; }
@@ -69,6 +82,22 @@ class PurchaseManager : public Manager, public shell::PurchaseControl, public St
 
   // The root's purchase manager when it is this class.
   static PurchaseManager* Current();
+
+ private:
+  engine::Task Settle(net::BackendCall<Model::VornResponse<Model::ShopItemInstanceData>> call,
+                      Model::ShopItemInstanceData item, Raid::CurrencyType currency,
+                      engine::AsyncResult<BackendResponseCode> result);
 };
+
+// The code a purchase ended with: INTERNAL_ERROR for one cancelled.
+inline BackendResponseCode PurchaseCode(const engine::AsyncResult<BackendResponseCode>& purchase) {
+  const BackendResponseCode* code = purchase.Value();
+  return code != nullptr ? *code : BackendResponseCode::INTERNAL_ERROR;
+}
+
+// The awaitable of a purchase for a screen's task: its PurchaseCode.
+inline auto Bought(engine::AsyncResult<BackendResponseCode> purchase) {
+  return engine::Await(std::move(purchase), PurchaseCode);
+}
 
 }  // namespace menus

@@ -197,6 +197,24 @@ TEST_F(Purchases, BuyingByIdSendsThePriceCurrencySpendsOnceAndClaimsOnce) {
   EXPECT_EQ(bought[1].currency, static_cast<int>(Raid::CurrencyType::SOFT));
 }
 
+TEST_F(Purchases, APurchaseSettlesInTheManagerAlsoWhenNoScreenWaitsForIt) {
+  Model::PlayerData& player = Player();
+  const int soft = player.m_SoftCurrency;
+  const int hard = player.m_HardCurrency;
+  const Model::ShopItemInstanceData runes = ServerData().m_ShopItemsResponse->m_ShopItems->at(2);
+  // The screen that asked is gone at once: nothing waits for the result.
+  Manager().Purchase(runes, Raid::CurrencyType::HARD);
+  EXPECT_TRUE(Until([&] { return shop_.Purchases().size() == 1u && player.m_SoftCurrency == soft + 500; }));
+  EXPECT_EQ(player.m_HardCurrency, hard - 40) << "the price is spent once";
+
+  shop_.ScriptNext(local_backend::ShopRoutes::kItemRoute,
+                   local_backend::ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));
+  const engine::AsyncResult<BackendResponseCode> refused = Manager().Purchase(runes, Raid::CurrencyType::HARD);
+  EXPECT_TRUE(Until([&] { return refused.IsDone(); }));
+  EXPECT_EQ(PurchaseCode(refused), BackendResponseCode::NOT_ENOUGH_CURRENCY);
+  EXPECT_EQ(player.m_HardCurrency, hard - 40);
+}
+
 TEST_F(Purchases, AFailedOrUnknownPurchaseReportsItsTextAndChangesNothing) {
   Model::PlayerData& player = Player();
   const int soft = player.m_SoftCurrency;

@@ -5,6 +5,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "menus/badges/shop_to_do.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -20,6 +21,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/services/web3_manager.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 
 namespace menus {
 
@@ -33,10 +35,7 @@ bool IsFree(const Model::ShopItemInstanceData& item, double tolkToUsd) {
 
 void ShopManager::OnStart() {
   if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
-    const engine::Ref<ShopManager> self(this);
-    serverData->m_EventNewServerData.Add(this, [self] {
-      if (ShopManager* shop = self.Get()) shop->ResetShop();
-    });
+    serverData->m_EventNewServerData.Add(this, engine::WhileAlive(*this, &ShopManager::ResetShop));
     serverData_ = engine::Ref<engine::Component>(serverData);
   }
   // Token prices only show in web3 builds.
@@ -88,7 +87,7 @@ void ShopManager::Setup() {
 }
 
 engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
-  GameUtils::BlockInput(true);
+  ui::kit::InputBlock block;
   UIShopManager* view = m_UIShopManager.Get();
   if (view != nullptr) {
     view->ShowLoadingTab();
@@ -96,7 +95,7 @@ engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
   }
   co_await engine::Await(SetUp());
   if (UIShopManager* shown = m_UIShopManager.Get()) shown->HideLoadingTab(ShownTab(tabAfterLoading));
-  GameUtils::BlockInput(false);
+  block.Release();
   RefreshTokenPrice();
 }
 

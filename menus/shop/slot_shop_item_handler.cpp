@@ -40,6 +40,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -187,8 +188,8 @@ void SlotShopItemHandler::SetFrameAndBanner() {
   } else if (FirstLineType() == Type::BATTLEPASS_PREMIUM) {
     if (frame != nullptr) frame->SetColor(m_OfferFrameColor);
     kit::SetShown(m_OfferBanner, true);
-    if (engine::Image* banner = m_OfferBanner.Get()) banner->SetColor(m_DiscountColor);
-    if (engine::Label* value = m_OfferValueText.Get()) value->SetColor(m_DiscountTextColor);
+    ui::kit::SetColour(m_OfferBanner, m_DiscountColor);
+    ui::kit::SetColour(m_OfferValueText, m_DiscountTextColor);
     kit::SetText(m_OfferValueText, "<size=50%>" + GameUtils::GetTranslation("SHOP/TID_VALUE") + "</size>\nx12");
   }
 }
@@ -200,7 +201,7 @@ void SlotShopItemHandler::SetBackground() {
     background->SetSprite(nullptr);
     background->SetColor(entry->second.m_BaseColor);
   }
-  if (engine::Image* gradient = m_Gradient.Get()) gradient->SetColor(entry->second.m_GradientColor);
+  ui::kit::SetColour(m_Gradient, entry->second.m_GradientColor);
 }
 
 void SlotShopItemHandler::ShowBigImage(bool big) {
@@ -235,9 +236,7 @@ void SlotShopItemHandler::MakeSelected() {
   if (frame != nullptr) frame->SetColor(IsTolkOnlyOffer() ? m_TolkHoverFrameColor : engine::Color::White());
 }
 
-void SlotShopItemHandler::MakeUnselected() {
-  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseFrameColor);
-}
+void SlotShopItemHandler::MakeUnselected() { ui::kit::SetColour(m_Frame, m_BaseFrameColor); }
 
 void SlotShopItemHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
   if (!m_IsLocked && !m_IsBought) MakeSelected();
@@ -332,7 +331,7 @@ void SlotShopItemHandler::OpenShopItem() {
     ShowMessage("SHOP/TID_DEAL_LOCKED_ALERT");
   } else {
     m_EnableButton = false;
-    if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseFrameColor);
+    ui::kit::SetColour(m_Frame, m_BaseFrameColor);
     OpenPurchaseSection();
   }
   ToDoHandler::Refresh(ToDoType::SHOP);
@@ -403,7 +402,7 @@ void SlotShopItemHandler::OnBought() {
     m_IsBought = true;
     m_ShopItem.m_AlreadyBought = true;
     kit::SetText(m_PriceText, GameUtils::GetTranslation("MISC/TID_ALREADY_BOUGHT"));
-    if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseFrameColor);
+    ui::kit::SetColour(m_Frame, m_BaseFrameColor);
     RefreshShopBadge();
   }
   const std::size_t lines = m_ShopItem.m_Items != nullptr ? m_ShopItem.m_Items->size() : 0;

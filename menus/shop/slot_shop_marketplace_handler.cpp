@@ -6,6 +6,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/text_id.h"
 #include "engine/core/engine.h"
+#include "engine/core/task.h"
 #include "engine/ui/image.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/shop/shop_manager.h"
@@ -15,6 +16,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "platform/web/browser.h"
+#include "ui/kit/image_controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -27,21 +29,14 @@ void SlotShopMarketplaceHandler::SetToDo(const std::string& text) {
   if (ToDoHandler* badge = m_ToDoHandler.Get()) badge->SetUp(text);
 }
 
-void SlotShopMarketplaceHandler::OnPointerEnter() {
-  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_HoveredColor);
-}
+void SlotShopMarketplaceHandler::OnPointerEnter() { ui::kit::SetColour(m_Frame, m_HoveredColor); }
 
-void SlotShopMarketplaceHandler::OnPointerExit() {
-  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseColor);
-}
+void SlotShopMarketplaceHandler::OnPointerExit() { ui::kit::SetColour(m_Frame, m_BaseColor); }
 
 void SlotShopMarketplaceHandler::OnClick() {
   const Model::DateTimeOffset now = Model::DateTimeOffset::FromUnixMs(Model::DeviceUtcNowMs());
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->m_LastTolkShopUpdateSeen = now;
-  const engine::Ref<SlotShopMarketplaceHandler> self(this);
-  net::PlayerSelfApi::MarkTolkShopUpdateSeen(now, nullptr, [self](BackendResponseCode code) {
-    if (SlotShopMarketplaceHandler* slot = self.Get()) slot->OnRequestError(code);
-  });
+  engine::StartTask(*this, MarkSeen(net::PlayerSelfApi::MarkTolkShopUpdateSeen(now)));
   ToDoHandler::Refresh(ToDoType::SHOP);
   ToDoHandler::Refresh(ToDoType::SHOP_FREE_OFFER);
   ToDoHandler::Refresh(ToDoType::SHOP_MARKETPLACE);
@@ -53,6 +48,14 @@ void SlotShopMarketplaceHandler::OnClick() {
   if (const std::optional<std::string> url = serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP)) {
     browser->OpenUrl(*url);
   }
+}
+
+engine::Task SlotShopMarketplaceHandler::MarkSeen(net::BackendCall<Model::VornResponse<Model::DateTimeOffset>> call) {
+  const auto done = co_await engine::Await(std::move(call));
+  // Only a call that got no answer is shown: whatever the backend answers,
+  // the mark is already kept on the device.
+  const net::RestOutcome<Model::VornResponse<Model::DateTimeOffset>>* outcome = done.Value();
+  if (outcome != nullptr && !outcome->succeeded) OnRequestError(outcome->code);
 }
 
 void SlotShopMarketplaceHandler::OnRequestError(BackendResponseCode code) {

@@ -6,10 +6,14 @@
 
 #include <string>
 
+#include "content/shop/date_time_offset.h"
 #include "core/errors/backend_response_code.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "model/replies/vorn_response.h"
+#include "net/rest/rest_outcome.h"
 
 namespace engine {
 class Image;
@@ -35,6 +39,9 @@ class SlotShopMarketplaceHandler : public engine::Component {
   void OnPointerExit();
   void OnClick();
   void OnRequestError(BackendResponseCode code);
+
+ private:
+  engine::Task MarkSeen(net::BackendCall<Model::VornResponse<Model::DateTimeOffset>> call);
 };
 
 }  // namespace menus

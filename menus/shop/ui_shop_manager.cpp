@@ -9,6 +9,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -65,15 +66,14 @@ void UIShopManager::OnStart() {
   m_ShopItemCurrencySpawner.reset();
   // A scroll by hand selects the tab button of the tab in view.
   if (engine::ScrollView* scroll = m_ScrollRect.Get()) {
-    const engine::Ref<UIShopManager> self(this);
-    scroll->OnValueChanged().AddListener([self](const engine::Vec2& position) {
-      // The strip also reports new bounds (a rebuilt shop) at a position
-      // nobody moved: only a moved position is a scroll.
-      UIShopManager* view = self.Get();
-      if (view == nullptr || position.x == view->lastPosition_) return;
-      view->lastPosition_ = position.x;
-      view->OnShopScrolled(position.x);
-    });
+    scroll->OnValueChanged().AddListener(
+        engine::WhileAlive(*this, [](UIShopManager& view, const engine::Vec2& position) {
+          // The strip also reports new bounds (a rebuilt shop) at a position
+          // nobody moved: only a moved position is a scroll.
+          if (position.x == view.lastPosition_) return;
+          view.lastPosition_ = position.x;
+          view.OnShopScrolled(position.x);
+        }));
   }
 }
 

@@ -273,6 +273,8 @@ void ChestController::ResetChestOpening(const ChestDef* chest) {
   m_SpawningItems = false;
   if (chest == nullptr) return;
   const std::uint64_t generation = generation_;
+  // A weak self, not WhileAlive: a chest made after the controller went or
+  // moved on to another chest is destroyed instead of left in the room.
   engine::Ref<ChestController> self(this);
   Make(GetEngine(), m_ChestTemplatePrefix + chest->m_PrefabReference, m_ChestContainer.Get(),
        [self, generation](engine::Object* instance) {
@@ -487,6 +489,8 @@ std::shared_ptr<int> ChestController::RequestRewards(const Raid::Loot& loot) {
   const int n = static_cast<int>(items.size());
   auto pending = std::make_shared<int>(0);
   const std::uint64_t generation = generation_;
+  // A weak self, not WhileAlive: the pending count falls also for a soul
+  // that arrives after the controller went, and such a soul is destroyed.
   engine::Ref<ChestController> self(this);
   const RewardsPositioning* layout = nullptr;
   int count = 0;
@@ -562,6 +566,8 @@ void ChestController::PlaceReward(int index, const Raid::LootItem& item, engine:
   const engine::Vec3 textAt{position.x, position.y + m_TextYOffset, position.z};
   const std::string amount = AmountText(item.m_Amount);
   const RarityDef* rarity = PotRarity(item);
+  // A weak self, not WhileAlive: a model late for its controller or item is
+  // destroyed, and the pending count falls whoever is gone.
   engine::Ref<ChestController> self(this);
   engine::Ref<ChestItemController> itemRef(chestItem);
   // The model arrives later; the item is set up with it then.

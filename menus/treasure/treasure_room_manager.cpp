@@ -29,6 +29,7 @@
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
 #include "net/endpoints/inventory_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -54,26 +55,15 @@ const ChestDef* FindChest(const std::string& id) {
   }
 }
 
-}  // namespace
-
-void TreasureRoomManager::PostClaim(const Model::ClaimPlayerChestRequest& request,
-                                    const std::shared_ptr<ClaimRecord>& record) {
-  net::InventoryApi::ClaimChest(
-      request,
-      [record](const net::InventoryApi::LootReply* reply) {
-        record->answered = true;
-        if (reply == nullptr || (reply->IsSuccess() && !reply->payload)) {
-          record->code = BackendResponseCode::CONNECTION_ERROR;
-          return;
-        }
-        record->code = reply->code;
-        if (reply->IsSuccess()) record->loot = reply->payload;
-      },
-      [record](BackendResponseCode code) {
-        record->answered = true;
-        record->code = code;
-      });
+// The claim's answer into its record. A success without its loot reads as
+// CONNECTION_ERROR here, as an answer that came empty does.
+void TakeAnswer(ClaimRecord& record, const net::BackendReply<net::InventoryApi::LootReply>& reply) {
+  const bool lootless = reply.emptyAnswer || (reply.Ok() && reply.Payload() == nullptr);
+  record.code = lootless ? BackendResponseCode::CONNECTION_ERROR : reply.code;
+  if (const Raid::Loot* loot = reply.Success()) record.loot = *loot;
 }
+
+}  // namespace
 
 shell::TreasureRoomHelperManager* TreasureRoomManager::Queue() const {
   shell::PersistentManagers* root = Root();
@@ -287,9 +277,9 @@ void TreasureRoomManager::SetCurrentLoot(Raid::Loot loot) {
 engine::Task TreasureRoomManager::EarnLootOfCurrentChest() {
   const std::shared_ptr<ClaimRecord> record = BeginClaim();
   if (record == nullptr) co_return;
-  // Polled without a predicate object: g++ 12 can end the life of an
-  // awaiter's captured state before the wait is over.
-  while (!record->answered) co_await engine::NextFrame();
+  auto call = net::InventoryApi::ClaimChest(record->request);
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  TakeAnswer(*record, reply);
   FinishClaim(*record);
 }
 
@@ -310,7 +300,6 @@ std::shared_ptr<ClaimRecord> TreasureRoomManager::BeginClaim() {
   DequeuePlayerChest();
   m_NewSkillsIds.clear();
   currentLoot_.reset();
-  PostClaim(record->request, record);
   return record;
 }
 

@@ -40,12 +40,10 @@ namespace menus {
 class ChestController;
 class TreasureRoomUIManager;
 
-// What the claim's callbacks leave for the waiting task. `answered` is set
-// by whichever runs: the backend may itself answer UNDEFINED.
+// A chest's claim: what is asked, and what the backend answered.
 struct ClaimRecord {
   std::string chestId;
   Model::ClaimPlayerChestRequest request;
-  bool answered = false;
   BackendResponseCode code = BackendResponseCode::UNDEFINED;
   std::optional<Raid::Loot> loot;
 };
@@ -125,7 +123,6 @@ class TreasureRoomManager : public Singleton<TreasureRoomManager>, public tutori
   // Back to the menus with `mode`'s return screen.
   void LeaveRoom(int mode);
   shell::TreasureRoomHelperManager* Queue() const;
-  static void PostClaim(const Model::ClaimPlayerChestRequest& request, const std::shared_ptr<ClaimRecord>& record);
 
   bool forced_ = false;
   std::optional<Raid::Loot> currentLoot_;

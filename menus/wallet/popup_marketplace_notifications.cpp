@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace menus {
@@ -160,7 +161,7 @@ bool PopupMarketplaceNotifications::SetupHero(const CollectibleSubject& hero, Ma
     GetEngine().GetJournal().Warning(kChannel, "notification skipped: unknown definition " + hero.defId);
     return false;
   }
-  if (engine::Image* image = m_HeroImage.Get()) image->SetSprite(variant->m_Image);
+  ui::kit::SetSprite(m_HeroImage, variant->m_Image);
   // The variant's own name, not joined with its hero's.
   SetInfo(GetNotificationText(GameUtils::GetTranslation(variant->m_NameTID), hero.number, type), false);
   return true;

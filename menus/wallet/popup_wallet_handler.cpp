@@ -6,6 +6,7 @@
 #include "account/session/persistent_auth_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/wallet/slot_wallet_asset_handler.h"
@@ -42,10 +43,7 @@ void PopupWalletHandler::OnEnabled() {
   ui::kit::SetInteractable(m_BackButton, true);
   ui::kit::SetInteractable(m_ClearButton, true);
   if (net::NotificationManager* notifications = Notifications(GetEngine())) {
-    engine::Ref<PopupWalletHandler> self(this);
-    notifications->m_OnNotificationAdded.Add(this, [self] {
-      if (PopupWalletHandler* wallet = self.Get()) wallet->SetAssetSlots();
-    });
+    notifications->m_OnNotificationAdded.Add(this, engine::WhileAlive(*this, &PopupWalletHandler::SetAssetSlots));
   }
 }
 

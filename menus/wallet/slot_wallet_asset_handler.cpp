@@ -24,14 +24,11 @@
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 
 namespace menus {
 
 namespace {
-
-void SetSprite(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
-  if (engine::Image* target = image.Get()) target->SetSprite(std::move(sprite));
-}
 
 bool IsAdded(AssetChangeType change) { return change == AssetChangeType::ADDED || change == AssetChangeType::MINT; }
 
@@ -84,7 +81,7 @@ void SlotWalletAssetHandler::SetInfo(const Notification& notification, const std
   if (engine::Image* background = m_BackgroundGradientImage.Get()) {
     background->SetColor(added ? m_BackgroundAddedColor : m_BackgroundRemovedColor);
   }
-  if (engine::Image* frame = m_FrameImage.Get()) frame->SetColor(m_FrameDefaultColor);
+  ui::kit::SetColour(m_FrameImage, m_FrameDefaultColor);
 }
 
 bool SlotWalletAssetHandler::SetupSkillNotification(const Notification& notification, AssetChangeType change) {
@@ -108,7 +105,7 @@ bool SlotWalletAssetHandler::SetupHero(const Notification& notification, const s
       [](const GameDataLookup& data, const std::string& id) -> auto& { return data.GetHeroVariantById(id); });
   if (variant == nullptr) return false;
   ShowSkillImage(false);
-  SetSprite(m_HeroAssetImage, variant->m_Image);
+  ui::kit::SetSprite(m_HeroAssetImage, variant->m_Image);
   SetInfo(notification, GetChangeText(change, variant->GetFullName(), number), IsAdded(change));
   return true;
 }
@@ -162,7 +159,7 @@ bool SlotWalletAssetHandler::SetupPurchasedItemSlot(const Notification& notifica
     const bool hasItem = purchase.m_Items && !purchase.m_Items->empty();
     engine::SpritePtr sprite = hasItem ? GetShopItemSprite(purchase.m_Items->front()) : nullptr;
     if (engine::Image* image = m_SkillAssetImage.Get()) image->SetEnabled(sprite != nullptr);
-    SetSprite(m_SkillAssetImage, std::move(sprite));
+    ui::kit::SetSprite(m_SkillAssetImage, std::move(sprite));
   } else if (const CustomImageDef* custom = GameUtils::GameData().GetCustomImageById(*purchase.m_CustomImageId)) {
     if (engine::Image* image = m_SkillAssetImage.Get()) {
       m_CustomImageHandler = &custom->m_Primary;
@@ -176,7 +173,7 @@ bool SlotWalletAssetHandler::SetupPurchasedItemSlot(const Notification& notifica
 }
 
 bool SlotWalletAssetHandler::SetupGuildSlot(const Notification& notification, const std::string& text) {
-  SetSprite(m_SkillAssetImage, m_GuildImageAsset);
+  ui::kit::SetSprite(m_SkillAssetImage, m_GuildImageAsset);
   ShowSkillImage(true);
   SetInfo(notification, text, true);
   return true;

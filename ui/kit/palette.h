@@ -19,6 +19,8 @@ inline constexpr engine::Color kConfirmButton{0.20f, 0.45f, 0.30f, 1.0f};
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 // A tile or button the player cannot use yet.
 inline constexpr engine::Color kGreyed{0.3f, 0.3f, 0.32f, 1.0f};
+// The used-up look of a confirming button (a claimed or bought step).
+inline constexpr engine::Color kSpentButton{0.35f, 0.35f, 0.35f, 1.0f};
 // A banner, a tab strip or a box laid over a window.
 inline constexpr engine::Color kBanner{0.08f, 0.1f, 0.16f, 0.92f};
 // The back of a bar or a list entry.

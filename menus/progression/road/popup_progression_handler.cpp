@@ -25,6 +25,7 @@
 #include "model/season/season_models.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
 namespace menus {
@@ -97,10 +98,6 @@ void PopupProgressionHandler::OnCreate() {
   if (MenusManager* shell = MenusManager::Current()) {
     if (TutorialMenusManager* tutorial = shell->m_TutorialManager.Get()) tutorial->m_Progression.Fill(*this);
   }
-}
-
-void PopupProgressionHandler::OnDestroyed() {
-  if (IsClaimPending()) GameUtils::BlockInput(false);
 }
 
 // ---- the player's values --------------------------------------------------
@@ -364,7 +361,7 @@ void PopupProgressionHandler::SetupProgressBar() {
   ShowPicture(m_ImageProgressBarMaxElo.Get(), barLook);
   const std::int32_t elo = Elo();
   ui::kit::SetShown(m_ContianerGoldProgressBar, m_CurrentArenaIndex == n - 2);
-  if (engine::Image* gold = m_GoldProgressBar.Get()) gold->SetFillAmount(elo < GetNextArenaStartingElo() ? 0.0f : 1.0f);
+  ui::kit::SetFill(m_GoldProgressBar, elo < GetNextArenaStartingElo() ? 0.0f : 1.0f);
   const std::int32_t best = seasonArena ? SeasonBest() : BestElo();
 
   if (GameUtils::IsMobile() && m_SlotCount > 0) {

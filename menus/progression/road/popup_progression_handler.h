@@ -106,8 +106,6 @@ class PopupProgressionHandler : public PopupRewardsTrackHandler, public tutorial
 
   // The menus tutorial reaches the road through its slot while it lives.
   void OnCreate() override;
-  // A road closed while its claim is under way gives input back.
-  void OnDestroyed() override;
 
   // ---- the section ----
   void Setup() override;

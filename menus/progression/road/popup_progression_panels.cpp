@@ -35,10 +35,12 @@
 #include "model/season/quillmar_chest.h"
 #include "model/season/season_models.h"
 #include "net/endpoints/player_self_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -204,26 +206,19 @@ void PopupProgressionHandler::SetQuillmarChestInfo(bool show) {
 engine::Task PopupProgressionHandler::ClaimReward(ProgressionReward reward) {
   m_RequestCompleted = false;
   m_ClaimSuccessful = false;
-  GameUtils::BlockInput(true);
-  using Granted = std::vector<Model::ProgressionRewardResponse>;
-  net::PlayerSelfApi::ClaimProgressionReward(
-      reward.m_ELO,
-      engine::WhileAlive(*this,
-                         [](PopupProgressionHandler& popup, const Model::VornResponse<Granted>* answer) {
-                           if (answer == nullptr || !answer->IsSuccess()) {
-                             popup.OnClaimRewardFailed(answer != nullptr ? answer->code
-                                                                         : BackendResponseCode::UNDEFINED);
-                             return;
-                           }
-                           popup.OnClaimRewardSuccess(answer->payload.value_or(Granted()));
-                         }),
-      engine::WhileAlive(
-          *this, [](PopupProgressionHandler& popup, BackendResponseCode code) { popup.OnClaimRewardFailed(code); }));
-  co_await engine::Until([this] { return !IsClaimPending(); });
+  ui::kit::InputBlock block;
+  auto call = net::PlayerSelfApi::ClaimProgressionReward(reward.m_ELO);
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  block.Release();
+  if (!reply.Ok()) {
+    // An answer that came empty reads as UNDEFINED on the road.
+    OnClaimRewardFailed(reply.emptyAnswer ? BackendResponseCode::UNDEFINED : reply.code);
+    co_return;
+  }
+  OnClaimRewardSuccess(reply.Payload() != nullptr ? *reply.Payload() : std::vector<Model::ProgressionRewardResponse>());
 }
 
 void PopupProgressionHandler::OnClaimRewardSuccess(const std::vector<Model::ProgressionRewardResponse>& granted) {
-  GameUtils::BlockInput(false);
   GameUtils::PlaySound(SoundId::CLAIM_ITEM);
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr) {
@@ -264,7 +259,6 @@ void PopupProgressionHandler::OnClaimRewardFailed(BackendResponseCode code) {
                                    .text = GameUtils::GetErrorText(code),
                                    .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
   }
-  GameUtils::BlockInput(false);
   m_RequestCompleted = true;
   m_ClaimSuccessful = false;
 }
