@@ -69,6 +69,9 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
       manager.Poke(type);
     });
   }
+  // The popup's cancel hands back the task it waits for, so it holds the
+  // manager itself (WhileAlive gives back nothing) and does nothing once
+  // the manager is gone.
   m_FindMatchPopup = fight::ShowPopupFindMatch(
       GetEngine(), search, [self = engine::Ref<MatchManager>(this), type] { return CancelSearch(self, type); },
       friendly ? 0 : kPokeSeconds, std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
