@@ -26,23 +26,14 @@ namespace {
 
 using LoginReply = Model::VornResponse<Model::LoginResponse>;
 
-// The auth token of a successful answer; none when the answer failed or
-// carries no token (nothing to sign in with).
-const std::string* AuthTokenOf(const LoginReply* answer) {
-  if (answer == nullptr || !answer->IsSuccess() || !answer->payload || !answer->payload->authToken) return nullptr;
-  return &*answer->payload->authToken;
-}
-
 // A backend log-in answer as the step's code and text: SUCCESS with the
 // auth token, else the answer's or the call's code with no text. An empty
 // answer, or one whose success carries no token, cannot be used.
 std::pair<BackendResponseCode, std::string> LoginAnswer(const net::BackendReply<LoginReply>& reply) {
-  const LoginReply* answer = reply.envelope;
-  if (answer == nullptr) {
-    return {reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : AnswerCode(reply.code), std::string()};
-  }
-  if (!answer->IsSuccess()) return {AnswerCode(answer->code), std::string()};
-  if (const std::string* token = AuthTokenOf(answer)) return {BackendResponseCode::SUCCESS, *token};
+  if (reply.emptyAnswer) return {BackendResponseCode::CONNECTION_ERROR, std::string()};
+  if (!reply.Ok()) return {AnswerCode(reply.code), std::string()};
+  const Model::LoginResponse* login = reply.Success();
+  if (login != nullptr && login->authToken) return {BackendResponseCode::SUCCESS, *login->authToken};
   return {BackendResponseCode::CONNECTION_ERROR, std::string()};
 }
 
