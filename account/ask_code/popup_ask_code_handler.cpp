@@ -16,12 +16,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/result_record.h"
 
 namespace {
 
 constexpr engine::Color kStatusColor = engine::Color::White();
-constexpr engine::Color kErrorColor{253.0f / 255.0f, 89.0f / 255.0f, 89.0f / 255.0f, 1.0f};
+constexpr engine::Color kErrorColor = ui::kit::palette::kErrorText;
 
 int Length(const std::string& text) { return static_cast<int>(engine::utf8::Decode(text).size()); }
 

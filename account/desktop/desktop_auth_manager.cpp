@@ -240,14 +240,14 @@ engine::Task DesktopAuthManager::AddDataAction() {
   TrackStep("03bb_AddDataQXTry");
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) co_return;
-  engine::Ref<DesktopAuthManager> self(this);
+  // The update runs inside this task, so its reports come while the flow lives.
   engine::Task update = login->ValidateUserDataAndUpdate(
-      [self, record](Code code, const std::string& text) {
-        DesktopAuthManager* flow = self.Get();
-        if (flow != nullptr && record->code != Code::SUCCESS) flow->HandleResult(code, text, false);
-        record->code = code;
-        record->text = text;
-      },
+      engine::WhileAlive(*this,
+                         [record](DesktopAuthManager& flow, Code code, const std::string& text) {
+                           if (record->code != Code::SUCCESS) flow.HandleResult(code, text, false);
+                           record->code = code;
+                           record->text = text;
+                         }),
       flow::ChosenText(m_DayDropdown.Get()), flow::ChosenText(m_MonthDropdown.Get()),
       flow::ChosenText(m_YearDropdown.Get()), TextOf(m_RegisterNickname), flow::ChosenText(m_CountryDropdown.Get()));
   co_await std::move(update);
@@ -263,9 +263,10 @@ engine::Task DesktopAuthManager::AddDataAction() {
   TrackStep("03bc_AddDataQXSuccess");
   LoginSession* session = login->Session();
   if (session == nullptr) co_return;
-  engine::StartTask(*this, session->LoadPlayerDataAndLogin([self](Code code, const std::string& text) {
-    if (DesktopAuthManager* flow = self.Get()) flow->HandleResult(code, text, false);
-  }));
+  engine::StartTask(*this, session->LoadPlayerDataAndLogin(engine::WhileAlive(
+                               *this, [](DesktopAuthManager& flow, Code code, const std::string& text) {
+                                 flow.HandleResult(code, text, false);
+                               })));
 }
 
 void DesktopAuthManager::HandleResult(Code code, std::string text, bool unlockOnSuccess) {

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
@@ -30,7 +31,7 @@ class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputUserSe
   // The container's children that precede the fields.
   static constexpr int kLeadingChildren = 2;
   static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-  static constexpr engine::Color kLightRed{253.0f / 255.0f, 89.0f / 255.0f, 89.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kLightRed = ui::kit::palette::kErrorText;
 
   // What one showing asks for.
   struct Settings {

@@ -139,20 +139,21 @@ engine::Task LauncherAuthManager::AddDataAction() {
     HandleResult(Code::INTERNAL_ERROR, {}, true);
     co_return;
   }
-  engine::Ref<LauncherAuthManager> self(this);
+  // The update runs inside this task, so its reports come while the flow lives.
   engine::Task update = login->ValidateUserDataAndUpdate(
-      [self, record](Code code, const std::string& text) {
-        if (code != Code::DISPLAY_MESSAGE) {
-          if (code == Code::SUCCESS) {
-            TrackStep("03bc_AddDataQXSuccess");
-          } else {
-            TrackStepError("03bc_AddDataQXError", code, text);
-          }
-        }
-        if (LauncherAuthManager* flow = self.Get()) flow->HandleResult(code, text, false);
-        record->code = code;
-        record->text = text;
-      },
+      engine::WhileAlive(*this,
+                         [record](LauncherAuthManager& flow, Code code, const std::string& text) {
+                           if (code != Code::DISPLAY_MESSAGE) {
+                             if (code == Code::SUCCESS) {
+                               TrackStep("03bc_AddDataQXSuccess");
+                             } else {
+                               TrackStepError("03bc_AddDataQXError", code, text);
+                             }
+                           }
+                           flow.HandleResult(code, text, false);
+                           record->code = code;
+                           record->text = text;
+                         }),
       flow::ChosenText(m_BirthDayDropdownAdd.Get()), flow::ChosenText(m_BirthMonthDropdownAdd.Get()),
       flow::ChosenText(m_BirthYearDropdownAdd.Get()), TextOf(m_UsernameElixirAdd.Get()),
       flow::ChosenText(m_CountryDropdownAdd.Get()));

@@ -18,10 +18,12 @@
 #include "model/account/user_models.h"
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 
 namespace account {
@@ -103,56 +105,46 @@ void PopupChangeNickname::OnChangeNameClicked() {
     return;
   }
 
-  if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(true);
   Model::UsernameRequest request;
   request.username = name;
-  net::RestClientHelper::Put<Model::VornResponse<>>(
-      kUsernamePath, request,
-      engine::WhileAlive(*this,
-                         [](PopupChangeNickname& popup, const Model::VornResponse<>* response) {
-                           if (response == nullptr) {
-                             popup.OnChangeNameFailed(BackendResponseCode::INTERNAL_ERROR);
-                             return;
-                           }
-                           popup.OnChangeNameResponse(*response);
-                         }),
-      engine::WhileAlive(*this, &PopupChangeNickname::OnChangeNameFailed));
+  engine::StartTask(
+      *this, ChangeName(net::RestClientHelper::Put<Model::VornResponse<>>(kUsernamePath, request, nullptr, nullptr)));
 }
 
-void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& response) {
-  if (response.IsSuccess()) {
-    Model::PlayerData* player = GameUtils::GetPlayerData();
-    if (player != nullptr) {
-      const bool alreadyChanged = AlreadyChanged(*player);
-      const int price = ChangePrice();
-      const engine::TextInput* input = m_InputField.Get();
-      const std::string name = input != nullptr ? input->Text() : std::string();
-      player->SetAccountFlag(Model::AccountFlag::USERNAME_CHANGED, true);
-      player->m_Name = name;
-      player->m_NameLower = Lower(name);
-      if (alreadyChanged) player->m_SoftCurrency -= price;
-      if (MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) {
-        if (MenusHeader* header = menus->HeaderManager()) header->UpdateUsername();
-        if (const ProfileSection* profile = menus->ProfileManager())
-          if (ProfileOverview* overview = profile->GetProfileOverview()) overview->Setup();
-        if (alreadyChanged) menus->UpdateCurrencies();
-      }
-    }
-    ClosePopup(false, true);
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
-                                     .text = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
-                                             (player != nullptr ? player->GetDisplayName(false) : std::string()),
-                                     .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
+engine::Task PopupChangeNickname::ChangeName(net::BackendCall<Model::VornResponse<>> call) {
+  ui::kit::InputBlock block;
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  if (reply.Ok()) {
+    OnNameChanged();
   } else {
-    ShowError(GameUtils::GetErrorText(response.code));
+    ShowError(GameUtils::GetErrorText(reply.code));
   }
-  if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(false);
 }
 
-void PopupChangeNickname::OnChangeNameFailed(BackendResponseCode code) {
-  ShowError(GameUtils::GetErrorText(code));
-  if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(false);
+void PopupChangeNickname::OnNameChanged() {
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr) {
+    const bool alreadyChanged = AlreadyChanged(*player);
+    const int price = ChangePrice();
+    const engine::TextInput* input = m_InputField.Get();
+    const std::string name = input != nullptr ? input->Text() : std::string();
+    player->SetAccountFlag(Model::AccountFlag::USERNAME_CHANGED, true);
+    player->m_Name = name;
+    player->m_NameLower = Lower(name);
+    if (alreadyChanged) player->m_SoftCurrency -= price;
+    if (MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) {
+      if (MenusHeader* header = menus->HeaderManager()) header->UpdateUsername();
+      if (const ProfileSection* profile = menus->ProfileManager())
+        if (ProfileOverview* overview = profile->GetProfileOverview()) overview->Setup();
+      if (alreadyChanged) menus->UpdateCurrencies();
+    }
+  }
+  ClosePopup(false, true);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
+                                   .text = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
+                                           (player != nullptr ? player->GetDisplayName(false) : std::string()),
+                                   .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
 }
 
 void PopupChangeNickname::OnRerollClicked() {

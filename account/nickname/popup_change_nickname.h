@@ -10,9 +10,11 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "net/rest/rest_outcome.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -46,8 +48,9 @@ class PopupChangeNickname : public ui::PopupHandler, public ui::PlainPopupSetup 
   bool ClosePopup(bool byManager, bool runDefault) override;
   ui::PopupTexts ShownTexts() const override;
 
-  void OnChangeNameResponse(const Model::VornResponse<>& response);
-  void OnChangeNameFailed(BackendResponseCode code);
+  // The change, with the input blocked while it waits; a task of the popup.
+  engine::Task ChangeName(net::BackendCall<Model::VornResponse<>> call);
+  void OnNameChanged();
 
   // The price text: "1,234<sprite name=currency_soft>".
   static std::string PriceText(int price);

@@ -273,6 +273,23 @@ TEST_F(ChangeNicknameTest, AFailedChangeShowsTheCodesTextAndChangesNothing) {
   EXPECT_TRUE(routes.Taken().empty());
 }
 
+TEST_F(ChangeNicknameTest, APopupClosedWhileTheChangeWaitsGivesTheInputBack) {
+  SignIn(true, 5000);
+  Open();
+  routes.ScriptNext(local_backend::ScriptedReply::Code(BackendResponseCode::USERNAME_USED).After(500));
+  TypeName("Taken");
+  PressChange();
+  f.h.Step(2);
+  ASSERT_EQ(f.slots.input.blocks, (std::vector<bool>{true}));
+  Popup().ClosePopup(true, false);
+  f.h.Step();
+  EXPECT_EQ(f.slots.input.blocks, (std::vector<bool>{true, false}));
+  // The late refusal reaches no popup: no error shows, the input stays free.
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(ConfirmationShown());
+  EXPECT_EQ(f.slots.input.blocks, (std::vector<bool>{true, false}));
+}
+
 TEST_F(ChangeNicknameTest, TheDrawButtonReplacesWhatWasTyped) {
   SignIn(false, 0);
   Open();

@@ -27,6 +27,7 @@
 #include "model/profile/profile_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/endpoints/player_self_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -340,6 +341,9 @@ void PopupProfileHandler::ShowCurrentAvatar() {
   OnArtClicked(player != nullptr ? player->m_AvatarId.value_or("") : std::string(), -1);
 }
 
+// A callback pair, not a task of the profile: the saving blocker waits for
+// `done`, and the chosen avatar is kept, also when the profile goes before
+// the answer comes.
 void PopupProfileHandler::SaveAvatar(const std::string& avatarId, std::function<void(BackendResponseCode)> done) {
   auto shared = std::make_shared<std::function<void(BackendResponseCode)>>(std::move(done));
   engine::Ref<PopupProfileHandler> self(this);
@@ -371,36 +375,19 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
   AvatarIconSelectorSlot* slot = SelectedSlot();
   if (slot == nullptr) co_return;
   engine::Ref<AvatarIconSelectorSlot> slotRef(slot);
-  struct Claim {
-    bool pending = true;
-    BackendResponseCode result = BackendResponseCode::CONNECTION_ERROR;
-    std::optional<Model::AvatarResponse> payload;
-  };
-  auto claim = std::make_shared<Claim>();
   if (engine::Button* button = m_ClaimButton.Get()) button->SetInteractable(false);
   Model::AvatarRequest request;
   request.avatarId = slot->m_DefId();
-  net::PlayerSelfApi::UnlockAvatar(
-      request,
-      [claim](const Model::VornResponse<Model::AvatarResponse>* response) {
-        // An empty answer grants nothing: it stays a connection error.
-        if (response != nullptr) {
-          claim->result = response->code;
-          claim->payload = response->payload;
-        }
-        claim->pending = false;
-      },
-      [claim](BackendResponseCode code) {
-        claim->result = code;
-        claim->pending = false;
-      });
-  while (claim->pending) co_await engine::NextFrame();
+  auto call = net::PlayerSelfApi::UnlockAvatar(request);
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  // An empty answer grants nothing: it stays a connection error.
+  const BackendResponseCode result = reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code;
 
   ui::PopupsManager* popups = FindPopups(GetEngine());
-  if (claim->result != BackendResponseCode::SUCCESS) {
+  if (result != BackendResponseCode::SUCCESS) {
     if (popups != nullptr)
       popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
-                                     .text = GameUtils::GetErrorText(claim->result),
+                                     .text = GameUtils::GetErrorText(result),
                                      .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
   } else {
     if (popups != nullptr)
@@ -408,7 +395,7 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
                                      .text = GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"),
                                      .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
     if (Model::PlayerData* player = GameUtils::GetPlayerData())
-      player->UnlockAvatar(claim->payload ? claim->payload->avatarId : std::nullopt);
+      player->UnlockAvatar(reply.Payload() != nullptr ? reply.Payload()->avatarId : std::nullopt);
     if (AvatarIconSelectorSlot* claimed = slotRef.Get()) {
       if (engine::Image* icon = claimed->m_Image.Get()) icon->SetColor(engine::Color::White());
       if (engine::Object* mark = claimed->m_NewAvatar.Get()) mark->SetActive(false);

@@ -4,6 +4,7 @@
 // start with.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "account/login/login_manager.h"
@@ -16,6 +17,7 @@
 #include "model/replies/vorn_response.h"
 #include "net/cloud/cloud_services.h"
 #include "net/endpoints/session_bodies.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 
 namespace account {
@@ -24,21 +26,24 @@ namespace {
 
 using LoginReply = Model::VornResponse<Model::LoginResponse>;
 
-// The auth token of a successful answer; none when the answer failed or
-// carries no token (nothing to sign in with).
-const std::string* AuthTokenOf(const LoginReply* answer) {
-  if (answer == nullptr || !answer->IsSuccess() || !answer->payload || !answer->payload->authToken) return nullptr;
-  return &*answer->payload->authToken;
+// A backend log-in answer as the step's code and text: SUCCESS with the
+// auth token, else the answer's or the call's code with no text. An empty
+// answer, or one whose success carries no token, cannot be used.
+std::pair<BackendResponseCode, std::string> LoginAnswer(const net::BackendReply<LoginReply>& reply) {
+  if (reply.emptyAnswer) return {BackendResponseCode::CONNECTION_ERROR, std::string()};
+  if (!reply.Ok()) return {AnswerCode(reply.code), std::string()};
+  const Model::LoginResponse* login = reply.Success();
+  if (login != nullptr && login->authToken) return {BackendResponseCode::SUCCESS, *login->authToken};
+  return {BackendResponseCode::CONNECTION_ERROR, std::string()};
 }
 
-// A backend log-in answer as the step's code and text: SUCCESS with the
-// auth token, else the answer's code with no text. An answer whose success
-// carries no token cannot be used.
-std::pair<BackendResponseCode, std::string> LoginAnswer(const LoginReply* answer) {
-  if (answer == nullptr) return {BackendResponseCode::CONNECTION_ERROR, std::string()};
-  if (!answer->IsSuccess()) return {AnswerCode(answer->code), std::string()};
-  if (const std::string* token = AuthTokenOf(answer)) return {BackendResponseCode::SUCCESS, *token};
-  return {BackendResponseCode::CONNECTION_ERROR, std::string()};
+// Posts a request for a backend log-in token and reports what it came to.
+template <class Request>
+engine::Task RequestLoginToken(std::string_view path, Request request, LoginResultCallback callback) {
+  auto sent = net::RestClientHelper::Post<LoginReply>(std::string(path), request, nullptr, nullptr);
+  const auto reply = co_await net::Reply(std::move(sent), net::PayloadRule::Optional);
+  const auto [code, token] = LoginAnswer(reply);
+  Report(callback, code, token);
 }
 
 }  // namespace
@@ -152,53 +157,18 @@ engine::Task LoginManager::CompleteLoginWithTolk(bool forceCredentials, LoginRes
 }
 
 engine::Task LoginManager::GetGuestTokenRequest(LoginResultCallback callback) {
-  const auto record = std::make_shared<ui::kit::ResultRecord>();
-  std::weak_ptr<ui::kit::ResultRecord> weak = record;
   net::GuestLoginRequest request;
   request.deviceId = GetEngine().GetDevice().deviceId;
-  net::RestClientHelper::Post<LoginReply>(
-      std::string(GameUtils::Endpoints::GuestLogin), request,
-      [weak, callback](const LoginReply* answer) {
-        const auto r = weak.lock();
-        if (r == nullptr) return;
-        const auto [code, token] = LoginAnswer(answer);
-        Report(callback, code, token);
-        r->code = code;
-      },
-      [weak, callback](BackendResponseCode failure) {
-        const auto r = weak.lock();
-        if (r == nullptr) return;
-        const BackendResponseCode code = AnswerCode(failure);
-        Report(callback, code, std::string());
-        r->code = code;
-      });
-  co_await engine::Until([&record] { return record->Answered(); });
+  // Made apart from its co_await, as a task taking a callback must be.
+  engine::Task sent = RequestLoginToken(GameUtils::Endpoints::GuestLogin, std::move(request), std::move(callback));
+  co_await std::move(sent);
 }
 
 engine::Task LoginManager::GetQXTokenWithTolkToken(LoginResultCallback callback, std::string tolkToken) {
-  struct Exchange {
-    bool processing = true;
-  };
-  const auto record = std::make_shared<Exchange>();
-  std::weak_ptr<Exchange> weak = record;
   net::ExchangeTolkTokenRequest request;
   request.token = std::move(tolkToken);
-  net::RestClientHelper::Post<LoginReply>(
-      std::string(GameUtils::Endpoints::TolkLogin), request,
-      [weak, callback](const LoginReply* answer) {
-        const auto r = weak.lock();
-        if (r == nullptr) return;
-        const auto [code, token] = LoginAnswer(answer);
-        Report(callback, code, token);
-        r->processing = false;
-      },
-      [weak, callback](BackendResponseCode failure) {
-        const auto r = weak.lock();
-        if (r == nullptr) return;
-        Report(callback, AnswerCode(failure), std::string());
-        r->processing = false;
-      });
-  co_await engine::While([&record] { return record->processing; });
+  engine::Task sent = RequestLoginToken(GameUtils::Endpoints::TolkLogin, std::move(request), std::move(callback));
+  co_await std::move(sent);
 }
 
 }  // namespace account

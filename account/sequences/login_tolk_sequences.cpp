@@ -73,6 +73,9 @@ engine::Task LoginManager::LoginWithTolkOAuth(LoginResultCallback callback, Tolk
                                                    .hideConfirm = true});
   }
 
+  // The browser log-in answers only through this callback, also after the
+  // attempt was given up (its popup cancelled): it holds the record weakly
+  // and the manager by a Ref, and does nothing once either is gone.
   std::weak_ptr<TolkBrowserRecord> weak = record;
   engine::Ref<LoginManager> self(this);
   oauth->Authenticate(

@@ -28,6 +28,7 @@
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "ui/kit/input_block.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
@@ -227,14 +228,14 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   handler->SetupUrl({ui::UrlKey::LEGAL});
   co_await engine::Until([&accepted] { return *accepted; });
 
-  GameUtils::BlockInput(true);
+  // Blocked while the acceptance is sent, also if the session goes mid-wait.
+  ui::kit::InputBlock block;
   net::BackendManager* backend = net::CurrentBackendManager();
   if (backend == nullptr) {
     Report(callback, BackendResponseCode::INTERNAL_ERROR, GameUtils::GetTranslation("INFO/TID_INFO_EULA_ERROR_ACCEPT"));
   } else {
     co_await backend->AcceptLegal(callback, true, true);
   }
-  GameUtils::BlockInput(false);
 }
 
 engine::Task PersistentAuthManager::OnLogin() {

@@ -93,6 +93,9 @@ void GrantRewards(Model::PlayerData& player, const Model::UserRewardsResponse& a
 
 }  // namespace
 
+// A callback, not a task: no screen owns the claim (it follows a log-in or a
+// link, whichever screen is left), and the record it grants into is held
+// by the callback, so a late answer still lands on that player.
 void LoginManager::LoadRewards(std::shared_ptr<Model::PlayerData> player) {
   if (player == nullptr) return;
   net::UsersSelfApi::ClaimUserRewards([player = std::move(player)](const net::UsersSelfApi::RewardsReply* reply) {

@@ -20,6 +20,7 @@
 #include "net/cloud/cloud_services.h"
 #include "net/endpoints/auth_api.h"
 #include "net/endpoints/session_bodies.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
@@ -50,32 +51,20 @@ void Report(const LoginCodeCallback& callback, BackendResponseCode code) {
   if (callback) callback(code);
 }
 
-// The code a backend request came to: the answer's own, or the request's
-// failure; an answer without a body is no usable answer.
-template <class Reply>
-BackendResponseCode CodeOf(const engine::AsyncResult<net::RestOutcome<Reply>>& result) {
-  const net::RestOutcome<Reply>* outcome = result.Value();
-  if (outcome == nullptr) return BackendResponseCode::CONNECTION_ERROR;
-  if (!outcome->succeeded) return outcome->code;
-  return outcome->value ? outcome->value->code : BackendResponseCode::INTERNAL_ERROR;
-}
-
 // Posts a registration and reports SUCCESS with the backend's custom token,
 // or the failure with no text; `onSuccess` sees a successful answer first.
 template <class Request, class OnSuccess>
 engine::Task PostRegistration(std::string path, Request request, LoginResultCallback callback, OnSuccess onSuccess) {
   auto sent = net::RestClientHelper::Post<LoginReply>(std::move(path), request, nullptr, nullptr);
-  co_await engine::Await(sent);
-  const BackendResponseCode code = CodeOf(sent);
-  const net::RestOutcome<LoginReply>* outcome = sent.Value();
-  if (code != BackendResponseCode::SUCCESS || outcome == nullptr || !outcome->value) {
-    Report(callback, code, "");
+  const auto reply = co_await net::Reply(std::move(sent), net::PayloadRule::Optional);
+  if (!reply.Ok()) {
+    Report(callback, reply.code, "");
     co_return;
   }
   Model::LoginResponse login;
-  if (outcome->value->payload) login = *outcome->value->payload;
+  if (const Model::LoginResponse* payload = reply.Payload()) login = *payload;
   onSuccess(login);
-  Report(callback, code, login.authToken.value_or(""));
+  Report(callback, reply.code, login.authToken.value_or(""));
 }
 
 net::ICloudAuthService* CloudAuth() { return net::CloudServices::Auth(); }
@@ -115,8 +104,8 @@ engine::Task LinkAccount(AccountLink kind, LoginCodeCallback callback, std::stri
   request.token = std::move(token);
   auto sent = net::RestClientHelper::Post<Model::VornResponse<>>(kLinkRoutes[static_cast<std::size_t>(kind)].path,
                                                                  request, nullptr, nullptr);
-  co_await engine::Await(sent);
-  const BackendResponseCode code = CodeOf(sent);
+  const auto reply = co_await net::Reply(std::move(sent), net::PayloadRule::Optional);
+  const BackendResponseCode code = reply.code;
   if (kind == AccountLink::Tolk && code == BackendResponseCode::SUCCESS) {
     if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->m_TolkId = kLinkedTolkId;
   }
@@ -329,6 +318,8 @@ engine::Task LoginManager::LinkPlaystation(LoginCodeCallback callback, std::stri
   return LinkAccount(AccountLink::Playstation, std::move(callback), std::move(token));
 }
 
+// The identity platform's terms call answers only through callbacks (its
+// failure carries a text); they write a record shared with this task.
 engine::Task LoginManager::AcceptEula(LoginResultCallback callback, std::string userToken) {
   auto accepted = std::make_shared<ui::kit::ResultRecord>();
   auto done = std::make_shared<bool>(false);

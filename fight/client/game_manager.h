@@ -473,6 +473,8 @@ class GameManager : public Singleton<GameManager>,
   // The online match's rewards answer: the account updated, then the menus.
   void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
   void SendTutorialFlag(int triesLeft);
+  // The tutorial flag's call and what its answer grants, a task of the game.
+  engine::Task TutorialFlag(int triesLeft);
   // After an online match's rewards: the combat results between two
   // players or against the environment, the end-of-match popup, then the
   // menus.

@@ -14,6 +14,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/slots/server_clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
@@ -30,6 +31,7 @@
 #include "model/profile/tutorial_flag.h"
 #include "net/endpoints/matches_api.h"
 #include "net/endpoints/player_self_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
 #include "shell/input/input_manager.h"
@@ -85,13 +87,9 @@ void GameManager::OnRaidEnded() {
   played.m_EndState = result.m_EndState;
   played.m_Player1 = m_Simulator->m_SimBoard->m_Player1;
   played.m_Checksum = m_Simulator->GetChecksum();
-  engine::Ref<GameManager> self(this);
-  net::MatchesApi::GetRewards(
-      played,
-      [self](const net::MatchesApi::RewardsReply* reply) {
-        if (GameManager* game = self.Get()) game->OnRewards(reply);
-      },
-      50);
+  // The rewards call retries by itself and hands its answer only to a
+  // callback, which does nothing once the game is gone.
+  net::MatchesApi::GetRewards(played, engine::WhileAlive(*this, &GameManager::OnRewards), 50);
 }
 
 void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply) {
@@ -224,117 +222,114 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
 
 void GameManager::SendTutorialFlag(int triesLeft) {
   m_TutorialFlagDone = false;
+  engine::StartTask(*this, TutorialFlag(triesLeft));
+}
+
+engine::Task GameManager::TutorialFlag(int triesLeft) {
   const Model::PlayerData* current = GameUtils::GetPlayerData();
   const TutorialStep step = current != nullptr ? current->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
   const std::optional<Model::TutorialPlayerFlagRequest> built = Model::TutorialFlagRequestFor(
       step, m_Simulator->m_SimBoard->m_KillCountPlayer1, GetEngine().GetDevice().batteryLevel);
   if (!built) {
     m_TutorialFlagDone = true;
-    return;
+    co_return;
   }
   const Model::TutorialPlayerFlagRequest& request = *built;
-  engine::Ref<GameManager> self(this);
-  net::PlayerSelfApi::SetTutorialFlag(
-      request,
-      [self, step, request](const Model::VornResponse<Model::TutorialPlayerFlagResponse>* reply) {
-        GameManager* game = self.Get();
-        if (game == nullptr) return;
-        if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-          GameUtils::HandleGameplayServerError(reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR,
-                                               nullptr, 0);
-          return;
+  auto call = net::PlayerSelfApi::SetTutorialFlag(request);
+  const auto reply = co_await net::Reply(std::move(call));
+  if (reply.envelope == nullptr && !reply.emptyAnswer) {
+    // The call itself failed: the player may send it again.
+    GameUtils::HandleGameplayServerError(
+        reply.code, engine::WhileAlive(*this, [triesLeft](GameManager& game) { game.SendTutorialFlag(triesLeft - 1); }),
+        triesLeft);
+    co_return;
+  }
+  const Model::TutorialPlayerFlagResponse* granted = reply.Success();
+  if (granted == nullptr) {
+    GameUtils::HandleGameplayServerError(
+        reply.envelope != nullptr ? reply.envelope->code : BackendResponseCode::INTERNAL_ERROR, nullptr, 0);
+    co_return;
+  }
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) co_return;
+  const Model::TutorialPlayerFlagResponse& answer = *granted;
+  if (answer.deltaSkulls > 0) {
+    if (player->m_SkullData.m_Skulls < 1) player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(GetEngine());
+    player->SetSkulls((player->m_SkullData.m_Skulls + answer.deltaSkulls) % 15);
+  }
+  if (answer.deltaElo > 0) {
+    player->m_MaxELO += answer.deltaElo;
+    player->m_StatsSeason.m_PVPMaxTrophies += answer.deltaElo;
+    player->SetELO(player->m_ELO + answer.deltaElo);
+    player->NotifyQuestGoal(Raid::QuestType::MAX_ELO);
+  }
+  std::string chestIds;
+  if (answer.chests) {
+    for (const Model::PlayerChest& chest : *answer.chests) {
+      player->AddChest(chest, false);
+      m_TutorialRewardChestId = chest.m_ChestId.value_or(std::string());
+      if (!chestIds.empty()) chestIds += ",";
+      chestIds += m_TutorialRewardChestId;
+    }
+  }
+  ++player->m_StatsSeason.m_PVPMatchesWon;
+  if (request.tutorialCompleted) {
+    for (AccountFlag flag : {AccountFlag::TUTO_01, AccountFlag::TUTO_02, AccountFlag::TUTO_03, AccountFlag::TUTO_04,
+                             AccountFlag::TUTO_05, AccountFlag::TUTOS_COMPLETED}) {
+      player->SetAccountFlag(flag, true);
+    }
+  }
+  // The answer's player record is applied by the session when it
+  // carries one; the steps below then act on it.
+  if (answer.player) {
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
+      backend->SetPlayerData(std::make_shared<Model::PlayerData>(*answer.player), true);
+      player = GameUtils::GetPlayerData();
+    }
+  }
+  switch (step) {
+    case TutorialStep::TUTO_01:
+      player->SetAccountFlag(AccountFlag::TUTO_01, true);
+      player->m_ShowMenusChestTutorial = true;
+      player->m_ShowTreasureRoomChestTutorial = true;
+      if (answer.chests && !answer.chests->empty()) {
+        shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+        if (shell::TreasureRoomHelperManager* room =
+                root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
+          room->SetTutorialChest(answer.chests->back());
         }
-        Model::PlayerData* player = GameUtils::GetPlayerData();
-        if (player == nullptr) return;
-        const Model::TutorialPlayerFlagResponse& answer = *reply->payload;
-        if (answer.deltaSkulls > 0) {
-          if (player->m_SkullData.m_Skulls < 1)
-            player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(game->GetEngine());
-          player->SetSkulls((player->m_SkullData.m_Skulls + answer.deltaSkulls) % 15);
-        }
-        if (answer.deltaElo > 0) {
-          player->m_MaxELO += answer.deltaElo;
-          player->m_StatsSeason.m_PVPMaxTrophies += answer.deltaElo;
-          player->SetELO(player->m_ELO + answer.deltaElo);
-          player->NotifyQuestGoal(Raid::QuestType::MAX_ELO);
-        }
-        std::string chestIds;
-        if (answer.chests) {
-          for (const Model::PlayerChest& chest : *answer.chests) {
-            player->AddChest(chest, false);
-            game->m_TutorialRewardChestId = chest.m_ChestId.value_or(std::string());
-            if (!chestIds.empty()) chestIds += ",";
-            chestIds += game->m_TutorialRewardChestId;
-          }
-        }
-        ++player->m_StatsSeason.m_PVPMatchesWon;
-        if (request.tutorialCompleted) {
-          for (AccountFlag flag : {AccountFlag::TUTO_01, AccountFlag::TUTO_02, AccountFlag::TUTO_03,
-                                   AccountFlag::TUTO_04, AccountFlag::TUTO_05, AccountFlag::TUTOS_COMPLETED}) {
-            player->SetAccountFlag(flag, true);
-          }
-        }
-        // The answer's player record is applied by the session when it
-        // carries one; the steps below then act on it.
-        if (answer.player) {
-          shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-          if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
-            backend->SetPlayerData(std::make_shared<Model::PlayerData>(*answer.player), true);
-            player = GameUtils::GetPlayerData();
-          }
-        }
-        switch (step) {
-          case TutorialStep::TUTO_01:
-            player->SetAccountFlag(AccountFlag::TUTO_01, true);
-            player->m_ShowMenusChestTutorial = true;
-            player->m_ShowTreasureRoomChestTutorial = true;
-            if (answer.chests && !answer.chests->empty()) {
-              shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-              if (shell::TreasureRoomHelperManager* room =
-                      root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
-                room->SetTutorialChest(answer.chests->back());
-              }
-            }
-            break;
-          case TutorialStep::TUTO_02:
-            player->SetAccountFlag(AccountFlag::TUTO_02, true);
-            player->m_ShowMenusDialogueBeforeFrenzy = true;
-            break;
-          case TutorialStep::TUTO_03:
-            player->SetAccountFlag(AccountFlag::TUTO_03, true);
-            player->SetAccountFlag(AccountFlag::TUTO_04, true);
-            player->m_ShowMenusDialogueBeforeBoss = true;
-            break;
-          case TutorialStep::TUTO_04:
-            player->SetAccountFlag(AccountFlag::TUTO_04, true);
-            player->m_ShowMenusDialogueBeforeBoss = false;
-            player->m_ShowMenusArenaTutorial = true;
-            break;
-          case TutorialStep::TUTO_05:
-            player->SetAccountFlag(AccountFlag::TUTO_05, true);
-            // The third match's answer already set the fourth's flag, so
-            // the before-boss stage ends here rather than never.
-            player->m_ShowMenusDialogueBeforeBoss = false;
-            player->m_ShowMenusArenaTutorial = true;
-            player->EnqueueUnlockedHero("hero_0003");
-            break;
-          default:
-            break;
-        }
-        game->GetEngine().GetJournal().Info(kChannel, "rewards",
-                                            {{"chests", chestIds},
-                                             {"elo", std::to_string(answer.deltaElo)},
-                                             {"skulls", std::to_string(answer.deltaSkulls)}});
-        game->m_TutorialFlagDone = true;
-      },
-      [self, triesLeft](BackendResponseCode code) {
-        GameUtils::HandleGameplayServerError(
-            code,
-            [self, triesLeft] {
-              if (GameManager* game = self.Get()) game->SendTutorialFlag(triesLeft - 1);
-            },
-            triesLeft);
-      });
+      }
+      break;
+    case TutorialStep::TUTO_02:
+      player->SetAccountFlag(AccountFlag::TUTO_02, true);
+      player->m_ShowMenusDialogueBeforeFrenzy = true;
+      break;
+    case TutorialStep::TUTO_03:
+      player->SetAccountFlag(AccountFlag::TUTO_03, true);
+      player->SetAccountFlag(AccountFlag::TUTO_04, true);
+      player->m_ShowMenusDialogueBeforeBoss = true;
+      break;
+    case TutorialStep::TUTO_04:
+      player->SetAccountFlag(AccountFlag::TUTO_04, true);
+      player->m_ShowMenusDialogueBeforeBoss = false;
+      player->m_ShowMenusArenaTutorial = true;
+      break;
+    case TutorialStep::TUTO_05:
+      player->SetAccountFlag(AccountFlag::TUTO_05, true);
+      // The third match's answer already set the fourth's flag, so
+      // the before-boss stage ends here rather than never.
+      player->m_ShowMenusDialogueBeforeBoss = false;
+      player->m_ShowMenusArenaTutorial = true;
+      player->EnqueueUnlockedHero("hero_0003");
+      break;
+    default:
+      break;
+  }
+  GetEngine().GetJournal().Info(
+      kChannel, "rewards",
+      {{"chests", chestIds}, {"elo", std::to_string(answer.deltaElo)}, {"skulls", std::to_string(answer.deltaSkulls)}});
+  m_TutorialFlagDone = true;
 }
 
 engine::Task GameManager::LocalMatchEnd() {

@@ -11,6 +11,7 @@
 #include "core/time/server_now.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/prediction_mode_manager.h"
@@ -99,21 +100,19 @@ void GameManager::OnReadyButtonClicked() {
     }
     if (affordable) {
       if (Popups* popups = FindCurrent(&ManagerSlots::popups)) {
-        engine::Ref<GameManager> self(this);
         m_AskingToEndWithoutSkill = true;
         // The question belongs to the phase it was asked in: an answer
         // after that phase closed would end the next one unasked.
-        popups->ShowPopupConfirmation({"POPUPS/TID_TEXT_WARNING", "POPUPS/TID_HAVENT_SELECTED_SKILL",
-                                       "MISC/TID_BUTTON_CONFIRM", "MISC/TID_BUTTON_CANCEL",
-                                       [self] {
-                                         GameManager* game = self.Get();
-                                         if (game == nullptr || !game->m_AskingToEndWithoutSkill) return;
-                                         game->m_AskingToEndWithoutSkill = false;
-                                         game->OnReadyCommonBehaviour();
-                                       },
-                                       [self] {
-                                         if (GameManager* game = self.Get()) game->m_AskingToEndWithoutSkill = false;
-                                       }});
+        popups->ShowPopupConfirmation(
+            {"POPUPS/TID_TEXT_WARNING", "POPUPS/TID_HAVENT_SELECTED_SKILL", "MISC/TID_BUTTON_CONFIRM",
+             "MISC/TID_BUTTON_CANCEL",
+             engine::WhileAlive(*this,
+                                [](GameManager& game) {
+                                  if (!game.m_AskingToEndWithoutSkill) return;
+                                  game.m_AskingToEndWithoutSkill = false;
+                                  game.OnReadyCommonBehaviour();
+                                }),
+             engine::WhileAlive(*this, [](GameManager& game) { game.m_AskingToEndWithoutSkill = false; })});
       }
       return;
     }

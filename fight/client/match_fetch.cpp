@@ -11,6 +11,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/slots/popups.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "fight/client/match_manager.h"
 #include "model/fight/match_models.h"
 #include "model/notifications/player_notification_instance_data.h"
@@ -19,6 +20,7 @@
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/cloud_user.h"
 #include "net/cloud/database_manager.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/session_managers.h"
 #include "sim/match/replay.h"
@@ -75,66 +77,63 @@ std::string MatchManager::UnplayableReason(const Raid::MatchData& match) {
 void MatchManager::GetMatch(const std::string& matchDate, const std::string& matchId, int tries) {
   GetEngine().GetJournal().Info(kChannel, "match found", {{"tries", std::to_string(tries)}});
   if (m_GaveUpMatchId == matchId) m_GaveUpMatchId.clear();
-  engine::Ref<MatchManager> self(this);
-  const auto retry = [self, matchDate, matchId, tries] {
-    if (MatchManager* manager = self.Get()) manager->GetMatch(matchDate, matchId, tries - 1);
-  };
-  net::RestClientHelper::Get<MatchReply>(
-      "matches/current",
-      [self, matchDate, matchId, tries, retry](const MatchReply* reply) {
-        MatchManager* manager = self.Get();
-        // A match withdrawn meanwhile: the answer is stale.
-        if (manager == nullptr || !NotificationHasMatch()) return;
-        manager->CloseSearchPopup();
-        const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
-        const bool usable = reply != nullptr && reply->IsSuccess() && reply->payload && reply->payload->m_MatchData &&
-                            reply->payload->m_Replay && reply->payload->m_Replay->m_Seeds &&
-                            reply->payload->m_Replay->m_Seeds->size() >= 3;
-        if (!usable) {
-          GameUtils::GameLog::LogError("Failed GetMatch: " + std::to_string(static_cast<int>(code)), true);
-          // A success without the match's data or seeds is no match either.
-          const BackendResponseCode failure =
-              code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
-          manager->FetchFailed(matchId, failure, tries, retry);
-          return;
-        }
-        const Model::MatchResponse& match = *reply->payload;
-        if (const std::string reason = UnplayableReason(*match.m_MatchData); !reason.empty()) {
-          // Nothing of it is kept: the search ends with the error popup.
-          manager->RefuseStart(reason);
-          manager->MatchEnd();
-          manager->m_GaveUpMatchId = matchId;
-          return;
-        }
-        manager->m_MatchData = std::make_shared<const Raid::MatchData>(*match.m_MatchData);
-        manager->m_MatchId = matchId;
-        manager->m_MatchDate = matchDate;
-        const std::optional<Raid::PlayerInfo>& player1 = match.m_MatchData->m_Player1Info;
-        manager->m_Player1 = player1 && player1->m_Id && *player1->m_Id == SignedInCloudUser();
-        for (std::size_t i = 0; i < manager->m_FirstSeed.size(); ++i) {
-          manager->m_FirstSeed[i] = (*match.m_Replay->m_Seeds)[i];
-        }
-        manager->m_IsUsingLocalServer = false;
-        manager->m_IsReplaying = false;
-        manager->GetEngine().GetJournal().Info(kChannel, "match fetched",
-                                               {{"player1", manager->m_Player1 ? "true" : "false"}});
-        if (Popups* popups = SlotsOf(manager->GetEngine()).popups.Get()) popups->CloseReconnecting();
-        const Model::PlayerNotificationInstanceData* notification = Notification();
-        const bool started = notification != nullptr && notification->IsMatchStarted();
-        ui::PopupsManager* shown = ui::PopupsManager::Find(manager->GetEngine());
-        // Against a player the popup waits for the other side to connect.
-        if (!started && match.m_MatchData->m_AgainstPlayer && shown != nullptr) {
-          shown->ShowPopupConfirmationOnlyText("POPUPS/TID_MATCH_FOUND", "POPUPS/TID_MATCH_CONNECTING", true);
-          manager->m_MatchFoundShown = true;
-        }
-        engine::StartTask(*manager, manager->CheckOpponent());
-      },
-      [self, matchId, retry, tries](BackendResponseCode code) {
-        MatchManager* manager = self.Get();
-        if (manager == nullptr || !NotificationHasMatch()) return;
-        manager->CloseSearchPopup();
-        manager->FetchFailed(matchId, code, tries, retry);
-      });
+  engine::StartTask(*this, FetchMatch(matchDate, matchId, tries));
+}
+
+engine::Task MatchManager::FetchMatch(std::string matchDate, std::string matchId, int tries) {
+  auto call = net::RestClientHelper::Get<MatchReply>("matches/current", nullptr, nullptr);
+  const auto reply = co_await net::Reply(std::move(call));
+  // A match withdrawn meanwhile: the answer is stale.
+  if (!NotificationHasMatch()) co_return;
+  CloseSearchPopup();
+  const auto retry = engine::WhileAlive(
+      *this, [matchDate, matchId, tries](MatchManager& manager) { manager.GetMatch(matchDate, matchId, tries - 1); });
+  if (reply.envelope == nullptr && !reply.emptyAnswer) {
+    // No usable answer came at all.
+    FetchFailed(matchId, reply.code, tries, retry);
+    co_return;
+  }
+  const Model::MatchResponse* match = reply.Success();
+  const bool usable = match != nullptr && match->m_MatchData && match->m_Replay && match->m_Replay->m_Seeds &&
+                      match->m_Replay->m_Seeds->size() >= 3;
+  if (!usable) {
+    const BackendResponseCode code =
+        reply.envelope != nullptr ? reply.envelope->code : BackendResponseCode::INTERNAL_ERROR;
+    GameUtils::GameLog::LogError("Failed GetMatch: " + std::to_string(static_cast<int>(code)), true);
+    // A success without the match's data or seeds is no match either.
+    const BackendResponseCode failure =
+        code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
+    FetchFailed(matchId, failure, tries, retry);
+    co_return;
+  }
+  if (const std::string reason = UnplayableReason(*match->m_MatchData); !reason.empty()) {
+    // Nothing of it is kept: the search ends with the error popup.
+    RefuseStart(reason);
+    MatchEnd();
+    m_GaveUpMatchId = matchId;
+    co_return;
+  }
+  m_MatchData = std::make_shared<const Raid::MatchData>(*match->m_MatchData);
+  m_MatchId = matchId;
+  m_MatchDate = matchDate;
+  const std::optional<Raid::PlayerInfo>& player1 = match->m_MatchData->m_Player1Info;
+  m_Player1 = player1 && player1->m_Id && *player1->m_Id == SignedInCloudUser();
+  for (std::size_t i = 0; i < m_FirstSeed.size(); ++i) {
+    m_FirstSeed[i] = (*match->m_Replay->m_Seeds)[i];
+  }
+  m_IsUsingLocalServer = false;
+  m_IsReplaying = false;
+  GetEngine().GetJournal().Info(kChannel, "match fetched", {{"player1", m_Player1 ? "true" : "false"}});
+  if (Popups* popups = SlotsOf(GetEngine()).popups.Get()) popups->CloseReconnecting();
+  const Model::PlayerNotificationInstanceData* notification = Notification();
+  const bool started = notification != nullptr && notification->IsMatchStarted();
+  ui::PopupsManager* shown = ui::PopupsManager::Find(GetEngine());
+  // Against a player the popup waits for the other side to connect.
+  if (!started && match->m_MatchData->m_AgainstPlayer && shown != nullptr) {
+    shown->ShowPopupConfirmationOnlyText("POPUPS/TID_MATCH_FOUND", "POPUPS/TID_MATCH_CONNECTING", true);
+    m_MatchFoundShown = true;
+  }
+  engine::StartTask(*this, CheckOpponent());
 }
 
 void MatchManager::FetchFailed(const std::string& matchId, BackendResponseCode code, int tries,
@@ -149,27 +148,14 @@ void MatchManager::FetchFailed(const std::string& matchId, BackendResponseCode c
 
 engine::Task MatchManager::CheckOpponent() {
   float countdown = 10.0f;
-  // Shared with the answers, which may come after this task has ended.
+  // Shared with the checks, which may end after this task has ended.
   auto failed = std::make_shared<bool>(false);
-  engine::Ref<MatchManager> self(this);
   while (true) {
     const Model::PlayerNotificationInstanceData* notification = Notification();
     if (*failed || !NotificationHasMatch() || (notification != nullptr && notification->IsMatchStarted())) break;
     if (countdown <= 0.0f) {
       GetEngine().GetJournal().Info(kSearchChannel, "opponent check");
-      net::RestClientHelper::Post<Plain>(
-          "matches/current/check",
-          [failed, self](const Plain* reply) {
-            if (self.Get() == nullptr || reply == nullptr || reply->IsSuccess()) return;
-            if (reply->code == BackendResponseCode::MATCH_NOT_FOUND) {
-              *failed = true;
-              GameUtils::GameLog::LogError("Error checking if opponent is connected: Match not found", true);
-            } else {
-              GameUtils::GameLog::LogError(
-                  "Error checking if opponent is connected: " + std::to_string(static_cast<int>(reply->code)), true);
-            }
-          },
-          nullptr);
+      engine::StartTask(*this, CheckOpponentOnce(failed));
       countdown = 3.0f;
     }
     co_await engine::NextFrame();
@@ -177,5 +163,19 @@ engine::Task MatchManager::CheckOpponent() {
   }
   if (NotificationHasMatch()) {
     if (Popups* popups = SlotsOf(GetEngine()).popups.Get()) popups->ClosePopupConfirmation();
+  }
+}
+
+engine::Task MatchManager::CheckOpponentOnce(std::shared_ptr<bool> failed) {
+  auto call = net::RestClientHelper::Post<Plain>("matches/current/check", nullptr, nullptr);
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  // Neither a failed call nor an empty answer says the match is gone.
+  if (reply.envelope == nullptr || reply.envelope->IsSuccess()) co_return;
+  if (reply.envelope->code == BackendResponseCode::MATCH_NOT_FOUND) {
+    *failed = true;
+    GameUtils::GameLog::LogError("Error checking if opponent is connected: Match not found", true);
+  } else {
+    GameUtils::GameLog::LogError(
+        "Error checking if opponent is connected: " + std::to_string(static_cast<int>(reply.envelope->code)), true);
   }
 }

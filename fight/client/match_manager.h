@@ -141,6 +141,11 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // Checks the opponent, 10 s after the data and every 3 s, until the
   // match starts, is withdrawn or the backend no longer knows it.
   engine::Task CheckOpponent();
+  // One check that the opponent is connected; `failed` is set when the
+  // backend no longer knows the match.
+  engine::Task CheckOpponentOnce(std::shared_ptr<bool> failed);
+  // The fetch of the found match, a task of the manager.
+  engine::Task FetchMatch(std::string matchDate, std::string matchId, int tries);
   // The searching-match popup of a search that was queued: its pokes, the
   // friendly match's code and its cancel.
   void ShowSearch(Raid::SimulationType type, const std::string& code);

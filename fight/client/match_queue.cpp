@@ -15,6 +15,7 @@
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
 #include "model/requests/selection_request.h"
+#include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/session_access.h"
 #include "shell/input/input_manager.h"
@@ -44,19 +45,12 @@ engine::Task MatchManager::QueueRequest(SimulationType type, BackendResponseCode
   const std::string path =
       type == SimulationType::UNDEFINED ? std::string("matches/queue/cancel") : "matches/queue/" + TypeName(type);
   code = BackendResponseCode::UNDEFINED;
-  engine::Ref<MatchManager> self(this);
-  net::RestClientHelper::Post<QueueReply>(
-      path,
-      [&code, &idOut, &error, self](const QueueReply* reply) {
-        if (self.Get() == nullptr) return;
-        code = reply != nullptr ? reply->code : BackendResponseCode::SUCCESS;
-        if (reply != nullptr && reply->payload && reply->payload->id) idOut = *reply->payload->id;
-        if (reply != nullptr) error = reply->error;
-      },
-      [&code, self](BackendResponseCode failed) {
-        if (self.Get() != nullptr) code = failed;
-      });
-  co_await engine::While([&code] { return code == BackendResponseCode::UNDEFINED; });
+  auto call = net::RestClientHelper::Post<QueueReply>(path, nullptr, nullptr);
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  // An empty answer is taken as queued.
+  code = reply.emptyAnswer ? BackendResponseCode::SUCCESS : reply.code;
+  if (const auto* payload = reply.Payload(); payload != nullptr && payload->id) idOut = *payload->id;
+  if (reply.envelope != nullptr) error = reply.envelope->error;
   BlockInput(GetEngine(), false);
 }
 
@@ -202,18 +196,11 @@ engine::Task MatchManager::FriendlyPVP(std::string code) {
   BlockInput(GetEngine(), true);
   BackendResponseCode answer = BackendResponseCode::UNDEFINED;
   Model::UntypedJson error;
-  engine::Ref<MatchManager> self(this);
-  net::RestClientHelper::Post<Model::VornResponse<>>(
-      "matches/FRIENDLY_PVP/join/" + code,
-      [&answer, &error, self](const Model::VornResponse<>* reply) {
-        if (self.Get() == nullptr) return;
-        answer = reply != nullptr ? reply->code : BackendResponseCode::SUCCESS;
-        if (reply != nullptr) error = reply->error;
-      },
-      [&answer, self](BackendResponseCode failed) {
-        if (self.Get() != nullptr) answer = failed;
-      });
-  co_await engine::While([&answer] { return answer == BackendResponseCode::UNDEFINED; });
+  auto call = net::RestClientHelper::Post<Model::VornResponse<>>("matches/FRIENDLY_PVP/join/" + code, nullptr, nullptr);
+  const auto reply = co_await net::Reply(std::move(call), net::PayloadRule::Optional);
+  // An empty answer is taken as joined.
+  answer = reply.emptyAnswer ? BackendResponseCode::SUCCESS : reply.code;
+  if (reply.envelope != nullptr) error = reply.envelope->error;
   // Joined: the match comes through the notification document, whose start
   // lets input go.
   if (answer == BackendResponseCode::SUCCESS) co_return;

@@ -5,6 +5,7 @@
 #include "core/log/game_log.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
@@ -53,27 +54,27 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
   const Search search = type == SimulationType::TOURNAMENT ? Search::TOURNAMENT
                         : friendly                         ? Search::FRIENDLY_MATCH
                                                            : Search::PVP;
-  engine::Ref<MatchManager> self(this);
   std::function<void()> poke;
   m_SearchSeconds = 0;
   if (!friendly) {
-    poke = [self, type] {
-      MatchManager* manager = self.Get();
-      if (manager == nullptr) return;
-      manager->m_SearchSeconds += kPokeSeconds;
+    poke = engine::WhileAlive(*this, [type](MatchManager& manager) {
+      manager.m_SearchSeconds += kPokeSeconds;
       // The backend ends a queue at its time limit; one it has not ended a
       // poke later is ended here, so that the player is not left waiting.
       const int limit = QueueSeconds();
-      if (limit > 0 && manager->m_SearchSeconds >= limit + kPokeSeconds) {
-        manager->EndOverdueSearch();
+      if (limit > 0 && manager.m_SearchSeconds >= limit + kPokeSeconds) {
+        manager.EndOverdueSearch();
         return;
       }
-      manager->Poke(type);
-    };
+      manager.Poke(type);
+    });
   }
+  // The popup's cancel hands back the task it waits for, so it holds the
+  // manager itself (WhileAlive gives back nothing) and does nothing once
+  // the manager is gone.
   m_FindMatchPopup = fight::ShowPopupFindMatch(
-      GetEngine(), search, [self, type] { return CancelSearch(self, type); }, friendly ? 0 : kPokeSeconds,
-      std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
+      GetEngine(), search, [self = engine::Ref<MatchManager>(this), type] { return CancelSearch(self, type); },
+      friendly ? 0 : kPokeSeconds, std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
 }
 
 void MatchManager::Poke(SimulationType type) {

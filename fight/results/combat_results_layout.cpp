@@ -15,6 +15,7 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ namespace kit = ui::kit;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Color kHighlightColor{1.0f, 0.78f, 0.25f, 0.45f};
 constexpr engine::Color kSkullColor{0.25f, 0.25f, 0.3f, 1.0f};
-constexpr engine::Color kSkullFillColor{0.92f, 0.9f, 0.82f, 1.0f};
+constexpr engine::Color kSkullFillColor = ui::kit::palette::kSkull;
 constexpr float kFadeSeconds = 0.3f;
 
 // The skulls' animator: "skip" jumps to the filled look.

@@ -12,6 +12,7 @@
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
@@ -114,7 +115,7 @@ void BuildEndOfMatchPvpLayout(engine::Object& root) {
   engine::Image& highlight = kit::Image(skulls, P::kSkullHighlight, {0.0f, 0.0f}, {620.0f, 150.0f});
   highlight.SetColor({1.0f, 0.85f, 0.3f, 0.3f});
   h.m_SkullHighlightContainer = &highlight.GetObject();
-  kit::Image(skulls, "Icon", {-120.0f, 0.0f}, {90.0f, 90.0f}).SetColor({0.92f, 0.9f, 0.82f, 1.0f});
+  kit::Image(skulls, "Icon", {-120.0f, 0.0f}, {90.0f, 90.0f}).SetColor(ui::kit::palette::kSkull);
   h.m_SkullCount = &Text(skulls, P::kSkullCount, "", {60.0f, 0.0f}, {200.0f, 80.0f}, 52.0f);
 
   engine::Object& tutorial = Block(root, P::kTutorialRan, {400.0f, -60.0f}, {640.0f, 60.0f});

@@ -31,6 +31,7 @@
 #include "model/rewards/reward_models.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/endpoints/quests_api.h"
+#include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/values/ordered_dictionary.h"
@@ -347,38 +348,38 @@ void PopupVictoryScreenHandler::AutoClaimQuests() {
     if (category == Raid::QuestCategory::TASK) tasks.push_back(id);
     if (category == Raid::QuestCategory::BATTLEPASS) battlePass.push_back(id);
   }
-  engine::Ref<PopupVictoryScreenHandler> self(this);
-  const auto failed = [self](BackendResponseCode code) {
-    if (PopupVictoryScreenHandler* popup = self.Get()) popup->OnQuestClaimFailed(code);
-  };
   if (!tasks.empty()) {
     GetEngine().GetJournal().Info(kChannel, "end claim", {{"tasks", Joined(tasks)}});
-    net::QuestsApi::ClaimQuests(
-        tasks,
-        [self](const net::QuestsApi::TaskReply* reply) {
-          if (PopupVictoryScreenHandler* popup = self.Get()) popup->OnTaskQuestsClaimed(reply);
-        },
-        failed);
+    engine::StartTask(*this, ClaimTaskQuests(net::QuestsApi::ClaimQuests(tasks)));
   }
   if (!battlePass.empty()) {
     GetEngine().GetJournal().Info(kChannel, "end claim", {{"battlepass", Joined(battlePass)}});
-    net::BattlepassApi::ClaimQuests(
-        battlePass,
-        [self](const net::BattlepassApi::UpdateReply* reply) {
-          if (PopupVictoryScreenHandler* popup = self.Get()) popup->OnBattlePassQuestsClaimed(reply);
-        },
-        failed);
+    engine::StartTask(*this, ClaimBattlePassQuests(net::BattlepassApi::ClaimQuests(battlePass)));
   }
 }
 
-void PopupVictoryScreenHandler::OnTaskQuestsClaimed(const Model::VornResponse<Model::TaskQuestsResponse>* reply) {
-  if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-    OnQuestClaimFailed(reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR);
-    return;
+engine::Task PopupVictoryScreenHandler::ClaimTaskQuests(net::BackendCall<net::QuestsApi::TaskReply> call) {
+  const auto reply = co_await net::Reply(std::move(call));
+  if (const Model::TaskQuestsResponse* answer = reply.Success()) {
+    OnTaskQuestsClaimed(*answer);
+  } else {
+    OnQuestClaimFailed(reply.code);
   }
+}
+
+engine::Task PopupVictoryScreenHandler::ClaimBattlePassQuests(net::BackendCall<net::BattlepassApi::UpdateReply> call) {
+  const auto reply = co_await net::Reply(std::move(call));
+  const Model::BattlepassUpdateResponse* update = reply.Success();
+  if (update != nullptr && update->battlepassState) {
+    OnBattlePassQuestsClaimed(*update->battlepassState);
+  } else {
+    OnQuestClaimFailed(reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+  }
+}
+
+void PopupVictoryScreenHandler::OnTaskQuestsClaimed(const Model::TaskQuestsResponse& answer) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
-  const Model::TaskQuestsResponse& answer = *reply->payload;
   int gain = 0;
   const Model::QXBattlePassState* state = player->GetCurrentBattlePassState();
   if (state != nullptr && answer.battlepassUpdate && answer.battlepassUpdate->battlepassState) {
@@ -405,15 +406,9 @@ void PopupVictoryScreenHandler::OnTaskQuestsClaimed(const Model::VornResponse<Mo
   if (gain >= 1) RequestFlight(ui::HomeFlight::BATTLE_PASS_EXPERIENCE, gain, true);
 }
 
-void PopupVictoryScreenHandler::OnBattlePassQuestsClaimed(
-    const Model::VornResponse<Model::BattlepassUpdateResponse>* reply) {
-  if (reply == nullptr || !reply->IsSuccess() || !reply->payload || !reply->payload->battlepassState) {
-    OnQuestClaimFailed(reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR);
-    return;
-  }
+void PopupVictoryScreenHandler::OnBattlePassQuestsClaimed(const Model::QXBattlePassState& state) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
-  const Model::QXBattlePassState& state = *reply->payload->battlepassState;
   // A missing state or experience counts as none.
   const int gain = FirstExperience(&state) - FirstExperience(player->GetCurrentBattlePassState());
   player->SetCurrentBattlePassState(state);

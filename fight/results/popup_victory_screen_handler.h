@@ -23,6 +23,7 @@
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
+#include "net/rest/rest_outcome.h"
 #include "sim/records/enums.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -142,8 +143,12 @@ class PopupVictoryScreenHandler : public ui::PopupHandler {
 
  private:
   engine::Task QuestRows();
-  void OnTaskQuestsClaimed(const Model::VornResponse<Model::TaskQuestsResponse>* reply);
-  void OnBattlePassQuestsClaimed(const Model::VornResponse<Model::BattlepassUpdateResponse>* reply);
+  // Each claim is a task of the popup, so an answer never reaches one that
+  // is gone.
+  engine::Task ClaimTaskQuests(net::BackendCall<Model::VornResponse<Model::TaskQuestsResponse>> call);
+  engine::Task ClaimBattlePassQuests(net::BackendCall<Model::VornResponse<Model::BattlepassUpdateResponse>> call);
+  void OnTaskQuestsClaimed(const Model::TaskQuestsResponse& answer);
+  void OnBattlePassQuestsClaimed(const Model::QXBattlePassState& state);
   void OnQuestClaimFailed(BackendResponseCode code);
   // The row at the place, made on first use; null without its template.
   fight::EndMatchQuestRow* Row(std::size_t index);

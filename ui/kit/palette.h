@@ -25,5 +25,9 @@ inline constexpr engine::Color kSpentButton{0.35f, 0.35f, 0.35f, 1.0f};
 inline constexpr engine::Color kBanner{0.08f, 0.1f, 0.16f, 0.92f};
 // The back of a bar or a list entry.
 inline constexpr engine::Color kEntry{0.16f, 0.2f, 0.32f, 1.0f};
+// A line that says what went wrong with the player's input.
+inline constexpr engine::Color kErrorText{253.0f / 255.0f, 89.0f / 255.0f, 89.0f / 255.0f, 1.0f};
+// The bone of a skull, on the match results.
+inline constexpr engine::Color kSkull{0.92f, 0.9f, 0.82f, 1.0f};
 
 }  // namespace ui::kit::palette
