@@ -1,5 +1,5 @@
 // `FightControllerLinks`: what the fight's cards, HUD and scene read of the
-// fight controller (its simulator, screen, playback, raid, tutorial and
+// fight controller (its simulator, screen, raid, tutorial and
 // characters, the player's dragging and targeting, the tutorial's hold) and
 // ask of it (the mulligan's choice, a refusal banner, the wait for any
 // press). The
@@ -24,15 +24,15 @@ class Engine;
 }  // namespace engine
 
 class CharacterManager;
-class GameplayTutorialManager;
 class MapSetupHandler;
 class MatchManager;
 class RaidDef;
-class RaidUIManager;
 class SkillVisualizerManager;
-class VisualizationManager;
 
 namespace fight {
+
+class FightScreenLinks;
+class FightTutorialLinks;
 
 class FightControllerLinks {
  public:
@@ -41,11 +41,9 @@ class FightControllerLinks {
   // The simulator of the running match, or null before it is built.
   virtual Raid::Simulator* MatchSimulator() const = 0;
   // The fight screen, or null while none is shown.
-  virtual RaidUIManager* FightScreen() const = 0;
+  virtual FightScreenLinks* FightScreen() const = 0;
   // The characters on the board, or null while none are spawned.
   virtual CharacterManager* FightCharacters() const = 0;
-  // The playback of the match, or null.
-  virtual VisualizationManager* FightPlayback() const = 0;
   // The raid the match is played in, or null.
   virtual const RaidDef* FightRaid() const = 0;
   // The match manager the controller took the match from, or null.
@@ -53,7 +51,7 @@ class FightControllerLinks {
   // The map of the fight's scene, or null.
   virtual MapSetupHandler* FightMap() const = 0;
   // The scripted tutorial of a training match, or null.
-  virtual GameplayTutorialManager* FightTutorial() const = 0;
+  virtual FightTutorialLinks* FightTutorial() const = 0;
   // The player of each skill's snapshots (a handle: its class lives with
   // the playback).
   virtual const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const = 0;

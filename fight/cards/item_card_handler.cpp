@@ -18,11 +18,11 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
@@ -274,7 +274,7 @@ void ItemCardHandler::ShowHandTutorial() {
   if (config == nullptr || !config->m_SmallFirstOffer) return;
   ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
   ItemCardHandler* first = items != nullptr ? items->Card(0) : nullptr;
-  RaidUIManager* screen = game->FightScreen();
+  fight::FightScreenLinks* screen = game->FightScreen();
   if (first == nullptr || screen == nullptr) return;
   engine::Vec3 target = first->GetObject().GetTransform().Position();
   const CharPowerSelector* portrait = first->m_ChoiceButtons.size() > 1 ? first->m_ChoiceButtons[1].Get() : nullptr;

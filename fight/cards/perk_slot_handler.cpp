@@ -17,7 +17,7 @@
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -161,8 +161,8 @@ void PerkSlotHandler::OpenPerkDetails() {
     // The fight's summary tab goes under the popup.
     const fight::FightControllerLinks* game =
         GameUtils::IsGameplaySceneLoaded() ? fight::CurrentFightController() : nullptr;
-    const RaidUIManager* raidUi = game != nullptr ? game->FightScreen() : nullptr;
-    if (TabSummaryHandler* summary = raidUi != nullptr ? raidUi->m_TabSummaryHandler.Get() : nullptr;
+    const fight::FightScreenLinks* raidUi = game != nullptr ? game->FightScreen() : nullptr;
+    if (TabSummaryHandler* summary = raidUi != nullptr ? raidUi->SummaryTab() : nullptr;
         summary != nullptr && summary->IsActiveAndEnabled()) {
       summary->SetCanvasSortingPriority(false);
     }

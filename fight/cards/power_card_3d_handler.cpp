@@ -20,10 +20,10 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
@@ -178,7 +178,7 @@ void PowerCard3DHandler::Selected(bool selected) {
       if (mobile) ui::kit::SetShown(items->m_TextChoosePower, false);
     }
     const fight::FightControllerLinks* game = fight::CurrentFightController();
-    if (RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr) {
+    if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr) {
       screen->ShowHandClickingTarget(false, {});
     }
   } else {

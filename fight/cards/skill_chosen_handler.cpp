@@ -19,10 +19,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/fight_screen_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_play_links.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/mana_bar_handler.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/condition_data.h"
@@ -41,8 +41,8 @@ fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 ManaBarHandler* ManaBar() {
   fight::HandPlayLinks* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  return screen != nullptr ? screen->m_ManaBarHandler.Get() : nullptr;
+  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
 std::string Orders(int card, int mana) { return std::to_string(card) + "/" + std::to_string(mana); }
@@ -251,10 +251,10 @@ void SkillChosenHandler::ShowSkillDetails() {
 void SkillChosenHandler::ShakeOtherCards() {
   if (m_PlayedSkill == nullptr || !m_PlayedSkill->m_IsUltimate) return;
   fight::HandPlayLinks* game = Game();
-  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (screen == nullptr) return;
-  for (std::size_t i = 0; i < screen->m_ChosenCards.size(); ++i) {
-    SkillChosenHandler* card = screen->m_ChosenCards[i].Get();
+  for (std::size_t i = 0; i < screen->ChosenCards().size(); ++i) {
+    SkillChosenHandler* card = screen->ChosenCards()[i].Get();
     if (card == nullptr || !card->m_InUse || card->SkillId() == SkillId()) continue;
     ui::UIAnimationHandler* shake = (i % 2 == 0 ? card->m_AnimationShake1 : card->m_AnimationShake2).Get();
     if (shake != nullptr) shake->PlaySequence();
@@ -334,7 +334,7 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   SetupGhostCard(true);
   SetTimelineCatchesPointer(true);
   m_IsDragging = true;
-  if (RaidUIManager* screen = game->FightScreen()) screen->HideTutorialHandRemove();
+  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->HideTutorialHandRemove();
 }
 
 void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
@@ -355,8 +355,8 @@ void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 
 void SkillChosenHandler::SetTimelineCatchesPointer(bool catches) const {
   const fight::HandPlayLinks* game = Game();
-  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  if (engine::Image* background = screen != nullptr ? screen->m_ChosenCardsPanelBackground.Get() : nullptr) {
+  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  if (engine::Image* background = screen != nullptr ? screen->ChosenCardsBackground() : nullptr) {
     background->SetRaycastTarget(catches);
   }
 }
@@ -366,7 +366,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   if (m_IsDragging) SetTimelineCatchesPointer(false);
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
   fight::HandPlayLinks* game = Game();
-  if (RaidUIManager* screen = game->FightScreen()) screen->HideTutorialHandRemove();
+  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
   if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {
@@ -421,11 +421,11 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   if (game == nullptr) return false;
   if (game->CheckTutorialForcedAction()) {
     if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
-      if (GameplayTutorialManager* tutorial = game->FightTutorial())
+      if (fight::FightTutorialLinks* tutorial = game->FightTutorial())
         tutorial->Refused(TutorialData::RoundActions::ActionType::SWAP_SKILLS);
       return false;
     }
-    if (GameplayTutorialManager* tutorial = game->FightTutorial()) tutorial->NextAction();
+    if (fight::FightTutorialLinks* tutorial = game->FightTutorial()) tutorial->NextAction();
   }
   std::vector<Raid::SkillPtr> ordered = game->GetOrderedChosenSkills();
   const int oldCost = game->GetManaCostOfOrderedSkills(ordered);

@@ -11,30 +11,30 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/skill_chosen_handler.h"
-#include "fight/client/raid_ui_manager.h"
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace {
 
-RaidUIManager* Screen() {
+fight::FightScreenLinks* Screen() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 // The in-use cards of one area of the timeline.
-int InUseCards(const RaidUIManager& screen, bool instant) {
+int InUseCards(const fight::FightScreenLinks& screen, bool instant) {
   int count = 0;
-  for (const engine::Ref<SkillChosenHandler>& ref : screen.m_ChosenCards) {
+  for (const engine::Ref<SkillChosenHandler>& ref : screen.ChosenCards()) {
     const SkillChosenHandler* card = ref.Get();
     if (card != nullptr && card->m_InUse && !card->m_IsGhost && card->m_IsInstantSlot == instant) ++count;
   }
   return count;
 }
 
-void Relayout(const RaidUIManager& screen) {
-  engine::LayoutGroup* layout = screen.m_ContainerChosenCardsLayout.Get();
+void Relayout(const fight::FightScreenLinks& screen) {
+  engine::LayoutGroup* layout = screen.ChosenCardsLayout();
   if (layout == nullptr) return;
   layout->CalculateLayoutInputVertical();
   layout->SetLayoutVertical();
@@ -47,8 +47,8 @@ engine::Task SkillChosenHandler::AnimatedSetup(std::string casterId, Raid::Skill
   Setup(casterId, skill, scaleFactor);
   GetObject().SetActive(true);
   SetGroups(0.0f, false, false);
-  const RaidUIManager* screen = Screen();
-  co_await engine::Seconds(screen != nullptr ? screen->m_TimelineDelay : 0.0f);
+  const fight::FightScreenLinks* screen = Screen();
+  co_await engine::Seconds(screen != nullptr ? screen->ChosenCardsDelaySeconds() : 0.0f);
   // Emptied (or given another skill) while it waited: nothing to show.
   if (!m_InUse || m_PlayedSkill != skill) co_return;
   const bool instant = skill != nullptr && skill->m_Instant;
@@ -67,10 +67,9 @@ void SkillChosenHandler::ChangeInstantSlotSize(bool grow) { ChangeSlotSize(grow)
 void SkillChosenHandler::ChangeNonInstantSlotSize(bool grow) { ChangeSlotSize(grow); }
 
 void SkillChosenHandler::ChangeSlotSize(bool grow) {
-  const RaidUIManager* screen = Screen();
+  const fight::FightScreenLinks* screen = Screen();
   engine::Ref<engine::RectNode> area;
-  if (screen != nullptr)
-    area = m_IsInstantSlot ? screen->m_ContainerInstantCardsChosen : screen->m_ContainerNormalCardsChosen;
+  if (screen != nullptr) area = screen->ChosenCardsArea(m_IsInstantSlot);
   if (grow) GetObject().SetActive(true);
   if (!IsActiveAndEnabled()) {
     // Under a hidden timeline (the actions are playing) nothing animates: a
@@ -88,12 +87,12 @@ void SkillChosenHandler::ChangeSlotSize(bool grow) {
 
 engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode> rect, bool grow, float increase) {
   SetGroups(0.0f, false, false);
-  const RaidUIManager* screen = Screen();
+  const fight::FightScreenLinks* screen = Screen();
   const engine::Curve* curve = nullptr;
   float duration = 0.0f;
   if (screen != nullptr) {
-    curve = grow ? &screen->m_TimelineGrowCurve : &screen->m_TimelineUngrowCurve;
-    duration = screen->m_AnimationTime;
+    curve = &screen->ChosenCardsCurve(grow);
+    duration = screen->ChosenCardsAnimationSeconds();
   }
   engine::Vec2 start{};
   if (const engine::RectNode* node = rect.Get()) start = node->SizeDelta();
@@ -101,7 +100,7 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
   // area's in-use cards need, read every frame, so the last one to end
   // leaves the area right whatever the order.
   const auto target = [&] {
-    const RaidUIManager* now = Screen();
+    const fight::FightScreenLinks* now = Screen();
     if (now == nullptr) return start.y + (grow ? increase : -increase);
     return increase * static_cast<float>(InUseCards(*now, m_IsInstantSlot));
   };
@@ -110,13 +109,13 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
     if (node == nullptr) break;
     const float t = std::clamp(curve->Evaluate(elapsed / duration), 0.0f, 1.0f);
     node->SetSizeDelta({start.x, start.y + (target() - start.y) * t});
-    if (const RaidUIManager* now = Screen()) Relayout(*now);
+    if (const fight::FightScreenLinks* now = Screen()) Relayout(*now);
     elapsed += GetEngine().GetTime().Delta();
     co_await engine::NextFrame();
   }
   if (engine::RectNode* node = rect.Get()) {
     node->SetSizeDelta({start.x, target()});
-    if (const RaidUIManager* now = Screen()) Relayout(*now);
+    if (const fight::FightScreenLinks* now = Screen()) Relayout(*now);
   }
   if (grow) co_return;
   // Taken again while its area shrank: the new arrival keeps it.

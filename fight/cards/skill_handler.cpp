@@ -19,11 +19,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_play_links.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/skill_condition.h"
@@ -391,8 +391,8 @@ engine::Task SkillHandler::DrawUltimateAnimation() {
     }
   }
   fight::HandPlayLinks* game = Game();
-  if (GameplayTutorialManager* tutorial = game != nullptr ? game->FightTutorial() : nullptr) {
-    tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_ULTIMATE_DRAWN);
+  if (fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr) {
+    tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_ULTIMATE_DRAWN);
     co_await tutorial->HandleInterruptions();
   }
 }

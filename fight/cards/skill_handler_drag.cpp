@@ -21,16 +21,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_screen_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_play_links.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/prediction_mode_manager.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/client/target_rules.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/tab_summary_handler.h"
-#include "fight/playback/visualization_manager.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "ui/popups/popups_manager.h"
@@ -47,14 +47,14 @@ SkillsManager* Skills() {
 
 PredictionModeManager* Prediction() {
   fight::HandPlayLinks* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  return screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  return screen != nullptr ? screen->Prediction() : nullptr;
 }
 
 ManaBarHandler* ManaBar() {
   fight::HandPlayLinks* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  return screen != nullptr ? screen->m_ManaBarHandler.Get() : nullptr;
+  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
 engine::Vec2 Point(const engine::PointerEvent& event) { return event.position; }
@@ -133,7 +133,7 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   m_DragStartPosition = GetObject().GetTransform().Position();
   if (TutorialRefusesPlay()) {
     JournalRefusal("tutorial");
-    if (GameplayTutorialManager* tutorial = game->FightTutorial())
+    if (fight::FightTutorialLinks* tutorial = game->FightTutorial())
       tutorial->Refused(TutorialData::RoundActions::ActionType::PLAY_SKILL);
     return false;
   }
@@ -449,8 +449,8 @@ void SkillHandler::ApplyTilt() {
 
 void SkillHandler::SetDragVolume(float volume) {
   fight::HandPlayLinks* game = Game();
-  VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
-  if (engine::AudioPlayer* source = playback != nullptr ? playback->m_CardDraggingAudioSource.Get() : nullptr) {
+  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  if (engine::AudioPlayer* source = playback != nullptr ? playback->CardDraggingSound() : nullptr) {
     source->volume = volume;
   }
 }

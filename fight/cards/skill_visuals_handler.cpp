@@ -21,10 +21,10 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/card_trails.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_level.h"
-#include "fight/client/raid_ui_manager.h"
 #include "sim/combat/skill.h"
 #include "sim/records/asset_id.h"
 #include "ui/kit/controls.h"
@@ -188,8 +188,8 @@ void SkillVisualsHandler::FillTrail(const SkillDef& skill, int cosmeticLevel) {
     if (source == nullptr) throw fight::CardDataError("no trail effect '" + address + "'");
   } else if (m_GameplayTrail && GameUtils::IsGameplaySceneLoaded()) {
     const fight::FightControllerLinks* game = fight::CurrentFightController();
-    const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-    source = screen != nullptr ? screen->m_DefaultTrail.Get() : nullptr;
+    const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+    source = screen != nullptr ? screen->DefaultTrail() : nullptr;
   }
   if (source == nullptr) return;
   engine::Object& trail = engine.Instantiate(*source, m_TrailContainer.Get());
@@ -279,15 +279,13 @@ void SkillVisualsHandler::OpenSkillDetails() {
     }
   }
   if (game == nullptr) return;
-  const RaidUIManager* screen = game->FightScreen();
-  TabSummaryHandler* summary = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
-  if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(false);
+  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->LowerShownSummaryTab();
 }
 
 void SkillVisualsHandler::PlayReleaseAnimation() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  engine::ParticleSystem* release = screen != nullptr ? screen->m_ReleaseSpellVFX.Get() : nullptr;
+  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  engine::ParticleSystem* release = screen != nullptr ? screen->ReleaseSpellEffect() : nullptr;
   if (release == nullptr) return;
   release->Stop();
   release->GetObject().GetTransform().SetPosition(GetObject().GetTransform().Position());

@@ -1,16 +1,16 @@
 #include "fight/client/autoplay_seat.h"
 
 #include "engine/core/engine.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 
 namespace fight {
 
 bool TutorialPlayerHasTheControls(const GameManager& game) {
   const FightOptions& options = game.GetEngine().Facility<FightOptions>();
   if (!options.tutorialPlayer || options.tutorialPlayerStuck) return false;
-  const GameplayTutorialManager* tutorial = game.m_TutorialManager.Get();
+  const fight::FightTutorialLinks* tutorial = game.FightTutorial();
   return tutorial != nullptr && tutorial->GetConfig() != nullptr && tutorial->IsRunningRound();
 }
 

@@ -16,14 +16,14 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/gameplay_emotes_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/persistent_ui_access.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/json/enum_names.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -39,6 +39,7 @@
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
@@ -120,17 +121,17 @@ void GameManager::ClearSlots() {
 
 Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get(); }
 
-RaidUIManager* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
+fight::FightScreenLinks* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
 
 CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
 
-VisualizationManager* GameManager::FightPlayback() const { return m_VisualizationManager.Get(); }
+fight::FightPlaybackLinks* GameManager::FightPlayback() const { return fight::FightPlaybackSlot(GetEngine()).Get(); }
 
 MatchManager* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
 
 MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
 
-GameplayTutorialManager* GameManager::FightTutorial() const { return m_TutorialManager.Get(); }
+fight::FightTutorialLinks* GameManager::FightTutorial() const { return fight::FightTutorialSlot(GetEngine()).Get(); }
 
 void GameManager::SetDraggingSkill(bool dragging, const std::string& skillId) {
   m_DraggingSkill = dragging;
@@ -156,11 +157,10 @@ bool GameManager::IsAnyTraining() const { return IsTrainingMatch(m_Simulator.get
 
 bool GameManager::IsTutorialHoldingTaps() const {
   if (!IsAnyTraining()) return false;
-  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  const fight::FightTutorialLinks* tutorial = FightTutorial();
   if (tutorial == nullptr) return false;
-  if (tutorial->m_Interruption) return true;
-  return tutorial->m_CurrentAction.has_value() &&
-         !GameplayTutorialManager::RoundActionIsOptional(*tutorial->m_CurrentAction);
+  if (tutorial->IsInterrupting()) return true;
+  return tutorial->CurrentAction().has_value() && !fight::RoundActionIsOptional(*tutorial->CurrentAction());
 }
 
 int GameManager::GetMatchLevel() const {
@@ -217,8 +217,7 @@ engine::Task GameManager::StartUp() {
            (memory == nullptr || !memory->m_LoadingMemory) && (loading == nullptr || !loading->IsLoadingScreenActive());
   });
   if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->SetupAfterLoadingMemory();
-  if (VisualizationManager* playback = m_VisualizationManager.Get())
-    playback->StartProcessingVisualizationQueueCoroutine();
+  if (fight::FightPlaybackLinks* playback = FightPlayback()) playback->StartProcessingVisualizationQueueCoroutine();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
 }
 
@@ -251,7 +250,7 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
   // rounds would not be handed over and recorded as the backend sees them.
   m_Simulator->m_MatchIsAutoplay = false;
 
-  VisualizationManager* playback = m_VisualizationManager.Get();
+  fight::FightPlaybackLinks* playback = FightPlayback();
   if (playback != nullptr) {
     playback->Setup();
     FightOptions& options = GetEngine().Facility<FightOptions>();
@@ -275,7 +274,7 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
 }
 
 void GameManager::NoteNewTutorialDate() {
-  if (m_TutorialManager.Get() == nullptr || m_RaidDef == nullptr) return;
+  if (FightTutorial() == nullptr || m_RaidDef == nullptr) return;
   const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
   if (tutorials == nullptr || tutorials->GetTutorialConfig(m_RaidDef->m_Id) == nullptr) return;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -303,7 +302,7 @@ void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
   if (config.IsRemotePvP()) StartRoundTimer(RoundDeadlineMs());
   // A tutorial match hands its script to the tutorial before the first
   // snapshot is shown.
-  GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  fight::FightTutorialLinks* tutorial = FightTutorial();
   const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
   const TutorialData::TutorialConfig* script =
       config.IsAnyTraining() && tutorials != nullptr
@@ -347,7 +346,7 @@ bool GameManager::RunSimulator(const std::function<void(Raid::Simulator&)>& step
                                " failed: " + failure);
   // What the simulator handed over before it threw is never shown: the
   // request being played ends, nothing after it starts.
-  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->ClearVisualizationQueue();
+  if (fight::FightPlaybackLinks* playback = FightPlayback()) playback->ClearVisualizationQueue();
   StopTimerCoroutine();
   // A start that fails is a set-up that gave up: the scene's load ends.
   if (!m_GameplayLogicReady) m_SetUpFailed = true;
@@ -416,7 +415,7 @@ std::int64_t GameManager::RoundDeadlineMs() const {
 }
 
 int GameManager::ShownRound() const {
-  const VisualizationManager* playback = m_VisualizationManager.Get();
-  if (playback != nullptr && playback->m_CurrentSnapshot != nullptr) return playback->m_CurrentSnapshot->m_CurrentRound;
+  const fight::FightPlaybackLinks* playback = FightPlayback();
+  if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
   return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
 }

@@ -58,6 +58,11 @@ class SkillVisualizerManager;
 class GameplayTutorialManager;
 class VisualizationManager;
 
+namespace fight {
+class FightPlaybackLinks;
+class FightTutorialLinks;
+}  // namespace fight
+
 class GameManager : public Singleton<GameManager>,
                     public net::FightLink,
                     public FightClientState,
@@ -330,13 +335,14 @@ class GameManager : public Singleton<GameManager>,
 
   // ---- the cards' and the HUD's view ----
   Raid::Simulator* MatchSimulator() const override;
-  RaidUIManager* FightScreen() const override;
+  fight::FightScreenLinks* FightScreen() const override;
   CharacterManager* FightCharacters() const override;
-  VisualizationManager* FightPlayback() const override;
+  // The playback in the engine's slot (see fight/cards/fight_playback_links.h).
+  fight::FightPlaybackLinks* FightPlayback() const;
   const RaidDef* FightRaid() const override { return m_RaidDef; }
   MatchManager* FightMatchManager() const override;
   MapSetupHandler* FightMap() const override;
-  GameplayTutorialManager* FightTutorial() const override;
+  fight::FightTutorialLinks* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
   bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
   bool IsControllingPlayer2() const override { return m_ControllingPlayer2; }

@@ -15,6 +15,7 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
@@ -26,7 +27,6 @@
 #include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -223,7 +223,7 @@ bool GameManager::CancelChosenSkill(const Raid::SkillPtr& skill) {
     return false;
   }
   if (CheckTutorialForcedAction() && !IsTutorialActionLegal(ActionType::REMOVE_SKILL, id)) {
-    if (GameplayTutorialManager* tutorial = m_TutorialManager.Get()) tutorial->Refused(ActionType::REMOVE_SKILL);
+    if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->Refused(ActionType::REMOVE_SKILL);
     return false;
   }
   if (planned == nullptr) return false;

@@ -10,17 +10,18 @@
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
-#include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/round_inputs.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/sim_config.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
@@ -97,10 +98,10 @@ engine::Task GameManager::RequestPlayerPowerInput() {
   if (timerUsed) m_ShowingTimer = true;
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
-  const VisualizationManager* playback = m_VisualizationManager.Get();
+  const fight::FightPlaybackLinks* playback = FightPlayback();
   // Kept while the offer's assets load.
   const std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot =
-      playback != nullptr ? playback->m_CurrentSnapshot : nullptr;
+      playback != nullptr ? playback->SharedSnapshot() : nullptr;
   if (snapshot == nullptr || !snapshot->m_RandomPowerSelection || snapshot->m_RandomPowerSelection->empty()) {
     GameUtils::GameLog::LogError("Requesting to select a power, but there's no selection of powers to choose from",
                                  true);

@@ -16,8 +16,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/client/game_manager.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -46,8 +46,8 @@ void AddOnce(std::vector<const T*>& list, const T* item) {
 }  // namespace
 
 void GameManager::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt) {
-  const VisualizationManager* playback = m_VisualizationManager.Get();
-  if (playback != nullptr && playback->m_DebugNoVisuals) return;
+  const fight::FightPlaybackLinks* playback = FightPlayback();
+  if (playback != nullptr && playback->IsNoVisuals()) return;
   const HeroDef* hero = FindDef(&GameDataLookup::GetHeroById, heroDefId);
   if (hero == nullptr || !hero->m_LoadedVoicelinesDictionary) return;
   const std::vector<engine::AudioClipRef>* clips = hero->m_LoadedVoicelinesDictionary->Find(kind);
@@ -95,7 +95,7 @@ void GameManager::SetupRaidMusic(bool boss, bool force) {
 }
 
 void GameManager::OnSpeedIncreased() {
-  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->OnPlaySpeedModified(-1.0f);
+  if (fight::FightPlaybackLinks* playback = FightPlayback()) playback->OnPlaySpeedModified(-1.0f);
 }
 
 void GameManager::ShowBriefly(engine::Object& object) {

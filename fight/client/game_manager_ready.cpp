@@ -12,12 +12,12 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
-#include "fight/playback/visualization_manager.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/endpoints/matches_api.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -67,7 +67,7 @@ bool GameManager::HasPlayableSkillsInHand() {
 void GameManager::OnReadyButtonClicked() {
   if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return;
   const Raid::SimConfig& config = m_Simulator->Config();
-  GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  fight::FightTutorialLinks* tutorial = FightTutorial();
   if (CheckTutorialForcedAction()) {
     if (!IsTutorialActionLegal(ActionType::READY, {})) {
       if (tutorial != nullptr) tutorial->Refused(ActionType::READY);
@@ -285,7 +285,7 @@ void GameManager::Surrender() {
 }
 
 void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
-  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->ClearVisualizationQueue();
+  if (fight::FightPlaybackLinks* playback = FightPlayback()) playback->ClearVisualizationQueue();
   m_Surrender = true;
   GetEngine().GetJournal().Info(kChannel, "surrender",
                                 {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});

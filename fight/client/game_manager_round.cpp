@@ -12,7 +12,6 @@
 #include "fight/client/local_match_server.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/skills_manager.h"
-#include "fight/playback/visualization_manager.h"
 #include "net/session/backend_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"

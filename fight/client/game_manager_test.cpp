@@ -6,7 +6,9 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/testing/gameplay_scene.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/slots/net_slots.h"
 #include "sim/match/replay.h"
 
@@ -110,6 +112,10 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(fight::CurrentFightController(), scene.game);
   EXPECT_EQ(fight::CurrentHandPlay(), scene.game);
   EXPECT_EQ(fight::CurrentPowerChoice(), scene.game);
+  // The tutorial fills its own, and the controller hands it out from there.
+  EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), scene.tutorial);
+  EXPECT_EQ(fight::CurrentFightTutorial(), scene.tutorial);
+  EXPECT_EQ(scene.game->FightTutorial(), scene.tutorial);
   h->Destroy(scene.game->GetObject());
   h.Step();
   EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), nullptr);
@@ -121,6 +127,8 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(fight::PowerChoiceSlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::HandPlaySlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::CurrentFightController(), nullptr);
+  EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), nullptr);
+  EXPECT_EQ(fight::CurrentFightTutorial(), nullptr);
 }
 
 TEST(GameManager, TheSceneHasOneController) {

@@ -6,9 +6,9 @@
 
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/tutorial_number.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/tracking/analytics_events.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -40,9 +40,9 @@ std::string TwoDigits(int value) {
 bool GameManager::IsTutorialActionLegal(ActionType kind, const std::string& skillDefId,
                                         const std::string& secondId) const {
   if (!IsTrainingMatch(m_Simulator.get())) return true;
-  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  if (tutorial == nullptr || !tutorial->m_CurrentAction.has_value()) return true;
-  const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
+  const fight::FightTutorialLinks* tutorial = FightTutorial();
+  if (tutorial == nullptr || !tutorial->CurrentAction().has_value()) return true;
+  const TutorialData::RoundActions& action = *tutorial->CurrentAction();
   if (IsOptionalStep(action)) return true;
   if (kind != action.m_ActionType) return false;
   switch (kind) {
@@ -66,28 +66,28 @@ bool GameManager::IsTutorialActionLegal(ActionType kind, const std::string& skil
 
 void GameManager::TutorialActionDone(ActionType kind, const std::string& skillDefId) {
   if (!IsTrainingMatch(m_Simulator.get()) || skillDefId.empty()) return;
-  GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return;
-  const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
+  fight::FightTutorialLinks* tutorial = FightTutorial();
+  if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->CurrentAction().has_value()) return;
+  const TutorialData::RoundActions& action = *tutorial->CurrentAction();
   if (action.m_ActionType == kind && action.m_SkillDefId == skillDefId) tutorial->NextAction();
 }
 
 void GameManager::TutorialInstantPrepared(const Raid::Skill& skill) {
   if (!skill.m_Instant || !IsTrainingMatch(m_Simulator.get())) return;
-  if (GameplayTutorialManager* tutorial = m_TutorialManager.Get())
-    tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_INSTANT_PREPARED);
+  if (fight::FightTutorialLinks* tutorial = FightTutorial())
+    tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_INSTANT_PREPARED);
 }
 
 bool GameManager::CheckTutorialForcedAction() const {
-  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  return IsTrainingMatch(m_Simulator.get()) && tutorial != nullptr && tutorial->m_CurrentAction.has_value() &&
-         !IsOptionalStep(*tutorial->m_CurrentAction);
+  const fight::FightTutorialLinks* tutorial = FightTutorial();
+  return IsTrainingMatch(m_Simulator.get()) && tutorial != nullptr && tutorial->CurrentAction().has_value() &&
+         !IsOptionalStep(*tutorial->CurrentAction());
 }
 
 bool GameManager::CheckTutorialOptionalAction() const {
-  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  return IsTrainingMatch(m_Simulator.get()) && tutorial != nullptr && tutorial->m_CurrentAction.has_value() &&
-         IsOptionalStep(*tutorial->m_CurrentAction);
+  const fight::FightTutorialLinks* tutorial = FightTutorial();
+  return IsTrainingMatch(m_Simulator.get()) && tutorial != nullptr && tutorial->CurrentAction().has_value() &&
+         IsOptionalStep(*tutorial->CurrentAction());
 }
 
 int GameManager::GetTutorialId() const {
@@ -131,12 +131,12 @@ void GameManager::TrackTutorialStartOrEnd(const std::string& name, bool start, b
 
 void GameManager::TrackReadyStep() {
   const int tutorial = GetTutorialId();
-  GameplayTutorialManager* manager = m_TutorialManager.Get();
+  fight::FightTutorialLinks* manager = FightTutorial();
   if (tutorial == kUntracked || tutorial == 0 || manager == nullptr) return;
-  ++manager->m_StepCount;
+  manager->CountStep();
   const int round = ShownRound();
   const std::string content =
-      std::to_string(tutorial) + "_" + TwoDigits(round) + "_" + TwoDigits(manager->m_StepCount) + "_Ready";
+      std::to_string(tutorial) + "_" + TwoDigits(round) + "_" + TwoDigits(manager->StepCount()) + "_Ready";
   // From the third round on the event goes without the fight's letter.
   const auto kind =
       round <= 2 ? net::TrackingService::TutorialKind::GAMEPLAY : net::TrackingService::TutorialKind::READY;

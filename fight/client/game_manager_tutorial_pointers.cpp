@@ -5,12 +5,12 @@
 
 #include "content/defs/skill_def.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 #include "sim/combat/skill.h"
 #include "sim/records/enums.h"
@@ -75,9 +75,9 @@ void GameManager::RefreshAllTutorialSkillsHighlight() {
 
 void GameManager::SetHandOriginForHighlightedSkill() {
   RaidUIManager* screen = m_RaidUIManager.Get();
-  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  if (screen == nullptr || tutorial == nullptr || !tutorial->m_CurrentAction.has_value()) return;
-  if (const SkillHandler* card = screen->GetSkillButton(tutorial->m_CurrentAction->m_SkillDefId)) {
+  const fight::FightTutorialLinks* tutorial = FightTutorial();
+  if (screen == nullptr || tutorial == nullptr || !tutorial->CurrentAction().has_value()) return;
+  if (const SkillHandler* card = screen->GetSkillButton(tutorial->CurrentAction()->m_SkillDefId)) {
     screen->SetTutorialHandOrigin(*card);
   }
 }
@@ -108,7 +108,7 @@ void GameManager::TutorialHighlightCharacterToTarget(const std::string& characte
 void GameManager::TutorialHighlightReadyButton(bool show) {
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen != nullptr) screen->ShowHighlightArrow(false, static_cast<const engine::RectNode*>(nullptr));
-  if (GameplayTutorialManager* tutorial = m_TutorialManager.Get()) tutorial->ShowReadyHighlight(show);
+  if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->ShowReadyHighlight(show);
 }
 
 void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId) {

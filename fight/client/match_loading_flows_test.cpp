@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "fight/client/game_manager.h"
-#include "fight/scene/gameplay_scenes.h"
+#include "fight/gameplay_logic_scene.h"
 #include "fight/testing/search_fixture.h"
 #include "shell/testing/stand_in_popups.h"
 #include "ui/testing/loading_screen_probe.h"

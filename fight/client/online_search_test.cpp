@@ -11,8 +11,8 @@
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
+#include "fight/gameplay_logic_scene.h"
 #include "fight/results/popup_find_match_handler.h"
-#include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
 #include "platform/http/http_pacing.h"
 

@@ -2,16 +2,17 @@
 
 #include "content/defs/raid_def.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
-#include "fight/playback/visualization_manager.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
@@ -59,30 +60,30 @@ std::string RaidScreenLinks::RaidNameTextId() const {
 
 const Raid::SimulatorStateSnapshot* RaidScreenLinks::CurrentSnapshot() const {
   const GameManager* game = Game();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
 bool RaidScreenLinks::IsNoVisuals() const {
   const GameManager* game = Game();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
-  return playback == nullptr || playback->m_DebugNoVisuals;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  return playback == nullptr || playback->IsNoVisuals();
 }
 
 void RaidScreenLinks::AddFirstKillInterruption() {
   GameManager* game = GameManager::Instance();
-  GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+  fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
   if (tutorial == nullptr) return;
-  tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_KILL);
+  tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_KILL);
   // An interruption already showing shows the queued one after it; else
   // the tutorial shows it now.
-  if (!tutorial->m_Interruption) engine::StartTask(*tutorial, tutorial->HandleInterruptions());
+  tutorial->ShowInterruptionsNow();
 }
 
 bool RaidScreenLinks::IsHandlingInterruptions() const {
   const GameManager* game = Game();
-  const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
-  return tutorial != nullptr && tutorial->m_Interruption;
+  const fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
+  return tutorial != nullptr && tutorial->IsInterrupting();
 }
 
 // ---- the emotes ----
@@ -181,8 +182,8 @@ Raid::Simulator* RaidScreenLinks::RunningSimulator() const {
 
 float RaidScreenLinks::PlaySpeed() const {
   const GameManager* game = Game();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
-  return playback != nullptr ? playback->m_PlaySpeed : 1.0f;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  return playback != nullptr ? playback->PlaySpeed() : 1.0f;
 }
 
 int RaidScreenLinks::MaxManaAvailable() const {

@@ -17,6 +17,7 @@
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker.h"
+#include "fight/gameplay_logic_scene.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
 #include "fight/hud/hero_overview_all_perks_panel.h"
@@ -39,7 +40,6 @@
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
-#include "fight/scene/gameplay_scenes.h"
 
 namespace {
 

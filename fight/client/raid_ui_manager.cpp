@@ -19,13 +19,13 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/persistent_ui_access.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_screen_links.h"
-#include "fight/playback/visualization_manager.h"
 #include "sim/json/json_read_mode.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -56,7 +56,7 @@ const Raid::SimConfig* FightConfig() {
 
 const Raid::SimulatorStateSnapshot* ShownSnapshot() {
   const GameManager* game = GameManager::Instance();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 

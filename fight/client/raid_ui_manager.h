@@ -24,6 +24,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/client/combat_log_manager.h"
 #include "fight/client/gameplay_emotes_manager.h"
 #include "fight/client/gameplay_hud_manager.h"
@@ -67,7 +68,7 @@ class PredictionModeManager;
 class SkillChosenHandler;
 class TargetingVFXManager;
 
-class RaidUIManager : public engine::Component, public SoulDropTarget {
+class RaidUIManager : public engine::Component, public SoulDropTarget, public fight::FightScreenLinks {
  public:
   // The dimming background's fade-in.
   static constexpr float kBackgroundFadeSeconds = 0.5f;
@@ -75,8 +76,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   static constexpr float kAlterationSeconds = 4.0f;
   // How far the hands' canvases drop behind the background and back.
   static constexpr int kHandsBehindOffset = 10;
-  // The training raid whose match has no summary tab.
-  static constexpr const char* kRaidWithoutTab = "raid_0008";
 
   RaidUIManager();
   RaidUIManager(const RaidUIManager&) = default;
@@ -191,6 +190,26 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
 
   void OnUpdate() override;
 
+  // ---- what the cards, the HUD and the scene take of the screen ----
+  ManaBarHandler* ManaBar() const override;
+  TabSummaryHandler* SummaryTab() const override;
+  CombatLogManager* CombatLog() const override;
+  GameplayHUDManager* CharacterHuds() const override;
+  const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const override;
+  PredictionModeManager* Prediction() const override;
+  const engine::Ref<TargetingVFXManager>& TargetingEffects() const override;
+  engine::Object* DefaultTrail() const override;
+  engine::ParticleSystem* ReleaseSpellEffect() const override;
+  const std::vector<engine::Ref<SkillChosenHandler>>& ChosenCards() const override;
+  engine::Image* ChosenCardsBackground() const override;
+  engine::LayoutGroup* ChosenCardsLayout() const override;
+  engine::Ref<engine::RectNode> ChosenCardsArea(bool instant) const override;
+  const engine::Curve& ChosenCardsCurve(bool grow) const override;
+  float ChosenCardsAnimationSeconds() const override;
+  float ChosenCardsDelaySeconds() const override;
+  void AddDeathEffect(bool playerSide, const std::string& heroDefId) override;
+  void LowerShownSummaryTab() override;
+
   // ---- set-up and layers ----
   void Setup();
   void SetupAfterLoadingMemory();
@@ -207,7 +226,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- panels ----
   void ShowCombatLog(bool show);
   void ToggleCombatLog();
-  void ShowCombatLogCard(bool show);
+  void ShowCombatLogCard(bool show) override;
 
   // ---- the power choice (raid_ui_manager_powers.cpp) ----
   void HidePowerCards();
@@ -220,10 +239,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
   // Nothing without the panel.
-  void ShowPanelRaidAllPerks(const Raid::Character& character);
+  void ShowPanelRaidAllPerks(const Raid::Character& character) override;
   void ToggleTabSummary();
   void SetupTab();
-  void IgnoreTab(bool ignore) { m_IgnoreTab = ignore; }
+  void IgnoreTab(bool ignore) override { m_IgnoreTab = ignore; }
   void ShowSettings();
   // The ready button was pressed: the fight controller decides.
   void OnReadyClicked();
@@ -239,9 +258,9 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- messages, titles and banners ----
   void ShowGenericMessage(bool show, const std::string* text, bool alert);
   void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
-  void ShowPressAnyKeyToSkipText(bool show);
+  void ShowPressAnyKeyToSkipText(bool show) override;
   // Whether the settings popup the screen's button opens is showing.
-  bool IsSettingsPopupShown() const;
+  bool IsSettingsPopupShown() const override;
   // The speech bubble at the interface point above the view's head.
   void ShowBubbleTextOverCharacter(const CharacterHandler& view, const std::string& text);
   void HideBubbleText();
@@ -272,7 +291,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void UpdateGold(int gold);
   // A chest's soul flies from the world point to the drop target; a chest
   // id without a definition makes none.
-  void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition);
+  void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition) override;
   // A chest's soul reached the drop target.
   void DropReachTarget(Raid::RarityType rarity) override;
   void SetupCharacterHUDs(const std::vector<HudCharacterView*>& players, const std::vector<HudCharacterView*>& enemies);
@@ -294,10 +313,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the skill buttons ----
   // Hero slot 1, 2 or 3: that hero's buttons; any other value: all of them,
   // hero 1's first.
-  std::vector<SkillHandler*> GetSkillButtons(int heroSlot) const;
+  std::vector<SkillHandler*> GetSkillButtons(int heroSlot) const override;
   SkillHandler* GetSkillButton(const std::string& skillDefId) const;
-  void ShowCharacterSkillButtons(bool show, int heroSlot);
-  void ShowSkillButtons(bool show);
+  void ShowCharacterSkillButtons(bool show, int heroSlot) override;
+  void ShowSkillButtons(bool show) override;
   void HideAllSkillButtons() { ShowSkillButtons(false); }
   void MakeSkillButtonsInteractable(bool interactable);
   void RefreshCardsVisualIndicators();
@@ -357,16 +376,16 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void ShowTutorialHandRemoveCoroutineHelper(const std::string& skillDefId);
   // Only while the timed remove demonstration shows: hides it and every
   // tutorial message.
-  void HideTutorialHandRemove();
+  void HideTutorialHandRemove() override;
   void ShowHandClickingSkill(bool show, const std::string& skillDefId);
   // Points the tutorial hand at a world position with its click look, or
   // hides it.
-  void ShowHandClickingTarget(bool show, engine::Vec3 position);
+  void ShowHandClickingTarget(bool show, engine::Vec3 position) override;
   bool DraggingIndicatedSkill(const std::string& skillDefId) const;
   void ShowTutorialMessage(bool show, const std::string& text, int position);
   void ShowHighlightArrow(bool show, const engine::RectNode* element);
   // The arrow at a screen point (a highlighted character's head).
-  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip);
+  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) override;
   // The chosen card of that skill on the timeline; null when none.
   SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
   bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }

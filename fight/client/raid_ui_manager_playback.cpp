@@ -12,20 +12,20 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/drop_soul_controller.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
 namespace {
 
-VisualizationManager* Playback() {
+fight::FightPlaybackLinks* Playback() {
   GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  return game != nullptr ? game->FightPlayback() : nullptr;
 }
 
 // The no-visuals button's look: tinted and finer while the switch is on.
@@ -39,7 +39,7 @@ void RaidUIManager::OnSpeedClicked() {
 }
 
 void RaidUIManager::OnNextStageFinished() {
-  if (VisualizationManager* playback = Playback()) playback->OnForceNextStageEnded();
+  if (fight::FightPlaybackLinks* playback = Playback()) playback->OnForceNextStageEnded();
   if (engine::Image* image = m_DebugNoVisualsImage.Get()) {
     image->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     image->SetPixelsPerUnitMultiplier(1.0f);
@@ -48,22 +48,22 @@ void RaidUIManager::OnNextStageFinished() {
 }
 
 void RaidUIManager::OnDebugNoVisualsClicked() {
-  VisualizationManager* playback = Playback();
+  fight::FightPlaybackLinks* playback = Playback();
   if (playback == nullptr) return;
   playback->OnDebugNoVisuals();
   if (engine::Image* image = m_DebugNoVisualsImage.Get()) {
-    const bool on = playback->m_DebugNoVisuals;
+    const bool on = playback->IsNoVisuals();
     image->SetColor(on ? m_AutoButtonColor : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     image->SetPixelsPerUnitMultiplier(on ? kNoVisualsPixelsPerUnit : 1.0f);
   }
 }
 
 void RaidUIManager::RefreshSpeedText() {
-  const VisualizationManager* playback = Playback();
+  const fight::FightPlaybackLinks* playback = Playback();
   if (playback == nullptr) return;
   // The float's shortest form: x1.25, x2, x10.
   std::ostringstream text;
-  text << 'x' << playback->m_PlaySpeed;
+  text << 'x' << playback->PlaySpeed();
   ui::kit::SetText(m_SpeedButtonTextfield, text.str());
 }
 

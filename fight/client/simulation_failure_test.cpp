@@ -29,7 +29,8 @@ class SimulationFailure : public fight_testing::FightFixture {
     handed_ = 0;
     game_->m_Simulator->m_VisualizationRequestCallback = [game, handed](const Raid::SimulatorStateSnapshot& snapshot) {
       if (++*handed == 2) throw std::out_of_range("a level past the end of its table");
-      game->m_VisualizationManager.Get()->VisualizationRequestOnStateChangeCallback(snapshot);
+      if (VisualizationManager* playback = game->m_VisualizationManager.Get())
+        playback->VisualizationRequestOnStateChangeCallback(snapshot);
     };
   }
 

@@ -13,17 +13,17 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/target_rules.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -115,9 +115,9 @@ std::string SkillsManager::GetTargetForSkill(const std::string& characterId, con
   const Raid::CharacterPtr caster = skill->m_OwnerId ? game->StageCharacter(*skill->m_OwnerId) : nullptr;
   const Raid::CharacterPtr target = game->StageCharacter(characterId);
   if (!IsValidTarget(*skill, caster, target)) return {};
-  const GameplayTutorialManager* tutorial = game->m_TutorialManager.Get();
-  if (tutorial != nullptr && tutorial->m_CurrentAction && game->CheckTutorialForcedAction()) {
-    const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
+  const fight::FightTutorialLinks* tutorial = game->FightTutorial();
+  if (tutorial != nullptr && tutorial->CurrentAction() && game->CheckTutorialForcedAction()) {
+    const TutorialData::RoundActions& action = *tutorial->CurrentAction();
     if (action.m_ActionType != GameManager::ActionType::PLAY_SKILL) return {};
     if (action.m_ForceTarget && target->m_DefId.value_or("") != action.m_TargetDefId) return {};
   }
@@ -227,7 +227,7 @@ void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
   m_SkillAskingForTarget = skill;
   if (skill->GetSelectableTargetType() != Raid::TargetType::UNDEFINED) {
     game->m_SelectingTarget = true;
-    if (VisualizationManager* playback = game->m_VisualizationManager.Get()) {
+    if (fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback()) {
       playback->UpdateCharacterModelsValidTargetIndicators(skill);
     }
     return;

@@ -25,6 +25,7 @@
 #include "engine/core/journal.h"
 #include "engine/core/templates.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/perk_views.h"
@@ -33,7 +34,6 @@
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -294,8 +294,10 @@ engine::Task CharacterHUDHandler::DrainRedHealthBar() {
   }
   m_HealthDrainState = HealthDrainState::PROCESSING;
   while (Fill(m_HealthBarRed) > m_TargetHealthRatio) {
-    const VisualizationManager* playback = m_VisualizationManager.Get();
-    const float speed = playback != nullptr ? playback->m_PlaySpeed : 1.0f;
+    // A HUD linked to the fight's playback follows the speed of the one in the slot.
+    const fight::FightPlaybackLinks* playback =
+        m_VisualizationManager ? fight::FightPlaybackSlot(GetEngine()).Get() : nullptr;
+    const float speed = playback != nullptr ? playback->PlaySpeed() : 1.0f;
     const float fall = m_RedBarSpeed * GetEngine().GetTime().Delta() * speed;
     SetFill(m_HealthBarRed, std::max(m_TargetHealthRatio, Fill(m_HealthBarRed) - fall));
     co_await engine::NextFrame();

@@ -1,12 +1,12 @@
 // The character HUD's click: it opens the hero overview of its character.
 #include "content/lookup/game_data_lookup.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/prediction_mode_manager.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
-#include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -17,7 +17,7 @@ void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { Open
 void CharacterHUDHandler::OpenStatusPanel() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   if (m_ClickDisabled || game == nullptr || game->CheckTutorialForcedAction() || m_Character == nullptr) return;
-  const VisualizationManager* playback = game->FightPlayback();
+  const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return;
   std::shared_ptr<const Raid::Character> character;
@@ -25,11 +25,11 @@ void CharacterHUDHandler::OpenStatusPanel() {
     if (candidate != nullptr && candidate->m_Id == m_Character->m_Id) character = candidate;
   }
   if (character == nullptr) return;
-  RaidUIManager* screen = game->FightScreen();
-  const PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+  fight::FightScreenLinks* screen = game->FightScreen();
+  const PredictionModeManager* prediction = screen != nullptr ? screen->Prediction() : nullptr;
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
-  const GameplayHUDManager* huds = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr;
+  const GameplayHUDManager* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;
   const Raid::Simulator* simulator = game->MatchSimulator();
   const Raid::MatchData* match = simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
   const bool raid = match != nullptr && match->m_SimConfig && match->m_SimConfig->IsRaidPvE();

@@ -9,8 +9,8 @@
 #include "engine/core/engine.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/client/combat_log_manager.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/side_colours.h"
 #include "sim/combat/character.h"
@@ -24,8 +24,8 @@ namespace {
 
 CombatLogManager* FightLog() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  return screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
+  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  return screen != nullptr ? screen->CombatLog() : nullptr;
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ CardPlayedHandler* CombatLogBase::CardDisplay() {
 
 void CombatLogBase::ShowCardDisplay(bool show) {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr) screen->ShowCombatLogCard(show);
+  if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr)
+    screen->ShowCombatLogCard(show);
 }
 
 void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {

@@ -18,8 +18,8 @@
 #include "engine/render/camera.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/perk_views.h"
 #include "fight/hud/stats_labels.h"
@@ -283,7 +283,7 @@ std::optional<std::string> HeroOverviewHandler::GetCollectibleId(const Raid::Cha
 
 void HeroOverviewHandler::ShowAllRaidPerks() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (screen != nullptr && m_ShownCharacter != nullptr) screen->ShowPanelRaidAllPerks(*m_ShownCharacter);
   ShowOverview(false, true);
 }

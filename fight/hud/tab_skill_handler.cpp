@@ -9,7 +9,7 @@
 #include "core/utils/sound.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
@@ -64,7 +64,6 @@ void TabSkillHandler::ShowSkillDetails() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, false);
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-  if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr)
-    tab->SetCanvasSortingPriority(false);
+  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  if (TabSummaryHandler* tab = screen != nullptr ? screen->SummaryTab() : nullptr) tab->SetCanvasSortingPriority(false);
 }

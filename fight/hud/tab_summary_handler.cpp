@@ -8,14 +8,14 @@
 #include "engine/core/journal.h"
 #include "engine/ui/canvas.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/client/match_manager.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/skill.h"
@@ -41,7 +41,7 @@ const Raid::SimConfig* Config() {
 
 const Raid::SimulatorStateSnapshot* ShownSnapshot() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
@@ -146,9 +146,9 @@ void TabSummaryHandler::Setup() {
   } else {
     if (m_GameType == Raid::SimulationType::TRAINING) {
       const fight::FightControllerLinks* game = fight::CurrentFightController();
-      RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
-      const bool noTab =
-          game != nullptr && game->FightRaid() != nullptr && game->FightRaid()->m_Id == RaidUIManager::kRaidWithoutTab;
+      fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+      const bool noTab = game != nullptr && game->FightRaid() != nullptr &&
+                         game->FightRaid()->m_Id == fight::FightScreenLinks::kRaidWithoutTab;
       if (screen != nullptr) screen->IgnoreTab(noTab);
     }
     SetupPvE();

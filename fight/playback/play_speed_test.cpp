@@ -4,7 +4,10 @@
 
 #include "core/utils/sound.h"
 #include "engine/anim/animator.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/client/game_manager.h"
 #include "fight/playback/raid_ui_visibility.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/testing/battle_view_fixture.h"
 
@@ -100,9 +103,16 @@ TEST(PlaySpeed, NoVisualsSilencesTheFightUntilSwitchedBackAndLeavesTheSpeed) {
 TEST(PlaySpeed, ThePlaybackSlotIsFilledOnlyWhileThePlaybackLives) {
   BattleViewFixture f;
   EXPECT_EQ(SlotsOf(f.h.GetEngine()).fightPlayback.Get(), f.playback);
+  // The cards, the scene, the HUD, the controller and the tutorial reach it
+  // through this one.
+  EXPECT_EQ(fight::FightPlaybackSlot(f.h.GetEngine()).Get(), f.playback);
+  EXPECT_EQ(fight::CurrentFightPlayback(), f.playback);
+  EXPECT_EQ(f.scene.game->FightPlayback(), f.playback);
   f.h->Destroy(f.playback->GetObject());
   f.h.Step();
   EXPECT_EQ(SlotsOf(f.h.GetEngine()).fightPlayback.Get(), nullptr);
+  EXPECT_EQ(fight::FightPlaybackSlot(f.h.GetEngine()).Get(), nullptr);
+  EXPECT_EQ(fight::CurrentFightPlayback(), nullptr);
 }
 
 }  // namespace

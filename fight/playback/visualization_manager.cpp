@@ -24,13 +24,18 @@
 
 using Raid::SimulatorState;
 
-void VisualizationManager::OnCreate() { SlotsOf(GetEngine()).fightPlayback.Fill(*this); }
+void VisualizationManager::OnCreate() {
+  SlotsOf(GetEngine()).fightPlayback.Fill(*this);
+  fight::FightPlaybackSlot(GetEngine()).Fill(*this);
+}
 
 void VisualizationManager::OnDestroyed() {
   Slot<ActiveFightSnapshot>& slot = ActiveFightSnapshotSlot(GetEngine());
   if (slot.Get() == this) slot.Clear();
   Slot<FightPlayback>& playback = SlotsOf(GetEngine()).fightPlayback;
   if (playback.Get() == this) playback.Clear();
+  Slot<fight::FightPlaybackLinks>& links = fight::FightPlaybackSlot(GetEngine());
+  if (links.Get() == this) links.Clear();
 }
 
 void VisualizationManager::OnPlaySpeedModified(float speed) {

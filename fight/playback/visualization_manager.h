@@ -25,16 +25,15 @@
 #include <string>
 #include <vector>
 
-#include "content/convert/active_fight_snapshot.h"
 #include "content/defs/raid_def.h"
 #include "content/tables/tips_system.h"
-#include "core/slots/fight_playback.h"
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/playback/visualization_request.h"
 #include "fight/scene/anim_state.h"
@@ -49,7 +48,7 @@ class GameManager;
 class MatchVersusHandler;
 class UltimateVisualizationHandler;
 
-class VisualizationManager : public engine::Component, public ActiveFightSnapshot, public FightPlayback {
+class VisualizationManager : public engine::Component, public fight::FightPlaybackLinks {
  public:
   static constexpr const char* kChannel = "fight.playback";
   static constexpr const char* kSceneChannel = "fight.scene";
@@ -111,30 +110,30 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   // ---- play speed, stage skipping and no visuals ----
   // -1 steps the speed button's cycle; any other value becomes the speed.
   // Then every view follows.
-  void OnPlaySpeedModified(float speed);
+  void OnPlaySpeedModified(float speed) override;
   // Every view of the player's side, then of the current enemies, gets the
   // play speed on its animation controller.
   void RefreshPlaySpeed();
   // The rest of the stage at speed 10, without visuals and with the raid UI
   // hidden; its end returns to speed 1 with visuals and the UI.
   void OnForceNextStage();
-  void OnForceNextStageEnded();
-  void OnDebugNoVisuals();
+  void OnForceNextStageEnded() override;
+  void OnDebugNoVisuals() override;
   bool IsNoVisuals() const override { return m_DebugNoVisuals; }
 
   // ---- the queue ----
   // A new fight: an empty queue, no snapshot shown, nothing running.
-  void Setup();
+  void Setup() override;
   // The simulator's callback: one or two requests by the snapshot's state.
-  void VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot);
+  void VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot) override;
   void EnqueueVisualization(VisualizationRoutine routine, std::string name,
                             std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot);
   // Starts draining the queue, once per fight.
-  void StartProcessingVisualizationQueueCoroutine();
+  void StartProcessingVisualizationQueueCoroutine() override;
   bool IsProcessing() const { return processing_.IsRunning(); }
   void VisualizationCompleteCallback();
   // Drops every pending request; the running one goes on.
-  void ClearVisualizationQueue();
+  void ClearVisualizationQueue() override;
   GameManager* GetGameManager();
   // The stage number shown for a 0-based stage index: within the floor in
   // an endless raid.
@@ -142,6 +141,9 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   int GetVisualizationStage(int stage) const;
 
   const Raid::SimulatorStateSnapshot* CurrentSnapshot() const override { return m_CurrentSnapshot.get(); }
+  std::shared_ptr<const Raid::SimulatorStateSnapshot> SharedSnapshot() const override { return m_CurrentSnapshot; }
+  float PlaySpeed() const override { return m_PlaySpeed; }
+  engine::AudioPlayer* CardDraggingSound() const override { return m_CardDraggingAudioSource.Get(); }
 
   // ---- the account flags ----
   // Posts the flag, one attempt at a time, at least a second apart, until a
@@ -221,7 +223,7 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   // it harder, and the random icon where the prediction sends the skill to
   // a random target instead. Journalled as "aim skill=ID caster=ID
   // targetable=ID[:ICON][!],…" ("!": vulnerable; "none" when none).
-  void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill);
+  void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) override;
   // On the prediction board before the end of the round, a dizzy caster or
   // a stealthy target would send a single-target skill elsewhere at random.
   bool IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster, const Raid::Character& target);

@@ -63,8 +63,7 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
   const auto forced =
       tutorial != nullptr && tutorial->m_CurrentAction &&
               tutorial->m_CurrentAction->m_ActionType == GameplayTutorialManager::ActionType::PLAY_SKILL &&
-              !GameplayTutorialManager::RoundActionIsOptional(*tutorial->m_CurrentAction) &&
-              tutorial->m_CurrentAction->m_ForceTarget
+              !fight::RoundActionIsOptional(*tutorial->m_CurrentAction) && tutorial->m_CurrentAction->m_ForceTarget
           ? &tutorial->m_CurrentAction->m_TargetDefId
           : nullptr;
   // The marks as shown, for the journal: the targetable characters, with

@@ -18,20 +18,20 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/fight_screen_links.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/status_texts.h"
 #include "fight/playback/death_anim_ui_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/vfx_visualizer_controller.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_viewer_link.h"
 #include "fight/scene/skill_visualizer.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -213,9 +213,9 @@ void CharacterHandler::StartCameraTimeline(AnimationController& controller, engi
 void CharacterHandler::SpawnLootDrops() const {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   if (game == nullptr) return;
-  const VisualizationManager* playback = game->FightPlayback();
+  const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
-  RaidUIManager* screen = game->FightScreen();
+  fight::FightScreenLinks* screen = game->FightScreen();
   if (snapshot == nullptr || screen == nullptr || !snapshot->m_LootChests.has_value()) return;
   for (const Raid::LootChestDrop& drop : *snapshot->m_LootChests) {
     if (drop.m_CharacterId.value_or(std::string()) != m_Id || !drop.m_ChestId.has_value()) continue;
@@ -240,19 +240,12 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
   const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
   // Without the fight's manager (a lone view) its own side decides.
   const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
-  RaidUIManager* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
-  if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
-    const std::string defId = m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId;
-    if (playerSide) {
-      hud->AddPlayerDeathVFX(defId);
-    } else {
-      hud->AddEnemyDeathVFX(defId);
-    }
-  }
+  if (screen != nullptr) screen->AddDeathEffect(playerSide, m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId);
   if (pvp) {
     // Between two players the death flies to the kill counter instead.
-    if (DeathAnimUIHandler* death = screen != nullptr ? screen->m_DeathAnimUIHandler.Get() : nullptr) {
+    if (DeathAnimUIHandler* death = screen != nullptr ? screen->DeathAnimations().Get() : nullptr) {
       engine::StartTask(*this, death->HandleDeathVFX(*this));
     }
     co_return;
@@ -296,8 +289,8 @@ void CharacterHandler::HandleDeath() {
   GetEngine().GetJournal().Info(kChannel, "death", {{"id", m_Id}});
   if (m_IsPlayer && GameUtils::IsGameplaySceneLoaded()) {
     const fight::FightControllerLinks* game = fight::CurrentFightController();
-    GameplayTutorialManager* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
-    if (tutorial != nullptr) tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_DEATH);
+    fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
+    if (tutorial != nullptr) tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_DEATH);
   }
 }
 

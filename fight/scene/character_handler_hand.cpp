@@ -13,15 +13,15 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 
 namespace {
 
-RaidUIManager* Screen() {
+fight::FightScreenLinks* Screen() {
   fight::FightControllerLinks* game = fight::CurrentFightController();
   return game != nullptr ? game->FightScreen() : nullptr;
 }
@@ -80,7 +80,7 @@ void CharacterHandler::SetupSkillButton(const Raid::Character& caster, SkillHand
 
 void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot,
                                          const std::vector<std::string>* excluded) {
-  const RaidUIManager* screen = Screen();
+  const fight::FightScreenLinks* screen = Screen();
   if (screen == nullptr || slot < 1 || slot > 3) return;
   {
     const std::vector<SkillHandler*> buttons = screen->GetSkillButtons(slot);
@@ -104,7 +104,7 @@ void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& s
                                         const std::vector<std::string>* excluded) {
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
-  RaidUIManager* screen = Screen();
+  fight::FightScreenLinks* screen = Screen();
   if (screen != nullptr) {
     if (placed.character->m_IsHero) screen->ShowSkillButtons(true);
     if (placed.character->m_IsAlive) screen->ShowCharacterSkillButtons(true, placed.slot);
@@ -126,12 +126,12 @@ void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& s
 void CharacterHandler::HideSkillButtons(const std::vector<Raid::CharacterPtr>& stage) {
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
-  if (RaidUIManager* screen = Screen()) screen->ShowCharacterSkillButtons(false, placed.slot);
+  if (fight::FightScreenLinks* screen = Screen()) screen->ShowCharacterSkillButtons(false, placed.slot);
 }
 
 void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stage, const std::string& skillDefId) {
   const Placed placed = Find(stage, m_Id);
-  const RaidUIManager* screen = Screen();
+  const fight::FightScreenLinks* screen = Screen();
   if (placed.character == nullptr || screen == nullptr) return;
   const Raid::Character& caster = *placed.character;
   Raid::SkillPtr skill;
@@ -164,7 +164,7 @@ void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stag
 
 engine::Task CharacterHandler::RemoveCardFromHand(std::vector<Raid::CharacterPtr> stage, std::string skillDefId) {
   const Placed placed = Find(stage, m_Id);
-  const RaidUIManager* screen = Screen();
+  const fight::FightScreenLinks* screen = Screen();
   if (placed.character == nullptr || screen == nullptr) co_return;
   // Held as references: the row may go while the discard plays.
   std::vector<engine::Ref<SkillHandler>> row;

@@ -3,21 +3,21 @@
 #include "core/utils/manager_access.h"
 #include "engine/render/camera.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 
 namespace {
 
-RaidUIManager* Screen() {
+fight::FightScreenLinks* Screen() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 TargetingVFXManager* Targeting() {
-  const RaidUIManager* screen = Screen();
-  return screen != nullptr ? screen->m_TargetingVFXManager.Get() : nullptr;
+  const fight::FightScreenLinks* screen = Screen();
+  return screen != nullptr ? screen->TargetingEffects().Get() : nullptr;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void CharacterHandler::ShowTargetSelected(SelectorIcon icon) {
 }
 
 void CharacterHandler::SetHighlighted(SelectorIcon icon) {
-  RaidUIManager* screen = Screen();
+  fight::FightScreenLinks* screen = Screen();
   if (const engine::Camera* camera = GameUtils::GetMainCamera(); camera != nullptr && screen != nullptr) {
     screen->ShowHighlightArrow(true, camera->WorldToScreenPoint(GetWorldPointAboveHead()), false);
   }

@@ -14,7 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/playback/visualization_manager.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/map_setup_handler.h"
@@ -23,6 +23,7 @@
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
 namespace {
@@ -197,8 +198,8 @@ void CharacterManager::SetCharacterActive(CharacterHandler* view, bool active, b
   AnimationController* controller = view->m_AnimationController.Get();
   const bool entrance = controller != nullptr && controller->HasEntranceAnimation();
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
-  const bool noVisuals = playback != nullptr && playback->m_DebugNoVisuals;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  const bool noVisuals = playback != nullptr && playback->IsNoVisuals();
   if (controller != nullptr) controller->SetBoolInAnimator("StayInIdle0", false);
   if (!active || controller == nullptr) return;
   if (noVisuals || immediate) {
@@ -262,7 +263,7 @@ CharacterHandler* CharacterManager::GetCharacterHandlerByDefId(const std::string
 
 const Raid::Character* CharacterManager::GetCharacterById(const std::string& id) const {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return nullptr;
   for (const Raid::CharacterPtr& character : snapshot->m_StageCharacters) {

@@ -1,22 +1,17 @@
-// The scenes of a fight: the logic scene (desktop and phone) with the fight
-// controller, its tutorial, the playback, the character manager and the
-// fight screen; and a map's scene: the battle map with its set-up object.
+// The scene of a map: the battle map with its set-up object, registered on
+// first use. (The fight's logic scene, which names a manager of every room,
+// is built at the layer's top: fight/gameplay_logic_scene.h.)
 #pragma once
 
 class MapDef;
 
 namespace engine {
 class Engine;
-class Scene;
 }  // namespace engine
 
 namespace fight {
 
-// Registers "Gameplay-Logic_Desktop" and "Gameplay-Logic_Mobile".
-void RegisterGameplayLogicScenes(engine::Engine& engine);
 // The scene of the map at its scene reference, registered on first use.
 void EnsureMapScene(engine::Engine& engine, const MapDef& map);
-// What the logic scene's builder puts in `scene`.
-void BuildGameplayLogic(engine::Scene& scene);
 
 }  // namespace fight

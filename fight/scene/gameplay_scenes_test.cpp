@@ -1,7 +1,6 @@
 // The gameplay scene's own bindings: the fight screen's debug stage skip
 // runs the playback's skip, Auto and the screen's Next stage call do
 // nothing, and the screen's set-up hides the debug buttons.
-#include "fight/scene/gameplay_scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/gameplay_logic_scene.h"
 #include "fight/playback/visualization_manager.h"
 
 namespace {

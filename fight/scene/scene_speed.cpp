@@ -3,7 +3,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/playback/visualization_manager.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/scene/character_viewer_link.h"
 
 namespace {
@@ -27,8 +27,8 @@ float SceneSpeed(engine::Engine& engine) {
   }
   if (GameUtils::IsGameplaySceneLoaded()) {
     const fight::FightControllerLinks* game = fight::CurrentFightController();
-    const VisualizationManager* playback = game != nullptr ? game->FightPlayback() : nullptr;
-    if (playback != nullptr) return playback->m_PlaySpeed;
+    const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+    if (playback != nullptr) return playback->PlaySpeed();
   }
   return 1.0f;
 }

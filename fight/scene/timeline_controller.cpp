@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "fight/cards/fight_controller_links.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/cards/fight_screen_links.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/overlay_skulls_marker.h"
 #include "fight/scene/scene_speed.h"
@@ -108,13 +108,13 @@ engine::Task TimelineController::RunCallback(Routine routine) {
   --m_RunningCallbacks;
 }
 
-RaidUIManager* TimelineController::Screen() {
+fight::FightScreenLinks* TimelineController::Screen() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   return game != nullptr ? game->FightScreen() : nullptr;
 }
 
 void TimelineController::ShowSkipText(bool show) {
-  if (RaidUIManager* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
+  if (fight::FightScreenLinks* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
 }
 
 engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, bool skippable) {
@@ -166,7 +166,7 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   }
   while (m_RunningCallbacks > 0) {
     // A press meant for the settings popup skips nothing.
-    const RaidUIManager* screen = Screen();
+    const fight::FightScreenLinks* screen = Screen();
     const bool settingsShown = screen != nullptr && screen->IsSettingsPopupShown();
     if (skippable && GameUtils::WasAnyInputPressedThisFrame() && !settingsShown) {
       ShowSkipText(false);

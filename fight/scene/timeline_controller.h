@@ -21,12 +21,15 @@
 
 class MapSetupHandler;
 class OverlaySkullsMarker;
-class RaidUIManager;
 
 namespace engine {
 class CameraBrain;
 class TimelinePlayer;
 }  // namespace engine
+
+namespace fight {
+class FightScreenLinks;
+}  // namespace fight
 
 class TimelineController : public engine::Component, public engine::TimelineReceiver {
  public:
@@ -75,7 +78,7 @@ class TimelineController : public engine::Component, public engine::TimelineRece
   engine::Task FindCameraBrain();
   bool CutscenesOn() const;
   // The fight's screen, which shows the skip text; null outside a fight.
-  static RaidUIManager* Screen();
+  static fight::FightScreenLinks* Screen();
   static void ShowSkipText(bool show);
 };
 

@@ -11,11 +11,11 @@
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/client/autoplay_seat.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
@@ -34,6 +34,13 @@ constexpr float kVinesHandDelaySeconds = 0.5f;
 
 GameManager* GameplayTutorialManager::Game() const { return GameManager::Instance(); }
 
+void GameplayTutorialManager::OnCreate() { fight::FightTutorialSlot(GetEngine()).Fill(*this); }
+
+void GameplayTutorialManager::OnDestroyed() {
+  Slot<fight::FightTutorialLinks>& slot = fight::FightTutorialSlot(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
+
 void GameplayTutorialManager::Setup(const TutorialData::TutorialConfig& config) {
   config_ = config;
   m_PendingInterruptions.clear();
@@ -45,11 +52,6 @@ void GameplayTutorialManager::Setup(const TutorialData::TutorialConfig& config) 
   tutorial_journal::Step(
       GetEngine(), "start",
       {{"index", std::to_string(game != nullptr ? game->GetTutorialId() : 0)}, {"raid", config.m_RaidDefId}});
-}
-
-bool GameplayTutorialManager::RoundActionIsOptional(const RoundActions& action) {
-  return action.m_Optional &&
-         (action.m_ActionType == ActionType::PLAY_SKILL || action.m_ActionType == ActionType::READY);
 }
 
 void GameplayTutorialManager::StartRound(int round) {
@@ -219,6 +221,10 @@ engine::Task GameplayTutorialManager::RoundDialogueTask(std::vector<TutorialData
   if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->HideBubbleText();
 }
 
+void GameplayTutorialManager::ShowInterruptionsNow() {
+  if (!m_Interruption) engine::StartTask(*this, HandleInterruptions());
+}
+
 engine::Task GameplayTutorialManager::HandleInterruptions() {
   if (!config_) co_return;
   m_Interruption = true;
@@ -241,8 +247,8 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
   HighlightFightElement(help.m_Highlight);
   GameManager* game = Game();
   if (game != nullptr) game->TrackTutorialInterruption(name, true);
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
-  if (playback == nullptr || !playback->m_DebugNoVisuals) {
+  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  if (playback == nullptr || !playback->IsNoVisuals()) {
     waiting_ = true;
     float clock = 0.0f;
     if (kind == InterruptionType::FIRST_VINES_TRAP_PLAYED) {

@@ -23,11 +23,12 @@
 #include "engine/core/task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 
 class GameManager;
 
-class GameplayTutorialManager : public engine::Component {
+class GameplayTutorialManager : public engine::Component, public fight::FightTutorialLinks {
  public:
   using RoundActions = TutorialData::RoundActions;
   using ActionType = RoundActions::ActionType;
@@ -44,6 +45,9 @@ class GameplayTutorialManager : public engine::Component {
 
   GameplayTutorialManager() = default;
   GameplayTutorialManager(const GameplayTutorialManager&) = default;
+
+  void OnCreate() override;
+  void OnDestroyed() override;
 
   // ---- scene objects ----
   // The elements the tutorial may highlight, by kind.
@@ -71,36 +75,39 @@ class GameplayTutorialManager : public engine::Component {
   std::vector<InterruptionType> m_RaisedInterruptions;
 
   // Keeps the match's script; the interruptions and counters start afresh.
-  void Setup(const TutorialData::TutorialConfig& config);
-  const TutorialData::TutorialConfig* GetConfig() const { return config_ ? &*config_ : nullptr; }
+  void Setup(const TutorialData::TutorialConfig& config) override;
+  const TutorialData::TutorialConfig* GetConfig() const override { return config_ ? &*config_ : nullptr; }
+  const std::optional<RoundActions>& CurrentAction() const override { return m_CurrentAction; }
+  bool IsInterrupting() const override { return m_Interruption; }
+  int StepCount() const override { return m_StepCount; }
+  void CountStep() override { ++m_StepCount; }
 
   // The player's input phase of `round` opens: the previous round's tasks
   // stop and that round's actions and dialogue start side by side.
   void StartRound(int round);
   // The player did what the current action or interruption waits for.
-  void NextAction();
+  void NextAction() override;
   // The ready button was pressed during a ready or optional action: the
   // round's remaining actions are dropped.
-  void ReadyClicked();
+  void ReadyClicked() override;
   // The player tried something the current action does not allow; the
   // fight refuses it and nothing changes.
-  void Refused(ActionType kind);
-  // A play or ready step the player may leave out.
-  static bool RoundActionIsOptional(const RoundActions& action);
+  void Refused(ActionType kind) override;
   // Queues an interruption once per fight, after Setup only.
-  void AddInterruption(InterruptionType kind);
+  void AddInterruption(InterruptionType kind) override;
   // Shows the queued interruptions one after another.
-  engine::Task HandleInterruptions();
+  engine::Task HandleInterruptions() override;
+  void ShowInterruptionsNow() override;
   // The welcome panel of the script, until a tap.
   engine::Task ShowRanWelcome();
 
   // Waiting for the player's action or tap.
-  bool IsWaitingForAction() const { return waiting_; }
+  bool IsWaitingForAction() const override { return waiting_; }
   // A message, an interruption or the welcome panel waits for a tap (it
   // asked for one this frame or the last).
   bool IsWaitingForTap() const;
   // The round-actions task runs.
-  bool IsRunningRound() const { return roundTask_.IsRunning(); }
+  bool IsRunningRound() const override { return roundTask_.IsRunning(); }
 
   // ---- help display ----
   void ShowHelp(const HelpData* help);
@@ -114,7 +121,7 @@ class GameplayTutorialManager : public engine::Component {
   // The battle map's marker under the enemy team.
   void ShowEnemyTeamArea(bool show);
   // The ready button's highlight on or off.
-  void ShowReadyHighlight(bool show);
+  void ShowReadyHighlight(bool show) override;
 
   // ---- names of the tracked steps ----
   // "T_RR_SS_": the tutorial number, the round and the step, the last two

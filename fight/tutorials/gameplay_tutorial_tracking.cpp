@@ -7,14 +7,15 @@
 #include "core/text/keep_word_characters.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
+#include "fight/cards/fight_playback_links.h"
 #include "fight/client/game_manager.h"
-#include "fight/playback/visualization_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_names.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ constexpr int kUntracked = -1;
 
 int GameplayTutorialManager::RoundShown() const {
   const GameManager* game = Game();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
-  if (playback != nullptr && playback->m_CurrentSnapshot != nullptr) return playback->m_CurrentSnapshot->m_CurrentRound;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
   if (game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->m_SimBoard != nullptr)
     return game->m_Simulator->m_SimBoard->m_CurrentRound;
   return actionRound_;

@@ -20,7 +20,7 @@
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_progress.h"
 #include "menus/home/skull_bar_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -249,8 +249,8 @@ void HomeHandler::ShowButtons(bool show) {
 }
 
 void HomeHandler::OnEnabled() {
-  if (MenusManager* shell = MenusManager::Current()) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->ShowOptions(false);
+  if (MenusShellLinks* shell = CurrentMenusShell()) {
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) header->ShowOptions(false);
   }
   const int index = HomeProgress::Of(GetEngine()).m_IndexOfLastArena;
   if (index != -1) {
@@ -273,7 +273,7 @@ void HomeHandler::OnDisabled() {
     if (engine::AspectFitter* fitter = CameraBackgroundFitter(*persistentUi))
       fitter->SetAspectRatio(kDefaultBackgroundRatio);
   }
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Show3DArena(false);
+  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->Show3DArena(false);
 }
 
 engine::Task HomeHandler::PlayPendingRewardAnimations() {
@@ -308,16 +308,16 @@ engine::Task HomeHandler::PlayPendingRewardAnimations() {
 }
 
 void HomeHandler::CloseNotificationPopup() {
-  if (MenusManager* shell = MenusManager::Current()) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->CloseMenusOptions();
+  if (MenusShellLinks* shell = CurrentMenusShell()) {
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) header->CloseMenusOptions();
   }
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
 }
 
 void HomeHandler::OnPlayButtonClicked() {
   CloseNotificationPopup();
-  MenusManager* shell = MenusManager::Current();
-  TutorialMenusManager* menusTutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  MenusShellLinks* shell = CurrentMenusShell();
+  TutorialMenusManager* menusTutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool tutorial = menusTutorial != nullptr && menusTutorial->TutorialInProgress();
   const bool completed = player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED;
@@ -344,7 +344,7 @@ void HomeHandler::OnPlayButtonClicked() {
 
 void HomeHandler::OnRaidButtonClicked() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  MenusManager* shell = MenusManager::Current();
+  MenusShellLinks* shell = CurrentMenusShell();
   if (player == nullptr || player->m_Level <= 3) {
     if (shell != nullptr) shell->ShowRefusal("MAIN_MENU/TID_UNLOCKS_LEVEL");
     return;
@@ -356,7 +356,7 @@ void HomeHandler::OnRaidButtonClicked() {
 
 void HomeHandler::OnProgressionClicked() {
   CloseNotificationPopup();
-  if (MenusManager* shell = MenusManager::Current()) shell->SetProgressionSection();
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetProgressionSection();
   if (ui::ButtonVisuals* visuals = VisualsOn(m_ProgressionButton))
     ui::kit::SetShown(visuals->m_TutorialHighlight, false);
   GameUtils::PlaySound(SoundId::BUTTON_1);
@@ -364,7 +364,7 @@ void HomeHandler::OnProgressionClicked() {
 
 void HomeHandler::OnChestRoomClicked() {
   CloseNotificationPopup();
-  if (MenusManager* shell = MenusManager::Current()) shell->SetChestSection();
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetChestSection();
   GameUtils::PlaySound(SoundId::BUTTON_1);
 }
 
@@ -374,7 +374,7 @@ void HomeHandler::OnQuestsButtonClicked() {
 
 void HomeHandler::OnGuildsButtonClicked() {
   CloseNotificationPopup();
-  if (MenusManager* shell = MenusManager::Current()) shell->SetGuildSection();
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetGuildSection();
 }
 
 void HomeHandler::OpenDailyRewards() {
@@ -385,7 +385,7 @@ void HomeHandler::OnBattlepassButtonClicked() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && player->GetCurrentBattlePassState() != nullptr) {
     CloseNotificationPopup();
-    if (MenusManager* shell = MenusManager::Current()) shell->SetBattlepassSection();
+    if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetBattlepassSection();
     return;
   }
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {

@@ -6,14 +6,14 @@
 #include "menus/home/home_handler.h"
 #include "menus/home/home_progress.h"
 #include "menus/home/skull_bar_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "ui/toolkit/animation/ui_animation_manager.h"
 
 namespace menus {
 
 HomeHandler* HomeLink::Home() const {
-  MenusManager* shell = MenusManager::Instance(engine_);
-  return shell != nullptr ? shell->m_HomeManager.Get() : nullptr;
+  MenusShellLinks* shell = MenusShellSlot(engine_).Get();
+  return shell != nullptr ? shell->HomeScreen() : nullptr;
 }
 
 ui::UIAnimationManager* HomeLink::AnimationManager() const { return engine_.FindFirst<ui::UIAnimationManager>(); }

@@ -3,8 +3,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "menus/playmodes/playmode_slot.h"
-#include "menus/shell/menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament.h"
@@ -17,7 +17,7 @@ namespace {
 
 bool PastTutorials() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const MenusManager* shell = MenusManager::Current();
+  const MenusShellLinks* shell = CurrentMenusShell();
   return player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED &&
          (shell == nullptr || !shell->IsTutorialRunning());
 }
@@ -74,7 +74,7 @@ void PlayModeHandler::SelectPlayMode(PlayMode mode) {
                         PlayMode::FRIENDLY_PVP}) {
     if (PlaymodeSlot* slot = SlotOf(each)) slot->MakeSelected(each == mode);
   }
-  MenusManager* shell = MenusManager::Current();
+  MenusShellLinks* shell = CurrentMenusShell();
   if (mode == PlayMode::ARENA && shell != nullptr) shell->ProgressTutorial();
 }
 

@@ -19,8 +19,8 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/playmodes/end_event_time.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "menus/rankings/popup_ranking_tournament_handler.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/shell/tile_colours.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament.h"
@@ -120,11 +120,11 @@ void PlaymodeSlot::OnPointerExit(engine::PointerEvent& /*event*/) { MakeHovered(
 void PlaymodeSlot::ClickSlot() { Click(true); }
 
 void PlaymodeSlot::Click(bool primary) {
-  MenusManager* shell = MenusManager::Current();
+  MenusShellLinks* shell = CurrentMenusShell();
   const bool tutorial = shell != nullptr && shell->IsTutorialRunning();
   if (!GameUtils::CanProcessInput() || !m_Interactable || (tutorial && m_Playmode != PlayMode::ARENA)) return;
   if (shell != nullptr) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->CloseMenusOptions();
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) header->CloseMenusOptions();
   }
   Raid::SimulationType mode = Raid::SimulationType::UNDEFINED;
   if (primary && m_Playmode == PlayMode::EVENT) {

@@ -78,11 +78,14 @@ void MenusManager::FillSlots() {
   SlotsOf(engine).menus.Fill(*this);
   shell::MenusSceneSlot(engine).Fill(*this);
   ModeSectionsSlot(engine).Fill(*this);
+  MenusShellSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
   if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);
 }
 
 void MenusManager::OnDestroyed() {
+  Slot<MenusShellLinks>& links = MenusShellSlot(GetEngine());
+  if (links.Get() == this) links.Clear();
   // The persistent canvas comes back once the menus are gone.
   if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>()) persistentUi->ShowCanvas(true);
 }

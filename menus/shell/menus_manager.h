@@ -19,6 +19,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/modes/menus_links.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "menus/playmodes/play_mode.h"
 #include "menus/shell/sections.h"
 #include "shell/scenes/menus_scene.h"
@@ -63,11 +64,9 @@ class MenusManager : public engine::Component,
                      public MenusNavigation,
                      public ui::MenusUiSlot,
                      public shell::MenusScene,
-                     public ModeSections {
+                     public ModeSections,
+                     public MenusShellLinks {
  public:
-  // The banner's time for a refused action, in seconds.
-  static constexpr float kMessageSeconds = 2.5f;
-
   // ---- the scene's content, set by its builder ----
   SectionList m_EditorSectionConfig;
   std::string m_PrefabDesktopHeader;
@@ -177,13 +176,13 @@ class MenusManager : public engine::Component,
   void SetRuneStore() override;
   void SetECStore() override;
   void SetHeroesStore();
-  engine::Task SetEventsSection();
-  void SetGuildSection();
-  engine::Task SetRaidEntrySection();
+  engine::Task SetEventsSection() override;
+  void SetGuildSection() override;
+  engine::Task SetRaidEntrySection() override;
   // The training grounds over the home section, as its open sub-view;
   // nothing while another section shows.
-  void OpenTrainingGrounds();
-  void SetCharacterSelectionSection(PlayMode mode);
+  void OpenTrainingGrounds() override;
+  void SetCharacterSelectionSection(PlayMode mode) override;
   // The raid entry's fight button: the play mode as its number.
   void SetCharacterSelectionSection(int playMode) override;
   // The hero details of `hero`: its selected skin, or its default one when
@@ -197,7 +196,7 @@ class MenusManager : public engine::Component,
   // for none). The battle pass screen, a popup above the sections, closes
   // meanwhile; the back action opens it again.
   void SetBattleToMasterSection(const std::string& skinId);
-  void SetChestSection();
+  void SetChestSection() override;
   void OnGoBack() override;
   void LeaveBattlePassSection() override;
 
@@ -210,9 +209,9 @@ class MenusManager : public engine::Component,
   void SetSectionsVisibility(bool shown);
   // Shows `textId`'s translation on the banner, for 2.5 seconds unless
   // told otherwise.
-  void ShowRefusal(const std::string& textId, float seconds = kMessageSeconds);
+  void ShowRefusal(const std::string& textId, float seconds = kMessageSeconds) override;
   // The same with a text already translated (and filled in).
-  void ShowRefusalText(const std::string& text, float seconds = kMessageSeconds);
+  void ShowRefusalText(const std::string& text, float seconds = kMessageSeconds) override;
   // The lock text of a section the tutorial keeps closed (the phone form
   // on phones).
   static std::string TutorialLockTextId();
@@ -261,7 +260,7 @@ class MenusManager : public engine::Component,
   HeroUnlockedTimelineController* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
   void Set3DHeroDetailsVisibility(bool shown);
-  void Show3DArena(bool shown);
+  void Show3DArena(bool shown) override;
   void AfterClosingCharacterDetailsCaller();
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
   // The details' hero plays its mint: the "Minted" flag of its animator,
@@ -305,12 +304,15 @@ class MenusManager : public engine::Component,
   void GoToSkill(const SkillInstance& skill) override;
   engine::Task GoToSkillTask(const HeroDef* hero);
   // The menus tutorial one step further while it runs.
-  void ProgressTutorial();
+  void ProgressTutorial() override;
   // The header's section buttons on or off.
   void SetHeaderButtonsInteractable(bool interactable);
   void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
   void RefreshHeader() override;
   void AfterBattlepassShown() override;
+  MainMenuHeaderManager* HeaderBar() const override;
+  HomeHandler* HomeScreen() const override;
+  TutorialMenusManager* MenusTutorial() const override;
   bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
   // The season number needs nothing of the menus: their screens read the
   // season from the server data when they open.

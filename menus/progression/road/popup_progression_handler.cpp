@@ -15,11 +15,11 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "menus/progression/picture.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/progression_reward_slot.h"
 #include "menus/progression/road/road_content.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/season/season_models.h"
@@ -91,12 +91,12 @@ void PopupProgressionHandler::CloseHeroInfo() { ShowHeroInfoPanel(false); }
 void PopupProgressionHandler::ShowQuillmarChestInfo() { SetQuillmarChestInfo(true); }
 
 void PopupProgressionHandler::GoBack() {
-  if (MenusManager* shell = MenusManager::Current()) shell->OnGoBack();
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->OnGoBack();
 }
 
 void PopupProgressionHandler::OnCreate() {
-  if (MenusManager* shell = MenusManager::Current()) {
-    if (TutorialMenusManager* tutorial = shell->m_TutorialManager.Get()) tutorial->m_Progression.Fill(*this);
+  if (MenusShellLinks* shell = CurrentMenusShell()) {
+    if (TutorialMenusManager* tutorial = shell->MenusTutorial()) tutorial->m_Progression.Fill(*this);
   }
 }
 
@@ -125,14 +125,14 @@ std::int32_t PopupProgressionHandler::LastClaimed() {
 std::int32_t PopupProgressionHandler::QuillmarElo() { return GameUtils::GetQuillmarLeagueElo(); }
 
 bool PopupProgressionHandler::TutorialAtFirstClaim() {
-  const MenusManager* shell = MenusManager::Current();
-  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  const MenusShellLinks* shell = CurrentMenusShell();
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   return tutorial != nullptr && tutorial->m_TutorialIndex == TutorialMenusManager::kBeforeFrenzy &&
          tutorial->m_TutorialStage == 2;
 }
 
 void PopupProgressionHandler::ShowMustClaimMessage() const {
-  if (MenusManager* shell = MenusManager::Current()) shell->ShowRefusal("TUTORIALS/TID_MUST_CLAIM_REWARD");
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->ShowRefusal("TUTORIALS/TID_MUST_CLAIM_REWARD");
 }
 
 // ---- opening ----------------------------------------------------------------

@@ -11,10 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/playmodes/menus_shell_links.h"
 #include "menus/progression/picture.h"
 #include "menus/progression/road/popup_progression_handler.h"
 #include "menus/progression/road/road_content.h"
-#include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/season/season_models.h"
 #include "net/session/session_access.h"
@@ -27,11 +27,11 @@ namespace menus {
 namespace {
 
 void ShowBanner(const std::string& textId) {
-  if (MenusManager* shell = MenusManager::Current()) shell->ShowRefusal(textId);
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->ShowRefusal(textId);
 }
 
 void ShowBannerText(const std::string& text) {
-  if (MenusManager* shell = MenusManager::Current()) shell->ShowRefusalText(text);
+  if (MenusShellLinks* shell = CurrentMenusShell()) shell->ShowRefusalText(text);
 }
 
 }  // namespace
