@@ -394,7 +394,8 @@ REFERENCE = re.compile(r"<0x(?P<offset>[0-9a-f]+)>")
 ADDRESS = re.compile(r"0x(?P<address>[0-9a-f]+)\s*$")
 # A compiler's copy of a function is named after it: f.part.0, f.isra.0,
 # f.constprop.0, f.cold.
-CLONE = re.compile(r"^(?P<base>[^.]+)\.(?:part|isra|constprop|cold|lto_priv)\b")
+# A coroutine's body and its destroyer are f.actor and f.destroy.
+CLONE = re.compile(r"^(?P<base>[^.]+)\.(?:part|isra|constprop|cold|lto_priv|actor|destroy)\b")
 
 DIE_TAGS = ("DW_TAG_compile_unit", "DW_TAG_subprogram", "DW_TAG_inlined_subroutine")
 KEPT_ATTRIBUTES = {"DW_AT_name", "DW_AT_comp_dir", "DW_AT_linkage_name", "DW_AT_MIPS_linkage_name",
@@ -505,10 +506,28 @@ def qualified(demangled):
     return text
 
 
+def owners(dropped, names):
+    """{key of a dropped piece of a function: key of that function}: a
+    lambda of a dropped function, its std::function handler or its awaiter
+    is dropped with it, and is named after it ("a::b(int)::{lambda()#1}")."""
+    by_source = collections.defaultdict(list)
+    for source, name in dropped:
+        by_source[source].append((qualified(names.get(name, name)), name))
+    found = {}
+    for source, name in dropped:
+        demangled, own = names.get(name, name), qualified(names.get(name, name))
+        candidates = [(len(function), other) for function, other in by_source[source]
+                      if function != own and function + "(" in demangled and not CLONE.match(other)]
+        if candidates:
+            found[(source, name)] = (source, max(candidates)[1])
+    return found
+
+
 def classify(dropped, names, inlined, virtual, linked):
     """{key of dropped: one of CLASSES}. names maps a mangled name to its
-    demangled form. A compiler's copy of a function counts as the function:
-    a copy of a linked one is inlined where called."""
+    demangled form. A compiler's copy of a function counts as the function,
+    a piece of a dropped function (see owners) as that function; a copy of a
+    linked function is inlined where called."""
     classes = {}
     for (source, name), (_, kind) in dropped.items():
         clone = CLONE.match(name)
@@ -521,6 +540,8 @@ def classify(dropped, names, inlined, virtual, linked):
             classes[(source, name)] = VIRTUAL
         else:
             classes[(source, name)] = UNCALLED
+    for piece, owner in owners(dropped, names).items():
+        classes[piece] = classes[owner]
     return classes
 
 
@@ -550,8 +571,9 @@ def compare_dropped(own, names, classes, entries):
     covers}, faults). Each such function needs a line; each line must still
     cover one."""
     covered, faults = {number: [] for number, *_ in entries}, []
+    pieces = owners(own, names)
     for source, name in sorted(own):
-        if classes[(source, name)] == INLINED:
+        if classes[(source, name)] == INLINED or (source, name) in pieces:
             continue
         function = qualified(names.get(name, name))
         line = next((number for number, path, pattern, _ in entries
@@ -561,7 +583,7 @@ def compare_dropped(own, names, classes, entries):
                           f"{own[(source, name)][1]}): no line of {DROPPED_LIST_NAME} says why it may "
                           f'stay unlinked: call it, delete it, or add "{source} {function}: <why>"')
         else:
-            covered[line].append((source, name))
+            covered[line] += [(source, name)] + [piece for piece, owner in pieces.items() if owner == (source, name)]
     for number, path, pattern, _ in entries:
         if not covered[number]:
             faults.append(f"{DROPPED_LIST_NAME}:{number}: {path} {pattern} covers no dropped function "

@@ -587,6 +587,23 @@ class DroppedFunctionClasses(unittest.TestCase):
                                                 linked)
                 self.assertEqual(classes, {(source, name): expected})
 
+    def testAPieceOrACoroutinePartIsClassedAsItsFunction(self):
+        inlined, virtual = self.facts()
+        dropped = {("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): [8, "external"],
+                   ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): [8, "internal"],
+                   ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): [8, "internal"],
+                   ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): [8, "external"]}
+        names = {"_ZN5fight4Unit4DrawEv": "fight::Unit::Draw()",
+                 "_ZZN5fight4Unit4DrawEvENKUlvE_clEv": "fight::Unit::Draw()::{lambda()#1}::operator()() const",
+                 "_ZN5fight4Unit4DrawEv.actor": "fight::Unit::Draw(fight::Unit::Draw()::Frame*) [clone .actor]",
+                 "_ZN5fight4Unit4TickEv": "fight::Unit::Tick()"}
+        self.assertEqual(check_linked.classify(dropped, names, inlined, virtual, set()), {
+            ("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): check_linked.VIRTUAL,
+            ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): check_linked.VIRTUAL,
+            ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): check_linked.VIRTUAL,
+            ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): check_linked.UNCALLED,
+        })
+
     def testReadsTheUnitOfAnAbsolutePathAsWell(self):
         text = (" <0><c>: Abbrev Number: 1 (DW_TAG_compile_unit)\n"
                 "    <11>   DW_AT_name        : /src/menus/b.cpp\n"
@@ -619,14 +636,18 @@ class DroppedFunctionList(unittest.TestCase):
         ("fight/a.cpp", "_ZN5fight1A3TwoEi"): [20, "external"],
         ("fight/b.cpp", "_ZN5fight1B4SoloEv"): [30, "external"],
         ("fight/b.cpp", "_ZL4tiedv"): [40, "internal"],
+        # A lambda of B::Solo, dropped with it.
+        ("fight/b.cpp", "_ZZN5fight1B4SoloEvENKUlvE_clEv"): [5, "internal"],
     }
     NAMES = {"_ZN5fight1A3OneEv": "fight::A::One()", "_ZN5fight1A3TwoEi": "fight::A::Two(int)",
-             "_ZN5fight1B4SoloEv": "fight::B::Solo()", "_ZL4tiedv": "tied()"}
+             "_ZN5fight1B4SoloEv": "fight::B::Solo()", "_ZL4tiedv": "tied()",
+             "_ZZN5fight1B4SoloEvENKUlvE_clEv": "fight::B::Solo()::{lambda()#1}::operator()() const"}
     CLASSES = {
         ("fight/a.cpp", "_ZN5fight1A3OneEv"): check_linked.VIRTUAL,
         ("fight/a.cpp", "_ZN5fight1A3TwoEi"): check_linked.UNCALLED,
         ("fight/b.cpp", "_ZN5fight1B4SoloEv"): check_linked.UNCALLED,
         ("fight/b.cpp", "_ZL4tiedv"): check_linked.INLINED,
+        ("fight/b.cpp", "_ZZN5fight1B4SoloEvENKUlvE_clEv"): check_linked.UNCALLED,
     }
 
     def compare(self, text):
@@ -650,13 +671,13 @@ class DroppedFunctionList(unittest.TestCase):
         # static function needs no line.
         cases = [
             ("# why\nfight/a.cpp fight::A::*: only the editor makes an A\nfight/b.cpp fight::B::Solo: spare\n",
-             {2: 2, 3: 1}, []),
-            ("fight/* fight::*: spare", {1: 3}, []),
+             {2: 2, 3: 2}, []),
+            ("fight/* fight::*: spare", {1: 4}, []),
             ("fight/a.cpp fight::A::One: virtual\nfight/a.cpp fight::A::Two: a tool's\n", {1: 1, 2: 1},
              [missing_solo]),
             ("fight/a.cpp fight::A::*: a\nfight/b.cpp fight::B::Solo: b\nfight/b.cpp tied: inlined, so stale\n",
-             {1: 2, 2: 1, 3: 0}, [stale.format("3: fight/b.cpp tied")]),
-            ("fight/* fight::*: first\nfight/b.cpp fight::B::Solo: shadowed\n", {1: 3, 2: 0},
+             {1: 2, 2: 2, 3: 0}, [stale.format("3: fight/b.cpp tied")]),
+            ("fight/* fight::*: first\nfight/b.cpp fight::B::Solo: shadowed\n", {1: 4, 2: 0},
              [stale.format("2: fight/b.cpp fight::B::Solo")]),
             ("fight/a.cpp fight::A::One\nfight/a.cpp: no function\n", {},
              ['scripts/dropped_functions.txt:1: write "path function: why it may stay unlinked", not '
