@@ -16,13 +16,18 @@ line of that list whose source is linked now or is gone.
 BUILD is a Release build of the tree, build/release by default. Prints one
 line per fault and a summary; exits 1 on a fault, 0 otherwise.
 
-    scripts/check_linked.py --dropped [BUILD] [--folders fight menus]
+    scripts/check_linked.py --dropped [BUILD] [--folders fight menus] [--list FILE]
 
-Report only: builds skarnhold in BUILD (build/gc by default) with every
-function and datum in a section of its own, links it with --gc-sections and
-prints the functions the linker drops for the folders named: counts of a
-file's external and internal functions and of the inline copies it holds,
-its own by source file, and the largest of them demangled.
+Builds skarnhold in BUILD (build/gc by default) with every function and
+datum in a section of its own and the functions' descriptions (-g1), links
+it with --gc-sections and reports the functions the linker drops for the
+folders named: counts of the external and internal functions and of the
+inline copies, and why each stays out, read from the program's debug
+information: inlined where it is called (into linked code), a virtual
+function of a class no linked path makes, or uncalled. Each own function
+that is not inlined needs a line of scripts/dropped_functions.txt saying
+why it may stay; a function missing there and a line that covers none are
+faults (exit 1).
 """
 
 import argparse
@@ -633,7 +638,8 @@ def main(argv):
                                      formatter_class=argparse.RawDescriptionHelpFormatter, epilog=__doc__)
     parser.add_argument("build", nargs="?", help="build folder (build/release, or build/gc with --dropped)")
     parser.add_argument("--root", default=default_root, help="source root (the checkout of this script)")
-    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME})")
+    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME}), or "
+                        f"with --dropped of the dropped functions that may stay (ROOT/{DROPPED_LIST_NAME})")
     parser.add_argument("--dropped", action="store_true", help="report the functions the linker drops")
     parser.add_argument("--folders", nargs="+", default=["fight", "menus"], help="folders of the report")
     parser.add_argument("--jobs", type=int, default=4, help="build jobs of the report's build")
