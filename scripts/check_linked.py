@@ -19,14 +19,15 @@ line per fault and a summary; exits 1 on a fault, 0 otherwise.
     scripts/check_linked.py --dropped [BUILD] [--folders fight menus] [--list FILE]
 
 Builds skarnhold in BUILD (build/gc by default) with every function and
-datum in a section of its own and the functions' descriptions (-g1), links
-it with --gc-sections and reports the functions the linker drops for the
-folders named: counts of the external and internal functions and of the
-inline copies, and why each stays out, read from the program's debug
-information: inlined where it is called (into linked code), a virtual
-function of a class no linked path makes, or uncalled. Each own function
-that is not inlined needs a line of scripts/dropped_functions.txt saying
-why it may stay; a function missing there and a line that covers none are
+datum in a section of its own and the functions' descriptions (-g1
+-gstatement-frontiers), links it with --gc-sections and reports the
+functions the linker drops for the folders named: counts of the external
+and internal functions and of the inline copies, and why each stays out,
+read from the program's debug information: inlined where it is called
+(into linked code), a virtual function of a class no linked path makes, or
+uncalled. Each own function that is not inlined needs a line of
+scripts/dropped_functions.txt saying why it may stay; a function missing
+there and a line that covers none are
 faults (exit 1).
 """
 
@@ -356,8 +357,10 @@ def dropped_functions(root, build, jobs, program="skarnhold"):
     "internal" (static, in an anonymous namespace, or a compiler's clone) or
     "inline" (a copy of an inline function or a template). The build keeps
     line tables and the functions' descriptions (-g1), which name where each
-    inline function was inlined; -g leaves the code as it is."""
-    flags = "-ffunction-sections -fdata-sections -g1"
+    inline function was inlined; -g leaves the code as it is. Without
+    statement frontiers -g1 forgets an inlined call that left no code of its
+    own."""
+    flags = "-ffunction-sections -fdata-sections -g1 -gstatement-frontiers"
     subprocess.run(["cmake", "-S", root, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                     "-DSKARNHOLD_TESTS=OFF", f"-DCMAKE_CXX_FLAGS={flags}",
                     "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--gc-sections"], check=True, stdout=subprocess.DEVNULL)
@@ -392,9 +395,10 @@ def dropped_functions(root, build, jobs, program="skarnhold"):
 
 DIE = re.compile(r"^\s*<(?P<depth>\d+)><(?P<offset>[0-9a-f]+)>: Abbrev Number: \d+(?: \((?P<tag>DW_TAG_\w+)\))?")
 ATTRIBUTE = re.compile(r"^\s*<[0-9a-f]+>\s+(?P<name>DW_AT_\w+)\s*:\s?(?P<value>.*)$")
-# readelf's prefix of a string kept in a string table: "(indirect string,
-# offset: 0x1d): name", "(indexed string: 0x3): name".
-STRING_PREFIX = re.compile(r"^\((?:indirect|indexed)[^)]*\):\s*")
+# readelf's prefix of a string kept in a string table ("(indirect string,
+# offset: 0x1d): name", "(indexed string: 0x3): name"), and the forms that
+# --wide writes before a value ("(strp) (offset: 0x1d): name").
+STRING_PREFIX = re.compile(r"^(?:\([^)]*\)\s*)+:?\s*")
 REFERENCE = re.compile(r"<0x(?P<offset>[0-9a-f]+)>")
 ADDRESS = re.compile(r"0x(?P<address>[0-9a-f]+)\s*$")
 # A compiler's copy of a function is named after it: f.part.0, f.isra.0,
@@ -479,7 +483,7 @@ def inline_facts(lines, root):
 def program_facts(program, root):
     """(inlined, virtual, linked): the two sets of inline_facts and the
     mangled names the program defines."""
-    readelf = subprocess.Popen(["readelf", "--wide", "--debug-dump=info", program], stdout=subprocess.PIPE,
+    readelf = subprocess.Popen(["readelf", "--debug-dump=info", program], stdout=subprocess.PIPE,
                                text=True, errors="replace")
     inlined, virtual = inline_facts(readelf.stdout, root)
     if readelf.wait() != 0:
