@@ -385,7 +385,13 @@ def dropped_functions(root, build, jobs, program="skarnhold"):
         # A function's cold part has a section of its own, named after it.
         entry = dropped.setdefault((source, name), [0, "internal"])
         entry[0] += sizes.get((section, file), 0)
-        kind = KINDS.get(resolver.defined(obj, demangled=False).get(name))
+        defined = resolver.defined(obj, demangled=False)
+        kind = KINDS.get(defined.get(name))
+        clone = CLONE.match(name)
+        if clone and (defined.get(clone["base"]) == "W" or clone["base"].startswith("_ZNSt")):
+            # A copy of an inline function or of the standard library's
+            # template belongs with them.
+            kind = "inline"
         if kind:
             entry[1] = kind
     return dropped, os.path.join(build, target)
@@ -581,17 +587,20 @@ def compare_dropped(own, names, classes, entries):
     cover one."""
     covered, faults = {number: [] for number, *_ in entries}, []
     pieces = owners(own, names)
-    for source, name in sorted(own):
+    missing = set()
+    for source, name in sorted(own, key=lambda key: (key[0], bool(CLONE.match(key[1])), key[1])):
         if classes[(source, name)] == INLINED or (source, name) in pieces:
             continue
         function = qualified(names.get(name, name))
         line = next((number for number, path, pattern, _ in entries
                      if fnmatch.fnmatchcase(source, path) and fnmatch.fnmatchcase(function, pattern)), None)
-        if line is None:
+        if line is None and (source, function) not in missing:
+            # One fault for a function with its compiler's copies.
+            missing.add((source, function))
             faults.append(f"{source}: {names.get(name, name)} ({classes[(source, name)]}, "
                           f"{own[(source, name)][1]}): no line of {DROPPED_LIST_NAME} says why it may "
                           f'stay unlinked: call it, delete it, or add "{source} {function}: <why>"')
-        else:
+        elif line is not None:
             covered[line] += [(source, name)] + [piece for piece, owner in pieces.items() if owner == (source, name)]
     for number, path, pattern, _ in entries:
         if not covered[number]:

@@ -636,18 +636,21 @@ class DroppedFunctionList(unittest.TestCase):
         ("fight/a.cpp", "_ZN5fight1A3TwoEi"): [20, "external"],
         ("fight/b.cpp", "_ZN5fight1B4SoloEv"): [30, "external"],
         ("fight/b.cpp", "_ZL4tiedv"): [40, "internal"],
-        # A lambda of B::Solo, dropped with it.
+        # A lambda of B::Solo, dropped with it, and a compiler's copy of A::Two.
         ("fight/b.cpp", "_ZZN5fight1B4SoloEvENKUlvE_clEv"): [5, "internal"],
+        ("fight/a.cpp", "_ZN5fight1A3TwoEi.part.0"): [6, "internal"],
     }
     NAMES = {"_ZN5fight1A3OneEv": "fight::A::One()", "_ZN5fight1A3TwoEi": "fight::A::Two(int)",
              "_ZN5fight1B4SoloEv": "fight::B::Solo()", "_ZL4tiedv": "tied()",
-             "_ZZN5fight1B4SoloEvENKUlvE_clEv": "fight::B::Solo()::{lambda()#1}::operator()() const"}
+             "_ZZN5fight1B4SoloEvENKUlvE_clEv": "fight::B::Solo()::{lambda()#1}::operator()() const",
+             "_ZN5fight1A3TwoEi.part.0": "fight::A::Two(int) [clone .part.0]"}
     CLASSES = {
         ("fight/a.cpp", "_ZN5fight1A3OneEv"): check_linked.VIRTUAL,
         ("fight/a.cpp", "_ZN5fight1A3TwoEi"): check_linked.UNCALLED,
         ("fight/b.cpp", "_ZN5fight1B4SoloEv"): check_linked.UNCALLED,
         ("fight/b.cpp", "_ZL4tiedv"): check_linked.INLINED,
         ("fight/b.cpp", "_ZZN5fight1B4SoloEvENKUlvE_clEv"): check_linked.UNCALLED,
+        ("fight/a.cpp", "_ZN5fight1A3TwoEi.part.0"): check_linked.UNCALLED,
     }
 
     def compare(self, text):
@@ -668,16 +671,16 @@ class DroppedFunctionList(unittest.TestCase):
         stale = ("scripts/dropped_functions.txt:{} covers no dropped function (linked now, inlined, or gone): "
                  "remove the line")
         # (list text, functions each line covers, faults); the inlined
-        # static function needs no line.
+        # static function needs no line, a function and its copy one.
         cases = [
             ("# why\nfight/a.cpp fight::A::*: only the editor makes an A\nfight/b.cpp fight::B::Solo: spare\n",
-             {2: 2, 3: 2}, []),
-            ("fight/* fight::*: spare", {1: 4}, []),
-            ("fight/a.cpp fight::A::One: virtual\nfight/a.cpp fight::A::Two: a tool's\n", {1: 1, 2: 1},
+             {2: 3, 3: 2}, []),
+            ("fight/* fight::*: spare", {1: 5}, []),
+            ("fight/a.cpp fight::A::One: virtual\nfight/a.cpp fight::A::Two: a tool's\n", {1: 1, 2: 2},
              [missing_solo]),
             ("fight/a.cpp fight::A::*: a\nfight/b.cpp fight::B::Solo: b\nfight/b.cpp tied: inlined, so stale\n",
-             {1: 2, 2: 2, 3: 0}, [stale.format("3: fight/b.cpp tied")]),
-            ("fight/* fight::*: first\nfight/b.cpp fight::B::Solo: shadowed\n", {1: 4, 2: 0},
+             {1: 3, 2: 2, 3: 0}, [stale.format("3: fight/b.cpp tied")]),
+            ("fight/* fight::*: first\nfight/b.cpp fight::B::Solo: shadowed\n", {1: 5, 2: 0},
              [stale.format("2: fight/b.cpp fight::B::Solo")]),
             ("fight/a.cpp fight::A::One\nfight/a.cpp: no function\n", {},
              ['scripts/dropped_functions.txt:1: write "path function: why it may stay unlinked", not '
