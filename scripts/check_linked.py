@@ -405,7 +405,7 @@ ATTRIBUTE = re.compile(r"^\s*<[0-9a-f]+>\s+(?P<name>DW_AT_\w+)\s*:\s?(?P<value>.
 # offset: 0x1d): name", "(indexed string: 0x3): name"), and the forms that
 # --wide writes before a value ("(strp) (offset: 0x1d): name").
 STRING_PREFIX = re.compile(r"^(?:\([^)]*\)\s*)+:?\s*")
-REFERENCE = re.compile(r"<0x(?P<offset>[0-9a-f]+)>")
+DIE_REFERENCE = re.compile(r"<0x(?P<offset>[0-9a-f]+)>")
 ADDRESS = re.compile(r"0x(?P<address>[0-9a-f]+)\s*$")
 # A compiler's copy of a function is named after it: f.part.0, f.isra.0,
 # f.constprop.0, f.cold.
@@ -436,7 +436,7 @@ def debug_entries(lines):
                 continue
             name, value = match["name"], match["value"].strip()
             if name in ("DW_AT_specification", "DW_AT_abstract_origin"):
-                reference = REFERENCE.search(value)
+                reference = DIE_REFERENCE.search(value)
                 value = int(reference["offset"], 16) if reference else None
             elif name in ("DW_AT_low_pc", "DW_AT_entry_pc"):
                 address = ADDRESS.search(value)
