@@ -16,17 +16,24 @@ line of that list whose source is linked now or is gone.
 BUILD is a Release build of the tree, build/release by default. Prints one
 line per fault and a summary; exits 1 on a fault, 0 otherwise.
 
-    scripts/check_linked.py --dropped [BUILD] [--folders fight menus]
+    scripts/check_linked.py --dropped [BUILD] [--folders fight menus] [--list FILE]
 
-Report only: builds skarnhold in BUILD (build/gc by default) with every
-function and datum in a section of its own, links it with --gc-sections and
-prints the functions the linker drops for the folders named: counts of a
-file's external and internal functions and of the inline copies it holds,
-its own by source file, and the largest of them demangled.
+Builds skarnhold in BUILD (build/gc by default) with every function and
+datum in a section of its own and the functions' descriptions (-g1
+-gstatement-frontiers), links it with --gc-sections and reports the
+functions the linker drops for the folders named: counts of the external
+and internal functions and of the inline copies, and why each stays out,
+read from the program's debug information: inlined where it is called
+(into linked code), a virtual function of a class no linked path makes, or
+uncalled. Each own function that is not inlined needs a line of
+scripts/dropped_functions.txt saying why it may stay; a function missing
+there and a line that covers none are
+faults (exit 1).
 """
 
 import argparse
 import collections
+import fnmatch
 import json
 import os
 import re
@@ -333,15 +340,27 @@ def removed_functions(printed):
 
 # What nm's type letter of a dropped function says of it.
 KINDS = {"T": "external", "t": "internal", "W": "inline"}
+# The kinds whose functions are the file's own: each needs its reason in the
+# list. An inline copy belongs to the header it comes from.
+OWN_KINDS = ("external", "internal")
+
+DROPPED_LIST_NAME = "scripts/dropped_functions.txt"
+# Why a dropped function stays out, in the report's order.
+INLINED, VIRTUAL, UNCALLED = "inlined where called", "virtual, no instance on a linked path", "uncalled"
+CLASSES = (INLINED, VIRTUAL, UNCALLED)
 
 
 def dropped_functions(root, build, jobs, program="skarnhold"):
     """Builds program with a section per function and returns its dropped
-    functions as {(source, mangled name): [size, kind]}; the kind is
-    "external" (a function of the file's interface), "internal" (static, in
-    an anonymous namespace, or a compiler's clone) or "inline" (a copy of an
-    inline function or a template)."""
-    flags = "-ffunction-sections -fdata-sections"
+    functions as {(source, mangled name): [size, kind]}, and the program's
+    path; the kind is "external" (a function of the file's interface),
+    "internal" (static, in an anonymous namespace, or a compiler's clone) or
+    "inline" (a copy of an inline function or a template). The build keeps
+    line tables and the functions' descriptions (-g1), which name where each
+    inline function was inlined; -g leaves the code as it is. Without
+    statement frontiers -g1 forgets an inlined call that left no code of its
+    own."""
+    flags = "-ffunction-sections -fdata-sections -g1 -gstatement-frontiers"
     subprocess.run(["cmake", "-S", root, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                     "-DSKARNHOLD_TESTS=OFF", f"-DCMAKE_CXX_FLAGS={flags}",
                     "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--gc-sections"], check=True, stdout=subprocess.DEVNULL)
@@ -366,39 +385,264 @@ def dropped_functions(root, build, jobs, program="skarnhold"):
         # A function's cold part has a section of its own, named after it.
         entry = dropped.setdefault((source, name), [0, "internal"])
         entry[0] += sizes.get((section, file), 0)
-        kind = KINDS.get(resolver.defined(obj, demangled=False).get(name))
+        defined = resolver.defined(obj, demangled=False)
+        kind = KINDS.get(defined.get(name))
+        clone = CLONE.match(name)
+        if clone and (defined.get(clone["base"]) == "W" or clone["base"].startswith("_ZNSt")):
+            # A copy of an inline function or of the standard library's
+            # template belongs with them.
+            kind = "inline"
         if kind:
             entry[1] = kind
-    return dropped
+    return dropped, os.path.join(build, target)
 
 
-def report_dropped(dropped, folders, largest=30):
-    """The report's lines. An inline copy is counted, but it belongs to the
-    header it comes from and the linker keeps the copy of whichever object
-    came first: the files and the largest are of their own functions."""
+# --- Why a dropped function stays out ----------------------------------------
+
+DIE = re.compile(r"^\s*<(?P<depth>\d+)><(?P<offset>[0-9a-f]+)>: Abbrev Number: \d+(?: \((?P<tag>DW_TAG_\w+)\))?")
+ATTRIBUTE = re.compile(r"^\s*<[0-9a-f]+>\s+(?P<name>DW_AT_\w+)\s*:\s?(?P<value>.*)$")
+# readelf's prefix of a string kept in a string table ("(indirect string,
+# offset: 0x1d): name", "(indexed string: 0x3): name"), and the forms that
+# --wide writes before a value ("(strp) (offset: 0x1d): name").
+STRING_PREFIX = re.compile(r"^(?:\([^)]*\)\s*)+:?\s*")
+DIE_REFERENCE = re.compile(r"<0x(?P<offset>[0-9a-f]+)>")
+ADDRESS = re.compile(r"0x(?P<address>[0-9a-f]+)\s*$")
+# A compiler's copy of a function is named after it: f.part.0, f.isra.0,
+# f.constprop.0, f.cold.
+# A coroutine's body and its destroyer are f.actor and f.destroy.
+CLONE = re.compile(r"^(?P<base>[^.]+)\.(?:part|isra|constprop|cold|lto_priv|actor|destroy)\b")
+
+DIE_TAGS = ("DW_TAG_compile_unit", "DW_TAG_subprogram", "DW_TAG_inlined_subroutine")
+KEPT_ATTRIBUTES = {"DW_AT_name", "DW_AT_comp_dir", "DW_AT_linkage_name", "DW_AT_MIPS_linkage_name",
+                   "DW_AT_specification", "DW_AT_abstract_origin", "DW_AT_virtuality", "DW_AT_low_pc",
+                   "DW_AT_entry_pc"}
+
+
+def debug_entries(lines):
+    """The compile units, functions and inlined calls of readelf's
+    --debug-dump=info, as (tag, offset, {attribute: value}); a string is
+    its text, a reference the offset it names, an address a number."""
+    tag, offset, attributes = None, None, None
+    for line in lines:
+        if "Abbrev Number" in line:
+            if tag:
+                yield tag, offset, attributes
+            match = DIE.match(line)
+            tag = match["tag"] if match and match["tag"] in DIE_TAGS else None
+            offset, attributes = (int(match["offset"], 16) if match else None), {}
+        elif tag and "DW_AT_" in line:
+            match = ATTRIBUTE.match(line)
+            if not match or match["name"] not in KEPT_ATTRIBUTES:
+                continue
+            name, value = match["name"], match["value"].strip()
+            if name in ("DW_AT_specification", "DW_AT_abstract_origin"):
+                reference = DIE_REFERENCE.search(value)
+                value = int(reference["offset"], 16) if reference else None
+            elif name in ("DW_AT_low_pc", "DW_AT_entry_pc"):
+                address = ADDRESS.search(value)
+                value = int(address["address"], 16) if address else 0
+            else:
+                value = STRING_PREFIX.sub("", value)
+            attributes["DW_AT_linkage_name" if name == "DW_AT_MIPS_linkage_name" else name] = value
+    if tag:
+        yield tag, offset, attributes
+
+
+def inline_facts(lines, root):
+    """From readelf's --debug-dump=info of a linked program: the functions
+    inlined into its linked code and the virtual functions, as two sets of
+    keys: a function's mangled name, or (source, name) for one described
+    without it (a static function). ld zeroes the addresses of what it
+    dropped, so an inlined call at address 0 is in dropped code."""
+    functions, origins, source = {}, [], None
+    for tag, offset, attributes in debug_entries(lines):
+        if tag == "DW_TAG_compile_unit":
+            path = os.path.normpath(os.path.join(attributes.get("DW_AT_comp_dir", ""),
+                                                 attributes.get("DW_AT_name", "")))
+            relative = os.path.relpath(path, root) if os.path.isabs(path) else path
+            source = relative.replace(os.sep, "/")
+        elif tag == "DW_TAG_subprogram":
+            functions[offset] = (source, attributes)
+        elif attributes.get("DW_AT_entry_pc", attributes.get("DW_AT_low_pc", 0)):
+            origins.append(attributes.get("DW_AT_abstract_origin"))
+
+    def key(offset):
+        # The abstract instance of an inlined member function points at its
+        # declaration, which holds the names.
+        for _ in range(8):
+            if offset not in functions:
+                return None
+            unit, attributes = functions[offset]
+            if "DW_AT_linkage_name" in attributes:
+                return attributes["DW_AT_linkage_name"]
+            following = attributes.get("DW_AT_abstract_origin", attributes.get("DW_AT_specification"))
+            if following is None:
+                return (unit, attributes["DW_AT_name"]) if "DW_AT_name" in attributes else None
+            offset = following
+        return None
+
+    inlined = {key(offset) for offset in origins} - {None}
+    virtual = {key(offset) for offset, (_, attributes) in functions.items() if "DW_AT_virtuality" in attributes}
+    return inlined, virtual - {None}
+
+
+def program_facts(program, root):
+    """(inlined, virtual, linked): the two sets of inline_facts and the
+    mangled names the program defines."""
+    readelf = subprocess.Popen(["readelf", "--debug-dump=info", program], stdout=subprocess.PIPE,
+                               text=True, errors="replace")
+    inlined, virtual = inline_facts(readelf.stdout, root)
+    if readelf.wait() != 0:
+        raise CheckError(f"readelf cannot read the debug information of {program}")
+    symbols = subprocess.run(["nm", "--defined-only", "--format=posix", program], capture_output=True,
+                             text=True, check=True).stdout
+    linked = {match[1] for match in map(NM_LINE.match, symbols.splitlines()) if match}
+    if not inlined:
+        raise CheckError(f"{program} describes no inlined call: build it with -g1")
+    return inlined, virtual, linked
+
+
+def unqualified(demangled):
+    """The name a function's description gives it: "b" of "a::b(int) const"."""
+    return qualified(demangled).rpartition("::")[2]
+
+
+def qualified(demangled):
+    """A demangled function's name without its parameters, qualifiers and
+    clone suffix: "a::b" of "a::b(int) const [clone .part.0]"."""
+    text = re.sub(r"\s*\[clone [^\]]*\]", "", demangled).strip()
+    text = re.sub(r"(?:\s*(?:const|volatile|&&|&|noexcept))+$", "", text)
+    if text.endswith(")"):
+        depth = 0
+        for index in range(len(text) - 1, -1, -1):
+            depth += {")": 1, "(": -1}.get(text[index], 0)
+            if depth == 0:
+                return text[:index]
+    return text
+
+
+def owners(dropped, names):
+    """{key of a dropped piece of a function: key of that function}: a
+    lambda of a dropped function, its std::function handler or its awaiter
+    is dropped with it, and is named after it ("a::b(int)::{lambda()#1}")."""
+    by_source = collections.defaultdict(list)
+    for source, name in dropped:
+        by_source[source].append((qualified(names.get(name, name)), name))
+    found = {}
+    for source, name in dropped:
+        demangled, own = names.get(name, name), qualified(names.get(name, name))
+        candidates = [(len(function), other) for function, other in by_source[source]
+                      if function != own and function + "(" in demangled and not CLONE.match(other)]
+        if candidates:
+            found[(source, name)] = (source, max(candidates)[1])
+    return found
+
+
+def classify(dropped, names, inlined, virtual, linked):
+    """{key of dropped: one of CLASSES}. names maps a mangled name to its
+    demangled form. A compiler's copy of a function counts as the function,
+    a piece of a dropped function (see owners) as that function; a copy of a
+    linked function is inlined where called."""
+    classes = {}
+    for (source, name), (_, kind) in dropped.items():
+        clone = CLONE.match(name)
+        base = clone["base"] if clone else name
+        # A static function is described by its bare name only.
+        keys = {base, (source, unqualified(names.get(name, name)))} if kind == "internal" else {base}
+        if keys & inlined or (clone and base in linked):
+            classes[(source, name)] = INLINED
+        elif base in virtual:
+            classes[(source, name)] = VIRTUAL
+        else:
+            classes[(source, name)] = UNCALLED
+    for piece, owner in owners(dropped, names).items():
+        classes[piece] = classes[owner]
+    return classes
+
+
+def read_dropped_list(text):
+    """The lines of the list of the dropped functions that may stay, as
+    [(line number, path pattern, function pattern, reason)], and faults. A
+    line is "path function: reason": the path and the function's name
+    without its parameters (a::b) may hold * and ?; "a::*" is all of a."""
+    entries, faults = [], []
+    for number, line in enumerate(text.splitlines(), start=1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        head, _, reason = line.partition(": ")
+        path, _, function = head.partition(" ")
+        where = f"{DROPPED_LIST_NAME}:{number}"
+        if not function.strip() or not reason.strip():
+            faults.append(f'{where}: write "path function: why it may stay unlinked", not "{line}"')
+        else:
+            entries.append((number, path, function.strip(), reason.strip()))
+    return entries, faults
+
+
+def compare_dropped(own, names, classes, entries):
+    """Matches the own dropped functions that are not inlined ({key:
+    [size, kind]}) with the list's lines: returns ({line number: keys it
+    covers}, faults). Each such function needs a line; each line must still
+    cover one."""
+    covered, faults = {number: [] for number, *_ in entries}, []
+    pieces = owners(own, names)
+    missing = set()
+    for source, name in sorted(own, key=lambda key: (key[0], bool(CLONE.match(key[1])), key[1])):
+        if classes[(source, name)] == INLINED or (source, name) in pieces:
+            continue
+        function = qualified(names.get(name, name))
+        line = next((number for number, path, pattern, _ in entries
+                     if fnmatch.fnmatchcase(source, path) and fnmatch.fnmatchcase(function, pattern)), None)
+        if line is None and (source, function) not in missing:
+            # One fault for a function with its compiler's copies.
+            missing.add((source, function))
+            faults.append(f"{source}: {names.get(name, name)} ({classes[(source, name)]}, "
+                          f"{own[(source, name)][1]}): no line of {DROPPED_LIST_NAME} says why it may "
+                          f'stay unlinked: call it, delete it, or add "{source} {function}: <why>"')
+        elif line is not None:
+            covered[line] += [(source, name)] + [piece for piece, owner in pieces.items() if owner == (source, name)]
+    for number, path, pattern, _ in entries:
+        if not covered[number]:
+            faults.append(f"{DROPPED_LIST_NAME}:{number}: {path} {pattern} covers no dropped function "
+                          "(linked now, inlined, or gone): remove the line")
+    return covered, faults
+
+
+def report_dropped(dropped, folders, facts, list_text, largest=15):
+    """The report's lines and its faults. An inline copy is counted, but it
+    belongs to the header it comes from and the linker keeps the copy of
+    whichever object came first: the list covers the files' own functions."""
     chosen = {key: value for key, value in dropped.items() if key[0].split("/")[0] in folders}
+    names = demangle(sorted({name for _, name in chosen}))
+    classes = classify(chosen, names, *facts)
 
-    def tally(values):
-        kinds = collections.Counter(kind for _, kind in values)
-        size = sum(size for size, _ in values)
-        return f"{len(values)} functions ({', '.join(f'{kinds[k]} {k}' for k in KINDS.values())}), {size} bytes"
+    def tally(keys):
+        kinds = collections.Counter(chosen[key][1] for key in keys)
+        size = sum(chosen[key][0] for key in keys)
+        return f"{len(keys)} functions ({', '.join(f'{kinds[k]} {k}' for k in KINDS.values())}), {size} bytes"
 
     shown = ", ".join(f"{folder}/" for folder in folders)
-    lines = [f"Functions the linker drops from the program ({shown}): {tally(list(chosen.values()))}"]
+    lines = [f"Functions the linker drops from the program ({shown}): {tally(list(chosen))}"]
     for folder in folders:
-        lines.append(f"  {folder}/: {tally([v for (s, _), v in chosen.items() if s.startswith(folder + '/')])}")
-    own = {key: value for key, value in chosen.items() if value[1] != "inline"}
-    by_file = collections.defaultdict(list)
-    for (source, _), value in own.items():
-        by_file[source].append(value)
-    lines.append(f"By file, their own functions ({len(by_file)} files; functions, bytes):")
-    for source, values in sorted(by_file.items(), key=lambda item: (-sum(v[0] for v in item[1]), item[0])):
-        lines.append(f"  {len(values):4} {sum(v[0] for v in values):8}  {source}")
-    names = demangle(sorted({name for _, name in own}))
-    lines.append(f"The {largest} largest of their own (bytes, kind, file, function):")
-    for (source, name), (size, kind) in sorted(own.items(), key=lambda item: (-item[1][0], item[0]))[:largest]:
-        lines.append(f"  {size:8}  {kind:8}  {source}  {names.get(name, name)}")
-    return lines
+        in_folder = [key for key in chosen if key[0].startswith(folder + "/")]
+        lines.append(f"  {folder}/: {tally(in_folder)}")
+        for kind in CLASSES:
+            lines.append(f"    {kind}: {tally([key for key in in_folder if classes[key] == kind])}")
+    own = {key: value for key, value in chosen.items() if value[1] in OWN_KINDS}
+    entries, faults = read_dropped_list(list_text)
+    covered, unmatched = compare_dropped(own, names, classes, entries)
+    faults += unmatched
+    lines.append(f"Why their own functions that are not inlined may stay ({DROPPED_LIST_NAME}; functions, "
+                 "bytes, the line):")
+    for number, path, pattern, reason in sorted(entries, key=lambda entry: -len(covered[entry[0]])):
+        keys = covered[number]
+        lines.append(f"  {len(keys):4} {sum(own[key][0] for key in keys):7}  {path} {pattern}: {reason}")
+    uncalled = [key for key in own if classes[key] == UNCALLED]
+    lines.append(f"The {largest} largest uncalled of their own (bytes, kind, file, function):")
+    for key in sorted(uncalled, key=lambda key: (-own[key][0], key))[:largest]:
+        lines.append(f"  {own[key][0]:8}  {own[key][1]:8}  {key[0]}  {names.get(key[1], key[1])}")
+    return lines, faults
 
 
 def main(argv):
@@ -407,22 +651,25 @@ def main(argv):
                                      formatter_class=argparse.RawDescriptionHelpFormatter, epilog=__doc__)
     parser.add_argument("build", nargs="?", help="build folder (build/release, or build/gc with --dropped)")
     parser.add_argument("--root", default=default_root, help="source root (the checkout of this script)")
-    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME})")
+    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME}), or "
+                        f"with --dropped of the dropped functions that may stay (ROOT/{DROPPED_LIST_NAME})")
     parser.add_argument("--dropped", action="store_true", help="report the functions the linker drops")
     parser.add_argument("--folders", nargs="+", default=["fight", "menus"], help="folders of the report")
-    parser.add_argument("--jobs", type=int, default=6, help="build jobs of the report's build")
+    parser.add_argument("--jobs", type=int, default=4, help="build jobs of the report's build")
     args = parser.parse_args(argv[1:])
     root = os.path.abspath(args.root)
     try:
         if args.dropped:
             build = os.path.abspath(args.build or os.path.join(root, "build/gc"))
-            for line in report_dropped(dropped_functions(root, build, args.jobs), args.folders):
-                print(line)
-            return 0
-        build = os.path.abspath(args.build or os.path.join(root, "build/release"))
-        list_path = args.list or os.path.join(root, LIST_NAME)
-        with open(list_path, encoding="utf-8") as f:
-            faults, summary = check(root, build, f.read())
+            dropped, program = dropped_functions(root, build, args.jobs)
+            with open(args.list or os.path.join(root, DROPPED_LIST_NAME), encoding="utf-8") as f:
+                lines, faults = report_dropped(dropped, args.folders, program_facts(program, root), f.read())
+            summary = lines
+        else:
+            build = os.path.abspath(args.build or os.path.join(root, "build/release"))
+            list_path = args.list or os.path.join(root, LIST_NAME)
+            with open(list_path, encoding="utf-8") as f:
+                faults, summary = check(root, build, f.read())
     except CheckError as error:
         print(f"check_linked: {error}")
         return 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tests of the source checks, check_layers.py, check_coroutines.py,
-check_format.sh and check_linked.py, each run on a small tree of its own in
-a temporary folder.
+check_format.sh and check_linked.py (with its reading of the functions the
+linker drops), each run on a small tree of its own in a temporary folder.
 
     scripts/checks_test.py
 """
@@ -491,6 +491,207 @@ class LinkMapReading(unittest.TestCase):
             (".text._Z1fv", f"{archive}({member})"): 0x1d,
             (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})"): 0x120,
         })
+
+
+# readelf --debug-dump=info of a small linked program: one compile unit with
+# a function inlined into linked code (f), one inlined only into dropped code
+# (g: its call's address is zeroed), a static function inlined by its bare
+# name (h), and a virtual member whose definition points at its declaration.
+DEBUG_INFO = """\
+  Compilation Unit @ offset 0x0:
+ <0><c>: Abbrev Number: 1 (DW_TAG_compile_unit)
+    <d>   DW_AT_producer    : (indirect string, offset: 0x0): GNU C++20 12.2.0 -O3 -g1
+    <11>   DW_AT_name        : (indirect line string, offset: 0x0): ../../fight/a.cpp
+    <15>   DW_AT_comp_dir    : (indirect line string, offset: 0x12): {root}/build/gc
+ <1><20>: Abbrev Number: 2 (DW_TAG_subprogram)
+    <21>   DW_AT_external    : 1
+    <21>   DW_AT_name        : (indirect string, offset: 0x20): Run
+    <25>   DW_AT_linkage_name: (indirect string, offset: 0x30): _ZN5fight3RunEv
+    <29>   DW_AT_low_pc      : 0x1140
+ <2><31>: Abbrev Number: 3 (DW_TAG_inlined_subroutine)
+    <32>   DW_AT_abstract_origin: <0x60>
+    <36>   DW_AT_entry_pc    : 0x1144
+    <3e>   DW_AT_ranges      : 0x10
+ <2><42>: Abbrev Number: 4 (DW_TAG_inlined_subroutine)
+    <43>   DW_AT_abstract_origin: <0x70>
+    <47>   DW_AT_low_pc      : 0x1150
+    <4f>   DW_AT_high_pc     : 0x5
+ <2><57>: Abbrev Number: 0
+ <1><58>: Abbrev Number: 2 (DW_TAG_subprogram)
+    <59>   DW_AT_linkage_name: (indirect string, offset: 0x40): _ZN5fight4DeadEv
+    <5d>   DW_AT_low_pc      : 0
+ <2><5e>: Abbrev Number: 3 (DW_TAG_inlined_subroutine)
+    <5f>   DW_AT_abstract_origin: <0x68>
+    <60>   DW_AT_entry_pc    : 0
+ <2><5f>: Abbrev Number: 0
+ <1><60>: Abbrev Number: 5 (DW_TAG_subprogram)
+    <61>   DW_AT_specification: <0x80>
+    <65>   DW_AT_inline      : 1	(inlined)
+ <1><68>: Abbrev Number: 6 (DW_TAG_subprogram)
+    <69>   DW_AT_name        : (indirect string, offset: 0x50): G
+    <6d>   DW_AT_linkage_name: (indirect string, offset: 0x58): _ZN5fight1GEv
+    <71>   DW_AT_inline      : 1	(inlined)
+ <1><70>: Abbrev Number: 7 (DW_TAG_subprogram)
+    <71>   DW_AT_name        : h
+    <73>   DW_AT_inline      : 1	(inlined)
+ <1><80>: Abbrev Number: 8 (DW_TAG_subprogram)
+    <81>   DW_AT_name        : F
+    <83>   DW_AT_linkage_name: (indirect string, offset: 0x60): _ZN5fight1FEv
+    <87>   DW_AT_declaration : 1
+ <1><90>: Abbrev Number: 9 (DW_TAG_subprogram)
+    <91>   DW_AT_name        : Draw
+    <96>   DW_AT_linkage_name: (indirect string, offset: 0x70): _ZN5fight4Unit4DrawEv
+    <9a>   DW_AT_virtuality  : 1	(virtual)
+    <9b>   DW_AT_declaration : 1
+ <1><a0>: Abbrev Number: 10 (DW_TAG_subprogram)
+    <a1>   DW_AT_specification: <0x90>
+    <a5>   DW_AT_low_pc      : 0
+ <1><b0>: Abbrev Number: 0
+"""
+
+
+class DroppedFunctionClasses(unittest.TestCase):
+    def facts(self, root="/src"):
+        return check_linked.inline_facts(DEBUG_INFO.format(root=root).splitlines(), root)
+
+    def testReadsWhatIsInlinedIntoLinkedCodeAndWhatIsVirtual(self):
+        inlined, virtual = self.facts()
+        self.assertEqual(inlined, {"_ZN5fight1FEv", ("fight/a.cpp", "h")})
+        self.assertEqual(virtual, {"_ZN5fight4Unit4DrawEv"})
+
+    def testClassifies(self):
+        inlined, virtual = self.facts()
+        linked = {"_ZN5fight3RunEv"}
+        # (source, mangled name, demangled, kind, the class it falls in)
+        cases = [
+            ("fight/a.cpp", "_ZN5fight1FEv", "fight::F()", "external", check_linked.INLINED),
+            ("fight/a.cpp", "_ZL1hv", "h()", "internal", check_linked.INLINED),
+            # The bare name counts only in the static function's own file.
+            ("fight/b.cpp", "_ZL1hv", "h()", "internal", check_linked.UNCALLED),
+            # Only a static function is described by its bare name.
+            ("fight/a.cpp", "_ZN5fight1hEv", "fight::h()", "external", check_linked.UNCALLED),
+            ("fight/a.cpp", "_ZN5fight1GEv", "fight::G()", "external", check_linked.UNCALLED),
+            ("fight/a.cpp", "_ZN5fight4Unit4DrawEv", "fight::Unit::Draw()", "external", check_linked.VIRTUAL),
+            ("fight/a.cpp", "_ZN5fight3RunEv.part.0", "fight::Run() [clone .part.0]", "internal",
+             check_linked.INLINED),
+            ("fight/a.cpp", "_ZN5fight1FEv.isra.0", "fight::F() [clone .isra.0]", "internal",
+             check_linked.INLINED),
+            ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.cold", "fight::Unit::Draw() [clone .cold]", "internal",
+             check_linked.VIRTUAL),
+            ("fight/a.cpp", "_ZN5fight4DeadEv.constprop.0", "fight::Dead() [clone .constprop.0]", "internal",
+             check_linked.UNCALLED),
+        ]
+        for source, name, demangled, kind, expected in cases:
+            with self.subTest(name=name, source=source):
+                classes = check_linked.classify({(source, name): [8, kind]}, {name: demangled}, inlined, virtual,
+                                                linked)
+                self.assertEqual(classes, {(source, name): expected})
+
+    def testAPieceOrACoroutinePartIsClassedAsItsFunction(self):
+        inlined, virtual = self.facts()
+        dropped = {("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): [8, "external"],
+                   ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): [8, "internal"],
+                   ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): [8, "internal"],
+                   ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): [8, "external"]}
+        names = {"_ZN5fight4Unit4DrawEv": "fight::Unit::Draw()",
+                 "_ZZN5fight4Unit4DrawEvENKUlvE_clEv": "fight::Unit::Draw()::{lambda()#1}::operator()() const",
+                 "_ZN5fight4Unit4DrawEv.actor": "fight::Unit::Draw(fight::Unit::Draw()::Frame*) [clone .actor]",
+                 "_ZN5fight4Unit4TickEv": "fight::Unit::Tick()"}
+        self.assertEqual(check_linked.classify(dropped, names, inlined, virtual, set()), {
+            ("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): check_linked.VIRTUAL,
+            ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): check_linked.VIRTUAL,
+            ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): check_linked.VIRTUAL,
+            ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): check_linked.UNCALLED,
+        })
+
+    def testReadsTheUnitOfAnAbsolutePathAsWell(self):
+        text = (" <0><c>: Abbrev Number: 1 (DW_TAG_compile_unit)\n"
+                "    <11>   DW_AT_name        : /src/menus/b.cpp\n"
+                " <1><20>: Abbrev Number: 3 (DW_TAG_inlined_subroutine)\n"
+                "    <21>   DW_AT_abstract_origin: <0x30>\n"
+                "    <25>   DW_AT_low_pc      : 0x2000\n"
+                " <1><30>: Abbrev Number: 7 (DW_TAG_subprogram)\n"
+                "    <31>   DW_AT_name        : Tally\n")
+        self.assertEqual(check_linked.inline_facts(text.splitlines(), "/src"), ({("menus/b.cpp", "Tally")}, set()))
+
+    def testQualifiedNames(self):
+        cases = [
+            ("a::b(int) const", "a::b"),
+            ("a::b(std::function<void (int)>) &&", "a::b"),
+            ("a::b() [clone .part.0]", "a::b"),
+            ("(anonymous namespace)::Sum(int, int)", "(anonymous namespace)::Sum"),
+            ("a::B::operator()(int) const", "a::B::operator()"),
+            ("a::table", "a::table"),
+        ]
+        for demangled, name in cases:
+            with self.subTest(demangled=demangled):
+                self.assertEqual(check_linked.qualified(demangled), name)
+
+
+class DroppedFunctionList(unittest.TestCase):
+    # A fake dropped list: (source, mangled) -> [size, kind], its demangled
+    # names and its classes.
+    OWN = {
+        ("fight/a.cpp", "_ZN5fight1A3OneEv"): [10, "external"],
+        ("fight/a.cpp", "_ZN5fight1A3TwoEi"): [20, "external"],
+        ("fight/b.cpp", "_ZN5fight1B4SoloEv"): [30, "external"],
+        ("fight/b.cpp", "_ZL4tiedv"): [40, "internal"],
+        # A lambda of B::Solo, dropped with it, and a compiler's copy of A::Two.
+        ("fight/b.cpp", "_ZZN5fight1B4SoloEvENKUlvE_clEv"): [5, "internal"],
+        ("fight/a.cpp", "_ZN5fight1A3TwoEi.part.0"): [6, "internal"],
+    }
+    NAMES = {"_ZN5fight1A3OneEv": "fight::A::One()", "_ZN5fight1A3TwoEi": "fight::A::Two(int)",
+             "_ZN5fight1B4SoloEv": "fight::B::Solo()", "_ZL4tiedv": "tied()",
+             "_ZZN5fight1B4SoloEvENKUlvE_clEv": "fight::B::Solo()::{lambda()#1}::operator()() const",
+             "_ZN5fight1A3TwoEi.part.0": "fight::A::Two(int) [clone .part.0]"}
+    CLASSES = {
+        ("fight/a.cpp", "_ZN5fight1A3OneEv"): check_linked.VIRTUAL,
+        ("fight/a.cpp", "_ZN5fight1A3TwoEi"): check_linked.UNCALLED,
+        ("fight/b.cpp", "_ZN5fight1B4SoloEv"): check_linked.UNCALLED,
+        ("fight/b.cpp", "_ZL4tiedv"): check_linked.INLINED,
+        ("fight/b.cpp", "_ZZN5fight1B4SoloEvENKUlvE_clEv"): check_linked.UNCALLED,
+        ("fight/a.cpp", "_ZN5fight1A3TwoEi.part.0"): check_linked.UNCALLED,
+    }
+
+    def compare(self, text):
+        entries, faults = check_linked.read_dropped_list(text)
+        covered, unmatched = check_linked.compare_dropped(self.OWN, self.NAMES, self.CLASSES, entries)
+        return {number: len(keys) for number, keys in covered.items()}, faults + unmatched
+
+    @staticmethod
+    def missing(source, demangled, why, function):
+        return (f"{source}: {demangled} ({why}): no line of scripts/dropped_functions.txt says why it may stay "
+                f'unlinked: call it, delete it, or add "{source} {function}: <why>"')
+
+    def testLines(self):
+        missing_one = self.missing("fight/a.cpp", "fight::A::One()",
+                                   "virtual, no instance on a linked path, external", "fight::A::One")
+        missing_two = self.missing("fight/a.cpp", "fight::A::Two(int)", "uncalled, external", "fight::A::Two")
+        missing_solo = self.missing("fight/b.cpp", "fight::B::Solo()", "uncalled, external", "fight::B::Solo")
+        stale = ("scripts/dropped_functions.txt:{} covers no dropped function (linked now, inlined, or gone): "
+                 "remove the line")
+        # (list text, functions each line covers, faults); the inlined
+        # static function needs no line, a function and its copy one.
+        cases = [
+            ("# why\nfight/a.cpp fight::A::*: only the editor makes an A\nfight/b.cpp fight::B::Solo: spare\n",
+             {2: 3, 3: 2}, []),
+            ("fight/* fight::*: spare", {1: 5}, []),
+            ("fight/a.cpp fight::A::One: virtual\nfight/a.cpp fight::A::Two: a tool's\n", {1: 1, 2: 2},
+             [missing_solo]),
+            ("fight/a.cpp fight::A::*: a\nfight/b.cpp fight::B::Solo: b\nfight/b.cpp tied: inlined, so stale\n",
+             {1: 3, 2: 2, 3: 0}, [stale.format("3: fight/b.cpp tied")]),
+            ("fight/* fight::*: first\nfight/b.cpp fight::B::Solo: shadowed\n", {1: 5, 2: 0},
+             [stale.format("2: fight/b.cpp fight::B::Solo")]),
+            ("fight/a.cpp fight::A::One\nfight/a.cpp: no function\n", {},
+             ['scripts/dropped_functions.txt:1: write "path function: why it may stay unlinked", not '
+              '"fight/a.cpp fight::A::One"',
+              'scripts/dropped_functions.txt:2: write "path function: why it may stay unlinked", not '
+              '"fight/a.cpp: no function"',
+              missing_one, missing_two, missing_solo]),
+        ]
+        for text, covered, faults in cases:
+            with self.subTest(text=text):
+                self.assertEqual(self.compare(text), (covered, faults))
 
 
 FORMATTED = """\

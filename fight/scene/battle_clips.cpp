@@ -120,8 +120,6 @@ std::shared_ptr<engine::AnimatorController> BuildController() {
 
 }  // namespace
 
-const std::vector<ClipSpec>& BattleClipTable() { return kTable; }
-
 std::shared_ptr<const engine::AnimatorController> SharedBattleAnimatorController() {
   static const std::shared_ptr<const engine::AnimatorController> controller = BuildController();
   return controller;

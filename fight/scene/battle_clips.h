@@ -24,9 +24,6 @@ struct ClipSpec {
   std::vector<engine::ClipEvent> events;
 };
 
-// The rows of the table.
-const std::vector<ClipSpec>& BattleClipTable();
-
 // The shared controller, made once per process (the random idle variant
 // behaviour sits on its idle state).
 std::shared_ptr<const engine::AnimatorController> SharedBattleAnimatorController();
