@@ -65,7 +65,18 @@ json Update(const json& state, const json& item = nullptr, int granted = 0) {
   return {{"battlepassState", state}, {"item", item}, {"experienceGranted", granted}};
 }
 
-ScriptedReply ClaimReward(PassState& bp, const json& body) {
+// The claimed reward goes on the player's document as the client adds it
+// to its own copy, so that the next load shows what the claim gave.
+ScriptedReply Granted(PassState& bp, json& player, const json& reward) {
+  const auto type = static_cast<Raid::ItemType>(Int(reward, "m_Type"));
+  const std::optional<std::string> id = reward.contains("m_Id") && reward["m_Id"].is_string()
+                                            ? std::optional(reward["m_Id"].get<std::string>())
+                                            : std::nullopt;
+  Grant(player, type, Int(reward, "m_Amount"), id, bp.pass["m_Id"].get<std::string>());
+  return ScriptedReply::Success(Update(*bp.state, reward));
+}
+
+ScriptedReply ClaimReward(PassState& bp, json& player, const json& body) {
   if (!body.is_object() || !body.contains("tier") || !body.contains("slot")) return Refused("a tier and a slot");
   const int rail = body["tier"].is_number_integer() ? body["tier"].get<int>() : -1;
   const int slot = body["slot"].is_number_integer() ? body["slot"].get<int>() : -1;
@@ -81,7 +92,7 @@ ScriptedReply ClaimReward(PassState& bp, const json& body) {
       return Refused("a reached reward not claimed yet");
     }
     claimed.push_back(slot);
-    return ScriptedReply::Success(Update(*bp.state, reward));
+    return Granted(bp, player, reward);
   }
   // Past the last level: the next cyclic reward.
   const int last = bp.Slots(0).back()["m_Value"].get<int>();
@@ -91,7 +102,7 @@ ScriptedReply ClaimReward(PassState& bp, const json& body) {
   if (rail != 0 || earned - taken < 1 || slot != size + taken) return Refused("the next cyclic reward");
   (*bp.state)["m_CyclicRewardsClaimed"] = taken + 1;
   const json& cyclic = bp.pass["m_CyclicRewards"];
-  return ScriptedReply::Success(Update(*bp.state, cyclic[static_cast<std::size_t>(taken) % cyclic.size()]));
+  return Granted(bp, player, cyclic[static_cast<std::size_t>(taken) % cyclic.size()]);
 }
 
 ScriptedReply BuyLevel(PassState& bp, json& player) {
@@ -227,7 +238,7 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
     const std::string id = bp.pass["m_Id"].get<std::string>();
     if (!states.is_object() || !states.contains(id) || !states[id].is_object()) return Refused("no state of the pass");
     bp.state = &states[id];
-    if (route == "battlepass/current/reward") return ClaimReward(bp, body);
+    if (route == "battlepass/current/reward") return ClaimReward(bp, *player, body);
     if (route == "battlepass/current/purchase/experience") return BuyLevel(bp, *player);
     if (route == "battlepass/current/purchase/quests") return BuyQuest(bp, *player, nowMs);
     json& list = (*bp.state)["m_QuestData"];

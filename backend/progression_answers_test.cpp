@@ -77,6 +77,8 @@ TEST_F(ProgressionAnswersTest, ARewardIsGrantedOnceWhenReachedOnARailTheTierOwns
     EXPECT_EQ(answer["code"], Code(c.code));
   }
   EXPECT_EQ(State()["m_Progressions"][0]["m_ClaimedItems"], json::array({1}));
+  // The one claim granted its 200 soft currency on the document.
+  EXPECT_EQ((*routes_.Player(kUser))["m_SoftCurrency"], 200);
 }
 
 TEST_F(ProgressionAnswersTest, StartingThePassKeepsANewStateAndLeavesAHeldOneAsItIs) {
