@@ -201,18 +201,32 @@ ScriptedReply StartPass(const std::string& id, json& player) {
   return ScriptedReply::Success(states[id]);
 }
 
-json Tasks(const json& player) {
+json Tasks(const json& player, json rewards) {
   return {{"questData", player.value("m_QuestData", json::object())},
           {"weeklyQuestData", player.value("m_WeeklyQuestData", json::object())},
-          {"rewards", json::array()},
+          {"rewards", std::move(rewards)},
           {"battlepassUpdate", nullptr}};
+}
+
+// Puts the claimed quest's rewards on the document, for its best ELO, and
+// adds them to `granted` as the answer lists them.
+void GrantQuest(json& player, const SampleContent* content, const std::string& questId, json& granted) {
+  if (content == nullptr) return;
+  const auto elo = static_cast<std::int32_t>(WholeNumber(player, "m_MaxELO"));
+  for (const QuestReward& reward : content->QuestRewards(questId, elo)) {
+    const std::optional<std::string> id = reward.id.empty() ? std::nullopt : std::optional(reward.id);
+    if (!Grant(player, reward.type, reward.amount, id, std::string())) continue;
+    granted.push_back({{"m_ItemId", reward.id.empty() ? json() : json(reward.id)},
+                       {"m_ItemAmount", reward.amount},
+                       {"m_ItemType", static_cast<int>(reward.type)}});
+  }
 }
 
 }  // namespace
 
 std::optional<ScriptedReply> AnswerProgression(const std::string& method, const std::string& route,
                                                const std::string& query, const json& body, std::optional<json>& player,
-                                               std::int64_t nowMs) {
+                                               std::int64_t nowMs, const SampleContent* content) {
   if (method != "POST") return std::nullopt;
   const bool battlePass = route.rfind("battlepass/current/", 0) == 0 && route != "battlepass/current/quests/claim";
   const bool taskRoute = route.rfind(kQuests, 0) == 0;
@@ -223,14 +237,16 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
   if (route == "quests/claim") {
     // Every listed quest that is open is claimed; the answer holds both
     // task lists as they now stand.
+    json granted = json::array();
     for (const std::string& quest : QueryValues(query, "questIds")) {
       bool done = false;
       for (const char* list : {"m_QuestData", "m_WeeklyQuestData"}) {
         json& quests = (*player)[list];
         if (!done && quests.is_object()) done = ClaimIn(quests, quest);
       }
+      if (done) GrantQuest(*player, content, quest, granted);
     }
-    return ScriptedReply::Success(Tasks(*player));
+    return ScriptedReply::Success(Tasks(*player, std::move(granted)));
   }
   if (battlePass) {
     PassState bp;
@@ -258,7 +274,9 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
       return Refused("an open journey quest");
     }
     journey[*quest] = -1;
-    return ScriptedReply::Success({{"quests", journey}, {"rewards", json::array()}});
+    json granted = json::array();
+    GrantQuest(*player, content, *quest, granted);
+    return ScriptedReply::Success({{"quests", (*player)["m_AchievementsQuestData"]}, {"rewards", std::move(granted)}});
   }
   for (const bool claim : {true, false}) {
     if (auto quest = IdBetween(route, kQuests, claim ? "/claim" : "/reroll")) {
@@ -268,7 +286,9 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
         if (!done && quests.is_object()) done = claim ? ClaimIn(quests, *quest) : RerollIn(quests, *quest, nowMs);
       }
       if (!done) return Refused("an open quest");
-      return ScriptedReply::Success(Tasks(*player));
+      json granted = json::array();
+      if (claim) GrantQuest(*player, content, *quest, granted);
+      return ScriptedReply::Success(Tasks(*player, std::move(granted)));
     }
   }
   return std::nullopt;
