@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: skarnhold-backend [--ports A,B,C] [--target NAME]\n"
-    "Runs the local test backend on 127.0.0.1 until interrupted.\n"
+    "Runs the local backend on 127.0.0.1 until interrupted.\n"
     "  --ports A,B,C  ports of the validator, matchmaker and identity listeners\n"
     "                 (default 8080,8081,8082; 0 picks a free port)\n"
     "  --target NAME  what \"public/environment\" answers: DEV, STAGE, DEMO or PROD\n"

@@ -75,6 +75,7 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   players_.RequireIdTokens();
   // The first tutorial's reward, as the game backend gives it.
   players_.SetTutorialChest("chest_0040");
+  players_.GrantQuestRewardsFrom(content_);
   const SessionDefaults defaults;
   shop_.Sell({content_->shop, "shop-token-01", "USD", defaults.dailyDealsMs, defaults.battlePassId});
   shop_.ChargeBuyersIn(players_);

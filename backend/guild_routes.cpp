@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "backend/route_text.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kJoinMethods[] = {"OPEN", "CLOSE", "INVITE_ONLY"};
 constexpr const char* kRoles[] = {"TRAINEE", "MEMBER", "OFFICER", "LEADER"};
+constexpr int kOfficer = 2;
 constexpr int kLeader = 3;
 
 int PageOf(const std::map<std::string, std::string>& query) {
@@ -41,6 +43,15 @@ int RoleOf(const nlohmann::json& member) {
 }
 
 ScriptedReply Refused(BackendResponseCode code) { return ScriptedReply::Code(code); }
+
+// Whether a member of role `asker` may act on a member of role `target`
+// (kick, or give `given` when one is given): only the leader and the
+// officers act, on members below themselves, and give roles below their
+// own, but the leader may hand on the lead.
+bool MayAct(int asker, int target, std::optional<int> given = std::nullopt) {
+  if (asker < kOfficer || target >= asker) return false;
+  return !given || *given < asker || (asker == kLeader && *given == kLeader);
+}
 
 nlohmann::json Row(const GuildRoutes::Member& me, int role) {
   nlohmann::json row = {{"m_UserId", me.userId}, {"m_Username", me.username}};
@@ -197,12 +208,15 @@ std::optional<ScriptedReply> GuildRoutes::AnswerGuildAction(const LoggedRequest&
   }
   if (parts.size() == 5 && action == "members") {
     const std::string userId = PercentDecoded(parts[3]);
-    if (MemberOf(stored, userId) == nullptr) return Refused(BackendResponseCode::USER_NOT_IN_GUILD);
+    const nlohmann::json* asker = MemberOf(stored, me.userId);
+    const nlohmann::json* target = MemberOf(stored, userId);
+    if (asker == nullptr || target == nullptr) return Refused(BackendResponseCode::USER_NOT_IN_GUILD);
     if (parts[4] == "changerole" && request.method == "PUT") {
       const auto role = query.find("role");
-      return ChangeRole(stored, userId, role == query.end() ? std::string() : role->second);
+      return ChangeRole(stored, RoleOf(*asker), userId, role == query.end() ? std::string() : role->second);
     }
     if (parts[4] == "kick" && request.method == "POST") {
+      if (!MayAct(RoleOf(*asker), RoleOf(*target))) return Refused(BackendResponseCode::USER_NOT_ALLOWED);
       std::erase_if(stored.members, [&](const nlohmann::json& m) { return Text(m, "m_UserId") == userId; });
       return ScriptedReply::Success(Document(stored));
     }
@@ -218,6 +232,10 @@ std::optional<ScriptedReply> GuildRoutes::AnswerGuildAction(const LoggedRequest&
     return ScriptedReply::Success({{"records", std::move(records)}, {"page", page}, {"total", total}});
   }
   if (parts.size() == 5 && action == "requests" && parts[4] == "resolve" && request.method == "POST") {
+    // The leader and the officers answer the requests.
+    const nlohmann::json* asker = MemberOf(stored, me.userId);
+    if (asker == nullptr) return Refused(BackendResponseCode::USER_NOT_IN_GUILD);
+    if (RoleOf(*asker) < kOfficer) return Refused(BackendResponseCode::USER_NOT_ALLOWED);
     const auto accept = query.find("accept");
     return Resolve(stored, PercentDecoded(parts[3]), accept != query.end() && accept->second == "True");
   }
@@ -250,7 +268,7 @@ ScriptedReply GuildRoutes::Update(const nlohmann::json& body, const Member& me) 
   for (auto& [id, stored] : guilds_) {
     const nlohmann::json* row = MemberOf(stored, me.userId);
     if (row == nullptr) continue;
-    if (RoleOf(*row) != kLeader) return Refused(BackendResponseCode::UNAUTHORIZED);
+    if (RoleOf(*row) != kLeader) return Refused(BackendResponseCode::USER_NOT_ALLOWED);
     if (body.contains("description") && body["description"].is_string()) {
       stored.guild["m_Description"] = body["description"];
     }
@@ -277,10 +295,14 @@ ScriptedReply GuildRoutes::Join(Stored& stored, const Member& me) {
   }
 }
 
-ScriptedReply GuildRoutes::ChangeRole(Stored& stored, const std::string& userId, const std::string& role) {
+ScriptedReply GuildRoutes::ChangeRole(Stored& stored, int askerRole, const std::string& userId,
+                                      const std::string& role) {
   const auto* known = std::find(std::begin(kRoles), std::end(kRoles), role);
   if (known == std::end(kRoles)) return Refused(BackendResponseCode::BAD_REQUEST);
   const int value = static_cast<int>(known - std::begin(kRoles));
+  if (!MayAct(askerRole, RoleOf(*MemberOf(stored, userId)), value)) {
+    return Refused(BackendResponseCode::USER_NOT_ALLOWED);
+  }
   // A new leader takes the place of the old one, who becomes an officer.
   if (value == kLeader) {
     for (nlohmann::json& member : stored.members) {

@@ -10,8 +10,12 @@
 //                                         (GUILD_REQUEST_SENT), CLOSE refuses
 //   GET  "guild/{id}/members"             {guildId, members}
 //   PUT  ".../members/{u}/changerole?role=NAME", POST ".../members/{u}/kick"
+//        by the leader or an officer, on a member below them, giving a
+//        role below their own (the leader may hand on the lead); another
+//        asker is refused with USER_NOT_ALLOWED
 //   GET  "guild/{id}/requests?page="      the pending join requests
-//   POST ".../requests/{u}/resolve?accept=True|False"
+//   POST ".../requests/{u}/resolve?accept=True|False"   by the leader or
+//        an officer; "PUT guild" by the leader alone
 // The guilds act for the member who asks: one fixed member, or the member a
 // request names (the running client's player, by its token). Pages hold
 // `kPageSize` records; `total` is the number of pages. A guild
@@ -85,7 +89,8 @@ class GuildRoutes {
   ScriptedReply Create(const nlohmann::json& body, const Member& me);
   ScriptedReply Update(const nlohmann::json& body, const Member& me);
   ScriptedReply Join(Stored& stored, const Member& me);
-  ScriptedReply ChangeRole(Stored& stored, const std::string& userId, const std::string& role);
+  // `askerRole`: the role of the member who asks.
+  ScriptedReply ChangeRole(Stored& stored, int askerRole, const std::string& userId, const std::string& role);
   ScriptedReply Resolve(Stored& stored, const std::string& userId, bool accept);
   nlohmann::json* MemberOf(Stored& stored, const std::string& userId);
 

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,16 @@ class GuildRoutesTest : public ::testing::Test {
     httplib::Result result = client.Get("/api/" + target);
     return result ? json::parse(result->body, nullptr, false) : json();
   }
-  json Post(const std::string& target) {
+  json Post(const std::string& target) { return Send("POST", target); }
+  json Send(const std::string& method, const std::string& target, const json& body = nullptr) {
     httplib::Client client("127.0.0.1", backend_.Port(BackendService::Validator));
-    httplib::Result result = client.Post("/api/" + target, "", "application/json");
+    const std::string text = body.is_null() ? "" : body.dump();
+    httplib::Result result = method == "PUT" ? client.Put("/api/" + target, text, "application/json")
+                                             : client.Post("/api/" + target, text, "application/json");
     return result ? json::parse(result->body, nullptr, false) : json();
+  }
+  static json Member(const std::string& userId, int role) {
+    return {{"m_UserId", userId}, {"m_Username", userId}, {"m_GuildMember", {{"m_Role", role}}}};
   }
   static json Guild(const std::string& id, const std::string& name, int trophies, int joinMethod,
                     const std::string& location) {
@@ -98,6 +106,73 @@ TEST_F(GuildRoutesTest, JoiningFollowsTheJoinMethod) {
   EXPECT_EQ(Get("guild")["payload"]["m_Id"], "open");
   EXPECT_EQ(Post("guild/open/leave")["code"], Code(BackendResponseCode::SUCCESS));
   EXPECT_EQ(Get("guild")["code"], Code(BackendResponseCode::USER_NOT_IN_GUILD));
+}
+
+// Roles: TRAINEE 0, MEMBER 1, OFFICER 2, LEADER 3. Each case is a guild of
+// its own where "me" (with a role, or none) acts on "them".
+TEST_F(GuildRoutesTest, OnlyTheLeaderAndTheOfficersActOnMembersBelowThem) {
+  struct Case {
+    const char* name;
+    std::optional<int> me;
+    int them;
+    const char* method;
+    const char* action;
+    BackendResponseCode code;
+  };
+  const Case cases[] = {
+      {"the leader kicks a member", 3, 1, "POST", "kick", BackendResponseCode::SUCCESS},
+      {"an officer kicks a trainee", 2, 0, "POST", "kick", BackendResponseCode::SUCCESS},
+      {"an officer kicks an officer", 2, 2, "POST", "kick", BackendResponseCode::USER_NOT_ALLOWED},
+      {"an officer kicks the leader", 2, 3, "POST", "kick", BackendResponseCode::USER_NOT_ALLOWED},
+      {"a member kicks a trainee", 1, 0, "POST", "kick", BackendResponseCode::USER_NOT_ALLOWED},
+      {"a trainee kicks a member", 0, 1, "POST", "kick", BackendResponseCode::USER_NOT_ALLOWED},
+      {"someone outside kicks a member", std::nullopt, 1, "POST", "kick", BackendResponseCode::USER_NOT_IN_GUILD},
+      {"the leader makes a member officer", 3, 1, "PUT", "changerole?role=OFFICER", BackendResponseCode::SUCCESS},
+      {"the leader hands on the lead", 3, 2, "PUT", "changerole?role=LEADER", BackendResponseCode::SUCCESS},
+      {"an officer makes a trainee member", 2, 0, "PUT", "changerole?role=MEMBER", BackendResponseCode::SUCCESS},
+      {"an officer makes a member officer", 2, 1, "PUT", "changerole?role=OFFICER",
+       BackendResponseCode::USER_NOT_ALLOWED},
+      {"an officer makes a member leader", 2, 1, "PUT", "changerole?role=LEADER",
+       BackendResponseCode::USER_NOT_ALLOWED},
+      {"an officer demotes the leader", 2, 3, "PUT", "changerole?role=MEMBER", BackendResponseCode::USER_NOT_ALLOWED},
+      {"a member makes a trainee member", 1, 0, "PUT", "changerole?role=MEMBER", BackendResponseCode::USER_NOT_ALLOWED},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = std::string("g").append(std::to_string(index++));
+    std::vector<json> members = {Member("them", c.them)};
+    if (c.me) members.push_back(Member("me", *c.me));
+    routes_.AddGuild(Guild(id, id, 0, 0, "FR"), members);
+    const json answer = Send(c.method, std::string("guild/").append(id).append("/members/them/").append(c.action));
+    EXPECT_EQ(answer["code"], Code(c.code));
+    if (c.code == BackendResponseCode::SUCCESS) continue;
+    // A refusal leaves "them" as they were.
+    const std::vector<json> kept = routes_.Members(id);
+    const auto them = std::find_if(kept.begin(), kept.end(), [](const json& m) { return m["m_UserId"] == "them"; });
+    ASSERT_NE(them, kept.end());
+    EXPECT_EQ((*them)["m_GuildMember"]["m_Role"], c.them);
+  }
+}
+
+TEST_F(GuildRoutesTest, TheLeaderEditsTheGuildAndTheOfficersAnswerItsRequests) {
+  routes_.AddGuild(Guild("g1", "Anvil", 0, 2, "FR"), {Member("boss", 3), Member("me", 2)});
+  routes_.AddRequest("g1", {{"m_UserId", "asks"}, {"m_Username", "asks"}});
+  const json edit = {{"description", "ours now"}, {"joinMethod", 0}};
+  EXPECT_EQ(Send("PUT", "guild", edit)["code"], Code(BackendResponseCode::USER_NOT_ALLOWED)) << "an officer";
+  EXPECT_EQ(routes_.Guild("g1")["m_JoinMethod"], 2);
+  EXPECT_EQ(Post("guild/g1/requests/asks/resolve?accept=True")["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(routes_.Members("g1").size(), 3u);
+
+  TestBackend other;
+  GuildRoutes asMember{other, "me"};
+  asMember.AddGuild(Guild("g2", "Forge", 0, 2, "FR"), {Member("boss", 3), Member("me", 1)});
+  asMember.AddRequest("g2", {{"m_UserId", "asks"}, {"m_Username", "asks"}});
+  httplib::Client client("127.0.0.1", other.Port(BackendService::Validator));
+  httplib::Result refused = client.Post("/api/guild/g2/requests/asks/resolve?accept=True", "", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(json::parse(refused->body)["code"], Code(BackendResponseCode::USER_NOT_ALLOWED)) << "a member";
+  EXPECT_EQ(asMember.Guild("g2")["m_RequestAmount"], 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // `InventoryRoutes`: the player's inventory and communities on the local
-// test backend, over the player store, each the asker's (the user of its
+// backend, over the player store, each the asker's (the user of its
 // token), as the game backend answers them:
 //   POST "inventory/skills/{id}/craft"      the skill's plain card, made from one copy
 //   POST "inventory/skills/{id}/levelup"    granted (the client spends the copies and price)

@@ -65,7 +65,18 @@ json Update(const json& state, const json& item = nullptr, int granted = 0) {
   return {{"battlepassState", state}, {"item", item}, {"experienceGranted", granted}};
 }
 
-ScriptedReply ClaimReward(PassState& bp, const json& body) {
+// The claimed reward goes on the player's document as the client adds it
+// to its own copy, so that the next load shows what the claim gave.
+ScriptedReply Granted(PassState& bp, json& player, const json& reward) {
+  const auto type = static_cast<Raid::ItemType>(Int(reward, "m_Type"));
+  const std::optional<std::string> id = reward.contains("m_Id") && reward["m_Id"].is_string()
+                                            ? std::optional(reward["m_Id"].get<std::string>())
+                                            : std::nullopt;
+  Grant(player, type, Int(reward, "m_Amount"), id, bp.pass["m_Id"].get<std::string>());
+  return ScriptedReply::Success(Update(*bp.state, reward));
+}
+
+ScriptedReply ClaimReward(PassState& bp, json& player, const json& body) {
   if (!body.is_object() || !body.contains("tier") || !body.contains("slot")) return Refused("a tier and a slot");
   const int rail = body["tier"].is_number_integer() ? body["tier"].get<int>() : -1;
   const int slot = body["slot"].is_number_integer() ? body["slot"].get<int>() : -1;
@@ -81,7 +92,7 @@ ScriptedReply ClaimReward(PassState& bp, const json& body) {
       return Refused("a reached reward not claimed yet");
     }
     claimed.push_back(slot);
-    return ScriptedReply::Success(Update(*bp.state, reward));
+    return Granted(bp, player, reward);
   }
   // Past the last level: the next cyclic reward.
   const int last = bp.Slots(0).back()["m_Value"].get<int>();
@@ -91,7 +102,7 @@ ScriptedReply ClaimReward(PassState& bp, const json& body) {
   if (rail != 0 || earned - taken < 1 || slot != size + taken) return Refused("the next cyclic reward");
   (*bp.state)["m_CyclicRewardsClaimed"] = taken + 1;
   const json& cyclic = bp.pass["m_CyclicRewards"];
-  return ScriptedReply::Success(Update(*bp.state, cyclic[static_cast<std::size_t>(taken) % cyclic.size()]));
+  return Granted(bp, player, cyclic[static_cast<std::size_t>(taken) % cyclic.size()]);
 }
 
 ScriptedReply BuyLevel(PassState& bp, json& player) {
@@ -190,18 +201,32 @@ ScriptedReply StartPass(const std::string& id, json& player) {
   return ScriptedReply::Success(states[id]);
 }
 
-json Tasks(const json& player) {
+json Tasks(const json& player, json rewards) {
   return {{"questData", player.value("m_QuestData", json::object())},
           {"weeklyQuestData", player.value("m_WeeklyQuestData", json::object())},
-          {"rewards", json::array()},
+          {"rewards", std::move(rewards)},
           {"battlepassUpdate", nullptr}};
+}
+
+// Puts the claimed quest's rewards on the document, for its best ELO, and
+// adds them to `granted` as the answer lists them.
+void GrantQuest(json& player, const SampleContent* content, const std::string& questId, json& granted) {
+  if (content == nullptr) return;
+  const auto elo = static_cast<std::int32_t>(WholeNumber(player, "m_MaxELO"));
+  for (const QuestReward& reward : content->QuestRewards(questId, elo)) {
+    const std::optional<std::string> id = reward.id.empty() ? std::nullopt : std::optional(reward.id);
+    if (!Grant(player, reward.type, reward.amount, id, std::string())) continue;
+    granted.push_back({{"m_ItemId", reward.id.empty() ? json() : json(reward.id)},
+                       {"m_ItemAmount", reward.amount},
+                       {"m_ItemType", static_cast<int>(reward.type)}});
+  }
 }
 
 }  // namespace
 
 std::optional<ScriptedReply> AnswerProgression(const std::string& method, const std::string& route,
                                                const std::string& query, const json& body, std::optional<json>& player,
-                                               std::int64_t nowMs) {
+                                               std::int64_t nowMs, const SampleContent* content) {
   if (method != "POST") return std::nullopt;
   const bool battlePass = route.rfind("battlepass/current/", 0) == 0 && route != "battlepass/current/quests/claim";
   const bool taskRoute = route.rfind(kQuests, 0) == 0;
@@ -212,14 +237,16 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
   if (route == "quests/claim") {
     // Every listed quest that is open is claimed; the answer holds both
     // task lists as they now stand.
+    json granted = json::array();
     for (const std::string& quest : QueryValues(query, "questIds")) {
       bool done = false;
       for (const char* list : {"m_QuestData", "m_WeeklyQuestData"}) {
         json& quests = (*player)[list];
         if (!done && quests.is_object()) done = ClaimIn(quests, quest);
       }
+      if (done) GrantQuest(*player, content, quest, granted);
     }
-    return ScriptedReply::Success(Tasks(*player));
+    return ScriptedReply::Success(Tasks(*player, std::move(granted)));
   }
   if (battlePass) {
     PassState bp;
@@ -227,7 +254,7 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
     const std::string id = bp.pass["m_Id"].get<std::string>();
     if (!states.is_object() || !states.contains(id) || !states[id].is_object()) return Refused("no state of the pass");
     bp.state = &states[id];
-    if (route == "battlepass/current/reward") return ClaimReward(bp, body);
+    if (route == "battlepass/current/reward") return ClaimReward(bp, *player, body);
     if (route == "battlepass/current/purchase/experience") return BuyLevel(bp, *player);
     if (route == "battlepass/current/purchase/quests") return BuyQuest(bp, *player, nowMs);
     json& list = (*bp.state)["m_QuestData"];
@@ -247,7 +274,9 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
       return Refused("an open journey quest");
     }
     journey[*quest] = -1;
-    return ScriptedReply::Success({{"quests", journey}, {"rewards", json::array()}});
+    json granted = json::array();
+    GrantQuest(*player, content, *quest, granted);
+    return ScriptedReply::Success({{"quests", (*player)["m_AchievementsQuestData"]}, {"rewards", std::move(granted)}});
   }
   for (const bool claim : {true, false}) {
     if (auto quest = IdBetween(route, kQuests, claim ? "/claim" : "/reroll")) {
@@ -257,7 +286,9 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
         if (!done && quests.is_object()) done = claim ? ClaimIn(quests, *quest) : RerollIn(quests, *quest, nowMs);
       }
       if (!done) return Refused("an open quest");
-      return ScriptedReply::Success(Tasks(*player));
+      json granted = json::array();
+      if (claim) GrantQuest(*player, content, *quest, granted);
+      return ScriptedReply::Success(Tasks(*player, std::move(granted)));
     }
   }
   return std::nullopt;

@@ -4,7 +4,9 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -77,6 +79,8 @@ TEST_F(ProgressionAnswersTest, ARewardIsGrantedOnceWhenReachedOnARailTheTierOwns
     EXPECT_EQ(answer["code"], Code(c.code));
   }
   EXPECT_EQ(State()["m_Progressions"][0]["m_ClaimedItems"], json::array({1}));
+  // The one claim granted its 200 soft currency on the document.
+  EXPECT_EQ((*routes_.Player(kUser))["m_SoftCurrency"], 200);
 }
 
 TEST_F(ProgressionAnswersTest, StartingThePassKeepsANewStateAndLeavesAHeldOneAsItIs) {
@@ -164,6 +168,37 @@ TEST_F(ProgressionAnswersTest, TheBulkClaimMarksTheListedOpenQuestsAndAnswersBot
   ASSERT_EQ(again["code"], Code(BackendResponseCode::SUCCESS));
   EXPECT_EQ(again["payload"]["questData"], daily);
   EXPECT_EQ(again["payload"]["weeklyQuestData"], weekly);
+}
+
+TEST_F(ProgressionAnswersTest, AQuestsClaimGrantsTheRewardsOfThePlayersBestElo) {
+  auto content = std::make_shared<SampleContent>();
+  content->questRewards["a1"] = {
+      {0, {{Raid::ItemType::SOFT_CURRENCY, 400, ""}}},
+      {1000, {{Raid::ItemType::SOFT_CURRENCY, 600, ""}, {Raid::ItemType::CHEST, 1, "chest_0001"}}}};
+  content->questRewards["q1"] = {{0, {{Raid::ItemType::HARD_CURRENCY, 5, ""}}}};
+  // The bracket is the last one the ELO reaches.
+  const std::pair<std::int32_t, std::size_t> brackets[] = {{-1, 0}, {0, 1}, {999, 1}, {1000, 2}};
+  for (const auto& [elo, rewards] : brackets) {
+    EXPECT_EQ(content->QuestRewards("a1", elo).size(), rewards) << elo;
+  }
+  EXPECT_TRUE(content->QuestRewards("elsewhere", 1000).empty());
+
+  json player = *routes_.Player(kUser);
+  player["m_MaxELO"] = 1200;
+  routes_.SetPlayer(kUser, player);
+  routes_.GrantQuestRewardsFrom(content);
+  const json journey = Post("quests/achievement/a1/claim");
+  ASSERT_EQ(journey["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(journey["payload"]["quests"]["a1"], -1);
+  ASSERT_EQ(journey["payload"]["rewards"].size(), 2u);
+  EXPECT_EQ(journey["payload"]["rewards"][1]["m_ItemId"], "chest_0001");
+  EXPECT_EQ(Post("quests/q1/claim")["payload"]["rewards"].size(), 1u);
+  EXPECT_TRUE(Post("quests/w1/claim")["payload"]["rewards"].empty()) << "a quest the tables lack";
+  EXPECT_EQ(Post("quests/achievement/a1/claim")["code"], Code(BackendResponseCode::BAD_REQUEST)) << "once";
+  const json stored = *routes_.Player(kUser);
+  EXPECT_EQ(stored["m_SoftCurrency"], 600);
+  EXPECT_EQ(stored["m_Chests"].size(), 1u);
+  EXPECT_EQ(stored["m_HardCurrency"], 65);
 }
 
 }  // namespace

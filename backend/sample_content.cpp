@@ -1,5 +1,6 @@
 #include "backend/sample_content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "content/defs/def_reader.h"
 #include "content/defs/emote_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/quest_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/shop_item_def.h"
 #include "content/tables/progression_rewards.h"
@@ -95,6 +97,20 @@ void ReadPrices(const engine::Catalogue& catalogue, SampleContent& content) {
   }
 }
 
+void ReadQuestRewards(const engine::Catalogue& catalogue, SampleContent& content) {
+  for (const auto& quest : Defs<QuestDef>(catalogue, "QuestDef")) {
+    auto& brackets = content.questRewards[quest->m_Id];
+    for (const QuestDef::RewardPerELO& bracket : quest->m_RewardsPerElo) {
+      std::vector<QuestReward> rewards;
+      for (const QuestDef::Item& item : bracket.m_Items) {
+        rewards.push_back({item.m_ItemType, item.m_ItemAmount, item.m_ItemId});
+      }
+      brackets.emplace_back(bracket.m_ELO, std::move(rewards));
+    }
+    std::stable_sort(brackets.begin(), brackets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+}
+
 // The document of a file of the folder; null for a file that is not there.
 nlohmann::json Document(const fs::path& file) {
   std::error_code missing;
@@ -128,6 +144,16 @@ std::optional<HeroLevelCost> SampleContent::HeroLevel(const std::string& variant
   return steps->second.second[static_cast<std::size_t>(index)];
 }
 
+std::vector<QuestReward> SampleContent::QuestRewards(const std::string& questId, std::int32_t elo) const {
+  const auto quest = questRewards.find(questId);
+  if (quest == questRewards.end()) return {};
+  const std::vector<QuestReward>* reached = nullptr;
+  for (const auto& [lowest, rewards] : quest->second) {
+    if (lowest <= elo) reached = &rewards;
+  }
+  return reached != nullptr ? *reached : std::vector<QuestReward>();
+}
+
 std::optional<EmotePrice> SampleContent::Emote(const std::string& emoteId) const {
   const auto price = emotePrices.find(emoteId);
   if (price == emotePrices.end()) return std::nullopt;
@@ -146,6 +172,7 @@ SampleContent LoadSampleContent(const fs::path& assets) {
   content.shop.items = ShopItems(catalogue);
   content.road = Road(catalogue);
   ReadPrices(catalogue, content);
+  ReadQuestRewards(catalogue, content);
 
   const fs::path documents = assets / "backend";
   if (const nlohmann::json offers = Document(documents / "sample_daily_offers.json"); !offers.is_null()) {

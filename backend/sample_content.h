@@ -3,7 +3,7 @@
 // from the shop item definitions as the game backend sends them, the day's
 // offers (assets/backend/sample_daily_offers.json), the guilds and the
 // communities (assets/backend/sample_guilds.json, sample_communities.json),
-// the rewards of the progression road, and the prices the backend takes for
+// the rewards of the progression road and of the quests, and the prices the backend takes for
 // a hero's level and an emote. A folder without one of them answers without
 // it (an empty shop, no guilds, an empty road). A stand-in: the
 // tables are the content's, no rule is added to them.
@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,13 @@ struct HeroLevelCost {
   std::int32_t experience = 0;
 };
 
+// One reward of a quest: `id` names a chest, skill, avatar or emote.
+struct QuestReward {
+  Raid::ItemType type = Raid::ItemType::UNDEFINED;
+  std::int32_t amount = 0;
+  std::string id;
+};
+
 struct EmotePrice {
   Raid::CurrencyType currency = Raid::CurrencyType::UNDEFINED;
   std::int32_t amount = 0;
@@ -68,11 +76,17 @@ struct SampleContent {
   // The price of the emote in its currency; none for an emote the tables
   // lack or one not sold for soft or hard currency.
   std::optional<EmotePrice> Emote(const std::string& emoteId) const;
+  // What the quest gives a player whose best ELO is `elo`: the bracket of
+  // the highest lowest-ELO at or below it; nothing for a quest the tables
+  // lack or an ELO below every bracket.
+  std::vector<QuestReward> QuestRewards(const std::string& questId, std::int32_t elo) const;
 
   // Variant -> rarity, rarity -> its hero level steps, emote -> price.
   std::map<std::string, Raid::RarityType> variantRarities;
   std::map<Raid::RarityType, std::pair<std::int32_t, std::vector<HeroLevelCost>>> heroLevels;
   std::map<std::string, EmotePrice> emotePrices;
+  // Quest -> its brackets (lowest ELO, rewards) in ascending ELO.
+  std::map<std::string, std::vector<std::pair<std::int32_t, std::vector<QuestReward>>>> questRewards;
 };
 
 // Throws std::runtime_error naming the file or definition that does not

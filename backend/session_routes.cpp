@@ -70,6 +70,11 @@ void SessionRoutes::SetTutorialChest(std::string chestId) {
   tutorialChest_ = std::move(chestId);
 }
 
+void SessionRoutes::GrantQuestRewardsFrom(std::shared_ptr<const SampleContent> content) {
+  std::lock_guard lock(mutex_);
+  questRewards_ = std::move(content);
+}
+
 void SessionRoutes::ScriptOpponentRound(std::int32_t round, nlohmann::json roundActions) {
   if (!roundActions.is_object()) roundActions = nlohmann::json::object();
   roundActions["m_Round"] = round;
@@ -162,7 +167,8 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
   const std::size_t question = request.target.find('?');
   const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
-  if (auto answered = AnswerProgression(request.method, route, query, body, account.player, backend_.NowMs())) {
+  if (auto answered = AnswerProgression(request.method, route, query, body, account.player, backend_.NowMs(),
+                                        questRewards_.get())) {
     return answered;
   }
   if (auto answered = AnswerMatch(request.method, route, body, account, uid)) return answered;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -25,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/sample_content.h"
 #include "backend/served_match.h"
 #include "backend/test_backend.h"
 
@@ -57,6 +59,9 @@ class SessionRoutes {
   void SetTournament(nlohmann::json tournament);
   // The chest a won tutorial's flag answer gives (none: no chest).
   void SetTutorialChest(std::string chestId);
+  // The quests' rewards a claim grants, from the content's tables (none:
+  // a claim grants nothing).
+  void GrantQuestRewardsFrom(std::shared_ptr<const SampleContent> content);
   // The opponent's side of a round is in; the answer the backend serves
   // once the player's side is in too ({"m_Round", "m_RandomSeeds",
   // "m_RoundActions"}; "m_Round" is set to `round`). When the player's
@@ -168,6 +173,7 @@ class SessionRoutes {
   std::map<std::string, Account> accounts_;
   nlohmann::json tournament_ = nlohmann::json::object();
   std::string tutorialChest_;
+  std::shared_ptr<const SampleContent> questRewards_;
   std::map<std::int32_t, nlohmann::json> opponentRounds_;
   std::vector<nlohmann::json> events_;
   std::optional<ServedMatch> served_;

@@ -107,7 +107,7 @@ std::optional<ScriptedReply> ShopRoutes::AnswerListing(const LoggedRequest& requ
   if (!listing_) return std::nullopt;
   if (route == kListRoute) {
     nlohmann::json items = nlohmann::json::array();
-    for (const Model::ShopItemInstanceData& item : listing_->shop.items) items.push_back(Document(item));
+    for (const Model::ShopItemInstanceData& item : listing_->shop.items) items.push_back(ItemFor(request, item));
     return ScriptedReply::Success(
         {{"m_ShopToken", listing_->token},
          {"m_ShopCurrency", listing_->currency},
@@ -119,7 +119,16 @@ std::optional<ScriptedReply> ShopRoutes::AnswerListing(const LoggedRequest& requ
   const std::optional<Raid::CurrencyType> currency = CurrencyNamed(QueryOf(request)["currency"]);
   if (item == nullptr) return ScriptedReply::Code(BackendResponseCode::SHOP_ITEM_NOT_FOUND);
   if (!currency || !item->HasCost(*currency)) return ScriptedReply::Code(BackendResponseCode::INVALID_CURRENCY);
-  return ScriptedReply::Success(Document(*item));
+  return ScriptedReply::Success(ItemFor(request, *item));
+}
+
+nlohmann::json ShopRoutes::ItemFor(const LoggedRequest& request, const Model::ShopItemInstanceData& item) const {
+  if (!item.m_OneTime || players_ == nullptr) return Document(item);
+  const auto bought = oneTimeBought_.find(players_->CallerOf(request));
+  if (bought == oneTimeBought_.end() || bought->second.count(item.m_Id.value_or("")) == 0) return Document(item);
+  Model::ShopItemInstanceData seen = item;
+  seen.m_AlreadyBought = true;
+  return Document(seen);
 }
 
 std::optional<ScriptedReply> ShopRoutes::Answer(const LoggedRequest& request) {
@@ -179,6 +188,15 @@ ScriptedReply ShopRoutes::Charge(const LoggedRequest& request, bool daily, const
   const std::string id = item.contains("m_Id") && item["m_Id"].is_string() ? item["m_Id"].get<std::string>() : "";
   const Model::ShopItemInstanceData* regular = daily ? nullptr : listing->shop.Find(id);
   if (!daily && regular == nullptr) return ScriptedReply::Code(BackendResponseCode::SHOP_ITEM_NOT_FOUND);
+  const bool oneTime = regular != nullptr && regular->m_OneTime;
+  if (oneTime) {
+    // Held from here, so that a second purchase in flight is refused too;
+    // let go again when this one fails.
+    std::lock_guard lock(mutex_);
+    if (!oneTimeBought_[buyer].insert(id).second) {
+      return ScriptedReply::Code(BackendResponseCode::SHOP_ITEM_ALREADY_BOUGHT);
+    }
+  }
   std::optional<nlohmann::json> sold;
   ScriptedReply reply = players->WithPlayer(buyer, [&](nlohmann::json& player) {
     const auto elo = static_cast<std::int32_t>(WholeNumber(player, "m_MaxELO"));
@@ -217,8 +235,11 @@ ScriptedReply ShopRoutes::Charge(const LoggedRequest& request, bool daily, const
     sold = Document(offer);
     return ScriptedReply::Success();
   });
-  if (!sold) return reply;
   std::lock_guard lock(mutex_);
+  if (!sold) {
+    if (oneTime) oneTimeBought_[buyer].erase(id);
+    return reply;
+  }
   bought_.push_back({std::string(daily ? kDailyRoute : kItemRoute), id, static_cast<int>(currency)});
   return Answered(*sold, buyer);
 }

@@ -18,13 +18,17 @@
 // currency is taken from the buyer's document and its items are added to
 // it, and a battle pass tier notifies the buyer. An item the shop does not
 // sell, a price it does not have in that currency, a locked or bought
-// daily deal, a balance too low: each its own backend code, nothing taken.
+// daily deal, a balance too low, a one-time item bought before
+// (SHOP_ITEM_ALREADY_BOUGHT; the list shows it bought to its buyer): each
+// its own backend code, nothing taken.
 // A stand-in: no rule beyond price off, item in.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,9 @@ class ShopRoutes {
   ScriptedReply Charge(const LoggedRequest& request, bool daily, const nlohmann::json& item,
                        Raid::CurrencyType currency);
   ScriptedReply Answered(const nlohmann::json& item, const std::string& notified) const;
+  // The shop's item as the asker of `request` sees it: a one-time item
+  // they bought reads as bought.
+  nlohmann::json ItemFor(const LoggedRequest& request, const Model::ShopItemInstanceData& item) const;
 
   TestBackend& backend_;
   mutable std::mutex mutex_;
@@ -91,6 +98,8 @@ class ShopRoutes {
   std::string notified_;
   std::optional<Listing> listing_;
   SessionRoutes* players_ = nullptr;
+  // Buyer -> the one-time items they bought.
+  std::map<std::string, std::set<std::string>> oneTimeBought_;
   // Last, so the handler leaves before the members it reads.
   TestBackend::Registration handler_;
 };

@@ -215,5 +215,48 @@ TEST_F(ShopSalesTest, APurchaseTakesTheShopsPriceAndAddsTheItemOrChangesNothing)
   EXPECT_EQ(shop_.Purchases().size(), 3u);
 }
 
+TEST_F(ShopSalesTest, AOneTimeItemIsSoldOnceAndThenListedAsBought) {
+  Model::ShopItemInstanceData once = Offer("starter", Raid::ItemType::HARD_CURRENCY, "", 10, "SOFT", 30);
+  once.m_OneTime = true;
+  Model::ShopItemInstanceData dear = Offer("hoard", Raid::ItemType::HARD_CURRENCY, "", 500, "SOFT", 1000);
+  dear.m_OneTime = true;
+  ShopRoutes::Listing listing;
+  listing.shop.items = {once, dear, Offer("chest_offer", Raid::ItemType::CHEST, "chest_0001", 1, "SOFT", 40)};
+  shop_.Sell(listing);
+  const json before = List()["m_ShopItems"];
+  ASSERT_EQ(before.size(), 3u);
+  EXPECT_EQ(before[0].value("m_AlreadyBought", true), false);
+  struct Case {
+    const char* name;
+    json item;
+    BackendResponseCode code;
+    int soft;  // the balance after it
+  };
+  const Case cases[] = {
+      {"the one-time item", before[0], BackendResponseCode::SUCCESS, 220},
+      {"the same item again", before[0], BackendResponseCode::SHOP_ITEM_ALREADY_BOUGHT, 220},
+      {"a one-time item too dear", before[1], BackendResponseCode::NOT_ENOUGH_CURRENCY, 220},
+      {"an item sold any number of times", before[2], BackendResponseCode::SUCCESS, 180},
+      {"the same again", before[2], BackendResponseCode::SUCCESS, 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const json answer = Buy(ShopRoutes::kItemRoute, c.item, Raid::CurrencyType::SOFT);
+    EXPECT_EQ(answer["code"], static_cast<int>(c.code)) << answer.dump();
+    EXPECT_EQ(players_.Player(kUser)->value("m_SoftCurrency", -1), c.soft);
+  }
+  EXPECT_EQ(players_.Player(kUser)->value("m_HardCurrency", -1), 13) << "the one-time item granted once";
+  const json after = List()["m_ShopItems"];
+  EXPECT_EQ(after[0]["m_AlreadyBought"], true);
+  EXPECT_EQ(after[1].value("m_AlreadyBought", true), false) << "the refused one stays for sale";
+  EXPECT_EQ(after[2].value("m_AlreadyBought", true), false);
+  // The refusal held nothing back: with the balance, it sells.
+  json richer = *players_.Player(kUser);
+  richer["m_SoftCurrency"] = 1500;
+  players_.SetPlayer(kUser, richer);
+  EXPECT_EQ(Buy(ShopRoutes::kItemRoute, before[1], Raid::CurrencyType::SOFT)["code"],
+            static_cast<int>(BackendResponseCode::SUCCESS));
+}
+
 }  // namespace
 }  // namespace local_backend

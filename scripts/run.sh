@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Full set-up, build, then the main job: the client, headless, against a
-# local test backend of its own: the whole start-up to the log-in scene,
+# Full set-up, build, then the main job: the client, headless, against
+# its embedded backend: the whole start-up to the log-in scene,
 # a first start as a guest played by the committed input script (the
 # guest button, the legal texts accepted, the first tutorial requested),
 # then the first tutorial fight, played by the fight controller on the

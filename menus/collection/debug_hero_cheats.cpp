@@ -1,5 +1,3 @@
-#ifdef SKARNHOLD_DEVELOPER_BUILD
-
 #include "menus/collection/debug_hero_cheats.h"
 
 #include <array>
@@ -85,5 +83,3 @@ void DebugHeroCheats::Save() {
 }
 
 }  // namespace menus
-
-#endif

@@ -1,11 +1,10 @@
 // `DebugHeroCheats`: the developer panel's hero cheats: hero fragments for
 // the local player, the unlock chain (every hero and skill, a level, the
 // currencies and a fixed set of skins) and the overwrite of the backend's
-// account with the client's player data. It exists only in developer
-// builds, where the backend's cheat route is built.
+// account with the client's player data. Every build compiles it; only a
+// developer build's collection screen places its panel, since the backend
+// serves the cheat route to developer accounts alone.
 #pragma once
-
-#ifdef SKARNHOLD_DEVELOPER_BUILD
 
 #include <string>
 #include <vector>
@@ -34,5 +33,3 @@ class DebugHeroCheats : public engine::Component {
 };
 
 }  // namespace menus
-
-#endif

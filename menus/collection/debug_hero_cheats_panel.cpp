@@ -1,5 +1,3 @@
-#ifdef SKARNHOLD_DEVELOPER_BUILD
-
 #include "menus/collection/debug_hero_cheats_panel.h"
 
 #include "core/utils/pointer_input.h"
@@ -29,5 +27,3 @@ void BuildHeroCheatsPanel(engine::Object& root) {
 }
 
 }  // namespace menus
-
-#endif

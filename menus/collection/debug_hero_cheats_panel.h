@@ -1,10 +1,8 @@
-// The developer panel of the hero cheats on the collection screen, in
-// developer builds only: hidden until F9 (as F8 shows the frame-rate
+// The developer panel of the hero cheats on the collection screen (a
+// developer build's collection layout places it): hidden until F9 (as F8 shows the frame-rate
 // read-out), its three buttons are the cheats' hero fragments, unlock chain
 // and save of the player data.
 #pragma once
-
-#ifdef SKARNHOLD_DEVELOPER_BUILD
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -33,5 +31,3 @@ class HeroCheatsPanelToggle : public engine::Component {
 void BuildHeroCheatsPanel(engine::Object& root);
 
 }  // namespace menus
-
-#endif

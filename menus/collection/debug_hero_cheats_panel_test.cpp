@@ -1,8 +1,11 @@
-// The hero cheats' developer panel on the collection screen: F9 shows it in
-// a developer build, whose buttons give hero orbs and post the unlock
-// chain; a release build has no panel and F9 changes nothing there.
+// The hero cheats' developer panel on the collection screen: F9 shows it,
+// its buttons give hero orbs and post the unlock chain, F9 hides it again.
+// Every build runs it: a developer build's collection layout places the
+// panel, any other build's test places it there as that layout does (the
+// client's own collection screen without it is the screens test's).
 #include <gtest/gtest.h>
 
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/debug_hero_cheats_panel.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
@@ -14,14 +17,17 @@ namespace {
 
 class HeroCheatsPanel : public menus_testing::MenusShellFixture {};
 
-TEST_F(HeroCheatsPanel, FNineShowsThePanelOnTheCollectionInADeveloperBuildOnly) {
+TEST_F(HeroCheatsPanel, FNineShowsThePanelWhoseButtonsGiveOrbsAndPostTheUnlockChain) {
+  using C = HeroCheatsPanelControls;
   StartOnMenus();
   if (HasFatalFailure()) return;
   Shell().SetCollectionSection();
   harness_.Step();
+  auto* collection = harness_->FindFirst<CollectionHandler>();
+  ASSERT_NE(collection, nullptr);
+  if (harness_->FindByName(C::kPanel) == nullptr) BuildHeroCheatsPanel(collection->GetObject());
+  EXPECT_FALSE(driver_.Shown(C::kPanel)) << "hidden until F9";
   ASSERT_TRUE(driver_.Key("f9"));
-#ifdef SKARNHOLD_DEVELOPER_BUILD
-  using C = HeroCheatsPanelControls;
   ASSERT_TRUE(driver_.Shown(C::kPanel));
   const int orbs = GameUtils::GetPlayerData()->m_HeroFragments;
   ASSERT_TRUE(driver_.Tap(C::kFragments));
@@ -35,10 +41,6 @@ TEST_F(HeroCheatsPanel, FNineShowsThePanelOnTheCollectionInADeveloperBuildOnly) 
   }));
   ASSERT_TRUE(driver_.Key("f9"));
   EXPECT_FALSE(driver_.Shown(C::kPanel));
-#else
-  EXPECT_EQ(harness_->FindByName("HeroCheats"), nullptr);
-  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::COLLECTION);
-#endif
 }
 
 }  // namespace

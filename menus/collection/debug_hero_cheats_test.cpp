@@ -1,6 +1,3 @@
-// The hero cheats exist only in developer builds.
-#ifdef SKARNHOLD_DEVELOPER_BUILD
-
 #include "menus/collection/debug_hero_cheats.h"
 
 #include <functional>
@@ -39,5 +36,3 @@ TEST(DebugHeroCheats, TheUnlockChainSendsTheSkinUnlocksOneAtATime) {
 
 }  // namespace
 }  // namespace menus
-
-#endif

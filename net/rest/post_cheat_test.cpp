@@ -1,6 +1,5 @@
-// The cheat route exists only in developer builds.
-#ifdef SKARNHOLD_DEVELOPER_BUILD
-
+// The cheat command's post: a success hands the answer's player data to
+// the sink, a refusal is logged and applies nothing.
 #include <optional>
 #include <string>
 
@@ -58,5 +57,3 @@ TEST_F(PostCheat, ANonZeroCodeIsLoggedAndChangesNothing) {
 
 }  // namespace
 }  // namespace net
-
-#endif

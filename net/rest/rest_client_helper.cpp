@@ -143,7 +143,6 @@ void RestClientHelper::GetAsyncText(std::string path, AwaitableDone done) {
   });
 }
 
-#ifdef SKARNHOLD_DEVELOPER_BUILD
 engine::AsyncResult<RestOutcome<Model::VornResponse<Model::PlayerData>>> RestClientHelper::PostCheat(
     std::string text, std::function<void()> onApplied) {
   using Reply = Model::VornResponse<Model::PlayerData>;
@@ -162,6 +161,5 @@ engine::AsyncResult<RestOutcome<Model::VornResponse<Model::PlayerData>>> RestCli
       },
       [](BackendResponseCode) {});
 }
-#endif
 
 }  // namespace net

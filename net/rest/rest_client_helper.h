@@ -25,10 +25,8 @@
 #include "net/rest/rest_outcome.h"
 #include "platform/http/http.h"
 
-#ifdef SKARNHOLD_DEVELOPER_BUILD
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
-#endif
 
 namespace net {
 
@@ -187,12 +185,10 @@ class RestClientHelper {
   static void TriggerPvpMatchmaking();
   static void TriggerTournamentMatchmaking();
 
-#ifdef SKARNHOLD_DEVELOPER_BUILD
   // Posts a cheat command unchanged to "cheats" as "text/plain"; a success
   // hands the player data to the backend session, then runs `onApplied`.
   static engine::AsyncResult<RestOutcome<Model::VornResponse<Model::PlayerData>>> PostCheat(
       std::string text, std::function<void()> onApplied);
-#endif
 
  private:
   template <class T>

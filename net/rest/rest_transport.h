@@ -12,9 +12,7 @@
 
 #include "platform/http/http.h"
 
-#ifdef SKARNHOLD_DEVELOPER_BUILD
 #include "model/player/player_data.h"
-#endif
 
 namespace engine {
 class Engine;
@@ -47,11 +45,9 @@ class RestTransport {
 
   engine::Engine& GetEngine() const { return engine_; }
 
-#ifdef SKARNHOLD_DEVELOPER_BUILD
   // Where a cheat's answer goes: the backend session's SetPlayerData with
   // its "from the server" flag set; nothing until the session fills it.
   std::function<void(const Model::PlayerData&)> cheatPlayerDataSink;
-#endif
 
  private:
   engine::Engine& engine_;

@@ -1,8 +1,11 @@
 #include "net/session/backend_manager.h"
 
+#include <memory>
+
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "net/rest/rest_transport.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/slots/net_slots.h"
@@ -16,6 +19,12 @@ void BackendManager::OnCreate() {
   GetEngine().Facility<NetSlots>().player.Fill(*this);
   Model::PlayerServicesSlot(GetEngine()).Fill(playerServices_);
   SlotsOf(GetEngine()).privateData.Fill(privateData_);
+  // A cheat's answer is the account as the backend now holds it.
+  GetEngine().Facility<RestTransport>().cheatPlayerDataSink =
+      [self = engine::Ref<BackendManager>(this)](const Model::PlayerData& player) {
+        if (BackendManager* manager = self.Get())
+          manager->SetPlayerData(std::make_shared<Model::PlayerData>(player), true);
+      };
 }
 
 void BackendManager::OnDestroyed() {

@@ -10,6 +10,7 @@
 #include "core/slots/private_data_source.h"
 #include "engine/core/engine.h"
 #include "model/player/player_services.h"
+#include "net/rest/rest_transport.h"
 #include "net/session/session_access.h"
 #include "net/testing/session_stand_ins.h"
 #include "platform/testing/fake_http.h"
@@ -186,6 +187,25 @@ TEST_F(BackendManagerTest, ThePrivateDataSlotAnswersWhatTheSessionHolds) {
   harness_->Destroy(backend_.GetObject());
   harness_.Step();
   EXPECT_EQ(SlotsOf(harness_.GetEngine()).privateData.Get(), nullptr);
+}
+
+// A cheat's answer is the account as the backend now holds it: it becomes
+// the stored record, keeping the client's own state as a server record does.
+TEST_F(BackendManagerTest, ACheatsAnswerReplacesTheRecordKeepingTheLocalState) {
+  auto current = Player("p1");
+  current->m_EULAVersion = "3";
+  backend_.SetPlayerData(current, false);
+  net::RestTransport& transport = harness_->Facility<net::RestTransport>();
+  ASSERT_TRUE(transport.cheatPlayerDataSink);
+  Model::PlayerData answered;
+  answered.m_Id = "p1";
+  answered.m_HeroFragments = 100;
+  transport.cheatPlayerDataSink(answered);
+  const Model::PlayerData* stored = GameUtils::GetPlayerData();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_NE(stored, current.get());
+  EXPECT_EQ(stored->m_HeroFragments, 100);
+  EXPECT_EQ(stored->m_EULAVersion, "3");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The command line of skarnhold, the headless client: it runs the whole
 // start-up to the log-in scene against the configured backend, or against
-// a local test backend of its own, on the log-in screen of the chosen auth
+// its embedded backend, on the log-in screen of the chosen auth
 // mode (the mobile one by default), then (unless told not to) plays and
 // prints a match with the simulator, and quits. An input script, when
 // given, is played on the log-in scene first and is part of the goal. Every failure is a message

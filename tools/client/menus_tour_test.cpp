@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/input_script.h"
@@ -129,7 +130,8 @@ TEST_F(MenusTour, EveryAnswerIsASuccessAndNoErrorIsPrinted) {
     }
   }
   // The actions the backend answered on the way, each once.
-  for (const char* route : {"players/self/daily-rewards", "guild/guild_0003/join", "shop/item/purchase"}) {
+  for (const char* route : {"players/self/daily-rewards", "quests/achievement/quest_0008/claim",
+                            "battlepass/current/reward", "guild/guild_0003/join", "shop/item/purchase"}) {
     const auto posted = std::count_if(TheTour().requests.begin(), TheTour().requests.end(),
                                       [&](const local_backend::LoggedRequest& request) {
                                         return request.method == "POST" && request.Route() == route;
@@ -171,11 +173,28 @@ TEST_F(MenusTour, EachPictureHoldsItsScreensContent) {
       {"home", {"HOME_Mobile(Clone)/Progression/ArenaName Label", "\"First arena\""}},
       {"home", {"Header_Mobile(Clone)/Top/PlayerData/Profile/Nickname/Text Label", "\"Brannoc\""}},
       {"profile", {"/ArenaLeague/Rank Label", "\"SILVER I\""}},
+      // The journey's finished quest, its rewards for the guest's 420
+      // trophies, then claimed: the list is done.
+      {"quests_journey", {"/JourneyList/Content/QuestRow0/Quest/Description Label", "\"Trigger 10 combos.\""}},
+      {"quests_journey", {"/JourneyList/Content/QuestRow0/Quest/Claim/Text Label", "\"Claim\""}},
+      {"quests_journey", {"/JourneyList/Content/QuestRow0/Quest/Reward1/Amount Label", "\"400\""}},
+      {"quests_journey_claimed", {"QUESTS(Clone)/JourneyPage/JourneyCounter Label", "\"Achievements completed 2\""}},
+      {"quests_journey_claimed", {"QUESTS(Clone)/JourneyPage/JourneyAllCompleted Label"}},
+      // Back home: 250 soft, 50 of the day's reward, 400 of the journey quest.
+      {"skull_bar", {"Header_Mobile(Clone)/Top/Soft/Amount Label", "\"700\""}},
       {"ranking_arena", {"RANKING(Clone)/BannerPvp Label", "\"Arena\""}},
       {"ranking_raid", {"RANKING_PVE(Clone)/Pve/ZonesView/Zones/Stay/Header/Text Label", "\"Stay zone\""}},
       {"battle_pass", {"BATTLEPASS(Clone)/BattlepassTitle Label", "\"Season One: The Thaw\""}},
       {"battle_pass", {"BATTLEPASS(Clone)/Track/Content/FreeTrack/FreeSlot0/Rewards/Free/Picture Image", "sprite="}},
+      {"battle_pass", {"/FreeTrack/FreeSlot1/Rewards/Free/Picture Image", "sprite=sprite_bp_soft_small"}},
+      // The pass's second free reward claimed: 200 more soft currency.
+      {"battle_pass_claimed", {"/FreeTrack/FreeSlot1/Rewards/Free/Claimed Image"}},
+      {"battle_pass_claimed", {"Header_Mobile(Clone)/Top/Soft/Amount Label", "\"900\""}},
       {"quests", {"QUESTS(Clone)/TasksPage/Daily/Title Label", "\"Daily\""}},
+      {"quests", {"/TasksPage/Daily/DailySlot0/Quest/Description Label", "\"Play 20 skills.\""}},
+      {"quests", {"/TasksPage/Daily/DailySlot0/Quest/Main/Progress Label", "\"12/20\""}},
+      {"quests_battle_pass", {"/BattlePassList/Content/QuestRow0/Quest/Description Label", "\"Heal 800 health.\""}},
+      {"quests_battle_pass", {"/BattlePassList/Content/QuestRow0/Quest/Main/Progress Label", "\"300/800\""}},
       {"battle_to_master", {"/Reward Label", "\"Battlemaster reward\""}},
       {"guild_search", {"GuildResults/Content/GuildRow1/Name Label", "\"Oakenfold\""}},
       {"guild_card", {"GuildCardContainer/SearchCard/GuildName Label", "\"Oakenfold #OAK\""}},
@@ -189,8 +208,8 @@ TEST_F(MenusTour, EachPictureHoldsItsScreensContent) {
       {"store_runes", {"/Tab RUNESTONES/", "/Slot "}},
       {"store_crystals", {"/Tab ELEMENTAL_CRYSTALS/", "/Slot shop_0009/"}},
       {"shop_item", {"PURCHASE_SHOP_ITEM(Clone)/PurchaseItemName Label", "\"Elemental crystals\""}},
-      // 250 soft, 50 of the day's reward, 120 paid; 10 crystals bought.
-      {"store_bought", {"Header_Mobile(Clone)/Top/Soft/Amount Label", "\"180\""}},
+      // 900 soft, 120 paid; 10 crystals bought.
+      {"store_bought", {"Header_Mobile(Clone)/Top/Soft/Amount Label", "\"780\""}},
       {"store_bought", {"Header_Mobile(Clone)/Top/Hard/Amount Label", "\"10\""}},
       {"road", {"PROGRESSION_Mobile(Clone)/Title Label", "\"FIRST ARENA\""}},
       {"options", {"OptionsPanel/MenuSettingsButton/Caption Label", "\"OPTIONS\""}},
@@ -207,6 +226,13 @@ TEST_F(MenusTour, EachPictureHoldsItsScreensContent) {
       {"hero_level_up", {"/PerksVisor/MasterySlot/Unlocked/Picture Image", "sprite=sprite_skill_"}},
       {"skill_book", {"/Skillbook/RuneStrip/RuneSlot0/Chance Label", "\"100%\""}},
       {"skill_details", {"SKILL_DETAILS(Clone)/CardColumn/Card/ManaCost Label"}},
+      {"perks",
+       {"/PerksPanel/List/Entries/PerkEntry(Clone)/Slot/Unlocked/Icon Image", "sprite=sprite_power_0001_round"}},
+      // The details of the perk tapped: its name, rarity, power and unlock.
+      {"perk_details", {"PERK_DETAILS(Clone)/Header/Name Label", "\"Copper Charm\""}},
+      {"perk_details", {"PERK_DETAILS(Clone)/Header/Rarity Label", "\"Common\""}},
+      {"perk_details", {"PERK_DETAILS(Clone)/PerkDescription Label", "Stat boost"}},
+      {"perk_details", {"PERK_DETAILS(Clone)/PerkUnlock Label", "\"Starter perk\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -297,6 +323,15 @@ TEST_F(MenusTour, EveryScreenOnTheWayShowsWhatThePlayerMeetsThere) {
     EXPECT_NE(Printed({"ui.popups: show PURCHASE_BATTLEPASS"}), "");
     EXPECT_NE(Printed({"ui.popups: show BATTLEPASS"}), "");
     EXPECT_NE(Printed({"menus: section BATTLE_TO_MASTER from="}), "");
+  }
+  {
+    SCOPED_TRACE("the pass's claim asks for the reached free reward it shows");
+    const auto claim = std::find_if(
+        TheTour().requests.begin(), TheTour().requests.end(),
+        [](const local_backend::LoggedRequest& request) { return request.Route() == "battlepass/current/reward"; });
+    ASSERT_NE(claim, TheTour().requests.end());
+    EXPECT_EQ(claim->BodyJson(), nlohmann::json({{"tier", 0}, {"slot", 1}}));
+    EXPECT_NE(Printed({"http: POST /api/quests/achievement/quest_0008/claim status=200 code=0"}), "");
   }
   {
     SCOPED_TRACE("the purchase takes the soft currency");
