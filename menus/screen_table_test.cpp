@@ -24,6 +24,7 @@
 #include "menus/testing/menus_shell_fixture.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/testing/layout_check.h"
 
 namespace menus {
@@ -126,6 +127,20 @@ TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
         << name;
   }
   EXPECT_EQ(Difference(registered, kPopups), "");
+  // Every kind configured once, by the asset or by its registration: the
+  // set-up stops on a kind configured twice, and a kind configured nowhere
+  // cannot load.
+  ui::PopupsManager* popups = ui::PopupsManager::Find(e);
+  ASSERT_NE(popups, nullptr);
+  EXPECT_TRUE(popups->m_IsLoaded);
+  EXPECT_EQ(popups->m_EditorPopupConfig.size(), ui::AllPopupKinds().size());
+  for (const ui::PopupKind kind : ui::AllPopupKinds())
+    EXPECT_NE(popups->FindConfig(kind), nullptr) << ui::PopupKindName(kind) << " is configured nowhere";
+  for (const ui::PopupKind kind :
+       {ui::PopupKind::BATTLEPASS, ui::PopupKind::ARENA_UNLOCKED, ui::PopupKind::QUILLMAR_ROAD}) {
+    const ui::PopupsManager::PopupConfig* config = popups->FindConfig(kind);
+    EXPECT_TRUE(config != nullptr && config->m_LoadOnDemand) << ui::PopupKindName(kind);
+  }
   ExpectNoKitLine();
 }
 

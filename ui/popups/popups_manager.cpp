@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_configuration.h"
 #include "ui/popups/popup_registry.h"
 
 namespace ui {
@@ -61,7 +62,8 @@ PopupsManager::PopupsManager(const PopupsManager& other)
       m_SceneState(other.m_SceneState),
       m_Menus(other.m_Menus),
       m_Fight(other.m_Fight),
-      m_Skillbook(other.m_Skillbook) {}
+      m_Skillbook(other.m_Skillbook),
+      registeredConfigAdded_(other.registeredConfigAdded_) {}
 PopupsManager::~PopupsManager() = default;
 
 PopupsManager* PopupsManager::Find(engine::Engine& engine) {
@@ -84,6 +86,12 @@ engine::Task PopupsManager::Setup() {
     co_await LoadConfiguration(ok);
     // As for a configuration with a duplicate kind: the start-up stops here.
     if (!ok) co_return;
+  }
+  // The kinds configured by their registration stack above the asset's.
+  if (!registeredConfigAdded_) {
+    registeredConfigAdded_ = true;
+    for (EditorPopupConfig& entry : RegisteredPopupConfiguration(GetEngine()))
+      m_EditorPopupConfig.push_back(std::move(entry));
   }
   m_PopupReferencesList.clear();
   m_PersistentPopupReferencesList.clear();
