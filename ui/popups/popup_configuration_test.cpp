@@ -81,6 +81,11 @@ TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
     engine::Object* popup = f.manager->GetPopupByType(PopupKind::INFO);
     ASSERT_NE(popup, nullptr) << "loaded with the persistent popups";
     EXPECT_EQ(popup->Parent(), &f.settings->GetObject()) << "a priority popup";
+    // A kind registered after the set-up joins when its scene loads.
+    RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout, {.scene = PopupScene::MENUS});
+    engine::TaskHandle load = engine::StartTask(*f.manager, f.manager->LoadScenePopups(PopupScene::MENUS, true));
+    EXPECT_TRUE(f.h.StepUntil([&] { return load.IsDone(); }, 30));
+    EXPECT_NE(f.manager->GetPopupByType(PopupKind::GENERIC_INFO), nullptr) << "registered late";
     // A second set-up adds the registration's entry no second time.
     engine::StartTask(*f.manager, f.manager->Setup());
     f.h.Step(3);

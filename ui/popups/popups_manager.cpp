@@ -118,8 +118,24 @@ engine::Task PopupsManager::Setup() {
   TrackSetup(kManagerEvent, false);
 }
 
+namespace {
+
+// A kind registered with a scene after the set-up joins the configuration
+// when a load first needs it; a kind configured already keeps its entry.
+void AddLateRegistrations(PopupsManager& manager) {
+  if (!manager.m_IsLoaded) return;
+  for (PopupsManager::EditorPopupConfig& entry : RegisteredPopupConfiguration(manager.GetEngine())) {
+    if (manager.FindConfig(entry.m_PopupType) != nullptr) continue;
+    manager.m_PopupsConfiguration.emplace(entry.m_PopupType, entry.m_Config);
+    manager.m_EditorPopupConfig.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
 engine::Task PopupsManager::LoadScenePopups(PopupScene scene, bool clearPopups) {
   if (clearPopups) ReleaseScenePopups();
+  AddLateRegistrations(*this);
   const bool any = std::any_of(m_EditorPopupConfig.begin(), m_EditorPopupConfig.end(),
                                [scene](const EditorPopupConfig& e) { return e.m_Config.m_Scene == scene; });
   if (!any) co_return;
@@ -212,6 +228,7 @@ void PopupsManager::StackPopups(PopupScene scene) {
 
 engine::Task PopupsManager::LoadOnDemandPopup(POPUP kind) {
   if (m_OnDemandPopupReferencesList.count(kind) != 0) co_return;
+  AddLateRegistrations(*this);
   const PopupConfig* config = FindConfig(kind);
   if (config == nullptr) {
     GameUtils::GameLog::LogError("Popup " + PopupKindName(kind) + " is not configured", true);
