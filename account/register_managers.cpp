@@ -30,12 +30,13 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterLoginScene(root.GetEngine());
   // The account screens' popups.
   ui::RegisterPopup(object, ui::PopupKind::INPUT_ASKER, BuildInputAskerLayout,
-                    ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker));
+                    {.connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker)});
   ui::RegisterPopup(object, ui::PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout);
   ui::RegisterPopup(object, ui::PopupKind::ASK_CODE, BuildAskCodeLayout);
-  ui::RegisterPopup(object, ui::PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
+  ui::RegisterPopup(object, ui::PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout,
+                    {.scene = ui::PopupScene::MENUS, .onDemand = true});
   ui::RegisterPopup(object, ui::PopupKind::ACCOUNT, BuildAccountPopupLayout,
-                    ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup));
+                    {.connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup)});
 }
 
 }  // namespace account

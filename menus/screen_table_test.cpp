@@ -4,8 +4,9 @@
 // phone form and each fight widget template is built in the template store
 // and must carry no fault a player would only meet by pressing or reading
 // it: a button calling what its handler lacks (the kit's error line), a
-// caption without an English text. A popup or section registered but missing from the table fails
-// too: a new screen is added here with its registration.
+// caption without an English text. A popup, section or fight widget
+// registered but missing from the table fails too, and so does a popup kind
+// configured nowhere: a new screen is added here with its registration.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "menus/section_registry.h"
 #include "menus/shell/menus_content.h"
@@ -24,6 +26,7 @@
 #include "menus/testing/menus_shell_fixture.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/testing/layout_check.h"
 
 namespace menus {
@@ -61,10 +64,11 @@ const Names kSections = {"HOME",
                          "SHOP_ITEM",
                          "BATTLE_TO_MASTER"};
 
+// Every widget of the raid screen, by template address.
 using W = fight::RaidWidgetTemplates;
-const char* const kFightWidgets[] = {W::kReadyButton,  W::kManaBar,          W::kPriorityToken, W::kScoreViewer,
-                                     W::kMatchVersus,  W::kRaidModifierIcon, W::kRaidShop,      W::kTabSummary,
-                                     W::kHeroOverview, W::kAllPerksPanel,    W::kPowerChoice,   W::kSkull};
+const Names kFightWidgets = {W::kReadyButton,  W::kManaBar,          W::kPriorityToken, W::kScoreViewer,
+                             W::kMatchVersus,  W::kRaidModifierIcon, W::kRaidShop,      W::kTabSummary,
+                             W::kHeroOverview, W::kAllPerksPanel,    W::kPowerChoice,   W::kSkull};
 
 // The names in `got` that `listed` lacks, and those it lists that `got`
 // lacks, for one failure message.
@@ -126,6 +130,20 @@ TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
         << name;
   }
   EXPECT_EQ(Difference(registered, kPopups), "");
+  // Every kind configured once, by the asset or by its registration: the
+  // set-up stops on a kind configured twice, and a kind configured nowhere
+  // cannot load.
+  ui::PopupsManager* popups = ui::PopupsManager::Find(e);
+  ASSERT_NE(popups, nullptr);
+  EXPECT_TRUE(popups->m_IsLoaded);
+  EXPECT_EQ(popups->m_EditorPopupConfig.size(), ui::AllPopupKinds().size());
+  for (const ui::PopupKind kind : ui::AllPopupKinds())
+    EXPECT_NE(popups->FindConfig(kind), nullptr) << ui::PopupKindName(kind) << " is configured nowhere";
+  for (const ui::PopupKind kind :
+       {ui::PopupKind::BATTLEPASS, ui::PopupKind::ARENA_UNLOCKED, ui::PopupKind::QUILLMAR_ROAD}) {
+    const ui::PopupsManager::PopupConfig* config = popups->FindConfig(kind);
+    EXPECT_TRUE(config != nullptr && config->m_LoadOnDemand) << ui::PopupKindName(kind);
+  }
   ExpectNoKitLine();
 }
 
@@ -146,10 +164,15 @@ TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) 
   ExpectNoKitLine();
 }
 
-TEST_F(ScreenTable, EveryFightWidgetBuildsWithoutFault) {
+TEST_F(ScreenTable, EveryRegisteredFightWidgetIsListedAndBuildsWithoutFault) {
   StartClient();
   if (HasFatalFailure()) return;
-  for (const char* address : kFightWidgets) EXPECT_EQ(TemplateFaults(address), Faults{}) << address;
+  Names registered;
+  for (const fight::RaidWidget& widget : fight::RegisteredRaidWidgets(harness_.GetEngine())) {
+    registered.insert(widget.address);
+    EXPECT_EQ(TemplateFaults(widget.address), Faults{}) << widget.address;
+  }
+  EXPECT_EQ(Difference(registered, kFightWidgets), "");
   ExpectNoKitLine();
 }
 

@@ -101,7 +101,7 @@ class InputAskerTest : public ::testing::Test {
     persistentUi = &f.managerObject->Add<ui::PersistentUIManager>();
     persistentUi->m_PopupsManager = f.manager;
     ui::RegisterPopup(*f.managerObject, ui::PopupKind::INPUT_ASKER, BuildInputAskerLayout,
-                      ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker));
+                      {.connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker)});
     f.ConfigureConfirmation();
     f.ConfigureShipped({ui::PopupKind::INPUT_ASKER});
     f.SetUp();

@@ -37,12 +37,12 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
-#include "fight/hud/match_versus_layout.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
+#include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/score_viewer_layout.h"
@@ -437,8 +437,9 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildPowerAssignationLayout(main);
   BuildMulligan(main, screen);
   BuildBanners(main, screen);
-  // The versus intro between two players covers the hands and banners.
-  ui::kit::Place(main, T::kMatchVersus, MatchVersusControls::kRoot, {0.0f, 0.0f}, false);
+  // The registered widgets of the main layer (the versus intro) cover the
+  // hands and banners.
+  PlaceRaidWidgets(main, RaidLayer::Main);
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
   Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);

@@ -15,7 +15,7 @@ namespace fight {
 void RegisterResultPopups(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::SEARCHING_MATCH, BuildFindMatchLayout);
   ui::RegisterPopup(root, ui::PopupKind::PENALIZED, BuildPenalizedLayout);
-  ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVP, BuildEndOfMatchPvpLayout);
+  ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVP, BuildEndOfMatchPvpLayout, {.scene = ui::PopupScene::GAMEPLAY});
   ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVE, BuildEndOfMatchPveLayout);
   ui::RegisterPopup(root, ui::PopupKind::GAMEPLAY_SERVER_ERROR, BuildGameplayServerErrorLayout);
 }

@@ -10,8 +10,10 @@
 namespace menus {
 
 void RegisterBattlePass(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::BATTLEPASS, BuildBattlepassPopupLayout);
-  ui::RegisterPopup(root, ui::PopupKind::PURCHASE_BATTLEPASS, BuildBattlePassUpgradeLayout);
+  ui::RegisterPopup(root, ui::PopupKind::BATTLEPASS, BuildBattlepassPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .onDemand = true});
+  ui::RegisterPopup(root, ui::PopupKind::PURCHASE_BATTLEPASS, BuildBattlePassUpgradeLayout,
+                    {.scene = ui::PopupScene::MENUS});
   // The frame behind the battle pass screen, which is the BATTLEPASS popup.
   RegisterSection(root.GetEngine(), SECTIONS::BATTLEPASS, [](engine::Object& section) {
     section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});

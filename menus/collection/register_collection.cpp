@@ -19,7 +19,7 @@ namespace menus {
 void RegisterCollectionPopups(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout);
   ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout);
-  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout, WithPopupHeader());
+  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout, {.connect = WithPopupHeader()});
 }
 
 void RegisterCollection(shell::PersistentManagers& root) {

@@ -49,13 +49,12 @@ ui::PopupConnect WithPopupHeader(ui::PopupConnect then) {
 void RegisterPopupHeaders(engine::Object& root) {
   // The raid lore window is smaller than the screen: its header runs along
   // the screen's top, over the menus' own header bar.
-  ui::RegisterPopup(
-      root, ui::PopupKind::RAID_INFO,
-      [](engine::Object& popup) {
-        BuildRaidLoreLayout(popup);
-        BuildPopupHeader(popup, {0.0f, 490.0f}, 1920.0f);
-      },
-      WithPopupHeader());
+  ui::RegisterPopup(root, ui::PopupKind::RAID_INFO,
+                    [](engine::Object& popup) {
+                      BuildRaidLoreLayout(popup);
+                      BuildPopupHeader(popup, {0.0f, 490.0f}, 1920.0f);
+                    },
+                    {.connect = WithPopupHeader()});
 }
 
 }  // namespace menus

@@ -11,7 +11,8 @@ namespace menus {
 
 void RegisterProgression(shell::PersistentManagers& root) {
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
-  ui::RegisterPopup(root.GetObject(), ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout);
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .onDemand = true});
   RegisterEndMatchWidgetTemplates(root.GetEngine());
   RegisterSection(root.GetEngine(), SECTIONS::PROGRESSION, BuildProgressionSection);
 }

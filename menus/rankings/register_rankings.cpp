@@ -12,8 +12,9 @@ void RegisterRankings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   ui::RegisterPopup(object, ui::PopupKind::RANKING, BuildRankingPopupLayout);
   ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout);
-  ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout, WithPopupHeader());
-  ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout, WithPopupHeader());
+  ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout, {.connect = WithPopupHeader()});
+  ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout,
+                    {.connect = WithPopupHeader()});
   RegisterSection(root.GetEngine(), SECTIONS::BATTLE_TO_MASTER, BuildBattleToMasterSectionLayout);
 }
 

@@ -15,7 +15,7 @@ void RegisterSettings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   shell::ReplaceManager(root.m_SettingsManager, object.Add<SettingsManager>());
   ui::RegisterPopup(object, ui::PopupKind::SETTINGS_BASE, BuildSettingsPopupLayout,
-                    WithPopupHeader(ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_SettingsBase)));
+                    {.connect = WithPopupHeader(ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_SettingsBase))});
 }
 
 }  // namespace menus

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -84,13 +85,18 @@ class PopupFixture : public ::testing::Test {
     player_->m_CreationTime = kNowMs;
   }
 
-  // The popup of `kind` with its layout, configured as the client ships it;
-  // before SetUp.
-  void AddPopup(ui::PopupKind kind, ui::PopupLayout layout, ui::PopupConnect connect = {}) {
-    ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), std::move(connect));
-    ui::PopupsManager::EditorPopupConfig entry = ShippedConfig(kind);
-    entry.m_Config.m_Scene = ui::PopupScene::PERSISTENT_SCENE;
-    pf_.manager->m_EditorPopupConfig.push_back(entry);
+  // The popup of `kind` with its layout, configured as the client ships it
+  // (by the configuration asset, or by `options` as its folder registers
+  // it), loaded with the persistent popups; before SetUp.
+  void AddPopup(ui::PopupKind kind, ui::PopupLayout layout, ui::PopupOptions options = {}) {
+    if (std::optional<ui::PopupsManager::EditorPopupConfig> entry = ShippedConfig(kind)) {
+      ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), {.connect = std::move(options.connect)});
+      entry->m_Config.m_Scene = ui::PopupScene::PERSISTENT_SCENE;
+      pf_.manager->m_EditorPopupConfig.push_back(*entry);
+      return;
+    }
+    options.scene = ui::PopupScene::PERSISTENT_SCENE;
+    ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), std::move(options));
   }
 
   // The content loads, the player is the session's and the popups manager
@@ -127,7 +133,8 @@ class PopupFixture : public ::testing::Test {
 
  private:
   // The kind's entry in the shipped popup configuration.
-  static ui::PopupsManager::EditorPopupConfig ShippedConfig(ui::PopupKind kind) {
+  // The asset's entry of the kind; none for a kind its registration configures.
+  static std::optional<ui::PopupsManager::EditorPopupConfig> ShippedConfig(ui::PopupKind kind) {
     std::ifstream file(core_testing::ShippedAssets() / "ui/popups.json");
     const nlohmann::json catalogue = nlohmann::json::parse(file);
     for (const nlohmann::json& asset : catalogue.at("assets")) {
@@ -138,7 +145,7 @@ class PopupFixture : public ::testing::Test {
       }
       if (!error.empty()) throw std::runtime_error("the shipped popup configuration: " + error);
     }
-    throw std::logic_error("no shipped configuration for " + ui::PopupKindName(kind));
+    return std::nullopt;
   }
 };
 

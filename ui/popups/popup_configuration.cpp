@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/popups/popup_registry.h"
+
 namespace ui {
 
 std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohmann::json& data, std::string& error) {
@@ -38,6 +40,25 @@ std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohm
     entry.m_Config.m_CameraSpace = item.value("cameraSpace", false);
     entry.m_Config.m_IsPriorityPopup = item.value("priority", false);
     entry.m_Config.m_LoadOnDemand = item.value("onDemand", false);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::vector<PopupsManager::EditorPopupConfig> RegisteredPopupConfiguration(engine::Engine& engine) {
+  std::vector<PopupsManager::EditorPopupConfig> entries;
+  for (const auto& [kind, registration] : RegisteredPopups(engine)) {
+    const PopupOptions& options = registration.options;
+    if (options.scene == PopupScene::UNDEFINED) continue;
+    PopupsManager::EditorPopupConfig entry;
+    entry.m_PopupType = kind;
+    entry.m_Config.m_Scene = options.scene;
+    entry.m_Config.m_DesktopAssetReference = PopupAddress(kind);
+    entry.m_Config.m_MobileAssetReference = PopupAddress(kind);
+    entry.m_Config.m_IgnoreBackground = options.ignoreBackground;
+    entry.m_Config.m_CameraSpace = options.cameraSpace;
+    entry.m_Config.m_IsPriorityPopup = options.priority;
+    entry.m_Config.m_LoadOnDemand = options.onDemand;
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -11,8 +11,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_screen.h"
 #include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_snapshot.h"
 
@@ -36,24 +38,59 @@ std::vector<PopupsManager::EditorPopupConfig> ReadShippedConfiguration(PopupsFix
   return entries;
 }
 
-TEST(PopupConfigurationTest, TheShippedConfigurationNamesEveryKindOnce) {
+// The kinds the asset leaves out are configured by their folders'
+// registrations; the table test over every registration checks that the
+// two together name every kind once.
+TEST(PopupConfigurationTest, TheShippedConfigurationNamesAKindAtMostOnce) {
   PopupsFixture f;
   const auto entries = ReadShippedConfiguration(f);
   ASSERT_FALSE(entries.empty());
   std::map<PopupKind, PopupsManager::PopupConfig> byKind;
   for (const auto& entry : entries)
     EXPECT_TRUE(byKind.emplace(entry.m_PopupType, entry.m_Config).second) << PopupKindName(entry.m_PopupType);
-  for (int value = 1; value <= 73; ++value) {
-    const auto kind = static_cast<PopupKind>(value);
-    if (PopupKindFromName(PopupKindName(kind))) {
-      EXPECT_EQ(byKind.count(kind), 1u) << PopupKindName(kind);
-    }
-  }
   EXPECT_EQ(byKind.count(PopupKind::UNDEFINED), 0u);
   for (PopupKind kind : {PopupKind::LOADING, PopupKind::CONFIRMATION})
     EXPECT_EQ(byKind[kind].m_Scene, PopupScene::PERSISTENT_SCENE) << PopupKindName(kind);
-  for (PopupKind kind : {PopupKind::BATTLEPASS, PopupKind::ARENA_UNLOCKED, PopupKind::QUILLMAR_ROAD})
-    EXPECT_TRUE(byKind[kind].m_LoadOnDemand) << PopupKindName(kind);
+}
+
+// A registration that names a scene configures its kind after the asset's
+// kinds (so it stacks above them); a kind configured by both stops the
+// set-up as a kind listed twice does.
+TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
+  struct Case {
+    bool alsoInTheAsset;
+    bool loaded;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    PopupsFixture f;
+    f.ConfigureShipped({PopupKind::CONFIRMATION});
+    if (c.alsoInTheAsset) f.ConfigureShipped({PopupKind::INFO});
+    RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout,
+                  {.scene = PopupScene::PERSISTENT_SCENE, .priority = true});
+    engine::StartTask(*f.manager, f.manager->Setup());
+    EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded) << c.alsoInTheAsset;
+    EXPECT_EQ(f.Errors("An item with the same key has already been added. Key: INFO"), c.loaded ? 0u : 1u);
+    if (!c.loaded) continue;
+    std::vector<PopupKind> order;
+    for (const auto& entry : f.manager->m_EditorPopupConfig) order.push_back(entry.m_PopupType);
+    EXPECT_EQ(order, (std::vector<PopupKind>{PopupKind::CONFIRMATION, PopupKind::INFO}));
+    const PopupsManager::PopupConfig* info = f.manager->FindConfig(PopupKind::INFO);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->m_IsPriorityPopup);
+    EXPECT_EQ(info->m_DesktopAssetReference, "Popups/INFO");
+    engine::Object* popup = f.manager->GetPopupByType(PopupKind::INFO);
+    ASSERT_NE(popup, nullptr) << "loaded with the persistent popups";
+    EXPECT_EQ(popup->Parent(), &f.settings->GetObject()) << "a priority popup";
+    // A kind registered after the set-up joins when its scene loads.
+    RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout, {.scene = PopupScene::MENUS});
+    engine::TaskHandle load = engine::StartTask(*f.manager, f.manager->LoadScenePopups(PopupScene::MENUS, true));
+    EXPECT_TRUE(f.h.StepUntil([&] { return load.IsDone(); }, 30));
+    EXPECT_NE(f.manager->GetPopupByType(PopupKind::GENERIC_INFO), nullptr) << "registered late";
+    // A second set-up adds the registration's entry no second time.
+    engine::StartTask(*f.manager, f.manager->Setup());
+    f.h.Step(3);
+    EXPECT_EQ(f.Errors("An item with the same key"), 0u);
+  }
 }
 
 TEST(PopupConfigurationTest, BadEntriesAreNamed) {

@@ -93,6 +93,13 @@ std::optional<PopupKind> PopupKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<PopupKind> AllPopupKinds() {
+  std::vector<PopupKind> kinds;
+  for (const auto& [k, name] : kKinds)
+    if (k != PopupKind::UNDEFINED) kinds.push_back(k);
+  return kinds;
+}
+
 std::optional<PopupScene> PopupSceneFromName(std::string_view name) {
   for (const auto& [s, n] : kScenes)
     if (n == name) return s;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -76,6 +77,8 @@ enum class PopupKind : std::int32_t {
 std::string PopupKindName(PopupKind kind);
 // The kind of a name; absent for an unknown name.
 std::optional<PopupKind> PopupKindFromName(std::string_view name);
+// Every kind but `UNDEFINED`, in number order.
+std::vector<PopupKind> AllPopupKinds();
 
 // The scenes of the scene manager, by their numbers.
 enum class PopupScene : std::int32_t {

@@ -163,9 +163,7 @@ void RegisterPopupLayouts(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   const auto& registered = ui::RegisteredPopups(engine);
   engine::Assets& assets = engine.Facility<engine::Assets>();
-  for (int value = 1; value <= static_cast<int>(PopupKind::PURCHASE_BATTLEPASS); ++value) {
-    const auto kind = static_cast<PopupKind>(value);
-    if (!PopupKindFromName(PopupKindName(kind))) continue;  // a gap in the numbers
+  for (const PopupKind kind : AllPopupKinds()) {
     ui::PopupLayout layout;
     if (auto it = registered.find(kind); it != registered.end()) {
       layout = it->second.layout;

@@ -18,9 +18,9 @@ struct PopupRegistry {
 
 }  // namespace
 
-void RegisterPopup(engine::Object& root, PopupKind kind, PopupLayout layout, PopupConnect connect) {
+void RegisterPopup(engine::Object& root, PopupKind kind, PopupLayout layout, PopupOptions options) {
   engine::Engine& engine = root.GetEngine();
-  engine.Facility<PopupRegistry>().popups[kind] = PopupRegistration{layout, std::move(connect)};
+  engine.Facility<PopupRegistry>().popups[kind] = PopupRegistration{layout, std::move(options)};
   // The popups manager registered the kinds' layouts already: this one
   // takes the place of what stood there.
   const std::string address = PopupAddress(kind);
@@ -34,7 +34,7 @@ const std::map<PopupKind, PopupRegistration>& RegisteredPopups(engine::Engine& e
 void ConnectPopup(PopupKind kind, const PopupLinks& links) {
   const auto& popups = RegisteredPopups(links.popup.GetEngine());
   auto it = popups.find(kind);
-  if (it != popups.end() && it->second.connect) it->second.connect(links);
+  if (it != popups.end() && it->second.options.connect) it->second.options.connect(links);
 }
 
 std::string PopupAddress(PopupKind kind) { return "Popups/" + PopupKindName(kind); }

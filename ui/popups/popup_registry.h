@@ -1,9 +1,16 @@
-// `ui::RegisterPopup`: one registration for the popup of a kind, from any
-// layer. It gives the kind its layout (the template "Popups/<KIND>" that
-// the popups manager loads) and, when the popup needs one, what connects
-// each loaded instance to the persistent root's managers (the persistent
-// UI's keys, for one). A registration replaces the kind's earlier one,
-// whether the popups manager registered its own layouts before or after.
+// `ui::RegisterPopup`: one registration for the popup of a kind, from the
+// folder that builds it, in any layer. It gives the kind its layout (the
+// template "Popups/<KIND>" that the popups manager loads) and, as options,
+// the scene whose popup set it joins, its four flags and what connects each
+// loaded instance to the persistent root's managers (the persistent UI's
+// keys, for one). A registration replaces the kind's earlier one, whether
+// the popups manager registered its own layouts before or after.
+//
+// A kind is configured in one place: a registration that names a scene
+// configures its kind, stacked above the configuration asset's kinds of the
+// same set; a kind registered without one keeps the asset's entry (the
+// asset holds the hand-set stacking of the older kinds). A kind configured
+// in both stops the popups manager's set-up as a twice-listed kind does.
 #pragma once
 
 #include <functional>
@@ -35,13 +42,27 @@ struct PopupLinks {
 using PopupLayout = std::function<void(engine::Object& root)>;
 using PopupConnect = std::function<void(const PopupLinks& links)>;
 
+// How a registered kind is loaded and shown; the defaults are those of an
+// ordinary popup that the configuration asset configures.
+struct PopupOptions {
+  // The scene whose popup set the kind belongs to (`PERSISTENT_SCENE`:
+  // loaded at start-up and kept); `UNDEFINED` leaves the kind's
+  // configuration to the asset.
+  PopupScene scene = PopupScene::UNDEFINED;
+  bool ignoreBackground = false;
+  bool cameraSpace = false;
+  bool priority = false;
+  bool onDemand = false;
+  PopupConnect connect = {};
+};
+
 struct PopupRegistration {
   PopupLayout layout;
-  PopupConnect connect;
+  PopupOptions options;
 };
 
 // `root` is the persistent root that holds the popups manager.
-void RegisterPopup(engine::Object& root, PopupKind kind, PopupLayout layout, PopupConnect connect = {});
+void RegisterPopup(engine::Object& root, PopupKind kind, PopupLayout layout, PopupOptions options = {});
 
 // Every registered kind with its registration, in kind order.
 const std::map<PopupKind, PopupRegistration>& RegisteredPopups(engine::Engine& engine);

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_configuration.h"
 #include "ui/popups/popup_registry.h"
 
 namespace ui {
@@ -61,7 +62,8 @@ PopupsManager::PopupsManager(const PopupsManager& other)
       m_SceneState(other.m_SceneState),
       m_Menus(other.m_Menus),
       m_Fight(other.m_Fight),
-      m_Skillbook(other.m_Skillbook) {}
+      m_Skillbook(other.m_Skillbook),
+      registeredConfigAdded_(other.registeredConfigAdded_) {}
 PopupsManager::~PopupsManager() = default;
 
 PopupsManager* PopupsManager::Find(engine::Engine& engine) {
@@ -84,6 +86,12 @@ engine::Task PopupsManager::Setup() {
     co_await LoadConfiguration(ok);
     // As for a configuration with a duplicate kind: the start-up stops here.
     if (!ok) co_return;
+  }
+  // The kinds configured by their registration stack above the asset's.
+  if (!registeredConfigAdded_) {
+    registeredConfigAdded_ = true;
+    for (EditorPopupConfig& entry : RegisteredPopupConfiguration(GetEngine()))
+      m_EditorPopupConfig.push_back(std::move(entry));
   }
   m_PopupReferencesList.clear();
   m_PersistentPopupReferencesList.clear();
@@ -110,8 +118,24 @@ engine::Task PopupsManager::Setup() {
   TrackSetup(kManagerEvent, false);
 }
 
+namespace {
+
+// A kind registered with a scene after the set-up joins the configuration
+// when a load first needs it; a kind configured already keeps its entry.
+void AddLateRegistrations(PopupsManager& manager) {
+  if (!manager.m_IsLoaded) return;
+  for (PopupsManager::EditorPopupConfig& entry : RegisteredPopupConfiguration(manager.GetEngine())) {
+    if (manager.FindConfig(entry.m_PopupType) != nullptr) continue;
+    manager.m_PopupsConfiguration.emplace(entry.m_PopupType, entry.m_Config);
+    manager.m_EditorPopupConfig.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
 engine::Task PopupsManager::LoadScenePopups(PopupScene scene, bool clearPopups) {
   if (clearPopups) ReleaseScenePopups();
+  AddLateRegistrations(*this);
   const bool any = std::any_of(m_EditorPopupConfig.begin(), m_EditorPopupConfig.end(),
                                [scene](const EditorPopupConfig& e) { return e.m_Config.m_Scene == scene; });
   if (!any) co_return;
@@ -204,6 +228,7 @@ void PopupsManager::StackPopups(PopupScene scene) {
 
 engine::Task PopupsManager::LoadOnDemandPopup(POPUP kind) {
   if (m_OnDemandPopupReferencesList.count(kind) != 0) co_return;
+  AddLateRegistrations(*this);
   const PopupConfig* config = FindConfig(kind);
   if (config == nullptr) {
     GameUtils::GameLog::LogError("Popup " + PopupKindName(kind) + " is not configured", true);

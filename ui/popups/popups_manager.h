@@ -296,6 +296,9 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   // so the close by object books only the ones that did not.
   std::uint64_t bookedCloses_ = 0;
   bool clearFlagPending_ = false;
+  // The registrations' entries join the configuration once, however often
+  // the set-up runs.
+  bool registeredConfigAdded_ = false;
   std::map<POPUP, engine::Handle<engine::Object>> onDemandLoads_;
 };
 

@@ -48,6 +48,12 @@ const engine::Object* FindObject(engine::Engine& engine, const std::string& id) 
 
 }  // namespace
 
+ScreenDriver::~ScreenDriver() {
+  for (const engine::JournalEntry& line : harness_.GetJournal().Find("ui.kit")) {
+    if (line.level == engine::Level::Error && line.text.ends_with(" lacks")) ADD_FAILURE() << line.text;
+  }
+}
+
 bool ScreenDriver::Tap(const std::string& target) {
   const std::optional<engine::Vec2> point = ui::kit::FindTapPoint(harness_.GetEngine(), target);
   if (!point) {

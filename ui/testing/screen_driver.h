@@ -20,6 +20,12 @@ namespace ui_testing {
 class ScreenDriver {
  public:
   explicit ScreenDriver(engine::Harness& harness) : harness_(harness) {}
+  // A button bound to a call its handler lacks does nothing when pressed:
+  // each such kit line of the harness's journal fails the test that drove
+  // the screen.
+  ~ScreenDriver();
+  ScreenDriver(const ScreenDriver&) = delete;
+  ScreenDriver& operator=(const ScreenDriver&) = delete;
 
   // Each steps the frames the action takes (a press and a release) and
   // returns false, with a test failure, when the control is not there.

@@ -20,11 +20,10 @@ constexpr ui::PopupKind kKind = ui::PopupKind::NEWS;
 
 TEST(TestPopupTest, ARegisteredPopupIsShownWithItsHandlersType) {
   PopupsFixture f;
-  ui::RegisterPopup(
-      *f.managerObject, kKind, [](engine::Object& root) { BuildTestPopupLayout(root, kKind); },
-      [](const ui::PopupLinks& links) {
-        if (auto* popup = links.popup.Get<TestPopup>()) ++popup->m_Connections;
-      });
+  ui::RegisterPopup(*f.managerObject, kKind, [](engine::Object& root) { BuildTestPopupLayout(root, kKind); },
+                    {.connect = [](const ui::PopupLinks& links) {
+                      if (auto* popup = links.popup.Get<TestPopup>()) ++popup->m_Connections;
+                    }});
   f.ConfigureShipped({kKind});
   f.SetUp();
 

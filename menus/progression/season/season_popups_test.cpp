@@ -26,7 +26,7 @@ class SeasonPopups : public menus_testing::PopupFixture {
  protected:
   void SetUp() override {
     AddPopup(ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
-    AddPopup(ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout);
+    AddPopup(ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout, {.onDemand = true});
     PopupFixture::SetUp();
   }
 
