@@ -1,5 +1,6 @@
 #include "tools/client/play_driver.h"
 
+#include <chrono>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -189,6 +190,17 @@ bool PlayDriver::ClosePopupsOnTheMenus() {
 void PlayDriver::BeforeFrame() {
   if (launched_ || !menusLoaded_ || failure_) return;
   if (ClosePopupsOnTheMenus()) return;
+  // The menus start the season's pass as they load; a player who presses
+  // play before its state came back is told that the pass could not be
+  // loaded. The run waits for it a while, as a player would, then presses.
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const bool passPending =
+      GameUtils::HasActiveBattlepass() && (player == nullptr || player->GetCurrentBattlePassState() == nullptr);
+  if (passPending) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!passWaitStarted_) passWaitStarted_ = now;
+    if (now - *passWaitStarted_ < kPassWait) return;
+  }
   launched_ = true;
   const RaidDef* raid = nullptr;
   if (!choice_.raidId.empty()) {

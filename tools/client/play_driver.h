@@ -10,6 +10,7 @@
 // run with the reason instead of a time-out or a success.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ class PlayDriver {
   std::string serverError_;
   bool done_ = false;
   bool escapeDown_ = false;
+  // How long the launch waits for the season pass's state.
+  static constexpr std::chrono::seconds kPassWait{15};
+  std::optional<std::chrono::steady_clock::time_point> passWaitStarted_;
   std::optional<std::string> failure_;
 };
 
