@@ -43,6 +43,14 @@ class Targeting : public fight_testing::HandFixture {
     skill->m_OwnerId = "hero";
     return skill;
   }
+  // A card whose skill makes the next one cheaper by `amount`.
+  SkillHandler& DealDiscount(int slot, int amount) {
+    SkillHandler& card = Deal(slot, "skill_0001");
+    card.m_Skill->m_HasSpecial = true;
+    card.m_Skill->m_SpecialEffect = Raid::SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
+    card.m_Skill->m_AmountSpecial = amount;
+    return card;
+  }
   void MakeSandbox() {
     auto match = std::make_shared<Raid::MatchData>(*game->m_Simulator->m_MatchData);
     match->m_SimConfig->m_SimulationType = Raid::SimulationType::SANDBOX;
@@ -188,10 +196,7 @@ TEST_F(Targeting, ACardWithoutAChosenTargetIsChosenAtItsPress) {
 }
 
 TEST_F(Targeting, AConfirmedDiscountCardLowersEveryOtherCardButItsOwn) {
-  SkillHandler& discount = Deal(0, "skill_0001");
-  discount.m_Skill->m_HasSpecial = true;
-  discount.m_Skill->m_SpecialEffect = Raid::SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
-  discount.m_Skill->m_AmountSpecial = 1;
+  SkillHandler& discount = DealDiscount(0, 1);
   SkillHandler& other = Deal(1, "skill_0004");
   SkillHandler& instant = Deal(2, "skill_0102");
   skills->ConfirmSkillToPlay(*discount.m_Skill);
@@ -209,10 +214,7 @@ TEST_F(Targeting, AConfirmedDiscountCardLowersEveryOtherCardButItsOwn) {
 
 TEST_F(Targeting, ADiscountThatMakesACardAffordableLightsItUntilItIsTakenBack) {
   game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 2;
-  SkillHandler& discount = Deal(0, "skill_0001");
-  discount.m_Skill->m_HasSpecial = true;
-  discount.m_Skill->m_SpecialEffect = Raid::SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
-  discount.m_Skill->m_AmountSpecial = 1;
+  SkillHandler& discount = DealDiscount(0, 1);
   SkillHandler& dear = Deal(1, "skill_0159");
   ASSERT_EQ(dear.m_BaseManaCost, 3);
   dear.RefreshVisualIndicators(true, true);
