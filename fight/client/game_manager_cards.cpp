@@ -333,9 +333,7 @@ void GameManager::CancelSkillAskingForTarget() {
 }
 
 void GameManager::RefreshCardsVisualIndicators() {
-  const bool instantFree = IsInstantSlotFree();
-  const bool otherFree = IsNonInstantSlotFree();
-  for (SkillHandler* card : AllHandCards()) card->RefreshVisualIndicators(instantFree, otherFree);
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->RefreshCardsVisualIndicators();
 }
 
 void GameManager::RotateCards() {

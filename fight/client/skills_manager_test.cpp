@@ -7,16 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/testing/the.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 
 namespace {
+
+using engine::testing::The;
 
 class Targeting : public fight_testing::HandFixture {
  protected:
@@ -38,6 +42,14 @@ class Targeting : public fight_testing::HandFixture {
     Raid::SkillPtr skill = Skill(id);
     skill->m_OwnerId = "hero";
     return skill;
+  }
+  // A card whose skill makes the next one cheaper by `amount`.
+  SkillHandler& DealDiscount(int slot, int amount) {
+    SkillHandler& card = Deal(slot, "skill_0001");
+    card.m_Skill->m_HasSpecial = true;
+    card.m_Skill->m_SpecialEffect = Raid::SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
+    card.m_Skill->m_AmountSpecial = amount;
+    return card;
   }
   void MakeSandbox() {
     auto match = std::make_shared<Raid::MatchData>(*game->m_Simulator->m_MatchData);
@@ -184,10 +196,7 @@ TEST_F(Targeting, ACardWithoutAChosenTargetIsChosenAtItsPress) {
 }
 
 TEST_F(Targeting, AConfirmedDiscountCardLowersEveryOtherCardButItsOwn) {
-  SkillHandler& discount = Deal(0, "skill_0001");
-  discount.m_Skill->m_HasSpecial = true;
-  discount.m_Skill->m_SpecialEffect = Raid::SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
-  discount.m_Skill->m_AmountSpecial = 1;
+  SkillHandler& discount = DealDiscount(0, 1);
   SkillHandler& other = Deal(1, "skill_0004");
   SkillHandler& instant = Deal(2, "skill_0102");
   skills->ConfirmSkillToPlay(*discount.m_Skill);
@@ -201,6 +210,23 @@ TEST_F(Targeting, AConfirmedDiscountCardLowersEveryOtherCardButItsOwn) {
   EXPECT_FALSE(discount.m_InPlay);
   EXPECT_EQ(other.m_ManaDiscount, 0) << "no card left on the timeline";
   EXPECT_TRUE(skills->m_SkillsToPlay.empty());
+}
+
+TEST_F(Targeting, ADiscountThatMakesACardAffordableLightsItUntilItIsTakenBack) {
+  game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 2;
+  SkillHandler& discount = DealDiscount(0, 1);
+  SkillHandler& dear = Deal(1, "skill_0159");
+  ASSERT_EQ(dear.m_BaseManaCost, 3);
+  dear.RefreshVisualIndicators(true, true);
+  ASSERT_FALSE(dear.m_Playable) << "three mana with two on the bar";
+
+  skills->ConfirmSkillToPlay(*discount.m_Skill);
+  EXPECT_TRUE(dear.m_Playable) << "the discount brings it to two";
+  EXPECT_TRUE(The(dear.m_PlayableGlow).ActiveSelf());
+
+  skills->CancelSkillToPlay(*discount.m_Skill);
+  EXPECT_FALSE(dear.m_Playable) << "the discount left with its card";
+  EXPECT_FALSE(The(dear.m_PlayableGlow).ActiveSelf());
 }
 
 }  // namespace
