@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/time/server_now.h"
 #include "fight/client/fight_options.h"
@@ -172,6 +173,32 @@ TEST_F(GameManagerRound, TheRoundInputClosesByReadyTimeoutAutoplayOrSurrender) {
       EXPECT_TRUE(game_->m_RoundActionsReceived) << c.name << ": the local server answers at once";
     }
   }
+}
+
+// Closing the input settles a pulsing subtitle on its text, after the glow
+// is off and before the button is locked.
+TEST_F(GameManagerRound, ClosingTheInputStopsTheSubtitlePulseBetweenGlowAndLock) {
+  Start(SimulationType::RAID_PVE);
+  ButtonReadyHandler& button = game_->GetObject().Add<ButtonReadyHandler>();
+  scene_.raidUi->m_ButtonReadyHandler = &button;
+  engine::TaskHandle input = OpenInput();
+  h.Step(2);
+  ASSERT_TRUE(input.IsRunning());
+  button.StartSubtitleAnimation("LAST ROUND");
+  h.Step(2);
+  ASSERT_TRUE(button.m_SubtitleAnimation.IsRunning());
+  h.GetJournal().Clear();
+  game_->m_Autoplay = true;
+  h.Step(2);
+  EXPECT_EQ(LastField("fight", "input close", "by"), "autoplay");
+  EXPECT_FALSE(button.m_SubtitleAnimation.IsRunning());
+  std::vector<std::string> buttonLines;
+  for (const engine::JournalEntry& entry : h.GetJournal().Find("fight.screen", "ready ")) {
+    buttonLines.push_back(entry.text);
+  }
+  ASSERT_GE(buttonLines.size(), 2u);
+  EXPECT_EQ(buttonLines[0], "ready glow");
+  EXPECT_EQ(buttonLines[1], "ready clickable");
 }
 
 TEST_F(GameManagerRound, AFightThatPlaysItselfLeavesAScriptedRoundToTheTutorialPlayer) {

@@ -101,8 +101,13 @@ engine::Task GameManager::RequestPlayerInputs() {
   OnHandInputClosing();
   m_InputPhaseActive = false;
   m_WaitingForPlayerInput = false;
-  if (screen != nullptr) screen->SetReadyButtonClickable(false);
+  // The button goes dark before it is locked, and a pulsing subtitle
+  // settles on its text rather than freezing mid-pulse.
   SetReadyButtonGlow(false);
+  if (ButtonReadyHandler* button = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr) {
+    button->StopSubtitleAnimation();
+  }
+  if (screen != nullptr) screen->SetReadyButtonClickable(false);
   ClearChoicesInProgress();
   TakeDownEndWithoutSkillQuestion();
   m_PlayerIsReady = false;

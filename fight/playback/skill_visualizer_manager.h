@@ -177,8 +177,6 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer 
   // their ranges (keys beyond the ranges keep their values).
   static void RandomizeProjectileCurve(SkillVFX& vfx, bool height, const std::vector<engine::Vec2>& ranges,
                                        engine::EngineRandom& random);
-  // Every particle system and animator of the tree runs at the play speed.
-  void ChangeParticleSystemSpeed(engine::Object* object) const;
   float PlaySpeed() const;
   void AddStatusEffectVFX(const StatusEffectDef& def, const VisualEffectConfig& config, CharacterHandler& view);
   void StopStatusEffectVFX(const StatusEffectDef& def, CharacterHandler& view);

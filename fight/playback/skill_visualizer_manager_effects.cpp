@@ -90,10 +90,6 @@ void SmoothTangents(std::vector<engine::CurveKey>& keys) {
 
 float SkillVisualizerManager::PlaySpeed() const { return fight::SceneSpeed(GetEngine()); }
 
-void SkillVisualizerManager::ChangeParticleSystemSpeed(engine::Object* object) const {
-  fight::SetTreeSpeed(object, PlaySpeed(), true);
-}
-
 void SkillVisualizerManager::PlayClip(const engine::AudioClipRef& clip) const {
   if (clip != nullptr) GameUtils::PlaySound(clip);
 }
