@@ -274,6 +274,30 @@ TEST_F(ServerDataManagerTest, APassStartedWhileANewDayArrivesIsKeptOnTheRecordIn
   EXPECT_EQ(backend_.m_Player->m_LastDay, 5);
 }
 
+// The pass's start answered before the new day's record, which the backend
+// read before the start: the started state stays on the new record.
+TEST_F(ServerDataManagerTest, ANewDaysRecordReadBeforeThePassStartedKeepsTheStartedPass) {
+  auto player = std::make_shared<Model::PlayerData>();
+  player->m_Id = "player_7";
+  backend_.SetPlayerData(player, false);
+  http_.Once(platform::HttpMethod::Get, "/api/NewDay",
+             platform::FakeHttpAnswer::Reply(
+                 200, R"({"code":0,"payload":{"m_Playerdata":{"m_Id":"player_7","m_LastDay":5}}})", 4));
+  http_.Once(platform::HttpMethod::Post, "/api/battlepass/bp_new/start",
+             platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"m_Tier":1,"m_Experience":[40]}})", 1));
+  auth_.authenticated = true;
+  Model::ServerConfigData config = Config();
+  config.m_CurrentDay = 5;
+  config.m_BattlepassId = "bp_new";
+  serverData_.Apply(config);
+  ASSERT_TRUE(Refreshed());
+  ASSERT_TRUE(harness_.StepUntil([&] { return backend_.m_Player->m_LastDay == 5; }, 100));
+  ASSERT_NE(backend_.m_Player, player) << "the new day's record is in use";
+  const Model::QXBattlePassState* state = backend_.m_Player->GetCurrentBattlePassState();
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->m_Tier, 1);
+}
+
 TEST_F(ServerDataManagerTest, TournamentRewardsWaitHalfAnHourAfterTheEnd) {
   auto player = std::make_shared<Model::PlayerData>();
   player->m_TournamentRewards = "t1";

@@ -126,6 +126,18 @@ void FetchInto(ServerDataManager& manager, Send send, Use use) {
   FetchInto<Envelope>(manager, std::move(send), std::move(use), [](BackendResponseCode) {});
 }
 
+// A pass the record in use holds and the new day's record lacks was started
+// after the backend read that record (the two requests go out together):
+// the new record keeps it, or the pass would read as not loaded until the
+// next log-in.
+void KeepPassesStartedMeanwhile(const Model::PlayerData& held, Model::PlayerData& fresh) {
+  if (!held.m_BattlepassStates) return;
+  for (const auto& [id, state] : *held.m_BattlepassStates) {
+    if (!fresh.m_BattlepassStates) fresh.m_BattlepassStates.emplace();
+    if (!fresh.m_BattlepassStates->ContainsKey(id)) fresh.m_BattlepassStates->Add(id, state);
+  }
+}
+
 // A new day's record replaces the player's; the refresh does not wait for it.
 void FetchNewDay() {
   RestClientHelper::Get<Model::VornResponse<Model::GetPlayerDataResponse>>(
@@ -133,7 +145,9 @@ void FetchNewDay() {
       [](const Model::VornResponse<Model::GetPlayerDataResponse>* answer) {
         if (answer == nullptr || !answer->IsSuccess() || !answer->payload || !answer->payload->m_Playerdata) return;
         if (BackendManager* manager = CurrentBackendManager()) {
-          manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
+          auto fresh = std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata);
+          if (manager->m_Player != nullptr) KeepPassesStartedMeanwhile(*manager->m_Player, *fresh);
+          manager->SetPlayerData(std::move(fresh), true);
         }
       },
       nullptr);
