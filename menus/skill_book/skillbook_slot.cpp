@@ -55,20 +55,9 @@ Raid::CharacterStats PerkStats() {
 
 SkillbookSlot::SkillbookSlot() { RegisterCalls(); }
 
-SkillbookSlot::SkillbookSlot(const SkillbookSlot& other)
-    : engine::Component(other),
-      m_Visuals(other.m_Visuals),
-      m_SlotCanvasGroup(other.m_SlotCanvasGroup),
-      m_ArtImage(other.m_ArtImage),
-      m_ContainerNewFlag(other.m_ContainerNewFlag),
-      m_ContainerEquipped(other.m_ContainerEquipped),
-      m_ContainerUpgradeable(other.m_ContainerUpgradeable),
-      m_ToDoBubble(other.m_ToDoBubble),
-      m_ContainerMobileButtons(other.m_ContainerMobileButtons),
-      m_BackgroundMobileButtons(other.m_BackgroundMobileButtons),
-      m_PopupHandler(other.m_PopupHandler) {
-  RegisterCalls();
-}
+// The card shown, its drag and the scroll view taken at the set-up belong
+// to each instance.
+SkillbookSlot::SkillbookSlot(const SkillbookSlot& other) : engine::Component(other), SkillbookSlotRefs(other) {}
 
 void SkillbookSlot::RegisterCalls() {
   RegisterCall("OnClickMobileButtonEquip", &SkillbookSlot::OnClickMobileButtonEquip);

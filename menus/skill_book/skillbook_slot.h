@@ -31,14 +31,9 @@ namespace menus {
 class PopupSkillbookHandler;
 class SkillSelectorSlot;
 
-class SkillbookSlot : public engine::Component {
- public:
-  static constexpr float kDragAlpha = 0.35f;
-  static constexpr float kEquippedGrey = 150.0f / 255.0f;
-
-  SkillbookSlot();
-  SkillbookSlot(const SkillbookSlot& other);
-
+// What the template and the book set, in one value: the card's copy (a
+// template's instance) copies every one of them.
+struct SkillbookSlotRefs {
   // ---- set by the template ----
   engine::Ref<SkillVisualsHandler> m_Visuals;
   engine::Ref<engine::UiGroup> m_SlotCanvasGroup;
@@ -51,6 +46,16 @@ class SkillbookSlot : public engine::Component {
   // ---- given by the book ----
   engine::Ref<engine::Object> m_BackgroundMobileButtons;
   engine::Ref<PopupSkillbookHandler> m_PopupHandler;
+};
+
+class SkillbookSlot : public engine::Component, public SkillbookSlotRefs {
+ public:
+  static constexpr float kDragAlpha = 0.35f;
+  static constexpr float kEquippedGrey = 150.0f / 255.0f;
+
+  SkillbookSlot();
+  SkillbookSlot(const SkillbookSlot& other);
+
   // The book's scroll view's, taken at the set-up.
   engine::Ref<ui::ScrollRectSnapController> m_ScrollRectSnapController;
 
