@@ -125,26 +125,10 @@ const char* SortCaption(SortKind sort) {
 
 PopupSkillbookHandler::PopupSkillbookHandler() { RegisterCalls(); }
 
+// The hero shown, the cards built and the loadout being edited belong to
+// each instance.
 PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
-    : engine::Component(other),
-      m_SkillbookSlotTemplate(other.m_SkillbookSlotTemplate),
-      m_SkillbookContentContainer(other.m_SkillbookContentContainer),
-      m_SkillbookScrollRect(other.m_SkillbookScrollRect),
-      m_SkillSelectorSlots(other.m_SkillSelectorSlots),
-      m_DragSkillslot(other.m_DragSkillslot),
-      m_TextSkillsFound(other.m_TextSkillsFound),
-      m_AverageCost(other.m_AverageCost),
-      m_TextSortButton(other.m_TextSortButton),
-      m_NoNftSign(other.m_NoNftSign),
-      m_BackgroundMobileButtons(other.m_BackgroundMobileButtons),
-      m_BlackScreenLeft(other.m_BlackScreenLeft),
-      m_BlackScreenMain(other.m_BlackScreenMain),
-      m_BlackScreenEquipText(other.m_BlackScreenEquipText),
-      m_CloseButton(other.m_CloseButton),
-      m_RunesStrip(other.m_RunesStrip),
-      m_RuneSlots(other.m_RuneSlots) {
-  RegisterCalls();
-}
+    : engine::Component(other), SkillbookRefs(other) {}
 
 void PopupSkillbookHandler::RegisterCalls() {
   RegisterCall("OnSortButtonPressed", &PopupSkillbookHandler::OnSortButtonPressed);

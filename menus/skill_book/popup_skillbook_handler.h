@@ -31,15 +31,9 @@ class SkillSelectorSlot;
 class RuneSlotHandler;
 class SkillbookSlot;
 
-class PopupSkillbookHandler : public engine::Component {
- public:
-  enum class SortType { LEVEL = 0, UPGRADEABLE = 1, INSTANT = 2, NEW = 3, RARITY = 4, ABC = 5, LAST_ENUM_VALUE = 6 };
-  enum class FilterType { ALL = 0, BASIC = 1, NFT = 2 };
-
-  PopupSkillbookHandler();
-  PopupSkillbookHandler(const PopupSkillbookHandler& other);
-
-  // ---- set by the layout ----
+// What the layout sets, in one value: the book's copy (a template's
+// instance) copies every one of them.
+struct SkillbookRefs {
   engine::Ref<engine::Object> m_SkillbookSlotTemplate;
   engine::Ref<engine::Object> m_SkillbookContentContainer;
   engine::Ref<engine::ScrollView> m_SkillbookScrollRect;
@@ -59,6 +53,15 @@ class PopupSkillbookHandler : public engine::Component {
   // in their strip, which hides for a hero whose skills carry none.
   engine::Ref<engine::Object> m_RunesStrip;
   std::vector<engine::Ref<RuneSlotHandler>> m_RuneSlots;
+};
+
+class PopupSkillbookHandler : public engine::Component, public SkillbookRefs {
+ public:
+  enum class SortType { LEVEL = 0, UPGRADEABLE = 1, INSTANT = 2, NEW = 3, RARITY = 4, ABC = 5, LAST_ENUM_VALUE = 6 };
+  enum class FilterType { ALL = 0, BASIC = 1, NFT = 2 };
+
+  PopupSkillbookHandler();
+  PopupSkillbookHandler(const PopupSkillbookHandler& other);
 
   // ---- state ----
   const HeroDef* m_HeroDef = nullptr;
