@@ -21,17 +21,6 @@ namespace menus {
 
 RuneSlotHandler::RuneSlotHandler() { RegisterCall("OpenSpellDetails", &RuneSlotHandler::OpenSpellDetails); }
 
-RuneSlotHandler::RuneSlotHandler(const RuneSlotHandler& other)
-    : engine::Component(other),
-      m_ImageArt(other.m_ImageArt),
-      m_ImageRune(other.m_ImageRune),
-      m_TextChance(other.m_TextChance),
-      m_PerksVisor(other.m_PerksVisor),
-      m_SkillDef(other.m_SkillDef),
-      m_RuneDef(other.m_RuneDef) {
-  RegisterCall("OpenSpellDetails", &RuneSlotHandler::OpenSpellDetails);
-}
-
 void RuneSlotHandler::Setup(const SkillDef& skill, const RuneDef& rune, int chance) {
   m_SkillDef = &skill;
   m_RuneDef = &rune;

@@ -21,17 +21,19 @@ namespace menus {
 
 class PerksVisorHandler;
 
-class RuneSlotHandler : public engine::Component {
- public:
-  RuneSlotHandler();
-  RuneSlotHandler(const RuneSlotHandler& other);
-
-  // ---- set by the template ----
+// What the template sets, in one value: the slot's copy (a template's
+// instance) copies every one of them.
+struct RuneSlotRefs {
   engine::Ref<engine::Image> m_ImageArt;
   engine::Ref<engine::Image> m_ImageRune;
   engine::Ref<engine::Label> m_TextChance;
   // The visor the slot stands beside; the slot itself never uses it.
   engine::Ref<PerksVisorHandler> m_PerksVisor;
+};
+
+class RuneSlotHandler : public engine::Component, public RuneSlotRefs {
+ public:
+  RuneSlotHandler();
 
   const SkillDef* m_SkillDef = nullptr;
   const RuneDef* m_RuneDef = nullptr;
