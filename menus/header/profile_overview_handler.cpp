@@ -62,19 +62,6 @@ bool ProfileLocked() {
 
 ProfileOverviewHandler::ProfileOverviewHandler() { RegisterCalls(); }
 
-ProfileOverviewHandler::ProfileOverviewHandler(const ProfileOverviewHandler& other)
-    : engine::Component(other),
-      ProfileOverview(other),
-      m_Avatar(other.m_Avatar),
-      m_Elo(other.m_Elo),
-      m_Level(other.m_Level),
-      m_Nickname(other.m_Nickname),
-      m_Experience(other.m_Experience),
-      m_ToDo(other.m_ToDo),
-      m_AvatarsToClaim(other.m_AvatarsToClaim) {
-  RegisterCalls();
-}
-
 void ProfileOverviewHandler::RegisterCalls() {
   RegisterCall("OnNicknameClicked", &ProfileOverviewHandler::OnNicknameClicked);
   RegisterCall("OnAvatarClicked", &ProfileOverviewHandler::OnAvatarClicked);

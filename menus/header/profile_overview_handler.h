@@ -24,18 +24,22 @@ namespace menus {
 
 class ToDoHandler;
 
-class ProfileOverviewHandler : public engine::Component, public ProfileOverview {
- public:
+// What the layout sets, in one value: the panel's copy (a template's
+// instance) copies every one of them.
+struct ProfileOverviewRefs {
   engine::Ref<engine::Image> m_Avatar;
   engine::Ref<engine::Label> m_Elo;
   engine::Ref<engine::Label> m_Level;
   engine::Ref<engine::Label> m_Nickname;
   engine::Ref<engine::Image> m_Experience;
   engine::Ref<ToDoHandler> m_ToDo;
+};
+
+class ProfileOverviewHandler : public engine::Component, public ProfileOverview, public ProfileOverviewRefs {
+ public:
   int m_AvatarsToClaim = 0;
 
   ProfileOverviewHandler();
-  ProfileOverviewHandler(const ProfileOverviewHandler& other);
 
   // From the current player; nothing without one.
   void Setup() override;
