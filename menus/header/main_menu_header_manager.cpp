@@ -33,21 +33,6 @@ void Refuse(const std::string& textId) {
 
 MainMenuHeaderManager::MainMenuHeaderManager() { RegisterCalls(); }
 
-MainMenuHeaderManager::MainMenuHeaderManager(const MainMenuHeaderManager& other)
-    : MenusHeaderManager(other),
-      MainMenuHeader(other),
-      m_ContainerButtons(other.m_ContainerButtons),
-      m_ContainerLabelSection(other.m_ContainerLabelSection),
-      m_BackgroundLeft(other.m_BackgroundLeft),
-      m_BackgroundLeftSection(other.m_BackgroundLeftSection),
-      m_ContainerPlayerData(other.m_ContainerPlayerData),
-      m_ContainerTop(other.m_ContainerTop),
-      m_ContainerFreeNameChange(other.m_ContainerFreeNameChange),
-      m_HomeBar(other.m_HomeBar),
-      m_Buttons(other.m_Buttons) {
-  RegisterCalls();
-}
-
 void MainMenuHeaderManager::RegisterCalls() {
   RegisterCall("OnHomeButtonClicked", &MainMenuHeaderManager::OnHomeButtonClicked);
   RegisterCall("OnBackClicked", &MainMenuHeaderManager::OnBackClicked);

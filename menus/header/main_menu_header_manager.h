@@ -19,20 +19,22 @@ class MenuHeaderButtonHandler;
 
 namespace menus {
 
-class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader {
- public:
-  enum class HeaderButton : int {
-    COLLECTION = 1,
-    STORE = 3,
-    EVENTS = 4,
-    GUILD = 8,
-    HOME = 9,
-    HERO = 10,
-    SKINS = 11,
-    SKILLS = 12,
-    LORE = 13,
-  };
+// The header's section buttons.
+enum class MainMenuHeaderButton : int {
+  COLLECTION = 1,
+  STORE = 3,
+  EVENTS = 4,
+  GUILD = 8,
+  HOME = 9,
+  HERO = 10,
+  SKINS = 11,
+  SKILLS = 12,
+  LORE = 13,
+};
 
+// What the layout sets, in one value: the header's copy (a template's
+// instance) copies every one of them.
+struct MainMenuHeaderRefs {
   engine::Ref<engine::Object> m_ContainerButtons;
   engine::Ref<engine::Object> m_ContainerLabelSection;
   engine::Ref<engine::Object> m_BackgroundLeft;
@@ -41,10 +43,14 @@ class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader {
   engine::Ref<engine::Object> m_ContainerTop;
   engine::Ref<engine::Object> m_ContainerFreeNameChange;
   engine::Ref<engine::Object> m_HomeBar;
-  std::map<HeaderButton, engine::Ref<ui::MenuHeaderButtonHandler>> m_Buttons;
+  std::map<MainMenuHeaderButton, engine::Ref<ui::MenuHeaderButtonHandler>> m_Buttons;
+};
+
+class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader, public MainMenuHeaderRefs {
+ public:
+  using HeaderButton = MainMenuHeaderButton;
 
   MainMenuHeaderManager();
-  MainMenuHeaderManager(const MainMenuHeaderManager& other);
 
   void Setup(const std::string& title, const std::string& subtitle) override;
   void ShowCurrencies(bool show);
