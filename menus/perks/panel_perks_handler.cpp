@@ -24,17 +24,9 @@ namespace menus {
 
 PanelPerksHandler::PanelPerksHandler() { RegisterCall("ClearPerkSelection", &PanelPerksHandler::ClearPerkSelection); }
 
+// The variant shown, its hero and its visor belong to each instance.
 PanelPerksHandler::PanelPerksHandler(const PanelPerksHandler& other)
-    : engine::Component(other),
-      m_PrefabPerkEntry(other.m_PrefabPerkEntry),
-      m_DraggablePerk(other.m_DraggablePerk),
-      m_ContainerSlots(other.m_ContainerSlots),
-      m_ClearButton(other.m_ClearButton),
-      m_ContainerPerkEntries(other.m_ContainerPerkEntries),
-      m_PerkSlots(other.m_PerkSlots),
-      m_PerksScrollRect(other.m_PerksScrollRect) {
-  RegisterCall("ClearPerkSelection", &PanelPerksHandler::ClearPerkSelection);
-}
+    : engine::Component(other), PanelPerksRefs(other) {}
 
 void PanelPerksHandler::BuildList(const Filter& filter) {
   engine::Object* container = m_ContainerPerkEntries.Get();

@@ -27,9 +27,9 @@ class EquipablePerkSlotHandler;
 class PerkEntryHandler;
 class PerksVisorHandler;
 
-class PanelPerksHandler : public engine::Component {
- public:
-  // ---- set by the layout ----
+// What the layout sets, in one value: the panel's copy (a template's
+// instance) copies every one of them.
+struct PanelPerksRefs {
   engine::Ref<engine::Object> m_PrefabPerkEntry;
   // The one entry that follows the pointer while a perk is dragged.
   engine::Ref<PerkEntryHandler> m_DraggablePerk;
@@ -38,7 +38,10 @@ class PanelPerksHandler : public engine::Component {
   engine::Ref<engine::Object> m_ContainerPerkEntries;
   std::vector<engine::Ref<EquipablePerkSlotHandler>> m_PerkSlots;
   engine::Ref<engine::ScrollView> m_PerksScrollRect;
+};
 
+class PanelPerksHandler : public engine::Component, public PanelPerksRefs {
+ public:
   // ---- state ----
   const HeroVariantDef* m_HeroVariant = nullptr;
   std::optional<Model::HeroId> m_HeroId;
