@@ -412,9 +412,12 @@ ADDRESS = re.compile(r"0x(?P<address>[0-9a-f]+)\s*$")
 # A coroutine's body and its destroyer are f.actor and f.destroy.
 CLONE = re.compile(r"^(?P<base>[^.]+)\.(?:part|isra|constprop|cold|lto_priv|actor|destroy)\b")
 
+# DWARF's attribute that ties an out-of-line definition to the declaration in
+# its class, which holds the name; the only place the script spells it.
+DECLARATION_OF = "DW_AT_specification"
 DIE_TAGS = ("DW_TAG_compile_unit", "DW_TAG_subprogram", "DW_TAG_inlined_subroutine")
 KEPT_ATTRIBUTES = {"DW_AT_name", "DW_AT_comp_dir", "DW_AT_linkage_name", "DW_AT_MIPS_linkage_name",
-                   "DW_AT_specification", "DW_AT_abstract_origin", "DW_AT_virtuality", "DW_AT_low_pc",
+                   DECLARATION_OF, "DW_AT_abstract_origin", "DW_AT_virtuality", "DW_AT_low_pc",
                    "DW_AT_entry_pc"}
 
 
@@ -435,7 +438,7 @@ def debug_entries(lines):
             if not match or match["name"] not in KEPT_ATTRIBUTES:
                 continue
             name, value = match["name"], match["value"].strip()
-            if name in ("DW_AT_specification", "DW_AT_abstract_origin"):
+            if name in (DECLARATION_OF, "DW_AT_abstract_origin"):
                 reference = DIE_REFERENCE.search(value)
                 value = int(reference["offset"], 16) if reference else None
             elif name in ("DW_AT_low_pc", "DW_AT_entry_pc"):
@@ -475,7 +478,7 @@ def inline_facts(lines, root):
             unit, attributes = functions[offset]
             if "DW_AT_linkage_name" in attributes:
                 return attributes["DW_AT_linkage_name"]
-            following = attributes.get("DW_AT_abstract_origin", attributes.get("DW_AT_specification"))
+            following = attributes.get("DW_AT_abstract_origin", attributes.get(DECLARATION_OF))
             if following is None:
                 return (unit, attributes["DW_AT_name"]) if "DW_AT_name" in attributes else None
             offset = following

@@ -525,7 +525,7 @@ DEBUG_INFO = """\
     <60>   DW_AT_entry_pc    : 0
  <2><5f>: Abbrev Number: 0
  <1><60>: Abbrev Number: 5 (DW_TAG_subprogram)
-    <61>   DW_AT_specification: <0x80>
+    <61>   {declaration_of}: <0x80>
     <65>   DW_AT_inline      : 1	(inlined)
  <1><68>: Abbrev Number: 6 (DW_TAG_subprogram)
     <69>   DW_AT_name        : (indirect string, offset: 0x50): G
@@ -544,7 +544,7 @@ DEBUG_INFO = """\
     <9a>   DW_AT_virtuality  : 1	(virtual)
     <9b>   DW_AT_declaration : 1
  <1><a0>: Abbrev Number: 10 (DW_TAG_subprogram)
-    <a1>   DW_AT_specification: <0x90>
+    <a1>   {declaration_of}: <0x90>
     <a5>   DW_AT_low_pc      : 0
  <1><b0>: Abbrev Number: 0
 """
@@ -552,7 +552,8 @@ DEBUG_INFO = """\
 
 class DroppedFunctionClasses(unittest.TestCase):
     def facts(self, root="/src"):
-        return check_linked.inline_facts(DEBUG_INFO.format(root=root).splitlines(), root)
+        listing = DEBUG_INFO.format(root=root, declaration_of=check_linked.DECLARATION_OF)
+        return check_linked.inline_facts(listing.splitlines(), root)
 
     def testReadsWhatIsInlinedIntoLinkedCodeAndWhatIsVirtual(self):
         inlined, virtual = self.facts()
