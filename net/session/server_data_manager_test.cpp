@@ -248,54 +248,42 @@ TEST_F(ServerDataManagerTest, EndedBattlePassesAreClaimedAndTheirStateRemoved) {
   }
 }
 
-// The new day's record answered before the pass's start: the started state
-// was put on the record the new day had replaced, and the pass read as not
-// loaded until the next log-in.
+// The pass's start and the new day's record go out together and may come
+// back in either order. Answered first, the new day's record once made the
+// start land on the record it had replaced; answered last, the backend had
+// read it before the start and it replaced the started state. Either way
+// the pass read as not loaded until the next log-in.
 TEST_F(ServerDataManagerTest, APassStartedWhileANewDayArrivesIsKeptOnTheRecordInUse) {
-  auto player = std::make_shared<Model::PlayerData>();
-  player->m_Id = "player_7";
-  backend_.SetPlayerData(player, false);
-  http_.Once(platform::HttpMethod::Get, "/api/NewDay",
-             platform::FakeHttpAnswer::Reply(
-                 200, R"({"code":0,"payload":{"m_Playerdata":{"m_Id":"player_7","m_LastDay":5}}})", 1));
-  http_.Once(platform::HttpMethod::Post, "/api/battlepass/bp_new/start",
-             platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"m_Tier":1,"m_Experience":[40]}})", 4));
-  auth_.authenticated = true;
-  Model::ServerConfigData config = Config();
-  config.m_CurrentDay = 5;
-  config.m_BattlepassId = "bp_new";
-  serverData_.Apply(config);
-  ASSERT_TRUE(Refreshed());
-  ASSERT_EQ(RequestsTo("NewDay").size(), 1u);
-  ASSERT_NE(backend_.m_Player, player) << "the new day's record is in use";
-  const Model::QXBattlePassState* state = backend_.m_Player->GetCurrentBattlePassState();
-  ASSERT_NE(state, nullptr);
-  EXPECT_EQ(state->m_Tier, 1);
-  EXPECT_EQ(backend_.m_Player->m_LastDay, 5);
-}
-
-// The pass's start answered before the new day's record, which the backend
-// read before the start: the started state stays on the new record.
-TEST_F(ServerDataManagerTest, ANewDaysRecordReadBeforeThePassStartedKeepsTheStartedPass) {
-  auto player = std::make_shared<Model::PlayerData>();
-  player->m_Id = "player_7";
-  backend_.SetPlayerData(player, false);
-  http_.Once(platform::HttpMethod::Get, "/api/NewDay",
-             platform::FakeHttpAnswer::Reply(
-                 200, R"({"code":0,"payload":{"m_Playerdata":{"m_Id":"player_7","m_LastDay":5}}})", 4));
-  http_.Once(platform::HttpMethod::Post, "/api/battlepass/bp_new/start",
-             platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"m_Tier":1,"m_Experience":[40]}})", 1));
-  auth_.authenticated = true;
-  Model::ServerConfigData config = Config();
-  config.m_CurrentDay = 5;
-  config.m_BattlepassId = "bp_new";
-  serverData_.Apply(config);
-  ASSERT_TRUE(Refreshed());
-  ASSERT_TRUE(harness_.StepUntil([&] { return backend_.m_Player->m_LastDay == 5; }, 100));
-  ASSERT_NE(backend_.m_Player, player) << "the new day's record is in use";
-  const Model::QXBattlePassState* state = backend_.m_Player->GetCurrentBattlePassState();
-  ASSERT_NE(state, nullptr);
-  EXPECT_EQ(state->m_Tier, 1);
+  const struct {
+    const char* order;
+    int newDayFrames;
+    int startFrames;
+  } cases[] = {{"the new day first", 1, 4}, {"the start first", 4, 1}};
+  for (const auto& c : cases) {
+    auto player = std::make_shared<Model::PlayerData>();
+    player->m_Id = "player_7";
+    backend_.SetPlayerData(player, false);
+    const std::size_t newDaysBefore = RequestsTo("NewDay").size();
+    http_.Once(platform::HttpMethod::Get, "/api/NewDay",
+               platform::FakeHttpAnswer::Reply(
+                   200, R"({"code":0,"payload":{"m_Playerdata":{"m_Id":"player_7","m_LastDay":5}}})", c.newDayFrames));
+    http_.Once(platform::HttpMethod::Post, "/api/battlepass/bp_new/start",
+               platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"m_Tier":1,"m_Experience":[40]}})",
+                                               c.startFrames));
+    auth_.authenticated = true;
+    Model::ServerConfigData config = Config();
+    config.m_CurrentDay = 5;
+    config.m_BattlepassId = "bp_new";
+    serverData_.Apply(config);
+    ASSERT_TRUE(Refreshed()) << c.order;
+    ASSERT_TRUE(harness_.StepUntil([&] { return backend_.m_Player->m_LastDay == 5; }, 100)) << c.order;
+    ASSERT_EQ(RequestsTo("NewDay").size(), newDaysBefore + 1) << c.order;
+    ASSERT_NE(backend_.m_Player, player) << c.order << ": the new day's record is in use";
+    const Model::QXBattlePassState* state = backend_.m_Player->GetCurrentBattlePassState();
+    ASSERT_NE(state, nullptr) << c.order;
+    EXPECT_EQ(state->m_Tier, 1) << c.order;
+    EXPECT_EQ(backend_.m_Player->m_LastDay, 5) << c.order;
+  }
 }
 
 TEST_F(ServerDataManagerTest, TournamentRewardsWaitHalfAnHourAfterTheEnd) {
