@@ -440,6 +440,8 @@ class GameManager : public Singleton<GameManager>,
   }
   Raid::CharacterPtr StageCharacter(const std::string& id) const override;
   std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
+  // The heroes still waiting for a card this round, and the first of them
+  // on the stage.
   int PendingCharacters();
   Raid::CharacterPtr NextPendingCharacter();
 
@@ -506,6 +508,9 @@ class GameManager : public Singleton<GameManager>,
   bool LocalIsPlayer1() const;
   // Whether a character belongs to the side now controlled.
   bool IsLocalSide(const Raid::Character& character) const;
+  // The heroes the local player controls this round: the second team's
+  // while a sandbox's second team is controlled.
+  const Raid::CharacterList* ControlledCharacters() const;
   // Per frame of an input phase with a timer: out of time at 0, else the
   // time shown.
   bool TimerRanOut(bool timerUsed);

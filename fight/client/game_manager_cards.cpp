@@ -23,12 +23,14 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
+#include "fight/client/target_rules.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/condition_data.h"
 #include "sim/records/sim_config.h"
@@ -84,17 +86,8 @@ void GameManager::ShowManaChange(const Raid::Skill& skill, int costBefore, bool 
 }
 
 std::vector<SkillHandler*> GameManager::AllHandCards() const {
-  std::vector<SkillHandler*> cards;
   const RaidUIManager* screen = m_RaidUIManager.Get();
-  if (screen == nullptr) return cards;
-  for (const HandHandler* hand :
-       {screen->m_HandCharacter1.Get(), screen->m_HandCharacter2.Get(), screen->m_HandCharacter3.Get()}) {
-    if (hand == nullptr) continue;
-    for (const engine::Ref<SkillHandler>& ref : hand->m_SkillHandlers) {
-      if (SkillHandler* card = ref.Get()) cards.push_back(card);
-    }
-  }
-  return cards;
+  return screen != nullptr ? screen->GetSkillButtons(-1) : std::vector<SkillHandler*>();
 }
 
 std::vector<Raid::SkillPtr> GameManager::GetOrderedChosenSkills() const {
@@ -408,12 +401,30 @@ std::uint8_t GameManager::GetByteIndexOfCharacter(const Raid::Character* charact
   return Preview().GetByteIndexOfCharacter(character);
 }
 
+const Raid::CharacterList* GameManager::ControlledCharacters() const {
+  if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) return nullptr;
+  const bool sandbox = m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox();
+  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
+  return sandbox && m_ControllingPlayer2 ? &board.m_EnemyCharacters : &board.m_AllyCharacters;
+}
+
 int GameManager::PendingCharacters() {
-  return Preview().PendingCharacters(m_ControllingPlayer2, m_HeroesWithChosenSkill.size());
+  const Raid::CharacterList* controlled = ControlledCharacters();
+  return controlled != nullptr ? fight::PendingCharacters(*controlled, m_HeroesWithChosenSkill.size()) : 0;
 }
 
 Raid::CharacterPtr GameManager::NextPendingCharacter() {
-  return Preview().NextPendingCharacter(m_ControllingPlayer2, m_HeroesWithChosenSkill.size());
+  const Raid::CharacterList* controlled = ControlledCharacters();
+  if (controlled == nullptr) return nullptr;
+  const CharacterManager* characters = m_CharacterManager.Get();
+  const auto shown = [characters](const Raid::Character& character) {
+    if (characters == nullptr) return true;
+    const CharacterManager::View* view = characters->Find(character.m_Id, character.m_IsPlayer);
+    const engine::Object* object = view != nullptr ? view->object.Get() : nullptr;
+    return object != nullptr && object->ActiveInTree();
+  };
+  return fight::NextPendingCharacter(*controlled, m_HeroesWithChosenSkill.size(), m_Simulator->m_PlayerAttemptedActions,
+                                     shown);
 }
 
 void GameManager::ShowControllableSkillButtons() {

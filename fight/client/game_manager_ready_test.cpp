@@ -397,6 +397,27 @@ TEST_F(GameManagerRound, ALocalSurrenderNamesTheTeamNowControlled) {
   }
 }
 
+// The heroes still waiting for a card are counted on the team the player
+// controls now: a sandbox's second team once it has the hand.
+TEST_F(GameManagerRound, TheHeroesStillWaitingAreThoseOfTheTeamNowControlled) {
+  for (const bool secondTeam : {false, true}) {
+    Start(SimulationType::SANDBOX);
+    game_->m_ControllingPlayer2 = secondTeam;
+    const Raid::SimBoard& board = *game_->m_Simulator->m_SimBoard;
+    const Raid::CharacterList& team = secondTeam ? board.m_EnemyCharacters : board.m_AllyCharacters;
+    const Raid::CharacterList& others = secondTeam ? board.m_AllyCharacters : board.m_EnemyCharacters;
+    ASSERT_EQ(team.size(), 3u) << secondTeam;
+    ASSERT_FALSE(others.empty()) << secondTeam;
+    others.front()->m_IsAlive = false;
+    EXPECT_EQ(game_->PendingCharacters(), 3) << secondTeam << ": the other team's fallen hero changes nothing";
+    team.front()->m_IsAlive = false;
+    game_->m_HeroesWithChosenSkill.push_back(team[1]->m_Id);
+    game_->m_Simulator->m_PlayerAttemptedActions.emplace_back(true, nullptr, team[1], nullptr);
+    EXPECT_EQ(game_->PendingCharacters(), 1) << secondTeam;
+    EXPECT_EQ(game_->NextPendingCharacter(), team[2]) << secondTeam;
+  }
+}
+
 TEST_F(GameManagerRound, AnOnlineSurrenderWaitsForTheNotificationDocument) {
   Start(SimulationType::PVP);
   MatchManager& match = game_->GetObject().Add<MatchManager>();

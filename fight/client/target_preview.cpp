@@ -12,9 +12,7 @@
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
-#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/records/sim_config.h"
 
 namespace fight {
 
@@ -103,31 +101,6 @@ bool TargetPreview::CharactersAreAdjacent(const Raid::Character* a, const Raid::
 std::uint8_t TargetPreview::GetByteIndexOfCharacter(const Raid::Character* character) const {
   if (simulator_ == nullptr) return 255;
   return fight::GetByteIndexOfCharacter(simulator_->m_StageCharacters, character);
-}
-
-const Raid::CharacterList* TargetPreview::ControlledCharacters(bool controllingPlayer2) const {
-  if (simulator_ == nullptr || simulator_->m_SimBoard == nullptr) return nullptr;
-  const bool sandbox = simulator_->HasConfig() && simulator_->Config().IsSandbox();
-  const Raid::SimBoard& board = *simulator_->m_SimBoard;
-  return sandbox && controllingPlayer2 ? &board.m_EnemyCharacters : &board.m_AllyCharacters;
-}
-
-int TargetPreview::PendingCharacters(bool controllingPlayer2, std::size_t heroesWithChosenSkill) const {
-  const Raid::CharacterList* controlled = ControlledCharacters(controllingPlayer2);
-  return controlled != nullptr ? fight::PendingCharacters(*controlled, heroesWithChosenSkill) : 0;
-}
-
-Raid::CharacterPtr TargetPreview::NextPendingCharacter(bool controllingPlayer2,
-                                                       std::size_t heroesWithChosenSkill) const {
-  const Raid::CharacterList* controlled = ControlledCharacters(controllingPlayer2);
-  if (controlled == nullptr) return nullptr;
-  const auto shown = [this](const Raid::Character& character) {
-    if (characters_ == nullptr) return true;
-    const CharacterManager::View* view = characters_->Find(character.m_Id, character.m_IsPlayer);
-    const engine::Object* object = view != nullptr ? view->object.Get() : nullptr;
-    return object != nullptr && object->ActiveInTree();
-  };
-  return fight::NextPendingCharacter(*controlled, heroesWithChosenSkill, simulator_->m_PlayerAttemptedActions, shown);
 }
 
 // ---- the skill's targets ----

@@ -2,8 +2,8 @@
 // while a card is dragged or inspected (hovered characters, the targets a
 // skill can or will reach, who is vulnerable to it), drawn by each view's
 // target selector and the map's area selectors, and its look-ups about
-// characters: neighbours in a side's line, heroes still waiting for a card,
-// a character's stage place. The controller owns one and forwards to it.
+// characters: neighbours in a side's line, a character's stage place. The
+// controller owns one and forwards to it.
 #pragma once
 
 #include <cstdint>
@@ -50,10 +50,6 @@ class TargetPreview {
   bool CharactersAreAdjacent(const Raid::Character* a, const Raid::Character* b) const;
   Raid::CharacterPtr StageCharacter(const std::string& id) const;
   std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character) const;
-  // The heroes the local player controls this round.
-  const Raid::CharacterList* ControlledCharacters(bool controllingPlayer2) const;
-  int PendingCharacters(bool controllingPlayer2, std::size_t heroesWithChosenSkill) const;
-  Raid::CharacterPtr NextPendingCharacter(bool controllingPlayer2, std::size_t heroesWithChosenSkill) const;
 
  private:
   // The views of one side, or of both (first player's first).
