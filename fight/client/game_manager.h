@@ -173,9 +173,10 @@ class GameManager : public Singleton<GameManager>,
 
   // ---- entries of the playback ----
   void ShowReadyButton();
-  // A new stage is shown: its enemies come on, and those of the stage
-  // after it load and wait, as the simulator built them when it entered
-  // the shown stage (it may be stages further by now).
+  // A new stage is shown: its enemies come on (loaded now when the waiting
+  // views are not theirs), and those of the stage after it load and wait,
+  // as the simulator built them when it entered the shown stage (it may be
+  // stages further by now).
   void SpawnStageEnemies();
   // Every snapshot the simulator hands over, in its order: notes, for each
   // stage transition, the next stage's enemies once the simulator has
@@ -521,6 +522,10 @@ class GameManager : public Singleton<GameManager>,
   void ClearChoicesInProgress();
   // Plays a line of `kind` of the hero `heroDefId` when it has one.
   void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
+
+  // The enemies of the stage after the one the playback shows, taken from
+  // the transitions noted (the first noted one is the one shown).
+  Raid::CharacterList TakeEnemiesAfterShownStage(const Raid::SimulatorStateSnapshot* shown);
 
   mutable ClipsByKind m_ActiveHeroClips;
   // Per stage transition handed over and not shown yet: the enemies of the

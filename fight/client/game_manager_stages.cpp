@@ -4,7 +4,10 @@
 // more further; the enemies the transition brings are taken from the board
 // when the simulator entered that stage, not when the screen gets there.
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "fight/cards/fight_playback_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
@@ -19,13 +22,38 @@ bool EndsTheMatch(Raid::SimulatorState state) {
          state == Raid::SimulatorState::DRAW || state == Raid::SimulatorState::OUT_OF_ROUNDS;
 }
 
-Raid::CharacterList Copies(const std::optional<Raid::CharacterList>& characters) {
+Raid::CharacterList Copies(const Raid::CharacterList& characters) {
   Raid::CharacterList copies;
-  if (!characters) return copies;
-  for (const Raid::CharacterPtr& character : *characters) {
+  for (const Raid::CharacterPtr& character : characters) {
     if (character != nullptr) copies.push_back(character->Clone());
   }
   return copies;
+}
+
+Raid::CharacterList Copies(const std::optional<Raid::CharacterList>& characters) {
+  return characters ? Copies(*characters) : Raid::CharacterList();
+}
+
+Raid::CharacterList EnemiesOf(const Raid::CharacterList& stage) {
+  Raid::CharacterList enemies;
+  for (const Raid::CharacterPtr& character : stage) {
+    if (character != nullptr && !character->m_IsPlayer) enemies.push_back(character);
+  }
+  return enemies;
+}
+
+std::vector<std::string> IdsOf(const Raid::CharacterList& characters) {
+  std::vector<std::string> ids;
+  for (const Raid::CharacterPtr& character : characters) {
+    if (character != nullptr) ids.push_back(character->m_Id);
+  }
+  return ids;
+}
+
+std::vector<std::string> IdsOf(const std::vector<CharacterManager::View>& views) {
+  std::vector<std::string> ids;
+  for (const CharacterManager::View& view : views) ids.push_back(view.id);
+  return ids;
 }
 
 }  // namespace
@@ -45,20 +73,36 @@ void GameManager::NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot)
 
 void GameManager::SpawnStageEnemies() {
   if (m_Simulator == nullptr) return;
+  const fight::FightPlaybackLinks* playback = FightPlayback();
+  const Raid::SimulatorStateSnapshot* shown = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
+  const Raid::CharacterList after = TakeEnemiesAfterShownStage(shown);
   CharacterManager* characters = m_CharacterManager.Get();
+  if (characters == nullptr) return;
+  if (shown != nullptr) {
+    const Raid::CharacterList enemies = EnemiesOf(shown->m_StageCharacters);
+    if (IdsOf(characters->m_NextStageViews) != IdsOf(enemies)) {
+      // The preloaded views are not the shown stage's: load the shown ones
+      // and bring them on.
+      characters->SpawnStageEnemies(enemies);
+    }
+  }
+  characters->SpawnStageEnemies(after);
+}
+
+Raid::CharacterList GameManager::TakeEnemiesAfterShownStage(const Raid::SimulatorStateSnapshot* shown) {
+  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   if (stageEnemies_.empty()) {
     // No transition noted (a simulator set up without the playback's
-    // hand-over): the board's own next stage.
-    const std::optional<Raid::CharacterList>& next = m_Simulator->m_SimBoard->m_NextEnemyCharacters;
-    if (characters != nullptr && next) characters->SpawnStageEnemies(*next);
-    return;
+    // hand-over): read from the board, which may be a stage further than
+    // the screen; the stage after the shown one is then its current stage.
+    const int shownStage = shown != nullptr ? shown->m_CurrentStage : board.m_CurrentStage;
+    if (board.m_CurrentStage == shownStage) return Copies(board.m_NextEnemyCharacters);
+    if (board.m_CurrentStage == shownStage + 1) return Copies(board.m_EnemyCharacters);
+    return {};
   }
-  StageEnemies shown = std::move(stageEnemies_.front());
+  StageEnemies noted = std::move(stageEnemies_.front());
   stageEnemies_.pop_front();
-  if (!shown.taken) {
-    // Shown before the simulator went on: its board is in the new stage
-    // only after this frame's run, so it still has the stage to come.
-    shown.next = Copies(m_Simulator->m_SimBoard->m_NextEnemyCharacters);
-  }
-  if (characters != nullptr) characters->SpawnStageEnemies(shown.next);
+  // Shown before the simulator went on: its board is in the new stage only
+  // after this frame's run, so it still has the stage to come.
+  return noted.taken ? std::move(noted.next) : Copies(board.m_NextEnemyCharacters);
 }

@@ -281,7 +281,6 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
   std::vector<CharacterHandler*> HeroViews() const;
   std::vector<CharacterHandler*> EnemyViews() const;
   void CopyHealthToHeroViews();
-  void SpawnShownStageEnemies();
   // Journals one action line of the shown skill.
   void JournalAction() const;
 

@@ -1,5 +1,5 @@
 // The stage transition: the stage's opening dialogue, the new enemies
-// spawned from the shown snapshot, the music, the stage or boss title and
+// brought on by the fight controller, the music, the stage or boss title and
 // entry, a hero's greeting of a boss and the HUDs bound to the new line-up.
 #include <string>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "fight/scene/map_setup_handler.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
-#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
@@ -23,20 +22,6 @@ namespace {
 // on without the ones still missing.
 constexpr float kEnemyLoadLimit = 10.0f;
 
-std::vector<std::string> IdsOf(const Raid::CharacterList& characters) {
-  std::vector<std::string> ids;
-  for (const Raid::CharacterPtr& character : characters) {
-    if (character != nullptr) ids.push_back(character->m_Id);
-  }
-  return ids;
-}
-
-std::vector<std::string> IdsOf(const std::vector<CharacterManager::View>& views) {
-  std::vector<std::string> ids;
-  for (const CharacterManager::View& view : views) ids.push_back(view.id);
-  return ids;
-}
-
 bool AllLoaded(const std::vector<CharacterManager::View>& views) {
   for (const CharacterManager::View& view : views) {
     if (view.handler.Get() == nullptr) return false;
@@ -45,32 +30,6 @@ bool AllLoaded(const std::vector<CharacterManager::View>& views) {
 }
 
 }  // namespace
-
-void VisualizationManager::SpawnShownStageEnemies() {
-  GameManager* game = GetGameManager();
-  CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
-  if (characters == nullptr || game->m_Simulator == nullptr) return;
-  const Raid::SimulatorStateSnapshot& shown = Shown();
-  Raid::CharacterList enemies;
-  for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
-    if (character != nullptr && !character->m_IsPlayer) enemies.push_back(character);
-  }
-  // The simulator may be a stage further than the screen: the stage after
-  // the shown one is then its current stage, not its next.
-  const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
-  Raid::CharacterList after;
-  if (board.m_CurrentStage == shown.m_CurrentStage) {
-    after = board.m_NextEnemyCharacters.value_or(Raid::CharacterList());
-  } else if (board.m_CurrentStage == shown.m_CurrentStage + 1) {
-    after = board.m_EnemyCharacters;
-  }
-  if (IdsOf(characters->m_NextStageViews) != IdsOf(enemies)) {
-    // The preloaded views are not the shown stage's: load the shown ones
-    // and bring them on.
-    characters->SpawnStageEnemies(enemies);
-  }
-  characters->SpawnStageEnemies(after);
-}
 
 engine::Task VisualizationManager::NextStage() {
   m_CurrentTurnInThisStage = 0;
@@ -87,7 +46,7 @@ engine::Task VisualizationManager::NextStage() {
   co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, 0));
   const Raid::SimConfig& config = game->m_Simulator->Config();
   if (config.IsPvE()) {
-    SpawnShownStageEnemies();
+    game->SpawnStageEnemies();
     float waited = 0.0f;
     while (waited < kEnemyLoadLimit) {
       const CharacterManager* characters = game->m_CharacterManager.Get();
