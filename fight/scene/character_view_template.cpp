@@ -17,6 +17,8 @@
 #include "fight/scene/battle_clips.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_status_effect_handler.h"
+#include "fight/scene/character_timeline_controller.h"
+#include "fight/scene/character_timeline_layout.h"
 #include "fight/scene/copy_movement.h"
 
 namespace fight {
@@ -105,10 +107,14 @@ void BuildCharacterView(engine::Object& root) {
     particle.SetActive(false);
   }
 
+  CharacterTimelineController& timeline = BuildCharacterTimeline(root, rootPoint);
+  view.m_CharacterTimelineController = &timeline;
+
   DetectChildrenChange& detect = holder.Add<DetectChildrenChange>();
   detect.m_ParentCharacterHandler = &view;
   detect.m_Root = &rootPoint;
   detect.m_CopyMovement = &follow;
+  detect.m_CharacterTimelineController = &timeline;
 }
 
 }  // namespace fight

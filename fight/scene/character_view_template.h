@@ -1,9 +1,11 @@
 // The battle character views of the sample content, made in code: a root
 // with the `CharacterHandler` (and its override table), the hit curve, a
-// shadow, a trail and the status effects' display; under it the holder with `DetectChildrenChange`, the
-// character's root point and the model, two levels below the root, with
-// its animator, capsule, `AnimationController` and renderers whose
-// materials carry the dissolve, hit and tint properties.
+// shadow, a trail, the status effects' display and the camera timelines of
+// skills with a camera effect; under it the holder with
+// `DetectChildrenChange`, the character's root point and the model, two
+// levels below the root, with its animator, capsule, `AnimationController`
+// and renderers whose materials carry the dissolve, hit and tint
+// properties.
 #pragma once
 
 #include <string>
