@@ -398,7 +398,7 @@ Raid::CharacterPtr GameManager::StageCharacter(const std::string& id) const {
 }
 
 std::uint8_t GameManager::GetByteIndexOfCharacter(const Raid::Character* character) {
-  return Preview().GetByteIndexOfCharacter(character);
+  return m_Simulator != nullptr ? fight::GetByteIndexOfCharacter(m_Simulator->m_StageCharacters, character) : 255;
 }
 
 const Raid::CharacterList* GameManager::ControlledCharacters() const {

@@ -98,11 +98,6 @@ bool TargetPreview::CharactersAreAdjacent(const Raid::Character* a, const Raid::
   return fight::CharactersAreAdjacent(a, b, SideIds(a->m_IsPlayer));
 }
 
-std::uint8_t TargetPreview::GetByteIndexOfCharacter(const Raid::Character* character) const {
-  if (simulator_ == nullptr) return 255;
-  return fight::GetByteIndexOfCharacter(simulator_->m_StageCharacters, character);
-}
-
 // ---- the skill's targets ----
 
 void TargetPreview::LabelVulnerable(CharacterHandler& view, const Raid::Skill& skill, bool otherSide) const {

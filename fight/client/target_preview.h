@@ -2,11 +2,10 @@
 // while a card is dragged or inspected (hovered characters, the targets a
 // skill can or will reach, who is vulnerable to it), drawn by each view's
 // target selector and the map's area selectors, and its look-ups about
-// characters: neighbours in a side's line, a character's stage place. The
+// characters: neighbours in a side's line, a stage character by id. The
 // controller owns one and forwards to it.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,7 +48,6 @@ class TargetPreview {
   bool CharactersAreAdjacent(const std::string& a, const std::string& b) const;
   bool CharactersAreAdjacent(const Raid::Character* a, const Raid::Character* b) const;
   Raid::CharacterPtr StageCharacter(const std::string& id) const;
-  std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character) const;
 
  private:
   // The views of one side, or of both (first player's first).

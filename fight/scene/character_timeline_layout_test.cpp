@@ -22,11 +22,11 @@ namespace {
 struct CharacterCameras : fight_testing::BattleViewFixture {
   // The main camera with its brain and the map's camera it shows.
   void AddMainCamera() {
-    engine::Scene& scene = *h->GetScenes().Active();
-    engine::Object& main = scene.CreateRoot("MainCamera");
+    engine::Scene& active = *h->GetScenes().Active();
+    engine::Object& main = active.CreateRoot("MainCamera");
     camera = &main.Add<engine::Camera>();
     brain = &main.Add<engine::CameraBrain>();
-    engine::Object& map = scene.CreateRoot("MapCamera");
+    engine::Object& map = active.CreateRoot("MapCamera");
     mapCamera = &map.Add<engine::VirtualCamera>();
     mapCamera->priority = 1;
     slots.cameras.main = camera;
@@ -71,19 +71,24 @@ TEST(CharacterCameras, EachKindShowsTheViewsOwnCameraWhileItPlays) {
     CharacterHandler& view = c.AddView("p1", true);
     c.h.Step();
     ASSERT_EQ(c.Shown(), "MapCamera") << k.camera;
-    CharacterTimelineController& timeline = *view.m_CharacterTimelineController.Get();
+    CharacterTimelineController* found = view.m_CharacterTimelineController.Get();
+    const CharacterTimelineController* otherTimeline = other.m_CharacterTimelineController.Get();
+    ASSERT_TRUE(found != nullptr && otherTimeline != nullptr) << k.camera;
+    CharacterTimelineController& timeline = *found;
+    const engine::Object* holder = timeline.m_CameraHolder.Get();
+    ASSERT_NE(holder, nullptr) << k.camera;
     ASSERT_GT(timeline.GetTimelineLength(k.kind), 0.0) << k.camera;
     engine::TaskHandle task = engine::StartTask(timeline, timeline.StartTimeline(k.kind, 1.0f));
     c.h.Step(2);
     const engine::VirtualCamera* shown = c.brain->ActiveVirtualCamera();
     ASSERT_NE(shown, nullptr) << k.camera;
     EXPECT_EQ(shown->GetObject().Name(), k.camera);
-    EXPECT_EQ(shown->GetObject().Parent(), timeline.m_CameraHolder.Get()) << "the playing view's camera";
-    EXPECT_NE(shown->GetObject().Parent(), other.m_CharacterTimelineController.Get()->m_CameraHolder.Get());
+    EXPECT_EQ(shown->GetObject().Parent(), holder) << "the playing view's camera";
+    EXPECT_NE(shown->GetObject().Parent(), otherTimeline->m_CameraHolder.Get());
     EXPECT_EQ(shown->lookAt.Get(), timeline.m_CharacterRoot.Get()) << k.camera;
     ASSERT_TRUE(c.h.StepUntil([&] { return task.IsDone(); }, 200)) << k.camera;
     c.h.Step();
-    EXPECT_FALSE(timeline.m_CameraHolder.Get()->ActiveSelf()) << k.camera;
+    EXPECT_FALSE(holder->ActiveSelf()) << k.camera;
     EXPECT_EQ(c.Shown(), "MapCamera") << k.camera;
   }
 }
