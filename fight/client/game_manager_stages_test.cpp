@@ -10,8 +10,10 @@
 #include "engine/core/engine_random.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/local_match_server.h"
+#include "fight/testing/playback_scene.h"
 #include "fight/testing/spawned_board.h"
 #include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
@@ -88,6 +90,38 @@ TEST(StageEnemies, EachShownStageBringsWhatTheSimulatorBuiltForItEvenWhenItIsSta
     EXPECT_EQ(ViewIds(b.characters->m_NextStageViews),
               next != enemiesOfStage.end() ? next->second : std::vector<std::string>())
         << "waiting during stage " << stage;
+  }
+}
+
+// The stage the playback shows comes on whatever waits: when the waiting
+// views are not its enemies (the stage was not loaded ahead), they are
+// loaded first, then the stage after it waits in turn.
+TEST(StageEnemies, TheShownStageComesOnEvenWhenOtherViewsWait) {
+  for (const bool loadedAhead : {true, false}) {
+    fight_testing::PlaybackScene s("raid_0001", Raid::SimulationType::RAID_PVE);
+    ASSERT_TRUE(s.loaded) << loadedAhead;
+    const Raid::SimulatorStateSnapshot& shown = s.Show(Raid::SimulatorState::NEXT_STAGE);
+    const std::vector<std::string> enemies = EnemyIds(shown.m_StageCharacters);
+    ASSERT_FALSE(enemies.empty());
+    Raid::CharacterList waiting;
+    if (loadedAhead) {
+      for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
+        if (!character->m_IsPlayer) waiting.push_back(character);
+      }
+    }
+    s.characters->SpawnStageEnemies(waiting);
+    ASSERT_TRUE(s.h.StepUntil([&] { return s.characters->m_LoadingCharacters < 1; }, 400)) << loadedAhead;
+    s.h.GetJournal().Clear();
+
+    s.game->SpawnStageEnemies();
+    ASSERT_TRUE(s.h.StepUntil([&] { return s.characters->m_LoadingCharacters < 1; }, 400)) << loadedAhead;
+    EXPECT_EQ(s.Lines("fight.scene", "stage enemies"), loadedAhead ? 1u : 2u) << loadedAhead;
+    EXPECT_EQ(ViewIds(s.characters->m_EnemyViews), enemies) << loadedAhead;
+    const Raid::SimBoard& board = *s.game->m_Simulator->m_SimBoard;
+    ASSERT_EQ(board.m_CurrentStage, shown.m_CurrentStage);
+    EXPECT_EQ(ViewIds(s.characters->m_NextStageViews),
+              EnemyIds(board.m_NextEnemyCharacters.value_or(Raid::CharacterList())))
+        << loadedAhead;
   }
 }
 
