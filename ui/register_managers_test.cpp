@@ -31,6 +31,7 @@
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -143,7 +144,7 @@ TEST_F(RegisteredStartup, AClickOnAnInformationPopupClosesItAndASecondOneSoonAft
   ASSERT_TRUE(StepUntil([] { return GameUtils::CanProcessInput(); }));
   harness_.StepFor(1.0f);
   const auto showAndTap = [&] {
-    popups->ShowPopupGenericInfo("News", "Patch notes");
+    popups->Show<ui::PopupGenericInfoHandler>(ui::PopupKind::GENERIC_INFO, "News", "Patch notes");
     harness_.Step();
     engine::Object* info = popups->GetPopupByType(PopupKind::GENERIC_INFO);
     if (info == nullptr || !popups->IsPopupShown(PopupKind::GENERIC_INFO)) return false;

@@ -43,7 +43,9 @@ TEST_F(ArenaStartup, TheQueuesArenaSetUpsReachTheArenaPopup) {
   ASSERT_NE(arenaSection, nullptr);
   EXPECT_TRUE(arenaSection->ActiveSelf());
 
-  popups->ShowPopupArenaUnlocked(3);
+  unlocked = 3;
+  engine::StartTask(*popups, popups->AttemptShowNewArenaPopup(unlocked));
+  ASSERT_TRUE(StepUntil([&] { return unlocked == -1; }));
   EXPECT_EQ(handler->m_ArenaIndex, 3);
   EXPECT_FALSE(arenaSection->ActiveSelf()) << "the last arena opens the road";
   const engine::Object* roadSection = handler->m_QuillmarRoadSection.Get();

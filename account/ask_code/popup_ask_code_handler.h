@@ -17,14 +17,13 @@
 #include "engine/ui/text_input.h"
 #include "ui/popups/enter_code_popup.h"
 #include "ui/popups/popup_handler.h"
-#include "ui/popups/popup_setup.h"
 
 namespace engine {
 class Button;
 class Object;
 }  // namespace engine
 
-class PopupAskCodeHandler : public ui::PopupHandler, public ui::EnterCodeSetup {
+class PopupAskCodeHandler : public ui::PopupHandler {
  public:
   static constexpr float kResendPause = 5.0f;
   static constexpr float kResendButtonOffset = 110.0f;
@@ -57,7 +56,7 @@ class PopupAskCodeHandler : public ui::PopupHandler, public ui::EnterCodeSetup {
 
   void Setup(int codeLength, const std::string& message, const std::string& title, ui::EnterCodeSuccess onSuccess,
              engine::ContentType contentType, engine::FontStyles fontStyle, ui::EnterCodeExitCondition exitCondition,
-             ui::EnterCodeResend resendFunction) override;
+             ui::EnterCodeResend resendFunction);
   void OnConfirmButtonClicked();
   void OnResendClicked();
   // The answer handed to the caller's check: empty accepts the code.

@@ -38,15 +38,15 @@ class AskCodePopup : public account_testing::MenusFixture {
   // callback notes the code and whether the input was blocked meanwhile.
   PopupAskCodeHandler& Show(int length, ui::EnterCodeExitCondition check = {}, ui::EnterCodeResend resend = {},
                             ContentType type = ContentType::Standard, const std::string& title = "") {
-    engine::Object* popup = Popups().ShowPopupEnterCode(
-        length, "Enter the code", title,
+    PopupAskCodeHandler* popup = Popups().Show<PopupAskCodeHandler>(
+        ui::PopupKind::ASK_CODE, length, "Enter the code", title,
         [this](const std::string& code) {
           received.push_back(code);
           blockedOnSuccess.push_back(InputBlocked());
         },
         type, FontStyles::Bold, std::move(check), std::move(resend));
     harness_.Step();
-    return The(The(popup).Get<PopupAskCodeHandler>());
+    return The(popup);
   }
   bool Shown() { return Popups().IsPopupShown(ui::PopupKind::ASK_CODE); }
   bool InputBlocked() { return The(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
@@ -81,9 +81,9 @@ class AskCodePopup : public account_testing::MenusFixture {
 };
 
 TEST_F(AskCodePopup, CellsAppearOneFrameAfterSetupAndFollowTheLength) {
-  engine::Object* popup =
-      Popups().ShowPopupEnterCode(6, "m", "", {}, ContentType::Alphanumeric, FontStyles::Normal, {}, {});
-  PopupAskCodeHandler& handler = The(The(popup).Get<PopupAskCodeHandler>());
+  PopupAskCodeHandler& handler = The(Popups().Show<PopupAskCodeHandler>(
+      ui::PopupKind::ASK_CODE, 6, "m", "", ui::EnterCodeSuccess{}, ContentType::Alphanumeric, FontStyles::Normal,
+      ui::EnterCodeExitCondition{}, ui::EnterCodeResend{}));
   EXPECT_TRUE(handler.m_InputCells.empty()) << "the cells wait for the end of the frame";
   harness_.Step();
   ASSERT_EQ(handler.m_InputCells.size(), 6u);

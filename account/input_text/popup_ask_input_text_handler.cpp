@@ -28,13 +28,10 @@ PopupAskInputTextHandler::PopupAskInputTextHandler() {
   RegisterCall(C::kClosePopup, &PopupAskInputTextHandler::Close);
 }
 
-void PopupAskInputTextHandler::Setup(const std::string& message, const std::string& title,
-                                     const std::vector<std::string>& placeholders, ui::InputTextsCallback onSuccess,
-                                     const ui::InputContentTypes& EspecifiedType, ui::InputExitCondition exitCondition,
-                                     const ui::InputLengthRestrictions& lengthRestrictions,
-                                     const ui::InputFontStyles& fontStyles) {
+void PopupAskInputTextHandler::Setup(ui::InputRequest request) {
   // A reply still owed to an earlier showing answers nothing now.
   ++showing_;
+  const std::string& title = request.title;
   if (engine::Object* titleArea = m_Title.Get()) titleArea->SetActive(!title.empty());
   if (!title.empty())
     if (engine::Label* label = m_TitleText.Get()) label->SetText(title);
@@ -42,9 +39,10 @@ void PopupAskInputTextHandler::Setup(const std::string& message, const std::stri
   for (int i = 0; i < static_cast<int>(m_InputFields.size()); ++i)
     if (engine::TextInput* field = Field(i)) field->SetText("");
 
-  Settings settings{placeholders, EspecifiedType, lengthRestrictions, fontStyles};
   const int made = static_cast<int>(m_InputFields.size());
-  const int wanted = static_cast<int>(placeholders.size());
+  const int wanted = static_cast<int>(request.placeholders.size());
+  Settings settings{std::move(request.placeholders), std::move(request.types), std::move(request.lengthRestrictions),
+                    std::move(request.fontStyles)};
   if (made < wanted) {
     engine::StartTask(*this, AddInputFieldsRoutine(wanted, std::move(settings)));
   } else if (made > wanted) {
@@ -53,10 +51,10 @@ void PopupAskInputTextHandler::Setup(const std::string& message, const std::stri
     ApplyFieldSettings(settings);
   }
 
-  m_ExitCondition = std::move(exitCondition);
+  m_ExitCondition = std::move(request.exitCondition);
   ShowErrorLine("", kWhite);
-  if (engine::Label* label = m_Message.Get()) label->SetText(message);
-  m_OnSuccess = std::move(onSuccess);
+  if (engine::Label* label = m_Message.Get()) label->SetText(request.message);
+  m_OnSuccess = std::move(request.onSuccess);
 }
 
 engine::Task PopupAskInputTextHandler::AddInputFieldsRoutine(int count, Settings settings) {

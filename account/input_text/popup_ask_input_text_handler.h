@@ -55,10 +55,7 @@ class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputUserSe
 
   PopupAskInputTextHandler();
 
-  void Setup(const std::string& message, const std::string& title, const std::vector<std::string>& placeholders,
-             ui::InputTextsCallback onSuccess, const ui::InputContentTypes& EspecifiedType = {},
-             ui::InputExitCondition exitCondition = {}, const ui::InputLengthRestrictions& lengthRestrictions = {},
-             const ui::InputFontStyles& fontStyles = {}) override;
+  void Setup(ui::InputRequest request) override;
   void OnConfirmButtonClicked();
   // The persistent UI layer's submit key.
   void ClickConfirm() override { OnConfirmButtonClicked(); }

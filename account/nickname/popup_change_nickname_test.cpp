@@ -95,7 +95,7 @@ class ChangeNicknameTest : public ::testing::Test {
     return *handler;
   }
   engine::TextInput& Input() { return The(Popup().m_InputField); }
-  void Open() { f.manager->ShowPopupChangeNickname(); }
+  void Open() { f.manager->Show<ui::PlainPopupSetup>(ui::PopupKind::CHANGE_NICKNAME); }
   void TypeName(const std::string& name) {
     Input().SetText("");
     f.h.Type(Input(), name);

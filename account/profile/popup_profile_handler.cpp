@@ -422,11 +422,11 @@ bool PopupProfileHandler::CloseProfile() {
 
 void PopupProfileHandler::ArenaPassesInfoPopup() {
   if (ui::PopupsManager* popups = FindPopups(GetEngine()))
-    popups->ShowInfoPopup(static_cast<int>(ui::PopupInfoHandler::INFO_KIND::ARENA_TICKETS));
+    popups->Show<ui::PopupInfoHandler>(ui::PopupKind::INFO, ui::PopupInfoHandler::INFO_KIND::ARENA_TICKETS);
 }
 
 void PopupProfileHandler::OnQuestsButtonClicked() {
-  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->ShowPopupQuests(true);
+  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, true);
 }
 
 void PopupProfileHandler::OnHomeButtonClicked() {

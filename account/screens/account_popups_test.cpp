@@ -46,8 +46,11 @@ TEST_F(AccountStartup, TheAccountPopupsAreLoadedWithTheirScreensAndReachable) {
   EXPECT_NE(nickname->Get<PopupChangeNickname>(), nullptr);
 
   std::vector<std::vector<std::string>> handed;
-  popups->ShowPopupInputUser("Message", "", {"Code"},
-                             [&handed](const std::vector<std::string>& texts) { handed.push_back(texts); });
+  popups->Show<ui::InputUserSetup>(
+      ui::PopupKind::INPUT_ASKER,
+      ui::InputRequest{.message = "Message",
+                       .placeholders = {"Code"},
+                       .onSuccess = [&handed](const std::vector<std::string>& texts) { handed.push_back(texts); }});
   ASSERT_TRUE(harness_.Step());
   ASSERT_EQ(askerHandler->m_InputFields.size(), 1u);
   ui_testing::ScreenDriver driver(harness_);

@@ -50,6 +50,7 @@
 #include "shell/testing/startup_fixture.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_handler.h"
+#include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/loading_screen_probe.h"
 
@@ -413,7 +414,7 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
   session.m_TolkToken = "tolk-token-of-the-player";
   The(dynamic_cast<shell_testing::StandInPurchases*>(root_->m_PurchaseManager.Get())).m_UserShopId = "shop-id";
-  Popups().ShowPopupGenericInfo("title", "text");
+  Popups().Show<ui::PopupGenericInfoHandler>(ui::PopupKind::GENERIC_INFO, "title", "text");
   const DialogueData::DialogueStep step;
   The(root_->Dialogue()).SetupDialogueStep(&step);
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");

@@ -156,7 +156,7 @@ void PerkSlotHandler::OpenPerkDetails() {
     const fight::PerkSlotGesture* gesture = GetObject().Get<fight::PerkSlotGesture>();
     if (gesture != nullptr && !gesture->AllowPerkClick()) return;
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-      popups->ShowPopupPerkDetails(m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
+      popups->Show<ui::PerkDetailsSetup>(ui::PopupKind::PERK_DETAILS, *m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
     }
     // The fight's summary tab goes under the popup.
     const fight::FightControllerLinks* game =
@@ -198,7 +198,9 @@ void PerkSlotHandler::OpenSkillDetails() {
   const Raid::SkillPtr shown = owned.ToSimSkill();
   const Raid::CharacterStats base = (*character)->m_BaseStats;
   const Raid::CharacterStats changes = (*character)->GetTotalStatChanges();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopupSkillDetails(shown.get(), &base, &changes, nullptr, false, false, true);
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups != nullptr && shown != nullptr) {
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *shown, base, changes, nullptr, false, false,
+                                        true);
   }
 }

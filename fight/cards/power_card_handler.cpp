@@ -167,5 +167,6 @@ void PowerCardHandler::ClampToScreen(engine::RectNode& rect, float margin) {
 
 void PowerCardHandler::ShowItemDetails() {
   if (m_PowerDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupItemDetails(m_PowerDef, true);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
 }

@@ -244,7 +244,8 @@ void SkillChosenHandler::ShowSkillDetails() {
   const Raid::CharacterStats base = caster->GetBaseStats();
   const Raid::CharacterStats changes = caster->GetTotalStatChanges();
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopupSkillDetails(m_PlayedSkill.get(), &base, &changes, nullptr, false, false, true);
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_PlayedSkill, base, changes, nullptr, false,
+                                        false, true);
   }
 }
 

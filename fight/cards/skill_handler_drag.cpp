@@ -431,7 +431,9 @@ void SkillHandler::OpenDetails(const engine::PointerEvent& event) {
   const Raid::CharacterStats base = owner->GetBaseStats();
   const Raid::CharacterStats changes = owner->GetTotalStatChanges();
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups != nullptr) popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, true);
+  if (popups != nullptr)
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
+                                        true);
 }
 
 // ---- tilt ----

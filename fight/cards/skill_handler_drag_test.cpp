@@ -90,7 +90,8 @@ TEST_F(HandDrag, AStartIsRefusedByItsGatesAndTheCardStaysPut) {
       case Gate::Clicked:
         // The card's details show.
         card.m_Clicked = true;
-        details.manager->ShowPopupSkillDetails(card.m_Skill.get(), &stats, &stats, nullptr, false, false, true);
+        details.manager->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *card.m_Skill, stats, stats, nullptr,
+                                                     false, false, true);
         h.Step();
         break;
       case Gate::Phase:

@@ -274,8 +274,8 @@ void SkillVisualsHandler::OpenSkillDetails() {
                                                      skill_->m_SkillDefId.value_or(std::string()), {});
   if (allowed) {
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-      popups->ShowPopupSkillDetails(skill_.get(), &*baseStats_, &*statChanges_, nullptr, false, false,
-                                    skill_->m_IsUltimate);
+      popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill_, *baseStats_, *statChanges_, nullptr,
+                                          false, false, skill_->m_IsUltimate);
     }
   }
   if (game == nullptr) return;

@@ -124,7 +124,8 @@ void SkillLogEntryHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   const Raid::CharacterStats base = caster.GetBaseStats();
   const Raid::CharacterStats changes = caster.GetTotalStatChanges();
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, true);
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
+                                        true);
 }
 
 // ---- CustomLogHandler ----

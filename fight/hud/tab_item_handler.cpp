@@ -52,5 +52,6 @@ void TabItemHandler::SetBlank(Raid::ModificationType board) {
 
 void TabItemHandler::ShowItemDetails() {
   if (!m_HasItem || m_PowerDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupItemDetails(m_PowerDef, false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, false);
 }

@@ -62,7 +62,8 @@ void TabSkillHandler::ShowSkillDetails() {
   const Raid::CharacterStats base = character->GetBaseStats();
   const Raid::CharacterStats changes = character->GetTotalStatChanges();
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, false);
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
+                                        false);
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (TabSummaryHandler* tab = screen != nullptr ? screen->SummaryTab() : nullptr) tab->SetCanvasSortingPriority(false);

@@ -30,6 +30,7 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_confirmation_options.h"
+#include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_setup.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -177,8 +178,9 @@ bool PopupRaidEntryHandler::CloseRaidEntry() {
 
 void PopupRaidEntryHandler::RaidInfo() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopupGenericInfo(GameUtils::GetTranslation("RAIDS/TID_EVENTS_RAID"),
-                                 GameUtils::GetTranslation("RAIDS/TID_EVENTS_RAID_EXPLAINED"));
+    popups->Show<ui::PopupGenericInfoHandler>(ui::PopupKind::GENERIC_INFO,
+                                              GameUtils::GetTranslation("RAIDS/TID_EVENTS_RAID"),
+                                              GameUtils::GetTranslation("RAIDS/TID_EVENTS_RAID_EXPLAINED"));
   }
 }
 
@@ -186,9 +188,10 @@ void PopupRaidEntryHandler::RaidInfoLore() { fight::ShowPopupRaidInfo(GetEngine(
 
 void PopupRaidEntryHandler::OnRankingButtonClicked() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  engine::Object* popup = popups != nullptr ? popups->ShowPopupRanking(false) : nullptr;
+  ui::RankingSetup* ranking =
+      popups != nullptr ? popups->Show<ui::RankingSetup>(ui::PopupKind::RANKING, false) : nullptr;
   // Without its tab buttons the popup shows the raid ranking only.
-  if (auto* ranking = popup != nullptr ? popup->Get<ui::RankingSetup>() : nullptr) ranking->OnPvEButtonClicked();
+  if (ranking != nullptr) ranking->OnPvEButtonClicked();
 }
 
 void PopupRaidEntryHandler::CloseTutorial() { ui::kit::SetShown(m_ContainerTutorial, false); }

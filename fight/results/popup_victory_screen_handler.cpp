@@ -427,7 +427,8 @@ void PopupVictoryScreenHandler::OnQuestClaimFailed(BackendResponseCode code) {
 }
 
 void PopupVictoryScreenHandler::OnQuestsButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupQuests(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
 }
 
 void PopupVictoryScreenHandler::OnCloseButtonClicked() { ClosePopup(false, true); }

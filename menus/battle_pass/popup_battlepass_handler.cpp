@@ -393,7 +393,7 @@ void PopupBattlepassHandler::FirstTimeOpenBattlePass() {
   if (prefs.GetInt(key, 1) == 0) return;
   prefs.SetInt(key, 0);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowUpgradeBattlePass(&*m_BattlepassInstanceData, true);
+    popups->Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
   }
   engine::StartTask(*this, PlayFirstOpeningSequence());
 }
@@ -494,12 +494,14 @@ Raid::BattlePassTier PopupBattlepassHandler::GetTierByIndex(int32_t rail) {
 // ---- buttons ----------------------------------------------------------------
 
 void PopupBattlepassHandler::OnQuestButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupQuests(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
 }
 
 void PopupBattlepassHandler::ShowUpgradePanel() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups != nullptr && m_BattlepassInstanceData) popups->ShowUpgradeBattlePass(&*m_BattlepassInstanceData, true);
+  if (popups != nullptr && m_BattlepassInstanceData)
+    popups->Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
 }
 
 void PopupBattlepassHandler::ShowBattleToMasterRanking() {

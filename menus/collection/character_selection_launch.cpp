@@ -182,14 +182,18 @@ void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
 void PopupCharacterSelectionHandler::OnJoinFriendlyMatch() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
-  popups->ShowPopupInputUser(GameUtils::GetTranslation("POPUPS/TID_ENTER_FRIEND_CODE"), "",
-                             {GameUtils::GetTranslation("MISC/TID_CODE")},
-                             engine::WhileAlive(*this, &PopupCharacterSelectionHandler::JoinFriendlyMatchWithCode),
-                             {{0, engine::ContentType::IntegerNumber}},
-                             [](const ui::InputReply& reply, const std::vector<std::string>& inputs) {
-                               reply(ValidateFriendCode(inputs.empty() ? std::string() : inputs.front()));
-                             },
-                             {{0, static_cast<int>(kFriendCodeLength)}});
+  popups->Show<ui::InputUserSetup>(
+      ui::PopupKind::INPUT_ASKER,
+      ui::InputRequest{
+          .message = GameUtils::GetTranslation("POPUPS/TID_ENTER_FRIEND_CODE"),
+          .placeholders = {GameUtils::GetTranslation("MISC/TID_CODE")},
+          .onSuccess = engine::WhileAlive(*this, &PopupCharacterSelectionHandler::JoinFriendlyMatchWithCode),
+          .types = {{0, engine::ContentType::IntegerNumber}},
+          .exitCondition =
+              [](const ui::InputReply& reply, const std::vector<std::string>& inputs) {
+                reply(ValidateFriendCode(inputs.empty() ? std::string() : inputs.front()));
+              },
+          .lengthRestrictions = {{0, static_cast<int>(kFriendCodeLength)}}});
 }
 
 std::string PopupCharacterSelectionHandler::ValidateFriendCode(const std::string& code) {

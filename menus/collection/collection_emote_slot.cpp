@@ -151,11 +151,13 @@ void CollectionEmoteSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   const int copies = GroupSize();
   if (copies < 0) {
-    if (popups != nullptr) popups->ShowPopupEmoteDetails(nullptr, m_EmoteDef);
+    if (popups != nullptr) popups->Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, nullptr, m_EmoteDef);
     return;
   }
   if (copies < 2 || !m_IsMainListSlot) {
-    if (popups != nullptr) popups->ShowPopupEmoteDetails(m_EmoteData ? &*m_EmoteData : nullptr, m_EmoteDef);
+    if (popups != nullptr)
+      popups->Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, m_EmoteData ? &*m_EmoteData : nullptr,
+                                          m_EmoteDef);
     return;
   }
   if (CollectionHandler* collection = m_CollectionHandler.Get()) {

@@ -100,7 +100,8 @@ void EmoteHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
 void EmoteHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (!m_OpensDetailsOnClick || m_EmoteDef == nullptr) return;
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopupEmoteDetails(m_EmoteData ? &*m_EmoteData : nullptr, m_EmoteDef);
+    popups->Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, m_EmoteData ? &*m_EmoteData : nullptr,
+                                        m_EmoteDef);
   }
 }
 

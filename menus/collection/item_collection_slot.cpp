@@ -68,7 +68,8 @@ void ItemCollectionSlot::SetupBlocked(int attempt) {
 
 void ItemCollectionSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (m_PowerDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupItemDetails(m_PowerDef, true);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
   if (GameUtils::IsGameplaySceneLoaded()) {
     if (auto* hud = GetEngine().FindFirst<GameplayHUDManager>()) hud->CloseAllOverviews();
   }

@@ -318,8 +318,9 @@ void PopupCharacterDetailsHandler::ShowSkillbook() {
   // The skill book is its own popup; it opens nothing until it is built.
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   const HeroDef* hero = ParentOf(m_DisplayedVariant);
-  if (popups == nullptr || popups->ShowPopupSkillbook(m_CurrentHero ? m_CurrentHero->m_Id.value_or("") : "", hero,
-                                                      m_IsEventMode) == nullptr) {
+  ui::SkillbookSlot* book = popups != nullptr ? popups->m_Skillbook.Get() : nullptr;
+  if (book == nullptr ||
+      book->ShowSkillbook(m_CurrentHero ? m_CurrentHero->m_Id.value_or("") : "", hero, m_IsEventMode) == nullptr) {
     return;
   }
   ui::kit::SetShown(m_ContainerHeroPanel, false);
@@ -399,8 +400,10 @@ void PopupCharacterDetailsHandler::ShowUltimatePanel() {
   const Raid::CharacterStats stats = m_DisplayedVariant->GetStatsAtLevel(m_ShownLevel);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const Raid::CharacterStats perks = player != nullptr ? player->GetPerkStats(m_CurrentHero) : Raid::CharacterStats();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopupSkillDetails(skill.get(), &stats, &perks, &ultimate);
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups != nullptr && skill != nullptr) {
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, stats, perks, &ultimate, false, false,
+                                        false);
   }
 }
 

@@ -153,7 +153,8 @@ void SkillSelectorSlot::ShowSkillDetails() {
   if (popups == nullptr || plain == nullptr) return;
   const Raid::CharacterStats caster = CasterStats(*m_SkillDef, GameUtils::GetPlayerData());
   const Raid::CharacterStats target;
-  popups->ShowPopupSkillDetails(plain.get(), &caster, &target, nullptr, false, false, false);
+  popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *plain, caster, target, nullptr, false, false,
+                                      false);
 }
 
 PopupSkillbookHandler* SkillSelectorSlot::Skillbook() const {

@@ -32,10 +32,14 @@ CommunityButtonHandle::CommunityButtonHandle() { RegisterCall("OnClick", &Commun
 void CommunityButtonHandle::OnClick() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
-  popups->ShowPopupInputUser(
-      GameUtils::GetTranslation("SETTINGS/TID_ENTER_COMMUNITY_CODE"), "", {GameUtils::GetTranslation("MISC/TID_CODE")},
-      engine::WhileAlive(*this, &CommunityButtonHandle::OnCodeConfirmed), {{0, engine::ContentType::Alphanumeric}},
-      &CommunityButtonHandle::ValidateCodeInput, {{0, static_cast<int>(kMaxCodeLength)}});
+  popups->Show<ui::InputUserSetup>(
+      ui::PopupKind::INPUT_ASKER,
+      ui::InputRequest{.message = GameUtils::GetTranslation("SETTINGS/TID_ENTER_COMMUNITY_CODE"),
+                       .placeholders = {GameUtils::GetTranslation("MISC/TID_CODE")},
+                       .onSuccess = engine::WhileAlive(*this, &CommunityButtonHandle::OnCodeConfirmed),
+                       .types = {{0, engine::ContentType::Alphanumeric}},
+                       .exitCondition = &CommunityButtonHandle::ValidateCodeInput,
+                       .lengthRestrictions = {{0, static_cast<int>(kMaxCodeLength)}}});
 }
 
 void CommunityButtonHandle::ValidateCodeInput(const ui::InputReply& reply, const std::vector<std::string>& inputs) {

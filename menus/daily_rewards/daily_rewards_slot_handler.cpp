@@ -273,7 +273,8 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsRespo
         if (MenusManager* menus = MenusManager::Instance(GetEngine())) {
           engine::Engine& engine = GetEngine();
           menus->StartSkinUnlockedCutscene(*skin, [&engine] {
-            if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->ShowPopupDailyRewards();
+            if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine))
+              popups->Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS);
           });
         }
       }

@@ -112,7 +112,7 @@ class DailyRewards : public menus_testing::MenusShellFixture {
 
   // Shown and answered: its content or its error panel is up.
   void Open() {
-    ASSERT_NE(Popups().ShowPopupDailyRewards(), nullptr);
+    ASSERT_NE(Popups().Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS), nullptr);
     ASSERT_TRUE(Until([&] { return Shown(Popup().m_ContainerContent) || Shown(Popup().m_ContainerError); }));
   }
   void Close() {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/audio/sound_id.h"
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
 #include "core/utils/manager_access.h"
+#include "core/utils/sound.h"
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
 #include "engine/ui/label.h"
@@ -50,6 +52,8 @@ PopupDailyRewardsHandler::PopupDailyRewardsHandler() {
 }
 
 void PopupDailyRewardsHandler::Setup() {
+  // Played as the popup shows, before its content loads.
+  GameUtils::PlaySound(SoundId::DAILY_REWARD_POPUP);
   ui::kit::SetShown(m_ContainerContent, false);
   ui::kit::SetShown(m_ContainerError, false);
   ui::kit::SetShown(m_ContainerLoading, true);

@@ -35,7 +35,7 @@ class EmoteDetails : public menus_testing::MenusShellFixture {
   Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
   static const EmoteDef& Emote(const std::string& id) { return GameUtils::GameData().GetEmoteById(id); }
   void Open(const Raid::EmoteInstanceData* owned, const std::string& id = kShopEmote) {
-    Popups().ShowPopupEmoteDetails(owned, &Emote(id));
+    Popups().Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, owned, &Emote(id));
     harness_.Step(2);
   }
   std::size_t Count(const std::string& channel, const std::string& part) const {
@@ -116,7 +116,7 @@ TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty
     SCOPED_TRACE(static_cast<int>(c.currency));
     EmoteDef emote = Emote(kShopEmote);
     emote.m_ValidCurrency = c.currency;
-    Popups().ShowPopupEmoteDetails(nullptr, &emote);
+    Popups().Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, nullptr, &emote);
     harness_.Step(2);
     EXPECT_TRUE(driver_.Shown(C::kBuy));
     EXPECT_EQ(driver_.Text(C::kBuy), c.price);

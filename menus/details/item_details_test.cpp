@@ -38,7 +38,7 @@ class ItemDetails : public menus_testing::MenusShellFixture {
  protected:
   void SetUp() override { StartOnMenus(); }
   void Open(const PowerDef& power, bool showElo) {
-    Popups().ShowPopupItemDetails(&power, showElo);
+    Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &power, showElo);
     harness_.Step(2);
   }
   void Close() {
@@ -117,7 +117,7 @@ TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
 TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardTakesThePower) {
   const PowerDef& power = Stored("power_0005");
   EXPECT_FALSE(Card3D().GetObject().ActiveSelf()) << "hidden until the details show a power";
-  Popups().ShowPopupItemDetails(&power, true);
+  Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &power, true);
   PopupItemDetailsHandler& popup = Popup();
   const PowerCardHandler& card = The(popup.m_Card2d.Get());
   // The first frame: the pictures are still loading.

@@ -48,7 +48,7 @@ class PerkDetails : public menus_testing::PopupFixture {
   }
   static const PerkDef& Perk(const std::string& id) { return GameUtils::GameData().GetPerkById(id); }
   PopupPerkDetailsHandler& Open(const PerkDef& perk, const Unlock* unlock) {
-    Popups().ShowPopupPerkDetails(&perk, unlock, Raid::RarityType::RARE);
+    Popups().Show<ui::PerkDetailsSetup>(ui::PopupKind::PERK_DETAILS, perk, unlock, Raid::RarityType::RARE);
     harness_.Step(2);
     engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::PERK_DETAILS);
     return The(popup != nullptr ? popup->Get<PopupPerkDetailsHandler>() : nullptr, "the perk details");

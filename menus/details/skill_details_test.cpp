@@ -85,7 +85,8 @@ class SkillDetails : public menus_testing::HeroDetailsFixture {
     const SkillInstance shown = owned != nullptr ? *owned : Card(skill, level);
     const Raid::SkillPtr sim = shown.ToSimSkill();
     const Raid::CharacterStats caster = Hero("hero_0001").GetStatsAtLevel(shown.m_Level);
-    Popups().ShowPopupSkillDetails(sim.get(), &caster, &zero_, owned, false, false, cardOnly);
+    Popups().Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *sim, caster, zero_, owned, false, false,
+                                         cardOnly);
     harness_.Step(2);
     return Popup();
   }
@@ -150,7 +151,8 @@ TEST_F(SkillDetails, TheCardOpensOnTheContainerItsStateCallsFor) {
     sim->m_Level = c.shownLevel;
     sim->m_ExtraLevels = c.extraLevels;
     const Raid::CharacterStats caster = Hero("hero_0001").GetStatsAtLevel(1);
-    Popups().ShowPopupSkillDetails(sim.get(), &caster, &zero_, c.owned > 0 ? &card : nullptr);
+    Popups().Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *sim, caster, zero_,
+                                         c.owned > 0 ? &card : nullptr, false, false, false);
     harness_.Step(2);
     EXPECT_EQ(Tabs().CurrentContainer(), c.container);
     // Set whether or not its container is the one shown.
@@ -236,7 +238,8 @@ TEST_F(SkillDetails, AnUltimatesSpeedWordFollowsItsCostAndItsBarIsFullOutsideAFi
     sim->m_IsUltimate = true;
     sim->m_UltimateCost = c.cost;
     const Raid::CharacterStats caster = Hero("hero_0001").GetStatsAtLevel(1);
-    Popups().ShowPopupSkillDetails(sim.get(), &caster, &zero_, nullptr);
+    Popups().Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *sim, caster, zero_, nullptr, false, false,
+                                         false);
     harness_.Step(2);
     EXPECT_EQ(driver_.Text(C::kUltimateSpeed), "Speed: " + GameUtils::GetTranslation(c.word));
     // Outside a fight: the full bar, no percentage (a cost of 0 too).
@@ -248,17 +251,6 @@ TEST_F(SkillDetails, AnUltimatesSpeedWordFollowsItsCostAndItsBarIsFullOutsideAFi
   // A skill that is no ultimate shows no ultimate panel.
   Open(nullptr);
   EXPECT_FALSE(driver_.Shown(C::kUltimate));
-}
-
-TEST_F(SkillDetails, ShowingWithoutAStatisticsRecordShowsNothing) {
-  const Raid::SkillPtr sim = Card(kSkill, 1).ToSimSkill();
-  const Raid::CharacterStats caster;
-  driver_.Mark();
-  EXPECT_EQ(Popups().ShowPopupSkillDetails(sim.get(), &caster, nullptr, nullptr), nullptr);
-  EXPECT_EQ(Popups().ShowPopupSkillDetails(nullptr, &caster, &zero_, nullptr), nullptr);
-  harness_.Step(2);
-  EXPECT_TRUE(driver_.PopupsShown().empty());
-  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
 }
 
 // ---- the upgrade panel ----

@@ -133,7 +133,8 @@ void ProfileOverviewHandler::UpdateNewAvatarsValue(int /*count*/) {
 
 void ProfileOverviewHandler::OnNicknameClicked() {
   if (ProfileLocked()) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupChangeNickname();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::PlainPopupSetup>(ui::PopupKind::CHANGE_NICKNAME);
   HideFreeNameChange();
 }
 

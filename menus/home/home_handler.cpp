@@ -369,7 +369,8 @@ void HomeHandler::OnChestRoomClicked() {
 }
 
 void HomeHandler::OnQuestsButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupQuests(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
 }
 
 void HomeHandler::OnGuildsButtonClicked() {
@@ -378,7 +379,8 @@ void HomeHandler::OnGuildsButtonClicked() {
 }
 
 void HomeHandler::OpenDailyRewards() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupDailyRewards();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS);
 }
 
 void HomeHandler::OnBattlepassButtonClicked() {

@@ -73,6 +73,8 @@ PopupQuestsHandler::PopupQuestsHandler() {
 }
 
 void PopupQuestsHandler::Setup(bool achievements) {
+  // Activated once more before its set-up, as every show of it does.
+  GetObject().SetActive(true);
   SetupQuests();
   StartResetTimers();
   ToDoHandler::Refresh(ToDoType::JOURNEY_QUESTS);

@@ -120,7 +120,7 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
   }
   bool keepListsAtLogIn_ = true;
   void Show(bool achievements = false) {
-    Popups().ShowPopupQuests(achievements);
+    Popups().Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, achievements);
     harness_.Step(2);
   }
   PopupQuestsHandler& Popup() {

@@ -144,7 +144,7 @@ class RankingPopups : public menus_testing::MenusShellFixture {
   PopupRankingPveHandler& Pve() { return engine::testing::The(Ranking().m_RankingPVEHandler); }
 
   void OpenRanking(bool tabs = true) {
-    ASSERT_NE(Popups().ShowPopupRanking(tabs), nullptr);
+    ASSERT_NE(Popups().Show<ui::RankingSetup>(ui::PopupKind::RANKING, tabs), nullptr);
     harness_.Step();
   }
   void CloseRanking() {

@@ -100,7 +100,8 @@ void MenusOptionsHandler::OnWalletButtonClicked() {
 
 void MenusOptionsHandler::OnLeaderboardButtonClicked() {
   ShowOptions(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupRanking(true);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->Show<ui::RankingSetup>(ui::PopupKind::RANKING, true);
 }
 
 void MenusOptionsHandler::OnNewsButtonClicked() {

@@ -23,6 +23,7 @@
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/menu_header_button_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -131,7 +132,8 @@ void MenusManager::SetCurrentSection(SECTIONS section) {
           player != nullptr && player->m_RateUsPopupDescription) {
         const std::string text = *player->m_RateUsPopupDescription;
         player->m_RateUsPopupDescription.reset();
-        if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupRateUs(text);
+        if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+          popups->Show<ui::PopupRateUsHandler>(ui::PopupKind::RATE_US, text);
       }
       break;
     case SECTIONS::COLLECTION:

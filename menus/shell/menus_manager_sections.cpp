@@ -7,6 +7,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/render/virtual_camera.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/collection/popup_character_selection_handler.h"
@@ -23,6 +24,8 @@
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "shell/root/loading_screen_control.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -40,6 +43,39 @@ bool TutorialCompleted() {
 
 SectionScreen* ScreenOf(const MenusManager& shell, SECTIONS section) {
   return shell.m_SectionScreens[static_cast<std::size_t>(section)].Get();
+}
+
+// The battle pass screen opened over its section. Input stays blocked and the
+// loading screen up from the request until the screen has its pictures, its
+// set-up and its background. The task is the popups manager's, which
+// outlives the menus: the menus are reached through its slot.
+engine::Task OpenBattlepassScreen(ui::PopupsManager& popups) {
+  engine::Engine& engine = popups.GetEngine();
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
+    tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::SCREEN_BATTLEPASS);
+  }
+  GameUtils::BlockInput(true);
+  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->ShowScreen(false);
+  co_await popups.LoadOnDemandPopup(ui::PopupKind::BATTLEPASS);
+  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
+  MemoryManager* memory = engine.FindFirst<MemoryManager>();
+  if (pass != nullptr && memory != nullptr) co_await memory->OnBattlepassLoad(Model::RewardIdsOf(*pass));
+  const ui::PopupKind kind = ui::PopupKind::BATTLEPASS;
+  engine::Ref<engine::Object> shown(
+      popups.ShowWith(kind, ui::PopupsManager::FormOf(kind), [&popups](engine::Object& popup) {
+        if (auto* screen = popup.Get<ui::BattlepassSetup>()) {
+          screen->Setup();
+          screen->SetBackground();
+        }
+        if (ui::MenusUiSlot* menus = popups.m_Menus.Get()) menus->AfterBattlepassShown();
+      }));
+  co_await engine::Until([&shown] {
+    const engine::Object* popup = shown.Get();
+    const ui::BattlepassSetup* screen = popup != nullptr ? popup->Get<ui::BattlepassSetup>() : nullptr;
+    return screen == nullptr || screen->IsBackgroundLoaded();
+  });
+  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->HideScreen();
+  GameUtils::BlockInput(false);
 }
 
 // A section's close operation; a section without a screen closes.
@@ -198,14 +234,16 @@ void MenusManager::SetProgressionSection() {
   }(*this));
 }
 
-// The section is the full-screen frame behind the battle pass screen, which
-// the popups manager loads, sets up and shows (its BATTLEPASS popup).
+// The section is the full-screen frame behind the battle pass screen (the
+// BATTLEPASS popup), loaded, set up and shown once the section is.
 void MenusManager::SetBattlepassSection() {
   engine::StartTask(*this, [](MenusManager& shell) -> engine::Task {
     co_await shell.LoadOnDemandSectionTask(SECTIONS::BATTLEPASS);
     if (!shell.IsOnDemandLoaded(SECTIONS::BATTLEPASS)) co_return;
     shell.SetCurrentSection(SECTIONS::BATTLEPASS);
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(shell.GetEngine())) popups->ShowPopupBattlepass();
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(shell.GetEngine())) {
+      engine::StartTask(*popups, OpenBattlepassScreen(*popups));
+    }
   }(*this));
 }
 

@@ -365,7 +365,8 @@ std::string SlotShopItemHandler::SectionName() const {
 void SlotShopItemHandler::OpenPurchaseSection() {
   if (FirstLineType() == Type::BATTLEPASS_PREMIUM) {
     // The battle pass offer sells through the battle pass's own popup.
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowUpgradeBattlePass(nullptr, false);
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+      popups->Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, nullptr, false);
     m_EnableButton = true;
     return;
   }

@@ -55,7 +55,8 @@ void RuneSlotHandler::OpenSpellDetails() {
   const Raid::CharacterStats caster =
       hero != nullptr ? hero->GetStatsAtLevel(player != nullptr ? player->m_Level : 1) : Raid::CharacterStats();
   const Raid::CharacterStats modifiers;
-  popups->ShowPopupSkillDetails(skill.get(), &caster, &modifiers, &card, false, true, false);
+  popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, caster, modifiers, &card, false, true,
+                                      false);
 }
 
 }  // namespace menus

@@ -1,5 +1,5 @@
-// `SkillbookLink`: how the popups manager's skill book show reaches the
-// menus: the hero details' skill book panel set up for the hero they show,
+// `SkillbookLink`: the skill book as the popups manager's slot hands it to
+// the hero details: their skill book panel set up for the hero they show,
 // and null while the menus or their hero details are not there.
 #pragma once
 

@@ -187,7 +187,8 @@ void SkillbookSlot::ShowPopupSkillUpgrade() {
   const Raid::CharacterStats caster = hero != nullptr ? hero->GetStatsAtLevel(level) : Raid::CharacterStats();
   const Raid::CharacterStats perks = PerkStats();
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()); popups != nullptr && skill != nullptr) {
-    popups->ShowPopupSkillDetails(skill.get(), &caster, &perks, passed, false, false, false);
+    popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, caster, perks, passed, false, false,
+                                        false);
   }
 }
 

@@ -823,7 +823,8 @@ TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
   if (HasFatalFailure()) return;
   const std::optional<SkillInstance> card = Player().GetSkillInstance("skill_0001");
   ASSERT_TRUE(card.has_value());
-  Popups().ShowPopupItemDetails(&GameUtils::GameData().GetPowerById("power_0001"), false);
+  Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &GameUtils::GameData().GetPowerById("power_0001"),
+                                      false);
   harness_.Step(2);
   GameUtils::GoToSkill(*card);
   // The collection loads first: the details come some frames later.

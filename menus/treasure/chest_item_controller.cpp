@@ -54,8 +54,10 @@ void ShowSkillDetails(engine::Engine& engine, const std::string& skillId) {
     const Raid::CharacterStats caster =
         hero != nullptr ? hero->GetStatsAtLevel(player->m_Level) : Raid::CharacterStats();
     const Raid::CharacterStats target;
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine))
-      popups->ShowPopupSkillDetails(skill.get(), &caster, &target, &*card, true, false, false);
+    ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+    if (popups != nullptr && skill != nullptr)
+      popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, caster, target, &*card, true, false,
+                                          false);
   } catch (const std::exception& error) {
     GameUtils::GameLog::LogError("The chest's skill " + skillId + " has no details: " + error.what());
   }

@@ -26,4 +26,18 @@ using InputContentTypes = std::vector<std::pair<int, engine::ContentType>>;
 using InputLengthRestrictions = std::vector<std::pair<int, int>>;
 using InputFontStyles = std::vector<std::pair<int, engine::FontStyles>>;
 
+// One request of the text-input popup: its texts, one field per
+// placeholder, the success callback, and the per-field settings and check,
+// each optional.
+struct InputRequest {
+  std::string message{};
+  std::string title{};
+  std::vector<std::string> placeholders{};
+  InputTextsCallback onSuccess{};
+  InputContentTypes types{};
+  InputExitCondition exitCondition{};
+  InputLengthRestrictions lengthRestrictions{};
+  InputFontStyles fontStyles{};
+};
+
 }  // namespace ui

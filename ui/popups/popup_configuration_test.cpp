@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_screen.h"
+#include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/testing/popups_fixture.h"
@@ -138,7 +139,7 @@ TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackgr
   RegisterPopupLayouts(*f.managerObject);
   f.SetUp();
   EXPECT_EQ(f.Errors("Popup "), 0u) << "every layout carries its kind";
-  f.manager->ShowPopupGenericInfo("News", "Patch");
+  f.manager->Show<PopupGenericInfoHandler>(PopupKind::GENERIC_INFO, "News", "Patch");
   f.manager->ShowPopupConfirmation(
       {.title = "Quit?", .text = "Leave the game", .confirmText = "Yes", .cancelText = "No"});
   f.h.Step();

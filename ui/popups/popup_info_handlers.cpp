@@ -5,13 +5,13 @@
 
 namespace ui {
 
-void PopupInfoHandler::SetUp(int kind) {
+void PopupInfoHandler::Setup(int kind) {
   const engine::Ref<engine::Object>* panels[] = {&m_Mastery, &m_Stats, &m_Skills, &m_ArenaTickets};
   for (int i = 0; i < 4; ++i)
     if (engine::Object* panel = panels[i]->Get()) panel->SetActive(i == kind);
 }
 
-void PopupInfoHandler::DisablePopUp() { SetUp(-1); }
+void PopupInfoHandler::DisablePopUp() { Setup(-1); }
 
 void PopupGenericInfoHandler::Setup(const std::string& title, const std::string& description) {
   if (engine::Label* l = m_Title.Get()) l->SetText(title);

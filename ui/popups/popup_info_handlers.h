@@ -26,8 +26,8 @@ class PopupInfoHandler : public PopupHandler {
   engine::Ref<engine::Object> m_ArenaTickets;
 
   // Shows the panel of the kind alone; a value outside the kinds hides all.
-  void SetUp(int kind);
-  void SetUp(INFO_KIND kind) { SetUp(static_cast<int>(kind)); }
+  void Setup(int kind);
+  void Setup(INFO_KIND kind) { Setup(static_cast<int>(kind)); }
   void DisablePopUp();
 };
 

@@ -1,9 +1,11 @@
-// `PopupSetup<A...>`: the set-up of a popup whose screen lives in a layer
-// above the popups, as the popups manager's named show operations call it.
-// The popup's handler derives from the alias of its kind and the manager
-// finds it on the shown popup through that base (`Show<H>`), so a popup of
-// a later layer plugs in by its handler's type alone. A popup that no named
-// operation shows needs none of this: its screen calls `Show<Handler>`.
+// `PopupSetup<A...>`: the set-up of a popup whose screen lives above the
+// code that opens it (a later layer, or a later room of the same layer). The
+// opener names the kind and this interface,
+// `popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false)`; the popup's
+// handler derives from the interface of its kind and the manager finds it on
+// the shown popup through that base, so a popup of a later layer plugs in by
+// its handler's type alone. A popup that only code able to name its handler
+// opens needs none of this: that code calls `Show<Handler>`.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/popups/enter_code_popup.h"
 #include "ui/popups/input_asker_types.h"
 
 class EmoteDef;
@@ -71,12 +72,6 @@ class RankingSetup : public PopupSetup<bool /*showHeaderButtons*/> {
 };
 using UpgradeBattlePassSetup = PopupSetup<const Model::QXBattlePassData*, bool /*hidePurchaseButtons*/>;
 using QuestsSetup = PopupSetup<bool /*achievements*/>;
-using EnterCodeSetup =
-    PopupSetup<int /*codeLength*/, const std::string& /*message*/, const std::string& /*title*/, EnterCodeSuccess,
-               engine::ContentType, engine::FontStyles, EnterCodeExitCondition, EnterCodeResend>;
-using InputUserSetup =
-    PopupSetup<const std::string& /*message*/, const std::string& /*title*/,
-               const std::vector<std::string>& /*placeholders*/, InputTextsCallback, const InputContentTypes&,
-               InputExitCondition, const InputLengthRestrictions&, const InputFontStyles&>;
+using InputUserSetup = PopupSetup<InputRequest>;
 
 }  // namespace ui

@@ -62,10 +62,10 @@ TEST(PopupSmallPopupsTest, TheInfoPopupShowsOnePanel) {
   f.SetUp();
   auto* info = PopupOf<PopupInfoHandler>(f, PopupKind::INFO);
   ASSERT_NE(info, nullptr);
-  f.manager->ShowInfoPopup(static_cast<int>(PopupInfoHandler::INFO_KIND::STATS));
-  f.manager->ShowInfoPopup(static_cast<int>(PopupInfoHandler::INFO_KIND::SKILLS));
+  f.manager->Show<PopupInfoHandler>(PopupKind::INFO, PopupInfoHandler::INFO_KIND::STATS);
+  f.manager->Show<PopupInfoHandler>(PopupKind::INFO, PopupInfoHandler::INFO_KIND::SKILLS);
   EXPECT_EQ(Panels(*info), (std::vector<bool>{false, false, true, false}));
-  info->SetUp(7);
+  info->Setup(7);
   EXPECT_EQ(Panels(*info), (std::vector<bool>{false, false, false, false}));
 }
 
@@ -114,7 +114,7 @@ TEST(PopupSmallPopupsTest, RateUsStoresTheBoxOnEveryClose) {
     f.ConfigureShipped({PopupKind::RATE_US});
     f.SetUp();
     f.slots.serverData.urls = {{"GOOGLE_PLAY", "https://store.test/game"}};
-    f.manager->ShowPopupRateUs("Rate us!");
+    f.manager->Show<PopupRateUsHandler>(PopupKind::RATE_US, "Rate us!");
     auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);
     ASSERT_NE(rate, nullptr);
     engine::Toggle* box = rate->m_CheckBox.Get();
@@ -168,7 +168,7 @@ TEST(PopupSmallPopupsTest, ThePlayersArmedRatePromptShowsItsTextOncePerRun) {
     }
     ASSERT_EQ(player.m_RateUsPopupDescription.has_value(), c.armed);
     if (!c.armed) continue;
-    f.manager->ShowPopupRateUs(*player.m_RateUsPopupDescription);
+    f.manager->Show<PopupRateUsHandler>(PopupKind::RATE_US, *player.m_RateUsPopupDescription);
     auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(popups_testing::TextOf(rate->m_Description), *player.m_RateUsPopupDescription);
@@ -187,7 +187,7 @@ TEST(PopupSmallPopupsTest, RatingWithoutAStoreAddressOpensNothing) {
   PopupsFixture f;
   f.ConfigureShipped({PopupKind::RATE_US});
   f.SetUp();
-  f.manager->ShowPopupRateUs("Rate us!");
+  f.manager->Show<PopupRateUsHandler>(PopupKind::RATE_US, "Rate us!");
   auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);
   ASSERT_NE(rate, nullptr);
   rate->OnRateButtonClicked();

@@ -48,22 +48,8 @@ PopupsManager::QueuedPopup::QueuedPopup(POPUP kind)
     : m_PopupType(kind), m_ButtonText(GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CLOSE")) {}
 
 PopupsManager::PopupsManager() = default;
-PopupsManager::PopupsManager(const PopupsManager& other)
-    : Manager(other),
-      Popups(other),
-      m_EditorPopupConfig(other.m_EditorPopupConfig),
-      m_PersistentBackgroundReference(other.m_PersistentBackgroundReference),
-      m_SettingsBackgroundRef(other.m_SettingsBackgroundRef),
-      m_PersistentCanvas(other.m_PersistentCanvas),
-      m_PersistentCanvasCameraSpace(other.m_PersistentCanvasCameraSpace),
-      m_CanvasSettings(other.m_CanvasSettings),
-      m_ConfigurationAddress(other.m_ConfigurationAddress),
-      m_AddressableManager(other.m_AddressableManager),
-      m_SceneState(other.m_SceneState),
-      m_Menus(other.m_Menus),
-      m_Fight(other.m_Fight),
-      m_Skillbook(other.m_Skillbook),
-      registeredConfigAdded_(other.registeredConfigAdded_) {}
+// The loaded and shown popups, the queue and the loads in flight start fresh.
+PopupsManager::PopupsManager(const PopupsManager& other) : Manager(other), Popups(other), PopupsManagerRefs(other) {}
 PopupsManager::~PopupsManager() = default;
 
 PopupsManager* PopupsManager::Find(engine::Engine& engine) {
@@ -88,8 +74,8 @@ engine::Task PopupsManager::Setup() {
     if (!ok) co_return;
   }
   // The kinds configured by their registration stack above the asset's.
-  if (!registeredConfigAdded_) {
-    registeredConfigAdded_ = true;
+  if (!m_RegisteredConfigAdded) {
+    m_RegisteredConfigAdded = true;
     for (EditorPopupConfig& entry : RegisteredPopupConfiguration(GetEngine()))
       m_EditorPopupConfig.push_back(std::move(entry));
   }

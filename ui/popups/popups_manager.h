@@ -27,8 +27,6 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/popups_control.h"
-#include "ui/popups/enter_code_popup.h"
-#include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
@@ -36,22 +34,6 @@
 #include "ui/popups/popup_slots.h"
 
 class AddressableManager;
-class PowerDef;
-class PerkDef;
-class EmoteDef;
-class HeroDef;
-class SkillInstance;
-
-namespace Model {
-class QXBattlePassData;
-}
-
-namespace Raid {
-class Skill;
-class CharacterStats;
-class EmoteInstanceData;
-enum class RarityType : std::int32_t;
-}  // namespace Raid
 
 namespace engine {
 class Canvas;
@@ -63,25 +45,52 @@ namespace ui {
 
 class PopupConfirmationHandler;
 
-class PopupsManager : public Manager, public Popups, public shell::PopupsControl {
+// A kind's configuration: its layout on each platform, its scene and flags.
+struct PopupConfig {
+  std::string m_DesktopAssetReference;
+  std::string m_MobileAssetReference;
+  std::string m_ConsoleAssetReference;
+  PopupScene m_Scene = PopupScene::UNDEFINED;
+  bool m_IgnoreBackground = false;
+  bool m_CameraSpace = false;
+  bool m_IsPriorityPopup = false;
+  bool m_LoadOnDemand = false;
+};
+
+struct EditorPopupConfig {
+  PopupKind m_PopupType = PopupKind::UNDEFINED;
+  PopupConfig m_Config;
+};
+
+// What the manager's copy (a template's instance) keeps, in one value: the
+// configuration, the canvases and backgrounds the popups show on, and the
+// links to the managers around it.
+struct PopupsManagerRefs {
+  std::vector<EditorPopupConfig> m_EditorPopupConfig;
+  engine::Ref<engine::Image> m_PersistentBackgroundReference;
+  engine::Ref<engine::Image> m_SettingsBackgroundRef;
+  engine::Ref<engine::Canvas> m_PersistentCanvas;
+  engine::Ref<engine::Canvas> m_PersistentCanvasCameraSpace;
+  engine::Ref<engine::Canvas> m_CanvasSettings;
+  // The configuration asset's address; when set and no configuration is
+  // given, `Setup` reads the configuration from it first.
+  std::string m_ConfigurationAddress;
+  // Where persistent and scene layouts are instantiated and released.
+  engine::Ref<AddressableManager> m_AddressableManager;
+  Slot<SceneStateSlot> m_SceneState;
+  Slot<MenusUiSlot> m_Menus;
+  Slot<FightUiSlot> m_Fight;
+  Slot<SkillbookSlot> m_Skillbook;
+  // The registrations' entries joined the configuration, once however
+  // often the set-up runs.
+  bool m_RegisteredConfigAdded = false;
+};
+
+class PopupsManager : public Manager, public Popups, public shell::PopupsControl, public PopupsManagerRefs {
  public:
   using POPUP = PopupKind;
-
-  struct PopupConfig {
-    std::string m_DesktopAssetReference;
-    std::string m_MobileAssetReference;
-    std::string m_ConsoleAssetReference;
-    PopupScene m_Scene = PopupScene::UNDEFINED;
-    bool m_IgnoreBackground = false;
-    bool m_CameraSpace = false;
-    bool m_IsPriorityPopup = false;
-    bool m_LoadOnDemand = false;
-  };
-
-  struct EditorPopupConfig {
-    POPUP m_PopupType = POPUP::UNDEFINED;
-    PopupConfig m_Config;
-  };
+  using PopupConfig = ui::PopupConfig;
+  using EditorPopupConfig = ui::EditorPopupConfig;
 
   struct QueuedPopup {
     explicit QueuedPopup(POPUP kind);
@@ -113,31 +122,15 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   // The manager of an engine, null when none is live.
   static PopupsManager* Find(engine::Engine& engine);
 
-  std::vector<EditorPopupConfig> m_EditorPopupConfig;
   std::map<POPUP, PopupConfig> m_PopupsConfiguration;
   std::map<POPUP, engine::Ref<engine::Object>> m_PopupReferencesList;
   std::map<POPUP, engine::Ref<engine::Object>> m_PersistentPopupReferencesList;
   std::map<POPUP, engine::Ref<engine::Object>> m_OnDemandPopupReferencesList;
   std::vector<engine::Ref<engine::Object>> m_PopupsShown;
-  engine::Ref<engine::Image> m_PersistentBackgroundReference;
-  engine::Ref<engine::Image> m_SettingsBackgroundRef;
-  engine::Ref<engine::Canvas> m_PersistentCanvas;
-  engine::Ref<engine::Canvas> m_PersistentCanvasCameraSpace;
-  engine::Ref<engine::Canvas> m_CanvasSettings;
   bool m_IsQueueOpen = false;
   std::deque<std::shared_ptr<QueuedPopup>> m_PopupsQueue;
   std::int32_t m_PendingPopupLoads = 0;
   bool m_PopupClosedThisFrame = false;
-
-  // The configuration asset's address; when set and no configuration is
-  // given, `Setup` reads the configuration from it first.
-  std::string m_ConfigurationAddress;
-  // Where persistent and scene layouts are instantiated and released.
-  engine::Ref<AddressableManager> m_AddressableManager;
-  Slot<SceneStateSlot> m_SceneState;
-  Slot<MenusUiSlot> m_Menus;
-  Slot<FightUiSlot> m_Fight;
-  Slot<SkillbookSlot> m_Skillbook;
 
   void OnCreate() override;
   void OnDestroyed() override;
@@ -176,16 +169,25 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   void SetLoadingScreenVisibility(bool visible);
 
   // --- The show family -----------------------------------------------------
-  // The show step written once: shows the kind, hands `args` to `Setup` of
-  // its handler as `H` (the handler's class or a `PopupSetup` it derives
-  // from) when it has one, and journals what the popup shows. A popup of
-  // any layer is shown this way; the named operations below wrap it.
+  // The show step written once: shows the kind in its form (`FormOf`),
+  // hands `args` to `Setup` of its handler as `H` (the handler's class or a
+  // `PopupSetup` it derives from) when it has one, and journals what the
+  // popup shows. A popup of any layer is shown this way: a lower layer names
+  // the kind and the set-up interface of `popup_setup.h`.
   template <class H, class... A>
   H* Show(PopupKind kind, A&&... args) {
-    return ShowAs<H>(ShowForm::Plain, kind, std::forward<A>(args)...).handler;
+    return ShowAs<H>(FormOf(kind), kind, std::forward<A>(args)...).handler;
   }
   template <class H, class... A>
   Shown<H> ShowAs(ShowForm form, PopupKind kind, A&&... args);
+  // The show step of `form`, `setUp` on the shown object, the journal line:
+  // for a set-up that is more than one `Setup` call. The object, null when
+  // the kind is not loaded.
+  engine::Object* ShowWith(POPUP kind, ShowForm form, const std::function<void(engine::Object&)>& setUp);
+  // How `Show` shows a kind: the skill and perk details are set up
+  // inactive, the generic information and the rankings in place, every
+  // other kind plainly.
+  static ShowForm FormOf(PopupKind kind);
 
   engine::Object* ShowPopupConfirmation(PopupConfirmationOptions options);
   engine::Object* ShowPopupConfirmationOnlyText(const std::string& title, const std::string& text, bool dots);
@@ -193,38 +195,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   engine::Object* ShowPopupBlocker(const std::string& message,
                                    std::function<void(std::function<void(BackendResponseCode)>)> action,
                                    std::function<void()> secondaryAction = {}, PopupHandler* parentPopup = nullptr);
-  engine::Object* ShowPopupRateUs(const std::string& description);
-  // The code-entry popup; its eight arguments reach the popup's set-up as
-  // they are.
-  engine::Object* ShowPopupEnterCode(int codeLength, const std::string& message, const std::string& title,
-                                     EnterCodeSuccess onSuccess, engine::ContentType contentType,
-                                     engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
-                                     EnterCodeResend resendFunction);
-  void ShowInfoPopup(int infoKind);
-  engine::Object* ShowPopupGenericInfo(const std::string& title, const std::string& text);
   engine::Object* ShowTolkIdRewardPopup();
-  engine::Object* ShowPopupDailyRewards();
-  engine::Object* ShowEndOfSeasonPopup(const std::string& trophies);
-  void ShowPopupArenaUnlocked(int arenaIndex);
-  engine::Object* ShowQuillmarRoadPopup();
-  void ShowPopupBattlepass();
-  engine::Object* ShowPopupSkillDetails(const Raid::Skill* skill, const Raid::CharacterStats* caster,
-                                        const Raid::CharacterStats* target, const SkillInstance* instance,
-                                        bool first = false, bool second = false, bool third = false);
-  engine::Object* ShowPopupItemDetails(const PowerDef* power, bool showRequiredElo);
-  // `perkUnlock`: the hero variant's perk unlock record, handed on as it is.
-  engine::Object* ShowPopupPerkDetails(const PerkDef* perk, const void* perkUnlock, Raid::RarityType rarity);
-  engine::Object* ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote);
-  engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
-  engine::Object* ShowPopupRanking(bool showHeaderButtons);
-  engine::Object* ShowUpgradeBattlePass(const Model::QXBattlePassData* battlePass, bool hidePurchaseButtons);
-  engine::Object* ShowPopupInputUser(const std::string& message, const std::string& title,
-                                     const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
-                                     const InputContentTypes& types = {}, InputExitCondition exitCondition = {},
-                                     const InputLengthRestrictions& lengthRestrictions = {},
-                                     const InputFontStyles& fontStyles = {});
-  engine::Object* ShowPopupChangeNickname();
-  void ShowPopupQuests(bool achievements);
 
   // --- The queue -------------------------------------------------------------
   void EnqueuePopup(POPUP kind);
@@ -253,16 +224,13 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   void ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) override;
   engine::Task LoadScenePopups(int scene, bool clearPopups) override;
   std::vector<ShownPopup> ShownPopups() const override;
-  void ShowDailyRewards() override { ShowPopupDailyRewards(); }
+  void ShowDailyRewards() override { Show<PlainPopupSetup>(POPUP::DAILY_REWARDS); }
 
   // The journal line of an accepted close (the base close writes it).
   void JournalClose(const PopupHandler& handler);
 
  private:
   engine::Object* ShowStep(POPUP kind);
-  // The show step of `form`, `setUp` on the shown object, the journal line;
-  // the object, null when the kind is not loaded.
-  engine::Object* ShowWith(POPUP kind, ShowForm form, const std::function<void(engine::Object&)>& setUp);
   // The confirmation component's text-only set-up on a shown kind.
   engine::Object* ShowOnlyText(POPUP kind, const std::string& title, const std::string& text, bool dots);
   // The arenas of the progression rewards table (0 while unknown).
@@ -287,7 +255,6 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   engine::Task CloseAllTask();
   void ForgetDestroyedPopups();
   engine::Task ClearClosedFlag();
-  engine::Task BattlepassTask();
   // Reads the configuration asset into `m_EditorPopupConfig`; `ok` false
   // (with an error line) when it cannot be loaded or read.
   engine::Task LoadConfiguration(bool& ok);
@@ -296,9 +263,6 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   // so the close by object books only the ones that did not.
   std::uint64_t bookedCloses_ = 0;
   bool clearFlagPending_ = false;
-  // The registrations' entries join the configuration once, however often
-  // the set-up runs.
-  bool registeredConfigAdded_ = false;
   std::map<POPUP, engine::Handle<engine::Object>> onDemandLoads_;
 };
 

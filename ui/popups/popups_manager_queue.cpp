@@ -72,11 +72,11 @@ bool PopupsManager::OpenQueuedPopup(bool skipIfOpen) {
     }
     case POPUP::END_OF_SEASON:
       GetEngine().GetJournal().Info("ui.popups", "queue open " + name);
-      ShowEndOfSeasonPopup(entry->m_Text);
+      Show<EndOfSeasonSetup>(POPUP::END_SEASON, entry->m_Text);
       break;
     case POPUP::DAILY_REWARDS:
       GetEngine().GetJournal().Info("ui.popups", "queue open " + name);
-      ShowPopupDailyRewards();
+      Show<PlainPopupSetup>(POPUP::DAILY_REWARDS);
       break;
     case POPUP::PATCH_NOTES:
       GetEngine().GetJournal().Info("ui.popups", "queue open " + name);

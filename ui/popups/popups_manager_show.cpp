@@ -4,25 +4,16 @@
 #include <utility>
 
 #include "content/lookup/game_data_lookup.h"
-#include "content/memory/memory_manager.h"
 #include "content/tables/progression_rewards.h"
-#include "core/audio/sound_id.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
-#include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
-#include "model/battle_pass/battle_pass_reward_ids.h"
 #include "net/session/session_access.h"
-#include "net/tracking/tracking_service.h"
-#include "shell/root/loading_screen_control.h"
-#include "sim/records/enums.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
-#include "ui/popups/popup_info_handlers.h"
-#include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popups_manager.h"
 
 namespace ui {
@@ -35,6 +26,21 @@ std::string UpperCased(std::string text) {
 }
 
 }  // namespace
+
+PopupsManager::ShowForm PopupsManager::FormOf(PopupKind kind) {
+  switch (kind) {
+    // Their activation callbacks run once more after the set-up.
+    case POPUP::SKILL_DETAILS:
+    case POPUP::PERK_DETAILS:
+      return ShowForm::Reactivated;
+    // Shown without hiding the persistent canvas or touching the camera.
+    case POPUP::GENERIC_INFO:
+    case POPUP::RANKING:
+      return ShowForm::InPlace;
+    default:
+      return ShowForm::Plain;
+  }
+}
 
 engine::Object* PopupsManager::ShowPopupConfirmation(PopupConfirmationOptions options) {
   options.title = UpperCased(options.title.Shown());
@@ -95,46 +101,10 @@ engine::Object* PopupsManager::ShowPopupBlocker(const std::string& message,
   return popup;
 }
 
-engine::Object* PopupsManager::ShowPopupRateUs(const std::string& description) {
-  return ShowAs<PopupRateUsHandler>(ShowForm::Plain, POPUP::RATE_US, description).popup;
-}
-
-engine::Object* PopupsManager::ShowPopupEnterCode(int codeLength, const std::string& message, const std::string& title,
-                                                  EnterCodeSuccess onSuccess, engine::ContentType contentType,
-                                                  engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
-                                                  EnterCodeResend resendFunction) {
-  return ShowAs<EnterCodeSetup>(ShowForm::Plain, POPUP::ASK_CODE, codeLength, message, title, std::move(onSuccess),
-                                contentType, fontStyle, std::move(exitCondition), std::move(resendFunction))
-      .popup;
-}
-
-void PopupsManager::ShowInfoPopup(int infoKind) {
-  ShowWith(POPUP::INFO, ShowForm::Plain, [infoKind](engine::Object& popup) {
-    if (auto* handler = popup.Get<PopupInfoHandler>()) handler->SetUp(infoKind);
-  });
-}
-
-engine::Object* PopupsManager::ShowPopupGenericInfo(const std::string& title, const std::string& text) {
-  // Shown without hiding the persistent canvas or touching the camera.
-  return ShowAs<PopupGenericInfoHandler>(ShowForm::InPlace, POPUP::GENERIC_INFO, title, text).popup;
-}
-
 engine::Object* PopupsManager::ShowTolkIdRewardPopup() {
   const PlayerView* player = GameUtils::GetPlayerView();
   if (player != nullptr && player->HasTolkAccount()) return nullptr;
   return ShowPopup(POPUP::TOLKID_REWARD);
-}
-
-engine::Object* PopupsManager::ShowPopupDailyRewards() {
-  return ShowWith(POPUP::DAILY_REWARDS, ShowForm::Plain, [](engine::Object& popup) {
-    // The sound plays between the show step and the set-up.
-    GameUtils::PlaySound(SoundId::DAILY_REWARD_POPUP);
-    if (auto* handler = popup.Get<PlainPopupSetup>()) handler->Setup();
-  });
-}
-
-engine::Object* PopupsManager::ShowEndOfSeasonPopup(const std::string& trophies) {
-  return ShowAs<EndOfSeasonSetup>(ShowForm::Plain, POPUP::END_SEASON, trophies).popup;
 }
 
 int PopupsManager::ArenaCount() {
@@ -142,116 +112,17 @@ int PopupsManager::ArenaCount() {
   return road != nullptr ? static_cast<int>(road->m_Arenas.size()) : 0;
 }
 
-void PopupsManager::ShowPopupArenaUnlocked(int arenaIndex) {
-  Show<ArenaUnlockedSetup>(POPUP::ARENA_UNLOCKED, arenaIndex, arenaIndex >= ArenaCount() - 1);
-}
-
-engine::Object* PopupsManager::ShowQuillmarRoadPopup() {
-  return ShowAs<PlainPopupSetup>(ShowForm::Plain, POPUP::QUILLMAR_ROAD).popup;
-}
-
-void PopupsManager::ShowPopupBattlepass() { engine::StartTask(*this, BattlepassTask()); }
-
-// Input stays blocked and the loading screen up from the request until the
-// screen has its pictures, its set-up and its background.
-engine::Task PopupsManager::BattlepassTask() {
-  engine::Engine& engine = GetEngine();
-  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
-    tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::SCREEN_BATTLEPASS);
-  }
-  GameUtils::BlockInput(true);
-  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->ShowScreen(false);
-  co_await LoadOnDemandPopup(POPUP::BATTLEPASS);
-  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
-  MemoryManager* memory = engine.FindFirst<MemoryManager>();
-  if (pass != nullptr && memory != nullptr) co_await memory->OnBattlepassLoad(Model::RewardIdsOf(*pass));
-  engine::Ref<engine::Object> shown(ShowWith(POPUP::BATTLEPASS, ShowForm::Plain, [this](engine::Object& popup) {
-    if (auto* screen = popup.Get<BattlepassSetup>()) {
-      screen->Setup();
-      screen->SetBackground();
-    }
-    if (MenusUiSlot* menus = m_Menus.Get()) menus->AfterBattlepassShown();
-  }));
-  co_await engine::Until([&shown] {
-    const engine::Object* popup = shown.Get();
-    const BattlepassSetup* screen = popup != nullptr ? popup->Get<BattlepassSetup>() : nullptr;
-    return screen == nullptr || screen->IsBackgroundLoaded();
-  });
-  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->HideScreen();
-  GameUtils::BlockInput(false);
-}
-
 engine::Task PopupsManager::AttemptShowNewArenaPopup(int& arenaUnlockedIndex) {
   if (arenaUnlockedIndex == -1) co_return;
   co_await LoadOnDemandPopup(POPUP::ARENA_UNLOCKED);
-  ShowPopupArenaUnlocked(arenaUnlockedIndex);
+  // The last arena's popup opens the road.
+  Show<ArenaUnlockedSetup>(POPUP::ARENA_UNLOCKED, arenaUnlockedIndex, arenaUnlockedIndex >= ArenaCount() - 1);
   arenaUnlockedIndex = -1;
 }
 
 engine::Task PopupsManager::AttemptToShowQuillmarRoadInfo() {
   co_await LoadOnDemandPopup(POPUP::QUILLMAR_ROAD);
-  ShowQuillmarRoadPopup();
-}
-
-engine::Object* PopupsManager::ShowPopupSkillDetails(const Raid::Skill* skill, const Raid::CharacterStats* caster,
-                                                     const Raid::CharacterStats* target, const SkillInstance* instance,
-                                                     bool first, bool second, bool third) {
-  if (skill == nullptr || caster == nullptr || target == nullptr) return nullptr;
-  return ShowAs<SkillDetailsSetup>(ShowForm::Reactivated, POPUP::SKILL_DETAILS, *skill, *caster, *target, instance,
-                                   first, second, third)
-      .popup;
-}
-
-engine::Object* PopupsManager::ShowPopupItemDetails(const PowerDef* power, bool showRequiredElo) {
-  return ShowAs<ItemDetailsSetup>(ShowForm::Plain, POPUP::ITEM_DETAILS, power, showRequiredElo).popup;
-}
-
-engine::Object* PopupsManager::ShowPopupPerkDetails(const PerkDef* perk, const void* perkUnlock,
-                                                    Raid::RarityType rarity) {
-  if (perk == nullptr) return nullptr;
-  return ShowAs<PerkDetailsSetup>(ShowForm::Reactivated, POPUP::PERK_DETAILS, *perk, perkUnlock, rarity).popup;
-}
-
-engine::Object* PopupsManager::ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote) {
-  return ShowAs<EmoteDetailsSetup>(ShowForm::Plain, POPUP::EMOTE_DETAILS, owned, emote).popup;
-}
-
-engine::Object* PopupsManager::ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag) {
-  SkillbookSlot* skillbook = m_Skillbook.Get();
-  return skillbook != nullptr ? skillbook->ShowSkillbook(heroId, hero, flag) : nullptr;
-}
-
-engine::Object* PopupsManager::ShowPopupRanking(bool showHeaderButtons) {
-  return ShowAs<RankingSetup>(ShowForm::InPlace, POPUP::RANKING, showHeaderButtons).popup;
-}
-
-engine::Object* PopupsManager::ShowUpgradeBattlePass(const Model::QXBattlePassData* battlePass,
-                                                     bool hidePurchaseButtons) {
-  return ShowAs<UpgradeBattlePassSetup>(ShowForm::Plain, POPUP::PURCHASE_BATTLEPASS, battlePass, hidePurchaseButtons)
-      .popup;
-}
-
-engine::Object* PopupsManager::ShowPopupInputUser(const std::string& message, const std::string& title,
-                                                  const std::vector<std::string>& placeholders,
-                                                  InputTextsCallback onSuccess, const InputContentTypes& types,
-                                                  InputExitCondition exitCondition,
-                                                  const InputLengthRestrictions& lengthRestrictions,
-                                                  const InputFontStyles& fontStyles) {
-  return ShowAs<InputUserSetup>(ShowForm::Plain, POPUP::INPUT_ASKER, message, title, placeholders, std::move(onSuccess),
-                                types, std::move(exitCondition), lengthRestrictions, fontStyles)
-      .popup;
-}
-
-engine::Object* PopupsManager::ShowPopupChangeNickname() {
-  return ShowAs<PlainPopupSetup>(ShowForm::Plain, POPUP::CHANGE_NICKNAME).popup;
-}
-
-// The quests popup's object is activated once more before its set-up.
-void PopupsManager::ShowPopupQuests(bool achievements) {
-  ShowWith(POPUP::QUESTS, ShowForm::Plain, [achievements](engine::Object& popup) {
-    popup.SetActive(true);
-    if (auto* handler = popup.Get<QuestsSetup>()) handler->Setup(achievements);
-  });
+  Show<PlainPopupSetup>(POPUP::QUILLMAR_ROAD);
 }
 
 // --- Core's popup slot -------------------------------------------------------

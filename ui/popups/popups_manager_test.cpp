@@ -1,9 +1,13 @@
 #include "ui/popups/popups_manager.h"
 
+#include <cstddef>
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "sim/records/character_stats.h"
+#include "ui/popups/popup_info_handlers.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace ui {
@@ -45,7 +49,7 @@ TEST_F(PopupsManagerTest, ACameraSpacePopupHidesThePersistentCanvasWhileOnTop) {
   EXPECT_TRUE(f.persistent->GetObject().ActiveSelf());
   EXPECT_EQ(f.camera->depth, 10.0f);
 
-  f.manager->ShowPopupGenericInfo("Title", "Text");
+  f.manager->Show<PopupGenericInfoHandler>(PopupKind::GENERIC_INFO, "Title", "Text");
   EXPECT_TRUE(f.persistent->GetObject().ActiveSelf()) << "the generic information popup leaves the canvas shown";
 }
 
@@ -201,13 +205,20 @@ TEST_F(PopupsManagerTest, TheJournalTellsShowsAndCloses) {
                        }));
 }
 
+// The skill details take the skill and both statistics records by
+// reference: a show without one of them does not compile, so its callers
+// check first.
+static_assert(!std::is_invocable_v<decltype(&SkillDetailsSetup::Setup), SkillDetailsSetup&, std::nullptr_t,
+                                   const Raid::CharacterStats&, const Raid::CharacterStats&, const SkillInstance*, bool,
+                                   bool, bool>);
+static_assert(
+    !std::is_invocable_v<decltype(&SkillDetailsSetup::Setup), SkillDetailsSetup&, const Raid::Skill&,
+                         const Raid::CharacterStats&, std::nullptr_t, const SkillInstance*, bool, bool, bool>);
+
 TEST_F(PopupsManagerTest, LaterPopupsShowThroughTheirSetUpSlots) {
   f.ConfigureBare({PopupKind::SKILL_DETAILS});
   f.ConfigureBare({PopupKind::GAMEPLAY_SERVER_ERROR});
   f.SetUp();
-  const Raid::CharacterStats stats;
-  EXPECT_EQ(f.manager->ShowPopupSkillDetails(nullptr, &stats, &stats, nullptr), nullptr);
-  EXPECT_FALSE(f.manager->IsAnyPopupShown()) << "no skill, nothing shown";
 
   f.manager->ShowPopupGameplayServerError("Server lost", [] {});
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{"show GAMEPLAY_SERVER_ERROR title= text=Server lost buttons=Retry"}));

@@ -23,6 +23,7 @@
 #include "shell/testing/startup_fixture.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_handler.h"
+#include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
 #include "ui/testing/screen_snapshot.h"
@@ -78,7 +79,7 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   EXPECT_NE(shown[0].title, "");
   EXPECT_EQ(harness_.GetJournal().Find("ui.popups", "show CONFIRMATION").back().Field("title"), shown[0].title);
   // The stack as a picture, when SKARNHOLD_UI_SNAPSHOTS names a folder.
-  popups->ShowPopupGenericInfo("News", "Patch notes");
+  popups->Show<ui::PopupGenericInfoHandler>(ui::PopupKind::GENERIC_INFO, "News", "Patch notes");
   shell::CurrentPopups(engine)->ShowConfirmation(
       {"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY", "MISC/TID_BUTTON_CLOSE",
        [&] { ++retries; }, nullptr},
