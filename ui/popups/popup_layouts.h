@@ -31,7 +31,12 @@ void BuildRateUsLayout(engine::Object& root);
 void BuildTolkIdRewardLayout(engine::Object& root);
 // Registers this layer's layouts (ui::RegisterPopup) and a bare
 // `PopupHandler` of its kind under "Popups/<KIND>" for every other kind;
-// a kind that another layer registered keeps that layer's layout.
+// a kind that another layer registered keeps that layer's layout. The kinds
+// stay unconfigured: a test configures those it shows.
 void RegisterPopupLayouts(engine::Object& root);
+// The same as the client registers it: each of this layer's popups with its
+// scene, stacking place and flags, and the kinds whose screens come later
+// configured with a bare window.
+void RegisterShippedPopups(engine::Object& root);
 
 }  // namespace ui
