@@ -158,14 +158,6 @@ struct OwnPopup {
   PopupOptions options;
 };
 
-// A window with a bare `PopupHandler` of its kind.
-PopupLayout BareWindow(PopupKind kind) {
-  return [kind](engine::Object& r) {
-    Window(r);
-    r.Add<PopupHandler>().m_PopupType = kind;
-  };
-}
-
 PopupLayout Confirmation(PopupKind kind) {
   return [kind](engine::Object& r) { BuildConfirmationLayout(r, kind); };
 }
@@ -211,7 +203,7 @@ std::vector<OwnPopup> BareWindows() {
       {K::SETTINGS, {}, {.scene = kPersistent, .stacking = 150, .priority = true}},
       {K::LOADING, {}, {.scene = kPersistent, .stacking = 210}},
   };
-  for (OwnPopup& popup : bare) popup.layout = BareWindow(popup.kind);
+  for (OwnPopup& popup : bare) popup.layout = BarePopupLayout(popup.kind);
   return bare;
 }
 
@@ -223,11 +215,18 @@ void RegisterPopupTemplates(engine::Object& root) {
   for (const PopupKind kind : AllPopupKinds()) {
     auto it = registered.find(kind);
     assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"},
-                            it != registered.end() ? it->second.layout : BareWindow(kind));
+                            it != registered.end() ? it->second.layout : BarePopupLayout(kind));
   }
 }
 
 }  // namespace
+
+std::function<void(engine::Object& root)> BarePopupLayout(PopupKind kind) {
+  return [kind](engine::Object& r) {
+    Window(r);
+    r.Add<PopupHandler>().m_PopupType = kind;
+  };
+}
 
 void RegisterPopupLayouts(engine::Object& root) {
   for (const OwnPopup& popup : OwnPopups()) ui::RegisterPopup(root, popup.kind, popup.layout);

@@ -4,6 +4,7 @@
 // popup whose screen comes later.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/vector_math.h"
@@ -29,6 +30,9 @@ void BuildInfoLayout(engine::Object& root);
 void BuildGenericInfoLayout(engine::Object& root);
 void BuildRateUsLayout(engine::Object& root);
 void BuildTolkIdRewardLayout(engine::Object& root);
+// A window with a bare `PopupHandler` of `kind`: the stand-in for a kind
+// whose screen no folder builds yet, or one of a layer a test leaves out.
+std::function<void(engine::Object& root)> BarePopupLayout(PopupKind kind);
 // Registers this layer's layouts (ui::RegisterPopup) and a bare
 // `PopupHandler` of its kind under "Popups/<KIND>" for every other kind;
 // a kind that another layer registered keeps that layer's layout. The kinds
