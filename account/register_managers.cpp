@@ -30,13 +30,19 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterLoginScene(root.GetEngine());
   // The account screens' popups.
   ui::RegisterPopup(object, ui::PopupKind::INPUT_ASKER, BuildInputAskerLayout,
-                    {.connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker)});
-  ui::RegisterPopup(object, ui::PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout);
-  ui::RegisterPopup(object, ui::PopupKind::ASK_CODE, BuildAskCodeLayout);
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
+                     .stacking = 90,
+                     .connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker)});
+  ui::RegisterPopup(object, ui::PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 100});
+  ui::RegisterPopup(object, ui::PopupKind::ASK_CODE, BuildAskCodeLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 80});
   ui::RegisterPopup(object, ui::PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout,
-                    {.scene = ui::PopupScene::MENUS, .onDemand = true});
+                    {.scene = ui::PopupScene::MENUS, .stacking = 320, .onDemand = true});
   ui::RegisterPopup(object, ui::PopupKind::ACCOUNT, BuildAccountPopupLayout,
-                    {.connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup)});
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
+                     .stacking = 70,
+                     .connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup)});
 }
 
 }  // namespace account

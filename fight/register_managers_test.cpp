@@ -43,6 +43,7 @@
 #include "shell/testing/startup_fixture.h"
 #include "sim/combat/skill.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/register_managers.h"
 #include "ui/testing/screen_driver.h"
@@ -217,7 +218,12 @@ TEST_F(FightWiring, APowerIconShowsTheFlatPowerCardAndItsInfoText) {
 }
 
 TEST_F(FightWiring, AClickOnAMenuCardOpensTheSkillDetailsUnlessTheTutorialRefuses) {
-  StartClient(RegisterAsMain);
+  StartClient([](shell::PersistentManagers& root) {
+    RegisterAsMain(root);
+    // The menus build the skill details: a bare window stands in.
+    ui::RegisterPopup(root.GetObject(), ui::PopupKind::SKILL_DETAILS, ui::BarePopupLayout(ui::PopupKind::SKILL_DETAILS),
+                      {.scene = ui::PopupScene::PERSISTENT_SCENE});
+  });
   engine::Engine& engine = harness_.GetEngine();
   engine::Object& canvas = Canvas();
   auto& face = The(
@@ -240,12 +246,14 @@ TEST_F(FightWiring, TheNextLevelPanelsButtonsUpgradeInTheSkillDetailsPopup) {
   std::vector<std::string> calls;
   StartClient([&calls](shell::PersistentManagers& root) {
     RegisterAsMain(root);
-    ui::RegisterPopup(root.GetObject(), ui::PopupKind::SKILL_DETAILS, [&calls](engine::Object& popup) {
-      popup.SetActive(false);
-      auto& details = popup.Add<UpgradesStandIn>();
-      details.m_PopupType = ui::PopupKind::SKILL_DETAILS;
-      details.calls = &calls;
-    });
+    ui::RegisterPopup(root.GetObject(), ui::PopupKind::SKILL_DETAILS,
+                      [&calls](engine::Object& popup) {
+                        popup.SetActive(false);
+                        auto& details = popup.Add<UpgradesStandIn>();
+                        details.m_PopupType = ui::PopupKind::SKILL_DETAILS;
+                        details.calls = &calls;
+                      },
+                      {.scene = ui::PopupScene::PERSISTENT_SCENE});
   });
   engine::Engine& engine = harness_.GetEngine();
   engine.Instantiate(The(engine.GetTemplates().Get(CardTemplates::kNextLevelDescription)), &Canvas());

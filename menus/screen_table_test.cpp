@@ -6,11 +6,13 @@
 // it: a button calling what its handler lacks (the kit's error line), a
 // caption without an English text. A popup, section or fight widget
 // registered but missing from the table fails too, and so does a popup kind
-// configured nowhere: a new screen is added here with its registration.
+// configured nowhere or stacked out of its scene's order: a new screen is
+// added here with its registration.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ using Names = std::set<std::string>;
 const Names kPopups = {
     // ui
     "BLOCKER", "CONFIRMATION", "GENERIC_INFO", "INFO", "RATE_US", "RECONNECTING", "TOLKID_REWARD",
+    // ui, a bare window until a folder builds the screen
+    "CHARACTER_SELECTION", "CHOOSE_PLAY_MODE", "CLAIM_REWARDS", "END_OF_SEASON", "LOADING", "LOOT_ITEM_DETAILS",
+    "MASTERY_SLOT", "PROFILE", "PROGRESSION_REWARDS", "PURCHASE_NFT", "RAID_ATTACK", "RAID_ENTRY", "RANKING_PVP",
+    "REWARDS", "SETTINGS",
     // accounts
     "ACCOUNT", "ARENA_UNLOCKED", "ASK_CODE", "CHANGE_NICKNAME", "INPUT_ASKER", "PENALIZED",
     // fight
@@ -48,6 +54,74 @@ const Names kPopups = {
     "HERO_UNLOCKED", "ITEM_DETAILS", "MARKET_NOTIFICATION", "NEWS", "PATCH_NOTES", "PERK_DETAILS",
     "PURCHASE_BATTLEPASS", "PURCHASE_SHOP_ITEM", "QUESTS", "QUILLMAR_ROAD", "RAID_INFO", "RANKING", "RANKING_INFO",
     "RANKING_PVE", "RANKING_TOURNAMENT", "SETTINGS_BASE", "SHOP_SKIN_PREVIEW", "SKILL_DETAILS", "WALLET"};
+
+// Each scene's popups bottom up, as the client stacks them: a popup drawn
+// above those before it. The on-demand ones load when first shown, on top.
+const std::map<ui::PopupScene, std::vector<std::string>> kStacking = {
+    {ui::PopupScene::MENUS,
+     {"RAID_ATTACK",
+      "CLAIM_REWARDS",
+      "PURCHASE_NFT",
+      "NEWS",
+      "CHARACTER_SELECTION",
+      "CHARACTER_DETAILS",
+      "CHOOSE_PLAY_MODE",
+      "RANKING",
+      "RANKING_PVE",
+      "RANKING_PVP",
+      "RANKING_TOURNAMENT",
+      "RANKING_INFO",
+      "MASTERY_SLOT",
+      "RAID_ENTRY",
+      "RAID_INFO",
+      "HERO_UNLOCKED",
+      "SHOP_SKIN_PREVIEW",
+      "PURCHASE_SHOP_ITEM",
+      "PROFILE",
+      "CREATE_GUILD",
+      "PROGRESSION_REWARDS",
+      "EVENT_INFO",
+      "REWARDS",
+      "DAILY_REWARDS",
+      "END_OF_SEASON",
+      "END_SEASON",
+      "PATCH_NOTES",
+      "QUESTS",
+      "WALLET",
+      "MARKET_NOTIFICATION",
+      "BATTLEPASS",
+      "ARENA_UNLOCKED",
+      "QUILLMAR_ROAD",
+      "PURCHASE_BATTLEPASS"}},
+    {ui::PopupScene::GAMEPLAY, {"END_MATCH_PVE", "END_MATCH_PVP"}},
+    {ui::PopupScene::TREASURE_ROOM, {"LOOT_ITEM_DETAILS"}},
+    {ui::PopupScene::PERSISTENT_SCENE, {"PENALIZED",
+                                        "SEARCHING_MATCH",
+                                        "SKILL_DETAILS",
+                                        "ITEM_DETAILS",
+                                        "PERK_DETAILS",
+                                        "EMOTE_DETAILS",
+                                        "ACCOUNT",
+                                        "ASK_CODE",
+                                        "INPUT_ASKER",
+                                        "CHANGE_NICKNAME",
+                                        "INFO",
+                                        "GENERIC_INFO",
+                                        "TOLKID_REWARD",
+                                        "RATE_US",
+                                        "SETTINGS",
+                                        "SETTINGS_BASE",
+                                        "GAMEPLAY_SERVER_ERROR",
+                                        "CONFIRMATION",
+                                        "RECONNECTING",
+                                        "BLOCKER",
+                                        "LOADING"}},
+};
+// The kinds with a flag set; every other kind has none.
+const Names kPriority = {"SETTINGS", "SETTINGS_BASE", "CONFIRMATION"};
+const Names kOnDemand = {"BATTLEPASS", "ARENA_UNLOCKED", "QUILLMAR_ROAD"};
+const Names kIgnoreBackground = {};
+const Names kCameraSpace = {};
 
 // Every section of the menus, by name.
 const Names kSections = {"HOME",
@@ -130,9 +204,8 @@ TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
         << name;
   }
   EXPECT_EQ(Difference(registered, kPopups), "");
-  // Every kind configured once, by the asset or by its registration: the
-  // set-up stops on a kind configured twice, and a kind configured nowhere
-  // cannot load.
+  // Every kind configured once, by its registration: the set-up stops on a
+  // kind configured twice, and a kind configured nowhere cannot load.
   ui::PopupsManager* popups = ui::PopupsManager::Find(e);
   ASSERT_NE(popups, nullptr);
   EXPECT_TRUE(popups->m_IsLoaded);
@@ -145,6 +218,35 @@ TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
     EXPECT_TRUE(config != nullptr && config->m_LoadOnDemand) << ui::PopupKindName(kind);
   }
   ExpectNoKitLine();
+}
+
+TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  ui::PopupsManager* popups = ui::PopupsManager::Find(harness_.GetEngine());
+  ASSERT_NE(popups, nullptr);
+  std::map<ui::PopupScene, std::vector<std::string>> stacking;
+  for (const ui::PopupsManager::EditorPopupConfig& entry : popups->m_EditorPopupConfig) {
+    const std::string name = ui::PopupKindName(entry.m_PopupType);
+    const ui::PopupsManager::PopupConfig& config = entry.m_Config;
+    stacking[config.m_Scene].push_back(name);
+    EXPECT_EQ(config.m_IsPriorityPopup, kPriority.contains(name)) << name;
+    EXPECT_EQ(config.m_LoadOnDemand, kOnDemand.contains(name)) << name;
+    EXPECT_EQ(config.m_IgnoreBackground, kIgnoreBackground.contains(name)) << name;
+    EXPECT_EQ(config.m_CameraSpace, kCameraSpace.contains(name)) << name;
+  }
+  EXPECT_EQ(stacking, kStacking);
+  // The persistent popups are loaded: on each canvas they lie in that order.
+  std::map<const engine::Object*, int> lastOnCanvas;
+  for (const std::string& name : kStacking.at(ui::PopupScene::PERSISTENT_SCENE)) {
+    const engine::Object* popup = popups->GetPopupByType(*ui::PopupKindFromName(name));
+    ASSERT_NE(popup, nullptr) << name;
+    auto [last, first] = lastOnCanvas.try_emplace(popup->Parent(), popup->SiblingIndex());
+    if (!first) {
+      EXPECT_GT(popup->SiblingIndex(), last->second) << name << " lies under the popup before it";
+    }
+    last->second = popup->SiblingIndex();
+  }
 }
 
 TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) {

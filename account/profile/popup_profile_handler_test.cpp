@@ -70,10 +70,12 @@ class ProfileScreen : public account_testing::MenusFixture {
     engine::Engine& e = harness_.GetEngine();
     // The menus' popups load with the menus scene.
     QuestsStandIn::setups = &questSetups;
-    ui::RegisterPopup(root_->GetObject(), ui::PopupKind::QUESTS, [](engine::Object& root) {
-      root.SetActive(false);
-      root.Add<QuestsStandIn>().m_PopupType = ui::PopupKind::QUESTS;
-    });
+    ui::RegisterPopup(root_->GetObject(), ui::PopupKind::QUESTS,
+                      [](engine::Object& root) {
+                        root.SetActive(false);
+                        root.Add<QuestsStandIn>().m_PopupType = ui::PopupKind::QUESTS;
+                      },
+                      {.scene = ui::PopupScene::MENUS});
     engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
     ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
     harness_.Step(5);

@@ -9,13 +9,22 @@
 #include "fight/client/match_manager.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_managers.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_registry.h"
 
 namespace {
 
 class MatchFetch : public account_testing::MenusFixture {
  protected:
   void SetUp() override {
-    StartToLogin();
+    // The fight's error popup, as a bare window: the fixture registers only
+    // the ui and account layers.
+    StartToLogin([](shell::PersistentManagers& root) {
+      ui::RegisterPopup(root.GetObject(), ui::PopupKind::GAMEPLAY_SERVER_ERROR,
+                        ui::BarePopupLayout(ui::PopupKind::GAMEPLAY_SERVER_ERROR),
+                        {.scene = ui::PopupScene::PERSISTENT_SCENE});
+    });
     LoadPlayer(Returning());
     std::ifstream file(std::string(SKARNHOLD_SOURCE_DIR) + "/assets/matches/sample_match.json");
     nlohmann::json match = nlohmann::json::parse(file)["matchData"];

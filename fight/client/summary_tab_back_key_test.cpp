@@ -7,8 +7,11 @@
 #include "engine/testing/the.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/testing/gameplay_scene.h"
+#include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/popup_kind.h"
+#include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -18,7 +21,12 @@ using engine::testing::The;
 class SummaryTabBackKey : public account_testing::MenusFixture {
  protected:
   void SetUp() override {
-    StartToLogin();
+    // The menus build the settings: a bare window stands in.
+    StartToLogin([](shell::PersistentManagers& root) {
+      ui::RegisterPopup(root.GetObject(), ui::PopupKind::SETTINGS_BASE,
+                        ui::BarePopupLayout(ui::PopupKind::SETTINGS_BASE),
+                        {.scene = ui::PopupScene::PERSISTENT_SCENE, .priority = true});
+    });
     LoadPlayer(Returning());
     scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::RAID_PVE);
     // The scene manager's record of the shown scene, as a finished load of

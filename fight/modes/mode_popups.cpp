@@ -9,8 +9,10 @@
 namespace fight {
 
 void RegisterModePopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::EVENT_INFO, BuildEventInfoLayout);
-  ui::RegisterPopup(root, ui::PopupKind::RAID_INFO, BuildRaidLoreLayout);
+  ui::RegisterPopup(root, ui::PopupKind::EVENT_INFO, BuildEventInfoLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 220});
+  ui::RegisterPopup(root, ui::PopupKind::RAID_INFO, BuildRaidLoreLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 150});
 }
 
 PopupRaidLoreHandler* ShowPopupRaidInfo(engine::Engine& engine) {

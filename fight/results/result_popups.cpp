@@ -13,11 +13,16 @@
 namespace fight {
 
 void RegisterResultPopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::SEARCHING_MATCH, BuildFindMatchLayout);
-  ui::RegisterPopup(root, ui::PopupKind::PENALIZED, BuildPenalizedLayout);
-  ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVP, BuildEndOfMatchPvpLayout, {.scene = ui::PopupScene::GAMEPLAY});
-  ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVE, BuildEndOfMatchPveLayout);
-  ui::RegisterPopup(root, ui::PopupKind::GAMEPLAY_SERVER_ERROR, BuildGameplayServerErrorLayout);
+  ui::RegisterPopup(root, ui::PopupKind::SEARCHING_MATCH, BuildFindMatchLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 20});
+  ui::RegisterPopup(root, ui::PopupKind::PENALIZED, BuildPenalizedLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 10});
+  ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVP, BuildEndOfMatchPvpLayout,
+                    {.scene = ui::PopupScene::GAMEPLAY, .stacking = 20});
+  ui::RegisterPopup(root, ui::PopupKind::END_MATCH_PVE, BuildEndOfMatchPveLayout,
+                    {.scene = ui::PopupScene::GAMEPLAY, .stacking = 10});
+  ui::RegisterPopup(root, ui::PopupKind::GAMEPLAY_SERVER_ERROR, BuildGameplayServerErrorLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 170});
 }
 
 PopupFindMatchHandler* ShowPopupFindMatch(engine::Engine& engine, PopupFindMatchHandler::MatchSearchType type,

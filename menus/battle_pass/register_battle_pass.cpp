@@ -11,9 +11,9 @@ namespace menus {
 
 void RegisterBattlePass(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::BATTLEPASS, BuildBattlepassPopupLayout,
-                    {.scene = ui::PopupScene::MENUS, .onDemand = true});
+                    {.scene = ui::PopupScene::MENUS, .stacking = 310, .onDemand = true});
   ui::RegisterPopup(root, ui::PopupKind::PURCHASE_BATTLEPASS, BuildBattlePassUpgradeLayout,
-                    {.scene = ui::PopupScene::MENUS});
+                    {.scene = ui::PopupScene::MENUS, .stacking = 340});
   // The frame behind the battle pass screen, which is the BATTLEPASS popup.
   RegisterSection(root.GetEngine(), SECTIONS::BATTLEPASS, [](engine::Object& section) {
     section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});

@@ -17,9 +17,12 @@
 namespace menus {
 
 void RegisterCollectionPopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout);
-  ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout);
-  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout, {.connect = WithPopupHeader()});
+  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 60});
+  ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 160});
+  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
 }
 
 void RegisterCollection(shell::PersistentManagers& root) {

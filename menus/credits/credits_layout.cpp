@@ -61,9 +61,9 @@ void ScrollBar(engine::Object& panel, engine::ScrollView& view, engine::Vec2 at)
   scrollbar.m_ContainerBackground = background;
   auto& percent = track.Add<EditableBarNumberValue>();
   percent.m_Text = kit::TextLine(panel, C::kScrollValue, {at.x, at.y - kBar.y * 0.5f - 20.0f}, {90.0f, 36.0f}, 22.0f);
-  view.OnValueChanged().AddCall(scrollbar, "OnScrollRectValueChanged");
-  slider.OnValueChanged().AddCall(scrollbar, "OnSliderValueChanged");
-  slider.OnValueChanged().AddCall(percent, "UpdateTextNumber");
+  kit::OnValueChanged(view, scrollbar, "OnScrollRectValueChanged");
+  kit::OnValueChanged(slider, scrollbar, "OnSliderValueChanged");
+  kit::OnValueChanged(slider, percent, "UpdateTextNumber");
 }
 
 }  // namespace

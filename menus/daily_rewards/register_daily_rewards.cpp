@@ -6,7 +6,8 @@
 namespace menus {
 
 void RegisterDailyRewardsPopup(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::DAILY_REWARDS, BuildDailyRewardsPopupLayout);
+  ui::RegisterPopup(root, ui::PopupKind::DAILY_REWARDS, BuildDailyRewardsPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 240});
 }
 
 }  // namespace menus

@@ -18,11 +18,16 @@ namespace menus {
 
 void RegisterSkillbook(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout);
-  ui::RegisterPopup(object, ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout);
-  ui::RegisterPopup(object, ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout);
-  ui::RegisterPopup(object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout);
-  // The hero details carry the skill book as a panel of their own.
+  ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 30});
+  ui::RegisterPopup(object, ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 60});
+  ui::RegisterPopup(object, ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 40});
+  ui::RegisterPopup(object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout,
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 50});
+  // The hero details carry the skill book as a panel of their own; the
+  // collection's registration configures the kind.
   ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS, [](engine::Object& popup) {
     BuildCharacterDetailsLayout(popup);
     BuildSkillbookPanel(popup);

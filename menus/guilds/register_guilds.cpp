@@ -9,7 +9,8 @@
 namespace menus {
 
 void RegisterGuilds(shell::PersistentManagers& root) {
-  ui::RegisterPopup(root.GetObject(), ui::PopupKind::CREATE_GUILD, BuildCreateGuildLayout);
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::CREATE_GUILD, BuildCreateGuildLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 200});
   RegisterSection(root.GetEngine(), SECTIONS::GUILD, BuildGuildPanelLayout);
 }
 

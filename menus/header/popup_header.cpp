@@ -48,7 +48,8 @@ ui::PopupConnect WithPopupHeader(ui::PopupConnect then) {
 
 void RegisterPopupHeaders(engine::Object& root) {
   // The raid lore window is smaller than the screen: its header runs along
-  // the screen's top, over the menus' own header bar.
+  // the screen's top, over the menus' own header bar. The kind keeps the
+  // fight's registration's configuration.
   ui::RegisterPopup(root, ui::PopupKind::RAID_INFO,
                     [](engine::Object& popup) {
                       BuildRaidLoreLayout(popup);

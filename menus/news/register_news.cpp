@@ -6,8 +6,9 @@
 namespace menus {
 
 void RegisterNewsPopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::PATCH_NOTES, BuildPatchNotesPopupLayout);
-  ui::RegisterPopup(root, ui::PopupKind::NEWS, BuildNewsPopupLayout);
+  ui::RegisterPopup(root, ui::PopupKind::PATCH_NOTES, BuildPatchNotesPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 270});
+  ui::RegisterPopup(root, ui::PopupKind::NEWS, BuildNewsPopupLayout, {.scene = ui::PopupScene::MENUS, .stacking = 40});
 }
 
 }  // namespace menus

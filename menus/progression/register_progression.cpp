@@ -10,9 +10,10 @@
 namespace menus {
 
 void RegisterProgression(shell::PersistentManagers& root) {
-  ui::RegisterPopup(root.GetObject(), ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 260});
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout,
-                    {.scene = ui::PopupScene::MENUS, .onDemand = true});
+                    {.scene = ui::PopupScene::MENUS, .stacking = 330, .onDemand = true});
   RegisterEndMatchWidgetTemplates(root.GetEngine());
   RegisterSection(root.GetEngine(), SECTIONS::PROGRESSION, BuildProgressionSection);
 }

@@ -10,7 +10,8 @@
 namespace menus {
 
 void RegisterQuests(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::QUESTS, BuildQuestsPopupLayout);
+  ui::RegisterPopup(root, ui::PopupKind::QUESTS, BuildQuestsPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 280});
   engine::Assets& assets = root.GetEngine().Facility<engine::Assets>();
   if (assets.GetCatalogue().Find(fight::EndMatchTemplates::kQuestRow) == nullptr) {
     assets.RegisterTemplate(fight::EndMatchTemplates::kQuestRow, {}, [](engine::Object& row) {

@@ -10,11 +10,14 @@ namespace menus {
 
 void RegisterRankings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  ui::RegisterPopup(object, ui::PopupKind::RANKING, BuildRankingPopupLayout);
-  ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout);
-  ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout, {.connect = WithPopupHeader()});
+  ui::RegisterPopup(object, ui::PopupKind::RANKING, BuildRankingPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 80});
+  ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 90});
+  ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 120, .connect = WithPopupHeader()});
   ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout,
-                    {.connect = WithPopupHeader()});
+                    {.scene = ui::PopupScene::MENUS, .stacking = 110, .connect = WithPopupHeader()});
   RegisterSection(root.GetEngine(), SECTIONS::BATTLE_TO_MASTER, BuildBattleToMasterSectionLayout);
 }
 

@@ -52,7 +52,7 @@ engine::Toggle& ToggleRow(engine::Object& panel, const char* id, const char* tex
   engine::Toggle& toggle = kit::Switch(panel, id, textId, {0.0f, RowY(row)}, {800.0f, 70.0f});
   auto& widget = Bind<SettingsToggle>(toggle.GetObject(), setting);
   widget.m_Toggle = toggle;
-  toggle.OnValueChanged().AddCall(widget, "SaveValue");
+  kit::OnValueChanged(toggle, widget, "SaveValue");
   return toggle;
 }
 
@@ -61,7 +61,7 @@ engine::Dropdown& DropdownRow(engine::Object& panel, const char* id, const char*
   engine::Dropdown& dropdown = kit::Choice(panel, id, {kControlX, RowY(row)}, kChoice);
   auto& widget = Bind<SettingsDropdown>(dropdown.GetObject(), setting);
   widget.m_Dropdown = dropdown;
-  dropdown.OnValueChanged().AddCall(widget, "SaveValue");
+  kit::OnValueChanged(dropdown, widget, "SaveValue");
   return dropdown;
 }
 
@@ -72,7 +72,7 @@ void SliderRow(engine::Object& panel, const char* id, const char* textId, int ro
   widget.m_Slider = slider;
   widget.m_MaxValue = 100;
   widget.m_Text = kit::Label(panel, std::string(id) + "Value", "", {kControlX + 200.0f, RowY(row)}, {120.0f, 70.0f});
-  slider.OnValueChanged().AddCall(widget, "SaveValue");
+  kit::OnValueChanged(slider, widget, "SaveValue");
 }
 
 // Quality as three radio buttons, level 0 (low) to 2 (high).
@@ -132,7 +132,7 @@ void FillDisplay(engine::Object& panel) {
   auto& lock = vSync.GetObject().Add<DropdownDependencies>();
   lock.m_Toggle = vSync;
   lock.m_DependentDropdowns.emplace_back(frameRate);
-  vSync.OnValueChanged().AddCall(lock, "UpdateDependentDropdowns");
+  kit::OnValueChanged(vSync, lock, "UpdateDependentDropdowns");
   QualityRow(panel, 4);
 }
 

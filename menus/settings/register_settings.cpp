@@ -15,7 +15,10 @@ void RegisterSettings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   shell::ReplaceManager(root.m_SettingsManager, object.Add<SettingsManager>());
   ui::RegisterPopup(object, ui::PopupKind::SETTINGS_BASE, BuildSettingsPopupLayout,
-                    {.connect = WithPopupHeader(ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_SettingsBase))});
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
+                     .stacking = 160,
+                     .priority = true,
+                     .connect = WithPopupHeader(ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_SettingsBase))});
 }
 
 }  // namespace menus

@@ -63,7 +63,7 @@ void SelectOnClick(const std::vector<ButtonSettingsHandler*>& entries) {
     engine::Button* button = entry->m_Button.Get();
     if (button == nullptr) continue;
     for (ButtonSettingsHandler* other : entries) {
-      button->OnClick().AddCall(*other, other == entry ? "SelectButton" : "UnselectButton");
+      kit::OnClick(*button, *other, other == entry ? "SelectButton" : "UnselectButton");
     }
   }
 }

@@ -17,7 +17,8 @@ void RegisterShop(shell::PersistentManagers& root) {
   auto& purchases = root.GetObject().Add<PurchaseManager>();
   engine::Ref<Manager>& place = root.m_PurchaseManager;
   shell::ReplaceManager(place, static_cast<Manager&>(purchases));
-  ui::RegisterPopup(root.GetObject(), ui::PopupKind::PURCHASE_SHOP_ITEM, BuildPurchaseShopItemLayout);
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::PURCHASE_SHOP_ITEM, BuildPurchaseShopItemLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 180});
   RegisterSection(root.GetEngine(), SECTIONS::STORE, BuildShopSection);
   RegisterSection(root.GetEngine(), SECTIONS::SHOP_ITEM, [](engine::Object& section) {
     section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});

@@ -3,24 +3,19 @@
 // harness with the shipped content, the English texts and the recording
 // slots; the session's backend and server data managers hold a player the
 // test shapes; the REST client talks over real HTTP to a local backend with
-// the session's standing answers, which the test scripts over. A test adds the popups it shows, each
-// with its shipped layout and its shipped configuration (placed in the
-// persistent scene: there is no menus scene), and presses and reads them
-// through `driver_`. Nothing of the start-up, the log-in or the menu shell
-// runs.
+// the session's standing answers, which the test scripts over. A test adds
+// the popups it shows, each with its shipped layout and the options its
+// folder registers it with (placed in the persistent scene: there is no
+// menus scene), and presses and reads them through `driver_`. Nothing of
+// the start-up, the log-in or the menu shell runs.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "backend/session_defaults.h"
 #include "backend/test_backend.h"
@@ -40,7 +35,6 @@
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
-#include "ui/popups/popup_configuration.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/layout_check.h"
@@ -85,16 +79,9 @@ class PopupFixture : public ::testing::Test {
     player_->m_CreationTime = kNowMs;
   }
 
-  // The popup of `kind` with its layout, configured as the client ships it
-  // (by the configuration asset, or by `options` as its folder registers
-  // it), loaded with the persistent popups; before SetUp.
+  // The popup of `kind` with its layout, configured by `options` as its
+  // folder registers it, loaded with the persistent popups; before SetUp.
   void AddPopup(ui::PopupKind kind, ui::PopupLayout layout, ui::PopupOptions options = {}) {
-    if (std::optional<ui::PopupsManager::EditorPopupConfig> entry = ShippedConfig(kind)) {
-      ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), {.connect = std::move(options.connect)});
-      entry->m_Config.m_Scene = ui::PopupScene::PERSISTENT_SCENE;
-      pf_.manager->m_EditorPopupConfig.push_back(*entry);
-      return;
-    }
     options.scene = ui::PopupScene::PERSISTENT_SCENE;
     ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), std::move(options));
   }
@@ -130,23 +117,6 @@ class PopupFixture : public ::testing::Test {
   net::ServerDataManager* serverData_ = nullptr;
   std::shared_ptr<Model::PlayerData> player_;
   ui_testing::ScreenDriver driver_{pf_.h};
-
- private:
-  // The kind's entry in the shipped popup configuration.
-  // The asset's entry of the kind; none for a kind its registration configures.
-  static std::optional<ui::PopupsManager::EditorPopupConfig> ShippedConfig(ui::PopupKind kind) {
-    std::ifstream file(core_testing::ShippedAssets() / "ui/popups.json");
-    const nlohmann::json catalogue = nlohmann::json::parse(file);
-    for (const nlohmann::json& asset : catalogue.at("assets")) {
-      if (asset.value("address", "") != ui::kPopupsConfigurationAddress) continue;
-      std::string error;
-      for (const auto& entry : ui::ReadPopupConfiguration(asset.at("data"), error)) {
-        if (entry.m_PopupType == kind) return entry;
-      }
-      if (!error.empty()) throw std::runtime_error("the shipped popup configuration: " + error);
-    }
-    return std::nullopt;
-  }
 };
 
 }  // namespace menus_testing

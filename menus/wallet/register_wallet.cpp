@@ -7,8 +7,10 @@
 namespace menus {
 
 void RegisterWalletPopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::WALLET, BuildWalletPopupLayout);
-  ui::RegisterPopup(root, ui::PopupKind::MARKET_NOTIFICATION, BuildMarketplaceBannerLayout);
+  ui::RegisterPopup(root, ui::PopupKind::WALLET, BuildWalletPopupLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 290});
+  ui::RegisterPopup(root, ui::PopupKind::MARKET_NOTIFICATION, BuildMarketplaceBannerLayout,
+                    {.scene = ui::PopupScene::MENUS, .stacking = 300});
 }
 
 }  // namespace menus

@@ -175,13 +175,16 @@ bool OnClick(engine::Button& button, engine::Component& handler, std::string_vie
 }
 
 bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call, engine::CallArg arg) {
-  if (!handler.HasCall(call)) {
-    handler.GetEngine().GetJournal().Error("ui.kit", PathOf(button.GetObject()) + " calls '" + std::string(call) +
-                                                         "', which " + PathOf(handler.GetObject()) + " lacks");
-    return false;
-  }
+  if (!HandlerHasCall(button.GetObject(), handler, call)) return false;
   button.OnClick().AddCall(handler, std::string(call), std::move(arg));
   return true;
+}
+
+bool HandlerHasCall(const engine::Object& caller, engine::Component& handler, std::string_view call) {
+  if (handler.HasCall(call)) return true;
+  handler.GetEngine().GetJournal().Error(
+      "ui.kit", PathOf(caller) + " calls '" + std::string(call) + "', which " + PathOf(handler.GetObject()) + " lacks");
+  return false;
 }
 
 std::string PathOf(const engine::Object& object) {

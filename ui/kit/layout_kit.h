@@ -116,6 +116,20 @@ bool OnClick(engine::Button& button, engine::Component& handler, std::string_vie
 // The same with the argument the call receives (a slot's index, say).
 bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call, engine::CallArg arg);
 
+// Whether `handler` registered `call`; when not, the journal gets the error
+// line above for `caller` (the object whose event would call it).
+bool HandlerHasCall(const engine::Object& caller, engine::Component& handler, std::string_view call);
+
+// A change of `widget`'s value (a toggle, slider, dropdown or scroll view)
+// calls `call` on `handler` with the value, checked as a click's call is:
+// a call the handler lacks is the same error line, and nothing is bound.
+template <class Widget>
+bool OnValueChanged(Widget& widget, engine::Component& handler, std::string_view call) {
+  if (!HandlerHasCall(widget.GetObject(), handler, call)) return false;
+  widget.OnValueChanged().AddCall(handler, std::string(call));
+  return true;
+}
+
 // "Canvas/Panel/Button" of an object.
 std::string PathOf(const engine::Object& object);
 

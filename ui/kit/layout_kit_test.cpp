@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "ui/kit/controls.h"
 
@@ -78,6 +79,23 @@ TEST_F(LayoutKitTest, ACallTheHandlerLacksIsAnErrorLineWhenTheLayoutIsBuilt) {
   EXPECT_EQ(errors[0].channel, "ui.kit");
   EXPECT_EQ(errors[0].text, "Screen/OpenButton calls 'Opne', which Screen lacks");
   EXPECT_EQ(button.OnClick().CallCount(), 0u);
+}
+
+// A widget's value change is checked as a click is: the value reaches a
+// registered call, and a call the handler lacks is the same error line
+// with nothing bound.
+TEST_F(LayoutKitTest, AValueChangeCallsTheHandlerOnlyThroughACallItHas) {
+  engine::Slider& volume = Slider(root_, "Volume", {0.0f, 0.0f});
+  engine::Slider& music = Slider(root_, "Music", {0.0f, 100.0f});
+  EXPECT_TRUE(OnValueChanged(volume, handler_, "Pick"));
+  EXPECT_FALSE(OnValueChanged(music, handler_, "Pikc"));
+  volume.OnValueChanged().Invoke(0.25f);
+  EXPECT_EQ(handler_.picked, (std::vector<float>{0.25f}));
+  const auto errors = harness_.GetJournal().AtLeast(engine::Level::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].channel, "ui.kit");
+  EXPECT_EQ(errors[0].text, "Screen/Music calls 'Pikc', which Screen lacks");
+  EXPECT_EQ(music.OnValueChanged().CallCount(), 0u);
 }
 
 TEST_F(LayoutKitTest, CaptionsShowTheirTextIdsTranslationAndKeepATextCodeWrote) {

@@ -1,5 +1,8 @@
 #include "ui/popups/popup_configuration.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "ui/popups/popup_registry.h"
@@ -46,7 +49,11 @@ std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohm
 }
 
 std::vector<PopupsManager::EditorPopupConfig> RegisteredPopupConfiguration(engine::Engine& engine) {
-  std::vector<PopupsManager::EditorPopupConfig> entries;
+  struct Placed {
+    int stacking;
+    PopupsManager::EditorPopupConfig entry;
+  };
+  std::vector<Placed> placed;
   for (const auto& [kind, registration] : RegisteredPopups(engine)) {
     const PopupOptions& options = registration.options;
     if (options.scene == PopupScene::UNDEFINED) continue;
@@ -59,8 +66,16 @@ std::vector<PopupsManager::EditorPopupConfig> RegisteredPopupConfiguration(engin
     entry.m_Config.m_CameraSpace = options.cameraSpace;
     entry.m_Config.m_IsPriorityPopup = options.priority;
     entry.m_Config.m_LoadOnDemand = options.onDemand;
-    entries.push_back(std::move(entry));
+    for (int i = 0; i < registration.configurations; ++i) placed.push_back({options.stacking, entry});
   }
+  // The registry walks the kinds in kind order: a stable sort keeps it
+  // among kinds of one place.
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    return std::tuple(a.entry.m_Config.m_Scene, a.stacking) < std::tuple(b.entry.m_Config.m_Scene, b.stacking);
+  });
+  std::vector<PopupsManager::EditorPopupConfig> entries;
+  entries.reserve(placed.size());
+  for (Placed& p : placed) entries.push_back(std::move(p.entry));
   return entries;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_screen.h"
+#include "platform/testing/temp_dir.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
@@ -25,26 +28,20 @@ namespace {
 
 using popups_testing::PopupsFixture;
 
-std::vector<PopupsManager::EditorPopupConfig> ReadShippedConfiguration(PopupsFixture& f) {
-  engine::Assets& assets = f.e.Facility<engine::Assets>();
-  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
-  auto init = assets.Initialize();
-  auto handle = assets.Load<engine::JsonAsset>(kPopupsConfigurationAddress);
-  for (int i = 0; i < 5 && !handle.IsDone(); ++i) f.h.Step();
-  const engine::JsonAsset* asset = handle.Result();
-  if (asset == nullptr || asset->data == nullptr) return {};
-  std::string error;
-  auto entries = ReadPopupConfiguration(*asset->data, error);
-  EXPECT_EQ(error, "");
-  return entries;
+// A configuration asset of the one kind, in a folder of its own.
+void WriteConfigurationAsset(const std::filesystem::path& folder) {
+  std::ofstream(folder / "popups.json") << R"({"assets": [{"address": "PopupsConfiguration",
+    "type": "PopupsConfiguration", "data": {"popups": [{"kind": "CONFIRMATION", "scene": "PERSISTENT_SCENE",
+    "desktop": "Popups/CONFIRMATION", "mobile": "Popups/CONFIRMATION"}]}}]})";
 }
 
-// The kinds the asset leaves out are configured by their folders'
-// registrations; the table test over every registration checks that the
-// two together name every kind once.
-TEST(PopupConfigurationTest, TheShippedConfigurationNamesAKindAtMostOnce) {
+// The kinds this layer leaves out are configured by their folders'
+// registrations; the table test over every registration checks that all
+// of them together name every kind once.
+TEST(PopupConfigurationTest, TheShippedRegistrationsConfigureAKindAtMostOnce) {
   PopupsFixture f;
-  const auto entries = ReadShippedConfiguration(f);
+  RegisterShippedPopups(*f.managerObject);
+  const auto entries = RegisteredPopupConfiguration(f.e);
   ASSERT_FALSE(entries.empty());
   std::map<PopupKind, PopupsManager::PopupConfig> byKind;
   for (const auto& entry : entries)
@@ -54,23 +51,29 @@ TEST(PopupConfigurationTest, TheShippedConfigurationNamesAKindAtMostOnce) {
     EXPECT_EQ(byKind[kind].m_Scene, PopupScene::PERSISTENT_SCENE) << PopupKindName(kind);
 }
 
-// A registration that names a scene configures its kind after the asset's
-// kinds (so it stacks above them); a kind configured by both stops the
-// set-up as a kind listed twice does.
+// A registration that names a scene configures its kind after the kinds
+// the manager was given (so it stacks above them); a kind configured also
+// there, or by a second registration that names a scene, stops the set-up
+// as a kind listed twice does.
 TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
+  enum class Also { Nowhere, GivenTheManager, ByAnEarlierRegistration };
   struct Case {
-    bool alsoInTheAsset;
+    Also alsoConfigured;
     bool loaded;
   };
-  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+  for (const Case& c :
+       {Case{Also::Nowhere, true}, Case{Also::GivenTheManager, false}, Case{Also::ByAnEarlierRegistration, false}}) {
     PopupsFixture f;
     f.ConfigureShipped({PopupKind::CONFIRMATION});
-    if (c.alsoInTheAsset) f.ConfigureShipped({PopupKind::INFO});
+    if (c.alsoConfigured == Also::GivenTheManager) f.ConfigureShipped({PopupKind::INFO});
+    if (c.alsoConfigured == Also::ByAnEarlierRegistration)
+      RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout, {.scene = PopupScene::MENUS});
     RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout,
                   {.scene = PopupScene::PERSISTENT_SCENE, .priority = true});
     engine::StartTask(*f.manager, f.manager->Setup());
-    EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded) << c.alsoInTheAsset;
-    EXPECT_EQ(f.Errors("An item with the same key has already been added. Key: INFO"), c.loaded ? 0u : 1u);
+    EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded) << static_cast<int>(c.alsoConfigured);
+    EXPECT_EQ(f.Errors("An item with the same key has already been added. Key: INFO"), c.loaded ? 0u : 1u)
+        << static_cast<int>(c.alsoConfigured);
     if (!c.loaded) continue;
     std::vector<PopupKind> order;
     for (const auto& entry : f.manager->m_EditorPopupConfig) order.push_back(entry.m_PopupType);
@@ -92,6 +95,42 @@ TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
     f.h.Step(3);
     EXPECT_EQ(f.Errors("An item with the same key"), 0u);
   }
+}
+
+// Each scene's kinds stack by their places, whatever the order of their
+// registrations (kinds of one place in kind order); a later registration
+// that names no scene dresses the kind and keeps its configuration.
+TEST(PopupConfigurationTest, RegisteredKindsStackByTheirPlacesNotByTheOrderTheyRegistered) {
+  PopupsFixture f;
+  RegisterPopupLayouts(*f.managerObject);
+  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
+  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout,
+                {.scene = kPersistent, .stacking = 30});
+  RegisterPopup(*f.managerObject, PopupKind::TOLKID_REWARD, BuildTolkIdRewardLayout,
+                {.scene = kPersistent, .stacking = 10});
+  RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout, {.scene = PopupScene::MENUS, .stacking = 5});
+  RegisterPopup(*f.managerObject, PopupKind::RATE_US, BuildRateUsLayout, {.scene = kPersistent, .stacking = 10});
+  int connected = 0;
+  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout,
+                {.connect = [&connected](const PopupLinks&) { ++connected; }});
+  f.SetUp();
+  std::vector<PopupKind> order;
+  for (const auto& entry : f.manager->m_EditorPopupConfig) order.push_back(entry.m_PopupType);
+  EXPECT_EQ(order, (std::vector<PopupKind>{PopupKind::INFO, PopupKind::RATE_US, PopupKind::TOLKID_REWARD,
+                                           PopupKind::GENERIC_INFO}));
+  std::vector<int> siblings;
+  for (PopupKind kind : {PopupKind::RATE_US, PopupKind::TOLKID_REWARD, PopupKind::GENERIC_INFO}) {
+    const engine::Object* popup = f.manager->GetPopupByType(kind);
+    ASSERT_NE(popup, nullptr) << PopupKindName(kind);
+    siblings.push_back(popup->SiblingIndex());
+  }
+  EXPECT_TRUE(std::is_sorted(siblings.begin(), siblings.end()) &&
+              std::adjacent_find(siblings.begin(), siblings.end()) == siblings.end())
+      << "drawn bottom up in that order";
+  const PopupsManager::PopupConfig* dressed = f.manager->FindConfig(PopupKind::GENERIC_INFO);
+  ASSERT_NE(dressed, nullptr);
+  EXPECT_EQ(dressed->m_Scene, kPersistent);
+  EXPECT_EQ(connected, 1) << "the dressing registration's connection";
 }
 
 TEST(PopupConfigurationTest, BadEntriesAreNamed) {
@@ -119,8 +158,10 @@ TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCa
   };
   for (const Case& c : {Case{kPopupsConfigurationAddress, true}, Case{"NoSuchConfiguration", false}}) {
     PopupsFixture f;
+    platform::test_support::TempDir folder;
+    WriteConfigurationAsset(folder.Path());
     engine::Assets& assets = f.e.Facility<engine::Assets>();
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
+    assets.SetRoot(folder.Path());
     auto init = assets.Initialize();
     for (int i = 0; i < 5 && !init.IsDone(); ++i) f.h.Step();
     RegisterPopupLayouts(*f.managerObject);
@@ -135,8 +176,7 @@ TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCa
 
 TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackground) {
   PopupsFixture f;
-  f.manager->m_EditorPopupConfig = ReadShippedConfiguration(f);
-  RegisterPopupLayouts(*f.managerObject);
+  RegisterShippedPopups(*f.managerObject);
   f.SetUp();
   EXPECT_EQ(f.Errors("Popup "), 0u) << "every layout carries its kind";
   f.manager->Show<PopupGenericInfoHandler>(PopupKind::GENERIC_INFO, "News", "Patch");

@@ -20,7 +20,14 @@ struct PopupRegistry {
 
 void RegisterPopup(engine::Object& root, PopupKind kind, PopupLayout layout, PopupOptions options) {
   engine::Engine& engine = root.GetEngine();
-  engine.Facility<PopupRegistry>().popups[kind] = PopupRegistration{layout, std::move(options)};
+  PopupRegistration& registration = engine.Facility<PopupRegistry>().popups[kind];
+  registration.layout = layout;
+  if (options.scene != PopupScene::UNDEFINED) {
+    ++registration.configurations;
+    registration.options = std::move(options);
+  } else {
+    registration.options.connect = std::move(options.connect);
+  }
   // The popups manager registered the kinds' layouts already: this one
   // takes the place of what stood there.
   const std::string address = PopupAddress(kind);

@@ -1,16 +1,15 @@
 // `ui::RegisterPopup`: one registration for the popup of a kind, from the
 // folder that builds it, in any layer. It gives the kind its layout (the
 // template "Popups/<KIND>" that the popups manager loads) and, as options,
-// the scene whose popup set it joins, its four flags and what connects each
-// loaded instance to the persistent root's managers (the persistent UI's
-// keys, for one). A registration replaces the kind's earlier one, whether
-// the popups manager registered its own layouts before or after.
+// the scene whose popup set it joins, its place in that set's stack, its
+// four flags and what connects each loaded instance to the persistent
+// root's managers (the persistent UI's keys, for one).
 //
-// A kind is configured in one place: a registration that names a scene
-// configures its kind, stacked above the configuration asset's kinds of the
-// same set; a kind registered without one keeps the asset's entry (the
-// asset holds the hand-set stacking of the older kinds). A kind configured
-// in both stops the popups manager's set-up as a twice-listed kind does.
+// A kind is configured in one place: the registration that names its
+// scene. A later registration of the kind replaces its layout and
+// connection (a higher layer dressing a lower layer's popup, say) and keeps
+// that configuration when it names no scene; a second one that names a
+// scene stops the popups manager's set-up as a kind listed twice does.
 #pragma once
 
 #include <functional>
@@ -42,13 +41,20 @@ struct PopupLinks {
 using PopupLayout = std::function<void(engine::Object& root)>;
 using PopupConnect = std::function<void(const PopupLinks& links)>;
 
-// How a registered kind is loaded and shown; the defaults are those of an
-// ordinary popup that the configuration asset configures.
+// How a registered kind is loaded and shown; the flags' defaults are those
+// of an ordinary popup.
 struct PopupOptions {
   // The scene whose popup set the kind belongs to (`PERSISTENT_SCENE`:
-  // loaded at start-up and kept); `UNDEFINED` leaves the kind's
-  // configuration to the asset.
+  // loaded at start-up and kept); `UNDEFINED` configures nothing and keeps
+  // the configuration an earlier registration gave the kind.
   PopupScene scene = PopupScene::UNDEFINED;
+  // The kind's place in its scene's stack, counted from the bottom: a popup
+  // is drawn above those of a lower place (and loaded after them), whatever
+  // the order of the registrations. Kinds of one place stack in kind order.
+  // The shipped kinds stand ten apart, so a new kind finds a place between
+  // any two; a kind registered after the set-up stacks above its scene's
+  // kinds configured before.
+  int stacking = 0;
   bool ignoreBackground = false;
   bool cameraSpace = false;
   bool priority = false;
@@ -59,6 +65,9 @@ struct PopupOptions {
 struct PopupRegistration {
   PopupLayout layout;
   PopupOptions options;
+  // How many registrations named the kind's scene: more than one is a
+  // fault that stops the set-up.
+  int configurations = 0;
 };
 
 // `root` is the persistent root that holds the popups manager.

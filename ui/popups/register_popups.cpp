@@ -11,7 +11,6 @@
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
 #include "ui/popups/persistent_ui_manager.h"
-#include "ui/popups/popup_configuration.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
@@ -88,8 +87,7 @@ PopupsManager& AddPopupsManager(engine::Object& root) {
   popups.m_CanvasSettings = &settings;
   popups.m_PersistentBackgroundReference = &AddBackground(overlay, "PopupBackground");
   popups.m_SettingsBackgroundRef = &AddBackground(settings, "SettingsBackground");
-  popups.m_ConfigurationAddress = kPopupsConfigurationAddress;
-  RegisterPopupLayouts(root);
+  RegisterShippedPopups(root);
   return popups;
 }
 
