@@ -1,4 +1,4 @@
-// The rankings popup over the local test backend: how it opens, the PvP
+// The rankings popup over the local backend: how it opens, the PvP
 // board with its rows, its shared request and what a failure leaves, the
 // player's league; the raid batch with its zones, tickets and errors; the
 // tournament board; the information popup's pages.
