@@ -237,10 +237,6 @@ void MenusManager::ShowRefusalText(const std::string& text, float seconds) {
   }
 }
 
-std::string MenusManager::TutorialLockTextId() {
-  return GameUtils::IsMobile() ? "POPUPS/TID_MUST_COMPLETE_TUTO_MOBILE" : "POPUPS/TID_MUST_COMPLETE_TUTO";
-}
-
 void MenusManager::SetHeaderVisibility(bool shown) {
   if (engine::Object* container = m_ContainerHeader.Get()) container->SetActive(shown);
 }

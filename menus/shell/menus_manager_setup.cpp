@@ -289,4 +289,6 @@ void MenusManager::UpdateNumberAvatarsToClaim() {
 
 int MenusManager::GetLastArena() const { return HomeHandler::LastArenaIndex(GetEngine()); }
 
+CollectionHandler* MenusManager::CollectionScreen() const { return m_CollectionManager.Get(); }
+
 }  // namespace menus

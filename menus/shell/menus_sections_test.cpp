@@ -230,7 +230,7 @@ TEST_F(MenusSections, BeforeTheTutorialsEndTheStoreRefusesWithTheLockText) {
   EXPECT_EQ(shell.m_CurrentSection, SECTIONS::HOME);
   const std::vector<std::string> banner = driver_.Lines("ui.banner");
   ASSERT_EQ(banner.size(), 1u);
-  EXPECT_NE(banner[0].find(GameUtils::GetTranslation(MenusManager::TutorialLockTextId())), std::string::npos);
+  EXPECT_NE(banner[0].find(GameUtils::GetTranslation(TutorialLockTextId())), std::string::npos);
   EXPECT_NE(banner[0].find("duration=2.5"), std::string::npos);
 }
 
