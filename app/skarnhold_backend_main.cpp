@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  return local_backend::RunBackendCommand(arguments, std::cout, std::cerr, [&](local_backend::TestBackend&) {
+  return local_backend::RunBackendCommand(arguments, std::cout, std::cerr, [&](local_backend::LoopbackBackend&) {
     int received = 0;
     sigwait(&stopSignals, &received);
     std::cout << "stopping" << std::endl;

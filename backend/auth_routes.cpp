@@ -67,7 +67,7 @@ ScriptedReply BadRequest(const char* what) { return ScriptedReply::Code(BackendR
 
 }  // namespace
 
-AuthRoutes::AuthRoutes(TestBackend& backend, SessionRoutes& players) : backend_(backend), players_(players) {
+AuthRoutes::AuthRoutes(LoopbackBackend& backend, SessionRoutes& players) : backend_(backend), players_(players) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

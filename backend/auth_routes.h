@@ -23,8 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 
 namespace local_backend {
 
@@ -37,7 +37,7 @@ class AuthRoutes {
   // Answers through `backend` (which needs a cloud) and keeps the players in
   // `players`; both must outlive the requests the backend answers. Scripts
   // given to the backend still win over these answers.
-  AuthRoutes(TestBackend& backend, SessionRoutes& players);
+  AuthRoutes(LoopbackBackend& backend, SessionRoutes& players);
   AuthRoutes(const AuthRoutes&) = delete;
   AuthRoutes& operator=(const AuthRoutes&) = delete;
 
@@ -88,7 +88,7 @@ class AuthRoutes {
   // The signed-in user of a player request, from its "FBT" header.
   std::optional<std::string> CallerOf(const LoggedRequest& request) const;
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   SessionRoutes& players_;
   mutable std::mutex mutex_;
   TolkTokenCheck tolkCheck_;
@@ -97,7 +97,7 @@ class AuthRoutes {
   std::map<std::string, Account> accounts_;       // cloud user id -> account
   std::uint64_t nextUser_ = 1;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -16,8 +16,8 @@ using nlohmann::json;
 
 class AuthRoutesTest : public ::testing::Test {
  protected:
-  static TestBackendOptions Options(platform::FakeCloud& cloud) {
-    TestBackendOptions options;
+  static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    LoopbackBackendOptions options;
     options.cloud = &cloud;
     return options;
   }
@@ -48,7 +48,7 @@ class AuthRoutesTest : public ::testing::Test {
   }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{Options(cloud_)};
+  LoopbackBackend backend_{Options(cloud_)};
   SessionRoutes players_{backend_};
   AuthRoutes routes_{backend_, players_};
 };

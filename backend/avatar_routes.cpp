@@ -6,7 +6,7 @@
 
 namespace local_backend {
 
-AvatarRoutes::AvatarRoutes(TestBackend& backend) : backend_(backend) {
+AvatarRoutes::AvatarRoutes(LoopbackBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 namespace local_backend {
 
@@ -23,7 +23,7 @@ class AvatarRoutes {
   static constexpr const char* kRoute = "players/self/avatars";
 
   // Answers through `backend`, which must outlive the requests it answers.
-  explicit AvatarRoutes(TestBackend& backend);
+  explicit AvatarRoutes(LoopbackBackend& backend);
   AvatarRoutes(const AvatarRoutes&) = delete;
   AvatarRoutes& operator=(const AvatarRoutes&) = delete;
 
@@ -40,13 +40,13 @@ class AvatarRoutes {
  private:
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> instead_;
   std::vector<std::string> saved_;
   std::vector<std::string> granted_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -32,7 +32,7 @@ class AvatarRoutesTest : public ::testing::Test {
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
-  TestBackend backend_;
+  LoopbackBackend backend_;
   AvatarRoutes routes_{backend_};
 };
 

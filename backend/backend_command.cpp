@@ -101,7 +101,7 @@ std::string RequestLine(const LoggedRequest& request) {
 }
 
 int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                      const std::function<void(TestBackend&)>& serve) {
+                      const std::function<void(LoopbackBackend&)>& serve) {
   const ParsedBackendArguments parsed = ParseBackendArguments(arguments);
   if (!parsed.arguments) {
     err << "skarnhold-backend: " << parsed.error << "\n" << kUsage;

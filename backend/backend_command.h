@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "core/slots/backend_target.h"
 
 namespace local_backend {
@@ -52,6 +52,6 @@ std::string RequestLine(const LoggedRequest& request);
 // which returns when the backend should stop (the program waits for a
 // signal there). Request lines go to `out` as requests are answered.
 int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                      const std::function<void(TestBackend&)>& serve);
+                      const std::function<void(LoopbackBackend&)>& serve);
 
 }  // namespace local_backend

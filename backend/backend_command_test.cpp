@@ -62,7 +62,7 @@ TEST(BackendArguments, ParsesPortsAndTargetAndRefusesTheRest) {
 
 TEST(BackendCommand, HelpAndBadArgumentsNeverStartTheBackend) {
   int served = 0;
-  const auto serve = [&](TestBackend&) { ++served; };
+  const auto serve = [&](LoopbackBackend&) { ++served; };
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunBackendCommand({"--help"}, out, err, serve), kBackendExitOk);
@@ -76,7 +76,7 @@ TEST(BackendCommand, PrintsItsAddressesThenALinePerRequestWithoutHeadersOrBody) 
   std::ostringstream out;
   std::ostringstream err;
   std::string validator;
-  const int code = RunBackendCommand({"--ports", "0,0,0", "--target", "DEMO"}, out, err, [&](TestBackend& backend) {
+  const int code = RunBackendCommand({"--ports", "0,0,0", "--target", "DEMO"}, out, err, [&](LoopbackBackend& backend) {
     validator = backend.BaseAddress(BackendService::Validator);
     httplib::Client client("127.0.0.1", backend.Port(BackendService::Validator));
     client.set_connection_timeout(2);
@@ -100,7 +100,7 @@ TEST(BackendCommand, PrintsItsAddressesThenALinePerRequestWithoutHeadersOrBody) 
 TEST(BackendCommand, PlaysTheGameBackendWithinItsBounds) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunBackendCommand({"--ports", "0,0,0"}, out, err, [&](TestBackend& backend) {
+  const int code = RunBackendCommand({"--ports", "0,0,0"}, out, err, [&](LoopbackBackend& backend) {
     httplib::Client client("127.0.0.1", backend.Port(BackendService::Validator));
     client.set_read_timeout(10);
     // A guest logs in as the client's first start does.
@@ -165,11 +165,11 @@ TEST(BackendCommand, PlaysTheGameBackendWithinItsBounds) {
 }
 
 TEST(BackendCommand, APortInUseIsAnErrorNotACrash) {
-  TestBackend taken;
+  LoopbackBackend taken;
   const std::string port = std::to_string(taken.Port(BackendService::Identity));
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunBackendCommand({"--ports", "0,0," + port}, out, err, [](TestBackend&) {});
+  const int code = RunBackendCommand({"--ports", "0,0," + port}, out, err, [](LoopbackBackend&) {});
   EXPECT_EQ(code, kBackendExitCannotListen);
   EXPECT_NE(err.str().find("cannot listen on 127.0.0.1:" + port), std::string::npos) << err.str();
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "engine/core/harness.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/http_request.h"
@@ -22,7 +22,7 @@ HttpRequest Get(std::string url) { return platform::test_support::Request(HttpMe
 
 class BackendOverHttp : public ::testing::Test {
  protected:
-  TestBackend backend_;
+  LoopbackBackend backend_;
   engine::Harness harness_;
   platform::CurlHttp http_{harness_.GetEngine()};
 };

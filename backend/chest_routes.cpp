@@ -6,7 +6,7 @@
 
 namespace local_backend {
 
-ChestRoutes::ChestRoutes(TestBackend& backend) : backend_(backend) {
+ChestRoutes::ChestRoutes(LoopbackBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 namespace local_backend {
 
@@ -26,7 +26,7 @@ class ChestRoutes {
   static constexpr const char* kRoute = "inventory/chests/claim";
 
   // Answers through `backend`, which must outlive the requests it answers.
-  explicit ChestRoutes(TestBackend& backend);
+  explicit ChestRoutes(LoopbackBackend& backend);
   ChestRoutes(const ChestRoutes&) = delete;
   ChestRoutes& operator=(const ChestRoutes&) = delete;
 
@@ -39,12 +39,12 @@ class ChestRoutes {
  private:
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   mutable std::mutex mutex_;
   std::map<std::string, nlohmann::json> scripted_;
   std::vector<std::string> claimed_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

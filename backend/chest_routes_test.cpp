@@ -51,7 +51,7 @@ class ChestRoutesTest : public ::testing::Test {
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
-  TestBackend backend_;
+  LoopbackBackend backend_;
   ChestRoutes routes_{backend_};
 };
 

@@ -22,7 +22,7 @@ constexpr const char* kBotEmote = "emote_0002";
 
 // The session's standing answers go in first: the player store takes over
 // those of the routes it keeps.
-TestBackend& WithSessionRoutes(TestBackend& backend) {
+LoopbackBackend& WithSessionRoutes(LoopbackBackend& backend) {
   InstallSessionRoutes(backend);
   return backend;
 }
@@ -48,7 +48,7 @@ std::map<std::int32_t, nlohmann::json> RoadGrants(const SampleContent& content, 
 
 ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup)
     : setup_(setup),
-      backend_(TestBackendOptions{
+      backend_(LoopbackBackendOptions{
           setup.ports, setup.target, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
       players_(WithSessionRoutes(backend_)),
       accounts_(backend_, players_),

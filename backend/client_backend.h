@@ -32,11 +32,11 @@
 #include "backend/guild_routes.h"
 #include "backend/identity_routes.h"
 #include "backend/inventory_routes.h"
+#include "backend/loopback_backend.h"
 #include "backend/progression_routes.h"
 #include "backend/sample_content.h"
 #include "backend/session_routes.h"
 #include "backend/shop_routes.h"
-#include "backend/test_backend.h"
 #include "backend/username_routes.h"
 
 namespace platform {
@@ -87,7 +87,7 @@ class ClientBackend {
   // "127.0.0.1:<port>".
   std::string Host(BackendService service) const;
 
-  TestBackend& Backend() { return backend_; }
+  LoopbackBackend& Backend() { return backend_; }
   SessionRoutes& Players() { return players_; }
   AuthRoutes& Accounts() { return accounts_; }
   IdentityRoutes& Identity() { return identity_; }
@@ -101,7 +101,7 @@ class ClientBackend {
   ServedMatch Served(const std::string& document) const;
 
   ClientBackendSetup setup_;
-  TestBackend backend_;
+  LoopbackBackend backend_;
   SessionRoutes players_;
   AuthRoutes accounts_;
   IdentityRoutes identity_;

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "core/errors/backend_response_code.h"
 #include "platform/cloud/fake_cloud.h"
 
@@ -25,8 +25,8 @@ class FbtCheckTest : public ::testing::Test {
  protected:
   FbtCheckTest() { routes_.RequireIdTokens(); }
 
-  static TestBackendOptions Options(platform::FakeCloud& cloud) {
-    TestBackendOptions options;
+  static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    LoopbackBackendOptions options;
     options.cloud = &cloud;
     return options;
   }
@@ -65,7 +65,7 @@ class FbtCheckTest : public ::testing::Test {
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{Options(cloud_)};
+  LoopbackBackend backend_{Options(cloud_)};
   SessionRoutes routes_{backend_};
 };
 

@@ -63,12 +63,12 @@ nlohmann::json Row(const GuildRoutes::Member& me, int role) {
 
 }  // namespace
 
-GuildRoutes::GuildRoutes(TestBackend& backend, std::string self)
+GuildRoutes::GuildRoutes(LoopbackBackend& backend, std::string self)
     : GuildRoutes(backend, [self = std::move(self)](const LoggedRequest&) {
         return Member{self, "self", "", 0};
       }) {}
 
-GuildRoutes::GuildRoutes(TestBackend& backend, Asker asker) : backend_(backend), asker_(std::move(asker)) {
+GuildRoutes::GuildRoutes(LoopbackBackend& backend, Asker asker) : backend_(backend), asker_(std::move(asker)) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

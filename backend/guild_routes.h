@@ -35,7 +35,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 namespace local_backend {
 
@@ -54,8 +54,8 @@ class GuildRoutes {
 
   // Answers through `backend`, which must outlive the requests it answers:
   // for the user `self`, or for the member `asker` names per request.
-  GuildRoutes(TestBackend& backend, std::string self);
-  GuildRoutes(TestBackend& backend, Asker asker);
+  GuildRoutes(LoopbackBackend& backend, std::string self);
+  GuildRoutes(LoopbackBackend& backend, Asker asker);
   GuildRoutes(const GuildRoutes&) = delete;
   GuildRoutes& operator=(const GuildRoutes&) = delete;
 
@@ -94,13 +94,13 @@ class GuildRoutes {
   ScriptedReply Resolve(Stored& stored, const std::string& userId, bool accept);
   nlohmann::json* MemberOf(Stored& stored, const std::string& userId);
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   Asker asker_;
   mutable std::mutex mutex_;
   std::map<std::string, Stored> guilds_;
   int created_ = 0;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -50,7 +50,7 @@ class GuildRoutesTest : public ::testing::Test {
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
-  TestBackend backend_;
+  LoopbackBackend backend_;
   GuildRoutes routes_{backend_, "me"};
 };
 
@@ -164,7 +164,7 @@ TEST_F(GuildRoutesTest, TheLeaderEditsTheGuildAndTheOfficersAnswerItsRequests) {
   EXPECT_EQ(Post("guild/g1/requests/asks/resolve?accept=True")["code"], Code(BackendResponseCode::SUCCESS));
   EXPECT_EQ(routes_.Members("g1").size(), 3u);
 
-  TestBackend other;
+  LoopbackBackend other;
   GuildRoutes asMember{other, "me"};
   asMember.AddGuild(Guild("g2", "Forge", 0, 2, "FR"), {Member("boss", 3), Member("me", 1)});
   asMember.AddRequest("g2", {{"m_UserId", "asks"}, {"m_Username", "asks"}});

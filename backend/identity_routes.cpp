@@ -74,7 +74,8 @@ IdentityKeys IdentityKeys::FromProcessSettings() {
   return FromSettings(settings);
 }
 
-IdentityRoutes::IdentityRoutes(TestBackend& backend, IdentityKeys keys) : backend_(backend), keys_(std::move(keys)) {
+IdentityRoutes::IdentityRoutes(LoopbackBackend& backend, IdentityKeys keys)
+    : backend_(backend), keys_(std::move(keys)) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 namespace core {
 class ClientSettings;
@@ -50,7 +50,7 @@ class IdentityRoutes {
 
   // Answers through `backend`, which must outlive this object's use; it
   // must outlive the requests the backend answers.
-  IdentityRoutes(TestBackend& backend, IdentityKeys keys);
+  IdentityRoutes(LoopbackBackend& backend, IdentityKeys keys);
   IdentityRoutes(const IdentityRoutes&) = delete;
   IdentityRoutes& operator=(const IdentityRoutes&) = delete;
 
@@ -92,7 +92,7 @@ class IdentityRoutes {
   std::string TokenLocked(const std::string& tolkUser);
   bool KeyIsRight(const LoggedRequest& request) const;
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   IdentityKeys keys_;
   mutable std::mutex mutex_;
   Outcome outcome_ = Outcome::Pending;
@@ -102,7 +102,7 @@ class IdentityRoutes {
   std::map<std::string, std::string> tokens_;  // user -> token
   std::set<std::string> acceptedTerms_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -46,7 +46,7 @@ class IdentityRoutesTest : public ::testing::Test {
     return Send("GET", std::string(IdentityRoutes::kAuthenticationsRoute) + "/" + id, {{"X-API-KEY", key}});
   }
 
-  TestBackend backend_;
+  LoopbackBackend backend_;
   IdentityRoutes routes_{backend_, {kProdKey, kSandboxKey}};
 };
 

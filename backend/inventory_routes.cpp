@@ -38,7 +38,7 @@ bool Unlocked(const json& player, const std::string& avatarId) {
 
 }  // namespace
 
-InventoryRoutes::InventoryRoutes(TestBackend& backend, SessionRoutes& players,
+InventoryRoutes::InventoryRoutes(LoopbackBackend& backend, SessionRoutes& players,
                                  std::shared_ptr<const SampleContent> content)
     : players_(players), content_(std::move(content)) {
   handler_ = backend.Handle([this](const LoggedRequest& request) { return Answer(request); });

@@ -21,8 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/sample_content.h"
-#include "backend/test_backend.h"
 
 namespace local_backend {
 
@@ -32,7 +32,7 @@ class InventoryRoutes {
  public:
   // `backend`, `players` and `content` must outlive the requests the
   // backend answers.
-  InventoryRoutes(TestBackend& backend, SessionRoutes& players, std::shared_ptr<const SampleContent> content);
+  InventoryRoutes(LoopbackBackend& backend, SessionRoutes& players, std::shared_ptr<const SampleContent> content);
   InventoryRoutes(const InventoryRoutes&) = delete;
   InventoryRoutes& operator=(const InventoryRoutes&) = delete;
 
@@ -46,7 +46,7 @@ class InventoryRoutes {
   SessionRoutes& players_;
   std::shared_ptr<const SampleContent> content_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

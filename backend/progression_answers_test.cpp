@@ -38,8 +38,8 @@ class ProgressionAnswersTest : public ::testing::Test {
                        {"m_WeeklyQuestData", {{"m_QuestsCompleted", 0}, {"m_Quests", {{"w1", 1}}}}},
                        {"m_AchievementsQuestData", {{"a1", 10}}}});
   }
-  static TestBackendOptions Options(platform::FakeCloud& cloud) {
-    TestBackendOptions options;
+  static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    LoopbackBackendOptions options;
     options.cloud = &cloud;
     options.nowMs = [] { return std::int64_t{1767225600000}; };
     return options;
@@ -55,7 +55,7 @@ class ProgressionAnswersTest : public ::testing::Test {
   json State() { return (*routes_.Player(kUser))["m_BattlepassStates"]["battlepass_0001"]; }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{Options(cloud_)};
+  LoopbackBackend backend_{Options(cloud_)};
   SessionRoutes routes_{backend_};
 };
 

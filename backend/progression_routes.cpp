@@ -8,7 +8,7 @@
 
 namespace local_backend {
 
-ProgressionRoutes::ProgressionRoutes(TestBackend& backend) : backend_(backend) {
+ProgressionRoutes::ProgressionRoutes(LoopbackBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

@@ -21,7 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 namespace local_backend {
 
@@ -31,7 +31,7 @@ class ProgressionRoutes {
  public:
   static constexpr const char* kRoute = "players/self/progression/";
 
-  explicit ProgressionRoutes(TestBackend& backend);
+  explicit ProgressionRoutes(LoopbackBackend& backend);
   ProgressionRoutes(const ProgressionRoutes&) = delete;
   ProgressionRoutes& operator=(const ProgressionRoutes&) = delete;
 
@@ -50,14 +50,14 @@ class ProgressionRoutes {
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
   ScriptedReply ClaimInto(nlohmann::json& player, std::int32_t elo, const nlohmann::json& rewards) const;
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   mutable std::mutex mutex_;
   std::map<std::int32_t, nlohmann::json> grants_;
   std::vector<std::int32_t> claimed_;
   SessionRoutes* players_ = nullptr;
   std::string battlePassId_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -36,8 +36,8 @@ class RoadClaimsTest : public ::testing::Test {
   }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{[this] {
-    TestBackendOptions options;
+  LoopbackBackend backend_{[this] {
+    LoopbackBackendOptions options;
     options.cloud = &cloud_;
     return options;
   }()};

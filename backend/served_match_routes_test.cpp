@@ -21,8 +21,8 @@ class ServedMatchRoutes : public ::testing::Test {
  protected:
   ServedMatchRoutes() { routes_.SignIn(kUser); }
 
-  static TestBackendOptions Options(platform::FakeCloud& cloud) {
-    TestBackendOptions options;
+  static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    LoopbackBackendOptions options;
     options.cloud = &cloud;
     return options;
   }
@@ -58,7 +58,7 @@ class ServedMatchRoutes : public ::testing::Test {
   }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{Options(cloud_)};
+  LoopbackBackend backend_{Options(cloud_)};
   SessionRoutes routes_{backend_};
 };
 

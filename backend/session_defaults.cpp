@@ -111,11 +111,11 @@ nlohmann::json DefaultNotificationDocument(const std::string& deviceId, const st
           {"m_QueueId", 0},         {"m_LastRound", -1}, {"m_Notifications", nlohmann::json::array()}};
 }
 
-bool WriteServerConfig(TestBackend& backend, const SessionDefaults& defaults) {
+bool WriteServerConfig(LoopbackBackend& backend, const SessionDefaults& defaults) {
   return backend.Write({ServerConfigPath(backend.Target()), DefaultServerConfig(defaults), false});
 }
 
-void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults) {
+void InstallSessionRoutes(LoopbackBackend& backend, const SessionDefaults& defaults) {
   backend.Always("GET", "seasons/current", ScriptedReply::Success(SampleSeason(defaults)));
   backend.Always("GET", "battlepass/current", ScriptedReply::Success(SampleBattlePass(defaults)));
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",

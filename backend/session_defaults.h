@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "core/slots/backend_target.h"
 
 namespace local_backend {
@@ -57,8 +57,8 @@ nlohmann::json DefaultNotificationDocument(const std::string& deviceId, const st
 
 // Writes the server configuration into the backend's cloud; false without
 // one.
-bool WriteServerConfig(TestBackend& backend, const SessionDefaults& defaults = {});
+bool WriteServerConfig(LoopbackBackend& backend, const SessionDefaults& defaults = {});
 // The standing answers of the session's routes.
-void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults = {});
+void InstallSessionRoutes(LoopbackBackend& backend, const SessionDefaults& defaults = {});
 
 }  // namespace local_backend

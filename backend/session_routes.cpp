@@ -25,7 +25,7 @@ bool SameNotification(const nlohmann::json& a, const nlohmann::json& b) {
 
 }  // namespace
 
-SessionRoutes::SessionRoutes(TestBackend& backend) : backend_(backend) {
+SessionRoutes::SessionRoutes(LoopbackBackend& backend) : backend_(backend) {
   // The standing answers of these routes would hide the stored state.
   const std::pair<std::string, std::string> taken[] = {
       {"GET", "users/self"},

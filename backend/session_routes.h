@@ -26,9 +26,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/sample_content.h"
 #include "backend/served_match.h"
-#include "backend/test_backend.h"
 
 namespace local_backend {
 
@@ -39,7 +39,7 @@ class SessionRoutes {
   // standing answers `InstallSessionRoutes` gave before to the routes it
   // keeps state for; a script given later still wins. It must outlive the
   // requests the backend answers.
-  explicit SessionRoutes(TestBackend& backend);
+  explicit SessionRoutes(LoopbackBackend& backend);
   SessionRoutes(const SessionRoutes&) = delete;
   SessionRoutes& operator=(const SessionRoutes&) = delete;
 
@@ -166,7 +166,7 @@ class SessionRoutes {
   void Resolve(Account& account, const std::string& uid, std::int32_t round, const nlohmann::json& answer);
   bool MergeNotification(const std::string& uid, const nlohmann::json& fields);
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   mutable std::mutex mutex_;
   std::string signedIn_;
   bool requireIdTokens_ = false;
@@ -181,7 +181,7 @@ class SessionRoutes {
   int matchesServed_ = 0;
   int queuesOpened_ = 0;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

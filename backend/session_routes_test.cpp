@@ -22,8 +22,8 @@ class SessionRoutesTest : public ::testing::Test {
  protected:
   SessionRoutesTest() { routes_.SignIn(kUser); }
 
-  static TestBackendOptions Options(platform::FakeCloud& cloud) {
-    TestBackendOptions options;
+  static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    LoopbackBackendOptions options;
     options.cloud = &cloud;
     return options;
   }
@@ -44,7 +44,7 @@ class SessionRoutesTest : public ::testing::Test {
   json Notification() const { return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kUser)).Data(); }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{Options(cloud_)};
+  LoopbackBackend backend_{Options(cloud_)};
   SessionRoutes routes_{backend_};
 };
 

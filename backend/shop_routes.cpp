@@ -72,7 +72,7 @@ std::optional<Raid::CurrencyType> CurrencyNamed(const std::string& name) {
 
 }  // namespace
 
-ShopRoutes::ShopRoutes(TestBackend& backend) : backend_(backend) {
+ShopRoutes::ShopRoutes(LoopbackBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

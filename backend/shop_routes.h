@@ -34,8 +34,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/sample_content.h"
-#include "backend/test_backend.h"
 
 namespace local_backend {
 
@@ -67,7 +67,7 @@ class ShopRoutes {
   };
 
   // Answers through `backend`, which must outlive the requests it answers.
-  explicit ShopRoutes(TestBackend& backend);
+  explicit ShopRoutes(LoopbackBackend& backend);
   ShopRoutes(const ShopRoutes&) = delete;
   ShopRoutes& operator=(const ShopRoutes&) = delete;
 
@@ -92,7 +92,7 @@ class ShopRoutes {
   // they bought reads as bought.
   nlohmann::json ItemFor(const LoggedRequest& request, const Model::ShopItemInstanceData& item) const;
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   mutable std::mutex mutex_;
   std::vector<Bought> bought_;
   std::string notified_;
@@ -101,7 +101,7 @@ class ShopRoutes {
   // Buyer -> the one-time items they bought.
   std::map<std::string, std::set<std::string>> oneTimeBought_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

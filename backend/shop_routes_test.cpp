@@ -26,8 +26,8 @@ constexpr std::int64_t kNowMs = 1767225600000;
 
 class ShopRoutesTest : public ::testing::Test {
  public:
-  static TestBackendOptions Options(platform::FakeCloud& cloud) {
-    TestBackendOptions options;
+  static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    LoopbackBackendOptions options;
     options.cloud = &cloud;
     options.nowMs = [] { return kNowMs; };
     return options;
@@ -52,7 +52,7 @@ class ShopRoutesTest : public ::testing::Test {
   }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{Options(cloud_)};
+  LoopbackBackend backend_{Options(cloud_)};
   ShopRoutes shop_{backend_};
 };
 
@@ -153,7 +153,7 @@ class ShopSalesTest : public ::testing::Test {
   }
 
   platform::FakeCloud cloud_;
-  TestBackend backend_{ShopRoutesTest::Options(cloud_)};
+  LoopbackBackend backend_{ShopRoutesTest::Options(cloud_)};
   SessionRoutes players_{backend_};
   ShopRoutes shop_{backend_};
 };

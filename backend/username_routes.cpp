@@ -4,7 +4,7 @@
 
 namespace local_backend {
 
-UsernameRoutes::UsernameRoutes(TestBackend& backend) : backend_(backend) {
+UsernameRoutes::UsernameRoutes(LoopbackBackend& backend) : backend_(backend) {
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 

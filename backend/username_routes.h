@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 namespace local_backend {
 
@@ -20,7 +20,7 @@ class UsernameRoutes {
   static constexpr const char* kRoute = "users/self/username";
 
   // Answers through `backend`, which must outlive the requests it answers.
-  explicit UsernameRoutes(TestBackend& backend);
+  explicit UsernameRoutes(LoopbackBackend& backend);
   UsernameRoutes(const UsernameRoutes&) = delete;
   UsernameRoutes& operator=(const UsernameRoutes&) = delete;
 
@@ -32,11 +32,11 @@ class UsernameRoutes {
  private:
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
-  TestBackend& backend_;
+  LoopbackBackend& backend_;
   mutable std::mutex mutex_;
   std::vector<std::string> taken_;
   // Last, so the handler leaves before the members it reads.
-  TestBackend::Registration handler_;
+  LoopbackBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -30,7 +30,7 @@ class UsernameRoutesTest : public ::testing::Test {
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
-  TestBackend backend_;
+  LoopbackBackend backend_;
   UsernameRoutes routes_{backend_};
 };
 

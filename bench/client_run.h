@@ -1,5 +1,5 @@
 // What the benchmarks that run the whole client share: the embedded local
-// test backend, a stream that notes when each marker line is printed, and
+// backend, a stream that notes when each marker line is printed, and
 // one run of the client command with every layer registered, frames
 // stepped as fast as they come.
 #pragma once

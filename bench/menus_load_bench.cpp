@@ -1,5 +1,5 @@
 // The menus, headless with the sample content, against the embedded local
-// test backend: a returning guest's log-in, from the printed "scene: load
+// backend: a returning guest's log-in, from the printed "scene: load
 // MENUS" to "menus: loaded"; then a section switch, from the tap on the
 // header's collection button to "menus: section COLLECTION" (the press and
 // release take two frames, stepped as fast as they come, and are counted).

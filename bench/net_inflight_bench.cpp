@@ -1,6 +1,6 @@
 // 200 REST requests in flight at once on loopback: the wall time from the
 // first Send to the last callback, over the real transport against the local
-// test backend, frames stepped back to back. "Warm" reuses the client's open
+// backend, frames stepped back to back. "Warm" reuses the client's open
 // connections from the iteration before; "Cold" starts each iteration with a
 // new client, so the connections are opened inside the measured time.
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
@@ -73,7 +73,7 @@ struct Rig {
     return answered == kInFlight && wrong == 0;
   }
 
-  local_backend::TestBackend backend;
+  local_backend::LoopbackBackend backend;
   engine::Harness harness;
   LocalValidator target;
   std::unique_ptr<platform::CurlHttp> http;

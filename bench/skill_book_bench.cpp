@@ -1,5 +1,5 @@
 // The skill book of a hero whose player holds 500 of its cards, on the
-// loaded menus over the local test backend: one build of the book's grid
+// loaded menus over the local backend: one build of the book's grid
 // with the level sort every opening applies, which must stay under 20 ms
 // headless. Two cases: the first build of a session, which makes every
 // card from the template (its cards are destroyed between iterations,

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "engine/core/json_depth.h"
 #include "fuzz/fuzz_check.h"
 #include "model/json/backend_json.h"
@@ -26,7 +26,8 @@ namespace {
 struct Rig {
   Rig() { routes.SignIn("uid-fuzz"); }
   platform::FakeCloud cloud;
-  local_backend::TestBackend backend{local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}};
+  local_backend::LoopbackBackend backend{
+      local_backend::LoopbackBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}};
   local_backend::SessionRoutes routes{backend};
   httplib::Client client{"127.0.0.1", backend.Port(local_backend::BackendService::Validator)};
 };

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "menus/shell/sections.h"
+#include "menus/links/sections.h"
 
 namespace engine {
 class Engine;

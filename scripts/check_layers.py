@@ -136,7 +136,7 @@ ROOM_ORDERS = {
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
                  "tracking", "web"],
     "fight": ["cards", "scene", "hud", "client", "modes", "tutorials", "playback", "results"],
-    "menus": ["badges", "community", "credits", "header", "notifications", "playmodes", "home", "tutorials",
+    "menus": ["links", "badges", "community", "credits", "header", "notifications", "playmodes", "home", "tutorials",
               "progression", "treasure", "wallet", "shell", "battle_pass", "daily_rewards", "guilds", "perks",
               "quests", "settings", "news", "shop", "collection", "rankings", "skill_book", "details"],
 }

@@ -131,11 +131,11 @@ class LayeringCheck(unittest.TestCase):
             # The tests and the test support of any layer use the local
             # backend; production files of the game layers, before it or
             # after it, never do.
-            ("net/rest/a_test.cpp", '"backend/test_backend.h"', None),
-            ("net/testing/a.h", '"backend/test_backend.h"', None),
+            ("net/rest/a_test.cpp", '"backend/loopback_backend.h"', None),
+            ("net/testing/a.h", '"backend/loopback_backend.h"', None),
             ("menus/testing/a.h", '"backend/shop_routes.h"', None),
             ("fight/client/a_test.cpp", '"backend/scripted_reply.h"', None),
-            ("net/rest/a.cpp", '"backend/test_backend.h"', "net/ may not use backend/: it is for the programs "
+            ("net/rest/a.cpp", '"backend/loopback_backend.h"', "net/ may not use backend/: it is for the programs "
                                                             "and the tests"),
             ("menus/shop/a.cpp", '"backend/shop_routes.h"', "menus/ may not use backend/: it is for the programs "
                                                              "and the tests"),
@@ -143,7 +143,7 @@ class LayeringCheck(unittest.TestCase):
             ("tools/client/a.cpp", '"backend/client_backend.h"', None),
             ("autoplay/a.cpp", '"menus/shell/a.h"', None),
             ("autoplay/a.cpp", '"render/a.h"', "autoplay/ may not use render/"),
-            ("autoplay/a.cpp", '"backend/test_backend.h"', "autoplay/ may not use backend/: it is for the programs "
+            ("autoplay/a.cpp", '"backend/loopback_backend.h"', "autoplay/ may not use backend/: it is for the programs "
                                                              "and the tests"),
             ("fight/client/a.cpp", '"autoplay/tutorial_player.h"', "fight/ may not use autoplay/"),
             ("app/main.cpp", '"autoplay/tutorial_player.h"', None),

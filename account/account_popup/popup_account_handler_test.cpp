@@ -1,4 +1,4 @@
-// The account popup over real HTTP against the local test backend (game
+// The account popup over real HTTP against the local backend (game
 // backend and identity platform, its hook completing the browser attempt as
 // a given Tolk user), the cloud stand-in in the same process: the whole
 // start-up with the UI's and the accounts layer's managers runs to the
@@ -22,9 +22,9 @@
 #include "account/testing/menus_fixture.h"
 #include "backend/auth_routes.h"
 #include "backend/identity_routes.h"
+#include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "content/memory/memory_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"

@@ -121,7 +121,7 @@ class ChangeNicknameTest : public ::testing::Test {
   bool ConfirmationShown() { return f.manager->IsPopupShown(ui::PopupKind::CONFIRMATION); }
   std::vector<local_backend::LoggedRequest> Sent() { return backend.RequestsTo(PopupChangeNickname::kUsernamePath); }
 
-  local_backend::TestBackend backend;
+  local_backend::LoopbackBackend backend;
   local_backend::UsernameRoutes routes{backend};
   popups_testing::PopupsFixture f;
   platform::CurlHttp http{f.e};

@@ -1,4 +1,4 @@
-// The browser log-in over real HTTP against the local test backend's
+// The browser log-in over real HTTP against the local backend's
 // identity platform on a loopback port, with the platform stand-ins for the
 // browser and its tabs, on the fake clock.
 #include "account/oauth/tolk_oauth_manager.h"
@@ -12,7 +12,7 @@
 
 #include "account/oauth/deep_link_handler.h"
 #include "backend/identity_routes.h"
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
@@ -146,7 +146,7 @@ class OAuthOverHttp : public ::testing::Test {
     backend_.Once("GET", std::string("oauth/authentications/") + kScriptedId, std::move(reply));
   }
 
-  local_backend::TestBackend backend_;
+  local_backend::LoopbackBackend backend_;
   local_backend::IdentityRoutes routes_{backend_, {kProjectKey, kSandboxKey}};
   platform::FakeCloud cloud_;
   engine::Harness harness_;

@@ -1,5 +1,5 @@
 // The profile section on the menus of a signed-in player (the client's own
-// start-up over the local test backend, the menus a recording stand-in),
+// start-up over the local backend, the menus a recording stand-in),
 // its buttons and avatar slots pressed through the screen driver.
 #include "account/profile/popup_profile_handler.h"
 

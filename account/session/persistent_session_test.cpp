@@ -1,4 +1,4 @@
-// The persistent session over real HTTP against the local test backend, the
+// The persistent session over real HTTP against the local backend, the
 // cloud stand-in shared in the process: the whole start-up with the UI's and
 // the accounts layer's managers runs to the log-in scene, then a player
 // signed in to the cloud is loaded, checked and entered, and logged out.
@@ -21,9 +21,9 @@
 #include "account/testing/client_registration.h"
 #include "backend/auth_routes.h"
 #include "backend/identity_routes.h"
+#include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -69,7 +69,7 @@ constexpr const char* kUser = "uid-session";
 constexpr const char* kProjectKey = "project-key-of-the-test";
 constexpr const char* kSandboxKey = "sandbox-key-of-the-test";
 
-bool InstallDefaults(local_backend::TestBackend& backend) {
+bool InstallDefaults(local_backend::LoopbackBackend& backend) {
   local_backend::InstallSessionRoutes(backend);
   return local_backend::WriteServerConfig(backend);
 }
@@ -104,8 +104,8 @@ class SessionTest : public shell_testing::StartupTest {
     root_ = nullptr;
   }
 
-  local_backend::TestBackendOptions Options() {
-    local_backend::TestBackendOptions options;
+  local_backend::LoopbackBackendOptions Options() {
+    local_backend::LoopbackBackendOptions options;
     options.cloud = &cloud_;
     options.nowMs = [] { return kNowMs; };
     return options;
@@ -186,7 +186,7 @@ class SessionTest : public shell_testing::StartupTest {
     return headers.find(name) != headers.end();
   }
 
-  local_backend::TestBackend backend_{Options()};
+  local_backend::LoopbackBackend backend_{Options()};
   bool installed_ = InstallDefaults(backend_);
   local_backend::SessionRoutes routes_{backend_};
   local_backend::AuthRoutes accounts_{backend_, routes_};

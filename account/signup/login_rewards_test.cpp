@@ -31,8 +31,8 @@ namespace {
 
 using nlohmann::json;
 
-local_backend::TestBackendOptions WithCloud(platform::FakeCloud& cloud) {
-  local_backend::TestBackendOptions options;
+local_backend::LoopbackBackendOptions WithCloud(platform::FakeCloud& cloud) {
+  local_backend::LoopbackBackendOptions options;
   options.cloud = &cloud;
   return options;
 }
@@ -96,7 +96,7 @@ class PendingRewards : public ::testing::Test {
   std::size_t Queued() const { return popups_->m_PopupsQueue.size(); }
 
   platform::FakeCloud cloud_;
-  local_backend::TestBackend backend_{WithCloud(cloud_)};
+  local_backend::LoopbackBackend backend_{WithCloud(cloud_)};
   local_backend::SessionRoutes players_{backend_};
   local_backend::AuthRoutes routes_{backend_, players_};
   engine::Harness harness_;

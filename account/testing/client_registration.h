@@ -1,7 +1,7 @@
 // Test support: the program's own registrations up to the accounts layer,
 // in the order main() runs them (the layers above come after these), for
 // the start-ups of tests that check the running client's wiring; and the
-// same with the session sent to the local test backend's hosts.
+// same with the session sent to the local backend's hosts.
 #pragma once
 
 #include "account/register_managers.h"

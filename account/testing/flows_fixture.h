@@ -1,5 +1,5 @@
 // Test support for the desktop, launcher and console log-in screens: the
-// sequences' fixture (local test backend over real HTTP, cloud stand-in,
+// sequences' fixture (local backend over real HTTP, cloud stand-in,
 // popups, input manager, log-in controller with a session stand-in) with
 // the identity platform on the backend's identity listener and the real
 // OAuth client, a persistent session holding the log-in flags and mode,

@@ -1,5 +1,5 @@
 // `MenusFixture`: a signed-in player on the menus, over real HTTP against the
-// local test backend (game backend and identity platform, its hook
+// local backend (game backend and identity platform, its hook
 // completing the browser attempt as a given Tolk user), the cloud stand-in
 // in the same process. The whole start-up with the UI's and the accounts
 // layer's own registrations runs to the log-in scene, the home screen is the
@@ -21,9 +21,9 @@
 #include "account/testing/client_registration.h"
 #include "backend/auth_routes.h"
 #include "backend/identity_routes.h"
+#include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
@@ -73,13 +73,13 @@ class MenusFixture : public shell_testing::StartupTest {
     root_ = nullptr;
   }
 
-  static local_backend::TestBackendOptions Options(platform::FakeCloud& cloud) {
-    local_backend::TestBackendOptions options;
+  static local_backend::LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
+    local_backend::LoopbackBackendOptions options;
     options.cloud = &cloud;
     options.nowMs = [] { return kNowMs; };
     return options;
   }
-  static bool InstallDefaults(local_backend::TestBackend& backend) {
+  static bool InstallDefaults(local_backend::LoopbackBackend& backend) {
     local_backend::InstallSessionRoutes(backend);
     return local_backend::WriteServerConfig(backend);
   }
@@ -147,7 +147,7 @@ class MenusFixture : public shell_testing::StartupTest {
 
   ui::PopupsManager& Popups() { return engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())); }
 
-  local_backend::TestBackend backend_{Options(cloud_)};
+  local_backend::LoopbackBackend backend_{Options(cloud_)};
   bool installed_ = InstallDefaults(backend_);
   local_backend::SessionRoutes routes_{backend_};
   local_backend::AuthRoutes accounts_{backend_, routes_};

@@ -3,7 +3,7 @@
 // small text table, the popups manager with the confirmation, blocker,
 // information, account, quests and arena popups, the session's backend and
 // server data managers with a player set by the test, the menus' recording
-// stand-in, and the REST client on real HTTP against a local test backend
+// stand-in, and the REST client on real HTTP against a local backend
 // with the avatar routes.
 #pragma once
 
@@ -18,7 +18,7 @@
 
 #include "account/arena/arena_unlocked_layout.h"
 #include "backend/avatar_routes.h"
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "core/settings/client_settings.h"
@@ -149,7 +149,7 @@ class ProfileScreensTest : public ::testing::Test {
   popups_testing::PopupsFixture pf;
   // The flag of each set-up of the quests popup.
   std::vector<bool> questSetups;
-  local_backend::TestBackend backend;
+  local_backend::LoopbackBackend backend;
   local_backend::AvatarRoutes avatars{backend};
   platform::CurlHttp http{pf.h.GetEngine()};
   net_testing::RecordingNetSlots netSlots;

@@ -1,4 +1,4 @@
-// Test support for the log-in sequences: the local test backend with its
+// Test support for the log-in sequences: the local backend with its
 // account routes on free loopback ports, the REST client on the real
 // transport pointed at it, the cloud stand-in over the same in-memory cloud,
 // the popups of the popup tests, an input manager, and a log-in scene
@@ -21,8 +21,8 @@
 #include "account/login/login_session.h"
 #include "backend/auth_routes.h"
 #include "backend/identity_routes.h"
+#include "backend/loopback_backend.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "core/errors/backend_response_code.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
@@ -174,8 +174,8 @@ class SequencesTest : public ::testing::Test {
   std::unique_ptr<local_backend::AuthRoutes> accounts_;
   // Made by the tests that use the identity platform's log-in.
   std::unique_ptr<local_backend::IdentityRoutes> identity_;
-  local_backend::TestBackend backend_{[this] {
-    local_backend::TestBackendOptions options;
+  local_backend::LoopbackBackend backend_{[this] {
+    local_backend::LoopbackBackendOptions options;
     options.cloud = &cloud_;
     return options;
   }()};

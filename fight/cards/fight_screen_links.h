@@ -1,9 +1,9 @@
 // `FightScreenLinks`: what the fight's cards, HUD and scene take of the
 // fight screen (the widgets and managers it holds: the mana bar, the
 // summary tab, the combat log, the character HUDs, the prediction, the
-// targeting effects, the timeline's chosen cards with their areas, curves
-// and timings) and ask of it (the tutorial hand and arrow, the skill
-// buttons, a chest's drop, the all-perks panel, the press-any-key text).
+// timeline's chosen cards with their areas, curves and timings) and ask of
+// it (the tutorial hand and arrow, the skill buttons, a chest's drop, the
+// all-perks panel, the press-any-key text).
 // The screen answers it; the fight controller hands it out
 // (`FightControllerLinks::FightScreen`), so these rooms reach the screen
 // without naming its class.
@@ -36,7 +36,6 @@ class PredictionModeManager;
 class SkillChosenHandler;
 class SkillHandler;
 class TabSummaryHandler;
-class TargetingVFXManager;
 
 namespace fight {
 
@@ -54,7 +53,6 @@ class FightScreenLinks {
   virtual GameplayHUDManager* CharacterHuds() const = 0;
   virtual const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const = 0;
   virtual PredictionModeManager* Prediction() const = 0;
-  virtual const engine::Ref<TargetingVFXManager>& TargetingEffects() const = 0;
   // The trail a played card leaves, and the burst of its release.
   virtual engine::Object* DefaultTrail() const = 0;
   virtual engine::ParticleSystem* ReleaseSpellEffect() const = 0;

@@ -23,7 +23,7 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/playback/item_visualization_manager.h"
+#include "fight/cards/power_offer_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -137,11 +137,11 @@ void ItemCardHandler::MakeHeroChoicesInteractable(bool interactable) {
 void ItemCardHandler::MakeChoice(Raid::CharacterPtr hero) {
   m_ChosenHero = std::move(hero);
   ui::kit::SetShown(m_PowerChoices, false);
-  ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
+  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
   if (items == nullptr) {
     PlayAnim(ItemAnimType::SELECTED);
   } else {
-    for (const engine::Ref<ItemCardHandler>& card : items->m_ItemCards) {
+    for (const engine::Ref<ItemCardHandler>& card : items->OfferedCards()) {
       if (ItemCardHandler* other = card.Get()) {
         other->PlayAnim(other == this ? ItemAnimType::SELECTED : ItemAnimType::DISCARDED);
       }
@@ -162,13 +162,13 @@ void ItemCardHandler::SendChoice() {
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (m_ChosenHero != nullptr ? m_ChosenHero->m_Id : std::string()));
-  ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
+  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
   if (items == nullptr) {
     m_AnimPlayed = false;
     Journal("unlock");
     return;
   }
-  for (const engine::Ref<ItemCardHandler>& card : items->m_ItemCards) {
+  for (const engine::Ref<ItemCardHandler>& card : items->OfferedCards()) {
     if (ItemCardHandler* other = card.Get()) {
       other->m_AnimPlayed = false;
       other->Journal("unlock");
@@ -225,11 +225,11 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
       if (choice != nullptr) choice->SelectPower(std::nullopt);
     } else {
       GameUtils::PlaySound(SoundId::CLICK_ITEM);
-      if (ItemVisualizationManager* items = ItemVisualizationManager::OfFight()) {
+      if (fight::PowerOfferLinks* items = fight::CurrentPowerOffer()) {
         // Every shown card of the offer; fewer than three are walked as far
         // as they go.
-        for (std::size_t i = 0; i < items->m_ItemCards.size() && i < 3; ++i) {
-          ItemCardHandler* card = items->m_ItemCards[i].Get();
+        for (std::size_t i = 0; i < items->OfferedCards().size() && i < 3; ++i) {
+          ItemCardHandler* card = items->OfferedCards()[i].Get();
           if (card == nullptr || !card->GetObject().ActiveSelf()) continue;
           card->SetSelected(i == m_PowerSlotId);
         }
@@ -272,7 +272,7 @@ void ItemCardHandler::ShowHandTutorial() {
   const std::string raid = raidDef != nullptr ? raidDef->m_Id : std::string();
   const TutorialData::TutorialConfig* config = data != nullptr ? data->GetTutorialConfig(raid) : nullptr;
   if (config == nullptr || !config->m_SmallFirstOffer) return;
-  ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
+  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
   ItemCardHandler* first = items != nullptr ? items->Card(0) : nullptr;
   fight::FightScreenLinks* screen = game->FightScreen();
   if (first == nullptr || screen == nullptr) return;

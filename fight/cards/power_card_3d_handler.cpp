@@ -24,7 +24,7 @@
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/playback/item_visualization_manager.h"
+#include "fight/cards/power_offer_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
@@ -143,7 +143,7 @@ void PowerCard3DHandler::SetImage(const PowerDef* power, engine::TextureRef text
   if (shown == nullptr) return;
   if (texture == nullptr) {
     if (shown->m_Image == nullptr) {
-      if (ItemVisualizationManager* items = ItemVisualizationManager::OfFight()) {
+      if (fight::PowerOfferLinks* items = fight::CurrentPowerOffer()) {
         items->DelayItemCardSetup(*this, *shown);
       }
       return;
@@ -164,7 +164,7 @@ void PowerCard3DHandler::Selected(bool selected) {
   }
   ui::kit::SetShown(m_ControlPivot, selected && m_Interactable);
   m_AnyCardIsSelected = true;
-  ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
+  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
   const bool mobile = GameUtils::IsMobile();
   if (selected) {
     ui::kit::SetShown(m_HoverHighlight, false);
@@ -174,8 +174,8 @@ void PowerCard3DHandler::Selected(bool selected) {
       if (PowerCard3DHandler* card = other.Get()) card->Selected(false);
     }
     if (items != nullptr) {
-      ui::kit::SetShown(items->m_TextChoosePowerTarget, true);
-      if (mobile) ui::kit::SetShown(items->m_TextChoosePower, false);
+      items->ShowChoosePowerTargetText(true);
+      if (mobile) items->ShowChoosePowerText(false);
     }
     const fight::FightControllerLinks* game = fight::CurrentFightController();
     if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr) {
@@ -183,8 +183,8 @@ void PowerCard3DHandler::Selected(bool selected) {
     }
   } else {
     if (items != nullptr) {
-      ui::kit::SetShown(items->m_TextChoosePowerTarget, false);
-      if (mobile) ui::kit::SetShown(items->m_TextChoosePower, true);
+      items->ShowChoosePowerTargetText(false);
+      if (mobile) items->ShowChoosePowerText(true);
     }
     ui::kit::SetShown(m_HoverHighlight, true);
     ui::kit::SetShown(m_SelectedHighlight, false);

@@ -19,13 +19,13 @@
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/cards/targeting_effects_links.h"
 #include "fight/client/combat_log_manager.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/client/target_rules.h"
 #include "fight/hud/tab_summary_handler.h"
-#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
@@ -155,7 +155,7 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
     // The area selector of a group skill stays up under its marks.
     HideAllTargetSelectors(false);
-    if (TargetingVFXManager* targeting = screen->m_TargetingVFXManager.Get()) {
+    if (fight::TargetingEffectsLinks* targeting = fight::TargetingEffectsSlot(GetEngine()).Get()) {
       targeting->ShowCharactersAffectedBySkill(
           *skill, caster->m_Id, target != nullptr ? std::optional<std::string>(target->m_Id) : std::nullopt);
     }
@@ -381,7 +381,7 @@ std::optional<engine::Vec3> GameManager::CharacterWorldCentre(const std::string&
 fight::TargetPreview& GameManager::Preview() {
   const RaidUIManager* screen = m_RaidUIManager.Get();
   targetPreview_.Bind(m_Simulator.get(), m_CharacterManager.Get(),
-                      screen != nullptr ? screen->m_TargetingVFXManager.Get() : nullptr);
+                      screen != nullptr ? fight::TargetingEffectsSlot(GetEngine()).Get() : nullptr);
   return targetPreview_;
 }
 

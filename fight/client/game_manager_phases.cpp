@@ -11,11 +11,11 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "fight/cards/fight_playback_links.h"
+#include "fight/cards/power_offer_links.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/hud/raid_shop_layout.h"
-#include "fight/playback/item_visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/round_inputs.h"
@@ -126,7 +126,7 @@ engine::Task GameManager::RequestPlayerPowerInput() {
                                 {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
   if (RaidUIManager* shown = m_RaidUIManager.Get()) {
     ui::kit::SetShown(shown->m_BackgroundPowers, true);
-    if (ItemVisualizationManager* items = shown->m_ItemVisualizationManager.Get()) {
+    if (fight::PowerOfferLinks* items = fight::PowerOfferSlot(GetEngine()).Get()) {
       co_await items->SetupAndShowItemCards(*snapshot->m_RandomPowerSelection, smallFirstOffer);
     }
   }

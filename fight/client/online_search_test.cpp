@@ -1,4 +1,4 @@
-// An online search over real HTTP against the local test backend, on the
+// An online search over real HTTP against the local backend, on the
 // harness's fake clock: the queue, the matchmaker's pokes while searching,
 // the fetch of the match the notification document names, the opponent
 // checks until the backend starts it, and the gameplay scene's load.

@@ -197,7 +197,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   GameplayHUDManager* CharacterHuds() const override;
   const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const override;
   PredictionModeManager* Prediction() const override;
-  const engine::Ref<TargetingVFXManager>& TargetingEffects() const override;
   engine::Object* DefaultTrail() const override;
   engine::ParticleSystem* ReleaseSpellEffect() const override;
   const std::vector<engine::Ref<SkillChosenHandler>>& ChosenCards() const override;

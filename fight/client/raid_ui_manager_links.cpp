@@ -19,8 +19,6 @@ const engine::Ref<DeathAnimUIHandler>& RaidUIManager::DeathAnimations() const { 
 
 PredictionModeManager* RaidUIManager::Prediction() const { return m_PredictionModeManager.Get(); }
 
-const engine::Ref<TargetingVFXManager>& RaidUIManager::TargetingEffects() const { return m_TargetingVFXManager; }
-
 engine::Object* RaidUIManager::DefaultTrail() const { return m_DefaultTrail.Get(); }
 
 engine::ParticleSystem* RaidUIManager::ReleaseSpellEffect() const { return m_ReleaseSpellVFX.Get(); }

@@ -1,22 +1,28 @@
-// The raid screen's part of the power choice: forwarding to the item
-// visualisation.
+// The raid screen's part of the power choice: forwarding to the power
+// offer's display.
+#include "fight/cards/power_offer_links.h"
 #include "fight/client/raid_ui_manager.h"
-#include "fight/playback/item_visualization_manager.h"
+
+namespace {
+
+fight::PowerOfferLinks* Offer(engine::Engine& engine) { return fight::PowerOfferSlot(engine).Get(); }
+
+}  // namespace
 
 void RaidUIManager::HidePowerCards() {
-  if (ItemVisualizationManager* items = m_ItemVisualizationManager.Get()) items->HidePowerCards();
+  if (fight::PowerOfferLinks* items = Offer(GetEngine())) items->HidePowerCards();
 }
 
 void RaidUIManager::SetPowerCardsInteractability(bool interactable) {
-  if (ItemVisualizationManager* items = m_ItemVisualizationManager.Get()) {
+  if (fight::PowerOfferLinks* items = Offer(GetEngine())) {
     items->SetPowerCardsInteractability(interactable);
   }
 }
 
 void RaidUIManager::Stop3DPowersHovering(const PowerCard3DHandler* except) {
-  if (ItemVisualizationManager* items = m_ItemVisualizationManager.Get()) items->Stop3DPowersHovering(except);
+  if (fight::PowerOfferLinks* items = Offer(GetEngine())) items->Stop3DPowersHovering(except);
 }
 
 void RaidUIManager::Stop3DPowersSelecting() {
-  if (ItemVisualizationManager* items = m_ItemVisualizationManager.Get()) items->Stop3DPowersSelecting();
+  if (fight::PowerOfferLinks* items = Offer(GetEngine())) items->Stop3DPowersSelecting();
 }

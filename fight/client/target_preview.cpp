@@ -5,9 +5,9 @@
 
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "fight/cards/targeting_effects_links.h"
 #include "fight/client/target_rules.h"
 #include "fight/hud/character_hud_handler.h"
-#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
@@ -18,7 +18,7 @@ namespace fight {
 
 namespace {
 
-using Icon = SelectorVFXAnimators::SelectorIcon;
+using Icon = SelectorIcon;
 
 const SkillDef* DefinitionOf(const Raid::Skill& skill) {
   if (!skill.m_SkillDefId) return nullptr;
@@ -32,7 +32,7 @@ const SkillDef* DefinitionOf(const Raid::Skill& skill) {
 }  // namespace
 
 void TargetPreview::Bind(const Raid::Simulator* simulator, const CharacterManager* characters,
-                         TargetingVFXManager* targeting) {
+                         TargetingEffectsLinks* targeting) {
   simulator_ = simulator;
   characters_ = characters;
   targeting_ = targeting;

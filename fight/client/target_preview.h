@@ -16,7 +16,6 @@
 
 class CharacterHandler;
 class CharacterManager;
-class TargetingVFXManager;
 
 namespace Raid {
 class Simulator;
@@ -24,10 +23,12 @@ class Simulator;
 
 namespace fight {
 
+class TargetingEffectsLinks;
+
 class TargetPreview {
  public:
   // The fight this preview looks at; any may be null.
-  void Bind(const Raid::Simulator* simulator, const CharacterManager* characters, TargetingVFXManager* targeting);
+  void Bind(const Raid::Simulator* simulator, const CharacterManager* characters, TargetingEffectsLinks* targeting);
 
   // ---- hover marks ----
   void SetCharacterHovered(const std::string& id, bool hovered);
@@ -58,7 +59,7 @@ class TargetPreview {
 
   const Raid::Simulator* simulator_ = nullptr;
   const CharacterManager* characters_ = nullptr;
-  TargetingVFXManager* targeting_ = nullptr;
+  TargetingEffectsLinks* targeting_ = nullptr;
   std::set<std::string> hovered_;
 };
 

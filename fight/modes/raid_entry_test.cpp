@@ -1,5 +1,5 @@
 // The raid entry screen and the raid lore popup for a signed-in player over
-// the local test backend.
+// the local backend.
 #include "fight/modes/popup_raid_entry_handler.h"
 
 #include <gtest/gtest.h>

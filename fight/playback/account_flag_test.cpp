@@ -1,5 +1,5 @@
 // The account flags the playback reports, over real HTTP against the local
-// test backend: the tutorial's start at a first training match, retried a
+// backend: the tutorial's start at a first training match, retried a
 // second apart after failures up to its budget, never two at a time; the
 // chests hint once after a ranked win. The exchanges run in lock step: each
 // answer comes in the frame after its request however busy the machine, so

@@ -41,6 +41,13 @@ ItemVisualizationManager* ItemVisualizationManager::OfFight() {
   return screen != nullptr ? screen->m_ItemVisualizationManager.Get() : nullptr;
 }
 
+void ItemVisualizationManager::OnCreate() { fight::PowerOfferSlot(GetEngine()).Fill(*this); }
+
+void ItemVisualizationManager::OnDestroyed() {
+  Slot<fight::PowerOfferLinks>& slot = fight::PowerOfferSlot(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
+
 RaidUIManager* ItemVisualizationManager::Screen() const {
   const GameManager* game = GameManager::Instance();
   return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
@@ -48,6 +55,12 @@ RaidUIManager* ItemVisualizationManager::Screen() const {
 
 ItemCardHandler* ItemVisualizationManager::Card(std::size_t slot) const {
   return slot < m_ItemCards.size() ? m_ItemCards[slot].Get() : nullptr;
+}
+
+void ItemVisualizationManager::ShowChoosePowerText(bool shown) { ui::kit::SetShown(m_TextChoosePower, shown); }
+
+void ItemVisualizationManager::ShowChoosePowerTargetText(bool shown) {
+  ui::kit::SetShown(m_TextChoosePowerTarget, shown);
 }
 
 engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::Power> powers,

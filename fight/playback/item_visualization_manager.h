@@ -2,7 +2,8 @@
 // to three offered item cards over the dimmed arena, lets the player flip
 // between the cards and the arena, closes the choice again, shows the power
 // the opponent chose, and loads a 3D power card's picture before setting it.
-// The raid screen holds it (`RaidUIManager::m_ItemVisualizationManager`).
+// The raid screen holds it (`RaidUIManager::m_ItemVisualizationManager`);
+// it fills the power offer's slot while it lives.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/power_offer_links.h"
 #include "sim/records/power.h"
 
 class ChosenEnemyItemHandler;
@@ -23,7 +25,7 @@ namespace ui {
 class UIAnimationHandler;
 }
 
-class ItemVisualizationManager : public engine::Component {
+class ItemVisualizationManager : public engine::Component, public fight::PowerOfferLinks {
  public:
   // How long the offer stays untouchable after it opened.
   static constexpr float kOpenSeconds = 2.0f;
@@ -51,22 +53,26 @@ class ItemVisualizationManager : public engine::Component {
   // The item visualisation of the running fight's screen; none without one.
   static ItemVisualizationManager* OfFight();
 
-  engine::Task SetupAndShowItemCards(std::vector<Raid::Power> powers, bool tutorialSingleOffer);
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  engine::Task SetupAndShowItemCards(std::vector<Raid::Power> powers, bool tutorialSingleOffer) override;
   engine::Task ShowEnemyChosenItem(std::string powerDefId);
-  void DelayItemCardSetup(PowerCard3DHandler& card, const PowerDef& power);
+  void DelayItemCardSetup(PowerCard3DHandler& card, const PowerDef& power) override;
   void ShowPowersUI(bool show);
-  void HidePowerCards();
+  void HidePowerCards() override;
   void OnShowItemsButtonClicked();
   void OnPowerEnemyChosenAnimEnd() { m_EnemyChosenAnimPlaying = false; }
   void SetItemsVisibility(bool visible, bool flag);
-  void SetPowerCardsInteractability(bool interactable);
-  // Every 3D card but `except` (none for every card) stops hovering.
-  void Stop3DPowersHovering(const PowerCard3DHandler* except);
-  // Every selected 3D card is deselected.
-  void Stop3DPowersSelecting();
+  void SetPowerCardsInteractability(bool interactable) override;
+  void Stop3DPowersHovering(const PowerCard3DHandler* except) override;
+  void Stop3DPowersSelecting() override;
 
-  // The card of a slot; none past the cards the scene holds.
-  ItemCardHandler* Card(std::size_t slot) const;
+  // fight::PowerOfferLinks
+  const std::vector<engine::Ref<ItemCardHandler>>& OfferedCards() const override { return m_ItemCards; }
+  ItemCardHandler* Card(std::size_t slot) const override;
+  void ShowChoosePowerText(bool shown) override;
+  void ShowChoosePowerTargetText(bool shown) override;
 
  private:
   engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);

@@ -26,6 +26,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
+#include "fight/cards/power_offer_links.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -516,6 +517,29 @@ TEST_F(ItemChoice, TheJournalTellsTheChoiceStepByStep) {
       "card 2 unlock",
   };
   EXPECT_EQ(told, expected);
+}
+
+TEST_F(ItemChoice, TheOfferFillsItsSlotWhileItLives) {
+  Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0001", "power_0002", "power_0003"});
+  // The item cards, the 3D cards and the controller reach it through it.
+  EXPECT_EQ(fight::PowerOfferSlot(h.GetEngine()).Get(), items);
+  EXPECT_EQ(fight::CurrentPowerOffer(), items);
+  Click(Card(0).GetObject());
+  Click(Card(1).GetObject());
+  EXPECT_FALSE(Card(0).m_Selected) << "selecting a card walks the offer's cards";
+  EXPECT_TRUE(Card(1).m_Selected);
+
+  ItemCardHandler& second = Card(1);
+  ItemCardHandler& third = Card(2);
+  items->GetObject().Remove(*items);
+  items = nullptr;
+  h.Step();
+  EXPECT_EQ(fight::PowerOfferSlot(h.GetEngine()).Get(), nullptr);
+  EXPECT_EQ(fight::CurrentPowerOffer(), nullptr);
+  // Without an offer a card selects itself alone.
+  Click(third.GetObject());
+  EXPECT_TRUE(third.m_Selected);
+  EXPECT_TRUE(second.m_Selected) << "no offer walks the other cards";
 }
 
 }  // namespace

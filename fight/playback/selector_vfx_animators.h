@@ -15,10 +15,11 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/render/particle.h"
+#include "fight/cards/selector_icon.h"
 
 class SelectorVFXAnimators : public engine::Component {
  public:
-  enum class SelectorIcon : std::int32_t { NONE = 0, RANDOM = 1, X = 2, AOE = 3, ADJACENT = 4 };
+  using SelectorIcon = fight::SelectorIcon;
 
   SelectorVFXAnimators();
   SelectorVFXAnimators(const SelectorVFXAnimators&) = default;

@@ -52,6 +52,13 @@ std::vector<CharacterHandler*> TargetingVFXManager::OpposingSide() const {
   return Handlers(ControllingPlayer2() ? characters->m_PlayerViews : characters->m_EnemyViews);
 }
 
+void TargetingVFXManager::OnCreate() { fight::TargetingEffectsSlot(GetEngine()).Fill(*this); }
+
+void TargetingVFXManager::OnDestroyed() {
+  Slot<fight::TargetingEffectsLinks>& slot = fight::TargetingEffectsSlot(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
+
 void TargetingVFXManager::ShowArea(bool own, bool show, bool hover, bool selected) const {
   const GameManager* game = GameManager::Instance();
   MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;

@@ -3,7 +3,8 @@
 // character view, every selector at once, the characters a confirmed skill
 // will affect and the targets of a group skill being aimed, with the map's
 // two area selectors. It keeps no state: each call reads the character
-// views and the sides from the fight controller.
+// views and the sides from the fight controller. It fills the targeting
+// effects' slot while it lives.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "fight/cards/targeting_effects_links.h"
 #include "fight/playback/selector_vfx_animators.h"
 
 class CharacterHandler;
@@ -19,26 +21,24 @@ namespace Raid {
 class Skill;
 }
 
-class TargetingVFXManager : public engine::Component {
+class TargetingVFXManager : public engine::Component, public fight::TargetingEffectsLinks {
  public:
   using SelectorIcon = SelectorVFXAnimators::SelectorIcon;
 
   TargetingVFXManager() = default;
   TargetingVFXManager(const TargetingVFXManager&) = default;
 
-  // Sets up the selector of the view's spawn point; nothing when it has
-  // none.
-  void ShowTargetingVFX(CharacterHandler& view, bool show, SelectorIcon icon, bool hover, bool selected, bool showBase);
-  void UpdateTargetingVFXHover(CharacterHandler& view, bool hover);
-  // Hides every view's marks and hover and its vulnerable label; with
-  // `hideAreaSelectors`, both area selectors too.
-  void HideAllTargetSelectors(bool hideAreaSelectors);
-  // Marks the views a chosen skill will affect; `targetId` empty when the
-  // skill has no chosen target.
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  // fight::TargetingEffectsLinks
+  void ShowTargetingVFX(CharacterHandler& view, bool show, SelectorIcon icon, bool hover, bool selected,
+                        bool showBase) override;
+  void UpdateTargetingVFXHover(CharacterHandler& view, bool hover) override;
+  void HideAllTargetSelectors(bool hideAreaSelectors) override;
   void ShowCharactersAffectedBySkill(const Raid::Skill& skill, const std::string& casterId,
-                                     const std::optional<std::string>& targetId);
-  // The area selector and the marks of a group skill being aimed.
-  void ShowAOETargetIndicators(const Raid::Skill& skill, bool hover);
+                                     const std::optional<std::string>& targetId) override;
+  void ShowAOETargetIndicators(const Raid::Skill& skill, bool hover) override;
 
  private:
   // The views of the local player's side, and of the other side.

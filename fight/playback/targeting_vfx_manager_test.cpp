@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/testing/the.h"
+#include "fight/cards/targeting_effects_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
@@ -184,6 +185,19 @@ TEST_F(TargetSelectors, WhileControllingTheSecondPlayerItsSideIsTheOwnSide) {
   EXPECT_EQ(Area(true), hidden);
   for (const char* id : {"foe1", "foe2", "foe3"}) EXPECT_TRUE(View(id).m_Targeteable) << id;
   EXPECT_FALSE(View("hero").m_Targeteable);
+}
+
+TEST_F(TargetSelectors, TheTargetingEffectsFillTheirSlotWhileTheyLive) {
+  // The character views and the controller reach the marks through it.
+  EXPECT_EQ(fight::TargetingEffectsSlot(e).Get(), targeting);
+  EXPECT_EQ(fight::CurrentTargetingEffects(), targeting);
+  targeting->GetObject().Remove(*targeting);
+  h.Step();
+  EXPECT_EQ(fight::TargetingEffectsSlot(e).Get(), nullptr);
+  EXPECT_EQ(fight::CurrentTargetingEffects(), nullptr);
+  // A view's mark then draws nothing, and nothing breaks.
+  View("foe1").ShowTargetSelected(Icon::NONE);
+  EXPECT_EQ(Icons("foe1"), hidden);
 }
 
 }  // namespace

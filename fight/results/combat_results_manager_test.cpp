@@ -111,7 +111,7 @@ CombatResultSummaryHandler& Side(const CombatResultsManager& results, bool playe
   return engine::testing::The(player ? results.m_PlayerSummary.Get() : results.m_EnemySummary.Get());
 }
 
-// With the signed-in player of the local test backend, whose team's perks
+// With the signed-in player of the local backend, whose team's perks
 // the panel compares.
 class CombatResultsTest : public account_testing::MenusFixture {
  protected:

@@ -1,5 +1,5 @@
 // The end-of-match popups for a signed-in player over real HTTP against the
-// local test backend: the quest rows, their pages and claims, the rewards,
+// local backend: the quest rows, their pages and claims, the rewards,
 // the trophy and skull parts of a match between players, the score and gold
 // of a raid, and play again.
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/cards/selector_icon.h"
 #include "fight/scene/anim_state.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
@@ -125,7 +125,7 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   // ---- the target selector under the view (through the fight screen's
   // targeting effects; nothing without them). A dead view shows neither
   // mark. ----
-  using SelectorIcon = SelectorVFXAnimators::SelectorIcon;
+  using SelectorIcon = fight::SelectorIcon;
   // Can be targeted: stored in `m_Targeteable`; an opponent that is
   // vulnerable also gets its HUD's vulnerable label.
   void ShowTargeteableIndicator(bool show, SelectorIcon icon, bool opponent, bool vulnerable, bool showBase);

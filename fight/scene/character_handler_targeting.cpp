@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "fight/cards/fight_controller_links.h"
 #include "fight/cards/fight_screen_links.h"
+#include "fight/cards/targeting_effects_links.h"
 #include "fight/hud/character_hud_handler.h"
-#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 
 namespace {
@@ -15,10 +15,8 @@ fight::FightScreenLinks* Screen() {
   return game != nullptr ? game->FightScreen() : nullptr;
 }
 
-TargetingVFXManager* Targeting() {
-  const fight::FightScreenLinks* screen = Screen();
-  return screen != nullptr ? screen->TargetingEffects().Get() : nullptr;
-}
+// The fight screen's targeting effects; none without a screen.
+fight::TargetingEffectsLinks* Targeting() { return Screen() != nullptr ? fight::CurrentTargetingEffects() : nullptr; }
 
 }  // namespace
 
@@ -30,19 +28,20 @@ void CharacterHandler::ShowTargeteableIndicator(bool show, SelectorIcon icon, bo
   if (targetable && opponent && vulnerable) {
     if (CharacterHUDHandler* hud = m_HUD.Get()) hud->ShowVulnerableLabel(true);
   }
-  if (TargetingVFXManager* targeting = Targeting()) {
+  if (fight::TargetingEffectsLinks* targeting = Targeting()) {
     targeting->ShowTargetingVFX(*this, targetable, icon, false, false, showBase);
   }
 }
 
 void CharacterHandler::ShowTargetedIndicator(bool show, SelectorIcon icon) {
-  if (TargetingVFXManager* targeting = Targeting()) {
+  if (fight::TargetingEffectsLinks* targeting = Targeting()) {
     targeting->ShowTargetingVFX(*this, show && !m_IsDead, icon, false, false, false);
   }
 }
 
 void CharacterHandler::ShowTargetSelected(SelectorIcon icon) {
-  if (TargetingVFXManager* targeting = Targeting()) targeting->ShowTargetingVFX(*this, true, icon, false, true, false);
+  if (fight::TargetingEffectsLinks* targeting = Targeting())
+    targeting->ShowTargetingVFX(*this, true, icon, false, true, false);
 }
 
 void CharacterHandler::SetHighlighted(SelectorIcon icon) {
@@ -50,9 +49,10 @@ void CharacterHandler::SetHighlighted(SelectorIcon icon) {
   if (const engine::Camera* camera = GameUtils::GetMainCamera(); camera != nullptr && screen != nullptr) {
     screen->ShowHighlightArrow(true, camera->WorldToScreenPoint(GetWorldPointAboveHead()), false);
   }
-  if (TargetingVFXManager* targeting = Targeting()) targeting->ShowTargetingVFX(*this, true, icon, false, false, false);
+  if (fight::TargetingEffectsLinks* targeting = Targeting())
+    targeting->ShowTargetingVFX(*this, true, icon, false, false, false);
 }
 
 void CharacterHandler::SetCharacterHovered(bool hovered) {
-  if (TargetingVFXManager* targeting = Targeting()) targeting->UpdateTargetingVFXHover(*this, hovered);
+  if (fight::TargetingEffectsLinks* targeting = Targeting()) targeting->UpdateTargetingVFXHover(*this, hovered);
 }

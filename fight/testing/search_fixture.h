@@ -1,5 +1,5 @@
 // `SearchFixture`: a returning player on the menus over real HTTP against
-// the local test backend, with the match search's popups loaded, a match
+// the local backend, with the match search's popups loaded, a match
 // manager, a recording hero picker in its slot and the sample match served
 // to a queue. Frames are paced (a little real time each) so that an answer
 // arrives within a frame or two of its request, and journal lines can be

@@ -13,7 +13,7 @@
 #include "menus/collection/collection_handler.h"
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/home/home_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/account_flags.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
@@ -51,8 +51,8 @@ ui::ButtonVisuals* VisualsOn(engine::Object* object) {
 }
 
 HomeHandler* Home() {
-  MenusManager* shell = MenusManager::Current();
-  return shell != nullptr ? shell->m_HomeManager.Get() : nullptr;
+  MenusShellLinks* shell = CurrentMenusShell();
+  return shell != nullptr ? shell->HomeScreen() : nullptr;
 }
 
 }  // namespace
@@ -123,19 +123,19 @@ void ToDoHandler::Register() {
 }
 
 void ToDoHandler::HandleMenusLoaded() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->OnMenusLoaded.Remove(this);
+  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->LoadedEvent().Remove(this);
   listening_ = false;
   Register();
 }
 
 void ToDoHandler::OnStart() {
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell == nullptr || shell->m_IsLoaded) {
+  MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get();
+  if (shell == nullptr || shell->IsLoaded()) {
     Register();
     return;
   }
   listening_ = true;
-  shell->OnMenusLoaded.Add(this, engine::WhileAlive(*this, &ToDoHandler::HandleMenusLoaded));
+  shell->LoadedEvent().Add(this, engine::WhileAlive(*this, &ToDoHandler::HandleMenusLoaded));
 }
 
 void ToDoHandler::OnEnabled() {
@@ -144,7 +144,7 @@ void ToDoHandler::OnEnabled() {
 
 void ToDoHandler::OnDestroyed() {
   if (listening_) {
-    if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->OnMenusLoaded.Remove(this);
+    if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->LoadedEvent().Remove(this);
   }
   auto& registry = RegistryOf(GetEngine()).m_Registry;
   const auto it = registry.find(m_Type);
@@ -192,8 +192,8 @@ void ToDoHandler::UpdateBadge() {
       SetUp(completed && shop.m_MarketplaceToDo ? std::string("!") : std::string());
       return;
     case ToDoType::COLLECTION: {
-      const MenusManager* shell = MenusManager::Current();
-      CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr;
+      const MenusShellLinks* shell = CurrentMenusShell();
+      CollectionHandler* collection = shell != nullptr ? shell->CollectionScreen() : nullptr;
       if (collection == nullptr || !completed) {
         HideBadge();
         return;

@@ -1,4 +1,4 @@
-// The battle pass screen over the local test backend: opening it, the
+// The battle pass screen over the local backend: opening it, the
 // track it lays out, its bars, the reward it opens on, the first opening
 // of a pass and leaving it.
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // hands the shell's set-up and back action to it.
 #pragma once
 
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 
 namespace engine {
 class Object;

@@ -16,7 +16,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 #include "sim/records/owned_items.h"
 #include "sim/values/ordered_dictionary.h"
 

@@ -1,4 +1,4 @@
-// The hero level-up on the hero details over the local test backend: the
+// The hero level-up on the hero details over the local backend: the
 // button's offer and cost, the balance test before anything is sent, the
 // request and what a success or a refusal leaves, and the panel's preview
 // of the next level (health, perk slots, unlocked perks).

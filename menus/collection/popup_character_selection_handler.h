@@ -21,8 +21,8 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/client/match_launch.h"
+#include "menus/links/section_screen.h"
 #include "menus/playmodes/play_mode.h"
-#include "menus/shell/section_screen.h"
 #include "ui/popups/popup_confirmation_options.h"
 
 class CharacterSelectionHeroSlot;

@@ -1,4 +1,4 @@
-// The daily rewards popup over the local test backend: the week's days by
+// The daily rewards popup over the local backend: the week's days by
 // the claim counter, the legendary day and a short week, a failed week
 // request, the background click, the slot's texts and pictures, what a click
 // on each status does, and the claims with their rewards and failures.

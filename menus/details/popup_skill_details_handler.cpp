@@ -355,7 +355,7 @@ void PopupSkillDetailsHandler::OnRunesButtonClicked() {
   MenusManager* shell = MenusManager::Instance(GetEngine());
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || !player->IsTutorialCompleted()) {
-    if (shell != nullptr) shell->ShowRefusal(MenusManager::TutorialLockTextId(), kRunesRefusalSeconds);
+    if (shell != nullptr) shell->ShowRefusal(TutorialLockTextId(), kRunesRefusalSeconds);
     return;
   }
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();

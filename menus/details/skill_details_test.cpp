@@ -1,4 +1,4 @@
-// The skill details popup over the local test backend: which container and
+// The skill details popup over the local backend: which container and
 // parts a card opens on, the ultimate's speed, the upgrade panel's bar and
 // prices, and the level-up, craft and mint actions with what their answers
 // leave in the player data.

@@ -1,4 +1,4 @@
-// The CREATE_GUILD popup over the local test backend: the checks made
+// The CREATE_GUILD popup over the local backend: the checks made
 // before anything is sent, a created guild, and the edit form's action
 // button with its cost.
 #include <gtest/gtest.h>

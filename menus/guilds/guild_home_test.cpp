@@ -1,4 +1,4 @@
-// The own guild's home over the local test backend: the guild fetched once,
+// The own guild's home over the local backend: the guild fetched once,
 // who counts as its leader, the member list with its order, edit panel,
 // role changes and kicks.
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/tracked.h"
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
 

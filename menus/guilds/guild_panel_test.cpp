@@ -1,4 +1,4 @@
-// The GUILD section's panel over the local test backend: the welcome popup,
+// The GUILD section's panel over the local backend: the welcome popup,
 // the choice between search and home, and the guild card's one action
 // (join, ask to join, leave) with its answers.
 #include <gtest/gtest.h>

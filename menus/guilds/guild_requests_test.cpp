@@ -1,4 +1,4 @@
-// The leader's join requests over the local test backend: the held page
+// The leader's join requests over the local backend: the held page
 // with its counter and arrows, accepting and rejecting, the GUILD badge
 // and a failed first page.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The guild search over the local test backend: the listing and the name
+// The guild search over the local backend: the listing and the name
 // search with their pages, the refresh and search gates, the rows and the
 // guild card, and what other players' texts may carry.
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "menus/header/profile_overview_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -23,10 +23,10 @@ namespace menus {
 
 namespace {
 
-MenusManager* Shell() { return MenusManager::Current(); }
+MenusShellLinks* Shell() { return CurrentMenusShell(); }
 
 void Refuse(const std::string& textId) {
-  if (MenusManager* shell = Shell()) shell->ShowRefusal(textId);
+  if (MenusShellLinks* shell = Shell()) shell->ShowRefusal(textId);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void MainMenuHeaderManager::Setup(const std::string& title, const std::string& s
   }
   ShowCurrencies(true);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const MenusManager* shell = Shell();
+  const MenusShellLinks* shell = Shell();
   if (player != nullptr && m_ContainerFreeNameChange.Get() != nullptr &&
       player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED && !player->HasPendingMenusTutorial() &&
       (shell == nullptr || !shell->IsTutorialRunning()) &&
@@ -148,15 +148,15 @@ void MainMenuHeaderManager::UnselectAllHeaderButtons() {
 
 void MainMenuHeaderManager::CloseMenusOptions() {
   ShowOptions(false);
-  const MenusManager* shell = Shell();
-  if (shell != nullptr && shell->m_CurrentSection == SECTIONS::HOME) {
+  const MenusShellLinks* shell = Shell();
+  if (shell != nullptr && shell->CurrentSection() == SECTIONS::HOME) {
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
   }
 }
 
 void MainMenuHeaderManager::ReturnToMainMenu() {
-  MenusManager* shell = Shell();
-  if (shell == nullptr || shell->m_CurrentSection == SECTIONS::HOME) return;
+  MenusShellLinks* shell = Shell();
+  if (shell == nullptr || shell->CurrentSection() == SECTIONS::HOME) return;
   shell->SetHomeSection(false);
   RefreshSection(SECTIONS::HOME);
 }
@@ -190,11 +190,11 @@ void MainMenuHeaderManager::OnHomeButtonClicked() {
 
 void MainMenuHeaderManager::OnCollectionButtonClicked() {
   if (!CanOpenCollection()) {
-    Refuse(MenusManager::TutorialLockTextId());
+    Refuse(TutorialLockTextId());
     return;
   }
   CloseMenusOptions();
-  if (MenusManager* shell = Shell()) shell->SetCollectionSection();
+  if (MenusShellLinks* shell = Shell()) shell->SetCollectionSection();
   RefreshSection(SECTIONS::COLLECTION);
   GameUtils::PlaySound(SoundId::BUTTON_1);
 }
@@ -202,10 +202,10 @@ void MainMenuHeaderManager::OnCollectionButtonClicked() {
 void MainMenuHeaderManager::OnStoreButtonClicked() {
   CloseMenusOptions();
   if (CanOpenShop()) {
-    if (MenusManager* shell = Shell()) shell->SetStoreSection(ShopTab::FEATURED);
+    if (MenusShellLinks* shell = Shell()) shell->SetStoreSection(ShopTab::FEATURED);
     RefreshSection(SECTIONS::STORE);
   } else {
-    Refuse(MenusManager::TutorialLockTextId());
+    Refuse(TutorialLockTextId());
   }
   GameUtils::PlaySound(SoundId::BUTTON_1);
 }
@@ -213,7 +213,7 @@ void MainMenuHeaderManager::OnStoreButtonClicked() {
 void MainMenuHeaderManager::OnEventButtonClicked() {
   CloseMenusOptions();
   if (CanOpenEvents()) {
-    if (MenusManager* shell = Shell()) engine::StartTask(*shell, shell->SetEventsSection());
+    if (MenusShellLinks* shell = Shell()) shell->RunTask(shell->SetEventsSection());
     if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
       tracking->SendScreenGameModeEvent(Raid::SimulationType::RAID_PVE);
     }
@@ -229,10 +229,10 @@ void MainMenuHeaderManager::OnBattlepassButtonClicked() {
   CloseMenusOptions();
   if (!GameUtils::HasActiveBattlepass()) return;
   if (CanOpenShop()) {
-    if (MenusManager* shell = Shell()) shell->SetBattlepassSection();
+    if (MenusShellLinks* shell = Shell()) shell->SetBattlepassSection();
     GameUtils::PlaySound(SoundId::BUTTON_1);
   } else {
-    Refuse(MenusManager::TutorialLockTextId());
+    Refuse(TutorialLockTextId());
   }
 }
 
@@ -242,11 +242,11 @@ void MainMenuHeaderManager::OnNewsButtonClicked() {
 }
 
 void MainMenuHeaderManager::OnECButtonClicked() {
-  if (MenusManager* shell = Shell()) engine::StartTask(*shell, OnECButtonClickedCoroutine());
+  if (MenusShellLinks* shell = Shell()) shell->RunTask(OnECButtonClickedCoroutine());
 }
 
 void MainMenuHeaderManager::OnRunesButtonClicked() {
-  if (MenusManager* shell = Shell()) engine::StartTask(*shell, OnRunesButtonClickedCoroutine());
+  if (MenusShellLinks* shell = Shell()) shell->RunTask(OnRunesButtonClickedCoroutine());
 }
 
 engine::Task MainMenuHeaderManager::OnECButtonClickedCoroutine() {
@@ -263,15 +263,15 @@ engine::Task MainMenuHeaderManager::OnRunesButtonClickedCoroutine() {
 
 engine::Task MainMenuHeaderManager::LeaveForStore(bool& mayOpen) {
   CloseMenusOptions();
-  const MenusManager* shell = Shell();
+  const MenusShellLinks* shell = Shell();
   if (!CanOpenShop() || (shell != nullptr && shell->IsTutorialRunning())) {
-    Refuse(MenusManager::TutorialLockTextId());
+    Refuse(TutorialLockTextId());
     co_return;
   }
   // The hero details close one back step per frame until another section
   // is current.
-  while (MenusManager* open = Shell()) {
-    if (open->m_CurrentSection != SECTIONS::CHARACTER_DETAILS) break;
+  while (MenusShellLinks* open = Shell()) {
+    if (open->CurrentSection() != SECTIONS::CHARACTER_DETAILS) break;
     open->OnGoBack();
     co_await engine::NextFrame();
   }

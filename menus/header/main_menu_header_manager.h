@@ -11,7 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/header/menus_header_manager.h"
-#include "menus/shell/sections.h"
+#include "menus/links/sections.h"
 
 namespace ui {
 class MenuHeaderButtonHandler;

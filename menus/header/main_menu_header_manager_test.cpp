@@ -64,7 +64,7 @@ TEST_F(HeaderBar, BeforeTheTutorialsEndTheCollectionAndStoreLookLockedAndSaySo) 
     SCOPED_TRACE(c.button);
     driver_.Mark();
     ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + c.button));
-    EXPECT_TRUE(BannerSays(MenusManager::TutorialLockTextId()));
+    EXPECT_TRUE(BannerSays(TutorialLockTextId()));
     EXPECT_EQ(ButtonSounds(), c.sounds);
     EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
   }

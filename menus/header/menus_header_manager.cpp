@@ -7,8 +7,8 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/settings/menus_options_handler.h"
-#include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/toolkit/currency/currency_controller.h"
@@ -100,10 +100,10 @@ bool MenusHeaderManager::IsOptionsShown() const {
 void MenusHeaderManager::ToggleSettings() { ShowOptions(!IsOptionsShown()); }
 
 void MenusHeaderManager::OnEnabled() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) {
+  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) {
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) {
       using HB = MainMenuHeaderManager::HeaderButton;
-      switch (shell->m_CurrentSection) {
+      switch (shell->CurrentSection()) {
         case SECTIONS::EVENTS:
           header->SetHeaderButtonSelected(HB::EVENTS, true);
           break;

@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/account_flags.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
@@ -46,15 +46,15 @@ int CompletedAchievements(const Model::PlayerData& player) {
 }
 
 void HideFreeNameChange() {
-  MenusManager* shell = MenusManager::Current();
-  MainMenuHeaderManager* header = shell != nullptr ? shell->m_HeaderManager.Get() : nullptr;
+  MenusShellLinks* shell = CurrentMenusShell();
+  MainMenuHeaderManager* header = shell != nullptr ? shell->HeaderBar() : nullptr;
   if (header == nullptr) return;
   if (engine::Object* callOut = header->m_ContainerFreeNameChange.Get()) callOut->SetActive(false);
 }
 
 bool ProfileLocked() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const MenusManager* shell = MenusManager::Current();
+  const MenusShellLinks* shell = CurrentMenusShell();
   return player == nullptr || !player->IsTutorialCompleted() || (shell != nullptr && shell->IsTutorialRunning());
 }
 
@@ -103,8 +103,8 @@ void ProfileOverviewHandler::SetupFor(const Model::PlayerData& player) {
   }
   m_AvatarsToClaim = CountAvatarsToClaim(player);
   int count = m_AvatarsToClaim + static_cast<int>(player.m_NewUnlockedAvatars.size());
-  const MenusManager* shell = MenusManager::Current();
-  if (shell == nullptr || shell->m_CurrentSection != SECTIONS::PROFILE) count += CompletedAchievements(player);
+  const MenusShellLinks* shell = CurrentMenusShell();
+  if (shell == nullptr || shell->CurrentSection() != SECTIONS::PROFILE) count += CompletedAchievements(player);
   if (badge != nullptr) badge->SetUp(count);
 }
 
@@ -139,12 +139,12 @@ void ProfileOverviewHandler::OnNicknameClicked() {
 }
 
 void ProfileOverviewHandler::OnAvatarClicked() {
-  MenusManager* shell = MenusManager::Current();
+  MenusShellLinks* shell = CurrentMenusShell();
   if (shell != nullptr) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->CloseMenusOptions();
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) header->CloseMenusOptions();
   }
   if (ProfileLocked()) {
-    if (shell != nullptr) shell->ShowRefusal(MenusManager::TutorialLockTextId());
+    if (shell != nullptr) shell->ShowRefusal(TutorialLockTextId());
     return;
   }
   if (shell != nullptr) shell->SetProfileSection();

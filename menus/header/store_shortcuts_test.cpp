@@ -50,8 +50,7 @@ class StoreShortcuts : public menus_testing::HeroDetailsFixture {
   }
   bool BannerSaysLocked() {
     const std::vector<std::string> lines = driver_.Lines("ui.banner");
-    return lines.size() == 1 &&
-           lines[0].find(GameUtils::GetTranslation(MenusManager::TutorialLockTextId())) != std::string::npos;
+    return lines.size() == 1 && lines[0].find(GameUtils::GetTranslation(TutorialLockTextId())) != std::string::npos;
   }
 };
 

@@ -6,7 +6,7 @@
 #include "menus/home/home_handler.h"
 #include "menus/home/home_progress.h"
 #include "menus/home/skull_bar_handler.h"
-#include "menus/playmodes/menus_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "ui/toolkit/animation/ui_animation_manager.h"
 
 namespace menus {

@@ -3,7 +3,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
-#include "menus/playmodes/menus_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"

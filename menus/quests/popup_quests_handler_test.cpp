@@ -1,4 +1,4 @@
-// The quests popup and its rows over the local test backend: the task
+// The quests popup and its rows over the local backend: the task
 // slots, the journey and battle pass lists, the purchase of battle pass
 // quests, claims and rerolls, and the rows of the end-of-match popups.
 #include "menus/quests/popup_quests_handler.h"

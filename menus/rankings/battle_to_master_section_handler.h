@@ -13,9 +13,9 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/links/section_screen.h"
 #include "menus/rankings/leaderboard_rows.h"
 #include "menus/rankings/leaderboard_view.h"
-#include "menus/shell/section_screen.h"
 #include "model/replies/vorn_response.h"
 #include "model/season/season_models.h"
 #include "net/rest/rest_outcome.h"

@@ -1,4 +1,4 @@
-// The battle-to-master section over the local test backend: opened from
+// The battle-to-master section over the local backend: opened from
 // the battle pass screen and back, its top ten, when it asks for the board
 // again, what a failure leaves, and the first-place skin it shows.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The rankings popup over the local test backend: how it opens, the PvP
+// The rankings popup over the local backend: how it opens, the PvP
 // board with its rows, its shared request and what a failure leaves, the
 // player's league; the raid batch with its zones, tickets and errors; the
 // tournament board; the information popup's pages.
@@ -22,6 +22,7 @@
 #include "menus/header/header_layout.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_layout.h"
+#include "menus/links/tile_colours.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/popup_ranking_handler.h"
@@ -34,7 +35,6 @@
 #include "menus/rankings/ranking_slot.h"
 #include "menus/rankings/ranking_slots.h"
 #include "menus/settings/menus_options_layout.h"
-#include "menus/shell/tile_colours.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/json/backend_json.h"
 #include "model/player/player_data.h"

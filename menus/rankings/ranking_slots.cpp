@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/shell/tile_colours.h"
+#include "menus/links/tile_colours.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/shell/tile_colours.h"
+#include "menus/links/tile_colours.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace menus {

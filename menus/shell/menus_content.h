@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "menus/shell/sections.h"
+#include "menus/links/sections.h"
 
 namespace engine {
 class Engine;

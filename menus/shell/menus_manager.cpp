@@ -16,7 +16,7 @@
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -237,10 +237,6 @@ void MenusManager::ShowRefusalText(const std::string& text, float seconds) {
   if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) {
     banner->ShowMessage(text, seconds);
   }
-}
-
-std::string MenusManager::TutorialLockTextId() {
-  return GameUtils::IsMobile() ? "POPUPS/TID_MUST_COMPLETE_TUTO_MOBILE" : "POPUPS/TID_MUST_COMPLETE_TUTO";
 }
 
 void MenusManager::SetHeaderVisibility(bool shown) {

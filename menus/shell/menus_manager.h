@@ -19,9 +19,9 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/modes/menus_links.h"
-#include "menus/playmodes/menus_shell_links.h"
+#include "menus/links/menus_shell_links.h"
+#include "menus/links/sections.h"
 #include "menus/playmodes/play_mode.h"
-#include "menus/shell/sections.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/popup_slots.h"
 
@@ -157,6 +157,8 @@ class MenusManager : public engine::Component,
   // ---- set-up and switching ----
   engine::Task Setup() override;
   bool IsLoaded() const override { return m_IsLoaded; }
+  engine::Event<>& LoadedEvent() override { return OnMenusLoaded; }
+  SECTIONS CurrentSection() const override { return m_CurrentSection; }
   void SetCurrentSection(SECTIONS section);
   void ShowMenusHeader();
   void DestroyOnDemandSection(int section) override;
@@ -169,9 +171,9 @@ class MenusManager : public engine::Component,
 
   // ---- openers ----
   void SetHomeSection(bool firstEntry) override;
-  void SetCollectionSection();
+  void SetCollectionSection() override;
   void SetStoreSection(int tab) override;
-  void SetStoreSection(ShopTab tab);
+  void SetStoreSection(ShopTab tab) override;
   void SetStore();
   void SetRuneStore() override;
   void SetECStore() override;
@@ -212,9 +214,6 @@ class MenusManager : public engine::Component,
   void ShowRefusal(const std::string& textId, float seconds = kMessageSeconds) override;
   // The same with a text already translated (and filled in).
   void ShowRefusalText(const std::string& text, float seconds = kMessageSeconds) override;
-  // The lock text of a section the tutorial keeps closed (the phone form
-  // on phones).
-  static std::string TutorialLockTextId();
 
   // ---- 3D heroes ----
   engine::Task SpawnHeroes();
@@ -305,13 +304,15 @@ class MenusManager : public engine::Component,
   engine::Task GoToSkillTask(const HeroDef* hero);
   // The menus tutorial one step further while it runs.
   void ProgressTutorial() override;
-  // The header's section buttons on or off.
-  void SetHeaderButtonsInteractable(bool interactable);
+  void SetHeaderButtonsInteractable(bool interactable) override;
+  void RunTask(engine::Task task) override;
   void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
   void RefreshHeader() override;
   void AfterBattlepassShown() override;
   MainMenuHeaderManager* HeaderBar() const override;
   HomeHandler* HomeScreen() const override;
+  CollectionHandler* CollectionScreen() const override;
+  engine::Object* PedestalObject(int index) const override;
   TutorialMenusManager* MenusTutorial() const override;
   bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
   // The season number needs nothing of the menus: their screens read the

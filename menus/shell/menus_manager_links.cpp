@@ -1,6 +1,8 @@
-// What the menus shell hands the play modes, the home and the progression
-// road through `menus::MenusShellLinks`: the screens it holds.
+// What the menus shell hands its rooms through `menus::MenusShellLinks`:
+// the screens it holds, and a task run as its own.
 #include "menus/shell/menus_manager.h"
+
+#include <utility>
 
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
@@ -13,5 +15,7 @@ MainMenuHeaderManager* MenusManager::HeaderBar() const { return m_HeaderManager.
 HomeHandler* MenusManager::HomeScreen() const { return m_HomeManager.Get(); }
 
 TutorialMenusManager* MenusManager::MenusTutorial() const { return m_TutorialManager.Get(); }
+
+void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
 
 }  // namespace menus

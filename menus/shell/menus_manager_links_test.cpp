@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
-#include "menus/playmodes/menus_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/shell/menus_manager.h"
 
 namespace menus {

@@ -26,12 +26,12 @@
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/skull_bar_handler.h"
+#include "menus/links/section_screen.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
-#include "menus/shell/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -288,5 +288,7 @@ void MenusManager::UpdateNumberAvatarsToClaim() {
 }
 
 int MenusManager::GetLastArena() const { return HomeHandler::LastArenaIndex(GetEngine()); }
+
+CollectionHandler* MenusManager::CollectionScreen() const { return m_CollectionManager.Get(); }
 
 }  // namespace menus

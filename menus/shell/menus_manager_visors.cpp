@@ -153,6 +153,11 @@ CharacterVisorHandler* MenusManager::GetCharacterVisors(int index) const {
   return m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
 }
 
+engine::Object* MenusManager::PedestalObject(int index) const {
+  CharacterVisorHandler* visor = GetCharacterVisors(index);
+  return visor != nullptr ? &visor->GetObject() : nullptr;
+}
+
 void MenusManager::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except) {
   for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
     CharacterVisorHandler* visor = ref.Get();

@@ -12,8 +12,8 @@
 #include "engine/testing/the.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
+#include "menus/links/section_screen.h"
 #include "menus/shell/menus_manager.h"
-#include "menus/shell/section_screen.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -230,7 +230,7 @@ TEST_F(MenusSections, BeforeTheTutorialsEndTheStoreRefusesWithTheLockText) {
   EXPECT_EQ(shell.m_CurrentSection, SECTIONS::HOME);
   const std::vector<std::string> banner = driver_.Lines("ui.banner");
   ASSERT_EQ(banner.size(), 1u);
-  EXPECT_NE(banner[0].find(GameUtils::GetTranslation(MenusManager::TutorialLockTextId())), std::string::npos);
+  EXPECT_NE(banner[0].find(GameUtils::GetTranslation(TutorialLockTextId())), std::string::npos);
   EXPECT_NE(banner[0].find("duration=2.5"), std::string::npos);
 }
 

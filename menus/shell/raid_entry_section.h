@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/tracked.h"
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 
 class PopupRaidEntryHandler;
 

@@ -1,4 +1,4 @@
-// The purchase manager over the local test backend: the session's shop list
+// The purchase manager over the local backend: the session's shop list
 // it keeps whole, claims into the player data with the daily deals'
 // bookkeeping, a bundle's loot, and purchases by shop item id.
 #include "menus/shop/purchase_manager.h"

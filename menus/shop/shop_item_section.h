@@ -3,7 +3,7 @@
 // section closes that popup, which refuses while a purchase runs.
 #pragma once
 
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 
 namespace menus {
 

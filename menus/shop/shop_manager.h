@@ -9,7 +9,7 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
 #include "menus/shop/token_price_listener.h"

@@ -1,4 +1,4 @@
-// The store section and its purchase section over the local test backend:
+// The store section and its purchase section over the local backend:
 // the tabs built from the session's shop list, the slots' texts and badges,
 // and purchases pressed through the pay buttons.
 #include <gtest/gtest.h>

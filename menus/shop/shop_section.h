@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "menus/shell/sections.h"
+#include "menus/links/sections.h"
 
 namespace menus {
 

@@ -1,6 +1,6 @@
 // The battle pass screen's tests: a signed-in player holding a state of the
 // sample pass (or of a pass a test scripts), the screen opened as the menus
-// open it, and the claim and purchase answers of the local test backend.
+// open it, and the claim and purchase answers of the local backend.
 #pragma once
 
 #include <algorithm>

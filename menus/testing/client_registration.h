@@ -1,6 +1,6 @@
 // Test support: the program's own registrations through the menus layer,
 // in the order main() runs them, and the same with the session sent to the
-// local test backend's hosts.
+// local backend's hosts.
 #pragma once
 
 #include "account/testing/client_registration.h"

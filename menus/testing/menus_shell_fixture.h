@@ -1,5 +1,5 @@
 // `MenusShellFixture`: the whole client start-up with every layer's own
-// registration (the menus' too) over the local test backend, a signed-in
+// registration (the menus' too) over the local backend, a signed-in
 // player (past the tutorials, team of three, by default), and the menus
 // scene loaded as the session loads it, until the shell reports loaded and
 // the loading screen is gone.

@@ -39,7 +39,7 @@ class MenusTutorialFixture : public TutorialFixture {
     home_ = home.Get<menus::HomeHandler>();
     shell_->m_HomeManager = home_;
     shell_->m_TutorialManager = tutorial_;
-    tutorial_->m_MenusManager = shell_;
+    tutorial_->m_MenusShell.Fill(*shell_);
     h.Step();
   }
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
-#include "backend/test_backend.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "core/settings/client_settings.h"
@@ -109,7 +109,7 @@ class PopupFixture : public ::testing::Test {
 
   popups_testing::PopupsFixture pf_;
   engine::Harness& harness_ = pf_.h;
-  local_backend::TestBackend backend_;
+  local_backend::LoopbackBackend backend_;
   platform::CurlHttp http_{pf_.e};
   net_testing::RecordingNetSlots netSlots_;
   AddressableManager* database_ = nullptr;

@@ -1,4 +1,4 @@
-// The treasure room over the local test backend: visits from the menus
+// The treasure room over the local backend: visits from the menus
 // and from the chest queue, claims over HTTP, the reveal in pages of five
 // and the way back to the menus.
 #include <gtest/gtest.h>

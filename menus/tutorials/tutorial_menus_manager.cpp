@@ -15,7 +15,7 @@
 #include "fight/tutorials/tutorial_names.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/waiting_point_wait.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -34,9 +34,9 @@ void TutorialMenusManager::OnCreate() {
   MenusTutorialSlot(GetEngine()).Fill(*this);
 }
 
-menus::MenusManager* TutorialMenusManager::Menus() const {
-  if (menus::MenusManager* bound = m_MenusManager.Get()) return bound;
-  return menus::MenusManager::Current();
+menus::MenusShellLinks* TutorialMenusManager::Menus() const {
+  if (menus::MenusShellLinks* bound = m_MenusShell.Get()) return bound;
+  return menus::CurrentMenusShell();
 }
 
 engine::Task TutorialMenusManager::LoadDialogues() {
@@ -60,7 +60,7 @@ engine::Task TutorialMenusManager::LoadDialogues() {
 }
 
 void TutorialMenusManager::LaunchTutorial() {
-  if (menus::MenusManager* shell = menus::MenusManager::Current()) m_MenusManager = shell;
+  if (menus::MenusShellLinks* shell = menus::CurrentMenusShell()) m_MenusShell.Fill(*shell);
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   if (auto* dialogue = root != nullptr ? dynamic_cast<DialogueManager*>(root->m_DialogueManager.Get()) : nullptr)
     m_DialogueManager = dialogue;
@@ -220,15 +220,15 @@ void TutorialMenusManager::ShowArrowAt(engine::Vec3 point, bool flip) {
 }
 
 void TutorialMenusManager::SetHeaderButtonsInteractable(bool interactable) {
-  if (menus::MenusManager* shell = Menus()) shell->SetHeaderButtonsInteractable(interactable);
+  if (menus::MenusShellLinks* shell = Menus()) shell->SetHeaderButtonsInteractable(interactable);
 }
 
 void TutorialMenusManager::BlockHomeButtons(bool block) {
-  menus::MenusManager* shell = Menus();
-  if (menus::HomeHandler* home = shell != nullptr ? shell->m_HomeManager.Get() : nullptr) home->BlockButtons(block);
+  menus::MenusShellLinks* shell = Menus();
+  if (menus::HomeHandler* home = shell != nullptr ? shell->HomeScreen() : nullptr) home->BlockButtons(block);
 }
 
 void TutorialMenusManager::ShowHomeButtons(bool show) {
-  menus::MenusManager* shell = Menus();
-  if (menus::HomeHandler* home = shell != nullptr ? shell->m_HomeManager.Get() : nullptr) home->ShowButtons(show);
+  menus::MenusShellLinks* shell = Menus();
+  if (menus::HomeHandler* home = shell != nullptr ? shell->HomeScreen() : nullptr) home->ShowButtons(show);
 }

@@ -28,7 +28,7 @@
 class TutorialHandHandler;
 
 namespace menus {
-class MenusManager;
+class MenusShellLinks;
 }
 
 class TutorialMenusManager : public engine::Component, public fight::HeroPickerTutorial, public MenusTutorialSteps {
@@ -70,7 +70,8 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   // The step counter: 0 while no stage runs.
   int m_TutorialStage = 0;
   int m_TrackedStepCount = 0;
-  engine::Ref<menus::MenusManager> m_MenusManager;
+  // The menus shell the tutorial was launched in; empty once it is gone.
+  Slot<menus::MenusShellLinks> m_MenusShell;
   engine::Ref<DialogueManager> m_DialogueManager;
   // The stage waits for the home screen's Play.
   bool m_WaitForClickingPlay = false;
@@ -147,7 +148,7 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   void SetHomeButtonInteractable(const char* which, bool interactable);
   void ShowHomeForeground(int which, bool show);
   const engine::RectNode* HomePlayButton() const;
-  menus::MenusManager* Menus() const;
+  menus::MenusShellLinks* Menus() const;
   DialogueManager* Dialogue() const { return m_DialogueManager.Get(); }
   engine::Task TourStage();
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "fight/client/match_launch.h"
 #include "fight/testing/recording_hero_picker.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/testing/chest_room_stand_ins.h"
 #include "menus/testing/menus_tutorial_fixture.h"
 #include "menus/tutorials/waiting_point_wait.h"
@@ -122,6 +123,16 @@ TEST_F(MenusTutorial, StepNumbersHaveTwoDigitsAndTheEndIsNinetyNineButCounts) {
   EXPECT_EQ(Events(),
             (std::vector<std::string>{"2M_09_09_Nine", "2M_10_10_Ten", "2M_99_99_TutorialEnded", "2M_12_12_Twelve",
                                       "2M_13_13_Dialogue_0_1Pre", "2M_13_13_Dialogue_0_2Post"}));
+}
+
+TEST_F(MenusTutorial, ItHoldsTheShellItWasLaunchedInWhileThatShellLives) {
+  engine::Object& root = h->CreateObject("MenusManager", canvasObject_);
+  menus::MenusManager& shell = root.Add<menus::MenusManager>();
+  tutorial_->LaunchTutorial();
+  EXPECT_EQ(tutorial_->m_MenusShell.Get(), &shell);
+  h->Destroy(root);
+  h.Step();
+  EXPECT_EQ(tutorial_->m_MenusShell.Get(), nullptr) << "a gone shell is let go";
 }
 
 TEST_F(MenusTutorial, ProgressAndForceEndDoNothingWhileNoStageRuns) {

@@ -15,8 +15,7 @@
 #include "fight/client/match_launch.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
-#include "menus/shell/character_visor.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "menus/tutorials/waiting_point_wait.h"
 #include "net/session/backend_manager.h"
@@ -29,7 +28,7 @@
 namespace {
 
 // The visor the stage points at, and the sorting of the lifted hero slot.
-constexpr std::size_t kPointedVisor = 2;
+constexpr int kPointedVisor = 2;
 constexpr int kLiftedSlotOrder = 100;
 
 fight::HeroPicker* Picker(engine::Engine& engine) { return fight::HeroPickerSlot(engine).Get(); }
@@ -58,12 +57,9 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
                               [this] { return HomePlayButton(); }, tutorials::kShowArrowAlways);
 
   TrackTutorialStep("ClickOnZazu", false, true);
-  const menus::MenusManager* shell = Menus();
-  const menus::CharacterVisorHandler* visor = shell != nullptr && shell->m_CharacterVisorHandlers.size() > kPointedVisor
-                                                  ? shell->m_CharacterVisorHandlers[kPointedVisor].Get()
-                                                  : nullptr;
-  const engine::CapsuleCollider* capsule =
-      visor != nullptr ? visor->GetObject().Get<engine::CapsuleCollider>() : nullptr;
+  const menus::MenusShellLinks* shell = Menus();
+  const engine::Object* pedestal = shell != nullptr ? shell->PedestalObject(kPointedVisor) : nullptr;
+  const engine::CapsuleCollider* capsule = pedestal != nullptr ? pedestal->Get<engine::CapsuleCollider>() : nullptr;
   const engine::Camera* camera = GameUtils::GetMainCamera();
   if (capsule != nullptr && camera != nullptr) {
     // A unit below the middle of the hero standing there.
@@ -138,8 +134,8 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
                             static_cast<int>(m_DialogueSelectHeroPost.m_Dialogue.size()));
 
   ShowDialogueBackgrounds(false);
-  const menus::MenusManager* menus = Menus();
-  const menus::HomeHandler* home = menus != nullptr ? menus->m_HomeManager.Get() : nullptr;
+  const menus::MenusShellLinks* menus = Menus();
+  const menus::HomeHandler* home = menus != nullptr ? menus->HomeScreen() : nullptr;
   const engine::Object* play = home != nullptr ? home->m_PlayButton.Get() : nullptr;
   if (const ui::ButtonVisuals* visuals = play != nullptr ? play->Get<ui::ButtonVisuals>() : nullptr)
     ui::kit::SetShown(visuals->m_TutorialHighlight, false);
@@ -154,8 +150,8 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   co_await engine::Seconds(kCompletedBannerSeconds);
   ui::kit::SetShown(m_ContainerTutorialCompleted, false);
   // The header is built again for a player past the tutorial.
-  if (menus::MenusManager* after = Menus()) {
-    if (menus::MainMenuHeaderManager* header = after->m_HeaderManager.Get()) header->Setup("", "");
+  if (menus::MenusShellLinks* after = Menus()) {
+    if (menus::MainMenuHeaderManager* header = after->HeaderBar()) header->Setup("", "");
   }
   block.Release();
   m_TrackedStepCount = 0;

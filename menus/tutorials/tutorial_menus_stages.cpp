@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "menus/home/home_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "menus/tutorials/waiting_point_wait.h"
 #include "shell/root/persistent_managers.h"
@@ -18,8 +18,8 @@ namespace {
 // The arrow above the progression button, in screen units.
 constexpr float kProgressionArrowLift = 25.0f;
 
-menus::HomeHandler* HomeOf(const menus::MenusManager* shell) {
-  return shell != nullptr ? shell->m_HomeManager.Get() : nullptr;
+menus::HomeHandler* HomeOf(const menus::MenusShellLinks* shell) {
+  return shell != nullptr ? shell->HomeScreen() : nullptr;
 }
 
 const engine::Ref<engine::Object>* HomeButton(const menus::HomeHandler& home, const char* which) {

@@ -1,5 +1,5 @@
 // The marketplace banner fed by the notification service over the local
-// test backend: processed collectible notifications queue their message
+// backend: processed collectible notifications queue their message
 // and start the show, which runs the queue out one message at a time.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The wallet popup over the local test backend: the player's notifications
+// The wallet popup over the local backend: the player's notifications
 // arrive as the backend writes them into the notification document, and
 // each line, deletion and clear-all goes through the backend's routes.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Which headers the endpoint groups send, against the local test backend
+// Which headers the endpoint groups send, against the local backend
 // over loopback: the bearer token of the terms acceptance lives only for its
 // own request, the identity token travels only on identity PUTs, and the
 // disconnect notice carries the session header alone. No secret reaches a

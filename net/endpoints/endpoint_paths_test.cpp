@@ -1,5 +1,5 @@
 // The communities, inventory, player, shop, tournament, guild, match and
-// battle pass end operations against the local test backend over loopback:
+// battle pass end operations against the local backend over loopback:
 // the method, path with query, body and content type of every request as
 // the backend took it.
 #include <functional>

@@ -1,5 +1,5 @@
 // The hero level-up answer applied to the signed-in player, against the
-// local test backend over loopback: what is spent and added for each answer,
+// local backend over loopback: what is spent and added for each answer,
 // and what a refusal leaves alone.
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-// The match group against the local test backend over loopback: the retry
+// The match group against the local backend over loopback: the retry
 // rule of surrender, check and rewards through the gameplay error popups,
 // the check held back while a round's actions are sent, and the tournament
 // enrolment task.

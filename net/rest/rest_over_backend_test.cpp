@@ -1,4 +1,4 @@
-// The REST client over the real transport against the local test backend on
+// The REST client over the real transport against the local backend on
 // loopback ports: where requests go, what comes back, which headers travel
 // and that no secret reaches a log.
 #include <string>
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend_command.h"
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "engine/core/harness.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_client_helper.h"
@@ -39,7 +39,7 @@ class RestOverBackend : public ::testing::Test {
 
   bool Until(const std::function<bool()>& done) { return platform::test_support::StepUntilReal(harness_, done); }
 
-  local_backend::TestBackend backend_;
+  local_backend::LoopbackBackend backend_;
   engine::Harness harness_;
   platform::CurlHttp http_{harness_.GetEngine()};
   core_testing::RecordingBackendTarget target_;

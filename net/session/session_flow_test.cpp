@@ -1,4 +1,4 @@
-// The session over real HTTP against the local test backend, with the cloud
+// The session over real HTTP against the local backend, with the cloud
 // stand-in shared in the same process: the services come up, the first
 // server configuration ends the server data's set-up, the player data is
 // fetched, and a round raised in the notification document is fetched for
@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
 #include "backend/session_routes.h"
-#include "backend/test_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
@@ -76,8 +76,8 @@ class SessionFlowTest : public ::testing::Test {
     session.fight.Clear();
   }
 
-  local_backend::TestBackendOptions Options() {
-    local_backend::TestBackendOptions options;
+  local_backend::LoopbackBackendOptions Options() {
+    local_backend::LoopbackBackendOptions options;
     options.cloud = &cloud_;
     return options;
   }
@@ -95,7 +95,7 @@ class SessionFlowTest : public ::testing::Test {
   }
 
   platform::FakeCloud cloud_;
-  local_backend::TestBackend backend_server_{Options()};
+  local_backend::LoopbackBackend backend_server_{Options()};
   local_backend::SessionRoutes routes_{backend_server_};
   engine::Harness harness_;
   platform::FakeServices services_{harness_.GetEngine(), cloud_};

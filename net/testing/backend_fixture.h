@@ -1,4 +1,4 @@
-// Test support for the endpoint groups over real HTTP: a local test backend
+// Test support for the endpoint groups over real HTTP: a local backend
 // on free loopback ports, the REST client on the real transport with all
 // three services pointed at its listeners (PROD target), the manager slots
 // and the net slots filled with recording stand-ins, and frames stepped
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "core/testing/shipped_files.h"
@@ -48,7 +48,7 @@ class BackendEndpointTest : public ::testing::Test {
     return settled && http_.InFlight() == 0;
   }
 
-  local_backend::TestBackend backend_;
+  local_backend::LoopbackBackend backend_;
   engine::Harness harness_{core_testing::WithShippedFiles()};
   platform::CurlHttp http_{harness_.GetEngine()};
   core_testing::RecordingSlots slots_;

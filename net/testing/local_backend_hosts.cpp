@@ -4,11 +4,11 @@
 
 namespace net_testing {
 
-std::string HostOf(const local_backend::TestBackend& backend, local_backend::BackendService service) {
+std::string HostOf(const local_backend::LoopbackBackend& backend, local_backend::BackendService service) {
   return "127.0.0.1:" + std::to_string(backend.Port(service));
 }
 
-void ConfigureHosts(core::ClientSettings& settings, const local_backend::TestBackend& backend) {
+void ConfigureHosts(core::ClientSettings& settings, const local_backend::LoopbackBackend& backend) {
   using local_backend::BackendService;
   ConfigureHosts(settings, HostOf(backend, BackendService::Validator), HostOf(backend, BackendService::Matchmaker),
                  HostOf(backend, BackendService::Identity));

@@ -1,5 +1,5 @@
 // The accounts of the in-memory cloud project, shared in one process by the
-// client's stand-in and the local test backend (which issues custom tokens
+// client's stand-in and the local backend (which issues custom tokens
 // and checks id tokens). It also keeps what the device would keep between
 // runs: the signed-in user of each app, so a signed-in user survives a
 // restart of the engine. Thread-safe: the backend answers on its own thread.

@@ -1,6 +1,6 @@
 // The cloud database's documents, in memory. One store serves a whole
 // process: the client's database stand-in reads and watches it, tests and
-// the local test backend write it (Set, Merge, Update, Delete), also from
+// the local backend write it (Set, Merge, Update, Delete), also from
 // the backend's own thread. Thread-safe. Watchers are told of every applied
 // write of their document, in write order, on the writer's thread and under
 // the store's lock: they must only hand the snapshot on (the client posts it

@@ -63,7 +63,7 @@ TEST(CloudDocumentStore, AWatcherSeesTheCurrentStateAtOnceThenEachAppliedWrite) 
   EXPECT_EQ(store.Watch(DocumentRef::FromPath("bad"), [](const DocumentSnapshot&) {}), 0u);
 }
 
-// The local test backend writes from its own threads: every write is seen
+// The local backend writes from its own threads: every write is seen
 // once, and the last one seen is what the store holds.
 TEST(CloudDocumentStore, WritesFromManyThreadsReachAWatcherInWriteOrder) {
   CloudDocumentStore store;

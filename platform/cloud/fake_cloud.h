@@ -1,6 +1,6 @@
 // The whole cloud project in memory: its accounts and its documents. One per
 // process, outside any engine, so it outlives engine restarts and is shared
-// with the local test backend in the same process.
+// with the local backend in the same process.
 #pragma once
 
 #include "platform/cloud/cloud_accounts.h"

@@ -1,5 +1,5 @@
 // The authentication stand-in: users come from the shared in-memory
-// accounts (custom tokens issued by the local test backend map to user ids),
+// accounts (custom tokens issued by the local backend map to user ids),
 // the signed-in user is remembered per app across engine restarts, id tokens
 // are deterministic and new on each refresh. Every call is journalled on
 // "cloud.auth" with tokens redacted. Results and the id-token-changed event

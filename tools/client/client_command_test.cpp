@@ -1,7 +1,7 @@
 // The headless client end to end, in this process: against its embedded
 // backend (the steps in order, the match printed as skarnhold-sim prints
 // it, no secret in the output, a first launch every run) and against a
-// local test backend started apart; the time-out names the step it waited
+// local backend started apart; the time-out names the step it waited
 // at; bad arguments end with 2.
 #include "tools/client/client_command.h"
 
@@ -31,7 +31,7 @@
 #include "account/register_managers.h"
 #include "backend/backend_command.h"
 #include "backend/client_backend.h"
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "engine/core/device_profile.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
@@ -991,8 +991,8 @@ TEST_F(ClientCommand, SnapshotsShowTheScreenOfEachFrameThatDrewSomethingNew) {
 
 TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
   platform::FakeCloud otherCloud;
-  local_backend::TestBackend backend(
-      local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
+  local_backend::LoopbackBackend backend(
+      local_backend::LoopbackBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
   const std::string validator = backend.BaseAddress(local_backend::BackendService::Validator);
   const std::filesystem::path prefs =
       std::filesystem::temp_directory_path() / ("skarnhold-client-" + std::to_string(getpid()));
@@ -1022,7 +1022,7 @@ TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
   std::ostringstream backendOut, backendErr;
   ClientRun run;
   const int backendCode = local_backend::RunBackendCommand(
-      {"--ports", "0,0,0"}, backendOut, backendErr, [&](local_backend::TestBackend& backend) {
+      {"--ports", "0,0,0"}, backendOut, backendErr, [&](local_backend::LoopbackBackend& backend) {
         run = Client({"--no-match", "--backend", backend.BaseAddress(local_backend::BackendService::Validator),
                       "--prefs", (folder / "prefs").string(), "--input", (folder / "script.txt").string()});
       });

@@ -20,7 +20,7 @@
 #include "account/register_managers.h"
 #include "autoplay/tutorial_player.h"
 #include "backend/client_backend.h"
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "platform/cloud/fake_cloud.h"
@@ -139,8 +139,8 @@ TEST_F(DesktopRun, TheAuthModeIsOneOfFourAndTolkPageNeedsTheEmbeddedBackend) {
 
   // Against a backend started apart the page is nobody's to play.
   platform::FakeCloud otherCloud;
-  local_backend::TestBackend apart(
-      local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
+  local_backend::LoopbackBackend apart(
+      local_backend::LoopbackBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
   const std::string base = std::filesystem::temp_directory_path() / ("skarnhold-tolk-page-" + std::to_string(getpid()));
   const std::string file = base + ".txt";
   std::ofstream(file) << "tolk-page someone\n";

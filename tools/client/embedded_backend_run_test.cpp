@@ -117,7 +117,7 @@ TEST_F(ClientCommand, TheMenusTourIsAnsweredByTheEmbeddedBackendFromTheSampleSet
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   for (const std::string& line : run.Lines()) EXPECT_EQ(line.find(" error"), std::string::npos) << line;
   ASSERT_NE(kept_, nullptr);
-  local_backend::TestBackend& backend = kept_->Backend();
+  local_backend::LoopbackBackend& backend = kept_->Backend();
 
   // Every route of the tour answered by the backend, with success.
   for (const char* route : {"shop/items", "shop/item/purchase", "guild/list", "players/self/progression/50"}) {
@@ -180,7 +180,7 @@ class EmbeddedBackendUnderFire : public ClientCommand {
  protected:
   // The running client's embedded backend, once it listens (the run began
   // with no cloud named); null after 30 s.
-  local_backend::TestBackend* Listening() {
+  local_backend::LoopbackBackend* Listening() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (cloud_.load() == nullptr && std::chrono::steady_clock::now() < end) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -196,7 +196,7 @@ TEST_F(EmbeddedBackendUnderFire, AChunkedBodyPastTheBoundIsRefusedAndTheClientRu
   std::ofstream(script) << "wait 3\n";
   cloud_ = nullptr;
   RunBeside client([&] { return Client({"--no-match", "--input", script.string()}); });
-  local_backend::TestBackend* backend = Listening();
+  local_backend::LoopbackBackend* backend = Listening();
   ASSERT_NE(backend, nullptr);
   httplib::Client other("127.0.0.1", backend->Port(local_backend::BackendService::Validator));
   other.set_read_timeout(10);
@@ -226,7 +226,7 @@ TEST_F(EmbeddedBackendUnderFire, AQueueWithoutTheTokenDuringAnArenaMatchIsRefuse
     arguments.insert(arguments.end(), {"--frame-time", "16", "--random-seed", "7"});
     cloud_ = nullptr;
     RunBeside client([this, arguments] { return Client(arguments); });
-    local_backend::TestBackend* backend = Listening();
+    local_backend::LoopbackBackend* backend = Listening();
     EXPECT_NE(backend, nullptr);
     if (interrupted && backend != nullptr) {
       // Once the match's first rounds are in, another process queues a raid.
@@ -274,7 +274,7 @@ TEST_F(EmbeddedBackendUnderFire, AThousandSlowSendersDelayNeitherTheTimeNorTheCl
       "--timeout",  "120"};
   cloud_ = nullptr;
   RunBeside client([this, arguments] { return Client(arguments); });
-  local_backend::TestBackend* backend = Listening();
+  local_backend::LoopbackBackend* backend = Listening();
   ASSERT_NE(backend, nullptr);
   const int port = backend->Port(local_backend::BackendService::Validator);
   std::optional<platform::test_support::SlowSenders> senders;
@@ -306,7 +306,7 @@ TEST_F(EmbeddedBackendUnderFire, AThousandSlowSendersDelayNeitherTheTimeNorTheCl
   senders.reset();
   const ClientRun run = client.Join();
   EXPECT_EQ(answered, asked);
-  EXPECT_LT(longest, local_backend::TestBackend::kRequestDeadline + std::chrono::seconds(1));
+  EXPECT_LT(longest, local_backend::LoopbackBackend::kRequestDeadline + std::chrono::seconds(1));
   EXPECT_GE(reopened, kSenders) << "the senders kept the listener busy past their first deadline";
   EXPECT_GT(clientsOwn, 0u) << "the log-in went on under the senders";
   EXPECT_EQ(run.code, 0) << run.out << run.err;

@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/loopback_backend.h"
 #include "backend/scripted_reply.h"
-#include "backend/test_backend.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
 #include "platform/testing/temp_dir.h"
 #include "tools/client/client_run_fixture.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
-#include "menus/playmodes/menus_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/progression/picture.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/progression_reward_slot.h"

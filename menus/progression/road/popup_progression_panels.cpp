@@ -23,13 +23,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/progression/picture.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/initial_skill_card.h"
 #include "menus/progression/road/popup_progression_handler.h"
 #include "menus/progression/road/progression_reward_slot.h"
 #include "menus/progression/road/road_content.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/season/quillmar_chest.h"
@@ -230,7 +230,7 @@ void PopupProgressionHandler::OnClaimRewardSuccess(const std::vector<Model::Prog
   for (const engine::Ref<RewardTrackSlot>& ref : m_RewardSlots) {
     if (auto* slot = dynamic_cast<ProgressionRewardSlot*>(ref.Get())) slot->SetClaimData(0);
   }
-  MenusManager* shell = MenusManager::Current();
+  MenusShellLinks* shell = CurrentMenusShell();
   if (TutorialAtFirstClaim() && shell != nullptr) shell->ProgressTutorial();
   if (!granted.empty() && player != nullptr) {
     const Model::ProgressionRewardResponse& first = granted.front();
@@ -283,7 +283,7 @@ bool PopupProgressionHandler::CloseProgression() {
     ShowMustClaimMessage();
     return false;
   }
-  if (MenusManager* shell = MenusManager::Current()) {
+  if (MenusShellLinks* shell = CurrentMenusShell()) {
     shell->DestroyOnDemandSection(static_cast<int>(SECTIONS::PROGRESSION));
   }
   if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->OnProgressionUnload();

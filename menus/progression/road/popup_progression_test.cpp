@@ -1,4 +1,4 @@
-// The progression road over the local test backend: where it opens, what
+// The progression road over the local backend: where it opens, what
 // the track shows, the claims in road order over HTTP, the panels and the
 // Quillmar chest screen.
 #include "menus/progression/road/popup_progression_handler.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/tracked.h"
-#include "menus/shell/section_screen.h"
+#include "menus/links/section_screen.h"
 
 namespace engine {
 class HorizontalLayout;

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/playmodes/menus_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/progression/picture.h"
 #include "menus/progression/road/popup_progression_handler.h"
 #include "menus/progression/road/road_content.h"

@@ -1,4 +1,4 @@
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -36,7 +36,7 @@ constexpr time_t kKeepAliveSeconds = 2;
 // client's system a second later.
 constexpr int kBacklog = 1024;
 // Seconds a listener waits for the next bytes of a request (and the whole
-// request arrives within TestBackend::kRequestDeadline).
+// request arrives within LoopbackBackend::kRequestDeadline).
 constexpr time_t kReadTimeoutSeconds = 3;
 
 std::string Lower(std::string text) {
@@ -78,7 +78,7 @@ ScriptedReply Refusal(BackendResponseCode code, int status, nlohmann::json why =
 
 ScriptedReply TooLarge() {
   return Refusal(BackendResponseCode::BAD_REQUEST, 413,
-                 "a body above " + std::to_string(TestBackend::kMaxBodyBytes) + " bytes");
+                 "a body above " + std::to_string(LoopbackBackend::kMaxBodyBytes) + " bytes");
 }
 
 // The rest of the request's body is not read: its connection ends with the
@@ -102,7 +102,7 @@ LoggedRequest Arrived(BackendService service, const httplib::Request& request) {
 // rest stays unread) or does not arrive whole.
 bool ReadBody(const httplib::Request& request, const httplib::ContentReader& read, std::string& body, bool& tooLarge) {
   const auto take = [&body, &tooLarge](const char* data, std::size_t length) {
-    if (body.size() + length > TestBackend::kMaxBodyBytes) {
+    if (body.size() + length > LoopbackBackend::kMaxBodyBytes) {
       tooLarge = true;
       return false;
     }
@@ -116,7 +116,7 @@ bool ReadBody(const httplib::Request& request, const httplib::ContentReader& rea
 
 }  // namespace
 
-struct TestBackend::Listener {
+struct LoopbackBackend::Listener {
   BackendService service = BackendService::Validator;
   int port = 0;
   std::unique_ptr<BoundedServer> server;
@@ -129,7 +129,7 @@ struct TestBackend::Listener {
   }
 };
 
-TestBackend::TestBackend(TestBackendOptions options)
+LoopbackBackend::LoopbackBackend(LoopbackBackendOptions options)
     : options_(std::move(options)), handlers_(std::make_shared<HandlerList>()), target_(options_.target) {
   if (!options_.nowMs) options_.nowMs = &SystemNowMs;
   try {
@@ -147,7 +147,7 @@ TestBackend::TestBackend(TestBackendOptions options)
   }
 }
 
-TestBackend::~TestBackend() {
+LoopbackBackend::~LoopbackBackend() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -156,7 +156,7 @@ TestBackend::~TestBackend() {
   for (auto& listener : listeners_) listener->Stop();
 }
 
-void TestBackend::Open(Listener& listener, int port) {
+void LoopbackBackend::Open(Listener& listener, int port) {
   auto server = std::make_unique<BoundedServer>(kRequestDeadline);
   server->new_task_queue = [] { return new GrowingPool(kMaxWorkers); };
   server->set_tcp_nodelay(true);
@@ -209,30 +209,30 @@ void TestBackend::Open(Listener& listener, int port) {
   while (!raw->is_running() && !finished->load()) std::this_thread::yield();
 }
 
-std::string TestBackend::BaseAddress(BackendService service) const {
+std::string LoopbackBackend::BaseAddress(BackendService service) const {
   return "http://" + std::string(kHost) + ":" + std::to_string(Port(service)) + "/api";
 }
 
-int TestBackend::Port(BackendService service) const { return listeners_[IndexOf(service)]->port; }
+int LoopbackBackend::Port(BackendService service) const { return listeners_[IndexOf(service)]->port; }
 
-void TestBackend::Once(std::string method, std::string path, ScriptedReply reply) {
+void LoopbackBackend::Once(std::string method, std::string path, ScriptedReply reply) {
   script_.Once(std::move(method), std::move(path), std::move(reply));
 }
 
-void TestBackend::Always(std::string method, std::string path, ScriptedReply reply) {
+void LoopbackBackend::Always(std::string method, std::string path, ScriptedReply reply) {
   script_.Always(std::move(method), std::move(path), std::move(reply));
 }
 
-void TestBackend::Forget(const std::string& method, const std::string& path) { script_.Forget(method, path); }
+void LoopbackBackend::Forget(const std::string& method, const std::string& path) { script_.Forget(method, path); }
 
-struct TestBackend::HandlerList {
+struct LoopbackBackend::HandlerList {
   // Held shared while handlers run, exclusively to change them.
   std::shared_mutex mutex;
   std::vector<std::pair<std::size_t, Handler>> entries;
   std::size_t next = 0;
 };
 
-TestBackend::Registration TestBackend::Handle(Handler handler) {
+LoopbackBackend::Registration LoopbackBackend::Handle(Handler handler) {
   std::unique_lock lock(handlers_->mutex);
   Registration registration;
   registration.list_ = handlers_;
@@ -241,11 +241,12 @@ TestBackend::Registration TestBackend::Handle(Handler handler) {
   return registration;
 }
 
-TestBackend::Registration::Registration(Registration&& other) noexcept : list_(std::move(other.list_)), id_(other.id_) {
+LoopbackBackend::Registration::Registration(Registration&& other) noexcept
+    : list_(std::move(other.list_)), id_(other.id_) {
   other.list_.reset();
 }
 
-TestBackend::Registration& TestBackend::Registration::operator=(Registration&& other) noexcept {
+LoopbackBackend::Registration& LoopbackBackend::Registration::operator=(Registration&& other) noexcept {
   if (this != &other) {
     Drop();
     list_ = std::move(other.list_);
@@ -255,9 +256,9 @@ TestBackend::Registration& TestBackend::Registration::operator=(Registration&& o
   return *this;
 }
 
-TestBackend::Registration::~Registration() { Drop(); }
+LoopbackBackend::Registration::~Registration() { Drop(); }
 
-void TestBackend::Registration::Drop() {
+void LoopbackBackend::Registration::Drop() {
   if (std::shared_ptr<HandlerList> list = list_.lock()) {
     std::unique_lock lock(list->mutex);
     std::erase_if(list->entries, [this](const auto& entry) { return entry.first == id_; });
@@ -265,22 +266,22 @@ void TestBackend::Registration::Drop() {
   list_.reset();
 }
 
-std::vector<LoggedRequest> TestBackend::Requests() const {
+std::vector<LoggedRequest> LoopbackBackend::Requests() const {
   std::lock_guard lock(mutex_);
   return {log_.begin(), log_.end()};
 }
 
-std::size_t TestBackend::DroppedRequests() const {
+std::size_t LoopbackBackend::DroppedRequests() const {
   std::lock_guard lock(mutex_);
   return dropped_;
 }
 
-void TestBackend::RequirePlayerTokens() {
+void LoopbackBackend::RequirePlayerTokens() {
   std::lock_guard lock(mutex_);
   requirePlayerTokens_ = true;
 }
 
-std::vector<LoggedRequest> TestBackend::RequestsTo(const std::string& route) const {
+std::vector<LoggedRequest> LoopbackBackend::RequestsTo(const std::string& route) const {
   std::vector<LoggedRequest> found;
   for (LoggedRequest& request : Requests()) {
     if (request.Route() == route) found.push_back(std::move(request));
@@ -288,15 +289,15 @@ std::vector<LoggedRequest> TestBackend::RequestsTo(const std::string& route) con
   return found;
 }
 
-void TestBackend::ClearRequests() {
+void LoopbackBackend::ClearRequests() {
   std::lock_guard lock(mutex_);
   log_.clear();
   dropped_ = 0;
 }
 
-void TestBackend::Close(BackendService service) { listeners_[IndexOf(service)]->Stop(); }
+void LoopbackBackend::Close(BackendService service) { listeners_[IndexOf(service)]->Stop(); }
 
-bool TestBackend::Reopen(BackendService service) {
+bool LoopbackBackend::Reopen(BackendService service) {
   Listener& listener = *listeners_[IndexOf(service)];
   if (listener.server) return true;
   try {
@@ -307,17 +308,17 @@ bool TestBackend::Reopen(BackendService service) {
   return true;
 }
 
-BackendTarget TestBackend::Target() const {
+BackendTarget LoopbackBackend::Target() const {
   std::lock_guard lock(mutex_);
   return target_;
 }
 
-void TestBackend::SetTarget(BackendTarget target) {
+void LoopbackBackend::SetTarget(BackendTarget target) {
   std::lock_guard lock(mutex_);
   target_ = target;
 }
 
-bool TestBackend::Write(const CloudWrite& write) {
+bool LoopbackBackend::Write(const CloudWrite& write) {
   if (options_.cloud == nullptr) return false;
   auto& store = options_.cloud->documents;
   const platform::Result<void> written =
@@ -325,12 +326,12 @@ bool TestBackend::Write(const CloudWrite& write) {
   return written.Ok();
 }
 
-std::size_t TestBackend::Delayed() const {
+std::size_t LoopbackBackend::Delayed() const {
   std::lock_guard lock(mutex_);
   return delayed_;
 }
 
-void TestBackend::Wait(std::int64_t milliseconds) {
+void LoopbackBackend::Wait(std::int64_t milliseconds) {
   if (milliseconds <= 0) return;
   std::unique_lock lock(mutex_);
   ++delayed_;
@@ -338,7 +339,7 @@ void TestBackend::Wait(std::int64_t milliseconds) {
   --delayed_;
 }
 
-std::optional<ScriptedReply> TestBackend::BeforeBody(const LoggedRequest& request) const {
+std::optional<ScriptedReply> LoopbackBackend::BeforeBody(const LoggedRequest& request) const {
   bool tokensRequired = false;
   {
     std::lock_guard lock(mutex_);
@@ -356,7 +357,7 @@ std::optional<ScriptedReply> TestBackend::BeforeBody(const LoggedRequest& reques
   return std::nullopt;
 }
 
-int TestBackend::Expecting(BackendService service, const httplib::Request& request, httplib::Response& response) {
+int LoopbackBackend::Expecting(BackendService service, const httplib::Request& request, httplib::Response& response) {
   LoggedRequest logged = Arrived(service, request);
   const std::optional<ScriptedReply> refused = BeforeBody(logged);
   if (!refused) return 100;
@@ -365,7 +366,7 @@ int TestBackend::Expecting(BackendService service, const httplib::Request& reque
   return refused->status;
 }
 
-ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
+ScriptedReply LoopbackBackend::Decide(const LoggedRequest& request) {
   const std::string route = request.Route();
   if (const std::optional<std::string> fault = BodyFault(request)) {
     ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, *fault);
@@ -394,8 +395,8 @@ ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
   return reply;
 }
 
-void TestBackend::Answer(BackendService service, const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader* body) {
+void LoopbackBackend::Answer(BackendService service, const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader* body) {
   LoggedRequest logged;
   ScriptedReply reply;
   try {
@@ -421,7 +422,7 @@ void TestBackend::Answer(BackendService service, const httplib::Request& request
   Respond(logged, reply, response);
 }
 
-void TestBackend::Respond(LoggedRequest& logged, const ScriptedReply& reply, httplib::Response& response) {
+void LoopbackBackend::Respond(LoggedRequest& logged, const ScriptedReply& reply, httplib::Response& response) {
   response.status = reply.status;
   switch (reply.transport) {
     case AnswerTransport::kWhole:

@@ -1,4 +1,4 @@
-// `TestBackend`: the local backend. It plays the game backend (the
+// `LoopbackBackend`: the local backend. It plays the game backend (the
 // validator), the matchmaker and the identity platform over plain HTTP on
 // 127.0.0.1, one listener per service, each on its own port (a free one by
 // default, so tests run side by side). Every listener answers the paths of
@@ -47,7 +47,7 @@ class ContentReader;
 
 namespace local_backend {
 
-struct TestBackendOptions {
+struct LoopbackBackendOptions {
   // Validator, matchmaker, identity; 0 lets the system pick a free port.
   std::array<int, 3> ports{0, 0, 0};
   BackendTarget target = BackendTarget::PROD;
@@ -60,7 +60,7 @@ struct TestBackendOptions {
   std::function<void(const LoggedRequest&)> onRequest;
 };
 
-class TestBackend {
+class LoopbackBackend {
  public:
   static constexpr std::size_t kMaxBodyBytes = 1 << 20;
   // A request's headers and body arrive within this, counted from when its
@@ -72,10 +72,10 @@ class TestBackend {
   static constexpr std::size_t kLoggedBodyBytes = 64 << 10;
 
   // Throws std::runtime_error when a listener cannot be opened.
-  explicit TestBackend(TestBackendOptions options = {});
-  ~TestBackend();
-  TestBackend(const TestBackend&) = delete;
-  TestBackend& operator=(const TestBackend&) = delete;
+  explicit LoopbackBackend(LoopbackBackendOptions options = {});
+  ~LoopbackBackend();
+  LoopbackBackend(const LoopbackBackend&) = delete;
+  LoopbackBackend& operator=(const LoopbackBackend&) = delete;
 
   // "http://127.0.0.1:<port>/api".
   std::string BaseAddress(BackendService service) const;
@@ -102,7 +102,7 @@ class TestBackend {
     ~Registration();
 
    private:
-    friend class TestBackend;
+    friend class LoopbackBackend;
     void Drop();
     std::weak_ptr<HandlerList> list_;
     std::size_t id_ = 0;
@@ -155,7 +155,7 @@ class TestBackend {
   void Respond(LoggedRequest& logged, const ScriptedReply& reply, httplib::Response& response);
   void Wait(std::int64_t milliseconds);
 
-  TestBackendOptions options_;
+  LoopbackBackendOptions options_;
   ReplyScript script_;
   std::shared_ptr<HandlerList> handlers_;
   mutable std::mutex mutex_;

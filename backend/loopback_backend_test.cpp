@@ -1,4 +1,4 @@
-#include "backend/test_backend.h"
+#include "backend/loopback_backend.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -27,7 +27,7 @@ namespace local_backend {
 namespace {
 
 // A blocking client on one listener, with short time-outs.
-httplib::Client ClientOf(const TestBackend& backend, BackendService service) {
+httplib::Client ClientOf(const LoopbackBackend& backend, BackendService service) {
   httplib::Client client("127.0.0.1", backend.Port(service));
   client.set_connection_timeout(2);
   client.set_read_timeout(5);
@@ -38,11 +38,11 @@ nlohmann::json BodyOf(const httplib::Result& result) {
   return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
 }
 
-TEST(TestBackend, EveryListenerAnswersThePublicPathsAndIsNamedInTheLog) {
-  TestBackendOptions options;
+TEST(LoopbackBackend, EveryListenerAnswersThePublicPathsAndIsNamedInTheLog) {
+  LoopbackBackendOptions options;
   options.target = BackendTarget::STAGE;
   options.nowMs = [] { return std::int64_t{1767225600123}; };
-  TestBackend backend(options);
+  LoopbackBackend backend(options);
   for (BackendService service : kBackendServices) {
     SCOPED_TRACE(std::string(BackendServiceName(service)));
     auto client = ClientOf(backend, service);
@@ -64,7 +64,7 @@ TEST(TestBackend, EveryListenerAnswersThePublicPathsAndIsNamedInTheLog) {
             "http://127.0.0.1:" + std::to_string(backend.Port(BackendService::Matchmaker)) + "/api");
 }
 
-TEST(TestBackend, ScriptedRepliesGiveTheirStatusBodyAndCode) {
+TEST(LoopbackBackend, ScriptedRepliesGiveTheirStatusBodyAndCode) {
   struct Case {
     const char* name;
     ScriptedReply reply;
@@ -94,7 +94,7 @@ TEST(TestBackend, ScriptedRepliesGiveTheirStatusBodyAndCode) {
        Envelope(BackendResponseCode::USER_BANNED, nullptr, {{"m_Ban", 1767229200}}), BackendResponseCode::USER_BANNED},
       {"identity refusal", ScriptedReply::Identity(401, nullptr, 401), 401, IdentityEnvelope(401), std::nullopt},
   };
-  TestBackend backend;
+  LoopbackBackend backend;
   auto client = ClientOf(backend, BackendService::Validator);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,8 +115,8 @@ TEST(TestBackend, ScriptedRepliesGiveTheirStatusBodyAndCode) {
   }
 }
 
-TEST(TestBackend, TheLogKeepsWhatCameInAndOnceRepliesGiveWayToTheStandingOne) {
-  TestBackend backend;
+TEST(LoopbackBackend, TheLogKeepsWhatCameInAndOnceRepliesGiveWayToTheStandingOne) {
+  LoopbackBackend backend;
   backend.Always("POST", "quests/claim", ScriptedReply::Success(nlohmann::json::array()));
   backend.Once("POST", "quests/claim?questIds=", ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
   auto client = ClientOf(backend, BackendService::Matchmaker);
@@ -145,7 +145,7 @@ TEST(TestBackend, TheLogKeepsWhatCameInAndOnceRepliesGiveWayToTheStandingOne) {
   EXPECT_TRUE(backend.Requests().empty());
 }
 
-TEST(TestBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
+TEST(LoopbackBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
   struct Case {
     std::string body;
     const char* contentType;
@@ -163,7 +163,7 @@ TEST(TestBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
       {std::string(257, '[') + std::string(257, ']'), "application/json", 400},
       {std::string(256, '[') + std::string(256, ']'), "application/json", 200},
   };
-  TestBackend backend;
+  LoopbackBackend backend;
   backend.Always("PUT", "guild/role", ScriptedReply::Success());
   auto client = ClientOf(backend, BackendService::Validator);
   for (const Case& c : cases) {
@@ -177,34 +177,34 @@ TEST(TestBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
   }
 }
 
-TEST(TestBackend, BodiesAndTheLogAreBounded) {
-  TestBackend backend;
+TEST(LoopbackBackend, BodiesAndTheLogAreBounded) {
+  LoopbackBackend backend;
   backend.Always("POST", "guild/role", ScriptedReply::Success());
   auto client = ClientOf(backend, BackendService::Validator);
   const auto big = client.Post("/api/guild/role", std::string(2 << 20, 'x'), "text/plain");
   ASSERT_TRUE(big);
   EXPECT_EQ(big->status, 413);
-  const std::string large(TestBackend::kMaxBodyBytes, 'y');
+  const std::string large(LoopbackBackend::kMaxBodyBytes, 'y');
   const auto fits = client.Post("/api/guild/role", large, "text/plain");
   ASSERT_TRUE(fits);
   EXPECT_EQ(fits->status, 200);
   const LoggedRequest logged = backend.Requests().back();
-  EXPECT_EQ(logged.body.size(), TestBackend::kLoggedBodyBytes);
+  EXPECT_EQ(logged.body.size(), LoopbackBackend::kLoggedBodyBytes);
   EXPECT_EQ(logged.bodySize, large.size());
 
   backend.ClearRequests();
   constexpr int kSent = 20000;
   for (int i = 0; i < kSent; ++i) ASSERT_TRUE(client.Get("/api/public/time?n=" + std::to_string(i)));
   const std::vector<LoggedRequest> kept = backend.Requests();
-  ASSERT_EQ(kept.size(), TestBackend::kLogLimit);
-  EXPECT_EQ(backend.DroppedRequests(), kSent - TestBackend::kLogLimit);
+  ASSERT_EQ(kept.size(), LoopbackBackend::kLogLimit);
+  EXPECT_EQ(backend.DroppedRequests(), kSent - LoopbackBackend::kLogLimit);
   // The latest stay.
   EXPECT_EQ(kept.back().target, "/api/public/time?n=" + std::to_string(kSent - 1));
 }
 
 // A new connection to the validator's listener carrying `request`; -1 when
 // it cannot be opened or sent.
-int Sent(const TestBackend& backend, const std::string& request) {
+int Sent(const LoopbackBackend& backend, const std::string& request) {
   const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -220,7 +220,7 @@ int Sent(const TestBackend& backend, const std::string& request) {
 
 // Sends `request` on a new connection and reads what comes back until its
 // status line is in, the listener closes it or `seconds` pass.
-std::string Exchange(const TestBackend& backend, const std::string& request, int seconds = 5) {
+std::string Exchange(const LoopbackBackend& backend, const std::string& request, int seconds = 5) {
   const int sock = Sent(backend, request);
   std::string answer;
   if (sock >= 0) {
@@ -247,7 +247,7 @@ struct Drained {
   bool ended = false;
 };
 
-Drained Drain(const TestBackend& backend, const std::string& request, int waitMs) {
+Drained Drain(const LoopbackBackend& backend, const std::string& request, int waitMs) {
   const int sock = Sent(backend, request);
   Drained drained;
   if (sock >= 0) {
@@ -269,7 +269,7 @@ Drained Drain(const TestBackend& backend, const std::string& request, int waitMs
   return drained;
 }
 
-TEST(TestBackend, AScriptedAnswerBreaksOnItsWayAsAskedAndTheListenerAnswersOn) {
+TEST(LoopbackBackend, AScriptedAnswerBreaksOnItsWayAsAskedAndTheListenerAnswersOn) {
   struct Case {
     const char* name;
     ScriptedReply reply;
@@ -296,7 +296,7 @@ TEST(TestBackend, AScriptedAnswerBreaksOnItsWayAsAskedAndTheListenerAnswersOn) {
        {"HTTP/1.1 200", "Transfer-Encoding: chunked", "3\r\n[0,\r\n3\r\n[0,\r\n3\r\n[0,"},
        {"\r\n0\r\n\r\n"}},
   };
-  auto backend = std::make_unique<TestBackend>();
+  auto backend = std::make_unique<LoopbackBackend>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend->Once("GET", "users/self", c.reply);
@@ -327,13 +327,13 @@ TEST(TestBackend, AScriptedAnswerBreaksOnItsWayAsAskedAndTheListenerAnswersOn) {
   reading.join();
 }
 
-TEST(TestBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
-  TestBackend backend;
+TEST(LoopbackBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
+  LoopbackBackend backend;
   backend.Always("POST", "guild/role", ScriptedReply::Success());
   platform::FakeCloud cloud;
-  TestBackendOptions options;
+  LoopbackBackendOptions options;
   options.cloud = &cloud;
-  TestBackend guarded(options);
+  LoopbackBackend guarded(options);
   guarded.RequirePlayerTokens();
   auto client = ClientOf(backend, BackendService::Validator);
   // In chunks, which carry no length: the read stops at the bound.
@@ -348,17 +348,17 @@ TEST(TestBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
   const auto big = client.Post("/api/guild/role", chunked(2 << 20), "text/plain");
   ASSERT_TRUE(big);
   EXPECT_EQ(big->status, 413);
-  EXPECT_LE(backend.Requests().back().bodySize, TestBackend::kMaxBodyBytes);
-  const auto fits = client.Post("/api/guild/role", chunked(TestBackend::kMaxBodyBytes), "text/plain");
+  EXPECT_LE(backend.Requests().back().bodySize, LoopbackBackend::kMaxBodyBytes);
+  const auto fits = client.Post("/api/guild/role", chunked(LoopbackBackend::kMaxBodyBytes), "text/plain");
   ASSERT_TRUE(fits);
   EXPECT_EQ(fits->status, 200);
-  EXPECT_EQ(backend.Requests().back().bodySize, TestBackend::kMaxBodyBytes);
+  EXPECT_EQ(backend.Requests().back().bodySize, LoopbackBackend::kMaxBodyBytes);
 
   // A sender that waits for "100 Continue" is refused before it sends the
   // body: for its length, or for a player's route without the token.
   struct Case {
     const char* name;
-    const TestBackend* listener;
+    const LoopbackBackend* listener;
     std::string request;
     const char* status;
   };
@@ -384,13 +384,13 @@ TEST(TestBackend, ABodyPastTheBoundIsRefusedHoweverItIsSent) {
   }
 }
 
-TEST(TestBackend, AThousandSlowSendersDelayNoAnswerPastTheRequestDeadline) {
+TEST(LoopbackBackend, AThousandSlowSendersDelayNoAnswerPastTheRequestDeadline) {
   constexpr int kSenders = 1000;
   // A sender's socket here and its connection in the backend, and room for
   // the rest of the test binary.
   const platform::test_support::FileLimit files(2 * kSenders + 512);
   if (!files.Enough()) GTEST_SKIP() << "the open-file limit is below " << 2 * kSenders + 512;
-  TestBackend backend;
+  LoopbackBackend backend;
   std::optional<platform::test_support::SlowSenders> senders;
   senders.emplace(backend.Port(BackendService::Validator), kSenders);
   ASSERT_EQ(senders->Opened(), kSenders);
@@ -402,11 +402,11 @@ TEST(TestBackend, AThousandSlowSendersDelayNoAnswerPastTheRequestDeadline) {
   senders.reset();
   ASSERT_TRUE(time) << httplib::to_string(time.error());
   EXPECT_EQ(time->status, 200);
-  EXPECT_LT(waited, TestBackend::kRequestDeadline + std::chrono::seconds(1));
+  EXPECT_LT(waited, LoopbackBackend::kRequestDeadline + std::chrono::seconds(1));
 }
 
-TEST(TestBackend, AClosedListenerRefusesUntilReopened) {
-  TestBackend backend;
+TEST(LoopbackBackend, AClosedListenerRefusesUntilReopened) {
+  LoopbackBackend backend;
   backend.Close(BackendService::Identity);
   auto identity = ClientOf(backend, BackendService::Identity);
   const auto refused = identity.Get("/api/public/time");
@@ -419,9 +419,9 @@ TEST(TestBackend, AClosedListenerRefusesUntilReopened) {
   EXPECT_TRUE(reopened.Get("/api/public/time"));
 }
 
-TEST(TestBackend, ADelayedReplyWaitsAndAStoppingBackendLetsItGo) {
+TEST(LoopbackBackend, ADelayedReplyWaitsAndAStoppingBackendLetsItGo) {
   using Clock = std::chrono::steady_clock;
-  auto backend = std::make_unique<TestBackend>();
+  auto backend = std::make_unique<LoopbackBackend>();
   backend->Once("GET", "slow", ScriptedReply::Success("late").After(100));
   backend->Always("GET", "slower", ScriptedReply::Success("never").After(60000));
   auto client = ClientOf(*backend, BackendService::Validator);
@@ -444,11 +444,11 @@ TEST(TestBackend, ADelayedReplyWaitsAndAStoppingBackendLetsItGo) {
   waiting.join();
 }
 
-TEST(TestBackend, RepliesWriteTheirCloudDocuments) {
+TEST(LoopbackBackend, RepliesWriteTheirCloudDocuments) {
   platform::FakeCloud cloud;
-  TestBackendOptions options;
+  LoopbackBackendOptions options;
   options.cloud = &cloud;
-  TestBackend backend(options);
+  LoopbackBackend backend(options);
   backend.Once("POST", "matches/queue/PVP",
                ScriptedReply::Success()
                    .Writing({"prod_notifications/u1", {{"m_QueueId", 7}, {"m_Ban", -1}}, false})
@@ -460,12 +460,12 @@ TEST(TestBackend, RepliesWriteTheirCloudDocuments) {
   EXPECT_EQ(document.Data(), (nlohmann::json{{"m_QueueId", 8}, {"m_Ban", -1}}));
   EXPECT_FALSE(backend.Write({"not a document path", nlohmann::json::object(), false}));
 
-  TestBackend withoutCloud;
+  LoopbackBackend withoutCloud;
   EXPECT_FALSE(withoutCloud.Write({"prod_notifications/u1", nlohmann::json::object(), false}));
 }
 
-TEST(TestBackend, OddRequestsAreAnsweredNeverFatal) {
-  TestBackend backend;
+TEST(LoopbackBackend, OddRequestsAreAnsweredNeverFatal) {
+  LoopbackBackend backend;
   auto client = ClientOf(backend, BackendService::Validator);
   struct Case {
     const char* method;

@@ -1,4 +1,4 @@
-#include "menus/shell/sections.h"
+#include "menus/links/sections.h"
 
 #include <array>
 
