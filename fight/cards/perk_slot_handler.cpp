@@ -60,25 +60,9 @@ PerkSlotHandler::PerkSlotHandler() {
   RegisterCall("OpenSkillDetails", &PerkSlotHandler::OpenSkillDetails);
 }
 
+// The calls travel with the component's copy.
 PerkSlotHandler::PerkSlotHandler(const PerkSlotHandler& other)
-    : engine::Component(other),
-      fight::PerkSlotView(other),
-      m_ImagePerk(other.m_ImagePerk),
-      m_ImageSlot(other.m_ImageSlot),
-      m_ImageRarity(other.m_ImageRarity),
-      m_SpriteEmpty(other.m_SpriteEmpty),
-      m_SpriteFrameEmpty(other.m_SpriteFrameEmpty),
-      m_ContainerUnlocked(other.m_ContainerUnlocked),
-      m_ContainerLocked(other.m_ContainerLocked),
-      m_TextUnlockLevel(other.m_TextUnlockLevel),
-      m_ContainerRune(other.m_ContainerRune),
-      m_ImageRune(other.m_ImageRune),
-      m_TooltipProvider(other.m_TooltipProvider),
-      m_ImageSelected(other.m_ImageSelected),
-      m_PerkGlow(other.m_PerkGlow) {
-  RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails);
-  RegisterCall("OpenSkillDetails", &PerkSlotHandler::OpenSkillDetails);
-}
+    : engine::Component(other), fight::PerkSlotView(other), PerkSlotRefs(other) {}
 
 void PerkSlotHandler::ShowNoPerk() {
   ShowObjectOf(m_ImageRarity, false);

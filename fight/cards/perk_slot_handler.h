@@ -6,8 +6,11 @@
 // slot in the menus. A card face shows a rune in one by its badge alone.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "content/defs/hero_variant_def.h"
 #include "core/slots/slot.h"
@@ -15,6 +18,7 @@
 #include "engine/core/tracked.h"
 #include "fight/hud/perk_views.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class PerkDef;
 
@@ -61,11 +65,9 @@ Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine);
 
 }  // namespace fight
 
-class PerkSlotHandler : public engine::Component, public fight::PerkSlotView {
- public:
-  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
-
-  // ---- set by the layout ----
+// What the layout sets, in one value: a copy (a template's instance)
+// copies every one of them.
+struct PerkSlotRefs : ui::kit::Refs<PerkSlotRefs> {
   engine::Ref<engine::Image> m_ImagePerk;
   engine::Ref<engine::Image> m_ImageSlot;
   engine::Ref<engine::Image> m_ImageRarity;
@@ -79,6 +81,18 @@ class PerkSlotHandler : public engine::Component, public fight::PerkSlotView {
   engine::Ref<ui::InfoTooltipProvider> m_TooltipProvider;
   engine::Ref<engine::Object> m_ImageSelected;
   engine::Ref<engine::Object> m_PerkGlow;
+  // A card face's rune badge is a slot of its rune picture alone.
+  static constexpr std::array kBadge{std::string_view("m_ImageRune")};
+  static constexpr std::array kForms{std::span<const std::string_view>(kBadge)};
+};
+
+// One class for the fight's and the menus' slots: the menus lay it out
+// (`menus::BuildPerkSlot`) and wrap it for equipping
+// (`menus::EquipablePerkSlotHandler`). A copy takes the Refs; the shown
+// perk starts afresh.
+class PerkSlotHandler : public engine::Component, public fight::PerkSlotView, public PerkSlotRefs {
+ public:
+  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
 
   // ---- state ----
   const PerkDef* m_PerkDef = nullptr;

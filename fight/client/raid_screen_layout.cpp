@@ -164,15 +164,15 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   cross.GetObject().SetActive(false);
   screen.m_PredictionButton = &prediction.GetObject();
 
-  screen.m_PriorityToken =
-      ui::kit::Place<PriorityTokenHandler>(inGame, T::kPriorityToken, PriorityTokenControls::kRoot, {0.0f, 0.0f});
+  PlaceRaidWidgets(inGame, RaidLayer::InGameMatchInfo);
+  screen.m_PriorityToken = screen.Widget<PriorityTokenHandler>(T::kPriorityToken);
 
   // Raids against the game: the score and chest counter, where dropped
   // chests fly to.
   engine::Object& pve = ui::kit::Panel(inGame, C::kPve, {-260.0f, 480.0f}, {420.0f, 90.0f}, false);
   screen.m_ContainerPVE = &pve;
-  if (ScoreViewerHandler* score =
-          ui::kit::Place<ScoreViewerHandler>(pve, T::kScoreViewer, ScoreViewerControls::kRoot, {0.0f, 0.0f})) {
+  PlaceRaidWidgets(pve, RaidLayer::InGameScore);
+  if (ScoreViewerHandler* score = screen.Widget<ScoreViewerHandler>(T::kScoreViewer)) {
     screen.m_ScoreViewerHandler = score;
     screen.m_DropTarget = &ui::kit::Panel(score->GetObject(), C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
   }
@@ -415,8 +415,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_EmotesManager = &BuildEmotesLayout(widgets);
   BuildManaBall(widgets, screen);
   BuildMatchInfo(widgets, screen);
-  screen.m_ManaBarHandler =
-      ui::kit::Place<ManaBarHandler>(widgets, T::kManaBar, ManaBarControls::kRoot, {0.0f, -190.0f});
+  PlaceRaidWidgets(widgets, RaidLayer::InGame);
+  screen.m_ManaBarHandler = screen.Widget<ManaBarHandler>(T::kManaBar);
   BuildCardPlayedViews(widgets, screen);
 
   // The dimming background lies over the in-game widgets and under the
@@ -432,8 +432,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildHands(hands.GetObject(), screen);
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
-  screen.m_ItemVisualizationManager =
-      ui::kit::Place<ItemVisualizationManager>(main, T::kPowerChoice, ItemVisualizationControls::kItems, {0.0f, 0.0f});
+  PlaceRaidWidgets(main, RaidLayer::MainPowers);
+  screen.m_ItemVisualizationManager = screen.Widget<ItemVisualizationManager>(T::kPowerChoice);
   BuildPowerAssignationLayout(main);
   BuildMulligan(main, screen);
   BuildBanners(main, screen);
@@ -445,11 +445,11 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
-  screen.m_PanelRaidAllPerks = ui::kit::Place<HeroOverviewAllPerksPanel>(
-      canvasObject, T::kAllPerksPanel, HeroOverviewControls::kAllPerksPanel, {0.0f, 0.0f}, false);
+  PlaceRaidWidgets(canvasObject, RaidLayer::Screen);
+  screen.m_PanelRaidAllPerks = screen.Widget<HeroOverviewAllPerksPanel>(T::kAllPerksPanel);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
-  screen.m_RaidShopHandler =
-      ui::kit::Place<RaidShopHandler>(canvasObject, T::kRaidShop, RaidShopControls::kRoot, {0.0f, 0.0f}, false);
+  PlaceRaidWidgets(canvasObject, RaidLayer::ScreenOverResults);
+  screen.m_RaidShopHandler = screen.Widget<RaidShopHandler>(T::kRaidShop);
   BuildDebugButtons(canvasObject, screen);
   return screen;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/curve.h"
@@ -38,6 +39,7 @@
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_shop_handler.h"
+#include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
@@ -79,6 +81,14 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
 
   RaidUIManager();
   RaidUIManager(const RaidUIManager&) = default;
+
+  // A widget the screen placed from its registration
+  // (`fight::RegisterRaidWidget`), as its handler; null when not placed. A
+  // widget registered since needs no handle here.
+  template <class H>
+  H* Widget(std::string_view address) const {
+    return fight::FindRaidWidget<H>(GetObject(), address);
+  }
 
   // ---- the registry ----
   engine::Ref<CombatLogManager> m_CombatLogManager;

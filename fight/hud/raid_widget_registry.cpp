@@ -36,6 +36,13 @@ const std::vector<RaidWidget>& RegisteredRaidWidgets(engine::Engine& engine) {
   return engine.Facility<RaidWidgetRegistry>().widgets;
 }
 
+const RaidWidget* FindRegisteredRaidWidget(engine::Engine& engine, std::string_view address) {
+  const std::vector<RaidWidget>& widgets = RegisteredRaidWidgets(engine);
+  auto found = std::find_if(widgets.begin(), widgets.end(),
+                            [address](const RaidWidget& widget) { return widget.address == address; });
+  return found != widgets.end() ? &*found : nullptr;
+}
+
 void PlaceRaidWidgets(engine::Object& parent, RaidLayer layer) {
   for (const RaidWidget& widget : RegisteredRaidWidgets(parent.GetEngine())) {
     const RaidWidgetPlace& place = widget.place;

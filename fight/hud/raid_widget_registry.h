@@ -1,29 +1,45 @@
 // `fight::RegisterRaidWidget`: one registration for each widget of the raid
 // screen, made beside the widget's layout: the template's address and what
-// fills it and, for a widget the screen shows with no other wiring, the
-// layer it goes on and where. The raid screen places those widgets after
-// its own on each layer (so they draw over them), and the table test over
-// every screen builds each registered template and fails on one it does
-// not list.
+// fills it and, for a widget the screen places, the spot of the screen it
+// goes in and where. The raid screen places a spot's widgets where its
+// build reaches that spot, and finds a placed widget it drives through the
+// registry (`FindRaidWidget`), so a new widget needs no line of the
+// screen's. The table test over every screen builds each registered
+// template and fails on one it does not list.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/vector_math.h"
 
 namespace engine {
 class Engine;
-class Object;
 }  // namespace engine
 
 namespace fight {
 
-// The raid screen's layers a registered widget can go on, from the bottom:
-// the in-game widgets, the main layer over the hands and banners, and the
-// whole screen's canvas.
-enum class RaidLayer { None, InGame, Main, Screen };
+// The spots of the raid screen a registered widget can go in, in the order
+// the screen builds them (a later spot draws over an earlier one):
+enum class RaidLayer {
+  None,
+  // The in-game widgets: beside the match info, in the score panel of
+  // raids against the game, and over the round's widgets, under the played
+  // cards.
+  InGameMatchInfo,
+  InGameScore,
+  InGame,
+  // The main layer: over the powers' background, and over the hands and
+  // banners.
+  MainPowers,
+  Main,
+  // The whole screen's canvas: over the summary tab, and over the results.
+  Screen,
+  ScreenOverResults,
+};
 
 struct RaidWidgetPlace {
   RaidLayer layer = RaidLayer::None;
@@ -48,7 +64,24 @@ void RegisterRaidWidget(engine::Engine& engine, RaidWidget widget);
 // Every registered widget, in registration order.
 const std::vector<RaidWidget>& RegisteredRaidWidgets(engine::Engine& engine);
 
-// Places under `parent` a copy of each registered widget of `layer`.
+// Places under `parent` a copy of each registered widget of `layer`, in
+// registration order.
 void PlaceRaidWidgets(engine::Object& parent, RaidLayer layer);
+
+// The registration of `address`; null for none.
+const RaidWidget* FindRegisteredRaidWidget(engine::Engine& engine, std::string_view address);
+
+// The handler H of the placed copy of the widget registered under
+// `address`, below `screen` (the raid screen's root, or a part holding the
+// widget's spot); null when it has no place or is not placed there.
+template <class H>
+H* FindRaidWidget(const engine::Object& screen, std::string_view address) {
+  const RaidWidget* widget = FindRegisteredRaidWidget(screen.GetEngine(), address);
+  if (widget == nullptr || widget->place.layer == RaidLayer::None) return nullptr;
+  for (H* handler : screen.GetAllInChildren<H>(true)) {
+    if (handler->GetObject().Name() == widget->place.id) return handler;
+  }
+  return nullptr;
+}
 
 }  // namespace fight

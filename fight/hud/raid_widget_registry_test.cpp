@@ -49,5 +49,29 @@ TEST(RaidWidgetRegistryTest, ALayerPlacesItsRegisteredWidgetsAndAReRegistrationR
   EXPECT_EQ(banner->FindChild("First"), nullptr);
 }
 
+// A driven widget is found through its registration, by its place's name
+// under the part searched, as its handler: not when it has no place, is
+// not registered, or was placed elsewhere.
+TEST(RaidWidgetRegistryTest, TheScreenFindsAPlacedWidgetThroughItsRegistration) {
+  engine::Harness h;
+  engine::Engine& e = h.GetEngine();
+  RegisterRaidWidget(e, Widget("Fight/Bar", "Bar", {RaidLayer::InGame, "Bar"}));
+  RegisterRaidWidget(e, Widget("Fight/Copied", "Copied"));
+  engine::Object& screen = e.CreateObject("Screen");
+  // An object of the same name without the handler comes first.
+  e.CreateObject("Bar", &screen);
+  engine::Object& inGame = e.CreateObject("InGame", &screen);
+  engine::Object& other = e.CreateObject("Other");
+  inGame.Add<engine::RectNode>();
+  PlaceRaidWidgets(inGame, RaidLayer::InGame);
+
+  const engine::RectNode* bar = FindRaidWidget<engine::RectNode>(screen, "Fight/Bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(&bar->GetObject(), inGame.FindChild("Bar"));
+  EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Copied"), nullptr);
+  EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Unknown"), nullptr);
+  EXPECT_EQ(FindRaidWidget<engine::RectNode>(other, "Fight/Bar"), nullptr);
+}
+
 }  // namespace
 }  // namespace fight

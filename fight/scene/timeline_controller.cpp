@@ -57,12 +57,7 @@ const char* TimelineTypeName(TimelineController::TimelineType type) {
 
 // The registrations and the running count belong to the scene's copy.
 TimelineController::TimelineController(const TimelineController& other)
-    : engine::Component(other),
-      engine::TimelineReceiver(),
-      m_MainCameraBrain(other.m_MainCameraBrain),
-      m_Director(other.m_Director),
-      m_TimelinesDictionary(other.m_TimelinesDictionary),
-      m_MapSetup(other.m_MapSetup) {}
+    : engine::Component(other), engine::TimelineReceiver(), TimelineControllerRefs(other) {}
 
 void TimelineController::OnEnabled() {
   if (engine::TimelinePlayer* director = m_Director.Get()) {

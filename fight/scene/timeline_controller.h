@@ -8,9 +8,11 @@
 // up their result's overlay and show its skulls at their own markers.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/timeline.h"
@@ -18,6 +20,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/scene/timeline_callback_marker.h"
+#include "ui/kit/refs.h"
 
 class MapSetupHandler;
 class OverlaySkullsMarker;
@@ -31,11 +34,28 @@ namespace fight {
 class FightScreenLinks;
 }  // namespace fight
 
-class TimelineController : public engine::Component, public engine::TimelineReceiver {
+// The map's cutscenes, by kind (`TimelineController::TimelineType`).
+enum class MapTimelineType { INTRO = 0, STAGE_CHANGE = 1, BOSS_ENTRANCE = 2, VICTORY = 3, DEFEAT = 4 };
+
+// What the map's set-up gives the controller, in one value: a copy copies
+// every one of them. The camera brain it finds itself, once a camera is
+// there.
+struct TimelineControllerRefs : ui::kit::Refs<TimelineControllerRefs> {
+  engine::Ref<engine::CameraBrain> m_MainCameraBrain;
+  engine::Ref<engine::TimelinePlayer> m_Director;
+  std::map<MapTimelineType, std::shared_ptr<const engine::TimelineAsset>> m_TimelinesDictionary;
+  // The overlays a victory or defeat cutscene shows when it stops.
+  engine::Ref<MapSetupHandler> m_MapSetup;
+  static constexpr std::array kOptional{std::string_view("m_MainCameraBrain")};
+};
+
+// A copy takes the Refs; the registered routines and a cutscene's progress
+// start afresh.
+class TimelineController : public engine::Component, public engine::TimelineReceiver, public TimelineControllerRefs {
  public:
   static constexpr const char* kChannel = "fight.scene";
 
-  enum class TimelineType { INTRO = 0, STAGE_CHANGE = 1, BOSS_ENTRANCE = 2, VICTORY = 3, DEFEAT = 4 };
+  using TimelineType = MapTimelineType;
   using Routine = std::function<engine::Task()>;
   struct TimelineCallback {
     CallbackEventType m_Event = CallbackEventType::UNDEFINED;
@@ -46,11 +66,6 @@ class TimelineController : public engine::Component, public engine::TimelineRece
   TimelineController() = default;
   TimelineController(const TimelineController& other);
 
-  engine::Ref<engine::CameraBrain> m_MainCameraBrain;
-  engine::Ref<engine::TimelinePlayer> m_Director;
-  std::map<TimelineType, std::shared_ptr<const engine::TimelineAsset>> m_TimelinesDictionary;
-  // The overlays a victory or defeat cutscene shows when it stops.
-  engine::Ref<MapSetupHandler> m_MapSetup;
   bool m_Skipped = false;
   bool m_DirectorStopped = false;
   std::vector<TimelineCallback> m_Callbacks;

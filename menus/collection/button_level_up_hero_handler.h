@@ -14,6 +14,7 @@
 #include "model/player/hero_id.h"
 #include "net/endpoints/inventory_api.h"
 #include "net/rest/rest_outcome.h"
+#include "ui/kit/refs.h"
 
 class CostPerLevel;
 class HeroVariantDef;
@@ -30,7 +31,7 @@ class PopupCharacterDetailsHandler;
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct LevelUpHeroButtonRefs {
+struct LevelUpHeroButtonRefs : ui::kit::Refs<LevelUpHeroButtonRefs> {
   engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsHandler;
   engine::Ref<engine::Object> m_ContainerButton;
   engine::Ref<engine::Button> m_Button;

@@ -22,6 +22,7 @@
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 class HeroDef;
@@ -67,7 +68,7 @@ class StatsVisorHandler;
 
 // What the hero details layout sets, in one value: the handler's copy (a
 // template's instance) copies every one of them.
-struct CharacterDetailsRefs {
+struct CharacterDetailsRefs : ui::kit::Refs<CharacterDetailsRefs> {
   engine::Ref<engine::Label> m_HeaderTitle;
   engine::Ref<engine::Label> m_TextLevel;
   engine::Ref<engine::Object> m_SkinSelectorSlotPrefab;

@@ -30,6 +30,7 @@ class CharacterSelectionVisorHandler;
 class HeroDef;
 class SkillInstance;
 #include "core/errors/backend_response_code.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -49,7 +50,7 @@ class WinStreakHandler;
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct CharacterSelectionRefs {
+struct CharacterSelectionRefs : ui::kit::Refs<CharacterSelectionRefs> {
   engine::Ref<engine::Object> m_ContainerHeroSlots;
   engine::Ref<engine::Object> m_ContainerPlayBar;
   engine::Ref<engine::Object> m_HeroSlotPrefab;

@@ -12,6 +12,7 @@
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
 #include "sim/records/owned_items.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -28,7 +29,7 @@ namespace menus {
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct EmoteDetailsRefs {
+struct EmoteDetailsRefs : ui::kit::Refs<EmoteDetailsRefs> {
   RarityHeader m_Header;
   engine::Ref<engine::Object> m_HeaderCollectible;
   engine::Ref<engine::Label> m_HeaderCollectibleNumberText;

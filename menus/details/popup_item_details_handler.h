@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -26,7 +27,7 @@ namespace menus {
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct ItemDetailsRefs {
+struct ItemDetailsRefs : ui::kit::Refs<ItemDetailsRefs> {
   RarityHeader m_Header;
   engine::Ref<engine::Label> m_ItemDescription;
   engine::Ref<engine::Label> m_EloRequired;

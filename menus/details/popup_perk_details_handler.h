@@ -9,6 +9,7 @@
 #include "content/defs/hero_variant_def.h"
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -29,7 +30,7 @@ namespace menus {
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct PerkDetailsRefs {
+struct PerkDetailsRefs : ui::kit::Refs<PerkDetailsRefs> {
   RarityHeader m_Header;
   engine::Ref<PerkSlotHandler> m_PerkSlot;
   engine::Ref<engine::Label> m_PerkDescription;

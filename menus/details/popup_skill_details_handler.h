@@ -22,6 +22,7 @@
 #include "menus/tutorials/chest_room_tutorial_view.h"
 #include "sim/combat/skill.h"
 #include "sim/records/character_stats.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -49,7 +50,7 @@ class UpgradeSkillHandler;
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct SkillDetailsRefs {
+struct SkillDetailsRefs : ui::kit::Refs<SkillDetailsRefs> {
   // ---- the card and its header ----
   engine::Ref<SkillVisualsHandler> m_SkillCard;
   engine::Ref<SkillVisualsLevel> m_CurrentLevel;

@@ -7,6 +7,7 @@
 
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "ui/kit/refs.h"
 
 class RarityDef;
 
@@ -18,7 +19,7 @@ class Object;
 
 namespace menus {
 
-struct RarityHeader {
+struct RarityHeader : ui::kit::Refs<RarityHeader> {
   static constexpr const char* kName = "Header/Name";
   static constexpr const char* kRarity = "Header/Rarity";
 

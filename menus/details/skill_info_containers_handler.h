@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -34,7 +35,7 @@ enum class SkillInfoContainerType : std::int32_t {
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct SkillInfoContainersRefs {
+struct SkillInfoContainersRefs : ui::kit::Refs<SkillInfoContainersRefs> {
   engine::Ref<PopupSkillDetailsHandler> m_Popup;
   engine::Ref<engine::Object> m_ButtonsContainer;
   engine::Ref<ui::ButtonVisuals> m_UpgradeButton;

@@ -12,6 +12,7 @@
 #include "engine/core/tracked.h"
 #include "menus/header/menus_header_manager.h"
 #include "menus/links/sections.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 class MenuHeaderButtonHandler;
@@ -34,7 +35,7 @@ enum class MainMenuHeaderButton : int {
 
 // What the layout sets, in one value: the header's copy (a template's
 // instance) copies every one of them.
-struct MainMenuHeaderRefs {
+struct MainMenuHeaderRefs : ui::kit::Refs<MainMenuHeaderRefs> {
   engine::Ref<engine::Object> m_ContainerButtons;
   engine::Ref<engine::Object> m_ContainerLabelSection;
   engine::Ref<engine::Object> m_BackgroundLeft;

@@ -10,6 +10,7 @@
 #include "core/slots/menus_screens.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace Model {
 class PlayerData;
@@ -26,7 +27,7 @@ class ToDoHandler;
 
 // What the layout sets, in one value: the panel's copy (a template's
 // instance) copies every one of them.
-struct ProfileOverviewRefs {
+struct ProfileOverviewRefs : ui::kit::Refs<ProfileOverviewRefs> {
   engine::Ref<engine::Image> m_Avatar;
   engine::Ref<engine::Label> m_Elo;
   engine::Ref<engine::Label> m_Level;

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Engine;
@@ -28,7 +29,7 @@ class SkullBarHandler;
 
 // The handles the home layout fills, in one value: the handler's copy (a
 // template's instance) copies every one of them.
-struct HomeRefs {
+struct HomeRefs : ui::kit::Refs<HomeRefs> {
   engine::Ref<engine::Object> m_TreasureRoomButton;
   engine::Ref<engine::Object> m_PlayButton;
   engine::Ref<engine::Object> m_BattlePassButton;

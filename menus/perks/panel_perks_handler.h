@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "model/player/hero_id.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 
@@ -29,7 +30,7 @@ class PerksVisorHandler;
 
 // What the layout sets, in one value: the panel's copy (a template's
 // instance) copies every one of them.
-struct PanelPerksRefs {
+struct PanelPerksRefs : ui::kit::Refs<PanelPerksRefs> {
   engine::Ref<engine::Object> m_PrefabPerkEntry;
   // The one entry that follows the pointer while a perk is dragged.
   engine::Ref<PerkEntryHandler> m_DraggablePerk;

@@ -5,6 +5,8 @@
 // a click opens what the mode leads to (or says why it cannot).
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -12,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "menus/playmodes/play_mode.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -24,7 +27,7 @@ namespace menus {
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
-struct PlaymodeSlotRefs {
+struct PlaymodeSlotRefs : ui::kit::Refs<PlaymodeSlotRefs> {
   bool m_Interactable = true;
   PlayMode m_Playmode = PlayMode::NONE;
   bool m_IsSelected = false;
@@ -40,6 +43,10 @@ struct PlaymodeSlotRefs {
   engine::Color m_NormalColor = engine::Color::Clear();
   engine::Color m_SelectedColor = engine::Color::Clear();
   engine::Color m_HoveredColor = engine::Color::Clear();
+  // Only the modes that cost tickets, explain themselves or have a ranking
+  // lay these out.
+  static constexpr std::array kOptional{std::string_view("m_Tickets"), std::string_view("m_InfoButton"),
+                                        std::string_view("m_RankingButton")};
 };
 
 class PlaymodeSlot : public engine::Component,

@@ -6,6 +6,7 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -14,7 +15,7 @@ class Object;
 
 namespace menus {
 
-struct LeaderboardRefs {
+struct LeaderboardRefs : ui::kit::Refs<LeaderboardRefs> {
   engine::Ref<engine::Label> m_LastUpdate;
   engine::Ref<engine::Object> m_RankingContainer;
   engine::Ref<engine::Object> m_RankingPrefab;

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "model/player/hero_id.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 
@@ -33,7 +34,7 @@ class SkillbookSlot;
 
 // What the layout sets, in one value: the book's copy (a template's
 // instance) copies every one of them.
-struct SkillbookRefs {
+struct SkillbookRefs : ui::kit::Refs<SkillbookRefs> {
   engine::Ref<engine::Object> m_SkillbookSlotTemplate;
   engine::Ref<engine::Object> m_SkillbookContentContainer;
   engine::Ref<engine::ScrollView> m_SkillbookScrollRect;

@@ -5,9 +5,13 @@
 // is.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "content/defs/skill_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class RuneDef;
 class SkillDef;
@@ -23,12 +27,13 @@ class PerksVisorHandler;
 
 // What the template sets, in one value: the slot's copy (a template's
 // instance) copies every one of them.
-struct RuneSlotRefs {
+struct RuneSlotRefs : ui::kit::Refs<RuneSlotRefs> {
   engine::Ref<engine::Image> m_ImageArt;
   engine::Ref<engine::Image> m_ImageRune;
   engine::Ref<engine::Label> m_TextChance;
   // The visor the slot stands beside; the slot itself never uses it.
   engine::Ref<PerksVisorHandler> m_PerksVisor;
+  static constexpr std::array kOptional{std::string_view("m_PerksVisor")};
 };
 
 class RuneSlotHandler : public engine::Component, public RuneSlotRefs {

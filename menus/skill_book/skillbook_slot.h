@@ -7,12 +7,15 @@
 // (`skillbook_slot_drag.h`).
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "content/defs/skill_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 class SkillVisualsHandler;
@@ -33,7 +36,7 @@ class SkillSelectorSlot;
 
 // What the template and the book set, in one value: the card's copy (a
 // template's instance) copies every one of them.
-struct SkillbookSlotRefs {
+struct SkillbookSlotRefs : ui::kit::Refs<SkillbookSlotRefs> {
   // ---- set by the template ----
   engine::Ref<SkillVisualsHandler> m_Visuals;
   engine::Ref<engine::UiGroup> m_SlotCanvasGroup;
@@ -46,6 +49,8 @@ struct SkillbookSlotRefs {
   // ---- given by the book ----
   engine::Ref<engine::Object> m_BackgroundMobileButtons;
   engine::Ref<PopupSkillbookHandler> m_PopupHandler;
+  static constexpr std::array kOptional{std::string_view("m_BackgroundMobileButtons"),
+                                        std::string_view("m_PopupHandler")};
 };
 
 class SkillbookSlot : public engine::Component, public SkillbookSlotRefs {

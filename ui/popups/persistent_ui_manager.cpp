@@ -43,24 +43,7 @@ HighlightArrowPlacement PlaceHighlightArrow(engine::Vec2 screen, engine::Vec2 pi
 
 PersistentUIManager::PersistentUIManager() = default;
 PersistentUIManager::PersistentUIManager(const PersistentUIManager& other)
-    : Manager(other),
-      PersistentUi(other),
-      m_SettingsBase(other.m_SettingsBase),
-      m_MainCanvas(other.m_MainCanvas),
-      m_CameraCanvas(other.m_CameraCanvas),
-      m_CanvasCommon(other.m_CanvasCommon),
-      m_MaintenanceTemplate(other.m_MaintenanceTemplate),
-      m_CanvasCameraBackground(other.m_CanvasCameraBackground),
-      m_CameraBackgroundImage(other.m_CameraBackgroundImage),
-      m_DefaultBackgroundSprite(other.m_DefaultBackgroundSprite),
-      m_ShopBackgroundSprite(other.m_ShopBackgroundSprite),
-      m_LoadingScreenManager(other.m_LoadingScreenManager),
-      m_HighlightArrow(other.m_HighlightArrow),
-      m_InvalidActionMessage(other.m_InvalidActionMessage),
-      m_DesaturateMaterial(other.m_DesaturateMaterial),
-      m_PopupsManager(other.m_PopupsManager),
-      m_ContainerDebugMessages(other.m_ContainerDebugMessages),
-      m_TextFlowOrder(other.m_TextFlowOrder) {}
+    : Manager(other), PersistentUi(other), PersistentUIRefs(other) {}
 
 void PersistentUIManager::OnCreate() { resolution_ = ScreenSize(GetEngine()); }
 

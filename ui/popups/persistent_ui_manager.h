@@ -19,6 +19,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "shell/root/persistent_ui_input.h"
+#include "ui/kit/refs.h"
 #include "ui/loading/maintenance_countdown.h"
 #include "ui/popups/popup_slots.h"
 
@@ -36,21 +37,15 @@ namespace ui {
 
 class PopupsManager;
 
-class PersistentUIManager : public Manager, public PersistentUi, public shell::PersistentUiInput {
- public:
-  // The shop tabs, by their numbers; FEATURED is the default.
-  enum class StoreTab : int { FEATURED = 0 };
-
-  PersistentUIManager();
-  PersistentUIManager(const PersistentUIManager& other);
-
+// What the start-up sets on the persistent UI, in one value: a copy copies
+// every one of them.
+struct PersistentUIRefs : kit::Refs<PersistentUIRefs> {
   Slot<SettingsBaseSlot> m_SettingsBase;
   engine::Ref<engine::Canvas> m_MainCanvas;
   engine::Ref<engine::Canvas> m_CameraCanvas;
   engine::Ref<engine::Object> m_CanvasCommon;
   // The maintenance countdown's template name.
   std::string m_MaintenanceTemplate = "MaintenanceCountdown";
-  engine::Ref<engine::Object> m_MaintenanceCountdown;
   engine::Ref<engine::Object> m_CanvasCameraBackground;
   engine::Ref<engine::Image> m_CameraBackgroundImage;
   engine::SpritePtr m_DefaultBackgroundSprite;
@@ -58,16 +53,35 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   Slot<PersistentUiLoadingScreen> m_LoadingScreenManager;
   engine::Ref<engine::RectNode> m_HighlightArrow;
   Slot<InvalidActionBannerSlot> m_InvalidActionMessage;
+  std::shared_ptr<engine::Material> m_DesaturateMaterial;
+  engine::Ref<PopupsManager> m_PopupsManager;
+  engine::Ref<engine::Object> m_ContainerDebugMessages;
+  engine::Ref<engine::Label> m_TextFlowOrder;
+};
+
+// A copy takes the Refs; the screens' slots, the events' listeners, the
+// shown banner and the watched screen size start afresh.
+class PersistentUIManager : public Manager,
+                            public PersistentUi,
+                            public shell::PersistentUiInput,
+                            public PersistentUIRefs {
+ public:
+  // The shop tabs, by their numbers; FEATURED is the default.
+  enum class StoreTab : int { FEATURED = 0 };
+
+  PersistentUIManager();
+  PersistentUIManager(const PersistentUIManager& other);
+
+  // The banner StartMaintenanceCountdown made, while it shows.
+  engine::Ref<engine::Object> m_MaintenanceCountdown;
   int m_LastStoreTab = 0;
   bool m_NewChestRecieved = false;
   engine::Event<> OnSkillsUpdatedEvent;
   engine::Event<engine::Vec2> OnNavigatePerformedEvent;
   engine::Event<engine::Vec2> OnScrollPerformedEvent;
   engine::Event<engine::Vec2> OnScreenSizeChangeEvent;
-  std::shared_ptr<engine::Material> m_DesaturateMaterial;
 
   // The screens the decisions consult.
-  engine::Ref<PopupsManager> m_PopupsManager;
   Slot<SceneStateSlot> m_SceneState;
   Slot<FightUiSlot> m_Fight;
   Slot<TreasureRoomSlot> m_TreasureRoom;
@@ -112,8 +126,6 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   void StartMaintenanceCountdown();
   void CloseMaintenanceCountdown();
 
-  engine::Ref<engine::Object> m_ContainerDebugMessages;
-  engine::Ref<engine::Label> m_TextFlowOrder;
   std::string m_DebugText;
 
   std::shared_ptr<engine::Material> GetDesaturateMaterial() const override { return m_DesaturateMaterial; }

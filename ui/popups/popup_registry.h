@@ -81,9 +81,10 @@ void ConnectPopup(PopupKind kind, const PopupLinks& links);
 
 // A connection that plugs the loaded popup's handler, as the slot's
 // interface, into a slot of the persistent UI layer (its keys reach the
-// popup that way); the slot empties itself when the popup is released.
-template <class I>
-PopupConnect FillPersistentUiSlot(Slot<I> PersistentUIManager::*slot) {
+// popup that way); the slot empties itself when the popup is released. The
+// slot may stand in a base of the persistent UI (its Refs).
+template <class I, class Owner>
+PopupConnect FillPersistentUiSlot(Slot<I> Owner::*slot) {
   return [slot](const PopupLinks& links) {
     I* handler = links.popup.Get<I>();
     if (links.persistentUi != nullptr && handler != nullptr) (links.persistentUi->*slot).Fill(*handler);

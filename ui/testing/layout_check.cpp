@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/device/device_tid_handler.h"
 
 namespace ui_testing {
@@ -53,6 +54,34 @@ void CheckLabels(const engine::Object& root, const engine::Localization& english
   }
 }
 
+// Whether the handles a built instance binds are exactly one of its
+// struct's smaller forms (a perk slot that is only a card's rune badge).
+bool IsAForm(const ui::kit::ComponentRefs& refs) {
+  std::vector<std::string> bound;
+  for (const ui::kit::HandleState& handle : refs.handles)
+    if (handle.bound) bound.push_back(handle.name);
+  std::sort(bound.begin(), bound.end());
+  return std::any_of(refs.forms.begin(), refs.forms.end(), [&bound](std::vector<std::string> form) {
+    std::sort(form.begin(), form.end());
+    return form == bound;
+  });
+}
+
+// A handle of a handler's handles struct that the built layout left unbound:
+// the control it expects is gone, or was never laid out.
+void CheckRefs(const engine::Object& root, std::vector<std::string>& faults) {
+  for (const engine::Component* component : root.GetAllInChildren<engine::Component>(true)) {
+    for (const ui::kit::ComponentRefs& refs : ui::kit::RefsOf(*component)) {
+      if (IsAForm(refs)) continue;
+      for (const ui::kit::HandleState& handle : refs.handles) {
+        if (handle.required && !handle.bound)
+          faults.push_back(ui::kit::PathOf(component->GetObject()) + ": " + refs.refs + "::" + handle.name +
+                           " lacks its control");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 engine::Localization EnglishTexts(const std::filesystem::path& folder) {
@@ -84,6 +113,7 @@ std::vector<std::string> LayoutFaults(engine::Engine& engine, const LayoutBuild&
   const std::vector<engine::JournalEntry> kitLines = journal.Find("ui.kit");
   for (std::size_t i = kitLinesBefore; i < kitLines.size(); ++i) faults.push_back(kitLines[i].text);
   CheckLabels(root, english, faults);
+  CheckRefs(root, faults);
   engine.DestroyNow(root);
   return faults;
 }

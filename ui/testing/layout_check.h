@@ -1,9 +1,11 @@
 // The faults a screen's or popup's layout can carry that only show when
 // someone presses or reads it: a button bound to a call its handler lacks
 // (the kit's error line when the layout is built), a "Caption" on a node
-// that is no button, a caption whose text id has no English text, and a
-// button caption written as raw text instead of a text id. The table test over every registered popup and screen builds
-// each layout with this and expects no fault.
+// that is no button, a caption whose text id has no English text, a
+// button caption written as raw text instead of a text id, and a handle of
+// a handler's handles struct (`ui::kit::Refs`) the layout left unbound. The
+// table test over every registered popup and screen builds each layout with
+// this and expects no fault.
 #pragma once
 
 #include <filesystem>
