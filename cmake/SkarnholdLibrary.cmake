@@ -51,19 +51,24 @@ function(skarnhold_use_allocator target)
 endfunction()
 
 # skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...]
-#                   [TEST_COST seconds])
+#                   [TEST_COST seconds] [SHARED_RUN_SUITES suites...])
 #
 # TEST_COST is what one of the folder's tests takes, for ctest's order: a
 # parallel run starts the costliest tests first, so that a test that runs
 # the whole client does not start last and hold up the end of the run. ctest
 # uses it until it has measured the tests in that build folder.
 #
+# SHARED_RUN_SUITES names the test suites whose tests all read one slow run
+# of the client, made once per process: each is one ctest entry that runs
+# every test of the suite in one process (its output names each test that
+# fails), instead of one process per test that would make the run again.
+#
 # The folder's testing/ room (fixtures and helpers of tests) is kept out of
 # the production library: it builds skarnhold_<name>_testing, which the
 # folder's tests link and the tests of the layers above may name in
 # TEST_DEPS. No executable links it.
 function(skarnhold_library name)
-  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS;SHARED_RUN_SUITES" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(testing_dir "${CMAKE_CURRENT_SOURCE_DIR}/testing/")
@@ -141,9 +146,25 @@ function(skarnhold_library name)
     if(ARG_TEST_COST)
       set(test_properties PROPERTIES COST ${ARG_TEST_COST})
     endif()
+    set(test_filter)
+    if(ARG_SHARED_RUN_SUITES)
+      list(TRANSFORM ARG_SHARED_RUN_SUITES APPEND ".*" OUTPUT_VARIABLE suite_patterns)
+      list(JOIN suite_patterns ":" suite_filter)
+      set(test_filter TEST_FILTER "-${suite_filter}")
+      foreach(suite ${ARG_SHARED_RUN_SUITES})
+        add_test(NAME ${suite} COMMAND ${name}_tests "--gtest_filter=${suite}.*"
+          WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+        # gtest passes a filter that matches nothing: the entry fails instead.
+        set_tests_properties(${suite} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+        if(ARG_TEST_COST)
+          set_tests_properties(${suite} PROPERTIES COST ${ARG_TEST_COST})
+        endif()
+      endforeach()
+    endif()
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60
+      ${test_filter}
       ${test_properties})
   endif()
 endfunction()

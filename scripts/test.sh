@@ -23,6 +23,9 @@ build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON -DSKARNHOLD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 python3 scripts/check_linked.py "$build"
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 --no-tests=error
+# Half as many tests again as cores: the tests that run the whole client
+# wait on the real clock (their time does not shrink with more CPU), so the
+# short tests beside them fill the cores.
+ctest --test-dir "$build" -j "$((jobs + jobs / 2))" --output-on-failure --timeout 300 --no-tests=error
 
 bash scripts/sanitize.sh
