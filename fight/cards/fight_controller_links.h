@@ -2,7 +2,7 @@
 // fight controller (its simulator, screen, raid, tutorial and
 // characters, the player's dragging and targeting, the tutorial's hold) and
 // ask of it (the mulligan's choice, a refusal banner, the wait for any
-// press). The
+// press; and, of the match search, the way back to the menus). The
 // controller answers it and fills the engine's slot while it lives, so a
 // card or a tab reaches the running fight without naming the controller;
 // an empty slot is "no fight".
@@ -77,6 +77,9 @@ class FightControllerLinks {
   virtual void ShowRefusal(std::string_view textId) = 0;
   // The scene's timeline waits for a press anywhere (or no longer).
   virtual void SetWaitingForAnyPress(bool waiting) = 0;
+  // Ends the match and goes back to the menus once the scene's load has
+  // ended: what the match search does when its match will not come.
+  virtual void ProcessBackToMenuCoroutine() = 0;
 
  protected:
   FightControllerLinks() = default;

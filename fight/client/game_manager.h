@@ -308,7 +308,7 @@ class GameManager : public Singleton<GameManager>,
   // Ends the match and goes back to the menus once the scene's load has
   // ended (a set-up still running gives up); called once, later calls do
   // nothing.
-  void ProcessBackToMenuCoroutine();
+  void ProcessBackToMenuCoroutine() override;
 
   // ---- the session's fight slot ----
   void SetSendingActions(bool sending) override { m_SendingActions = sending; }

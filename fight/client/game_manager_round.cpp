@@ -150,7 +150,7 @@ void GameManager::HandOver(int round) {
     GetEngine().GetJournal().Info(
         kChannel, "hand over",
         {{"round", std::to_string(round)}, {"to", "local"}, {"actions", std::to_string(actions)}});
-    LocalMatchServer::AnswerRound(*m_Simulator, *this);
+    OnServerMatchResponseReceived(LocalMatchServer::MakeRoundAnswer(*m_Simulator, GetEngine().GetRandom()));
     return;
   }
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;

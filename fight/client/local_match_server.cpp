@@ -12,7 +12,6 @@
 #include "content/tutorial/tutorial_data.h"
 #include "core/log/game_log.h"
 #include "engine/core/engine_random.h"
-#include "fight/client/game_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/replay.h"
 #include "sim/match/simulator.h"
@@ -97,11 +96,6 @@ const Model::RoundActionResponse& LocalMatchServer::MakeRoundAnswer(const Raid::
   response.m_RoundActions = Raid::ServerRoundActions(player1, player2);
   m_LastResponse = std::move(response);
   return m_LastResponse;
-}
-
-void LocalMatchServer::AnswerRound(const Raid::Simulator& simulator, GameManager& controller) {
-  const Model::RoundActionResponse& response = MakeRoundAnswer(simulator, controller.GetEngine().GetRandom());
-  controller.OnServerMatchResponseReceived(response);
 }
 
 LocalMatchServer::HeroConfig LocalMatchServer::DefaultHeroConfig(const std::string& heroId) {

@@ -1,8 +1,8 @@
 // `LocalMatchServer`: the backend's stand-in for matches that run on this
 // device (sandbox, training, tutorials). It builds their match data from a
 // raid definition and answers each round at once, with three fresh seeds
-// and the round's actions split by side, through the same entry of the
-// fight controller an online round answer takes.
+// and the round's actions split by side; the fight controller takes the
+// answer through the same entry an online round answer takes.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,6 @@ namespace engine {
 class EngineRandom;
 }
 
-class GameManager;
 class RaidDef;
 
 class LocalMatchServer {
@@ -49,9 +48,6 @@ class LocalMatchServer {
   // match against the environment). Stored in m_LastResponse.
   static const Model::RoundActionResponse& MakeRoundAnswer(const Raid::Simulator& simulator,
                                                            engine::EngineRandom& random);
-  // Makes the round's answer and hands it to the controller before
-  // returning.
-  static void AnswerRound(const Raid::Simulator& simulator, GameManager& controller);
 
   // The three heroes the tutorial script of `raidId` gives one side (the
   // default heroes of that side without a script).

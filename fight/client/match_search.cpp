@@ -6,7 +6,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "fight/client/game_manager.h"
+#include "fight/cards/fight_controller_links.h"
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
 #include "fight/results/result_popups.h"
@@ -144,7 +144,7 @@ void MatchManager::QueueCancelled() {
     if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
   } else if (GameUtils::IsGameplaySceneLoaded()) {
     // The fight's scene is there (perhaps still loading): it leaves.
-    if (GameManager* game = GameManager::Instance()) game->ProcessBackToMenuCoroutine();
+    if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ProcessBackToMenuCoroutine();
   }
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
 }
