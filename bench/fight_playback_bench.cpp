@@ -27,7 +27,7 @@
 #include "bench/client_run.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "shell/root/persistent_managers.h"
 

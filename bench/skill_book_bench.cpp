@@ -13,7 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "menus/collection/character_details_layout.h"
+#include "menus/hero_details/character_details_layout.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "model/player/player_data.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/client/emote_view.h"
+#include "fight/widgets/emote_view.h"
 
 #include <algorithm>
 #include <string>
@@ -17,10 +17,10 @@
 #include "core/slots/manager_slots.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/home_progress.h"
 #include "menus/notifications/ui_notification_manager.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/menus_receiver.h"

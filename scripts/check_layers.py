@@ -135,10 +135,12 @@ NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
                  "tracking", "web"],
-    "fight": ["cards", "scene", "hud", "client", "modes", "tutorials", "playback", "results"],
-    "menus": ["links", "badges", "community", "credits", "header", "notifications", "playmodes", "home", "tutorials",
-              "progression", "treasure", "wallet", "shell", "battle_pass", "daily_rewards", "guilds", "perks",
-              "quests", "settings", "news", "shop", "collection", "rankings", "skill_book", "details"],
+    "fight": ["cards", "scene", "hud", "widgets", "local_server", "matchmaking", "hero_picker", "controller",
+              "modes", "tutorials", "playback", "results"],
+    "menus": ["links", "badges", "community", "credits", "header", "notifications", "playmodes", "home",
+              "tutorials", "progression", "treasure", "wallet", "frame", "battle_pass", "daily_rewards", "guilds",
+              "perks", "quests", "settings", "news", "shop", "hero_scene", "team_selection", "hero_details",
+              "hero_cheats", "collection", "rankings", "skill_book", "details"],
 }
 EXCEPTIONS_NAME = "scripts/room_exceptions.txt"
 EXCEPTION_DASH = " — "

@@ -18,7 +18,7 @@
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "fight/cards/power_handler.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "shell/testing/stand_in_notifications.h"
 #include "sim/combat/character.h"

@@ -11,7 +11,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/ui/rect_node.h"
-#include "fight/client/match_manager.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/modes/menus_links.h"
 #include "fight/modes/weekly_raid.h"
 #include "model/player/account_flags.h"

@@ -16,7 +16,7 @@
 #include "engine/input/pointer_button.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
-#include "fight/client/match_manager.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/modes/menus_links.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/search_fixture.h"

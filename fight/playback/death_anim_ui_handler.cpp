@@ -3,9 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/client/gameplay_hud_manager.h"
 #include "fight/hud/status_texts.h"
 #include "fight/scene/character_handler.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 
 engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandler) {
   const engine::Ref<CharacterHandler> view(&characterHandler);

@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "fight/client/gameplay_hud_manager.h"
 #include "fight/testing/battle_view_fixture.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "fight/client/combat_log_manager.h"
-#include "fight/client/gameplay_hud_manager.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/testing/playback_scene.h"
+#include "fight/widgets/combat_log_manager.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 

@@ -10,10 +10,10 @@
 
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
-#include "fight/client/gameplay_hud_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"

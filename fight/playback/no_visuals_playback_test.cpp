@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "fight/client/gameplay_hud_manager.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/status_texts.h"
@@ -20,6 +19,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/victory_defeat_controller.h"
 #include "fight/testing/playback_scene.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "fight/client/gameplay_hud_manager.h"
-#include "fight/client/mana_ball_handler.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
+#include "fight/widgets/gameplay_hud_manager.h"
+#include "fight/widgets/mana_ball_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"

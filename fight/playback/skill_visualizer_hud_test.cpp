@@ -13,7 +13,7 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/playback/skill_effect_templates.h"

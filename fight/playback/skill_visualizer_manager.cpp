@@ -13,7 +13,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"

@@ -13,7 +13,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/testing/the.h"
 #include "fight/cards/targeting_effects_links.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/testing/hand_fixture.h"

@@ -10,8 +10,8 @@
 
 #include "content/tables/tips_system.h"
 #include "engine/ui/image.h"
-#include "fight/client/game_manager.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"

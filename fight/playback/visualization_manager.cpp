@@ -8,7 +8,7 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/play_speed.h"
 #include "fight/playback/raid_ui_visibility.h"
 #include "fight/scene/animation_controller.h"

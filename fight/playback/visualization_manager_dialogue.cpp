@@ -9,7 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/text/rich_text.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "sim/records/sim_config.h"

@@ -11,7 +11,7 @@
 #include "core/utils/player_names.h"
 #include "engine/core/engine.h"
 #include "engine/render/virtual_camera.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"

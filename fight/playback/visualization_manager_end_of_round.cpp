@@ -9,7 +9,7 @@
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/ultimate_visualization_handler.h"

@@ -12,7 +12,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"

@@ -12,7 +12,7 @@
 #include "core/utils/pointer_input.h"
 #include "engine/core/engine.h"
 #include "engine/render/virtual_camera.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/match_versus_handler.h"

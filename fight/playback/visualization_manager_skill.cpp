@@ -14,7 +14,7 @@
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/combat_log_journal.h"
 #include "fight/playback/skill_visualizer_manager.h"

@@ -6,7 +6,7 @@
 
 #include "content/memory/memory_manager.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"

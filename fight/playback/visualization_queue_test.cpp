@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/records/sim_config.h"

@@ -11,7 +11,7 @@
 #include "core/utils/hierarchy.h"
 #include "engine/core/journal.h"
 #include "engine/testing/the.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/target_indicator.h"
 #include "fight/playback/visualization_manager.h"

@@ -17,7 +17,7 @@
 #include "content/game_utils/league_utils.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
-#include "fight/client/match_manager.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
 #include "fight/results/popup_find_match_handler.h"

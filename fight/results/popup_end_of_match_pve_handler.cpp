@@ -11,7 +11,7 @@
 #include "engine/core/engine.h"
 #include "fight/cards/card_text_format.h"
 #include "fight/cards/power_handler.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/modes/raid_path_handler.h"
 #include "fight/modes/weekly_raid.h"
 #include "model/player/player_data.h"

@@ -12,7 +12,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/slots/menus_navigation.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/hud/perk_views.h"
 #include "fight/results/end_match_widgets.h"
 #include "model/player/player_data.h"

@@ -14,7 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
-#include "fight/client/match_launch.h"
+#include "fight/matchmaking/match_launch.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "model/tournament/tournament_player.h"

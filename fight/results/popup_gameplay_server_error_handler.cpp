@@ -4,7 +4,7 @@
 
 #include "core/text/translation.h"
 #include "core/utils/scene_checks.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_layouts.h"

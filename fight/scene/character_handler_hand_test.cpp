@@ -12,7 +12,7 @@
 #include "engine/testing/the.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"

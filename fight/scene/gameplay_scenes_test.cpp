@@ -12,9 +12,9 @@
 #include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
-#include "fight/client/game_manager.h"
-#include "fight/client/raid_screen_layout.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/raid_screen_layout.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/gameplay_logic_scene.h"
 #include "fight/playback/visualization_manager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
-#include "fight/client/local_match_server.h"
+#include "fight/local_server/local_match_server.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"

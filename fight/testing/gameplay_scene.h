@@ -9,8 +9,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/particle.h"
-#include "fight/client/game_manager.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/database/game_database.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/spawn_point_handler.h"

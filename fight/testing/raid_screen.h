@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/records/sim_config.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "fight/client/emote_view.h"
+#include "fight/widgets/emote_view.h"
 
 namespace fight_testing {
 

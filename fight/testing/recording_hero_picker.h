@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/client/match_launch.h"
+#include "fight/matchmaking/match_launch.h"
 
 namespace fight_testing {
 

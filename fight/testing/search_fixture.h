@@ -12,7 +12,7 @@
 
 #include "account/testing/menus_fixture.h"
 #include "backend/served_match.h"
-#include "fight/client/match_manager.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/testing/recording_hero_picker.h"
 
 namespace fight_testing {

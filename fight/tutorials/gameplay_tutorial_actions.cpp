@@ -4,9 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "fight/client/game_manager.h"
-#include "fight/client/prediction_mode_manager.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/prediction_mode_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/skill_details_tutorial_message.h"
 #include "fight/tutorials/tutorial_journal.h"

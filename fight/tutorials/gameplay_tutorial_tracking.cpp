@@ -8,7 +8,7 @@
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "fight/cards/fight_playback_links.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_names.h"
 #include "net/session/session_access.h"

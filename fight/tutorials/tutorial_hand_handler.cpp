@@ -7,7 +7,7 @@
 #include "engine/core/journal.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 
 TutorialHandHandler::TutorialHandHandler() { RegisterCall("EndOfAnimation", &TutorialHandHandler::EndOfAnimation); }

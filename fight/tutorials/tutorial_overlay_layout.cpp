@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"

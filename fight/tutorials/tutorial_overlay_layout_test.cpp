@@ -10,7 +10,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/client/raid_ui_manager.h"
+#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"

@@ -15,9 +15,9 @@
 #include "engine/ui/label.h"
 #include "menus/badges/shop_to_do.h"
 #include "menus/badges/todo_layout.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "net/session/session_slots.h"
 

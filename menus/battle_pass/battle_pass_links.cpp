@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "menus/battle_pass/battle_pass_upgrade_handler.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {

@@ -19,7 +19,7 @@
 #include "menus/battle_pass/battle_pass_purchase.h"
 #include "menus/battle_pass/battle_pass_reward_summary_handler.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/player/player_data.h"
 #include "model/shop/shop_models.h"

@@ -7,7 +7,7 @@
 #include "core/errors/error_texts.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/battle_pass/battle_pass_reward_ids.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/player/definition_finders.h"

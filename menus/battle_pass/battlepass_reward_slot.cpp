@@ -18,7 +18,7 @@
 #include "menus/battle_pass/battlepass_track_math.h"
 #include "menus/battle_pass/battlepass_update_call.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/session/session_access.h"

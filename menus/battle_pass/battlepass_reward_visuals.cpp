@@ -16,7 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"

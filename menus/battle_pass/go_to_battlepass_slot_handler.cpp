@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "ui/kit/controls.h"
 
 namespace menus {

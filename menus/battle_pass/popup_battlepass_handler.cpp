@@ -23,7 +23,7 @@
 #include "menus/battle_pass/battlepass_layout.h"
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/go_to_battlepass_slot_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"

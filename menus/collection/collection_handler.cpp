@@ -20,7 +20,7 @@
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
 #include "menus/collection/item_collection_slot.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"

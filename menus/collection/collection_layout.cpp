@@ -17,11 +17,11 @@
 #include "menus/badges/todo_layout.h"
 #include "menus/collection/collection_emote_slot.h"
 #include "menus/collection/collection_handler.h"
-#include "menus/collection/debug_hero_cheats_panel.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
 #include "menus/collection/item_collection_slot.h"
 #include "menus/collection/item_collection_slot_layout.h"
+#include "menus/hero_cheats/debug_hero_cheats_panel.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 

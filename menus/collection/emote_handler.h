@@ -14,7 +14,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/input/pointer_event.h"
-#include "fight/client/emote_view.h"
+#include "fight/widgets/emote_view.h"
 #include "sim/records/owned_items.h"
 
 class EmoteDef;

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/client/gameplay_hud_manager.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"

@@ -22,7 +22,7 @@
 #include "fight/cards/power_card_handler.h"
 #include "menus/details/item_details_layout.h"
 #include "menus/details/popup_item_details_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"

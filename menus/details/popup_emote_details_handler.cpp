@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/inventory_api.h"
 #include "net/rest/backend_reply.h"

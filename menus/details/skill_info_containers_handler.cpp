@@ -8,7 +8,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/object.h"
 #include "menus/details/popup_skill_details_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "model/server/server_config_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"

@@ -6,8 +6,8 @@
 #include "core/errors/error_texts.h"
 #include "engine/text/culture.h"
 #include "engine/ui/image.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/progression/picture.h"
-#include "menus/shell/menus_manager.h"
 #include "model/json/enum_names.h"
 
 namespace menus::guilds {

@@ -8,8 +8,8 @@
 #include "core/utils/combat_view.h"
 #include "engine/core/object.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/collection/popup_character_details_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/hero_details/popup_character_details_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 

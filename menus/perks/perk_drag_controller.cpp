@@ -13,11 +13,11 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/collection/popup_character_details_handler.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perk_entry_handler.h"
-#include "menus/shell/menus_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {

@@ -1,8 +1,8 @@
 #include "menus/perks/perk_filter_handler.h"
 
-#include "menus/collection/popup_character_details_handler.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/perks/panel_perks_handler.h"
-#include "menus/shell/menus_manager.h"
 
 namespace menus {
 

@@ -7,7 +7,7 @@
 #include "core/utils/combat_view.h"
 #include "engine/core/engine.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/collection/popup_character_details_handler.h"
+#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"
 #include "model/player/definition_finders.h"

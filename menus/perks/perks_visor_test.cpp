@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/collection/character_details_layout.h"
+#include "menus/hero_details/character_details_layout.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/testing/hero_details_fixture.h"

@@ -16,7 +16,7 @@
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/modes/training_grounds_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"

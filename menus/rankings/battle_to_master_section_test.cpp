@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/battle_pass/battlepass_layout.h"
-#include "menus/collection/container_character_rotator.h"
+#include "menus/hero_scene/container_character_rotator.h"
 #include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/ranking_layouts.h"

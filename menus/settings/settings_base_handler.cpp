@@ -4,7 +4,7 @@
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "menus/settings/menus_options_handler.h"
 #include "menus/settings/settings_buttons.h"
 #include "net/session/session_access.h"

@@ -27,7 +27,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "model/player/player_data.h"

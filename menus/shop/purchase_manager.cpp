@@ -15,7 +15,7 @@
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_journal.h"
 #include "model/player/player_data.h"

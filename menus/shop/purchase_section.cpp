@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/while_alive.h"
 #include "menus/badges/shop_to_do.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/shop/shop_journal.h"
 #include "menus/shop/shop_web3.h"
 #include "menus/shop/slot_shop_item_handler.h"

@@ -4,7 +4,7 @@
 
 #include "core/log/game_log.h"
 #include "engine/core/object.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/shop/shop_definitions.h"
 
 namespace menus {

@@ -25,7 +25,7 @@
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/purchase_section.h"
 #include "menus/shop/shop_catalogue.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/details/skill_details_layout.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/skill_book/rune_slot_handler.h"
 #include "menus/skill_book/rune_slot_layout.h"
 #include "menus/testing/hero_details_fixture.h"

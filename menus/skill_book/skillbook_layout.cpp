@@ -16,7 +16,7 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/collection/skill_selector_slot.h"
+#include "menus/hero_details/skill_selector_slot.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/rune_slot_handler.h"
 #include "menus/skill_book/rune_slot_layout.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "menus/collection/popup_character_details_handler.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 
 namespace menus {

@@ -15,8 +15,8 @@
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
-#include "menus/collection/popup_character_details_handler.h"
-#include "menus/collection/skin_selector_slot.h"
+#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/hero_details/skin_selector_slot.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 

@@ -17,7 +17,7 @@
 #include "account/testing/menus_fixture.h"
 #include "core/slots/manager_slots.h"
 #include "engine/testing/the.h"
-#include "menus/shell/menus_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/testing/client_registration.h"
 #include "model/player/account_flags.h"
 #include "shell/scenes/game_scene_manager.h"

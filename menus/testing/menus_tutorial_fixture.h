@@ -9,9 +9,9 @@
 
 #include "engine/core/journal.h"
 #include "fight/tutorials/dialogue_manager.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
-#include "menus/shell/menus_manager.h"
 #include "menus/testing/tutorial_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 

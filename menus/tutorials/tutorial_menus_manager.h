@@ -20,7 +20,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_node.h"
-#include "fight/client/hero_picker_tutorial.h"
+#include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/modes/menus_links.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "menus/tutorials/menus_tutorial_screens.h"

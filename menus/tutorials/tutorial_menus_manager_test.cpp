@@ -10,7 +10,7 @@
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "fight/client/match_launch.h"
+#include "fight/matchmaking/match_launch.h"
 #include "fight/testing/recording_hero_picker.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/testing/chest_room_stand_ins.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "fight/client/match_launch.h"
+#include "fight/matchmaking/match_launch.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/links/menus_shell_links.h"

@@ -7,7 +7,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "ui/kit/layout_kit.h"
 
 namespace tools {

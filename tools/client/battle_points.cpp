@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/scene/map_setup_handler.h"
 
 namespace tools {

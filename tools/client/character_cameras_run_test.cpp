@@ -12,7 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
-#include "fight/client/game_manager.h"
+#include "fight/controller/game_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_timeline_controller.h"

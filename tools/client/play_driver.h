@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "fight/client/match_launch.h"
+#include "fight/matchmaking/match_launch.h"
 
 namespace engine {
 class Engine;

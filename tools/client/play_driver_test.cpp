@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/harness.h"
-#include "fight/client/match_launch.h"
+#include "fight/matchmaking/match_launch.h"
 
 namespace tools {
 namespace {

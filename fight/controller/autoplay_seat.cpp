@@ -1,0 +1,19 @@
+#include "fight/controller/autoplay_seat.h"
+
+#include "engine/core/engine.h"
+#include "fight/cards/fight_tutorial_links.h"
+#include "fight/controller/fight_options.h"
+#include "fight/controller/game_manager.h"
+
+namespace fight {
+
+bool TutorialPlayerHasTheControls(const GameManager& game) {
+  const FightOptions& options = game.GetEngine().Facility<FightOptions>();
+  if (!options.tutorialPlayer || options.tutorialPlayerStuck) return false;
+  const fight::FightTutorialLinks* tutorial = game.FightTutorial();
+  return tutorial != nullptr && tutorial->GetConfig() != nullptr && tutorial->IsRunningRound();
+}
+
+bool AutoplaysInput(const GameManager& game) { return game.m_Autoplay && !TutorialPlayerHasTheControls(game); }
+
+}  // namespace fight

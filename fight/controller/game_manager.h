@@ -1,0 +1,538 @@
+// `GameManager`: the fight controller, the one instance of the gameplay
+// scene. It waits for the persistent services, builds the match's
+// simulator from the match manager, starts it with the first seeds and the
+// playback, runs the local player's input phases the playback asks for,
+// hands each round to the local match server or the backend, applies the
+// answers and settles the match at its end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/tutorial/tutorial_data.h"
+#include "core/audio/hero_voice_lines.h"
+#include "core/audio/sound_id.h"
+#include "core/base/singleton.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
+#include "fight/cards/hand_play_links.h"
+#include "fight/cards/power_choice_links.h"
+#include "fight/controller/raid_ui_manager.h"
+#include "fight/controller/skill_timeline.h"
+#include "fight/controller/target_preview.h"
+#include "model/fight/match_models.h"
+#include "model/replies/vorn_response.h"
+#include "net/session/session_slots.h"
+#include "net/slots/fight_client_state.h"
+#include "shell/scenes/gameplay_logic.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/power.h"
+#include "ui/popups/popup_slots.h"
+#include "ui/tooltips/fight_views.h"
+
+namespace Raid {
+class Simulator;
+class SimulatorStateSnapshot;
+}  // namespace Raid
+
+class AvatarDef;
+class ChestDef;
+class CharacterHandler;
+class CharacterManager;
+class HeroDef;
+class MapSetupHandler;
+class SkillHandler;
+class SkillsManager;
+class MatchManager;
+class PowerAssignationManager;
+class RaidDef;
+class SkillDef;
+class SkillVisualizerManager;
+class GameplayTutorialManager;
+class VisualizationManager;
+
+namespace fight {
+class FightPlaybackLinks;
+class FightTutorialLinks;
+}  // namespace fight
+
+class GameManager : public Singleton<GameManager>,
+                    public net::FightLink,
+                    public FightClientState,
+                    public ui::FightUiSlot,
+                    public ui::GameManagerView,
+                    public fight::HandPlayLinks,
+                    public fight::PowerChoiceLinks,
+                    public ActiveHeroVoiceLines,
+                    public shell::GameplayLogic {
+ public:
+  using ActionType = TutorialData::RoundActions::ActionType;
+  static constexpr const char* kChannel = "fight";
+
+  GameManager() = default;
+  GameManager(const GameManager&) = default;
+
+  // The fight's simulator; its match configuration tells a training match.
+  std::shared_ptr<Raid::Simulator> m_Simulator;
+  engine::Ref<GameplayTutorialManager> m_TutorialManager;
+  engine::Ref<RaidUIManager> m_RaidUIManager;
+  engine::Ref<VisualizationManager> m_VisualizationManager;
+  // Plays each skill's snapshots in step with the caster's animation.
+  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
+  engine::Ref<CharacterManager> m_CharacterManager;
+  engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
+  engine::Ref<SkillsManager> m_SkillsManager;
+  // The match's holder; the persistent root's when the scene sets none.
+  engine::Ref<MatchManager> m_MatchManager;
+  const RaidDef* m_RaidDef = nullptr;
+
+  // ---- the start-up and the input phases ----
+  bool m_GameplayLogicReady = false;
+  // The set-up gave up (the match could not be played).
+  bool m_SetUpFailed = false;
+  bool m_Autoplay = false;
+  bool m_WaitingForMulligan = false;
+  bool m_PlayerIsReady = false;
+  bool m_WaitingForPlayerInput = false;
+  bool m_InputPhaseActive = false;
+  bool m_ControllingPlayer2 = false;
+  bool m_Surrender = false;
+  bool m_SelectingTarget = false;
+  bool m_DraggingSkill = false;
+  // The definition id of the hand card being dragged; empty when none.
+  std::string m_DraggingSkillId;
+  bool m_HighlightingSkill = false;
+  bool m_PlayerIsChoosingPower = false;
+  // The playback waits for any press (the versus screen, an end scene
+  // played to its end): autoplay taps once.
+  bool m_WaitingForAnyPress = false;
+  bool m_ShowingTimer = false;
+  // Ready without a card chosen asked whether to end the round so; not
+  // answered yet.
+  bool m_AskingToEndWithoutSkill = false;
+  std::vector<std::string> m_HeroesWithChosenSkill;
+  std::optional<std::string> m_MulliganChoiceId;
+  std::vector<std::int32_t> m_LastRandomSeeds;
+  // The power offer's choice so far.
+  std::optional<Raid::Power> m_PowerChosen;
+  Raid::CharacterPtr m_ChosenTargetForPower;
+
+  // ---- the round timer ----
+  // End of the round's input time, Unix ms: 5 s before the backend's
+  // deadline. 0 while no timer was started.
+  std::int64_t m_RoundTimerEndMs = 0;
+  engine::TaskHandle m_RoundTimerTask;
+
+  // ---- tutorial tracking ----
+  int m_TutorialStepCounter = 0;
+  int m_TutorialInterruptionCounter = 0;
+  std::string m_LastTrackedTutorialStep;
+
+  // ---- presentation ----
+  bool m_PlayingBossMusic = false;
+
+  // ---- the round exchange ----
+  bool m_RoundActionsReceived = false;
+  bool m_AskingServerForRoundActions = false;
+  bool m_SendingActions = false;
+
+  // ---- the end ----
+  bool m_TutorialFlagDone = false;
+  std::string m_TutorialRewardChestId;
+  bool m_RaidEnded = false;
+  // The way back to the menus or the chest room has started.
+  bool m_LeavingMatch = false;
+  // A step of the simulator threw: it is never run again, and the fight is
+  // left with an error.
+  bool m_SimulationFailed = false;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroyed() override;
+
+  // Whether the scripted tutorial lets the player do `kind` on the skill
+  // `skillDefId` (with `secondId`: the target, or the other card of a swap;
+  // both may be empty). Always true outside training matches, without a
+  // current scripted action, and for an optional play or ready step.
+  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId,
+                             const std::string& secondId = {}) const override;
+  // The player has played or taken back the card of `skillDefId`: the
+  // scripted action of that kind on that card is met.
+  void TutorialActionDone(ActionType kind, const std::string& skillDefId);
+  // An instant card went onto the timeline with its targets: the tutorial's
+  // first-instant interruption is queued (once per fight, in a tutorial).
+  void TutorialInstantPrepared(const Raid::Skill& skill);
+
+  // ---- entries of the playback ----
+  void ShowReadyButton();
+  // A new stage is shown: its enemies come on (loaded now when the waiting
+  // views are not theirs), and those of the stage after it load and wait,
+  // as the simulator built them when it entered the shown stage (it may be
+  // stages further by now).
+  void SpawnStageEnemies();
+  // Every snapshot the simulator hands over, in its order: notes, for each
+  // stage transition, the next stage's enemies once the simulator has
+  // entered the new stage.
+  void NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot);
+  engine::Task RequestPlayerRaidShopInput();
+  engine::Task RequestPlayerMulliganInput();
+  engine::Task RequestPlayerPowerInput();
+  // The raid's starter powers given to the heroes: the simulator's grid of
+  // power ids by hero and slot, empty cells for empty slots.
+  engine::Task RequestPlayerInitialRaidPowerInput();
+  // The round input phase; ends once the round is handed over.
+  engine::Task RequestPlayerInputs();
+  void SimulatorContinueWithSameSeed();
+  void OnRaidEnded();
+
+  // ---- the timeline of chosen cards ----
+  // The local player's mana this round (player 2's while the second team
+  // of a sandbox is controlled or when this client is player 2).
+  int GetMaxManaAvailable() const override;
+  // That mana less what the chosen cards cost.
+  int GetCurrentManaAvailable() const override;
+  // Whether the card may join the timeline now; a refusal shows its banner
+  // for 2.5 s when `showMessages`.
+  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) override;
+
+  // The local player's attempted actions (in a sandbox, those of the team
+  // now controlled).
+  int GetAmountOfAttemptedActions() const;
+  // Whether some card of the local side's hands may join the timeline now.
+  bool HasPlayableSkillsInHand();
+
+  void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
+
+  // ---- the ready button and the round timer ----
+  // The ready button's press: ignored in the first round until a mulligan
+  // choice exists (training aside), asks for a confirmation when nothing is
+  // chosen though a card is affordable (never in a sandbox).
+  void OnReadyButtonClicked();
+  // Ends the local side's input: in a sandbox the first call hands control
+  // to the second team.
+  void OnReadyCommonBehaviour();
+  void SetReadyButtonGlow(bool glow);
+  // The button's title (ready or combat) and its look for the shown round.
+  void SetReadyButtonStatus(bool ready);
+  // The last regular round: the board's in two-player matches, else the
+  // configuration's number of rounds.
+  int GetLastRound() const;
+  bool IsSuddenDeath() const;
+  // True (no timer) outside the server-timed matches.
+  bool CheckIgnoreTimer() const;
+  // Seconds left to the end of the round's input time; negative after it.
+  float GetTimer() const;
+  // Restarts the round timer from the backend's deadline (Unix ms). A
+  // deadline 5 s away or less is logged as an error and starts no watch.
+  void StartRoundTimer(std::int64_t deadlineMs);
+  // Stops the time-out watch and the timer's blinking.
+  void StopTimerCoroutine();
+
+  // ---- the other input phases ----
+  // The mulligan card view's confirmation; an empty id keeps the phase
+  // waiting with a banner.
+  void ConfirmMulligan(const std::string& skillId) override;
+  // The power offer's choice while an offer is open (none: no power).
+  void SelectPower(std::optional<Raid::Power> power) override;
+  const std::optional<Raid::Power>& ChosenPower() const override { return m_PowerChosen; }
+  void ChoosePowerTarget(const Raid::CharacterPtr& hero) override;
+  void SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) override;
+
+  // ---- tutorial hooks ----
+  bool CheckTutorialForcedAction() const override;
+  bool CheckTutorialOptionalAction() const;
+  // The match's tutorial number from its raid's place in the tutorials'
+  // order: 1-3 for the first three, -1 (not tracked) for the fourth, then
+  // the place plus one; 0 for a raid not listed.
+  int GetTutorialId() const;
+  // Numbers a tutorial step; a repeatable step named as the last one keeps
+  // its number. Returns the number given (-1 for an untracked tutorial).
+  int TrackTutorialStep(const std::string& stepName, int round, bool paired, bool pre, bool repeatable);
+  // The tutorial's start ("N_00_00_name") or end ("N_99_99_TutorialEnded")
+  // to the backend's event log.
+  void TrackTutorialStartOrEnd(const std::string& name, bool start, bool skipEnd);
+  int TrackTutorialInterruption(const std::string& name, bool pre);
+
+  // ---- tutorial pointers: highlights, arrow and hand on the cards ----
+  // The hand card of that skill is highlighted; every other loses it.
+  void TutorialHighlightSkillToPlay(const std::string& skillDefId);
+  // The arrow at the element's top edge (the fight screen keeps the arrow
+  // at a point hidden).
+  void TutorialHighlightUIElement(const engine::RectNode& element);
+  // With a forced action pending: every hand card the script allows to
+  // play or click is highlighted and becomes the hand's origin.
+  void RefreshHighlightedSkill() override;
+  void RefreshAllTutorialSkillsHighlight();
+  void SetHandOriginForHighlightedSkill();
+  void TutorialHighlightCharacterToTarget(const std::string& characterDefId);
+  void TutorialHighlightReadyButton(bool show);
+  // The drag demonstration from the hand card of that skill towards the
+  // target its definition asks for.
+  void TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId);
+
+  // ---- presentation ----
+  // A hero chosen this round says a line of `kind`.
+  void PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind);
+  // A living hero of the local side says a line of `kind`.
+  void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
+  // The map's boss or regular songs, unless that list plays already.
+  void SetupRaidMusic(bool boss, bool force = false);
+  // The speed button: the playback steps its speed cycle.
+  void OnSpeedIncreased();
+  // What the scene loader preloads for the match.
+  std::vector<const HeroDef*> GetAllHeroesInMatch() const;
+  std::vector<const ChestDef*> GetAllChestsInMatch() const;
+  std::vector<const SkillDef*> GetAllSkillsInMatch() const;
+  std::vector<const AvatarDef*> GetAllAvatarsInMatch() const;
+  // ---- the scene loader's view ----
+  bool IsGameplayLogicSettled() const override { return m_GameplayLogicReady || m_SetUpFailed; }
+  shell::MatchContent GetMatchContent() const override;
+  // The hero whose turn the shown snapshot is at: its loaded clips.
+  const ClipsByKind* GetActiveHeroVoiceLines() const override;
+
+  // A scripted tutorial raid that a player who has not started the
+  // tutorials yet plays: the "NewTutoDate " preference of the player's id
+  // takes the server time in ms followed by " 0". Part of the set-up.
+  void NoteNewTutorialDate();
+
+  // The local player gives up the match.
+  void Surrender();
+  // Ends the match and goes back to the menus once the scene's load has
+  // ended (a set-up still running gives up); called once, later calls do
+  // nothing.
+  void ProcessBackToMenuCoroutine() override;
+
+  // ---- the session's fight slot ----
+  void SetSendingActions(bool sending) override { m_SendingActions = sending; }
+  void SetAskingServerForRoundActions(bool asking) override { m_AskingServerForRoundActions = asking; }
+  // Applies a round answer: its seeds and both sides' actions run the
+  // round. An answer without three seeds is refused as unsuccessful.
+  void OnServerMatchResponseReceived(const Model::RoundActionResponse& response) override;
+  void SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) override;
+  void OnEnemyEmoteReceived(const Raid::AssetId& emote) override;
+
+  // ---- the network's view of the fight ----
+  bool IsSendingActions() const override { return m_SendingActions; }
+  // While the actions are being sent, the match check waits 5 s and asks
+  // again, until an answer, a surrender or the send's end.
+  void RepeatCheckMatchSilent(int retriesLeft) override;
+
+  // ---- the popups' and the tooltips' view ----
+  bool IsSummaryTabShown() const override;
+  void HideSummaryTab() override;
+  bool IsDraggingSkill() const override { return m_DraggingSkill; }
+  bool IsSelectingTarget() const override { return m_SelectingTarget; }
+  bool IsAnyTraining() const override;
+  bool IsTutorialHoldingTaps() const override;
+  int GetMatchLevel() const override;
+
+  // ---- the cards' and the HUD's view ----
+  Raid::Simulator* MatchSimulator() const override;
+  fight::FightScreenLinks* FightScreen() const override;
+  CharacterManager* FightCharacters() const override;
+  // The playback in the engine's slot (see fight/cards/fight_playback_links.h).
+  fight::FightPlaybackLinks* FightPlayback() const;
+  const RaidDef* FightRaid() const override { return m_RaidDef; }
+  MatchManager* FightMatchManager() const override;
+  MapSetupHandler* FightMap() const override;
+  fight::FightTutorialLinks* FightTutorial() const override;
+  bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
+  bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
+  bool IsControllingPlayer2() const override { return m_ControllingPlayer2; }
+  void SetDraggingSkill(bool dragging, const std::string& skillId) override;
+  bool IsHighlightingSkill() const override { return m_HighlightingSkill; }
+  void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
+  void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
+  const engine::Ref<SkillsManager>& FightSkills() const override { return m_SkillsManager; }
+  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
+  void SetWaitingForAnyPress(bool waiting) override;
+
+  // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
+  // The invalid-action banner for 2.5 s with the text of `textId`.
+  void ShowRefusal(std::string_view textId) override;
+  // The cards of the three hands, hand 1 first.
+  std::vector<SkillHandler*> AllHandCards() const override;
+  // The rows of hand cards of the side being chosen for: a living hero's
+  // shown and filled from its hand, a dead one's hidden; then every card
+  // refreshed.
+  void ShowControllableSkillButtons();
+  // Every hand card's cost, playable marks and drawing order; a card in
+  // play stays hidden.
+  void ReloadSkillButtons();
+  // The input phase closes: a drag still running returns its card, the
+  // main drag is free, a waiting target and the predictions go.
+  void OnHandInputClosing();
+  // ---- the played cards of the timeline ----
+  // The cost of the skills in this order, each after the discount of the
+  // one before it.
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const override;
+  // Takes a chosen skill back from the round; false when refused.
+  bool CancelChosenSkill(const Raid::SkillPtr& skill) override;
+  // Swaps the planned actions of two chosen skills.
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) override;
+  // The cards' costs and combo indicators, in timeline order.
+  void RefreshCardChosenComboIndicators() override;
+  // The floating mana change of a card chosen (`spent`) or taken back: how
+  // far the chosen cards' cost moved from `costBefore`; none for an
+  // ultimate.
+  void ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent);
+  // The mana the chosen cards leave, on the mana display, then the cards'
+  // costs and combos.
+  void RecalculateManaBarDuringInput();
+  // The mana display at (mana - cost) of the mana of player 2 (with
+  // `secondTeam` or when this client is player 2), else of player 1.
+  void UpdateManaBarDuringInput(int cost, bool secondTeam);
+  // Whether a mana-melt skill has the mana its condition asks, after the
+  // mana the chosen cards take.
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const override;
+  // The tutorial script's timeline lock in a training match; none without
+  // a script.
+  std::optional<bool> TutorialDisablesTimelineInteraction() const override;
+  // The skills of the local player's chosen cards, in timeline order.
+  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
+  Raid::SkillPtr GetLastChosenSkill() const;
+  bool IsInstantSlotFree() const;
+  bool IsNonInstantSlotFree() const;
+  // The element of the last chosen card (of instant cards only when
+  // `instant`); UNDEFINED when none.
+  Raid::Element ElementOfLastChosenSkill(bool instant) const override;
+  // Whether the chosen cards with `element` cover fire, nature and water.
+  bool IsTriforceEnabled(Raid::Element element) const override;
+  // Pressing a hand card: its skill waits for a target or is chosen.
+  bool OnSkillButtonPressed(SkillHandler* card) override;
+  // Puts the skill on the timeline (target may be null).
+  bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
+  void CancelSkillAskingForTarget() override;
+  void RefreshCardsVisualIndicators();
+  void RotateCards() override;
+  // The views whose hands the player now plays: the enemy side's while a
+  // sandbox's second team is controlled, else the player side's.
+  std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
+  // After ready: the player side's rows without the cards now in play (a
+  // sandbox's second team's rows handed back first).
+  void ShowSkillButtonsAfterReady();
+  // After a card's details close, the hands' drawing orders go back.
+  void UpdateCardSorting() override;
+  // A short burst of the object's particle system.
+  void ShowBriefly(engine::Object& object);
+  // A summary tab, a popup or the combat log covers the board.
+  bool IsAnythingOverTheBoard() const override;
+  bool IsCharacterTargetable(const std::string& id) const;
+  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const override;
+  // The preview of a card's targets and the look-ups about characters.
+  fight::TargetPreview& Preview();
+  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) override;
+  // Every target mark off; the map's area selectors too unless a target
+  // has just been chosen.
+  void HideAllTargetSelectors(bool areaSelectors = true) override { Preview().HideAllTargetSelectors(areaSelectors); }
+  void SetCharacterHovered(const std::string& id, bool hovered) override { Preview().SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() override { Preview().HideAllHoveredIndicators(); }
+  std::vector<std::string> SideCharacterIds(bool playerSide) override { return Preview().SideIds(playerSide); }
+  bool CharactersAreAdjacent(const std::string& a, const std::string& b) override {
+    return Preview().CharactersAreAdjacent(a, b);
+  }
+  Raid::CharacterPtr StageCharacter(const std::string& id) const override;
+  std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
+  // The heroes still waiting for a card this round, and the first of them
+  // on the stage.
+  int PendingCharacters();
+  Raid::CharacterPtr NextPendingCharacter();
+
+  // The local player's index (1 or 2) for a surrender: 2 while the second
+  // team of a sandbox is controlled or when this client is player 2.
+  std::uint8_t LocalSurrenderIndex() const;
+
+ private:
+  fight::TargetPreview targetPreview_;
+  // The local player's attempted actions as timeline cards, in order.
+  std::vector<fight::TimelineCard> OrderedChosenCards() const;
+  void FillSlots();
+  void ClearSlots();
+  engine::Task RepeatCheck(int retriesLeft);
+  engine::Task StartUp();
+  engine::Task SetUpMatch(bool& ok);
+  void StartSimulation(const std::array<std::int32_t, 3>& seeds);
+
+  // Autoplay's actions for the round: per side, the cheapest card twice,
+  // then the dearest, at most one instant.
+  void ChooseAutoplayActions();
+  void HandOver(int round);
+  // The phase closes with the end-without-a-card question still open: the
+  // question goes with it.
+  void TakeDownEndWithoutSkillQuestion();
+  void LeaveWithError(const std::string& reason);
+  // The error popup and the way back to the menus of a match that cannot
+  // go on (once: a fight already on its way out keeps its way).
+  void LeaveFailedMatch();
+  // Runs one step of the simulator. A step that throws leaves the board
+  // half-computed, a state no later round could agree on with the backend:
+  // the failure is logged once with the raid, the pending playback is
+  // dropped and the fight is left with an error. False when the step did
+  // not run to its end (or did not run: no simulator, or one that failed).
+  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step);
+  engine::Task LocalMatchEnd();
+  // The online match's rewards answer: the account updated, then the menus.
+  void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
+  void SendTutorialFlag(int triesLeft);
+  // The tutorial flag's call and what its answer grants, a task of the game.
+  engine::Task TutorialFlag(int triesLeft);
+  // After an online match's rewards: the combat results between two
+  // players or against the environment, the end-of-match popup, then the
+  // menus.
+  engine::Task RunEndOfMatch(Model::ValidateResponse answer);
+  // Shows the fight screen's combat results and waits while they are open
+  // (autoplay closes them at once).
+  engine::Task ShowCombatResults(Raid::MatchResult result, bool betweenPlayers);
+  // One chest: the reward of the training mission that plays this raid;
+  // empty when no mission does.
+  Model::MatchReward MissionReward() const;
+  // Loads the reward's chests, shows the end-of-match popup of the match's
+  // kind and waits while it shows (autoplay closes it at once).
+  engine::Task EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
+                               Raid::MatchResult result, Raid::SimulationType type, bool tutorial);
+  void HideVictoryDefeatCanvas();
+  engine::Task BackToMenus();
+  engine::Task BackToTreasureRoom();
+  MatchManager* Match() const;
+  int ShownRound() const;
+  // The backend's deadline of the current round, Unix ms (0 before any).
+  std::int64_t RoundDeadlineMs() const;
+  // The side this client plays: the board's player 1 flag.
+  bool LocalIsPlayer1() const;
+  // Whether a character belongs to the side now controlled.
+  bool IsLocalSide(const Raid::Character& character) const;
+  // The heroes the local player controls this round: the second team's
+  // while a sandbox's second team is controlled.
+  const Raid::CharacterList* ControlledCharacters() const;
+  // Per frame of an input phase with a timer: out of time at 0, else the
+  // time shown.
+  bool TimerRanOut(bool timerUsed);
+  engine::Task RoundTimeoutWatch();
+  engine::Task TimerDisplay();
+  void TrackReadyStep();
+  // The cards pointer targeting holds and the predictions go.
+  void ClearChoicesInProgress();
+  // Plays a line of `kind` of the hero `heroDefId` when it has one.
+  void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
+
+  // The enemies of the stage after the one the playback shows, taken from
+  // the transitions noted (the first noted one is the one shown).
+  Raid::CharacterList TakeEnemiesAfterShownStage(const Raid::SimulatorStateSnapshot* shown);
+
+  mutable ClipsByKind m_ActiveHeroClips;
+  // Per stage transition handed over and not shown yet: the enemies of the
+  // stage after the new one (copies), taken by the first snapshot after it.
+  struct StageEnemies {
+    Raid::CharacterList next;
+    bool taken = false;
+  };
+  std::deque<StageEnemies> stageEnemies_;
+};

@@ -1,0 +1,245 @@
+// The fight controller's other input phases: the mulligan, the power offer
+// and the raid shop between stages. Each hands its choice to the simulator
+// and lets it run on; a surrender or autoplay ends the wait at once.
+#include <string>
+
+#include "content/defs/hero_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
+#include "core/log/game_log.h"
+#include "core/utils/pointer_input.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/power_offer_links.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/power_assignation_manager.h"
+#include "fight/controller/skills_manager.h"
+#include "fight/hud/raid_shop_layout.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/round_inputs.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/sim_config.h"
+#include "sim/values/ordered_dictionary.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
+
+namespace {
+
+constexpr const char* kScreenChannel = "fight.screen";
+
+}  // namespace
+
+engine::Task GameManager::RequestPlayerMulliganInput() {
+  if (m_Simulator == nullptr) co_return;
+  const bool timerUsed = !CheckIgnoreTimer();
+  if (timerUsed) m_ShowingTimer = true;
+  if (!m_Simulator->m_MulliganOptionsPlayer1 && !m_Simulator->m_MulliganOptionsPlayer2) {
+    SimulatorContinueWithSameSeed();
+    co_return;
+  }
+  bool outOfTime = false;
+  m_InputPhaseActive = true;
+  m_WaitingForMulligan = true;
+  while (m_WaitingForMulligan && !outOfTime && !m_Surrender && !m_Autoplay) {
+    co_await engine::NextFrame();
+    outOfTime = TimerRanOut(timerUsed);
+  }
+  m_WaitingForMulligan = false;
+  // The last confirmed choice; the simulator keeps its own when none.
+  const std::optional<std::vector<Raid::SkillPtr>>& options =
+      LocalIsPlayer1() ? m_Simulator->m_MulliganOptionsPlayer1 : m_Simulator->m_MulliganOptionsPlayer2;
+  if (m_MulliganChoiceId && !m_MulliganChoiceId->empty() && options) {
+    for (const Raid::SkillPtr& option : *options) {
+      if (option != nullptr && option->m_SkillDefId == m_MulliganChoiceId) m_Simulator->m_MulliganChoice = option;
+    }
+  }
+  GetEngine().GetJournal().Info(
+      kChannel, "mulligan",
+      {{"choice", m_Simulator->m_MulliganChoice != nullptr ? m_Simulator->m_MulliganChoice->m_SkillDefId.value_or("")
+                                                           : std::string()},
+       {"by", m_Surrender  ? "surrender"
+              : m_Autoplay ? "autoplay"
+              : outOfTime  ? "timeout"
+                           : "choice"}});
+  if (!m_Surrender) SimulatorContinueWithSameSeed();
+}
+
+void GameManager::ConfirmMulligan(const std::string& skillId) {
+  m_MulliganChoiceId = skillId;
+  if (skillId.empty()) {
+    ShowRefusal("MAIN_MENU/TID_TEXT_CHOOSE_SKILL");
+    return;
+  }
+  m_WaitingForMulligan = false;
+}
+
+void GameManager::SelectPower(std::optional<Raid::Power> power) {
+  if (m_PlayerIsChoosingPower) m_PowerChosen = std::move(power);
+}
+
+void GameManager::ChoosePowerTarget(const Raid::CharacterPtr& hero) {
+  m_ChosenTargetForPower = hero;
+  m_PlayerIsChoosingPower = false;
+}
+
+void GameManager::SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) {
+  m_PowerChosen = power;
+  ChoosePowerTarget(hero);
+}
+
+engine::Task GameManager::RequestPlayerPowerInput() {
+  if (m_Simulator == nullptr) co_return;
+  GameUtils::PlaySound(SoundId::ITEMS_OFFER);
+  const bool timerUsed = !CheckIgnoreTimer();
+  if (timerUsed) m_ShowingTimer = true;
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen != nullptr) screen->SetReadyButtonClickable(false);
+  const fight::FightPlaybackLinks* playback = FightPlayback();
+  // Kept while the offer's assets load.
+  const std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot =
+      playback != nullptr ? playback->SharedSnapshot() : nullptr;
+  if (snapshot == nullptr || !snapshot->m_RandomPowerSelection || snapshot->m_RandomPowerSelection->empty()) {
+    GameUtils::GameLog::LogError("Requesting to select a power, but there's no selection of powers to choose from",
+                                 true);
+    SimulatorContinueWithSameSeed();
+    co_return;
+  }
+  m_PowerChosen.reset();
+  m_PlayerIsChoosingPower = true;
+  const int round = m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
+  bool smallFirstOffer = false;
+  if (m_Simulator->Config().IsAnyTraining() && round == 2) {
+    const TutorialData* data = GameUtils::GameData().GetTutorialData();
+    const TutorialData::TutorialConfig* script =
+        data != nullptr ? data->GetTutorialConfig(m_Simulator->Config().m_RaidDefId.value_or(std::string())) : nullptr;
+    smallFirstOffer = script != nullptr && script->m_SmallFirstOffer;
+  }
+  if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, true, false);
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) {
+    co_await memory->LoadRoundPowers(*snapshot->m_RandomPowerSelection);
+  }
+  GetEngine().GetJournal().Info(kScreenChannel, "power offer",
+                                {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    ui::kit::SetShown(shown->m_BackgroundPowers, true);
+    if (fight::PowerOfferLinks* items = fight::PowerOfferSlot(GetEngine()).Get()) {
+      co_await items->SetupAndShowItemCards(*snapshot->m_RandomPowerSelection, smallFirstOffer);
+    }
+  }
+  if (RaidUIManager* shown = m_RaidUIManager.Get(); timerUsed && shown != nullptr) shown->ShowTimer(true);
+  bool outOfTime = false;
+  m_InputPhaseActive = true;
+  while (m_PlayerIsChoosingPower && !outOfTime && !m_Surrender && !m_Autoplay) {
+    co_await engine::NextFrame();
+    if (TimerRanOut(timerUsed)) {
+      outOfTime = true;
+      SelectPower(std::nullopt);
+      continue;
+    }
+    // The 3D power cards under the pointer, while nothing covers them.
+    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    SkillsManager* pointer = m_SkillsManager.Get();
+    if (pointer == nullptr || !m_PlayerIsChoosingPower || (popups != nullptr && popups->IsAnyPopupShown())) continue;
+    if (GameUtils::WasPointerPressedThisFrame(0)) {
+      pointer->ChoosePower();
+    } else {
+      pointer->HandlePowerHovering();
+    }
+  }
+  if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, false, false);
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    if (smallFirstOffer) shown->ShowHandClickingTarget(false, {});
+  }
+  if (m_Autoplay) SelectPower(std::nullopt);
+  m_Simulator->m_PowerChosen = std::move(m_PowerChosen);
+  m_Simulator->m_PowerTargetChosen = std::move(m_ChosenTargetForPower);
+  m_PowerChosen.reset();
+  m_ChosenTargetForPower = nullptr;
+  m_PlayerIsChoosingPower = false;
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    shown->HidePowerCards();
+    ui::kit::SetShown(shown->m_BackgroundPowers, false);
+  }
+  GetEngine().GetJournal().Info(
+      kChannel, "power",
+      {{"chosen", m_Simulator->m_PowerChosen ? m_Simulator->m_PowerChosen->m_PowerDefId.value_or("") : std::string()},
+       {"target", m_Simulator->m_PowerTargetChosen != nullptr ? m_Simulator->m_PowerTargetChosen->m_Id : std::string()},
+       {"by", m_Surrender  ? "surrender"
+              : m_Autoplay ? "autoplay"
+              : outOfTime  ? "timeout"
+                           : "choice"}});
+  if (!m_Surrender) SimulatorContinueWithSameSeed();
+}
+
+engine::Task GameManager::RequestPlayerInitialRaidPowerInput() {
+  if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) co_return;
+  const std::vector<std::string> powerIds = m_Simulator->m_SimBoard->m_StarterPowerIds;
+  if (powerIds.empty()) co_return;
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadStarterRoundPowers(powerIds);
+  PowerAssignationManager* powers = m_PowerAssignationManager.Get();
+  if (powers == nullptr) co_return;
+  co_await powers->SetPowersAtBeginningOfRaid(powerIds);
+  // A surrender during the hand-out leaves the simulator's grid alone.
+  if (m_Surrender || m_PowerAssignationManager.Get() == nullptr) co_return;
+  Raid::RaidPowerGrid grid;
+  for (int hero = 0; hero < 3; ++hero) {
+    const PowerAssignationManager::Slots slots = powers->SlotsOfHero(hero);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+      const std::optional<std::string>& id = slots[slot];
+      grid[static_cast<std::size_t>(hero)][slot] = id && !id->empty() ? id : std::nullopt;
+    }
+  }
+  m_Simulator->m_RaidPowersAssignation = grid;
+  std::string cells;
+  for (std::size_t hero = 0; hero < grid.size(); ++hero) {
+    for (std::size_t slot = 0; slot < grid[hero].size(); ++slot) {
+      if (hero + slot > 0) cells += slot == 0 ? ";" : ",";
+      cells += grid[hero][slot].value_or("-");
+    }
+  }
+  GetEngine().GetJournal().Info("fight.powers", "starter grid sent cells=" + cells);
+}
+
+engine::Task GameManager::RequestPlayerRaidShopInput() {
+  if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) co_return;
+  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
+  if (!board.m_RandomPerkShop) co_return;
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  engine::Ref<RaidShopHandler> shop(screen != nullptr ? screen->m_RaidShopHandler.Get() : nullptr);
+  if (shop.Get() == nullptr) {
+    GameUtils::GameLog::LogError("Requesting the raid shop, but the fight screen has none", true);
+    co_return;
+  }
+  std::vector<std::string> offered;
+  for (const Raid::Perk& perk : *board.m_RandomPerkShop) {
+    if (perk.m_Id) offered.push_back(*perk.m_Id);
+  }
+  std::vector<const HeroDef*> heroes;
+  for (const Raid::CharacterPtr& hero : board.m_AllyCharacters) {
+    if (hero == nullptr || heroes.size() == static_cast<std::size_t>(fight::kRaidShopTargets)) continue;
+    if (const HeroDef* def = GameUtils::GameData().FindHeroById(hero->m_DefId.value_or(""))) {
+      heroes.push_back(def);
+    } else {
+      GameUtils::GameLog::LogError("Raid shop: no hero definition for '" + hero->m_DefId.value_or("") + "'", true);
+    }
+  }
+  shop.Get()->Setup(board.m_Gold, board.m_RaidPerksInventory, offered, heroes);
+  // Autoplay buys nothing: the shop closes at once and hands nothing over,
+  // as after a surrender.
+  const auto waiting = [&shop] {
+    const RaidShopHandler* open = shop.Get();
+    return open != nullptr && open->Waiting();
+  };
+  while (waiting() && !m_Surrender && !m_Autoplay) co_await engine::NextFrame();
+  const bool handedOver = shop.Get() != nullptr && !waiting();
+  if (RaidShopHandler* open = shop.Get(); open != nullptr && !handedOver) open->Hide();
+  GetEngine().GetJournal().Info(kChannel, "raid shop",
+                                {{"by", m_Surrender  ? "surrender"
+                                        : m_Autoplay ? "autoplay"
+                                                     : "choice"},
+                                 {"handed", handedOver ? "true" : "false"}});
+}

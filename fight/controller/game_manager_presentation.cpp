@@ -1,0 +1,179 @@
+// The fight controller's presentation services: hero voice lines, the
+// raid's music, the speed button, a particle burst, and the lists of the
+// match's content that the scene loader preloads.
+#include <algorithm>
+#include <string>
+
+#include "content/convert/sim_data_converter.h"
+#include "content/defs/avatar_def.h"
+#include "content/defs/chest_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/map_def.h"
+#include "content/defs/raid_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/particle.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/controller/game_manager.h"
+#include "fight/scene/character_manager.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "sim/records/player_info.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+template <class Def>
+const Def* FindDef(const Def& (GameDataLookup::*lookUp)(const std::string&) const, const std::string& id) {
+  if (id.empty()) return nullptr;
+  try {
+    return &(GameUtils::GameData().*lookUp)(id);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+template <class T>
+void AddOnce(std::vector<const T*>& list, const T* item) {
+  if (item != nullptr && std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
+
+void GameManager::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt) {
+  const fight::FightPlaybackLinks* playback = FightPlayback();
+  if (playback != nullptr && playback->IsNoVisuals()) return;
+  const HeroDef* hero = FindDef(&GameDataLookup::GetHeroById, heroDefId);
+  if (hero == nullptr || !hero->m_LoadedVoicelinesDictionary) return;
+  const std::vector<engine::AudioClipRef>* clips = hero->m_LoadedVoicelinesDictionary->Find(kind);
+  if (clips == nullptr || clips->empty()) return;
+  GameUtils::PlayVoiceLine(*clips, false, interrupt);
+}
+
+void GameManager::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) {
+  if (m_HeroesWithChosenSkill.empty() || m_Simulator == nullptr) return;
+  const std::string& casterId = m_HeroesWithChosenSkill[static_cast<std::size_t>(
+      GetEngine().GetRandom().Int(0, static_cast<int>(m_HeroesWithChosenSkill.size())))];
+  const CharacterManager* characters = m_CharacterManager.Get();
+  if (characters != nullptr && characters->Find(casterId, true) == nullptr) return;
+  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+    if (character != nullptr && character->m_Id == casterId) {
+      PlayHeroVoiceLine(character->m_DefId.value_or(std::string()), kind, true);
+      return;
+    }
+  }
+}
+
+void GameManager::PlayRandomAliveCharacterVoiceline(VoiceLineType kind) {
+  if (m_Simulator == nullptr) return;
+  std::vector<const Raid::Character*> alive;
+  const CharacterManager* characters = m_CharacterManager.Get();
+  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+    if (character == nullptr || !character->m_IsAlive || !character->m_IsPlayer) continue;
+    if (characters != nullptr && characters->Find(character->m_Id, true) == nullptr) continue;
+    alive.push_back(character.get());
+  }
+  if (alive.empty()) return;
+  const Raid::Character* speaker =
+      alive[static_cast<std::size_t>(GetEngine().GetRandom().Int(0, static_cast<int>(alive.size())))];
+  PlayHeroVoiceLine(speaker->m_DefId.value_or(std::string()), kind, true);
+}
+
+void GameManager::SetupRaidMusic(bool boss, bool force) {
+  if (!force && boss == m_PlayingBossMusic) return;
+  if (m_RaidDef == nullptr) return;
+  m_PlayingBossMusic = boss;
+  const MapDef* map = m_RaidDef->m_Map.Get();
+  if (map == nullptr) return;
+  const std::vector<std::string>& songs = boss ? map->m_BossSongs : map->m_Songs;
+  if (!songs.empty()) GameUtils::PlayRaidMusic(boss);
+}
+
+void GameManager::OnSpeedIncreased() {
+  if (fight::FightPlaybackLinks* playback = FightPlayback()) playback->OnPlaySpeedModified(-1.0f);
+}
+
+void GameManager::ShowBriefly(engine::Object& object) {
+  if (engine::ParticleSystem* particles = object.Get<engine::ParticleSystem>()) particles->Play();
+}
+
+std::vector<const HeroDef*> GameManager::GetAllHeroesInMatch() const {
+  std::vector<const HeroDef*> heroes;
+  if (m_Simulator == nullptr) return heroes;
+  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+    if (character == nullptr || !character->m_IsHero) continue;
+    AddOnce(heroes, FindDef(&GameDataLookup::GetHeroById, character->m_DefId.value_or(std::string())));
+  }
+  return heroes;
+}
+
+std::vector<const ChestDef*> GameManager::GetAllChestsInMatch() const {
+  std::vector<const ChestDef*> chests;
+  if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return chests;
+  const Raid::SimConfig& config = m_Simulator->Config();
+  const auto add = [&chests](const std::string& id) { AddOnce(chests, FindDef(&GameDataLookup::GetChestById, id)); };
+  if (config.m_SimulationType == Raid::SimulationType::ENDLESS_PVE) {
+    if (config.m_EndlessPVEConfig) {
+      for (const std::string& id : config.m_EndlessPVEConfig->m_RewardChestIds) add(id);
+    }
+  } else if (config.m_SimulationType == Raid::SimulationType::RAID_PVE ||
+             config.m_SimulationType == Raid::SimulationType::TRAINING) {
+    if (config.m_RaidPVEConfig && config.m_RaidPVEConfig->m_ProgressChests) {
+      for (const Raid::RaidChest& chest : *config.m_RaidPVEConfig->m_ProgressChests) {
+        add(chest.m_ChestId.value_or(std::string()));
+      }
+    }
+  }
+  return chests;
+}
+
+std::vector<const SkillDef*> GameManager::GetAllSkillsInMatch() const {
+  std::vector<const SkillDef*> skills;
+  if (m_Simulator == nullptr) return skills;
+  const auto skillOf = [](const Raid::SkillPtr& skill) {
+    return skill != nullptr ? FindDef(&GameDataLookup::GetSkillById, skill->m_SkillDefId.value_or(std::string()))
+                            : nullptr;
+  };
+  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+    if (character == nullptr) continue;
+    // Each card of the deck, copies included, for the hands to draw.
+    for (const Raid::SkillPtr& skill : character->m_Skills) {
+      if (const SkillDef* def = skillOf(skill)) skills.push_back(def);
+    }
+    if (const SkillDef* ultimate = skillOf(character->m_Ultimate)) skills.push_back(ultimate);
+    for (const std::optional<Raid::Perk>& perk : character->m_Perks) {
+      if (!perk || perk->m_Type != Raid::PerkType::RUNE) continue;
+      AddOnce(skills, FindDef(&GameDataLookup::GetSkillById, perk->m_SkillDefId.value_or(std::string())));
+    }
+  }
+  return skills;
+}
+
+std::vector<const AvatarDef*> GameManager::GetAllAvatarsInMatch() const {
+  std::vector<const AvatarDef*> avatars;
+  if (m_Simulator == nullptr || m_Simulator->m_MatchData == nullptr) return avatars;
+  const Raid::MatchData& match = *m_Simulator->m_MatchData;
+  const auto avatarOf = [](const std::optional<Raid::PlayerInfo>& player) {
+    return player ? FindDef(&GameDataLookup::GetAvatarById, player->m_AvatarId.value_or(std::string())) : nullptr;
+  };
+  if (const AvatarDef* first = avatarOf(match.m_Player1Info)) avatars.push_back(first);
+  if (const AvatarDef* second = avatarOf(match.m_Player2Info)) avatars.push_back(second);
+  return avatars;
+}
+
+shell::MatchContent GameManager::GetMatchContent() const {
+  return {GetAllSkillsInMatch(), GetAllHeroesInMatch(), GetAllChestsInMatch(), GetAllAvatarsInMatch()};
+}
+
+const GameManager::ClipsByKind* GameManager::GetActiveHeroVoiceLines() const {
+  const HeroDef* hero = SimDataConverter::GetActiveCharacterHeroDef();
+  if (hero == nullptr || !hero->m_LoadedVoicelinesDictionary) return nullptr;
+  m_ActiveHeroClips.clear();
+  for (const auto& [kind, clips] : *hero->m_LoadedVoicelinesDictionary) m_ActiveHeroClips[kind] = clips;
+  return &m_ActiveHeroClips;
+}

@@ -1,0 +1,142 @@
+// The fight controller's tutorial pointers: which hand card the scripted
+// tutorial highlights, where the tutorial hand starts, the ready button's
+// and the target's highlight, and the targeting demonstration.
+#include <string>
+
+#include "content/defs/skill_def.h"
+#include "engine/core/engine.h"
+#include "fight/cards/fight_tutorial_links.h"
+#include "fight/cards/skill_handler.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/raid_ui_manager.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "fight/tutorials/tutorial_journal.h"
+#include "sim/combat/skill.h"
+#include "sim/records/enums.h"
+
+namespace {
+
+std::string SkillDefIdOf(const SkillHandler& card) {
+  return card.m_Skill != nullptr ? card.m_Skill->m_SkillDefId.value_or(std::string()) : std::string();
+}
+
+// The definition id of a side's second view, or "" when it has fewer.
+std::string SecondViewDefId(const std::vector<CharacterManager::View>& views) {
+  if (views.size() < 2) return {};
+  const CharacterHandler* view = views[1].handler.Get();
+  return view != nullptr ? view->m_DefId : std::string();
+}
+
+}  // namespace
+
+void GameManager::TutorialHighlightSkillToPlay(const std::string& skillDefId) {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  for (SkillHandler* card : screen->GetSkillButtons(-1)) {
+    const bool indicated = !skillDefId.empty() && SkillDefIdOf(*card) == skillDefId;
+    card->SetTutorialHighlighted(indicated);
+    if (indicated) {
+      if (const engine::RectNode* rect = card->GetObject().Get<engine::RectNode>()) TutorialHighlightUIElement(*rect);
+    }
+  }
+}
+
+void GameManager::TutorialHighlightUIElement(const engine::RectNode& element) {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  engine::Vec3 point = element.GetObject().GetTransform().Position();
+  const float scale = static_cast<float>(GetEngine().GetScreen().height) / 1080.0f;
+  point.y += element.SizeDelta().y * scale * (1.0f - element.Pivot().y);
+  screen->ShowHighlightArrow(true, point, false);
+}
+
+void GameManager::RefreshHighlightedSkill() {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr || !CheckTutorialForcedAction()) return;
+  for (SkillHandler* card : screen->GetSkillButtons(-1)) {
+    const std::string id = SkillDefIdOf(*card);
+    const bool legal =
+        IsTutorialActionLegal(ActionType::PLAY_SKILL, id) || IsTutorialActionLegal(ActionType::CLICK_SKILL, id);
+    card->SetTutorialHighlighted(legal);
+    if (!legal) continue;
+    if (const engine::RectNode* rect = card->GetObject().Get<engine::RectNode>()) TutorialHighlightUIElement(*rect);
+    screen->SetTutorialHandOrigin(*card);
+  }
+}
+
+void GameManager::RefreshAllTutorialSkillsHighlight() {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  for (SkillHandler* card : screen->GetSkillButtons(-1)) card->ResetSkillColor();
+  RefreshCardsVisualIndicators();
+  RefreshHighlightedSkill();
+}
+
+void GameManager::SetHandOriginForHighlightedSkill() {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  const fight::FightTutorialLinks* tutorial = FightTutorial();
+  if (screen == nullptr || tutorial == nullptr || !tutorial->CurrentAction().has_value()) return;
+  if (const SkillHandler* card = screen->GetSkillButton(tutorial->CurrentAction()->m_SkillDefId)) {
+    screen->SetTutorialHandOrigin(*card);
+  }
+}
+
+void GameManager::TutorialHighlightCharacterToTarget(const std::string& characterDefId) {
+  const CharacterManager* characters = m_CharacterManager.Get();
+  if (characters == nullptr) return;
+  CharacterHandler* found = nullptr;
+  for (const auto* side : {&characters->m_EnemyViews, &characters->m_PlayerViews}) {
+    for (const CharacterManager::View& view : *side) {
+      CharacterHandler* handler = view.handler.Get();
+      if (handler != nullptr && handler->m_DefId == characterDefId) {
+        found = handler;
+        break;
+      }
+    }
+    if (found != nullptr) break;
+  }
+  if (found == nullptr) {
+    tutorial_journal::Ui(GetEngine(), "target highlight missing", {{"target", characterDefId}});
+    return;
+  }
+  tutorial_journal::Ui(GetEngine(), "target highlight",
+                       {{"target", characterDefId}, {"side", found->m_IsPlayer ? "player" : "enemy"}});
+  found->SetHighlighted(CharacterHandler::SelectorIcon::NONE);
+}
+
+void GameManager::TutorialHighlightReadyButton(bool show) {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen != nullptr) screen->ShowHighlightArrow(false, static_cast<const engine::RectNode*>(nullptr));
+  if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->ShowReadyHighlight(show);
+}
+
+void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId) {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(skillDefId) : nullptr;
+  if (card == nullptr) return;
+  if (card->m_SkillDef != nullptr && card->m_SkillDef->NeedsChosenTarget()) {
+    screen->ShowTutorialHandTargeting(true, card, targetDefId);
+    return;
+  }
+  std::string target;
+  const CharacterManager* characters = m_CharacterManager.Get();
+  if (card->m_Skill != nullptr) {
+    switch (SkillDef::GetMainTargetType(*card->m_Skill)) {
+      case Raid::TargetType::SELF:
+        if (card->m_SkillDef != nullptr) target = card->m_SkillDef->m_ParentHero.m_Id;
+        break;
+      case Raid::TargetType::ALL_ALLIES:
+      case Raid::TargetType::RANDOM_ALLY:
+        if (characters != nullptr) target = SecondViewDefId(characters->m_PlayerViews);
+        break;
+      case Raid::TargetType::ALL_ENEMIES:
+      case Raid::TargetType::RANDOM_ENEMY:
+        if (characters != nullptr) target = SecondViewDefId(characters->m_EnemyViews);
+        break;
+      default:
+        break;
+    }
+  }
+  screen->ShowTutorialHandTargeting(true, card, target);
+}

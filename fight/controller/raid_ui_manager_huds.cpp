@@ -1,0 +1,80 @@
+// The fight screen's character HUDs bound to the battle's views: the views
+// of the stage's characters, in the stage's order, take the HUDs of their
+// side one after another and show their simulator characters.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "fight/controller/game_manager.h"
+#include "fight/controller/raid_ui_manager.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "sim/combat/character.h"
+
+namespace {
+
+// A battle view as the HUD binds it: its stage character, its floating
+// text anchor, and the HUD it keeps from now on.
+class ViewOnHud : public HudCharacterView {
+ public:
+  ViewOnHud(CharacterHandler& view, Raid::CharacterPtr character) : view_(view), character_(std::move(character)) {}
+  std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character_; }
+  engine::Object* GetFloatingTextSpawnPoint() const override { return view_.m_FloatingTextSpawnPoint.Get(); }
+  void SetHUD(CharacterHUDHandler* hud) override { view_.m_HUD = hud; }
+  CharacterHandler& Handler() const { return view_; }
+
+ private:
+  CharacterHandler& view_;
+  Raid::CharacterPtr character_;
+};
+
+CharacterHandler* HandlerOf(const CharacterManager::View& view) {
+  if (CharacterHandler* handler = view.handler.Get()) return handler;
+  const engine::Object* object = view.object.Get();
+  return object != nullptr ? object->Get<CharacterHandler>() : nullptr;
+}
+
+std::vector<HudCharacterView*> Pointers(std::vector<ViewOnHud>& views) {
+  std::vector<HudCharacterView*> pointers;
+  pointers.reserve(views.size());
+  for (ViewOnHud& view : views) pointers.push_back(&view);
+  return pointers;
+}
+
+}  // namespace
+
+void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
+  const GameManager* game = GameManager::Instance();
+  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (characters == nullptr) return;
+  std::vector<ViewOnHud> players;
+  std::vector<ViewOnHud> enemies;
+  // In the stage's order: every view of the character's side with its id.
+  for (const Raid::CharacterPtr& character : stage) {
+    if (character == nullptr) continue;
+    const std::vector<CharacterManager::View>& line =
+        character->m_IsPlayer ? characters->m_PlayerViews : characters->m_EnemyViews;
+    for (const CharacterManager::View& view : line) {
+      CharacterHandler* handler = view.id == character->m_Id ? HandlerOf(view) : nullptr;
+      if (handler == nullptr) continue;
+      if (!character->m_IsPlayer) {
+        handler->m_MaxHealth = character->m_Health;
+        handler->m_CurrentHp = character->m_CurHP;
+      }
+      (character->m_IsPlayer ? players : enemies).emplace_back(*handler, character);
+    }
+  }
+  SetupCharacterHUDs(Pointers(players), Pointers(enemies));
+  // Each linked HUD feeds this screen's summary tab and drains its red bar
+  // at the playback's speed.
+  for (const std::vector<ViewOnHud>* side : {&players, &enemies}) {
+    for (const ViewOnHud& linked : *side) {
+      CharacterHUDHandler* hud = linked.Handler().m_HUD.Get();
+      if (hud == nullptr) continue;
+      hud->m_TabSummaryHandler = m_TabSummaryHandler;
+      hud->m_VisualizationManager = game->m_VisualizationManager;
+    }
+  }
+}

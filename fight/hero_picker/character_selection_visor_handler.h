@@ -1,0 +1,61 @@
+// `CharacterSelectionVisorHandler`: one hero of the line-up in the hero
+// selection: its names and level, its ultimate and deck as skill icons (a
+// blank for every empty place, which marks the deck invalid and keeps the
+// selection's Play disabled), its equipped perks in the slots its level
+// opens (the others locked with the level that opens them), and the swap
+// and collection buttons that pass the player's choice to the selection.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/label.h"
+#include "fight/hero_picker/character_selection_skill_handler.h"
+
+namespace Raid {
+class SkinInstanceData;
+}
+
+class HeroVariantDef;
+class PerkSlotHandler;
+
+class CharacterSelectionVisorHandler : public engine::Component {
+ public:
+  // Each set-up's slots: "visor skin=ID level=N perks=PERK|empty|locked:LEVEL,...".
+  static constexpr const char* kChannel = "fight.team";
+
+  CharacterSelectionVisorHandler();
+  CharacterSelectionVisorHandler(const CharacterSelectionVisorHandler&) = default;
+
+  engine::Ref<engine::Label> m_TextHeroName;
+  engine::Ref<engine::Label> m_TextVariantName;
+  engine::Ref<engine::Label> m_TextLevel;
+  engine::Ref<CharacterSelectionSkillHandler> m_Ultimate;
+  // One per deck place, in deck order.
+  std::vector<engine::Ref<CharacterSelectionSkillHandler>> m_Skills;
+  std::vector<engine::Ref<PerkSlotHandler>> m_PerkSlots;
+  engine::Ref<engine::Object> m_VisorButtons;
+  engine::Ref<engine::Object> m_ContainerInvalidDeck;
+  engine::Ref<engine::Object> m_CharacterVisor;
+  engine::Ref<engine::Object> m_ConfirmButton;
+  // A deck place is empty.
+  bool m_InvalidDeck = false;
+
+  // The popup sets up a visor per line-up hero; `eventMode` takes the
+  // event's own decks.
+  void Setup(const Raid::SkinInstanceData& skin, bool eventMode);
+  void SetActiveVisorButtons(bool show);
+  // Index 0 swaps places 0 and 1, 1 swaps 1 and 0, 2 swaps 1 and 2, any
+  // other 2 and 1.
+  void ButtonSwapClicked(int buttonIndex);
+  void OnButtonCollectionClicked(int position);
+  void OnConfirmButtonClicked();
+
+ private:
+  void SetupPerkSlots(const Raid::SkinInstanceData& skin, const HeroVariantDef& variant);
+  // The buttons' calls by name, their index or place as the call's number.
+  void SwapPressed(float buttonIndex) { ButtonSwapClicked(static_cast<int>(buttonIndex)); }
+  void CollectionPressed(float position) { OnButtonCollectionClicked(static_cast<int>(position)); }
+};

@@ -1,0 +1,150 @@
+// The match manager's searching-match popup: shown for a queued search,
+// poking the matchmaker, cancelled by the player, stopped by the backend
+// (the queue ended, or a found match was withdrawn) or closed once the
+// match is found.
+#include "core/log/game_log.h"
+#include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
+#include "fight/cards/fight_controller_links.h"
+#include "fight/matchmaking/match_launch.h"
+#include "fight/matchmaking/match_manager.h"
+#include "fight/results/result_popups.h"
+#include "model/server/server_config_data.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "shell/input/input_manager.h"
+#include "shell/root/popups_control.h"
+#include "ui/popups/popups_manager.h"
+
+namespace {
+
+using Raid::SimulationType;
+
+// The interval of the matchmaker's pokes; a friendly search waits for the
+// other player without any.
+constexpr int kPokeSeconds = 5;
+
+// The queue's time limit of the server configuration; 0 when none is set.
+int QueueSeconds() {
+  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
+  return config != nullptr ? config->m_QueuePVPTime : 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The player's cancel, run by the popup: it waits for the match manager's
+// cancel and its last poke.
+engine::Task CancelSearch(engine::Ref<MatchManager> manager, SimulationType type) {
+  MatchManager* running = manager.Get();
+  if (running == nullptr) co_return;
+  const engine::TaskHandle cancel = engine::StartTask(*running, running->ClosePopupAndWaitServerConfirmation(type));
+  co_await engine::Until([&cancel] { return cancel.IsDone(); });
+}
+
+}  // namespace
+
+void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
+  using Search = PopupFindMatchHandler::MatchSearchType;
+  const bool friendly = type == SimulationType::FRIENDLY_PVP;
+  const Search search = type == SimulationType::TOURNAMENT ? Search::TOURNAMENT
+                        : friendly                         ? Search::FRIENDLY_MATCH
+                                                           : Search::PVP;
+  std::function<void()> poke;
+  m_SearchSeconds = 0;
+  if (!friendly) {
+    poke = engine::WhileAlive(*this, [type](MatchManager& manager) {
+      manager.m_SearchSeconds += kPokeSeconds;
+      // The backend ends a queue at its time limit; one it has not ended a
+      // poke later is ended here, so that the player is not left waiting.
+      const int limit = QueueSeconds();
+      if (limit > 0 && manager.m_SearchSeconds >= limit + kPokeSeconds) {
+        manager.EndOverdueSearch();
+        return;
+      }
+      manager.Poke(type);
+    });
+  }
+  // The popup's cancel hands back the task it waits for, so it holds the
+  // manager itself (WhileAlive gives back nothing) and does nothing once
+  // the manager is gone.
+  m_FindMatchPopup = fight::ShowPopupFindMatch(
+      GetEngine(), search, [self = engine::Ref<MatchManager>(this), type] { return CancelSearch(self, type); },
+      friendly ? 0 : kPokeSeconds, std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
+}
+
+void MatchManager::Poke(SimulationType type) {
+  if (type == SimulationType::TOURNAMENT) {
+    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "TOURNAMENT"}});
+    net::RestClientHelper::TriggerTournamentMatchmaking();
+  } else if (type == SimulationType::PVP) {
+    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "PVP"}});
+    net::RestClientHelper::TriggerPvpMatchmaking();
+  }
+}
+
+void MatchManager::EndOverdueSearch() {
+  GetEngine().GetJournal().Info(kSearchChannel, "search overdue", {{"seconds", std::to_string(m_SearchSeconds)}});
+  // The popup shows the end of the search and lets the player close it, as
+  // when the backend stops the queue at its limit.
+  if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->m_ServerStopOrder = true;
+  m_FindMatchPopup = {};
+  // The backend forgets the queue; its notification then ends the search.
+  engine::StartTask(*this, FindMatch(SimulationType::UNDEFINED));
+}
+
+engine::Task MatchManager::ClosePopupAndWaitServerConfirmation(SimulationType type) {
+  co_await FindMatch(SimulationType::UNDEFINED);
+  Poke(type);
+  // A refused cancel leaves the search running (the error popup says why).
+  if (m_LastQueueType != SimulationType::UNDEFINED) {
+    if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->CancelRefused();
+  }
+}
+
+void MatchManager::CloseSearchPopup() {
+  if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->HardClosePopup();
+  m_FindMatchPopup = {};
+}
+
+void MatchManager::QueueCancelled() {
+  GameUtils::GameLog::Log("QueueCancelled: the queue was cancelled");
+  GetEngine().GetJournal().Info(kChannel, "queue cancelled", {{"cancelling", m_IsCancelling ? "true" : "false"}});
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (m_MatchId.empty()) {
+    if (m_IsCancelling) {
+      CloseSearchPopup();
+      if (popups != nullptr) popups->ClosePopupConfirmation();
+    } else if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) {
+      // The player reads the end of the search and closes the popup.
+      popup->m_ServerStopOrder = true;
+      m_FindMatchPopup = {};
+    }
+  } else if (m_MatchFoundShown && popups != nullptr && popups->IsPopupShown(ui::PopupKind::CONFIRMATION)) {
+    // The match found was withdrawn before it started.
+    popups->ClosePopupConfirmation();
+    CloseSearchPopup();
+    if (shell::PopupsControl* control = shell::CurrentPopups(GetEngine())) {
+      control->ShowConfirmation(
+          {"POPUPS/TID_TEXT_ERROR", "POPUPS/TID_OPPONENT_COULDNT_JOIN", "POPUPS/TID_TEXT_ACCEPT", "", nullptr, nullptr},
+          false);
+    }
+  }
+  MatchEnd();
+  m_IsCancelling = false;
+  m_SimulationType = SimulationType::UNDEFINED;
+  if (GameUtils::IsMenusSceneLoaded()) {
+    // A raid's queue put the loading screen up for a match that now never
+    // comes; the menus are left behind it with input hard-blocked otherwise.
+    SetLoadingScreenActive(false);
+    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
+  } else if (GameUtils::IsGameplaySceneLoaded()) {
+    // The fight's scene is there (perhaps still loading): it leaves.
+    if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ProcessBackToMenuCoroutine();
+  }
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+}

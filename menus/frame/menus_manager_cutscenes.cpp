@@ -1,0 +1,182 @@
+// The skin cutscenes of the menu shell: the skin's timeline in its hero's
+// scene, then either the skin-unlocked popup until the player dismisses it,
+// or (a shop preview) the preview popup handed the hero to turn by hand.
+#include <string>
+#include <utility>
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "core/utils/pointer_input.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/hero_scene/character_popups.h"
+#include "menus/hero_scene/hero_unlocked_timeline_controller.h"
+#include "menus/hero_scene/popup_character_unlocked_handler.h"
+#include "menus/hero_scene/popup_preview_skin_handler.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+  if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+engine::Task MenusManager::EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background) {
+  m_3DHeroDisplayed = &hero;
+  m_PlayingHeroUnlockedCutscene = true;
+  SetShown(m_Container3DView, false);
+  SetShown(m_Canvas, false);
+  ShowHeroViewLoading(true);
+  co_await LoadHeroScene(hero);
+  ShowHeroBackground(&background);
+}
+
+engine::Task MenusManager::WaitForFullyLoadedScene() {
+  co_await engine::Until([this] {
+    const auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
+    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
+  });
+}
+
+engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
+  const HeroVariantDef* background = hero.m_DefaultVariant.Get();
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HeroVariantDef* shown = player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
+  if (shown == nullptr) shown = background;
+  if (background == nullptr) background = shown;
+  if (background == nullptr) {
+    GetEngine().GetJournal().Error("menus", "hero " + hero.m_Id + " has no variant: no cutscene");
+    co_return;
+  }
+  GetEngine().GetJournal().Info("menus.cutscene", "start UNLOCK " + hero.m_Id);
+  co_await EnterHeroScene(hero, *background);
+  // The model loads hidden and shows once the timeline plays.
+  Set3DHeroDetailsVisibility(false);
+  co_await ChangeCharacterDetailsPopupModel(*shown);
+  co_await WaitForFullyLoadedScene();
+  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
+  if (HeroUnlockedTimelineController* c = controller.Get()) {
+    co_await c->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::UNLOCK);
+  }
+  HeroUnlockedTimelineController* prepared = controller.Get();
+  if (prepared != nullptr && prepared->IsPrepared()) {
+    engine::StartTask(*prepared, prepared->Play());
+    Set3DHeroDetailsVisibility(true);
+    ShowHeroViewLoading(false);
+    co_await engine::Until([&controller] {
+      const HeroUnlockedTimelineController* c = controller.Get();
+      return c == nullptr || c->m_ClickToSkip;
+    });
+    // Only a press ends it: the popup the timeline opened names the hero.
+    co_await engine::Until(
+        [&controller] { return controller.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0); });
+    m_PlayingHeroUnlockedCutscene = false;
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      engine::Object* popup = popups->GetPopupByType(ui::PopupKind::HERO_UNLOCKED);
+      if (auto* unlocked = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr) {
+        unlocked->MakeClosable(true);
+      }
+      popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
+    }
+  } else {
+    // A timeline that did not load ends the sequence: the menus come back.
+    ShowHeroViewLoading(false);
+  }
+  m_PlayingHeroUnlockedCutscene = false;
+  AfterClosingCharacterDetailsCaller();
+}
+
+void MenusManager::StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, false, std::move(completion)));
+}
+
+void MenusManager::StartShopSkinUnlockedCutscene(const HeroVariantDef& skin) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, true, {}));
+}
+
+void MenusManager::StartShopPreviewCutscene(const HeroVariantDef& skin) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, false, true, {}));
+}
+
+engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
+                                                             std::function<void()> completion) {
+  const HeroDef* hero = skin.m_ParentHero.Get();
+  if (hero == nullptr) {
+    GetEngine().GetJournal().Error("menus", "skin " + skin.m_Id + " has no hero: no cutscene");
+    if (completion) completion();
+    co_return;
+  }
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  // A preview plays under its popup, which stays once the cutscene hands
+  // the hero over; its close brings the menus back.
+  engine::Ref<PopupPreviewSkinHandler> preview;
+  if (!unlock && popups != nullptr) {
+    engine::Object* shown = popups->ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW, true);
+    preview = shown != nullptr ? shown->Get<PopupPreviewSkinHandler>() : nullptr;
+  }
+  GetEngine().GetJournal().Info("menus.cutscene",
+                                std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
+  co_await EnterHeroScene(*hero, skin);
+  co_await WaitForFullyLoadedScene();
+  // The model loads hidden and shows once the timeline plays.
+  Set3DHeroDetailsVisibility(false);
+  co_await ChangeCharacterDetailsPopupModel(skin);
+  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
+  if (HeroUnlockedTimelineController* c = controller.Get()) {
+    co_await c->Prepare(*hero, &skin,
+                        unlock ? HeroUnlockedTimelineController::CutsceneType::SKIN_UNLOCKED
+                               : HeroUnlockedTimelineController::CutsceneType::SKIN_PREVIEW);
+  }
+  HeroUnlockedTimelineController* prepared = controller.Get();
+  if (prepared == nullptr || !prepared->IsPrepared()) {
+    // A timeline that did not load ends the sequence: the menus come back
+    // (a preview's through its popup's close).
+    ShowHeroViewLoading(false);
+    if (preview.Get() != nullptr && popups != nullptr) {
+      popups->ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW);
+    } else {
+      AfterClosingSkinPreviewer();
+    }
+    m_PlayingHeroUnlockedCutscene = false;
+    if (completion) completion();
+    co_return;
+  }
+  engine::StartTask(*prepared, prepared->Play());
+  Set3DHeroDetailsVisibility(true);
+  ShowHeroViewLoading(false);
+  co_await engine::Until([&controller] {
+    const HeroUnlockedTimelineController* c = controller.Get();
+    return c == nullptr || c->m_ClickToSkip;
+  });
+  if (!unlock) {
+    if (PopupPreviewSkinHandler* handler = preview.Get()) handler->EndOfCutscene();
+    GetEngine().GetJournal().Info("menus.cutscene", "handed over SKIN_PREVIEW " + skin.m_Id);
+    m_PlayingHeroUnlockedCutscene = false;
+    if (completion) completion();
+    co_return;
+  }
+  engine::Object* popup = ShowPopupSkinUnlocked(GetEngine(), skin, fromShop);
+  m_CharacterUnlockedPopup = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr;
+  co_await engine::Until([this] {
+    return m_CharacterUnlockedPopup.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0) ||
+           GameUtils::WasKeyPressedThisFrame(engine::Key::Escape);
+  });
+  if (PopupCharacterUnlockedHandler* unlocked = m_CharacterUnlockedPopup.Get()) {
+    unlocked->MakeClosable(true);
+    // The skin popup's close leaves the hero scene's view.
+    if (popups != nullptr) popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
+  }
+  m_CharacterUnlockedPopup = nullptr;
+  m_PlayingHeroUnlockedCutscene = false;
+  if (completion) completion();
+}
+
+}  // namespace menus

@@ -1,0 +1,296 @@
+// The shell's side of the hero details: opening the section on a hero,
+// the details' 3D model, and the menus coming back after it closes.
+#include <memory>
+#include <string>
+
+#include "content/database/addressable_manager.h"
+#include "content/memory/memory_manager.h"
+#include "core/scene/character_rotator.h"
+#include "core/text/translation.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_sprite.h"
+#include "engine/assets/assets.h"
+#include "fight/cards/perk_slot_handler.h"
+#include "shell/root/loading_screen_control.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "core/utils/pointer_input.h"
+#include "core/utils/sound.h"
+#include "engine/anim/timeline_player.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_op.h"
+#include "engine/core/scenes.h"
+#include "engine/render/particle.h"
+#include "engine/render/virtual_camera.h"
+#include "menus/frame/character_visor.h"
+#include "menus/frame/hero_model_pose.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/hero_scene/character_popups.h"
+#include "menus/hero_scene/container_character_rotator.h"
+#include "menus/hero_scene/hero_unlocked_timeline_controller.h"
+#include "menus/hero_scene/popup_character_unlocked_handler.h"
+#include "menus/team_selection/popup_character_selection_handler.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMode) {
+  if (MainMenuHeaderManager* header = m_HeaderManager.Get()) {
+    header->SetHeaderButtonSelected(MainMenuHeaderManager::HeaderButton::COLLECTION, true);
+  }
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const std::optional<Model::HeroId> selected =
+      player != nullptr ? player->GetSelectedHeroId(hero.m_Id) : std::optional<Model::HeroId>();
+  const HeroVariantDef* variant = selected && player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
+  if (variant == nullptr) variant = hero.m_DefaultVariant.Get();
+  if (variant == nullptr) {
+    GetEngine().GetJournal().Error("menus", "hero " + hero.m_Id + " has no variant to show");
+    return;
+  }
+  SetCurrentSection(SECTIONS::CHARACTER_DETAILS);
+  m_3DHeroDisplayed = &hero;
+  engine::Object* popup = ShowPopupCharacterDetails(GetEngine(), *variant);
+  PopupCharacterDetailsHandler* details = popup != nullptr ? popup->Get<PopupCharacterDetailsHandler>() : nullptr;
+  if (details == nullptr) {
+    GetEngine().GetJournal().Error("menus", "the hero details popup is not loaded");
+    return;
+  }
+  m_CharacterDetailsManager = details;
+  fight::HeroPerksPanelSlot(GetEngine()).Fill(*details);
+  engine::StartTask(*this, OpenHeroView(hero, *details, details->Setup(variant, selected, eventMode)));
+}
+
+engine::Task MenusManager::OpenHeroView(const HeroDef& hero, PopupCharacterDetailsHandler& details,
+                                        engine::Task detailsSetup) {
+  const int opening = ++m_HeroViewOpens;
+  const int closes = m_HeroViewCloses;
+  // The hero scene takes the menus' 3D view's place; the details draw on
+  // the menus' canvas.
+  if (engine::Object* view = m_Container3DView.Get()) view->SetActive(false);
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
+  ShowHeroViewLoading(true);
+  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(GetEngine())) {
+    loading->SetScreenText(shell::LoadingSceneText(GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE")));
+  }
+  ShowHeroBackground(hero.m_DefaultVariant.Get());
+  engine::StartTask(*this, LoadHeroScene(hero));
+  // The details wait for the hero scene themselves.
+  const engine::TaskHandle setup = engine::StartTask(details, std::move(detailsSetup));
+  // The skills the details show go again when the details close.
+  if (auto* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadHeroSkills(hero);
+  co_await engine::Until([&] { return !setup.IsRunning() || closes != m_HeroViewCloses; });
+  // A newer opening keeps the screen until its own view is ready.
+  if (opening == m_HeroViewOpens) ShowHeroViewLoading(false);
+}
+
+void MenusManager::ShowHeroViewLoading(bool shown) {
+  shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(GetEngine());
+  if (loading == nullptr) return;
+  if (shown) {
+    loading->ShowScreen(false);
+  } else {
+    loading->HideScreen();
+  }
+}
+
+void MenusManager::ShowHeroBackground(const HeroVariantDef* variant) {
+  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  if (persistent == nullptr || variant == nullptr || variant->m_Cosmetics.m_ImageHeroBackground.empty()) return;
+  persistent->SetCameraBackgroundImage(
+      engine::Sprite::Make(variant->m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
+}
+
+HeroUnlockedTimelineController* MenusManager::HeroTimelineController() const {
+  engine::Object* found = GetEngine().FindByTag("TimelineController");
+  return found != nullptr ? found->Get<HeroUnlockedTimelineController>() : nullptr;
+}
+
+engine::Task MenusManager::LoadHeroScene(const HeroDef& hero) {
+  m_CharacterBackgroundLoaded = false;
+  const int closes = m_HeroViewCloses;
+  // A hero scene still going (the details closed just before) goes first.
+  co_await WaitForFullyLoadedScene();
+  // Closed meanwhile: the view wants no scene any more.
+  if (closes != m_HeroViewCloses) co_return;
+  const engine::Scenes& scenes = GetEngine().GetScenes();
+  const std::string& address = hero.m_SceneHeroDetails;
+  auto* sceneManager = GetEngine().FindFirst<shell::GameSceneManager>();
+  if (!address.empty() && !scenes.IsLoaded(address)) {
+    if (scenes.IsRegistered(address) && sceneManager != nullptr) {
+      sceneManager->LoadAdditionalScene(address, GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE"), true, false);
+    } else {
+      GetEngine().GetJournal().Warning("menus", "hero scene " + address + " cannot be loaded");
+    }
+  }
+  co_await WaitForFullyLoadedScene();
+  m_CharacterBackgroundLoaded = closes == m_HeroViewCloses;
+}
+
+namespace {
+
+// The shown variant's model, then the collection timeline; its end ends
+// the details' cutscene, and the details leaving it stop the timeline.
+engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlockedTimelineController> controller) {
+  if (HeroUnlockedTimelineController* c = controller.Get()) engine::StartTask(*c, c->Play());
+  bool started = false;
+  while (HeroUnlockedTimelineController* c = controller.Get()) {
+    if (c->m_TimelineFinished) break;
+    const PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get();
+    const bool running = details != nullptr && details->m_CutsceneInProgress;
+    started = started || running;
+    if (started && !running) {
+      if (engine::TimelinePlayer* director = c->m_PlayableDirector.Get()) director->Stop();
+      break;
+    }
+    co_await engine::NextFrame();
+  }
+  if (PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get()) details->EndOfCutscene();
+}
+
+}  // namespace
+
+engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) {
+  m_3DHeroDisplayed = &hero;
+  ShowHeroBackground(hero.m_DefaultVariant.Get());
+  HeroUnlockedTimelineController* controller = HeroTimelineController();
+  if (controller == nullptr) co_return;
+  engine::Ref<HeroUnlockedTimelineController> held(controller);
+  co_await controller->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::COLLECTION);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HeroVariantDef* shown = player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
+  if (shown == nullptr) shown = hero.m_DefaultVariant.Get();
+  Set3DHeroDetailsVisibility(true);
+  if (shown != nullptr) co_await ChangeCharacterDetailsPopupModel(*shown);
+  const HeroUnlockedTimelineController* prepared = held.Get();
+  if (prepared == nullptr || !prepared->IsPrepared()) co_return;
+  engine::StartTask(*this, PlayCollectionCutscene(*this, held));
+}
+
+engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant) {
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  if (container == nullptr) co_return;
+  m_DetailsModelVariantId = variant.m_Id;
+  GetEngine().GetJournal().Info("menus", "details model " + variant.m_Id);
+  ReleaseDetailsModels();
+  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  if (addressables == nullptr || variant.m_PrefabReference.empty() ||
+      !GetEngine().Facility<engine::Assets>().IsValidKey(variant.m_PrefabReference)) {
+    co_return;
+  }
+  auto done = std::make_shared<bool>(false);
+  const int request = m_DetailsModelRequest;
+  engine::Ref<MenusManager> self(this);
+  addressables->InstantiateAssetWithDelay(variant.m_PrefabReference, container,
+                                          [done, request, self](engine::Object& model) {
+                                            *done = true;
+                                            MenusManager* shell = self.Get();
+                                            if (shell == nullptr) return;
+                                            // A model asked for before the last change or close arrives unwanted.
+                                            if (request != shell->m_DetailsModelRequest) {
+                                              shell->ReleaseModel(model);
+                                              return;
+                                            }
+                                            PlayModelIdle(model, AnimState::IDLE_COLLECTION);
+                                          });
+  co_await engine::Until([&done] { return *done; });
+}
+
+void MenusManager::ReleaseDetailsModels() {
+  ++m_DetailsModelRequest;
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  if (container == nullptr) return;
+  // The model is the container's third child: the ones before it stay.
+  while (container->ChildCount() > kDetailsModelIndex) ReleaseModel(container->Child(container->ChildCount() - 1));
+}
+
+void MenusManager::ReleaseModel(engine::Object& model) {
+  model.SetParent(nullptr);
+  if (auto* addressables = GetEngine().FindFirst<AddressableManager>()) {
+    addressables->ReleaseInstance(model);
+  } else {
+    GetEngine().Destroy(model);
+  }
+}
+
+void MenusManager::Set3DHeroDetailsVisibility(bool shown) {
+  if (engine::Object* container = m_3DHeroDetailsContainer.Get()) container->SetActive(shown);
+}
+
+void MenusManager::Show3DArena(bool shown) {
+  if (engine::Object* arena = m_3DArenaContainer.Get()) arena->SetActive(shown);
+}
+
+void MenusManager::AfterClosingCharacterDetailsCaller() { engine::StartTask(*this, AfterClosingCharacterDetails()); }
+
+engine::Task MenusManager::AfterClosingCharacterDetails() {
+  // The menus' own 3D view and canvas come back (a cutscene hid them).
+  if (engine::Object* view = m_Container3DView.Get()) view->SetActive(true);
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
+  ++m_HeroViewCloses;
+  ReleaseDetailsModels();
+  Set3DHeroDetailsVisibility(false);
+  m_3DHeroDisplayed = nullptr;
+  m_DetailsModelVariantId.clear();
+  if (auto* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadSkills();
+  // A hero scene still loading is unloaded once it is in; with the menus
+  // alone loaded nothing goes.
+  co_await WaitForFullyLoadedScene();
+  if (auto* sceneManager = GetEngine().FindFirst<shell::GameSceneManager>()) sceneManager->UnloadLastScene();
+  // Back into the team selection: its view and its screen come back.
+  if (m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
+    if (engine::VirtualCamera* camera = m_CameraCharacterDetails.Get())
+      camera->priority = kCharacterDetailsCameraPriority;
+    if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) {
+      selection->GetObject().SetActive(true);
+    }
+  }
+  m_CharacterBackgroundLoaded = false;
+}
+
+void MenusManager::PlayHeroMintAnimation() {
+  GetEngine().GetJournal().Info("menus", "hero mint animation " + m_DetailsModelVariantId);
+  PlayMintingAnimation(true);
+  if (engine::ParticleSystem* effect = m_MintHeroParticleSystem.Get()) effect->Play();
+  GameUtils::PlaySound(SoundId::HERO_MINT_ANIM);
+  EnableDetailsRotator();
+}
+
+void MenusManager::PlayMintingAnimation(bool minted) {
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  if (container == nullptr || container->ChildCount() <= kDetailsModelIndex) return;
+  if (auto* animator = container->Child(kDetailsModelIndex).GetInChildren<engine::Animator>(true)) {
+    animator->SetBool("Minted", minted);
+  }
+}
+
+void MenusManager::PlayHeroUpgradeAnimation() {
+  GetEngine().GetJournal().Info("menus", "hero upgrade animation " + m_DetailsModelVariantId);
+  if (engine::ParticleSystem* effect = m_UpgradeHeroParticleSystem.Get()) effect->Play();
+  GameUtils::PlaySound(SoundId::HERO_UPGRADE_ANIM);
+  EnableDetailsRotator();
+}
+
+void MenusManager::EnableDetailsRotator() {
+  const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();
+  ContainerCharacterRotator* rotator = details != nullptr ? details->m_ContainerCharacterRotator.Get() : nullptr;
+  if (rotator != nullptr) rotator->SetEnabled(true);
+}
+
+void MenusManager::AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled) {
+  const MenusManager* shell = Instance(engine);
+  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+  surface.SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
+  surface.SetEnabled(enabled);
+}
+
+std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }
+
+}  // namespace menus

@@ -1,0 +1,21 @@
+// What the menus shell hands its rooms through `menus::MenusShellLinks`:
+// the screens it holds, and a task run as its own.
+#include "menus/frame/menus_manager.h"
+
+#include <utility>
+
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/home/home_handler.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
+
+namespace menus {
+
+MainMenuHeaderManager* MenusManager::HeaderBar() const { return m_HeaderManager.Get(); }
+
+HomeHandler* MenusManager::HomeScreen() const { return m_HomeManager.Get(); }
+
+TutorialMenusManager* MenusManager::MenusTutorial() const { return m_TutorialManager.Get(); }
+
+void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
+
+}  // namespace menus

@@ -1,0 +1,63 @@
+#include "menus/frame/menus_player_receiver.h"
+
+#include "menus/collection/collection_handler.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/battle_pass/battle_pass_links.h"
+#include "menus/frame/menus_manager.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+
+namespace menus {
+
+namespace {
+
+MenusManager* Loaded(engine::Engine& engine) {
+  MenusManager* shell = MenusManager::Instance(engine);
+  return shell != nullptr && shell->m_IsLoaded ? shell : nullptr;
+}
+
+}  // namespace
+
+void MenusPlayerReceiver::UpdateCurrencies() {
+  if (MenusManager* shell = Loaded(engine_)) shell->UpdateCurrencies();
+}
+
+void MenusPlayerReceiver::RefreshToDo(ToDoSection section) {
+  if (Loaded(engine_) == nullptr) return;
+  ToDoHandler::Refresh(section == ToDoSection::TREASURE_ROOM ? ToDoType::TREASURE_ROOM : ToDoType::QUEST);
+}
+
+void MenusPlayerReceiver::UpdateToDoFlags() {
+  if (MenusManager* shell = Loaded(engine_)) shell->UpdateToDoFlags();
+}
+
+void MenusPlayerReceiver::RefreshMenuButtons() {
+  MenusManager* shell = Loaded(engine_);
+  if (MainMenuHeaderManager* header = shell != nullptr ? shell->m_HeaderManager.Get() : nullptr) {
+    header->RefreshMenuButtons();
+  }
+}
+
+void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) {
+  if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
+}
+
+void MenusPlayerReceiver::OnBattlePassTierBought() { menus::OnBattlePassTierBought(engine_); }
+
+void MenusPlayerReceiver::MarkNewChestReceived() {
+  if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {
+    persistent->m_NewChestRecieved = true;
+  }
+}
+
+void MenusPlayerReceiver::SetupEmotesCollection() {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+    collection->SetupEmotesCollection();
+  }
+}
+
+}  // namespace menus

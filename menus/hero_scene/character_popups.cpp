@@ -1,0 +1,44 @@
+#include "menus/hero_scene/character_popups.h"
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/hero_scene/popup_character_unlocked_handler.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+engine::Object* ShowPopupCharacterDetails(engine::Engine& engine, const HeroVariantDef& variant) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  if (popups == nullptr) return nullptr;
+  engine::Object* popup = popups->ShowPopup(ui::PopupKind::CHARACTER_DETAILS);
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
+    tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::SCREEN_HERODETAILS, variant.m_ParentHero.m_Id);
+  }
+  return popup;
+}
+
+engine::Object* ShowPopupCharacterUnlocked(engine::Engine& engine, const HeroDef& hero) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  if (popups == nullptr) return nullptr;
+  const auto shown = popups->ShowAs<PopupCharacterUnlockedHandler>(ui::PopupsManager::ShowForm::Plain,
+                                                                   ui::PopupKind::HERO_UNLOCKED, hero);
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr && !player->HasHero(hero.m_Id)) player->UnlockAspect(hero.m_DefaultVariant.m_Id);
+  return shown.popup;
+}
+
+engine::Object* ShowPopupSkinUnlocked(engine::Engine& engine, const HeroVariantDef& skin, bool fromShop) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  if (popups == nullptr) return nullptr;
+  return popups
+      ->ShowAs<PopupCharacterUnlockedHandler>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::HERO_UNLOCKED, skin,
+                                              fromShop)
+      .popup;
+}
+
+}  // namespace menus
