@@ -35,7 +35,6 @@
 #include "engine/core/tracked.h"
 #include "ui/kit/refs_members.h"
 
-
 namespace ui::kit {
 
 // One handle of a handles struct as a built screen holds it.
@@ -116,7 +115,9 @@ constexpr std::string_view LastMemberName(std::string_view text) {
   std::size_t end = text.rfind('}');
   while (end > 0 && text[end - 1] == ')') --end;
   std::size_t begin = end;
-  auto identifier = [](char c) { return c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  auto identifier = [](char c) {
+    return c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
   while (begin > 0 && identifier(text[begin - 1])) --begin;
   return text.substr(begin, end - begin);
 }
@@ -229,7 +230,8 @@ void AppendHandles(const R& refs, const std::string& prefix, bool required, std:
   const auto members = TieMembers<count>(refs);
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (AppendMember<R, I>(std::get<I>(members), prefix, required, out), ...);
-  }(std::make_index_sequence<count>{});
+  }
+  (std::make_index_sequence<count>{});
 }
 
 // The registry of listed structs, filled before main() by each struct's
@@ -243,8 +245,7 @@ bool ListOne(const engine::Component& component, ComponentRefs& out) {
   if (refs == nullptr) return false;
   out.refs = std::string(TypeName<Self>());
   AppendHandles(*refs, "", true, out.handles);
-  for (const std::span<const std::string_view> form : FormsOf<Self>())
-    out.forms.emplace_back(form.begin(), form.end());
+  for (const std::span<const std::string_view> form : FormsOf<Self>()) out.forms.emplace_back(form.begin(), form.end());
   return true;
 }
 

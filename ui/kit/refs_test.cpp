@@ -43,8 +43,8 @@ struct Plain : engine::Component {};
 
 std::vector<std::string> Names(const std::vector<HandleState>& handles) {
   std::vector<std::string> names;
-  for (const HandleState& handle : handles) names.push_back(handle.name + (handle.bound ? "=bound" : "=unbound") +
-                                                           (handle.required ? "" : " (optional)"));
+  for (const HandleState& handle : handles)
+    names.push_back(handle.name + (handle.bound ? "=bound" : "=unbound") + (handle.required ? "" : " (optional)"));
   return names;
 }
 
@@ -64,10 +64,9 @@ TEST(Refs, AHandlesStructListsEachHandleByNameWithItsBoundState) {
   ASSERT_EQ(refs.size(), 1u);
   EXPECT_EQ(refs[0].forms, (std::vector<std::vector<std::string>>{{"m_Close", "m_Anchor"}}));
   EXPECT_NE(refs[0].refs.find("PanelRefs"), std::string::npos) << refs[0].refs;
-  EXPECT_EQ(Names(refs[0].handles),
-            (std::vector<std::string>{"m_Close=bound", "m_Slots=unbound", "m_Separators=bound", "m_Anchor=unbound",
-                                      "m_Badge.m_Title=unbound", "m_Badge.m_Glow=bound",
-                                      "m_Found=unbound (optional)"}));
+  EXPECT_EQ(Names(refs[0].handles), (std::vector<std::string>{"m_Close=bound", "m_Slots=unbound", "m_Separators=bound",
+                                                              "m_Anchor=unbound", "m_Badge.m_Title=unbound",
+                                                              "m_Badge.m_Glow=bound", "m_Found=unbound (optional)"}));
 
   // A destroyed target no longer counts as bound; an empty vector never did.
   panel.m_Slots = {};
