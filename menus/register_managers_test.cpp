@@ -40,8 +40,7 @@ namespace {
 class MenusWiring : public menus_testing::MenusShellFixture {};
 
 TEST_F(MenusWiring, TheEngineWideSlotsAreFilledFromTheStartUp) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   engine::Engine& engine = harness_.GetEngine();
   ui::MenusController* menus = engine.Facility<ui::ToolkitSlots>().menus.Get();
   ASSERT_NE(menus, nullptr);
@@ -57,8 +56,7 @@ TEST_F(MenusWiring, TheEngineWideSlotsAreFilledFromTheStartUp) {
 }
 
 TEST_F(MenusWiring, TheLoadedShellFillsTheSlotsOfTheMenus) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   engine::Engine& engine = harness_.GetEngine();
   MenusManager& shell = Shell();
   EXPECT_EQ(SlotsOf(engine).menus.Get(), &shell);
@@ -73,10 +71,8 @@ TEST_F(MenusWiring, TheLoadedShellFillsTheSlotsOfTheMenus) {
 }
 
 TEST_F(MenusWiring, TheNotificationManagerIsSetUpAfterLogInBetweenTheTooltipsAndTheTreasureRoom) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   shell::PersistentManagers& root = engine::testing::The(shell::PersistentManagers::Instance());
   const auto* notifications = dynamic_cast<const UINotificationManager*>(root.m_UINotificationManager.Get());
   ASSERT_NE(notifications, nullptr) << "the root's place holds it";
@@ -107,8 +103,7 @@ TEST_F(MenusWiring, TheNotificationManagerIsSetUpAfterLogInBetweenTheTooltipsAnd
 }
 
 TEST_F(MenusWiring, LogOutForgetsTheRealSkullCountAndTrophySnapshot) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   HomeProgress& progress = HomeProgress::Of(harness_.GetEngine());
   ASSERT_TRUE(progress.HasPlayerELO());
   ASSERT_NE(progress.m_PlayerSkulls, -1);
@@ -118,8 +113,7 @@ TEST_F(MenusWiring, LogOutForgetsTheRealSkullCountAndTrophySnapshot) {
 }
 
 TEST_F(MenusWiring, TheProfileOpensAndClosesThroughTheRealShell) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusNavigation& navigation = engine::testing::The(SlotsOf(harness_.GetEngine()).menus.Get());
   navigation.SetProfileSection();
   ASSERT_TRUE(Until([&] { return navigation.GetCurrentSection() == MenusNavigation::kProfileSection; }));
@@ -130,10 +124,8 @@ TEST_F(MenusWiring, TheProfileOpensAndClosesThroughTheRealShell) {
 }
 
 TEST_F(MenusWiring, WithoutLoadedMenusTheNotificationScreensAnswerNoneAndServicesDoNothing) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   engine::Engine& engine = harness_.GetEngine();
   net::NotificationScreens& screens = engine::testing::The(net::SessionSlotsOf(engine).notificationScreens.Get());
   EXPECT_FALSE(screens.IsMenusSceneLoaded());
@@ -149,8 +141,7 @@ TEST_F(MenusWiring, WithoutLoadedMenusTheNotificationScreensAnswerNoneAndService
 }
 
 TEST_F(MenusWiring, ACurrencyChangeOfThePlayerReachesTheHeaderThroughTheSession) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   EXPECT_TRUE(
       engine::testing::The(net::SessionSlotsOf(harness_.GetEngine()).notificationScreens.Get()).IsMenusSceneLoaded());
   GameUtils::GetPlayerData()->AddCurrency(750.0f, Raid::CurrencyType::SOFT);
@@ -159,8 +150,7 @@ TEST_F(MenusWiring, ACurrencyChangeOfThePlayerReachesTheHeaderThroughTheSession)
 }
 
 TEST_F(MenusWiring, TheSkullCountWrittenThroughTheToolkitIsTheOneTheBarShows) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   ui::SkullBar& bar = engine::testing::The(
       engine::testing::The(harness_->Facility<ui::ToolkitSlots>().menus.Get()).HomeManager()->SkullBarHandler());
   bar.SetPlayerSkulls(9);
@@ -184,16 +174,13 @@ class NewChestMark : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(NewChestMark, IsSetWithTheMenusLoaded) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   ExpectAChestSetsTheMark();
 }
 
 TEST_F(NewChestMark, IsSetBeforeTheMenusAreLoaded) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   ExpectAChestSetsTheMark();
 }
 

@@ -192,8 +192,7 @@ class ScreenTable : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   engine::Engine& e = harness_.GetEngine();
   Names registered;
   for (const auto& [kind, registration] : ui::RegisteredPopups(e)) {
@@ -221,8 +220,7 @@ TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
 }
 
 TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   ui::PopupsManager* popups = ui::PopupsManager::Find(harness_.GetEngine());
   ASSERT_NE(popups, nullptr);
   std::map<ui::PopupScene, std::vector<std::string>> stacking;
@@ -250,8 +248,7 @@ TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
 }
 
 TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   Names sections;
   for (int value = 1; value < kSectionCount; ++value) {
     const auto section = static_cast<SECTIONS>(value);
@@ -267,8 +264,7 @@ TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) 
 }
 
 TEST_F(ScreenTable, EveryRegisteredFightWidgetIsListedAndBuildsWithoutFault) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   Names registered;
   for (const fight::RaidWidget& widget : fight::RegisteredRaidWidgets(harness_.GetEngine())) {
     registered.insert(widget.address);

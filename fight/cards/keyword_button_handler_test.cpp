@@ -27,8 +27,7 @@ using engine::testing::The;
 class KeywordButtons : public fight_testing::CardsFixture {
  protected:
   void SetUp() override {
-    CardsFixture::SetUp();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(CardsFixture::SetUp());
     button_ = &fight::BuildKeywordButton(*canvasObject, "Keyword", {0.0f, 0.0f});
   }
   static Raid::StatusEffectData Status(const char* keyword, bool hasAmount) {

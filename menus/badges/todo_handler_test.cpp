@@ -94,8 +94,7 @@ class SignedInBadges : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(SignedInBadges, WhileTheMarketplaceWaitsOnlyItsBadgeShows) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   ShopToDo& shop = harness_->Facility<ShopToDo>();
   shop.m_ToDoAmount = 3;
   shop.m_FreeToDo = true;
@@ -115,8 +114,7 @@ TEST_F(SignedInBadges, WhileTheMarketplaceWaitsOnlyItsBadgeShows) {
 }
 
 TEST_F(SignedInBadges, TheSessionsWalletRefreshReachesTheBadge) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   ToDoHandler& wallet = Badge(ToDoType::WALLET);
   wallet.SetUp(9);
   net::ToDoBadges& badges = engine::testing::The(net::SessionSlotsOf(harness_.GetEngine()).badges.Get());
@@ -129,8 +127,7 @@ TEST_F(SignedInBadges, TheHeaderCountsAchievementsTheProfileSectionDoesNot) {
   nlohmann::json player = Completed();
   player["m_NewUnlockedAvatars"] = {"avatar_0001", "avatar_0002"};
   player["m_AchievementsQuestData"] = {{"quest_0001", 20}, {"quest_0005", 3}, {"quest_0006", 15}};
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   ProfileOverviewHandler& header =
       engine::testing::The(engine::testing::The(Shell().m_HeaderManager.Get()).m_ProfileOverview.Get());
   const int claimable = ProfileOverviewHandler::CountAvatarsToClaim(*GameUtils::GetPlayerData());

@@ -56,8 +56,7 @@ class BattlepassUpgrade : public menus_testing::BattlepassFixture {
 };
 
 TEST_F(BattlepassUpgrade, EachTierIsOfferedWhatItCanBuyAtTheSessionListsPrices) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
   PriceOffers();
   struct Case {
     const char* name;
@@ -92,8 +91,7 @@ TEST_F(BattlepassUpgrade, EachTierIsOfferedWhatItCanBuyAtTheSessionListsPrices) 
 }
 
 TEST_F(BattlepassUpgrade, WithTheSummaryOpenTheFirstCloseHidesOnlyTheSummary) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
   ShowUpgrade(false);
   ASSERT_TRUE(driver_.Tap(C::kOpenSummary));
   harness_.Step();
@@ -111,10 +109,8 @@ TEST_F(BattlepassUpgrade, WithTheSummaryOpenTheFirstCloseHidesOnlyTheSummary) {
 }
 
 TEST_F(BattlepassUpgrade, ACompletedPurchaseRaisesTheTierOnceAndNeverLowersIt) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   ShowUpgrade(false);
   // The premium offer is bought; the grant gives VIP before the purchase
   // reports back (the purchase's completion and the notification both do).
@@ -137,10 +133,8 @@ TEST_F(BattlepassUpgrade, ACompletedPurchaseRaisesTheTierOnceAndNeverLowersIt) {
 }
 
 TEST_F(BattlepassUpgrade, ThePurchaseNotificationGrantsTheTierClosesThePopupAndOpensTheRail) {
-  StartWith(State(0, 150));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 150)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   ShowUpgrade(false);
   ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
   harness_.Step();
@@ -166,8 +160,7 @@ TEST_F(BattlepassUpgrade, ThePurchaseNotificationGrantsTheTierClosesThePopupAndO
 TEST_F(BattlepassUpgrade, ABoughtTierIsCompletedOnceAndTheBackendsNotificationChangesNothingMore) {
   local_backend::ShopRoutes shop(backend_);
   shop.NotifyPurchasesOf(kGuest);
-  StartWith(State(0, 150));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 150)));
   PriceOffers();
   // The premium offer grants its tier, as the backend's offers do.
   for (Model::ShopItemInstanceData& item : *net::CurrentServerDataManager()->m_ShopItemsResponse->m_ShopItems) {
@@ -177,8 +170,7 @@ TEST_F(BattlepassUpgrade, ABoughtTierIsCompletedOnceAndTheBackendsNotificationCh
     tier.m_ItemType = Raid::ItemType::BATTLEPASS_PREMIUM;
     item.m_Items = std::make_shared<std::vector<Model::ShopItemInstanceData::ShopItem>>(1, tier);
   }
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open());
   ShowUpgrade(false);
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
@@ -197,8 +189,7 @@ TEST_F(BattlepassUpgrade, ABoughtTierIsCompletedOnceAndTheBackendsNotificationCh
 }
 
 TEST_F(BattlepassUpgrade, ABuyClickWithoutABattlePassStateBuysNothing) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
   ShowUpgrade(false);
   engine::testing::The(GameUtils::GetPlayerData()).m_BattlepassStates.reset();
   BattlePassUpgradeHandler::m_PendingTier = Raid::BattlePassTier::FREE;

@@ -38,10 +38,8 @@ class BattlepassCyclicSlot : public menus_testing::BattlepassFixture {
 };
 
 TEST_F(BattlepassCyclicSlot, ItsStatusFollowsTheRewardsEarnedPastTheLastLevel) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   // The sample's last level is at 500, a cyclic reward every 100 beyond.
   struct Case {
     const char* name;
@@ -70,10 +68,8 @@ TEST_F(BattlepassCyclicSlot, ItsStatusFollowsTheRewardsEarnedPastTheLastLevel) {
 }
 
 TEST_F(BattlepassCyclicSlot, ATapWithNothingEarnedOpensTheBattleToMasterPanel) {
-  StartWith(State(0, 500, {kAll, {}, {}}));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 500, {kAll, {}, {}})));
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(driver_.Tap(Part(C::kTap)));
   harness_.Step();
   EXPECT_TRUE(driver_.Shown(C::kMasterPanel));
@@ -81,10 +77,8 @@ TEST_F(BattlepassCyclicSlot, ATapWithNothingEarnedOpensTheBattleToMasterPanel) {
 }
 
 TEST_F(BattlepassCyclicSlot, AClaimAsksForTheNextCyclicLevelAndAppliesItsReward) {
-  StartWith(State(0, 800, {kAll, {}, {}}, 1));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 800, {kAll, {}, {}}, 1)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   RecordSounds();
   const int softBefore = engine::testing::The(GameUtils::GetPlayerData()).m_SoftCurrency;
   backend_.Once("POST", kClaimRoute,
@@ -112,10 +106,8 @@ TEST_F(BattlepassCyclicSlot, AClaimAsksForTheNextCyclicLevelAndAppliesItsReward)
 }
 
 TEST_F(BattlepassCyclicSlot, AClaimAnsweredWithACodeLeavesTheStateAndFreesInput) {
-  StartWith(State(0, 800, {kAll, {}, {}}, 1));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 800, {kAll, {}, {}}, 1)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   backend_.Once("POST", kClaimRoute, ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Part(C::kTap)));

@@ -57,10 +57,8 @@ class BattlepassSlots : public menus_testing::BattlepassFixture {
 };
 
 TEST_F(BattlepassSlots, ATapThatCannotClaimSaysWhyAndSendsNothing) {
-  StartWith(State(0, 300, {{0}, {}}), TwoRailPass());
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 300, {{0}, {}}), TwoRailPass()));
+  ASSERT_NO_FATAL_FAILURE(Open());
   struct Case {
     const char* name;
     std::string target;
@@ -82,10 +80,8 @@ TEST_F(BattlepassSlots, ATapThatCannotClaimSaysWhyAndSendsNothing) {
 }
 
 TEST_F(BattlepassSlots, AClaimedSkillCopyIsNamedOnTheBannerAndFreeRewardsPlayTheirSound) {
-  StartWith(State(0, 300, {{0, 1}, {}}), TwoRailPass());
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 300, {{0, 1}, {}}), TwoRailPass()));
+  ASSERT_NO_FATAL_FAILURE(Open());
   RecordSounds();
   const json claimed = State(0, 300, {{0, 1, 2}, {}});
   backend_.Once("POST", kClaimRoute, ScriptedReply::Success(Update(claimed, Reward(7, "skill_0159", 1))));
@@ -105,10 +101,8 @@ TEST_F(BattlepassSlots, AClaimedSkillCopyIsNamedOnTheBannerAndFreeRewardsPlayThe
 }
 
 TEST_F(BattlepassSlots, PremiumAndVipRewardsPlayThePremiumSound) {
-  StartWith(State(2, 150));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(2, 150)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   RecordSounds();
   // The double slot's premium reward, then (the premium one claimed) its VIP one.
   backend_.Once("POST", kClaimRoute,
@@ -129,14 +123,12 @@ TEST_F(BattlepassSlots, PremiumAndVipRewardsPlayThePremiumSound) {
 
 TEST_F(BattlepassSlots, AChestRewardQueuesTheChestsItAddedForTheTreasureRoom) {
   json player = State(0, 300, {{0}, {}});
-  StartWith(player, TwoRailPass());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(player, TwoRailPass()));
   // An older chest of the same kind, won at another trophy count.
   Model::PlayerData& data = engine::testing::The(GameUtils::GetPlayerData());
   data.AddChest("chest_0029", 10, Raid::League::BRONZE, Raid::Division::IV, true, 1, false);
   const int32_t before = data.GetChestCount();
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open());
   backend_.Once("POST", kClaimRoute,
                 ScriptedReply::Success(Update(State(0, 300, {{0, 1}, {}}), Reward(5, "chest_0029", 3))));
   driver_.Mark();
@@ -152,10 +144,8 @@ TEST_F(BattlepassSlots, AChestRewardQueuesTheChestsItAddedForTheTreasureRoom) {
 }
 
 TEST_F(BattlepassSlots, AFailedClaimLeavesTheStateAndTheSlotAsTheyWere) {
-  StartWith(State(0, 300, {{0}, {}}), TwoRailPass());
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 300, {{0}, {}}), TwoRailPass()));
+  ASSERT_NO_FATAL_FAILURE(Open());
   struct Case {
     const char* name;
     ScriptedReply reply;
@@ -183,10 +173,8 @@ TEST_F(BattlepassSlots, AFailedClaimLeavesTheStateAndTheSlotAsTheyWere) {
 }
 
 TEST_F(BattlepassSlots, BuyingALevelCostsItsPriceOnlyWhenTheBackendAgrees) {
-  StartWith(State(0, 300));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 300)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   struct Case {
     const char* name;
     int hardCurrency;
@@ -233,8 +221,7 @@ TEST_F(BattlepassSlots, BuyingALevelCostsItsPriceOnlyWhenTheBackendAgrees) {
     harness_.Step(2);
     // Only the battle pass itself stays open.
     if (!Popups().IsPopupShown(ui::PopupKind::BATTLEPASS)) {
-      Open();
-      if (HasFatalFailure()) return;
+      ASSERT_NO_FATAL_FAILURE(Open());
     }
   }
 }

@@ -61,8 +61,7 @@ class BattlepassScreen : public menus_testing::BattlepassFixture {
 };
 
 TEST_F(BattlepassScreen, OpeningHoldsInputAndTheLoadingScreenUntilTheScreenIsShown) {
-  StartWith(State(0, 250, {{0}, {}, {}}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 250, {{0}, {}, {}})));
   const std::size_t mark = harness_.GetJournal().Entries().size();
   harness_->GetPrefs().SetInt(std::string("first_time_battlepass_") + kPassId, 0);
   Shell().SetBattlepassSection();
@@ -109,10 +108,8 @@ TEST_F(BattlepassScreen, TheTracksHoldOneColumnPerLevelWithPlaceholdersAndBigSlo
                         {{"m_Reward", Reward(9, "emote_0005", 1)}, {"m_Value", 200}},
                         {{"m_Reward", nullptr}, {"m_Value", 300}},
                         {{"m_Reward", Reward(3, nullptr, 50)}, {"m_Value", 400}}}}}};
-  StartWith(State(2, 0), pass);
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(2, 0), pass));
+  ASSERT_NO_FATAL_FAILURE(Open());
   const std::vector<BattlepassRewardSlot*> paying = Screen().SlotsOf(Screen().m_PayingTrack);
   const std::vector<BattlepassRewardSlot*> free = Screen().SlotsOf(Screen().m_FreeTrack);
   ASSERT_EQ(paying.size(), 3u);
@@ -140,10 +137,8 @@ TEST_F(BattlepassScreen, TheTracksHoldOneColumnPerLevelWithPlaceholdersAndBigSlo
 }
 
 TEST_F(BattlepassScreen, TheExperienceBarReadsTheLevelOrTheWayToTheNextCyclicReward) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   // The sample's levels lie at 100 … 500; a cyclic reward every 100 beyond.
   struct Case {
     int experience;
@@ -158,10 +153,8 @@ TEST_F(BattlepassScreen, TheExperienceBarReadsTheLevelOrTheWayToTheNextCyclicRew
 }
 
 TEST_F(BattlepassScreen, TheTrackOpensOnTheFirstRewardLeftToClaim) {
-  StartWith(State(0, 250));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 250)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   struct Case {
     const char* name;
     json state;
@@ -181,10 +174,8 @@ TEST_F(BattlepassScreen, TheTrackOpensOnTheFirstRewardLeftToClaim) {
 }
 
 TEST_F(BattlepassScreen, CurrencyRewardsTakeThePictureOfTheirAmount) {
-  StartWith(State(0, 0));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   // The layout's tiers: hard 100 and 500, soft 250 and 1000.
   struct Case {
     int amount;
@@ -204,10 +195,8 @@ TEST_F(BattlepassScreen, CurrencyRewardsTakeThePictureOfTheirAmount) {
 
 TEST_F(BattlepassScreen, TheFreeTrackShowsEachSlotsStatusLook) {
   // Free 0 claimed, 1 and 2 reached: 1 is the next to claim, 2 behind it.
-  StartWith(State(0, 300, {{0}, {}, {}}));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 300, {{0}, {}, {}})));
+  ASSERT_NO_FATAL_FAILURE(Open());
   const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
   const std::string track = LinesWith(dump, "/FreeTrack/");
   std::ifstream file(std::string(SKARNHOLD_SOURCE_DIR) + "/menus/battle_pass/testdata/free_track.txt");
@@ -219,11 +208,9 @@ TEST_F(BattlepassScreen, TheFreeTrackShowsEachSlotsStatusLook) {
 }
 
 TEST_F(BattlepassScreen, TheFirstOpeningOfAPassOffersTheUpgradeThenShowsTheTracksEnd) {
-  StartWith(State(0, 150), LongPass(14));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 150), LongPass(14)));
   driver_.Mark();
-  Open(true);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open(true));
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS));
   EXPECT_EQ(harness_->GetPrefs().GetInt(std::string("first_time_battlepass_") + kPassId, 1), 0);
   Popups().ClosePopup(ui::PopupKind::PURCHASE_BATTLEPASS);
@@ -252,10 +239,8 @@ TEST_F(BattlepassScreen, TheFirstOpeningOfAPassOffersTheUpgradeThenShowsTheTrack
 }
 
 TEST_F(BattlepassScreen, BackClosesTheOpenPanelFirstThenLeavesTheSection) {
-  StartWith(State(0, 150));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 150)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(driver_.Tap(C::kInfo));
   Screen().ShowBattleToMasterInfo(true);
   harness_.Step();
@@ -276,10 +261,8 @@ TEST_F(BattlepassScreen, BackClosesTheOpenPanelFirstThenLeavesTheSection) {
 
 TEST_F(BattlepassScreen, TheGoToSlotButtonsLeadBackToTheCurrentReward) {
   // Free rewards 0 to 2 claimed: the current reward is level 3.
-  StartWith(State(0, 650, {{0, 1, 2}, {}, {}}), LongPass(14));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 650, {{0, 1, 2}, {}, {}}), LongPass(14)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_EQ(Screen().CurrentReward(), 3);
   engine::ScrollView& scroll = engine::testing::The(Screen().m_ScrollRect.Get());
   const std::string left = std::string(C::kLeftGoTo) + "/" + C::kGoToPress;
@@ -305,10 +288,8 @@ TEST_F(BattlepassScreen, TheGoToSlotButtonsLeadBackToTheCurrentReward) {
 }
 
 TEST_F(BattlepassScreen, TheInformationPanelOpensOnItsQuestsPageAndPreviewsTheSkillTwice) {
-  StartWith(State(0, 150));
-  if (HasFatalFailure()) return;
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 150)));
+  ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(driver_.Tap(C::kInfo));
   harness_.Step();
   EXPECT_TRUE(driver_.Shown(C::kQuestsPage));
@@ -336,8 +317,7 @@ TEST_F(BattlepassScreen, TheDefaultBackendServesTheContentsSamplePassAndKeepsThe
   // The backend's standing answers, as the client's embedded backend gives them.
   json player = Completed();
   player["m_BattlepassStates"] = {{kPassId, State(1, 250, {{0}, {0}, {}})}};
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   const Model::QXBattlePassData& served = engine::testing::The(GameUtils::GetBattlePassData(), "the served pass");
   EXPECT_EQ(served.m_Id, kPassId);
   auto load = harness_->Facility<engine::Assets>().Load<BattlepassDef>("Season One Pass");

@@ -72,8 +72,7 @@ class CollectionScreen : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(CollectionScreen, HeroesUnlockedAtZeroLeadInTheirFixedOrderThenByRisingRating) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open();
   driver_.Snapshot("menus_collection_heroes");
   EXPECT_EQ(ShownHeroes(), (std::vector<std::string>{"hero_0001", "hero_0004", "hero_0005", "hero_0003", "hero_0002",
@@ -84,8 +83,7 @@ TEST_F(CollectionScreen, HeroesUnlockedAtZeroLeadInTheirFixedOrderThenByRisingRa
 }
 
 TEST_F(CollectionScreen, OpeningLoadsTheShownEmotesBehindBlockedInputAndLeavingReleasesThem) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   const std::vector<const EmoteDef*> emotes = GameUtils::GameData().GetAllEmotes();
   ASSERT_GE(emotes.size(), 2u);
   EmoteDef& hidden = const_cast<EmoteDef&>(*emotes.front());
@@ -114,8 +112,7 @@ TEST_F(CollectionScreen, OpeningLoadsTheShownEmotesBehindBlockedInputAndLeavingR
 }
 
 TEST_F(CollectionScreen, AFilterShowsOnlyItsElementAndNormalHeroesOnlyUnderAll) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   CollectionHandler& collection = Open();
   const struct {
     int filter;
@@ -153,8 +150,7 @@ TEST_F(CollectionScreen, AFilterShowsOnlyItsElementAndNormalHeroesOnlyUnderAll) 
 // heroes.
 TEST_F(CollectionScreen, TheGuestsLockedHeroesAreTheOnesItsBestRatingHasNotReached) {
   const nlohmann::json guest = Guest();
-  StartOnMenus(guest);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(guest));
   Open();
   const std::int32_t best = guest["m_MaxELO"].get<std::int32_t>();
   int locked = 0;
@@ -171,8 +167,7 @@ TEST_F(CollectionScreen, TheGuestsLockedHeroesAreTheOnesItsBestRatingHasNotReach
 }
 
 TEST_F(CollectionScreen, AHeroNotOwnedIsGreyedWithItsRatingAndATileOpensTheDetails) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open();
   const HeroCollectionSlot& locked = Tile("hero_0008");
   EXPECT_NE(The(locked.m_HeroImage.Get()).Material(), nullptr);
@@ -198,8 +193,7 @@ TEST_F(CollectionScreen, AHeroNotOwnedIsGreyedWithItsRatingAndATileOpensTheDetai
 }
 
 TEST_F(CollectionScreen, ItemsAboveTheBestRatingComeAfterEveryUnlockedItemGreyed) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   CollectionHandler& collection = Open();
   EXPECT_TRUE(driver_.Tap(C::kItemsTab));
   harness_.Step();

@@ -105,8 +105,7 @@ class EmotesTab : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(EmotesTab, OwnedEmotesComeFirstAndTheSortButtonAlternatesRarityAndOwned) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   driver_.Snapshot("menus_collection_emotes");
   EXPECT_EQ(ListOrder(),
@@ -132,8 +131,7 @@ TEST_F(EmotesTab, OwnedEmotesComeFirstAndTheSortButtonAlternatesRarityAndOwned) 
 }
 
 TEST_F(EmotesTab, AnEmoteOwnedTwiceOpensItsGroupWhichTheBackActionClosesFirst) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   CollectionEmoteSlot& twice = Tile("emote_0002");
   EXPECT_EQ(twice.GroupSize(), 2);
@@ -153,8 +151,7 @@ TEST_F(EmotesTab, AnEmoteOwnedTwiceOpensItsGroupWhichTheBackActionClosesFirst) {
 }
 
 TEST_F(EmotesTab, DropsSwapTheEquippedSlotsAndLeavingTheTabSavesOnce) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   driver_.Mark();
   // The very copy a slot holds: nothing changes, nothing is sent.
@@ -199,8 +196,7 @@ TEST_F(EmotesTab, DropsSwapTheEquippedSlotsAndLeavingTheTabSavesOnce) {
 }
 
 TEST_F(EmotesTab, AFailedSaveUnblocksInputWithTheCodesTextAndRebuildsTheListNextTime) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   collection.SwapSetupEmotes(Equipped(0), Equipped(1));
   ScriptedReply broken;
@@ -223,8 +219,7 @@ TEST_F(EmotesTab, AFailedSaveUnblocksInputWithTheCodesTextAndRebuildsTheListNext
 }
 
 TEST_F(EmotesTab, AGestureNearVerticalScrollsAndAReleaseOverTwoBubblesSwapsWithTheFirst) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   EmoteHandler& copy = The(collection.m_CollectionEmoteDragSlot.Get());
   const struct {
@@ -261,8 +256,7 @@ TEST_F(EmotesTab, AGestureNearVerticalScrollsAndAReleaseOverTwoBubblesSwapsWithT
 }
 
 TEST_F(EmotesTab, ANotifiedCopyUnlocksItsTileOrJoinsItsOpenGroupWithoutReordering) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   net::NotificationScreens& screens = The(net::SessionSlotsOf(harness_.GetEngine()).notificationScreens.Get());
   const std::vector<std::string> order = ListOrder();
@@ -280,8 +274,7 @@ TEST_F(EmotesTab, ANotifiedCopyUnlocksItsTileOrJoinsItsOpenGroupWithoutReorderin
 }
 
 TEST_F(EmotesTab, AnEquippedBubbleGrowsUnderThePointerOnlyDuringADragAndKeepsItsEmote) {
-  StartOnMenus(WithEmotes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithEmotes()));
   CollectionHandler& collection = OpenEmotes();
   EmoteHandler& bubble = Equipped(2);
   engine::PointerEvent pointer;

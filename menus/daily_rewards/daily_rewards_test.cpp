@@ -82,8 +82,7 @@ class DailyRewards : public menus_testing::MenusShellFixture {
     nlohmann::json player = Completed();
     // Today's reward is taken: the menus queue no popup before a test.
     player["m_DailyRewardTime"] = kToday;
-    StartOnMenus(player);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
     ASSERT_TRUE(Until([] {
       const net::ServerDataManager* server = net::CurrentServerDataManager();
       return server != nullptr && server->GetServerConfigData() != nullptr &&

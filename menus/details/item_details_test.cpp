@@ -163,8 +163,7 @@ TEST_F(ItemDetailsOnADesktop, TheMenusShowThe3DItemCardsContainer) {
   desktop.platform = "WindowsPlayer";
   desktop.touch = false;
   harness_.SetDevice(desktop);
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const MenusManager& shell = The(MenusManager::Instance(harness_.GetEngine()));
   EXPECT_TRUE(The(shell.m_3DItemCardContainer.Get()).ActiveSelf());
   EXPECT_FALSE(The(shell.m_3DPowerCardHandler.Get()).GetObject().ActiveSelf());

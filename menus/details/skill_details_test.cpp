@@ -55,8 +55,7 @@ constexpr const char* kLevelUpRoute = "inventory/skills/skill_0001/levelup";
 class SkillDetails : public menus_testing::HeroDetailsFixture {
  protected:
   void SetUp() override {
-    StartOnMenus(WithHeroes());
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
     RecordSounds();
     // The achievements start after a log-in, which the fixture skips.
     shell::AchievementsManager& achievements =

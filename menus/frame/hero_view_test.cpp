@@ -130,8 +130,7 @@ class HeroView : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(HeroView, LeavingAHeroViewUnloadsTheHeroSceneAndFreesItsModelAndSkills) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PlaceCameraBackground();
   struct Case {
     const char* name;
@@ -170,8 +169,7 @@ TEST_F(HeroView, LeavingAHeroViewUnloadsTheHeroSceneAndFreesItsModelAndSkills) {
 }
 
 TEST_F(HeroView, LeavingBeforeTheSceneOrTheModelCameInStillFreesThemOnceTheyCome) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   harness_->GetScenes().ScriptLoad(kHeroScene, {8, false});
   harness_->Facility<engine::Assets>().Script("model/hero_0001_variant_01", {6, false, false});
   const int pedestals = Instances("hero_0001_variant_01");
@@ -202,8 +200,7 @@ TEST_F(HeroView, LeavingBeforeTheSceneOrTheModelCameInStillFreesThemOnceTheyCome
 // While they load, the details hide the menus' 3D view behind the loading
 // screen; their hero's spot stands outside that view, so it shows.
 TEST_F(HeroView, TheDetailsOpenBehindTheLoadingScreenUntilTheyAreSetUp) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const LoadingScreen& loading = RecordLoadingScreen();
   harness_->GetScenes().ScriptLoad(kHeroScene, {4, false});
   const engine::Object& view = The(Shell().m_Container3DView.Get());
@@ -239,8 +236,7 @@ TEST_F(HeroView, TheDetailsOpenBehindTheLoadingScreenUntilTheyAreSetUp) {
 // Back in the team selection after its hero's details, its camera leads
 // the view again; a close elsewhere leaves the camera as it was.
 TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   engine::VirtualCamera& camera = The(Shell().m_CameraCharacterDetails.Get(), "the details camera");
   const engine::CameraBrain& brain =
       The(The(GameUtils::GetMainCamera()).GetObject().Get<engine::CameraBrain>(), "the main camera's brain");
@@ -289,8 +285,7 @@ TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
 }
 
 TEST_F(HeroView, TheCollectionCutsceneShowsItsHerosBackground) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PlaceCameraBackground();
   Open("hero_0001");
   ui::PersistentUIManager& persistent = The(harness_->FindFirst<ui::PersistentUIManager>());
@@ -301,8 +296,7 @@ TEST_F(HeroView, TheCollectionCutsceneShowsItsHerosBackground) {
 }
 
 TEST_F(HeroView, PedestalsShownAgainStandInTheirIdle) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   Shell().SetCharacterSelectionSection(PlayMode::ARENA);
   harness_.Step(2);
   CharacterVisorHandler& first = The(Shell().GetCharacterVisors(0));

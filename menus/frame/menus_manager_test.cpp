@@ -29,8 +29,7 @@ using Fixture = menus_testing::MenusShellFixture;
 class MenusSetup : public Fixture {};
 
 TEST_F(MenusSetup, ACompletedPlayerEndsOnHomeWithTheTeamReversedOnThePedestals) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   EXPECT_TRUE(shell.m_IsLoaded);
   EXPECT_EQ(shell.m_CurrentSection, SECTIONS::HOME);
@@ -48,10 +47,8 @@ TEST_F(MenusSetup, ACompletedPlayerEndsOnHomeWithTheTeamReversedOnThePedestals) 
 }
 
 TEST_F(MenusSetup, QueuedHeroUnlocksPlayBeforeTheMenusCountAsLoadedUntilTheTeamSelectionTutorialsHero) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   Model::PlayerData& player = The(GameUtils::GetPlayerData(), "the player");
   for (const char* id : {"hero_0007", "hero_0003", "hero_0008"}) player.EnqueueUnlockedHero(id);
   The(harness_->FindFirst<shell::GameSceneManager>()).LoadMenusScene(false, shell::TreasureRoomMode::NORMAL);
@@ -82,19 +79,16 @@ TEST_F(MenusSetup, QueuedHeroUnlocksPlayBeforeTheMenusCountAsLoadedUntilTheTeamS
 TEST_F(MenusSetup, ATeamOfTwoLeavesTheFirstPedestalEmpty) {
   nlohmann::json player = Completed();
   player["m_HeroTeam"] = {kTeam[0], kTeam[1]};
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   EXPECT_EQ(Shell().VisorVariantIds(), (std::vector<std::string>{"-", "hero_0002_variant_01", "hero_0001_variant_01"}));
 }
 
 TEST_F(MenusSetup, ASectionThatFailsToLoadIsNamedAndTheSetUpStillEndsOnHome) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   for (bool mobile : {false, true}) {
     harness_->Facility<engine::Assets>().Script(SectionAddress(SECTIONS::GUILD, mobile), {1, true});
   }
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   ASSERT_TRUE(OpenMenus());
   MenusManager& shell = Shell();
   EXPECT_EQ(shell.m_CurrentSection, SECTIONS::HOME);

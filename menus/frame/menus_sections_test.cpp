@@ -61,8 +61,7 @@ TEST_F(MenusSections, ASwitchReleasesShowsAndSendsByTheSectionsItLeavesAndEnters
       {"home to team selection", SECTIONS::HOME, SECTIONS::CHARACTER_SELECTION, 0, true, false, true},
       {"team selection to collection", SECTIONS::CHARACTER_SELECTION, SECTIONS::COLLECTION, 0, false, true, false},
   };
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   // The profile's on-demand section is there for the cases that start in it.
   shell.SetProfileSection();
@@ -84,8 +83,7 @@ TEST_F(MenusSections, ASwitchReleasesShowsAndSendsByTheSectionsItLeavesAndEnters
 }
 
 TEST_F(MenusSections, HomeAgainRefreshesTheHeaderSendsTheScreenAndIsItsOwnPrevious) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   driver_.Mark();
   shell.SetHomeSection(false);
@@ -95,8 +93,7 @@ TEST_F(MenusSections, HomeAgainRefreshesTheHeaderSendsTheScreenAndIsItsOwnPrevio
 }
 
 TEST_F(MenusSections, APendingRateUsTextShowsItsPopupOnTheFirstHomeSwitchOnly) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   GameUtils::GetPlayerData()->m_RateUsPopupDescription = "Enjoying the fights?";
   driver_.Mark();
   Shell().SetHomeSection(false);
@@ -110,8 +107,7 @@ TEST_F(MenusSections, APendingRateUsTextShowsItsPopupOnTheFirstHomeSwitchOnly) {
 }
 
 TEST_F(MenusSections, TheProfileIsLoadedOnceUntilItsSectionIsDestroyed) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   shell.SetProfileSection();
   ASSERT_TRUE(Reaches(SECTIONS::PROFILE));
@@ -155,8 +151,7 @@ TEST_F(MenusSections, BackLeadsByTheSectionAndWhereItWasOpenedFrom) {
   // Past the raid entry's first visit, whose overlay the first back closes.
   nlohmann::json player = Completed();
   player["m_AccountFlags"] = player["m_AccountFlags"].get<int>() | Model::Mask(Model::AccountFlag::RAIDS);
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   MenusManager& shell = Shell();
   shell.SetProfileSection();
   ASSERT_TRUE(Reaches(SECTIONS::PROFILE));
@@ -169,8 +164,7 @@ TEST_F(MenusSections, BackLeadsByTheSectionAndWhereItWasOpenedFrom) {
 }
 
 TEST_F(MenusSections, BackHomeFromTeamSelectionShowsTheTolkIdRewardOnce) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   harness_->GetPrefs().SetInt("Show_TolkID_Popup", 1);
   driver_.Mark();
@@ -187,8 +181,7 @@ TEST_F(MenusSections, BackHomeFromTeamSelectionShowsTheTolkIdRewardOnce) {
 }
 
 TEST_F(MenusSections, AScreenThatKeepsItselfOpenKeepsTheSection) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   shell.SetCollectionSection();
   // An open emote group keeps the collection: the back action closes it.
@@ -207,8 +200,7 @@ TEST_F(MenusSections, AScreenThatKeepsItselfOpenKeepsTheSection) {
 }
 
 TEST_F(MenusSections, TheStoreOpenerChangesNothingWhileTheStoreIsCurrent) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   shell.SetStoreSection(ShopTab::FEATURED);
   ASSERT_EQ(shell.m_CurrentSection, SECTIONS::STORE);
@@ -222,8 +214,7 @@ TEST_F(MenusSections, TheStoreOpenerChangesNothingWhileTheStoreIsCurrent) {
 TEST_F(MenusSections, BeforeTheTutorialsEndTheStoreRefusesWithTheLockText) {
   nlohmann::json player = Completed();
   player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   MenusManager& shell = Shell();
   driver_.Mark();
   shell.SetStoreSection(ShopTab::FEATURED);
@@ -235,8 +226,7 @@ TEST_F(MenusSections, BeforeTheTutorialsEndTheStoreRefusesWithTheLockText) {
 }
 
 TEST_F(MenusSections, AStoreTabOpenerDoesNothingDuringAMenusTutorial) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   engine::testing::The(shell.m_TutorialManager).m_TutorialStage = 1;
   shell.SetRuneStore();
@@ -270,8 +260,7 @@ TEST_P(ChestRoom, NeedsAChestOfTheKindThePlayerMayOpen) {
   if (!c.completed) player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
   player["m_Chests"] = nlohmann::json::array();
   for (const char* id : c.chests) player["m_Chests"].push_back({{"m_ChestId", id}});
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   driver_.Mark();
   Shell().SetChestSection();
   const std::vector<std::string> banner = driver_.Lines("ui.banner");

@@ -68,8 +68,7 @@ class ProfileWidgets : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(ProfileWidgets, TheProfileShowsBothLeagueBannersAndTheLongestStreak) {
-  StartOnMenus(Player());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Player()));
   ASSERT_TRUE(OpenProfile());
   driver_.Snapshot("profile_section");
 
@@ -101,8 +100,7 @@ TEST_F(ProfileWidgets, TheProfileShowsBothLeagueBannersAndTheLongestStreak) {
 }
 
 TEST_F(ProfileWidgets, ABannerShowsItsDivisionOnlyWhenGivenOne) {
-  StartOnMenus(Player());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Player()));
   ASSERT_TRUE(OpenProfile());
   auto& banner = Widget<WinDefeatWingsHandler>(C::kRaidBanner);
   const auto& gold = Sprites(Raid::League::GOLD);
@@ -131,8 +129,7 @@ TEST_F(ProfileWidgets, ABannerShowsItsDivisionOnlyWhenGivenOne) {
 }
 
 TEST_F(ProfileWidgets, TheStreakBadgeGreysAndHidesAnEmptyStreak) {
-  StartOnMenus(Player());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Player()));
   ASSERT_TRUE(OpenProfile());
   auto& badge = Widget<WinStreakHandler>(C::kWinStreak);
   const std::string amount = std::string(C::kWinStreak) + "/" + W::kStreakAmount;

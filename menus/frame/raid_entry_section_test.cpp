@@ -35,8 +35,7 @@ class RaidEntrySectionTest : public menus_testing::MenusShellFixture {
     if (!firstVisit) {
       player["m_AccountFlags"] = player["m_AccountFlags"].get<int>() | Model::Mask(Model::AccountFlag::RAIDS);
     }
-    StartOnMenus(player);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
     driver_.Mark();
     ASSERT_TRUE(driver_.Tap("PlayModes/Raids"));
     ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::RAID_ENTRY; }));
@@ -46,8 +45,7 @@ class RaidEntrySectionTest : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(RaidEntrySectionTest, TheRaidTileOpensTheEntryScreenSetUpForThePlayersRun) {
-  OpenFromTheTile(3, false);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, false));
   driver_.Snapshot("raid_entry_section");
   EXPECT_EQ(driver_.Text(C::kStage), T("GAMEPLAY/TID_TEXT_STAGE") + " 14");
   EXPECT_EQ(driver_.Text(C::kAreas), T("RAIDS/TID_AREAS") + " 2/7");
@@ -59,8 +57,7 @@ TEST_F(RaidEntrySectionTest, TheRaidTileOpensTheEntryScreenSetUpForThePlayersRun
 }
 
 TEST_F(RaidEntrySectionTest, BackFirstClosesTheFirstVisitOverlayThenLeavesForTheEvents) {
-  OpenFromTheTile(3, true);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, true));
   ASSERT_TRUE(driver_.Shown(C::kTutorial));
   EXPECT_TRUE(GameUtils::GetPlayerData()->GetAccountFlag(Model::AccountFlag::RAIDS));
   ASSERT_TRUE(driver_.Key("escape"));
@@ -71,8 +68,7 @@ TEST_F(RaidEntrySectionTest, BackFirstClosesTheFirstVisitOverlayThenLeavesForThe
 }
 
 TEST_F(RaidEntrySectionTest, TheFightButtonOpensTheTeamSelectionForTheRaidWhichBackReturnsFrom) {
-  OpenFromTheTile(3, false);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, false));
   ASSERT_TRUE(driver_.Tap(C::kFight));
   ASSERT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
   EXPECT_EQ(engine::testing::The(Shell().m_CharacterSelectionManager.Get()).GetPlayMode(), PlayMode::RAIDS);
@@ -84,8 +80,7 @@ TEST_F(RaidEntrySectionTest, TheFightButtonOpensTheTeamSelectionForTheRaidWhichB
 }
 
 TEST_F(RaidEntrySectionTest, WithoutTicketsTheFightButtonWarnsAndTheScreenStays) {
-  OpenFromTheTile(0, false);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(0, false));
   ASSERT_TRUE(driver_.Tap(C::kFight));
   harness_.Step(2);
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::RAID_ENTRY);

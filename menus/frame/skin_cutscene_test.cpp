@@ -50,8 +50,7 @@ class UnlockCutscenes : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(UnlockCutscenes, ASkinCutsceneEndsOnAPressOrEscapeAndAHeroCutsceneOnAPressOnly) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
   struct Case {
     const char* name;
@@ -102,8 +101,7 @@ TEST_F(UnlockCutscenes, ASkinCutsceneEndsOnAPressOrEscapeAndAHeroCutsceneOnAPres
 }
 
 TEST_F(UnlockCutscenes, OnlyASkinBoughtInTheShopReopensTheShopsTabWhenItsPopupCloses) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   Shell().SetStoreSection(ShopTab::SKINS);
   ASSERT_TRUE(Until([] {
     const ShopManager* shop = ShopManager::Current();
@@ -127,8 +125,7 @@ TEST_F(UnlockCutscenes, OnlyASkinBoughtInTheShopReopensTheShopsTabWhenItsPopupCl
 }
 
 TEST_F(UnlockCutscenes, AShopPreviewHandsTheHeroToItsPopupWhichStaysUntilClosed) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
   Shell().StartShopPreviewCutscene(skin);
   EXPECT_TRUE(PreviewShown()) << "the preview's popup comes first";
@@ -162,8 +159,7 @@ TEST_F(UnlockCutscenes, AShopPreviewHandsTheHeroToItsPopupWhichStaysUntilClosed)
 }
 
 TEST_F(UnlockCutscenes, ASkinCutsceneWhoseTimelineDoesNotLoadBringsTheMenusBackAndCompletes) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0001"));
   hero.m_UnlockTimelineRef = "timeline/missing";
   const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");

@@ -55,8 +55,7 @@ class CreateGuild : public menus_testing::GuildFixture {
 
 TEST_F(CreateGuild, FieldsTheClientRefusesAreNotSentAndTheRestGoesToTheBackend) {
   WriteCosts(kCreationCost, kImageCost);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   Open();
   ASSERT_TRUE(Answered("/api/guild/list", 1));
   struct Case {
@@ -132,8 +131,7 @@ TEST_F(CreateGuild, FieldsTheClientRefusesAreNotSentAndTheRestGoesToTheBackend) 
 TEST_F(CreateGuild, EditingEnablesTheActionOnlyForAChangeAndChargesOnlyForNewPictures) {
   WriteCosts(kCreationCost, kImageCost);
   guilds_.AddGuild(Guild("g1", "Anvil"), {Member(kGuest, "Brannoc", 3, 150)});
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   harness_.Step();
@@ -194,8 +192,7 @@ TEST_F(CreateGuild, EditingEnablesTheActionOnlyForAChangeAndChargesOnlyForNewPic
 
 TEST_F(CreateGuild, ACostOfThousandsGroupsItsDigitsWithCommas) {
   WriteCosts(5000, kImageCost);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   Open();
   ASSERT_TRUE(Answered("/api/guild/list", 1));
   ASSERT_TRUE(OpenCreate());
@@ -208,8 +205,7 @@ TEST_F(CreateGuild, AStoredPictureOutsideTheListsSelectsNoSlotAndShowsNoPicture)
   json guild = Guild("g1", "Anvil");
   guild["m_Frame"] = 7;
   guilds_.AddGuild(guild, {Member(kGuest, "Brannoc", 3, 150)});
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   harness_.Step();

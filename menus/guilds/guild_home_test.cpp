@@ -39,8 +39,7 @@ class GuildHome : public menus_testing::GuildFixture {
 };
 
 TEST_F(GuildHome, WithoutADisplayedGuildNothingLeadsAnywhere) {
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   driver_.Mark();
   Open();
   ASSERT_TRUE(Until([&] { return !Banner().empty(); })) << "the failed fetch shows its error";
@@ -70,8 +69,7 @@ TEST_F(GuildHome, OnlyAMemberWithTheLeaderRoleIsTheLeader) {
                         {"member", kMember, false},
                         {"trainee", kTrainee, false},
                         {"not among the members", std::nullopt, false}};
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   std::size_t fetches = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,8 +92,7 @@ TEST_F(GuildHome, OnlyAMemberWithTheLeaderRoleIsTheLeader) {
 
 TEST_F(GuildHome, ReopeningWithAHeldGuildAsksNothingAndBackStepsOutSectionBySection) {
   JoinAs(kLeader);
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   Shell().OnGoBack();
@@ -120,8 +117,7 @@ TEST_F(GuildHome, TheMemberListOrdersByRoleThenTrophiesAndOnlyTheLeaderEditsOthe
     others.push_back(Member(id, "Xan", kTrainee, i));
   }
   JoinAs(kLeader, others);
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   ASSERT_TRUE(driver_.Tap(C::kMembersTab));
@@ -175,8 +171,7 @@ TEST_F(GuildHome, AMemberRowGroupsItsFiguresWithCommasAndNeverCutsThemToMillions
   rich["m_GuildMember"]["m_DonatedWeekly"] = 12345;
   rich["m_Score"] = 1234567;
   JoinAs(kLeader, {rich});
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   ASSERT_TRUE(driver_.Tap(C::kMembersTab));
@@ -190,8 +185,7 @@ TEST_F(GuildHome, AMemberRowGroupsItsFiguresWithCommasAndNeverCutsThemToMillions
 
 TEST_F(GuildHome, ARoleChangeIsKeptInPlaceAndAFailedOneKeepsThePanelOpen) {
   JoinAs(kLeader, {Member("m1", "Mads", kMember, 300), Member("t1", "Tess", kTrainee, 10)});
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   ASSERT_TRUE(driver_.Tap(C::kMembersTab));
@@ -217,8 +211,7 @@ TEST_F(GuildHome, ARoleChangeIsKeptInPlaceAndAFailedOneKeepsThePanelOpen) {
 
 TEST_F(GuildHome, AMemberListOfAnotherGuildIsIgnoredAndAMemberSeesNoEditButtons) {
   JoinAs(kMember, {Member("l1", "Lorn", kLeader, 300)});
-  StartWith({{"m_GuildId", "g1"}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_GuildId", "g1"}}));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   guilds_.ScriptNext("GET", "guild/g1/members",

@@ -47,8 +47,7 @@ class GuildPanel : public menus_testing::GuildFixture {
 };
 
 TEST_F(GuildPanel, TheWelcomePopupShowsUntilAcknowledgedAndAgainWhenAskedFor) {
-  StartWith({}, false);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({}, false));
   Open();
   EXPECT_TRUE(driver_.Shown(C::kWelcome)) << "first opening on the device";
   ASSERT_TRUE(driver_.Tap(C::kWelcomeOk));
@@ -65,8 +64,7 @@ TEST_F(GuildPanel, TheWelcomePopupShowsUntilAcknowledgedAndAgainWhenAskedFor) {
 }
 
 TEST_F(GuildPanel, APlayerWithoutAGuildIdOrWithAnEmptyOneGetsTheSearch) {
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   for (const std::optional<std::string>& id : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
     SCOPED_TRACE(id ? "empty id" : "no id");
     Player().m_GuildId = id;
@@ -81,8 +79,7 @@ TEST_F(GuildPanel, APlayerWithoutAGuildIdOrWithAnEmptyOneGetsTheSearch) {
 
 TEST_F(GuildPanel, TheHighestTrophiesDecideWhetherThePlayerMayJoin) {
   guilds_.AddGuild(Guild("g1", "Anvil", 0, 300), {Member("u1", "Ada", 3, 400)});
-  StartWith({{"m_MaxELO", 299}, {"m_ELO", 5000}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_MaxELO", 299}, {"m_ELO", 5000}}));
   ASSERT_TRUE(OpenFirstCard());
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(SearchCard(C::kCardAction)));
@@ -109,8 +106,7 @@ TEST_F(GuildPanel, TheHighestTrophiesDecideWhetherThePlayerMayJoin) {
 
 TEST_F(GuildPanel, AFiledJoinRequestKeepsTheSearchAndTheButtonLockedUntilTheCardOpensAgain) {
   guilds_.AddGuild(Guild("g1", "Anvil", 2));
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenFirstCard("Anvil"));
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(SearchCard(C::kCardAction)));
@@ -125,8 +121,7 @@ TEST_F(GuildPanel, AFiledJoinRequestKeepsTheSearchAndTheButtonLockedUntilTheCard
 
 TEST_F(GuildPanel, AFailedJoinShowsItsErrorTextAndChangesNothing) {
   guilds_.AddGuild(Guild("g1", "Anvil"));
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenFirstCard());
   struct Case {
     const char* name;
@@ -160,8 +155,7 @@ TEST_F(GuildPanel, AFailedJoinShowsItsErrorTextAndChangesNothing) {
 
 TEST_F(GuildPanel, LeavingReturnsToTheHeldSearchPageWithoutReloadingIt) {
   guilds_.AddGuild(Guild("g1", "Anvil"), {Member("u1", "Ada", 3, 400)});
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenFirstCard());
   ASSERT_TRUE(driver_.Tap(SearchCard(C::kCardAction)));
   ASSERT_TRUE(Answered("/api/guild/g1/join", 1));

@@ -53,8 +53,7 @@ class GuildRequests : public menus_testing::GuildFixture {
 };
 
 TEST_F(GuildRequests, TheFirstVisitLoadsPageZeroAndTheArrowsLeadThroughThePages) {
-  LeadWithRequests(2 * local_backend::GuildRoutes::kPageSize + 1);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(LeadWithRequests(2 * local_backend::GuildRoutes::kPageSize + 1));
   ASSERT_TRUE(OpenSettings());
   EXPECT_TRUE(driver_.Shown(C::kRequestsLoading));
   EXPECT_FALSE(driver_.Shown(RequestRowName(0)));
@@ -87,8 +86,7 @@ TEST_F(GuildRequests, TheFirstVisitLoadsPageZeroAndTheArrowsLeadThroughThePages)
 }
 
 TEST_F(GuildRequests, AcceptingTheLastRequestOfThePageShowsTheEmptyBoxAndTheNewCount) {
-  LeadWithRequests(2);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(LeadWithRequests(2));
   Open();
   ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
   ASSERT_TRUE(driver_.Tap(C::kMembersTab));
@@ -119,8 +117,7 @@ TEST_F(GuildRequests, AcceptingTheLastRequestOfThePageShowsTheEmptyBoxAndTheNewC
 }
 
 TEST_F(GuildRequests, AFailedResolveKeepsTheRowAndAFailedFirstPageLeavesTheEmptyBox) {
-  LeadWithRequests(1);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(LeadWithRequests(1));
   guilds_.ScriptNext("GET", "guild/g1/requests", ScriptedReply::NotJson());
   driver_.Mark();
   ASSERT_TRUE(OpenSettings());
@@ -147,8 +144,7 @@ TEST_F(GuildRequests, AFailedResolveKeepsTheRowAndAFailedFirstPageLeavesTheEmpty
 }
 
 TEST_F(GuildRequests, AResolutionAnsweredWithAnotherGuildLeavesTheDisplayedGuild) {
-  LeadWithRequests(1);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(LeadWithRequests(1));
   ASSERT_TRUE(OpenSettings());
   ASSERT_TRUE(Answered("/api/guild/g1/requests", 1));
   json other = Guild("g2", "Brine");

@@ -44,8 +44,7 @@ TEST_F(GuildSearch, TheFirstOpeningListsPageZeroForTheCurrentTrophiesAndDrawsThe
   full["m_LastActionTime"] = kNowMs - 172'800'000;
   full["m_Location"] = "FR";
   guilds_.AddGuild(full);
-  StartWith({{"m_ELO", 900}, {"m_MaxELO", 1200}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith({{"m_ELO", 900}, {"m_MaxELO", 1200}}));
   ASSERT_TRUE(OpenListing());
   EXPECT_EQ(Targets("guild/list"),
             (std::vector<std::string>{"/api/guild/list?page=0&trophies=900&joinMethod=OPEN&location=International"}));
@@ -80,8 +79,7 @@ TEST_F(GuildSearch, TheFirstOpeningListsPageZeroForTheCurrentTrophiesAndDrawsThe
 
 TEST_F(GuildSearch, ThePageCounterAndArrowsFollowThePageAndItsTotal) {
   AddGuilds(2 * local_backend::GuildRoutes::kPageSize + 1);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   struct Step {
     const char* tap;
@@ -108,8 +106,7 @@ TEST_F(GuildSearch, ThePageCounterAndArrowsFollowThePageAndItsTotal) {
 }
 
 TEST_F(GuildSearch, NoGuildAtAllShowsTheEmptyBoxWithoutCounterOrArrows) {
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   EXPECT_TRUE(driver_.Shown(C::kNoGuilds));
   EXPECT_FALSE(driver_.Shown(C::kResults));
@@ -120,8 +117,7 @@ TEST_F(GuildSearch, NoGuildAtAllShowsTheEmptyBoxWithoutCounterOrArrows) {
 
 TEST_F(GuildSearch, ASearchIsSentOncePerTextAndItsPagesFollowUntilTheTextIsCleared) {
   AddGuilds(local_backend::GuildRoutes::kPageSize + 2);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   ASSERT_TRUE(driver_.Type(C::kSearchField, "guild"));
   ASSERT_TRUE(driver_.Tap(C::kSearchButton));
@@ -151,8 +147,7 @@ TEST_F(GuildSearch, ASearchIsSentOncePerTextAndItsPagesFollowUntilTheTextIsClear
 
 TEST_F(GuildSearch, RefreshRestsFiveSecondsUnlessTheSearchTextChanges) {
   AddGuilds(1);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   ASSERT_TRUE(driver_.Tap(C::kRefreshButton));
   ASSERT_TRUE(Answered("/api/guild/list", 2));
@@ -175,8 +170,7 @@ TEST_F(GuildSearch, OtherPlayersMarkupShowsLiterallyWhileTheTagMarkupStillApplie
   guild["m_Tag"] = "<i>T";
   guild["m_Description"] = "<color=#FF0000>red";
   guilds_.AddGuild(guild);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   ASSERT_TRUE(driver_.Tap(Row(0, C::kRowOpen)));
   ASSERT_TRUE(Answered("/api/guild/g1/members", 1));
@@ -200,8 +194,7 @@ TEST_F(GuildSearch, TheCardShowsTheGuildAndItsActionByJoinMethod) {
                                                      Member("u3", "Cy", 0, 900), Member("u4", "Di", 1, 300)});
   guilds_.AddGuild(Guild("g2", "Brine Hold", 1, 600));
   guilds_.AddGuild(Guild("g3", "Crest Hold", 2, 300));
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   // The listing holds open guilds only; the search finds every kind.
   ASSERT_TRUE(driver_.Type(C::kSearchField, "hold"));
@@ -249,8 +242,7 @@ TEST_F(GuildSearch, TheCardShowsTheGuildAndItsActionByJoinMethod) {
 
 TEST_F(GuildSearch, AnAnswerTheViewCannotUseLeavesTheHeldPageAndAFullerPageShowsTheRowsThereAre) {
   AddGuilds(2);
-  StartWith();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith());
   ASSERT_TRUE(OpenListing());
   ASSERT_TRUE(driver_.Shown(GuildRowName(1)));
   struct Case {

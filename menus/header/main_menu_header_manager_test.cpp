@@ -51,8 +51,7 @@ class HeaderBar : public menus_testing::MenusShellFixture {
 TEST_F(HeaderBar, BeforeTheTutorialsEndTheCollectionAndStoreLookLockedAndSaySo) {
   nlohmann::json player = Completed();
   player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   RecordSounds();
   EXPECT_TRUE(LooksLocked(HB::COLLECTION));
   EXPECT_TRUE(LooksLocked(HB::STORE));
@@ -86,8 +85,7 @@ TEST_P(HeaderEvents, TheEventsOpenFromLevelFour) {
   const EventsCase& c = GetParam();
   nlohmann::json player = Completed();
   player["m_Level"] = c.level;
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   EXPECT_EQ(LooksLocked(HB::EVENTS), c.locked);
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kEvents));
@@ -101,8 +99,7 @@ TEST_P(HeaderEvents, TheEventsOpenFromLevelFour) {
 }
 
 TEST_F(HeaderBar, TheGuildButtonOnlySaysItIsComingSoon) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kGuild));
   EXPECT_TRUE(BannerSays("POPUPS/TID_AVAILABLE_SOON"));
@@ -110,8 +107,7 @@ TEST_F(HeaderBar, TheGuildButtonOnlySaysItIsComingSoon) {
 }
 
 TEST_F(HeaderBar, TheStoreShowsItsUpperCasedTitleAndHomeKeepsIt) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kStore));
   ASSERT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
   // The store takes input back once its shop is built.
@@ -127,8 +123,7 @@ TEST_F(HeaderBar, TheStoreShowsItsUpperCasedTitleAndHomeKeepsIt) {
 TEST_F(HeaderBar, TheEventsNameThemselvesInsteadOfKeepingTheGuildsTitle) {
   nlohmann::json player = Completed();
   player["m_Level"] = 4;
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   ASSERT_TRUE(driver_.Tap(HomeControls::kGuilds));
   ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::GUILD; }));
   EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_GUILD")));
@@ -139,8 +134,7 @@ TEST_F(HeaderBar, TheEventsNameThemselvesInsteadOfKeepingTheGuildsTitle) {
 }
 
 TEST_F(HeaderBar, AnEmptyLabelKeepsTheTitleAndAnEmptySubLabelClearsTheSubTitle) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MainMenuHeaderManager& header = Header();
   header.Setup("Heroes", "of the north");
   EXPECT_EQ(driver_.Text(C::kTitle), "HEROES");
@@ -151,8 +145,7 @@ TEST_F(HeaderBar, AnEmptyLabelKeepsTheTitleAndAnEmptySubLabelClearsTheSubTitle) 
 }
 
 TEST_F(HeaderBar, TheCountersShowTheBalancesNoArenaTicketsAndNoTolkAmount) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MainMenuHeaderManager& header = Header();
   EXPECT_EQ(driver_.Text(std::string(C::kSoft) + "/Amount"),
             ui::CurrencyTextHandler::FormatAmount(1250.0f, ui::Currency::SOFT, false, true));

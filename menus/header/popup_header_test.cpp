@@ -46,8 +46,7 @@ class PopupHeader : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(PopupHeader, TheSettingsPopupShowsItsTitleAndTheBalancesInItsOwnHeader) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   SettingsBaseHandler& popup = ShowSettings();
   ui::PopupHeader* header = popup.m_HeaderManager.Get();
   ASSERT_NE(header, nullptr);
@@ -83,8 +82,7 @@ TEST_F(PopupHeader, TheSettingsPopupShowsItsTitleAndTheBalancesInItsOwnHeader) {
 }
 
 TEST_F(PopupHeader, TheRaidLoreAndSkinPreviewPopupsShowTheirTitlesInTheMenusHeader) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const struct {
     const char* name;
     std::function<ui::PopupHandler*()> show;

@@ -27,10 +27,8 @@ class AvatarsToClaim : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(AvatarsToClaim, CountOnlyForAccountsCreatedByTheLimitAndNotYetUnlocked) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   Model::PlayerData& player = *GameUtils::GetPlayerData();
   const AvatarDef& avatar = Limited();
   const std::int64_t limit = avatar.m_RequiresRegistrationDate();

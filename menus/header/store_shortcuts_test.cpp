@@ -55,8 +55,7 @@ class StoreShortcuts : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(StoreShortcuts, FromTheHomeEachOpensTheStore) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   for (const char* shortcut : kShortcuts) {
     SCOPED_TRACE(shortcut);
     Shell().SetHomeSection(false);
@@ -72,14 +71,12 @@ TEST_F(StoreShortcuts, FromTheHomeEachOpensTheStore) {
 TEST_F(StoreShortcuts, EachIsRefusedBeforeTheTutorialsEnd) {
   nlohmann::json player = Completed();
   player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   ExpectEachRefused();
 }
 
 TEST_F(StoreShortcuts, EachIsRefusedDuringTheMenusTutorial) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
   tutorial.m_TutorialStage = 1;
   ExpectEachRefused();
@@ -87,8 +84,7 @@ TEST_F(StoreShortcuts, EachIsRefusedDuringTheMenusTutorial) {
 }
 
 TEST_F(StoreShortcuts, FromTheHeroDetailsEachStepsBackAFrameAtATimeThenOpensTheStore) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   for (const char* shortcut : kShortcuts) {
     SCOPED_TRACE(shortcut);
     PopupCharacterDetailsHandler& details = Open("hero_0001");

@@ -19,8 +19,7 @@ class HeroCheatsPanel : public menus_testing::MenusShellFixture {};
 
 TEST_F(HeroCheatsPanel, FNineShowsThePanelWhoseButtonsGiveOrbsAndPostTheUnlockChain) {
   using C = HeroCheatsPanelControls;
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   Shell().SetCollectionSection();
   harness_.Step();
   auto* collection = harness_->FindFirst<CollectionHandler>();

@@ -64,8 +64,7 @@ class CharacterDetailsClosing : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(CharacterDetailsClosing, BackClosesOneInnerPanelAtATimeThenLeavesWithoutARequest) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   engine::Object& lore = The(details.m_ContainerLorePanel.Get());
   engine::Object& info = The(details.m_ContainerPanelHeroInfo.Get());
@@ -89,8 +88,7 @@ TEST_F(CharacterDetailsClosing, BackClosesOneInnerPanelAtATimeThenLeavesWithoutA
 }
 
 TEST_F(CharacterDetailsClosing, AChangeIsSavedBehindTheBlockerAndTheScreenLeavesAfterTheSuccess) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   ChooseGilded(details);
   driver_.Mark();
@@ -133,8 +131,7 @@ TEST_F(CharacterDetailsClosing, ARefusedSaveKeepsOrDropsTheChangesByItsAnswer) {
            R"({"notOwnedCollectibles":{"HEROES":[{"m_DefId":"hero_0001_variant_02","m_CollectibleId":"17"}]}})"),
        "MISC/TID_OK", true, false, false},
   };
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PopupCharacterDetailsHandler& details = Open("hero_0001");
@@ -162,8 +159,7 @@ TEST_F(CharacterDetailsClosing, ARefusedSaveKeepsOrDropsTheChangesByItsAnswer) {
 }
 
 TEST_F(CharacterDetailsClosing, AMenusTutorialHoldsTheScreenExceptAtItsFifthStep) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   Open("hero_0001");
   for (int step : {1, 3, 4, 6}) {
     SCOPED_TRACE(step);

@@ -103,8 +103,7 @@ class CharacterDetailsSkins : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(CharacterDetailsSkins, ASkinToGetHasOneTileFromTheFirstSourceNamingIt) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const std::string money = GameUtils::GetCurrencySpriteTag(Raid::CurrencyType::MONEY);
   const std::string hard = GameUtils::GetCurrencySpriteTag(Raid::CurrencyType::HARD);
   const std::string trophy = "<sprite name=trophy_icon> ";
@@ -153,14 +152,12 @@ TEST_F(CharacterDetailsSkins, ASkinToGetHasOneTileFromTheFirstSourceNamingIt) {
     EXPECT_EQ(Costs(details.m_UnlockedContainerSkinSlots), (std::vector<std::string>{trophy + "300"}));
     EXPECT_EQ(Costs(details.m_OwnedContainerSkinSlots),
               c.webWallet ? std::vector<std::string>{"MarketplaceTile(Clone)"} : std::vector<std::string>{});
-    Leave();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Leave());
   }
 }
 
 TEST_F(CharacterDetailsSkins, TheLastArenasSkinsWaitForTheGoldLeague) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   SetShop({});
   Model::ProgressionRoadReward reward;
   reward.m_ELO = 2000;
@@ -188,14 +185,12 @@ TEST_F(CharacterDetailsSkins, TheLastArenasSkinsWaitForTheGoldLeague) {
     details.m_ShowWebWallet = false;
     details.SetupSkinSlots();
     EXPECT_EQ(Costs(details.m_LockedContainerSkinSlots), c.locked);
-    Leave();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Leave());
   }
 }
 
 TEST_F(CharacterDetailsSkins, CopiesCountAndTheMarketplaceTileFollowTheOwnedCopies) {
-  StartOnMenus(WithMintableCopy());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithMintableCopy()));
   SetShop({});
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   // No collectible copy: the collectibles' row leads to the marketplace.
@@ -220,8 +215,7 @@ TEST_F(CharacterDetailsSkins, CopiesCountAndTheMarketplaceTileFollowTheOwnedCopi
 }
 
 TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage) {
-  StartOnMenus(WithMintableCopy());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithMintableCopy()));
   auto config = std::make_shared<Model::ServerConfigData>(The(Server().GetServerConfigData()));
   config->m_Urls.emplace();
   config->m_Urls->Add("TOLK_MINT", "https://mint.example/{0}");
@@ -229,8 +223,7 @@ TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   // The default skin cannot be minted.
   EXPECT_FALSE(driver_.Shown(C::kMint));
-  ShowGilded(details);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(ShowGilded(details));
   ASSERT_TRUE(driver_.Shown(C::kMint));
   EXPECT_EQ(driver_.Text(C::kMintText), GameUtils::GetTranslation("WEB3/TID_MINT"));
 
@@ -279,8 +272,7 @@ TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage
 }
 
 TEST_F(CharacterDetailsSkins, ACopyTileNamesItsSkinAndCollectibleNumberAndOnlyAUsableOneIsPicked) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   const HeroVariantDef& gilded = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
   engine::Object& row = The(details.m_OwnedContainerSkinSlots.Get());
@@ -334,8 +326,7 @@ namespace {
 // named as its tile, the worn copy's reading "current", the one after it
 // the next.
 TEST_F(CharacterDetailsSkins, TheSkinCardsFollowTheTilesWithTheWornCopyCurrent) {
-  StartOnMenus(WithMintableCopy());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithMintableCopy()));
   SetShop({});
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   harness_.Step(2);

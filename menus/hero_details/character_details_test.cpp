@@ -47,8 +47,7 @@ class CharacterDetails : public menus_testing::HeroDetailsFixture {
 
 TEST_F(CharacterDetails, OpeningShowsTheHeroByWhetherItIsOwnedAndWhichSkinIsShown) {
   nlohmann::json player = WithHeroes();
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   struct Case {
     const char* name;
     const char* hero;
@@ -97,8 +96,7 @@ TEST_F(CharacterDetails, OpeningShowsTheHeroByWhetherItIsOwnedAndWhichSkinIsShow
 }
 
 TEST_F(CharacterDetails, TheHeroTurnsByDragOnceTheOpeningCutsceneHasEnded) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   ContainerCharacterRotator& surface = The(details.m_ContainerCharacterRotator.Get());
   ASSERT_TRUE(Until([&] { return !details.m_CutsceneInProgress; }));
@@ -115,8 +113,7 @@ TEST_F(CharacterDetails, TheHeroTurnsByDragOnceTheOpeningCutsceneHasEnded) {
 }
 
 TEST_F(CharacterDetails, TheOwnedHerosSkinsFillTheirRows) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   driver_.Snapshot("hero_details_owned");
   const std::string classic = Name("HERO/TID_HERO_0001_VARIANT_01_NAME");

@@ -113,8 +113,7 @@ TEST_F(HeroLevelUp, TheButtonIsOfferedOnlyForAnOwnedHeroBelowItsHighestLevel) {
       {"an owned hero at its rarity's highest level", 10, "hero_0001", false},
       {"a hero not owned", 3, "hero_0007", false},
   };
-  StartOnMenus(WithBalances(kFragmentsFrom3, kSoftFrom3));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(kFragmentsFrom3, kSoftFrom3)));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Classic().m_Level = c.level;
@@ -142,8 +141,7 @@ TEST_F(HeroLevelUp, TheBalancesAreTestedBeforeAnythingIsSentFragmentsFirst) {
       {"both short", 0, 0, false},
       {"balances equal to both costs", kFragmentsFrom3, kSoftFrom3, true},
   };
-  StartOnMenus(WithBalances(0, 0));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(0, 0)));
   Open("hero_0001");
   // The backend refuses the one request that leaves.
   backend_.Once("POST", kRoute, ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));
@@ -194,8 +192,7 @@ TEST_F(HeroLevelUp, ASuccessShowsTheNewLevelAndFliesTheExperienceGained) {
     std::size_t flights;
   };
   const Case cases[] = {{"35 experience", 35, 1u}, {"no experience", 0, 0u}};
-  StartOnMenus(WithBalances(100, 5000));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(100, 5000)));
   RecordSounds();
   Open("hero_0001");
   auto& flying = The(harness_->FindFirst<ui::AnimatedFlyingItemsManager>());
@@ -255,8 +252,7 @@ TEST_F(HeroLevelUp, AStoredLevelAtTheLimitOrOutsideTheCostTableSendsNothing) {
       {"at level 10", 10, "HERO/TID_HERO_ALREADY_AT_MAX"},
       {"below the rarity's first level", 0, nullptr},
   };
-  StartOnMenus(WithBalances(1000, 100000, 9));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(1000, 100000, 9)));
   Open("hero_0001");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,8 +276,7 @@ TEST_F(HeroLevelUp, AStoredLevelAtTheLimitOrOutsideTheCostTableSendsNothing) {
 }
 
 TEST_F(HeroLevelUp, ThePanelPreviewsTheNextLevelsHealthAndPerkSlots) {
-  StartOnMenus(WithBalances(1000, 100000));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(1000, 100000)));
   Open("hero_0001");
   const std::string uncommon = OpenSlot(Rarity::UNCOMMON);
   const std::string rare = OpenSlot(Rarity::RARE);
@@ -327,8 +322,7 @@ TEST_F(HeroLevelUp, ThePanelPreviewsTheNextLevelsHealthAndPerkSlots) {
 }
 
 TEST_F(HeroLevelUp, ThePanelsPerkEntriesAreMadeWhenMissingAndHiddenWhenSpare) {
-  StartOnMenus(WithBalances(1000, 100000));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(1000, 100000)));
   auto& variant = const_cast<HeroVariantDef&>(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"));
   const auto levelPerks = variant.m_LevelPerks;
   HeroDef::HeroPerkLevelUnlocks two;
@@ -369,8 +363,7 @@ TEST_F(HeroLevelUp, ThePanelsPerkEntriesAreMadeWhenMissingAndHiddenWhenSpare) {
 }
 
 TEST_F(HeroLevelUp, TheUltimateShowsAtTheNextLevelOnlyWhenThatLevelImprovesIt) {
-  StartOnMenus(WithBalances(1000, 100000));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithBalances(1000, 100000)));
   const HeroVariantDef& variant = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01");
   auto& ultimate = const_cast<SkillDef&>(The(variant.m_Ultimate.Get()));
   const bool hadProgression = ultimate.m_HasLevelProgression;

@@ -66,8 +66,7 @@ class CharacterPopups : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(CharacterPopups, TheDetailsShowReturnsTheDetailsPopupAndReportsTheScreen) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const HeroVariantDef& variant = The(Hero("hero_0002").m_DefaultVariant.Get());
   driver_.Mark();
   engine::Object* popup = ShowPopupCharacterDetails(harness_.GetEngine(), variant);
@@ -80,8 +79,7 @@ TEST_F(CharacterPopups, TheDetailsShowReturnsTheDetailsPopupAndReportsTheScreen)
 }
 
 TEST_F(CharacterPopups, ANameWithAnAmpersandGivesTheHeaderTermWithAnUnderscore) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0002"));
   const std::string name = hero.Name;
   hero.Name = "Sorrek & Wrenna";
@@ -92,8 +90,7 @@ TEST_F(CharacterPopups, ANameWithAnAmpersandGivesTheHeaderTermWithAnUnderscore) 
 }
 
 TEST_F(CharacterPopups, AMintedHeroPlaysTheMintOnlyWhileTheDetailsShowIt) {
-  StartOnMenus(WithPlainGilded());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithPlainGilded()));
   RecordSounds();
   struct Case {
     const char* name;
@@ -108,8 +105,7 @@ TEST_F(CharacterPopups, AMintedHeroPlaysTheMintOnlyWhileTheDetailsShowIt) {
     }
     const SECTIONS before = Shell().m_CurrentSection;
     driver_.Mark();
-    WriteGildedMinted();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(WriteGildedMinted());
     ASSERT_TRUE(Until([&] { return Minted(); }));
     harness_.Step(3);
     EXPECT_EQ(Count("menus", "hero mint animation"), c.animations);

@@ -71,8 +71,7 @@ TEST_F(HeroCutscene, TheTextsMarkerOpensThePopupAndRaisesTheFinalCameraOnlyForAn
       {"the unlock of the hero with its own camera", "hero_0008", Type::UNLOCK, true, 0, 150},
       {"a skin unlocked", "hero_0002", Type::SKIN_UNLOCKED, false, 150, 0},
   };
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeroUnlockedTimelineController& controller = Controller(c.hero);
@@ -98,8 +97,7 @@ TEST_F(HeroCutscene, TheTextsMarkerOpensThePopupAndRaisesTheFinalCameraOnlyForAn
 }
 
 TEST_F(HeroCutscene, PrepareClearsTheSkipFlagAndALateStartFiresTheRetroactiveMarkersOnce) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   HeroUnlockedTimelineController& controller = Controller("hero_0001");
   controller.m_ClickToSkip = true;
   ASSERT_TRUE(Prepared(controller, "hero_0001", Type::COLLECTION));
@@ -119,8 +117,7 @@ TEST_F(HeroCutscene, PrepareClearsTheSkipFlagAndALateStartFiresTheRetroactiveMar
 }
 
 TEST_F(HeroCutscene, ATimelineThatDoesNotLoadEndsPrepareAndPlayAndTheMenusComeBack) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0003"));
   hero.m_UnlockTimelineRef = "timeline/missing";
   driver_.Mark();
@@ -137,8 +134,7 @@ TEST_F(HeroCutscene, ATimelineThatDoesNotLoadEndsPrepareAndPlayAndTheMenusComeBa
 }
 
 TEST_F(HeroCutscene, TheUnlockedPopupNamesTheHeroAndRefusesToCloseUntilTheCutsceneAllowsIt) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0007"));
   ASSERT_NE(ShowPopupCharacterUnlocked(harness_.GetEngine(), hero), nullptr);
   PopupCharacterUnlockedHandler& popup =
@@ -158,8 +154,7 @@ TEST_F(HeroCutscene, TheUnlockedPopupNamesTheHeroAndRefusesToCloseUntilTheCutsce
 }
 
 TEST_F(HeroCutscene, TheUnlockedPopupFetchesTheHeroListOnlyForAHeroThePlayerLacks) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   struct Case {
     const char* hero;
     std::size_t fetches;

@@ -15,8 +15,7 @@ namespace {
 class HeroSceneArt : public menus_testing::HeroDetailsFixture {};
 
 TEST_F(HeroSceneArt, TheSkillBookHidesTheHeroScenesArtUntilItCloses) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   Open("hero_0001");
   ASSERT_TRUE(Until([] { return SceneArtReferencer::s_SceneArt.Get() != nullptr; }))
       << "the hero scene registers its art";

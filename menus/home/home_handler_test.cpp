@@ -47,10 +47,8 @@ class HomeScreenTest : public menus_testing::MenusShellFixture {
   // menus load.
   template <class Prepare>
   void OpenAfter(nlohmann::json player, Prepare prepare) {
-    StartClient();
-    if (HasFatalFailure()) return;
-    LoadPlayer(std::move(player));
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NO_FATAL_FAILURE(LoadPlayer(std::move(player)));
     prepare();
     ASSERT_TRUE(OpenMenus());
   }
@@ -67,8 +65,7 @@ class HomeScreenTest : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(HomeScreenTest, TheDumpShowsTheHeaderBarSlotsAndSkullBar) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   harness_.Step();
   driver_.Snapshot("menus_home");
   const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
@@ -96,8 +93,7 @@ TEST_F(HomeScreenTest, TheSkullBarsTooltipCountsDownTheDayOrSaysItsSkullsAreOld)
       {"the first skull a second before", 4, kTodaySeconds - 1, "MAIN_MENU/TID_SKULL_BAR_TOOLTIP_EARLIER"},
   };
   nlohmann::json player = Completed();
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Model::PlayerData& data = engine::testing::The(GameUtils::GetPlayerData());
@@ -137,8 +133,7 @@ struct CameraBackground {
 };
 
 TEST_F(HomeScreenTest, OnlyHomeShowsTheArenaViewAndItsWidePicture) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const auto& persistentUi = engine::testing::The(
       dynamic_cast<ui::PersistentUIManager*>(SlotsOf(harness_.GetEngine()).persistentUi.Get()), "the persistent UI");
   const engine::Image& picture = engine::testing::The(persistentUi.m_CameraBackgroundImage.Get(), "the picture");
@@ -191,10 +186,8 @@ TEST_F(HomeScreenTest, AfterALossTheSnapshotIsRetakenAtOnce) {
 }
 
 TEST_F(HomeScreenTest, TheBarSpansTheArenaAndAtTheLeagueTheLineReadsTheElo) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   ASSERT_GE(Arenas().size(), 2u);
   const int first = Arenas()[0].m_StartingELO;
   GameUtils::GetPlayerData()->m_StatsSeason.m_PVPMaxTrophies = first;
@@ -218,8 +211,7 @@ TEST_F(HomeScreenTest, TheBarSpansTheArenaAndAtTheLeagueTheLineReadsTheElo) {
 TEST_F(HomeScreenTest, TheRaidButtonBelowLevelFourOnlySaysWhenItUnlocks) {
   nlohmann::json player = Completed();
   player["m_Level"] = 3;
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   EXPECT_TRUE(LooksLocked(Home().m_RaidButton));
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(C::kRaid));
@@ -265,8 +257,7 @@ TEST_P(LootButton, GreysExactlyWithoutAChest) {
   nlohmann::json player = Completed();
   player["m_Chests"] = nlohmann::json::array();
   if (GetParam()) player["m_Chests"].push_back({{"m_ChestId", "chest_0001"}});
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   EXPECT_EQ(LooksLocked(Home().m_LootButton), !GetParam());
 }
 

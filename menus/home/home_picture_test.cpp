@@ -32,8 +32,7 @@ const engine::DrawItem* HeaderItem(const engine::DrawList& list, const std::stri
 class HomePicture : public menus_testing::MenusShellFixture {};
 
 TEST_F(HomePicture, TheHeadersCaptionsStandWhiteOnMidDarkButtons) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   harness_.Step();
   driver_.Snapshot("menus_home_picture");
   const engine::DrawList& list = harness_->Facility<engine::UiScreen>().LastDrawList();

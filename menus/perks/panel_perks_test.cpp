@@ -70,8 +70,7 @@ class PerksPanel : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(PerksPanel, TheListOrderIsStrict) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const PerkDef& common = Perk("perk_0001");
   const PerkDef& otherCommon = Perk("perk_0002");
   const PerkDef& rare = Perk("perk_0004");
@@ -102,8 +101,7 @@ TEST_F(PerksPanel, TheListOrderIsStrict) {
 }
 
 TEST_F(PerksPanel, AHeroNotOwnedListsEveryPerkLockedAndSavesNothing) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   PanelPerksHandler& panel = OpenPanel("hero_0007");
   const std::vector<std::string> list = List(panel);
   EXPECT_FALSE(list.empty());
@@ -121,8 +119,7 @@ TEST_F(PerksPanel, AHeroNotOwnedListsEveryPerkLockedAndSavesNothing) {
 }
 
 TEST_F(PerksPanel, TheSlotsMarksClearingAndTheSaveFollowTheLoadout) {
-  StartOnMenus(WithPerks({"perk_0010", "perk_0001", "perk_0005"}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithPerks({"perk_0010", "perk_0001", "perk_0005"})));
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   PanelPerksHandler& panel = OpenPanel("hero_0001");
   // Level 3: slot 3 is locked, so its stored perk is not shown.

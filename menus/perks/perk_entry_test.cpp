@@ -48,8 +48,7 @@ class PerkEntry : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(PerkEntry, ALockedPerkShowsItsConditionAndProgress) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   PerkEntryHandler& entry = MakeEntry();
   const PerkDef& perk = Perk("perk_0003");
   struct Case {
@@ -97,8 +96,7 @@ TEST_F(PerkEntry, ALockedPerkShowsItsConditionAndProgress) {
 }
 
 TEST_F(PerkEntry, TheFightsRaidShopMakesAReadOnlyCardFromTheRegisteredTemplate) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   engine::Object& holder = harness_->CreateObject("Offer");
   fight::PerkEntryView* view = fight::PerkWidgetIn<fight::PerkEntryView>(holder, fight::PerkTemplates::kPerkEntry);
   ASSERT_NE(view, nullptr) << "the menus register the perk entry's template";

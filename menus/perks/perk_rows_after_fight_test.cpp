@@ -63,8 +63,7 @@ class PerkRowsAfterAFight : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(PerkRowsAfterAFight, EachUnlockedPerkIsARowOfTheMenusPerkEntry) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   ASSERT_EQ(fight_testing::UnlockTeamPerksDuringTheMatch(player, 2), 2) << "the team has two unlocked perks";
   // The perks the match unlocked, in the order of the record kept before.
@@ -99,8 +98,7 @@ TEST_F(PerkRowsAfterAFight, EachUnlockedPerkIsARowOfTheMenusPerkEntry) {
 }
 
 TEST_F(PerkRowsAfterAFight, TheRaidLorePopupListsTheRunsPerksOneUnderAnother) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const std::vector<std::string> run{"perk_0001", "perk_0003", "perk_0009"};
   The(GameUtils::GetPlayerData()).m_RaidProgress.m_PowerIds = run;
   PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(harness_.GetEngine()), "the lore popup");

@@ -87,8 +87,7 @@ class PerkSlots : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(PerkSlots, TheWidgetsLooksFollowWhatItIsGiven) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   PerkSlotHandler& slot = MakeSlot("Slot");
   const auto shown = [](const engine::Ref<engine::Object>& part) { return The(part.Get()).ActiveSelf(); };
   const auto markerShown = [&] { return The(slot.m_ImageRarity.Get()).GetObject().ActiveSelf(); };
@@ -138,8 +137,7 @@ TEST_F(PerkSlots, TheWidgetsLooksFollowWhatItIsGiven) {
 }
 
 TEST_F(PerkSlots, EachSlotsCapFollowsTheHeroLevel) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const std::vector<EquipablePerkSlotHandler*> slots = MakePanelSlots();
   struct Case {
     const char* name;
@@ -173,8 +171,7 @@ TEST_F(PerkSlots, EachSlotsCapFollowsTheHeroLevel) {
 }
 
 TEST_F(PerkSlots, ADropIsRefusedWithItsReasonAndTheSlotKeepsItsPerk) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const std::vector<EquipablePerkSlotHandler*> slots = MakePanelSlots();
   // A second rune perk on the skill of perk_0009.
   auto sameSkill = std::make_unique<PerkDef>();
@@ -255,8 +252,7 @@ TEST_F(PerkSlots, ADropIsRefusedWithItsReasonAndTheSlotKeepsItsPerk) {
 }
 
 TEST_F(PerkSlots, TheEquippedStatsSkipRunesAndTakeTheAccountLevel) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   const std::vector<EquipablePerkSlotHandler*> slots = MakePanelSlots();
   // The hero's level (10) would take the last row; the account's is 2.
@@ -269,8 +265,7 @@ TEST_F(PerkSlots, TheEquippedStatsSkipRunesAndTakeTheAccountLevel) {
 }
 
 TEST_F(PerkSlots, TheFightMakesItsSlotFromTheRegisteredTemplate) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   engine::Object& holder = harness_->CreateObject("LegendaryPerk");
   fight::PerkSlotView* view = fight::PerkWidgetIn<fight::PerkSlotView>(holder, fight::PerkTemplates::kPerkSlot);
   ASSERT_NE(view, nullptr) << "the menus register the perk slot's template";
@@ -284,8 +279,7 @@ TEST_F(PerkSlots, TheFightMakesItsSlotFromTheRegisteredTemplate) {
 }
 
 TEST_F(PerkSlots, AMasterySlotShowsTheUltimateAPerkOrItsLock) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   engine::Object& object = harness_->CreateObject("Mastery");
   BuildMasterySlot(object, 80.0f);
   MasterySlot& slot = The(object.Get<MasterySlot>());

@@ -55,8 +55,7 @@ class PerksVisor : public menus_testing::HeroDetailsFixture {
 };
 
 TEST_F(PerksVisor, TheSlotsFollowTheHerosLevelAndPerks) {
-  StartOnMenus(WithPerks({"perk_0004"}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithPerks({"perk_0004"})));
   Open("hero_0007");
   EXPECT_EQ(Looks(), (std::vector<std::string>{Locked(1), Locked(3), Locked(8)})) << "a hero not owned";
   Shell().OnGoBack();
@@ -77,8 +76,7 @@ TEST_F(PerksVisor, TheSlotsFollowTheHerosLevelAndPerks) {
 }
 
 TEST_F(PerksVisor, TheMasterySlotHoldsTheOwnedHerosUltimateAndIsLockedOtherwise) {
-  StartOnMenus(WithPerks({}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithPerks({})));
   struct Case {
     const char* hero;
     bool owned;
@@ -104,8 +102,7 @@ TEST_F(PerksVisor, TheMasterySlotHoldsTheOwnedHerosUltimateAndIsLockedOtherwise)
 }
 
 TEST_F(PerksVisor, AStoredIdWithoutAPerkLeavesItsSlotEmptyWithAWarning) {
-  StartOnMenus(WithPerks({"perk_gone", "perk_0002"}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithPerks({"perk_gone", "perk_0002"})));
   driver_.Mark();
   Open("hero_0001");
   EXPECT_EQ(Looks(), (std::vector<std::string>{"open 3", "perk_0002 in 2", Locked(8)}));
@@ -113,8 +110,7 @@ TEST_F(PerksVisor, AStoredIdWithoutAPerkLeavesItsSlotEmptyWithAWarning) {
 }
 
 TEST_F(PerksVisor, ASaveDrawsThePanelsLoadout) {
-  StartOnMenus(WithPerks({"perk_0004"}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithPerks({"perk_0004"})));
   Open("hero_0001");
   PerksVisorHandler& visor = The(Details().m_PerksVisor.Get());
   visor.SaveNewPerks({nullptr, &GameUtils::GameData().GetPerkById("perk_0009"), nullptr});

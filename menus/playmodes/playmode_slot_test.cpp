@@ -60,8 +60,7 @@ class ModeTiles : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(ModeTiles, TheRaidTileMarksEachTicketThePlayerLacks) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   struct Case {
     int tickets;
     int marks;
@@ -81,15 +80,13 @@ TEST_F(ModeTiles, TheRaidTileMarksEachTicketThePlayerLacks) {
 TEST_F(ModeTiles, TheRaidCountdownReadsEndsInAndTheTimeToMonday) {
   // 59 seconds before Monday 2026-01-05 00:00 UTC.
   harness_.SetUtcNow(1767571200000 - 59 * kSecond);
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   harness_.Step();
   EXPECT_EQ(driver_.Text("PlayModes/Raids/TimeLeft/Text"), GameUtils::GetTranslation("MISC/TID_ENDS_IN") + ": 1m");
 }
 
 TEST_F(ModeTiles, DuringTheMenusTutorialOnlyTheArenaTileReacts) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   engine::testing::The(Shell().m_TutorialManager).m_TutorialStage = 1;
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap("PlayModes/Raids"));
@@ -105,8 +102,7 @@ TEST_F(ModeTiles, DuringTheMenusTutorialOnlyTheArenaTileReacts) {
 }
 
 TEST_F(ModeTiles, TheInformationButtonShowsTheCurrentTournament) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   auto tournament = std::make_shared<Model::Tournament>();
   tournament->m_Id = "tournament_01";
   // Not started yet: the tile shows its information button.

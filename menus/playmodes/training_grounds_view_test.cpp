@@ -33,8 +33,7 @@ class TrainingGroundsViewTest : public menus_testing::MenusShellFixture {
   void Open(int flags) {
     nlohmann::json player = Completed();
     player["m_AccountFlags"] = flags;
-    StartOnMenus(player);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
     // Signed in, as after the log-in.
     engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
     driver_.Mark();
@@ -63,8 +62,7 @@ constexpr int kPastTheTutorials =
 constexpr int kAtTheThirdStep = Model::Mask(Model::AccountFlag::TUTO_01) | Model::Mask(Model::AccountFlag::TUTO_02);
 
 TEST_F(TrainingGroundsViewTest, PastTheTutorialsEveryMissionIsDoneAndItsNodeSaysSo) {
-  Open(kPastTheTutorials);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open(kPastTheTutorials));
   driver_.Snapshot("training_grounds_done");
   EXPECT_EQ(States(), (std::vector<std::string>(5, "done")));
   EXPECT_FALSE(driver_.Shown(Node(0) + "/" + C::kArrow)) << "no mission to point at";
@@ -75,8 +73,7 @@ TEST_F(TrainingGroundsViewTest, PastTheTutorialsEveryMissionIsDoneAndItsNodeSays
 }
 
 TEST_F(TrainingGroundsViewTest, TheOpenMissionIsSelectedThenPlayedOnTheLocalServer) {
-  Open(kAtTheThirdStep);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open(kAtTheThirdStep));
   driver_.Snapshot("training_grounds_third");
   EXPECT_EQ(States(), (std::vector<std::string>{"done", "done", "open", "locked", "locked"}));
   EXPECT_TRUE(driver_.Shown(Node(2) + "/" + C::kArrow));
@@ -92,8 +89,7 @@ TEST_F(TrainingGroundsViewTest, TheOpenMissionIsSelectedThenPlayedOnTheLocalServ
 }
 
 TEST_F(TrainingGroundsViewTest, TheMenusTutorialsStepDecidesWhetherANodeClickCountsAndMovesItOn) {
-  Open(kAtTheThirdStep);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open(kAtTheThirdStep));
   Tutorial().m_TutorialStage = 3;
   ASSERT_TRUE(driver_.Tap(Node(2)));
   EXPECT_FALSE(driver_.Shown(Node(2) + "/" + C::kSelected)) << "ignored at step 3";
@@ -106,8 +102,7 @@ TEST_F(TrainingGroundsViewTest, TheMenusTutorialsStepDecidesWhetherANodeClickCou
 }
 
 TEST_F(TrainingGroundsViewTest, TheCloseButtonTheBackKeyAndASectionChangeHideTheGrounds) {
-  Open(kPastTheTutorials);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open(kPastTheTutorials));
   ASSERT_TRUE(driver_.Tap(V::kClose));
   EXPECT_FALSE(driver_.Shown(V::kView));
   ASSERT_TRUE(driver_.Tap("PlayModes/Training"));

@@ -36,8 +36,7 @@ std::string Tr(const char* textId) { return GameUtils::GetTranslation(textId); }
 class SeasonCountdown : public menus_testing::MenusShellFixture {
  protected:
   void SetUp() override {
-    StartOnMenus();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus());
     canvas_ = &harness_->CreateObject("CountdownCanvas");
     canvas_->Add<engine::Canvas>();
   }

@@ -197,8 +197,8 @@ TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
 TEST_F(QuestsPopup, TheLogInsBulkClaimKeepsTheListsAndMarksOnlyTheCompletedQuests) {
   // The local backend's own answer to the bulk claim, as the game backend's.
   keepListsAtLogIn_ = false;
-  StartWithQuests(Quests({{"end_five", 5}, {"pass_new", 3}}), Quests({{"pass_first", 2}}), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithQuests(Quests({{"end_five", 5}, {"pass_new", 3}}), Quests({{"pass_first", 2}}), json::object()));
   const Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
   // The claim's answer handled, however long it takes to come.
   ASSERT_TRUE(Until(
@@ -215,8 +215,7 @@ TEST_F(QuestsPopup, TheLogInsBulkClaimKeepsTheListsAndMarksOnlyTheCompletedQuest
 }
 
 TEST_F(QuestsPopup, AProgressAboveTheAmountIsShownAsItIsAndIsClaimable) {
-  StartWithQuests(Quests({{"quest_0005", 7}}), Quests(json::object()), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests({{"quest_0005", 7}}), Quests(json::object()), json::object()));
   Show();
   const std::string slot = QuestSlotName(false, 0);
   EXPECT_EQ(driver_.Text(Progress(slot)), "7/3");
@@ -245,8 +244,7 @@ TEST_F(QuestsPopup, TheJourneyListsByFallingProgressAndBattlePassQuestsWaitForTh
 }
 
 TEST_F(QuestsPopup, TheModeChoosesTheTabs) {
-  StartWithQuests(Quests(json::object()), Quests(json::object()), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()), json::object()));
   Show(true);
   EXPECT_TRUE(driver_.Shown(C::kJourney));
   EXPECT_FALSE(driver_.Shown(C::kTasks));
@@ -319,8 +317,8 @@ TEST_F(QuestsPopup, TheBuyButtonFollowsTheDaysPurchasesTheRowLimitAndThePrice) {
 }
 
 TEST_F(QuestsPopup, ABoughtQuestCostsItsPriceAndAFailedPurchaseNothing) {
-  StartWithQuests(Quests(json::object()), Quests(json::object()), json::object(), json::object(), 100);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithQuests(Quests(json::object()), Quests(json::object()), json::object(), json::object(), 100));
   Show();
   ASSERT_TRUE(driver_.Tap(C::kBattlePassTab));
   harness_.Step();
@@ -352,8 +350,8 @@ TEST_F(QuestsPopup, ABoughtQuestCostsItsPriceAndAFailedPurchaseNothing) {
 }
 
 TEST_F(QuestsPopup, ARerollOfTheWeekListTodayLeavesTheDailyRerollsOpen) {
-  StartWithQuests(Quests({{"quest_0001", 3}}, 0, 0), Quests({{"quest_0003", 2}}, 0, 0), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithQuests(Quests({{"quest_0001", 3}}, 0, 0), Quests({{"quest_0003", 2}}, 0, 0), json::object()));
   Show();
   // The week's list was rerolled on the server's day.
   engine::testing::The(GameUtils::GetPlayerData()).m_WeeklyQuestData.m_RerollTime = kServerDay;
@@ -368,8 +366,8 @@ TEST_F(QuestsPopup, ARerollOfTheWeekListTodayLeavesTheDailyRerollsOpen) {
 }
 
 TEST_F(QuestsPopup, ARerollUsesTheListsRerollOfTheDayAndAFailedOneGivesTheRowBack) {
-  StartWithQuests(Quests({{"quest_0001", 3}, {"quest_0003", 7}}), Quests({{"quest_0002", 10}}), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithQuests(Quests({{"quest_0001", 3}, {"quest_0003", 7}}), Quests({{"quest_0002", 10}}), json::object()));
   Show();
   const std::string first = QuestSlotName(false, 0);
   // A failed reroll: the error popup, and the row takes presses again.
@@ -395,8 +393,8 @@ TEST_F(QuestsPopup, ARerollUsesTheListsRerollOfTheDayAndAFailedOneGivesTheRowBac
 }
 
 TEST_F(QuestsPopup, AJourneyClaimGoesThroughTheAchievementRouteAndCountsTheQuest) {
-  StartWithQuests(Quests(json::object()), Quests(json::object()), {{"journey_a", 3}, {"journey_b", 2}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithQuests(Quests(json::object()), Quests(json::object()), {{"journey_a", 3}, {"journey_b", 2}}));
   Show(true);
   ASSERT_EQ(ListedIds(Popup().m_JourneyEntries), (std::vector<std::string>{"journey_b", "journey_a"}));
   EXPECT_EQ(driver_.Text(C::kJourneyCounter), "Achievements completed 0");
@@ -414,8 +412,7 @@ TEST_F(QuestsPopup, AJourneyClaimGoesThroughTheAchievementRouteAndCountsTheQuest
 }
 
 TEST_F(QuestsPopup, AClaimThatGetsNoAnswerKeepsTheRowClaimable) {
-  StartWithQuests(Quests({{"quest_0005", 3}}), Quests(json::object()), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests({{"quest_0005", 3}}), Quests(json::object()), json::object()));
   Show();
   backend_.Close(local_backend::BackendService::Validator);
   driver_.Mark();
@@ -432,8 +429,8 @@ TEST_F(QuestsPopup, AClaimThatGetsNoAnswerKeepsTheRowClaimable) {
 
 TEST_F(QuestsPopup, AQuestOfACategoryWithoutAClaimEndsAtOnce) {
   // quest_0006 is of both categories, quest_0007 a hero's.
-  StartWithQuests(Quests({{"quest_0006", 15}, {"quest_0007", 25}}), Quests(json::object()), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithQuests(Quests({{"quest_0006", 15}, {"quest_0007", 25}}), Quests(json::object()), json::object()));
   Show();
   const std::size_t before = backend_.Requests().size();
   for (int i = 0; i < 2; ++i) {
@@ -451,8 +448,7 @@ TEST_F(QuestsPopup, AQuestOfACategoryWithoutAClaimEndsAtOnce) {
 }
 
 TEST_F(QuestsPopup, TheEndOfMatchRowShowsTheProgressAMatchBrought) {
-  StartWithQuests(Quests(json::object()), Quests(json::object()), json::object());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()), json::object()));
   const QuestDef& quest = engine::testing::The(Model::FindQuestDef(std::string("end_five")));
   engine::Object& holder = harness_->CreateObject("Holder");
   fight::EndMatchQuestRow* view =

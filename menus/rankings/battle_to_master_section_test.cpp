@@ -74,8 +74,7 @@ class BattleToMasterSection : public menus_testing::BattlepassFixture {
   // Signed in on the menus, holding a state of the sample pass, with the
   // server announcing `announced` as its last board.
   void Start(std::int64_t announced = kBoardTime) {
-    StartWith(State(0, 250));
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 250)));
     ASSERT_TRUE(routes_.SetServerConfigField("m_LastPVPRanking", announced));
     ASSERT_TRUE(Until([&] { return AnnouncedPvpRanking() == announced; }));
   }
@@ -131,12 +130,10 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
   // The last skin of every band is the one shown.
   pass["m_LeaderboardRewards"] = {{{"m_Start", 1}, {"m_End", 1}, {"m_Items", {Reward(1, kSkin, 1)}}},
                                   {{"m_Start", 2}, {"m_End", 10}, {"m_Items", {Reward(1, kTallSkin, 1)}}}};
-  StartWith(State(0, 250), pass);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 250), pass));
   ASSERT_TRUE(routes_.SetServerConfigField("m_LastPVPRanking", kBoardTime));
   backend_.Always("GET", kRoute, ScriptedReply::Success(Board(kBoardTime, 3, OwnId(), 1)));
-  Open();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Open());
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(BattlepassControls::kBattleToMaster));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::BATTLE_TO_MASTER);
@@ -167,8 +164,7 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
 }
 
 TEST_F(BattleToMasterSection, TheTopTenShowWithTheOwnRowMarkedAndANullEntryKeepsItsPlace) {
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   struct Case {
     const char* name;
     int count;
@@ -188,8 +184,7 @@ TEST_F(BattleToMasterSection, TheTopTenShowWithTheOwnRowMarkedAndANullEntryKeeps
     // Each board is a newer one than the last shown.
     ++updated;
     backend_.Once("GET", kRoute, ScriptedReply::Success(Board(updated, c.count, OwnId(), c.ownIndex, c.nullIndex)));
-    Reopen();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     const std::vector<Row> rows = Rows();
     std::vector<std::string> positions;
     for (const Row& row : rows) {
@@ -209,24 +204,18 @@ TEST_F(BattleToMasterSection, TheTopTenShowWithTheOwnRowMarkedAndANullEntryKeeps
 }
 
 TEST_F(BattleToMasterSection, TheAnnouncedBoardIsNotAskedAgainAnyOtherIsAskedAtEachOpening) {
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   // An older board than the announced one: every opening asks again.
   backend_.Always("GET", kRoute, ScriptedReply::Success(Board(kBoardTime - 1, 2, OwnId())));
-  OpenSection();
-  if (HasFatalFailure()) return;
-  Reopen();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(OpenSection());
+  ASSERT_NO_FATAL_FAILURE(Reopen());
   EXPECT_EQ(Requests(), 2u);
   // The announced board, once shown, is kept.
   backend_.Always("GET", kRoute, ScriptedReply::Success(Board(kBoardTime, 4, OwnId())));
-  Reopen();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Reopen());
   EXPECT_EQ(Rows().size(), 4u);
-  Reopen();
-  if (HasFatalFailure()) return;
-  Reopen();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Reopen());
+  ASSERT_NO_FATAL_FAILURE(Reopen());
   EXPECT_EQ(Requests(), 3u);
   EXPECT_EQ(Rows().size(), 4u) << "the rows stay";
   EXPECT_FALSE(WarningShown());
@@ -243,18 +232,15 @@ TEST_F(BattleToMasterSection, AFailureShowsTheCodesTextEmptiesTheListAndTheNextO
       {"an HTTP error", ScriptedReply::HttpStatus(503), BackendResponseCode::INTERNAL_ERROR},
       {"no answer at all", ScriptedReply::Empty(), BackendResponseCode::CONNECTION_ERROR},
   };
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // A board is shown first, of an older time than the announced one.
     backend_.Once("GET", kRoute, ScriptedReply::Success(Board(kBoardTime - 1, 3, OwnId())));
-    Reopen();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     ASSERT_EQ(Rows().size(), 3u);
     backend_.Once("GET", kRoute, c.reply);
-    Reopen();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_TRUE(WarningShown());
     EXPECT_EQ(Warning(), GameUtils::GetErrorText(c.shown));
     EXPECT_EQ(LastUpdate(), GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
@@ -265,8 +251,7 @@ TEST_F(BattleToMasterSection, AFailureShowsTheCodesTextEmptiesTheListAndTheNextO
 }
 
 TEST_F(BattleToMasterSection, WithoutAnActiveBattlePassNothingIsAsked) {
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(routes_.SetServerConfigField("m_BattlepassId", ""));
   ASSERT_TRUE(Until([&] { return !GameUtils::HasActiveBattlepass(); }));
   Shell().SetBattleToMasterSection("");
@@ -284,14 +269,12 @@ TEST_F(BattleToMasterSection, TheFirstPlaceSkinStandsTurnableAtItsHerosScale) {
     float scale;
   };
   const Case cases[] = {{kTallSkin, 0.7f}, {kSkin, 1.0f}};
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skin);
     Shell().SetHomeSection(false);
     harness_.Step();
-    OpenSection(c.skin);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenSection(c.skin));
     ASSERT_TRUE(Until([&] { return Models().size() == 1 && Models()[0]->ActiveSelf(); }));
     engine::Object& model = *Models()[0];
     EXPECT_FLOAT_EQ(model.GetTransform().LocalScale().x, c.scale);
@@ -307,8 +290,7 @@ TEST_F(BattleToMasterSection, TheFirstPlaceSkinStandsTurnableAtItsHerosScale) {
 }
 
 TEST_F(BattleToMasterSection, ASkinArrivingAfterTheSectionWasLeftIsReleased) {
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   Shell().SetBattleToMasterSection(kTallSkin);
   // Left before the model has loaded.
   Shell().SetHomeSection(false);
@@ -319,12 +301,10 @@ TEST_F(BattleToMasterSection, ASkinArrivingAfterTheSectionWasLeftIsReleased) {
 }
 
 TEST_F(BattleToMasterSection, AnUnknownOrEmptySkinShowsNoHero) {
-  Start();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(Start());
   for (const char* skin : {"", "hero_9999_variant_01"}) {
     SCOPED_TRACE(skin);
-    OpenSection(skin);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenSection(skin));
     harness_.Step(3);
     EXPECT_TRUE(Models().empty());
     EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);

@@ -127,10 +127,8 @@ class RankingPopups : public menus_testing::MenusShellFixture {
   void SetUp() override {
     harness_->GetPrefs().SetString("lastVersion", harness_->GetDevice().appVersion);
     backend_.Always("GET", kPvpRoute, ScriptedReply::Success(MixedBoard()));
-    StartClient();
-    if (HasFatalFailure()) return;
-    LoadPlayer(Completed(), kPlayerId);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed(), kPlayerId));
     ASSERT_TRUE(OpenMenus());
     Popups().CloseAllPopups();
     harness_.Step(2);
@@ -575,8 +573,7 @@ class TournamentRanking : public RankingPopups {
  protected:
   void SetUp() override {
     backend_.Always("GET", kTournamentRoute, ScriptedReply::Success(MixedBoard()));
-    RankingPopups::SetUp();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(RankingPopups::SetUp());
     auto tournament = std::make_shared<Model::Tournament>();
     tournament->m_Id = "tournament_01";
     tournament->m_StartDate = kNowMs - 3'600'000;

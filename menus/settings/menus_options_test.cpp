@@ -37,8 +37,7 @@ TEST_F(MenusOptionsTest, TheModesOpenFrom300EloAndAnswerTheUnlockMessageBelow) {
                         {299, O::kVersusFriends, false},
                         {300, O::kSandbox, true},
                         {300, O::kVersusFriends, true}};
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.elo) + " " + c.button);
     engine::testing::The(GameUtils::GetPlayerData()).m_ELO = c.elo;
@@ -91,8 +90,7 @@ TEST_F(MenusOptionsTest, OnTheMenusThePopupOffersLogOutAndClosesAtOnce) {
 }
 
 TEST_F(MenusOptionsTest, ThePopupsVersusFriendsButtonOpensTheFriendlyTeamSelectionWithoutALock) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   // As the log-in's end marks it: the button is for a signed-in player.
   engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
   engine::testing::The(GameUtils::GetPlayerData()).m_ELO = 0;

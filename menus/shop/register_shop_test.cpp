@@ -31,8 +31,7 @@ class ShopWiring : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(ShopWiring, ThePurchaseManagerHoldsTheRootsPlaceAndSetsUpAtStepEight) {
-  StartClient();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
   shell::PersistentManagers& root = Root();
   auto* purchases = dynamic_cast<PurchaseManager*>(root.m_PurchaseManager.Get());
   ASSERT_NE(purchases, nullptr) << "the root's place holds the shop's manager";
@@ -54,10 +53,8 @@ TEST_F(ShopWiring, ThePurchaseManagerHoldsTheRootsPlaceAndSetsUpAtStepEight) {
 }
 
 TEST_F(ShopWiring, ThePostLogInSequenceSetsUpTheChestQueueCountingItsStepTwice) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   shell::PersistentManagers& root = Root();
   harness_.GetJournal().Clear();
   engine::StartTask(root, root.SetupPostLogin());
@@ -71,8 +68,7 @@ TEST_F(ShopWiring, ThePostLogInSequenceSetsUpTheChestQueueCountingItsStepTwice) 
 }
 
 TEST_F(ShopWiring, APurchaseNotificationClaimsThroughTheManagerAndLogOutForgetsTheShopToken) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   PurchaseManager& purchases = engine::testing::The(PurchaseManager::Current());
   ASSERT_EQ(purchases.m_UserShopId, "shop-token-01");
   Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());

@@ -1070,8 +1070,7 @@ namespace {
 class TokenShop : public ShopScreen {
  protected:
   void SetUp() override {
-    ShopScreen::SetUp();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(ShopScreen::SetUp());
     AddToSessionList(Item("tolk_only", Model::ShopItemInstanceData::ShopItemType::CURRENCY, "TOLK", 5.0f,
                           {{"", 700, Raid::ItemType::SOFT_CURRENCY}}));
     shell::Web3Manager& web3 = engine::testing::The(

@@ -41,8 +41,7 @@ class RuneSlot : public menus_testing::HeroDetailsFixture {
     nlohmann::json player = WithHeroes();
     player["m_Heroes"].push_back(Copy("d-classic", "hero_0005_variant_01", 4));
     player["m_HeroData"]["hero_0005"] = Selected("d-classic", "hero_0005_variant_01");
-    StartOnMenus(player);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
     engine::Object& canvas = The(The(MenusManager::Instance(harness_.GetEngine())).m_Canvas.Get());
     slot_ = &BuildRuneSlot(canvas, "RuneSlot", {0.0f, 0.0f});
     slot_->Setup(Skill(), Rune(), 35);

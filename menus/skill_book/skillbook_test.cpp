@@ -88,8 +88,7 @@ class Skillbook : public menus_testing::HeroDetailsFixture {
   }
   // hero_0001's five skills held, skill_0004 and skill_0002 equipped.
   void StartWithSkills() {
-    StartOnMenus(WithHeroes());
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
     StartWithSkillsHeld();
     Equip({"skill_0004", "skill_0002"});
   }
@@ -151,8 +150,7 @@ TEST_F(Skillbook, TheRunesTheHerosSkillsCanCarryEachOpenTheirPreview) {
   nlohmann::json player = WithHeroes();
   player["m_Heroes"].push_back(Copy("d-classic", "hero_0005_variant_01", 4));
   player["m_HeroData"]["hero_0005"] = Selected("d-classic", "hero_0005_variant_01");
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   // hero_0001's skills carry no rune: no strip.
   OpenBook();
   EXPECT_FALSE(driver_.Shown(B::kRunesStrip));
@@ -182,8 +180,7 @@ TEST_F(Skillbook, TheRunesTheHerosSkillsCanCarryEachOpenTheirPreview) {
 }
 
 TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   // Owned cards by level, then rarity, then name.
   const std::vector<std::string> byLevel = {"skill_0003@5", "skill_0002@5", "skill_0102@5", "skill_0001@3",
@@ -224,8 +221,7 @@ TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
 }
 
 TEST_F(Skillbook, EachCardHoldsTheSnapControllerOfTheBooksScrollView) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   const engine::ScrollView& scroll = The(Book().m_SkillbookScrollRect.Get());
   const auto* snap = scroll.GetObject().Get<ui::ScrollRectSnapController>();
@@ -243,8 +239,7 @@ TEST_F(Skillbook, EachCardHoldsTheSnapControllerOfTheBooksScrollView) {
 }
 
 TEST_F(Skillbook, CardsOfEqualLevelStateAndRarityGoByNameAndEqualNamesKeepTheirOrder) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   // skill_0001 (Cinder Cleave) and skill_0004 (Slag Hurl): both common.
   Hold("skill_0001", 4);
   Hold("skill_0004", 4);
@@ -257,8 +252,7 @@ TEST_F(Skillbook, CardsOfEqualLevelStateAndRarityGoByNameAndEqualNamesKeepTheirO
 }
 
 TEST_F(Skillbook, TheCollectiblesFilterWithoutCollectiblesShowsItsSign) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   EXPECT_FALSE(driver_.Shown(B::kNoNft));
   ASSERT_TRUE(driver_.Tap(B::kFilterNft));
@@ -270,8 +264,7 @@ TEST_F(Skillbook, TheCollectiblesFilterWithoutCollectiblesShowsItsSign) {
 }
 
 TEST_F(Skillbook, TheAverageCostCountsEveryLoadoutSlot) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   // Mana 2 (skill_0004) and 3 (skill_0003) over six slots.
   Equip({"skill_0004", "skill_0003"});
   OpenBook();
@@ -280,8 +273,7 @@ TEST_F(Skillbook, TheAverageCostCountsEveryLoadoutSlot) {
 }
 
 TEST_F(Skillbook, DroppingAnEquippedSkillSwapsWithAShownSkillAndNeverFillsAnEmptySlot) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   Equip({"skill_0004", "skill_0002", "skill_0003"});
   OpenBook();
   Drop("skill_0003", 0);
@@ -292,8 +284,7 @@ TEST_F(Skillbook, DroppingAnEquippedSkillSwapsWithAShownSkillAndNeverFillsAnEmpt
 }
 
 TEST_F(Skillbook, ACollectibleDroppedOnItsBaseCardsSlotReplacesItAndAloneKeepsTheMark) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   StartWithSkillsHeld();
   auto copy = std::make_shared<Raid::SkillInstanceData>(2, 0, "skill_0001");
   auto collectible = std::make_shared<Raid::CollectibleData>();
@@ -332,8 +323,7 @@ TEST_F(Skillbook, ACollectibleDroppedOnItsBaseCardsSlotReplacesItAndAloneKeepsTh
 }
 
 TEST_F(Skillbook, OnlyASkillWithANextLevelShowsTheToDoBubbleForItsCopies) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   auto& skill = const_cast<SkillDef&>(GameUtils::GameData().GetSkillById("skill_0001"));
   ASSERT_TRUE(skill.m_HasLevelProgression);
   // The shared content gets its progression back however the test ends.
@@ -362,8 +352,7 @@ struct Gesture {
 };
 
 TEST_F(Skillbook, OnAPhoneAFlatGestureScrollsTheBookAndASteeperOneLiftsTheCard) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   ASSERT_NE(CardOf("skill_0001").GetObject().Get<SkillbookSlotDragMobile>(), nullptr) << "a phone's card template";
   const Gesture gestures[] = {
@@ -402,8 +391,7 @@ TEST_F(Skillbook, OnAPhoneAFlatGestureScrollsTheBookAndASteeperOneLiftsTheCard) 
 }
 
 TEST_F(Skillbook, ARebuildDuringAGestureLetsItGoAndTheNextGestureLiftsACard) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   for (const Gesture& g : {Gesture{"a scroll", {40.0f, 0.0f}, false}, Gesture{"a lift", {0.0f, 40.0f}, true}}) {
     SCOPED_TRACE(g.name);
@@ -433,8 +421,7 @@ TEST_F(Skillbook, ARebuildDuringAGestureLetsItGoAndTheNextGestureLiftsACard) {
 }
 
 TEST_F(Skillbook, OnAPhoneASecondFingerLiftsNoSecondCard) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   const engine::Vec2 first = Centre(CardOf("skill_0001").GetObject());
   const engine::Vec2 second = Centre(CardOf("skill_0003").GetObject());
@@ -481,8 +468,7 @@ TEST_F(Skillbook, OnADesktopEveryDragLiftsTheCard) {
   desktop.platform = "WindowsPlayer";
   desktop.touch = false;
   harness_.SetDevice(desktop);
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   ASSERT_NE(CardOf("skill_0001").GetObject().Get<SkillbookSlotDragDesktop>(), nullptr) << "a desktop's card template";
   const engine::Vec2 from = Centre(CardOf("skill_0001").GetObject());
@@ -517,8 +503,7 @@ TEST_F(Skillbook, OnADesktopACardShowsItsKeywordCardsWhileThePointerRestsOnIt) {
   desktop.platform = "WindowsPlayer";
   desktop.touch = false;
   harness_.SetDevice(desktop);
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   // Four level-2 copies of skill_0001 fill the grid's row past the middle.
   Model::SkillData& held = Player().m_SkillData["skill_0001"];
   for (int n = 1; n <= 4; ++n) {
@@ -575,8 +560,7 @@ TEST_F(Skillbook, OnADesktopACardShowsItsKeywordCardsWhileThePointerRestsOnIt) {
 }
 
 TEST_F(Skillbook, ANewSkillDroppedBeyondTheLoadoutIsAppendedAndWrittenOnClose) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   EXPECT_FALSE(CardOf("skill_0001").m_IsEquipped);
   Drop("skill_0001", 4);
@@ -599,8 +583,7 @@ TEST_F(Skillbook, ANewSkillDroppedBeyondTheLoadoutIsAppendedAndWrittenOnClose) {
 }
 
 TEST_F(Skillbook, ACardOpensItsDetailsWithTheOwnedCard) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   driver_.Mark();
   harness_.Step(2);
@@ -614,8 +597,7 @@ TEST_F(Skillbook, ACardOpensItsDetailsWithTheOwnedCard) {
 }
 
 TEST_F(Skillbook, ACardAddedByANotificationRebuildsTheOpenBook) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   OpenBook();
   ASSERT_EQ(Grid().size(), 5u);
   const nlohmann::json added = {
@@ -631,8 +613,7 @@ TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTu
   nlohmann::json player = WithHeroes();
   player["m_Heroes"].push_back(Copy("w-classic", "hero_0005_variant_01", 3));
   player["m_HeroData"]["hero_0005"] = Selected("w-classic", "hero_0005_variant_01");
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   Hold("skill_0008", 1);
   Hold("skill_0005", 1);
   Equip({"skill_0008", "skill_0005"}, "w-classic");
@@ -683,8 +664,7 @@ TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTu
 }
 
 TEST_F(Skillbook, AHeroDetailsSlotShowsItsCopiesBarUpgradeMarkAndRuneFrameByTheCardsState) {
-  StartOnMenus(WithHeroes());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const SkillDef& first = GameUtils::GameData().GetSkillById("skill_0004");
   const int neededAtOne = first.GetCopiesForLevel(1);
   ASSERT_GT(neededAtOne, 0) << "the fixture needs a card with a next level";
@@ -742,8 +722,7 @@ TEST_F(Skillbook, AHeroDetailsSlotShowsItsCopiesBarUpgradeMarkAndRuneFrameByTheC
 }
 
 TEST_F(Skillbook, AHeroDetailsSlotOpensTheBookAndItsCardAndALockedOneThePlainCard) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   const std::string slot0 = std::string("Left/HeroPanel/") + CharacterDetailsControls::kDeck + "/" +
                             CharacterDetailsControls::kSkillSlot + "0";
   Open("hero_0001");
@@ -770,8 +749,7 @@ TEST_F(Skillbook, AHeroDetailsSlotOpensTheBookAndItsCardAndALockedOneThePlainCar
 }
 
 TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlayers) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   auto tournament = std::make_shared<Model::Tournament>();
   tournament->m_Id = "tournament_01";
   tournament->m_StartDate = kNowMs - 3'600'000;
@@ -819,8 +797,7 @@ TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlay
 }
 
 TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
-  StartWithSkills();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithSkills());
   const std::optional<SkillInstance> card = Player().GetSkillInstance("skill_0001");
   ASSERT_TRUE(card.has_value());
   Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &GameUtils::GameData().GetPowerById("power_0001"),

@@ -105,8 +105,7 @@ class TeamSelection : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(TeamSelection, TheArenaBarShowsItsTitleTheTeamsVisorsAndThePlayButton) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   driver_.Mark();
   Open(PlayMode::ARENA);
   harness_.Step();
@@ -131,8 +130,7 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
   nlohmann::json player = Guest();
   player["m_RaidProgress"] = {{"m_Stage", 13}};
   player["m_RaidTickets"] = 3;
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   const struct {
     PlayMode mode;
     const char* title;  // "" for the weekly raid's own name
@@ -172,8 +170,7 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
 }
 
 TEST_F(TeamSelection, TheWinStreakShowsOnlyInTheArenaOverviewWhileAStreakRuns) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   const auto badgeShown = [&] { return The(Selection().m_WinStreakHandler.Get()).GetObject().ActiveSelf(); };
   const struct {
     const char* name;
@@ -202,8 +199,7 @@ TEST_F(TeamSelection, TheWinStreakShowsOnlyInTheArenaOverviewWhileAStreakRuns) {
 }
 
 TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open(PlayMode::ARENA);
   const CharacterSelectionHeroSlot* first = SlotOf("hero_0008");
   ASSERT_NE(first, nullptr);
@@ -224,8 +220,7 @@ TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {
 }
 
 TEST_F(TeamSelection, PickingReplacesOnlyTheEditedMemberAndSwappingKeepsItEdited) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   RecordSounds();
   PopupCharacterSelectionHandler& selection = Open(PlayMode::ARENA);
   const std::vector<std::string> saved = Team();
@@ -271,8 +266,7 @@ TEST_F(TeamSelection, PickingReplacesOnlyTheEditedMemberAndSwappingKeepsItEdited
 }
 
 TEST_F(TeamSelection, ClosingAnEditWithoutChangesEndsItAndSendsNothing) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   PopupCharacterSelectionHandler& selection = Open(PlayMode::ARENA);
   selection.Setup("hero_0001", true);
   driver_.Mark();
@@ -308,8 +302,7 @@ TEST_F(TeamSelection, AnEditIsSavedBehindTheBlockerAndItsRefusalsKeepOrDropIt) {
        false, false, saved},
       {"success", std::nullopt, nullptr, false, false, changed},
   };
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   PopupCharacterSelectionHandler& selection = Open(PlayMode::ARENA);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,8 +330,7 @@ TEST_F(TeamSelection, AnEditIsSavedBehindTheBlockerAndItsRefusalsKeepOrDropIt) {
 }
 
 TEST_F(TeamSelection, ThePlayButtonChecksTheDecksAndTheBattlePassBeforeItLaunches) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   const Model::HeroId maelis = Player().GetSelectedHeroId("hero_0005").value_or(Model::HeroId());
   const struct {
     const char* name;
@@ -381,8 +373,7 @@ TEST_F(TeamSelection, ThePlayButtonChecksTheDecksAndTheBattlePassBeforeItLaunche
 }
 
 TEST_F(TeamSelection, AnArenaLaunchQueuesAndKeepsPlayDisabledUntilTheMatchManagerEnablesIt) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open(PlayMode::ARENA);
   driver_.Mark();
   EXPECT_TRUE(driver_.Tap(C::kPlay));
@@ -395,8 +386,7 @@ TEST_F(TeamSelection, AnArenaLaunchQueuesAndKeepsPlayDisabledUntilTheMatchManage
 }
 
 TEST_F(TeamSelection, DuringTheMenusTutorialPlayLaunchesNothingAndArenaTrainsInstead) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   RecordSounds();
   PopupCharacterSelectionHandler& selection = Open(PlayMode::ARENA);
   TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
@@ -417,8 +407,7 @@ TEST_F(TeamSelection, DuringTheMenusTutorialPlayLaunchesNothingAndArenaTrainsIns
 TEST_F(TeamSelection, AHeroWithAnEmptySkillSlotCannotStartAMatch) {
   nlohmann::json player = Guest();
   player["m_Heroes"][2]["m_Equipment"][3] = nullptr;
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   PopupCharacterSelectionHandler& selection = Open(PlayMode::ARENA);
   driver_.Mark();
   selection.LaunchMatch();
@@ -481,8 +470,7 @@ class EventTeamSelection : public TeamSelection {
 };
 
 TEST_F(EventTeamSelection, WithoutOwnershipValidationEveryHeroIsOfferedAndTheTeamIsTheEntrys) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Entry();
   for (const bool validated : {false, true}) {
     SCOPED_TRACE(validated ? "ownership validated" : "no ownership validation");
@@ -497,8 +485,7 @@ TEST_F(EventTeamSelection, WithoutOwnershipValidationEveryHeroIsOfferedAndTheTea
 }
 
 TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Entry();
   const struct {
     const char* name;
@@ -547,8 +534,7 @@ TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam
 }
 
 TEST_F(EventTeamSelection, ARunningTournamentSavesTheEntrysTeamAndQueuesForTheTournament) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Entry();
   Tournament(kNowMs - kHourMs, kNowMs + kHourMs, false);
   PopupCharacterSelectionHandler& selection = Open(PlayMode::EVENT);
@@ -569,8 +555,7 @@ TEST_F(EventTeamSelection, ARunningTournamentSavesTheEntrysTeamAndQueuesForTheTo
 }
 
 TEST_F(TeamSelection, JoiningAFriendAsksForAFourDigitCodeThenJoinsWithIt) {
-  StartOnMenus(Guest());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open(PlayMode::FRIENDLY_PVP);
   driver_.Mark();
   EXPECT_TRUE(driver_.Tap(C::kJoin));

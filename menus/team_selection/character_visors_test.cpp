@@ -54,8 +54,7 @@ class Pedestals : public menus_testing::MenusShellFixture {
   }
   // On the menus as after a log-in: the session counts as signed in.
   void StartSignedIn() {
-    StartOnMenus(Guest());
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
     The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
   }
   PopupCharacterSelectionHandler& OpenSelection() {
@@ -66,8 +65,7 @@ class Pedestals : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(Pedestals, NoneIsReadyUnderAPopupAndDuringTheTutorialOnlyItsHeroWhileAwaited) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   OpenSelection();
   ASSERT_EQ(Ready().size(), 3u) << "each pedestal holds a model";
 
@@ -95,8 +93,7 @@ TEST_F(Pedestals, NoneIsReadyUnderAPopupAndDuringTheTutorialOnlyItsHeroWhileAwai
 }
 
 TEST_F(Pedestals, ALockedPedestalIgnoresHoverButFollowsTheIgnoreLockCall) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   OpenSelection();
   CharacterVisorHandler& visor = The(Shell().GetCharacterVisors(1));
   visor.ActivateBaseHoveredVisuals(true);
@@ -122,8 +119,7 @@ TEST_F(Pedestals, ALockedPedestalIgnoresHoverButFollowsTheIgnoreLockCall) {
 }
 
 TEST_F(Pedestals, LockingKeepsTheOthersVisualsUnlockingPutsThemOutAndTheExceptedOneIsLeftAlone) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   OpenSelection();
   CharacterVisorHandler& kept = The(Shell().GetCharacterVisors(0));
   CharacterVisorHandler& lit = The(Shell().GetCharacterVisors(1));
@@ -153,8 +149,7 @@ TEST_F(Pedestals, LockingKeepsTheOthersVisualsUnlockingPutsThemOutAndTheExcepted
 }
 
 TEST_F(Pedestals, SwappingTwoPedestalsExchangesAndReloadsTheirHeroesAndLightsOnlyTheEditedOne) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   OpenSelection();
   const auto heroOn = [&](int index) {
     const CharacterVisorHandler& visor = The(Shell().GetCharacterVisors(index));
@@ -213,8 +208,7 @@ TEST_F(Pedestals, SwappingTwoPedestalsExchangesAndReloadsTheirHeroesAndLightsOnl
 }
 
 TEST_F(Pedestals, AClickOnAPedestalWithAHeroEditsThatHero) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   RecordSounds();
   PopupCharacterSelectionHandler& selection = OpenSelection();
   const std::string hero = The(The(Shell().GetCharacterVisors(1)).m_VariantDef).m_ParentHero.m_Id;
@@ -236,8 +230,7 @@ TEST_F(Pedestals, AClickOnAPedestalWithAHeroEditsThatHero) {
 }
 
 TEST_F(Pedestals, DraggingRightOnTheRotatorSurfaceTurnsTheHeroBackAndReleasingEasesItBack) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   engine::Harness& h = harness_;
   engine::Object& hero = h->CreateObject("Hero");
   auto& rotator = hero.Add<CharacterRotator>();
@@ -263,8 +256,7 @@ TEST_F(Pedestals, DraggingRightOnTheRotatorSurfaceTurnsTheHeroBackAndReleasingEa
 }
 
 TEST_F(Pedestals, TheSkinPreviewHandsTheHeroToItsRotatorAndClosingRestoresTheMenusAndTheShop) {
-  StartSignedIn();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartSignedIn());
   // The preview comes from the store's skins tab, over a purchase it hid.
   Shell().SetStoreSection(ShopTab::SKINS);
   ASSERT_TRUE(Until([] {

@@ -42,8 +42,7 @@ class TeamVisors : public menus_testing::MenusShellFixture {
   static std::string In(int place, const char* control) { return Visor(place) + "/" + control; }
   // On the menus as `player`, signed in as after the log-in.
   void SignedInOnMenus(nlohmann::json player = Completed()) {
-    StartOnMenus(std::move(player));
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartOnMenus(std::move(player)));
     The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
   }
   PopupCharacterSelectionHandler& Selection() { return The(Shell().m_CharacterSelectionManager.Get()); }
@@ -62,8 +61,7 @@ class TeamVisors : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(TeamVisors, APressOnAVisorEditsItsHeroWhoseSkillsOfferTheirEditButton) {
-  SignedInOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(SignedInOnMenus());
   Shell().SetCharacterSelectionSection(PlayMode::ARENA);
   harness_.Step();
   for (int place = 0; place < C::kTeamPlaces; ++place) EXPECT_FALSE(driver_.Shown(In(place, C::kEditSkills)));
@@ -84,8 +82,7 @@ TEST_F(TeamVisors, TheLastTutorialStagePointsAtTheThirdPedestalWhoseVisorTakesTh
   // The fifth tutorial match just won: its hero joins and the stage waits.
   nlohmann::json player = Completed();
   player["m_HeroTeam"] = {"hero_0001", "hero_0005", "hero_0004"};
-  SignedInOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(SignedInOnMenus(player));
   TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
   DialogueManager& dialogue = The(harness_->FindFirst<DialogueManager>());
   GameUtils::GetPlayerData()->m_ShowMenusSelectHeroTutorial = true;

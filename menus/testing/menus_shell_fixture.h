@@ -72,10 +72,8 @@ class MenusShellFixture : public account_testing::MenusFixture {
 
   // Signed in as `player`, on the loaded menus.
   void StartOnMenus(nlohmann::json player = Completed()) {
-    StartClient();
-    if (HasFatalFailure()) return;
-    LoadPlayer(std::move(player));
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NO_FATAL_FAILURE(LoadPlayer(std::move(player)));
     ASSERT_TRUE(OpenMenus());
     // The menus' load takes the loading screen down once it has ended,
     // after the shell reports loaded: a test begins on the menus as the

@@ -59,8 +59,7 @@ class TreasureRoom : public menus_testing::TreasureRoomFixture {
 };
 
 TEST_F(TreasureRoom, AChestOfTheCollectionIsClaimedRevealedAndTheRoomLeftAfterIt) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   driver_.Mark();
   ASSERT_TRUE(Enter());
   ASSERT_TRUE(OpenLoot());
@@ -130,8 +129,7 @@ TEST_F(TreasureRoom, RewardsComeInPagesOfFiveAndTheMainButtonCountsWhatIsLeft) {
 }
 
 TEST_F(TreasureRoom, APageOfRevealedItemsShowsEachItemsLabelOverItsPot) {
-  StartOnMenus(WithChests({OwnedChest("chest_0003")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0003")})));
   ASSERT_TRUE(Enter());
   ASSERT_TRUE(OpenLoot());
   // The first page shows itself a second after the timeline.
@@ -145,8 +143,7 @@ TEST_F(TreasureRoom, APageOfRevealedItemsShowsEachItemsLabelOverItsPot) {
 }
 
 TEST_F(TreasureRoom, ALootShowsSoftCurrencyThenTheRareSkillThenTheSkin) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   chests_.ScriptLoot("chest_0001", json::array({LootItem(3, Raid::ItemType::SKILL_COPY, 1, "skill_0011"),
                                                 LootItem(1, Raid::ItemType::SOFT_CURRENCY, 75),
                                                 LootItem(2, Raid::ItemType::ASPECT, 1, "hero_0002_variant_01")}));
@@ -161,8 +158,7 @@ TEST_F(TreasureRoom, ALootShowsSoftCurrencyThenTheRareSkillThenTheSkin) {
 }
 
 TEST_F(TreasureRoom, AFailedClaimWarnsAndItsOkReturnsToTheMenusEvenFromAForcedVisit) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001"), OwnedChest("chest_0002")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001"), OwnedChest("chest_0002")})));
   chests_.ScriptNext(local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
   ASSERT_TRUE(
       EnterQueued([this](shell::TreasureRoomHelperManager& queue) { queue.SetProgressionChests(OwnedChests()); }));
@@ -183,8 +179,8 @@ TEST_F(TreasureRoom, AFailedClaimWarnsAndItsOkReturnsToTheMenusEvenFromAForcedVi
 }
 
 TEST_F(TreasureRoom, AForcedVisitOpensItsChestsInQueueOrderWithoutTheCarouselAndReturnsAfterTheLast) {
-  StartOnMenus(WithChests({OwnedChest("chest_0003"), OwnedChest("chest_0001"), OwnedChest("chest_0002")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartOnMenus(WithChests({OwnedChest("chest_0003"), OwnedChest("chest_0001"), OwnedChest("chest_0002")})));
   driver_.Mark();
   ASSERT_TRUE(
       EnterQueued([this](shell::TreasureRoomHelperManager& queue) { queue.SetProgressionChests(OwnedChests()); }));
@@ -210,8 +206,7 @@ TEST_F(TreasureRoom, AForcedVisitOpensItsChestsInQueueOrderWithoutTheCarouselAnd
 }
 
 TEST_F(TreasureRoom, ALootTheShopGrantedIsShownWithoutAClaim) {
-  StartOnMenus(WithChests({}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({})));
   auto loot = std::make_shared<Raid::Loot>();
   loot->m_ChestId = "chest_0002";
   loot->m_LootItems = std::vector<Raid::LootItem>{{Raid::RarityType::COMMON, Raid::ItemType::HARD_CURRENCY, 30, {}}};
@@ -229,8 +224,7 @@ TEST_F(TreasureRoom, ALootTheShopGrantedIsShownWithoutAClaim) {
 }
 
 TEST_F(TreasureRoom, TheBackKeyLeavesACollectionVisitButNotWhileAChestOpens) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   ASSERT_TRUE(Enter());
   EXPECT_FALSE(Screen().IsBackBlocked());
   driver_.Key("Escape");
@@ -240,8 +234,7 @@ TEST_F(TreasureRoom, TheBackKeyLeavesACollectionVisitButNotWhileAChestOpens) {
 }
 
 TEST_F(TreasureRoom, AVisitWithNothingToOpenGoesBackToTheMenus) {
-  StartOnMenus(WithChests({}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({})));
   driver_.Mark();
   Queue().LoadTreasureRoom();
   ASSERT_TRUE(BackInMenus());
@@ -252,8 +245,7 @@ TEST_F(TreasureRoom, AVisitWithNothingToOpenGoesBackToTheMenus) {
 }
 
 TEST_F(TreasureRoom, ARevealedCurrencyFliesOnceAndOnlySoftCurrencyFlies) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   chests_.ScriptLoot("chest_0001", json::array({LootItem(1, Raid::ItemType::SOFT_CURRENCY, 120),
                                                 LootItem(1, Raid::ItemType::HARD_CURRENCY, 5),
                                                 LootItem(1, Raid::ItemType::SOFT_CURRENCY, 30)}));
@@ -325,8 +317,7 @@ TEST_F(TreasureRoom, TheCarouselShowsTheKindsAroundTheChosenOneAndItsButtonsMove
 }
 
 TEST_F(TreasureRoom, OneKindHidesBothArrowsAndEveryCarouselButton) {
-  StartOnMenus(WithChests({OwnedChest("chest_0002")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0002")})));
   ASSERT_TRUE(Enter());
   EXPECT_FALSE(driver_.Shown(C::kTypeArrowLeft));
   EXPECT_FALSE(driver_.Shown(C::kTypeArrowRight));
@@ -335,8 +326,7 @@ TEST_F(TreasureRoom, OneKindHidesBothArrowsAndEveryCarouselButton) {
 }
 
 TEST_F(TreasureRoom, TheEloSelectorNamesTheLeagueWithItsDivisionAndEmblem) {
-  StartOnMenus(WithChests({OwnedChest("chest_0002")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0002")})));
   ASSERT_TRUE(Enter());
   struct Case {
     Raid::League league;
@@ -372,8 +362,7 @@ TEST_F(TreasureRoom, TheEloSelectorNamesTheLeagueWithItsDivisionAndEmblem) {
 }
 
 TEST_F(TreasureRoom, ATapWhileAPopupShowsTakesTheHoverAwayAndOpensNothing) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   // A mouse, which points without pressing.
   engine::DeviceProfile desktop = harness_->GetDevice();
   desktop.touch = false;
@@ -396,8 +385,7 @@ TEST_F(TreasureRoom, ATapWhileAPopupShowsTakesTheHoverAwayAndOpensNothing) {
 }
 
 TEST_F(TreasureRoom, TappingTheLandedChestOpensIt) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   ASSERT_TRUE(Enter());
   const engine::Vec2 at = ChestOnScreen();
   driver_.Mark();
@@ -410,8 +398,7 @@ TEST_F(TreasureRoom, BeforeTheFirstTutorialEndsAnOrdinaryChestIsRefused) {
   // A player still in the tutorials with an ordinary chest queued.
   nlohmann::json player = WithChests({OwnedChest("chest_0001")});
   player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   ASSERT_TRUE(EnterQueued([this](shell::TreasureRoomHelperManager& queue) { queue.SetBoughtChest(OwnedChests()[0]); }));
   driver_.Mark();
   driver_.Tap(C::kOpenLoot);
@@ -428,8 +415,7 @@ TEST_F(TreasureRoom, BeforeTheFirstTutorialEndsAnOrdinaryChestIsRefused) {
 
 TEST_F(TreasureRoom, AClaimWhoseAnswerNeverComesEndsAsAFailedOneAfterTheTimeOut) {
   harness_->Facility<core::ClientSettings>().Override(net::setting_keys::kRequestTimeoutMs, "500");
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   local_backend::ScriptedReply late = local_backend::ScriptedReply::Success();
   late.delayMs = 3000;
   chests_.ScriptNext(late);
@@ -448,8 +434,7 @@ TEST_F(TreasureRoom, AClaimWhoseAnswerNeverComesEndsAsAFailedOneAfterTheTimeOut)
 }
 
 TEST_F(TreasureRoom, AChestModelArrivingWhileTheMenusLoadIsThrownAway) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   ASSERT_TRUE(Enter());
   // The menus are being loaded when the chest in front is shown again.
   Scenes().m_NextScene = Scene::MENUS;
@@ -467,8 +452,7 @@ TEST_F(TreasureRoom, AChestModelArrivingWhileTheMenusLoadIsThrownAway) {
 TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
   nlohmann::json player = WithChests({OwnedChest("chest_0040")});
   player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
-  StartOnMenus(player);
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   Model::PlayerData& owner = engine::testing::The(GameUtils::GetPlayerData());
   owner.m_ShowTreasureRoomChestTutorial = true;
   owner.m_ShowMenusChestTutorial = true;
@@ -531,8 +515,8 @@ TEST_F(TreasureRoom, PotsStandWhereAHandPlacedLayoutPutsThemElseInTheDefaultV) {
     bool handPlaced;
   };
   const Case cases[] = {{1, true}, {3, true}, {4, false}};
-  StartOnMenus(WithChests({OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(
+      StartOnMenus(WithChests({OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001")})));
   ASSERT_TRUE(Enter());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.items) + " items");
@@ -563,8 +547,7 @@ TEST_F(TreasureRoom, PotsStandWhereAHandPlacedLayoutPutsThemElseInTheDefaultV) {
 }
 
 TEST_F(TreasureRoom, AHeroFragmentPotTakesTheRarityItsAmountReachesOtherPotsTheirItems) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   // Hero orb thresholds rise by 25 from the starter rarity's 25.
   chests_.ScriptLoot("chest_0001", json::array({LootItem(6, Raid::ItemType::HERO_FRAGMENTS, 10),
                                                 LootItem(6, Raid::ItemType::HERO_FRAGMENTS, 80),
@@ -582,8 +565,7 @@ TEST_F(TreasureRoom, AHeroFragmentPotTakesTheRarityItsAmountReachesOtherPotsThei
 }
 
 TEST_F(TreasureRoom, TheRewardsCameraTakesOverAfterTheOpeningWithAWholePageInView) {
-  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests({OwnedChest("chest_0001")})));
   chests_.ScriptLoot("chest_0001", SoftPiles(5));
   ASSERT_TRUE(Enter());
   ASSERT_TRUE(OpenLoot());

@@ -54,8 +54,7 @@ class MarketplaceBanner : public menus_testing::MenusShellFixture {
 };
 
 TEST_F(MarketplaceBanner, MessagesQueuedTogetherShowInArrivalOrderInOneActivation) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   // The document's first list after the log-in is taken as it is.
   ASSERT_TRUE(Write({}));
   RecordSounds();
@@ -112,8 +111,7 @@ TEST_F(MarketplaceBanner, MessagesQueuedTogetherShowInArrivalOrderInOneActivatio
 }
 
 TEST_F(MarketplaceBanner, ARecordItCannotShowIsSkippedAndAnEmptyQueueHidesAtOnce) {
-  StartOnMenus();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   ASSERT_TRUE(Write({}));
   driver_.Mark();
   // A skill record without collectible data is refused by the service's
@@ -140,10 +138,8 @@ TEST_F(MarketplaceBanner, ARecordItCannotShowIsSkippedAndAnEmptyQueueHidesAtOnce
 }
 
 TEST_F(MarketplaceBanner, NothingIsQueuedOutsideTheMenus) {
-  StartClient();
-  if (HasFatalFailure()) return;
-  LoadPlayer(Completed());
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
   ASSERT_TRUE(Write({}));
   driver_.Mark();
   ASSERT_TRUE(Write({Note(kStamp, 11, Collectible("skill_0005", 4))}));
