@@ -23,9 +23,4 @@ Slot<FightTutorialLinks>& FightTutorialSlot(engine::Engine& engine) {
   return engine.Facility<FightTutorialSeat>().slot;
 }
 
-FightTutorialLinks* CurrentFightTutorial() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? FightTutorialSlot(*engine).Get() : nullptr;
-}
-
 }  // namespace fight

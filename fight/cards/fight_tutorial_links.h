@@ -68,7 +68,4 @@ bool RoundActionIsOptional(const TutorialData::RoundActions& action);
 
 Slot<FightTutorialLinks>& FightTutorialSlot(engine::Engine& engine);
 
-// The tutorial of the current engine's fight, or null.
-FightTutorialLinks* CurrentFightTutorial();
-
 }  // namespace fight

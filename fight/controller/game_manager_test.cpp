@@ -114,7 +114,6 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(fight::CurrentPowerChoice(), scene.game);
   // The tutorial fills its own, and the controller hands it out from there.
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), scene.tutorial);
-  EXPECT_EQ(fight::CurrentFightTutorial(), scene.tutorial);
   EXPECT_EQ(scene.game->FightTutorial(), scene.tutorial);
   h->Destroy(scene.game->GetObject());
   h.Step();
@@ -128,7 +127,6 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(fight::HandPlaySlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::CurrentFightController(), nullptr);
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), nullptr);
-  EXPECT_EQ(fight::CurrentFightTutorial(), nullptr);
 }
 
 TEST(GameManager, TheSceneHasOneController) {
