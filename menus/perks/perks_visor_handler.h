@@ -17,7 +17,9 @@
 class HeroVariantDef;
 class PerkDef;
 
+namespace fight {
 class PerkSlotHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -27,7 +29,7 @@ class PopupCharacterDetailsHandler;
 class PerksVisorHandler : public engine::Component {
  public:
   // ---- set by the layout: the three slot widgets in slot order ----
-  std::vector<engine::Ref<PerkSlotHandler>> m_PerkSlots;
+  std::vector<engine::Ref<fight::PerkSlotHandler>> m_PerkSlots;
   engine::Ref<MasterySlot> m_MasterySlot;
 
   // ---- state ----
@@ -46,7 +48,7 @@ class PerksVisorHandler : public engine::Component {
   void SaveNewPerks(const std::vector<const PerkDef*>& perks);
 
  private:
-  void SetupEmptySlot(PerkSlotHandler& slot, Raid::RarityType cap, int index);
+  void SetupEmptySlot(fight::PerkSlotHandler& slot, Raid::RarityType cap, int index);
 };
 
 }  // namespace menus
