@@ -240,7 +240,7 @@ TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
   engine::VirtualCamera& camera = The(Shell().m_CameraCharacterDetails.Get(), "the details camera");
   const engine::CameraBrain& brain =
       The(The(GameUtils::GetMainCamera()).GetObject().Get<engine::CameraBrain>(), "the main camera's brain");
-  PopupCharacterSelectionHandler& selection = The(Shell().m_CharacterSelectionManager.Get());
+  PopupCharacterSelectionHandler& selection = The(TeamSelectionOf(Shell()));
 
   Shell().SetCharacterSelectionSection(PlayMode::ARENA);
   harness_.Step(2);

@@ -5,12 +5,10 @@
 
 #include "content/database/addressable_manager.h"
 #include "content/memory/memory_manager.h"
-#include "core/scene/character_rotator.h"
 #include "core/text/translation.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
-#include "fight/cards/perk_slot_handler.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -30,12 +28,9 @@
 #include "menus/frame/hero_model_pose.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/hero_scene/character_popups.h"
-#include "menus/hero_scene/container_character_rotator.h"
 #include "menus/hero_scene/hero_unlocked_timeline_controller.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
-#include "menus/team_selection/popup_character_selection_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/popups/popups_manager.h"
@@ -58,18 +53,17 @@ void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMod
   SetCurrentSection(SECTIONS::CHARACTER_DETAILS);
   m_3DHeroDisplayed = &hero;
   engine::Object* popup = ShowPopupCharacterDetails(GetEngine(), *variant);
-  PopupCharacterDetailsHandler* details = popup != nullptr ? popup->Get<PopupCharacterDetailsHandler>() : nullptr;
+  HeroDetailsLinks* details = popup != nullptr ? popup->Get<HeroDetailsLinks>() : nullptr;
   if (details == nullptr) {
     GetEngine().GetJournal().Error("menus", "the hero details popup is not loaded");
     return;
   }
-  m_CharacterDetailsManager = details;
-  fight::HeroPerksPanelSlot(GetEngine()).Fill(*details);
+  m_CharacterDetailsManager.Fill(*details);
+  details->FillPerksPanelSlot();
   engine::StartTask(*this, OpenHeroView(hero, *details, details->Setup(variant, selected, eventMode)));
 }
 
-engine::Task MenusManager::OpenHeroView(const HeroDef& hero, PopupCharacterDetailsHandler& details,
-                                        engine::Task detailsSetup) {
+engine::Task MenusManager::OpenHeroView(const HeroDef& hero, HeroDetailsLinks& details, engine::Task detailsSetup) {
   const int opening = ++m_HeroViewOpens;
   const int closes = m_HeroViewCloses;
   // The hero scene takes the menus' 3D view's place; the details draw on
@@ -83,7 +77,7 @@ engine::Task MenusManager::OpenHeroView(const HeroDef& hero, PopupCharacterDetai
   ShowHeroBackground(hero.m_DefaultVariant.Get());
   engine::StartTask(*this, LoadHeroScene(hero));
   // The details wait for the hero scene themselves.
-  const engine::TaskHandle setup = engine::StartTask(details, std::move(detailsSetup));
+  const engine::TaskHandle setup = engine::StartTask(details.Screen(), std::move(detailsSetup));
   // The skills the details show go again when the details close.
   if (auto* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadHeroSkills(hero);
   co_await engine::Until([&] { return !setup.IsRunning() || closes != m_HeroViewCloses; });
@@ -143,8 +137,8 @@ engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlocke
   bool started = false;
   while (HeroUnlockedTimelineController* c = controller.Get()) {
     if (c->m_TimelineFinished) break;
-    const PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get();
-    const bool running = details != nullptr && details->m_CutsceneInProgress;
+    const HeroDetailsLinks* details = shell.m_CharacterDetailsManager.Get();
+    const bool running = details != nullptr && details->IsCutsceneInProgress();
     started = started || running;
     if (started && !running) {
       if (engine::TimelinePlayer* director = c->m_PlayableDirector.Get()) director->Stop();
@@ -152,7 +146,7 @@ engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlocke
     }
     co_await engine::NextFrame();
   }
-  if (PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get()) details->EndOfCutscene();
+  if (HeroDetailsLinks* details = shell.m_CharacterDetailsManager.Get()) details->EndOfCutscene();
 }
 
 }  // namespace
@@ -248,9 +242,7 @@ engine::Task MenusManager::AfterClosingCharacterDetails() {
   if (m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
     if (engine::VirtualCamera* camera = m_CameraCharacterDetails.Get())
       camera->priority = kCharacterDetailsCameraPriority;
-    if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) {
-      selection->GetObject().SetActive(true);
-    }
+    if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ShowScreenAgain();
   }
   m_CharacterBackgroundLoaded = false;
 }
@@ -279,16 +271,7 @@ void MenusManager::PlayHeroUpgradeAnimation() {
 }
 
 void MenusManager::EnableDetailsRotator() {
-  const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();
-  ContainerCharacterRotator* rotator = details != nullptr ? details->m_ContainerCharacterRotator.Get() : nullptr;
-  if (rotator != nullptr) rotator->SetEnabled(true);
-}
-
-void MenusManager::AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled) {
-  const MenusManager* shell = Instance(engine);
-  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
-  surface.SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
-  surface.SetEnabled(enabled);
+  if (HeroDetailsLinks* details = m_CharacterDetailsManager.Get()) details->EnableRotator();
 }
 
 std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }
