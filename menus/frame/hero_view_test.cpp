@@ -148,7 +148,7 @@ TEST_F(HeroView, LeavingAHeroViewUnloadsTheHeroSceneAndFreesItsModelAndSkills) {
     const int pedestals = Instances(c.shown);
     OpenView(c.view);
     ASSERT_TRUE(Until([&] {
-      const HeroUnlockedTimelineController* controller = Shell().HeroTimelineController();
+      const HeroUnlockedTimelineController* controller = HeroTimelineControllerOf(harness_.GetEngine());
       return Instances(c.shown) == pedestals + 1 && controller != nullptr &&
              (c.view == View::DETAILS || controller->m_ClickToSkip);
     }));

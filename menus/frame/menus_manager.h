@@ -22,6 +22,7 @@
 #include "fight/modes/menus_links.h"
 #include "menus/links/battle_pass_screen_links.h"
 #include "menus/links/collection_screen_links.h"
+#include "menus/links/hero_cutscene_links.h"
 #include "menus/links/hero_details_links.h"
 #include "menus/links/leaderboard_links.h"
 #include "menus/links/menus_shell_links.h"
@@ -54,8 +55,6 @@ namespace menus {
 
 class CharacterVisorHandler;
 class EventsHandler;
-class HeroUnlockedTimelineController;
-class PopupCharacterUnlockedHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
 class SectionScreen;
@@ -117,7 +116,7 @@ class MenusManager : public engine::Component,
   // A skin cutscene runs, from its start to its popup's close.
   bool m_PlayingHeroUnlockedCutscene = false;
   // The skin-unlocked popup of the running skin cutscene.
-  engine::Ref<PopupCharacterUnlockedHandler> m_CharacterUnlockedPopup;
+  Slot<HeroUnlockedPopupLinks> m_CharacterUnlockedPopup;
   // The hero details popup, once shown the first time (it empties when the
   // popup goes).
   Slot<HeroDetailsLinks> m_CharacterDetailsManager;
@@ -259,7 +258,7 @@ class MenusManager : public engine::Component,
   engine::Task PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
                                                  std::function<void()> completion);
   // The hero scene's cutscene controller; null while no hero scene is loaded.
-  HeroUnlockedTimelineController* HeroTimelineController() const;
+  HeroTimelineLinks* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
   void Set3DHeroDetailsVisibility(bool shown);
   void Show3DArena(bool shown) override;

@@ -24,13 +24,12 @@
 #include "engine/core/scenes.h"
 #include "engine/render/particle.h"
 #include "engine/render/virtual_camera.h"
+#include "menus/frame/character_details_popup.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/hero_model_pose.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/hero_scene/character_popups.h"
-#include "menus/hero_scene/hero_unlocked_timeline_controller.h"
-#include "menus/hero_scene/popup_character_unlocked_handler.h"
+#include "menus/links/slot_of.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/popups/popups_manager.h"
@@ -102,9 +101,9 @@ void MenusManager::ShowHeroBackground(const HeroVariantDef* variant) {
       engine::Sprite::Make(variant->m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
 }
 
-HeroUnlockedTimelineController* MenusManager::HeroTimelineController() const {
+HeroTimelineLinks* MenusManager::HeroTimelineController() const {
   engine::Object* found = GetEngine().FindByTag("TimelineController");
-  return found != nullptr ? found->Get<HeroUnlockedTimelineController>() : nullptr;
+  return found != nullptr ? found->Get<HeroTimelineLinks>() : nullptr;
 }
 
 engine::Task MenusManager::LoadHeroScene(const HeroDef& hero) {
@@ -132,16 +131,16 @@ namespace {
 
 // The shown variant's model, then the collection timeline; its end ends
 // the details' cutscene, and the details leaving it stop the timeline.
-engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlockedTimelineController> controller) {
-  if (HeroUnlockedTimelineController* c = controller.Get()) engine::StartTask(*c, c->Play());
+engine::Task PlayCollectionCutscene(MenusManager& shell, Slot<HeroTimelineLinks> controller) {
+  if (HeroTimelineLinks* c = controller.Get()) c->StartPlaying();
   bool started = false;
-  while (HeroUnlockedTimelineController* c = controller.Get()) {
-    if (c->m_TimelineFinished) break;
+  while (HeroTimelineLinks* c = controller.Get()) {
+    if (c->HasFinished()) break;
     const HeroDetailsLinks* details = shell.m_CharacterDetailsManager.Get();
     const bool running = details != nullptr && details->IsCutsceneInProgress();
     started = started || running;
     if (started && !running) {
-      if (engine::TimelinePlayer* director = c->m_PlayableDirector.Get()) director->Stop();
+      c->StopTimeline();
       break;
     }
     co_await engine::NextFrame();
@@ -154,16 +153,16 @@ engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlocke
 engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) {
   m_3DHeroDisplayed = &hero;
   ShowHeroBackground(hero.m_DefaultVariant.Get());
-  HeroUnlockedTimelineController* controller = HeroTimelineController();
+  HeroTimelineLinks* controller = HeroTimelineController();
   if (controller == nullptr) co_return;
-  engine::Ref<HeroUnlockedTimelineController> held(controller);
-  co_await controller->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::COLLECTION);
+  const Slot<HeroTimelineLinks> held = SlotOf(controller);
+  co_await controller->Prepare(hero, nullptr, HeroCutsceneType::COLLECTION);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroVariantDef* shown = player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
   if (shown == nullptr) shown = hero.m_DefaultVariant.Get();
   Set3DHeroDetailsVisibility(true);
   if (shown != nullptr) co_await ChangeCharacterDetailsPopupModel(*shown);
-  const HeroUnlockedTimelineController* prepared = held.Get();
+  const HeroTimelineLinks* prepared = held.Get();
   if (prepared == nullptr || !prepared->IsPrepared()) co_return;
   engine::StartTask(*this, PlayCollectionCutscene(*this, held));
 }

@@ -27,6 +27,7 @@
 #include "menus/home/home_handler.h"
 #include "menus/home/skull_bar_handler.h"
 #include "menus/links/section_screen.h"
+#include "menus/links/slot_of.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -55,12 +56,7 @@ bool IsSetupSection(SECTIONS section) {
 // the object is none or has no such screen.
 template <class Links>
 void FillFrom(Slot<Links>& slot, const engine::Object* object) {
-  Links* links = object != nullptr ? object->Get<Links>() : nullptr;
-  if (links != nullptr) {
-    slot.Fill(*links);
-  } else {
-    slot.Clear();
-  }
+  slot = SlotOf(object != nullptr ? object->Get<Links>() : nullptr);
 }
 
 }  // namespace

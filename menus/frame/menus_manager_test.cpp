@@ -56,7 +56,8 @@ TEST_F(MenusSetup, QueuedHeroUnlocksPlayBeforeTheMenusCountAsLoadedUntilTheTeamS
     SCOPED_TRACE(id);
     ASSERT_TRUE(Until([&] {
       const MenusManager* shell = MenusManager::Current();
-      const HeroUnlockedTimelineController* c = shell != nullptr ? shell->HeroTimelineController() : nullptr;
+      const HeroUnlockedTimelineController* c =
+          shell != nullptr ? HeroTimelineControllerOf(harness_.GetEngine()) : nullptr;
       return Popups().IsPopupShown(ui::PopupKind::HERO_UNLOCKED) && c != nullptr && c->m_ClickToSkip;
     }));
     EXPECT_EQ(harness_.GetJournal().Count("menus.cutscene", std::string("start UNLOCK ") + id), 1u);

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/links/hero_details_links.h"
+#include "menus/links/slot_of.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"
 #include "model/player/definition_finders.h"
@@ -29,11 +30,7 @@ void PerksVisorHandler::Setup(const std::optional<Model::HeroId>& hero, const He
   m_HeroId = hero;
   m_HeroVariant = variant;
   m_HeroLevel = level;
-  if (popup != nullptr) {
-    m_PopupCharacterDetailsHandler.Fill(*popup);
-  } else {
-    m_PopupCharacterDetailsHandler.Clear();
-  }
+  m_PopupCharacterDetailsHandler = SlotOf(popup);
   if (MasterySlot* mastery = m_MasterySlot.Get()) {
     if (hero && variant != nullptr) {
       mastery->SetupUltimate(*variant, this);
