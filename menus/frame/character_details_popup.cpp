@@ -2,9 +2,9 @@
 
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
-#include "net/session/session_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "ui/popups/popups_manager.h"
 

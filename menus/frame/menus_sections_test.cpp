@@ -15,6 +15,7 @@
 #include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/links/collection_screen_links.h"
+#include "menus/links/leaderboard_links.h"
 #include "menus/links/section_screen.h"
 #include "menus/links/team_selection_links.h"
 #include "menus/testing/menus_shell_fixture.h"
@@ -198,6 +199,9 @@ TEST_F(MenusSections, TheShellHoldsTheScreensOfItsSectionsWhileTheyLive) {
       {"the team selection", SECTIONS::CHARACTER_SELECTION,
        [](const MenusManager& shell) -> const void* { return shell.m_CharacterSelectionManager.Get(); },
        [](const engine::Object& object) -> const void* { return object.Get<TeamSelectionLinks>(); }},
+      {"the leaderboard", SECTIONS::BATTLE_TO_MASTER,
+       [](const MenusManager& shell) -> const void* { return shell.m_BattleToMasterManager.Get(); },
+       [](const engine::Object& object) -> const void* { return object.Get<LeaderboardLinks>(); }},
   };
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
