@@ -7,7 +7,7 @@
 #include "engine/input/device_pointer.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
-#include "fight/controller/fight_options.h"
+#include "fight/screen/fight_options.h"
 
 namespace autoplay {
 

@@ -32,12 +32,13 @@ class CombatLogManager;
 class DeathAnimUIHandler;
 class GameplayHUDManager;
 class ManaBarHandler;
-class PredictionModeManager;
 class SkillChosenHandler;
 class SkillHandler;
 class TabSummaryHandler;
 
 namespace fight {
+
+class PredictionLinks;
 
 class FightScreenLinks {
  public:
@@ -52,7 +53,7 @@ class FightScreenLinks {
   virtual CombatLogManager* CombatLog() const = 0;
   virtual GameplayHUDManager* CharacterHuds() const = 0;
   virtual const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const = 0;
-  virtual PredictionModeManager* Prediction() const = 0;
+  virtual PredictionLinks* Prediction() const = 0;
   // The trail a played card leaves, and the burst of its release.
   virtual engine::Object* DefaultTrail() const = 0;
   virtual engine::ParticleSystem* ReleaseSpellEffect() const = 0;

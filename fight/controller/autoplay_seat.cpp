@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "fight/cards/fight_tutorial_links.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
+#include "fight/screen/fight_options.h"
 
 namespace fight {
 

@@ -22,11 +22,11 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
-#include "fight/cards/hand_play_links.h"
 #include "fight/cards/power_choice_links.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/controller/skill_timeline.h"
 #include "fight/controller/target_preview.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
@@ -68,7 +68,7 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
-                    public fight::HandPlayLinks,
+                    public fight::ScreenControllerLinks,
                     public fight::PowerChoiceLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
@@ -172,7 +172,7 @@ class GameManager : public Singleton<GameManager>,
   void TutorialInstantPrepared(const Raid::Skill& skill);
 
   // ---- entries of the playback ----
-  void ShowReadyButton();
+  void ShowReadyButton() override;
   // A new stage is shown: its enemies come on (loaded now when the waiting
   // views are not theirs), and those of the stage after it load and wait,
   // as the simulator built them when it entered the shown stage (it may be
@@ -215,7 +215,7 @@ class GameManager : public Singleton<GameManager>,
   // The ready button's press: ignored in the first round until a mulligan
   // choice exists (training aside), asks for a confirmation when nothing is
   // chosen though a card is affordable (never in a sandbox).
-  void OnReadyButtonClicked();
+  void OnReadyButtonClicked() override;
   // Ends the local side's input: in a sandbox the first call hands control
   // to the second team.
   void OnReadyCommonBehaviour();
@@ -286,7 +286,7 @@ class GameManager : public Singleton<GameManager>,
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false);
   // The speed button: the playback steps its speed cycle.
-  void OnSpeedIncreased();
+  void OnSpeedIncreased() override;
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
@@ -339,7 +339,12 @@ class GameManager : public Singleton<GameManager>,
   fight::FightScreenLinks* FightScreen() const override;
   CharacterManager* FightCharacters() const override;
   // The playback in the engine's slot (see fight/cards/fight_playback_links.h).
-  fight::FightPlaybackLinks* FightPlayback() const;
+  fight::FightPlaybackLinks* FightPlayback() const override;
+  const engine::Ref<VisualizationManager>& FightVisualization() const override { return m_VisualizationManager; }
+  RaidUIManager* RaidScreen() const override { return m_RaidUIManager.Get(); }
+  bool IsInputPhaseActive() const override { return m_InputPhaseActive; }
+  bool IsSurrendering() const override { return m_Surrender; }
+  void ClearShowingTimer() override { m_ShowingTimer = false; }
   const RaidDef* FightRaid() const override { return m_RaidDef; }
   MatchManager* FightMatchManager() const override;
   MapSetupHandler* FightMap() const override;
@@ -351,7 +356,7 @@ class GameManager : public Singleton<GameManager>,
   bool IsHighlightingSkill() const override { return m_HighlightingSkill; }
   void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
   void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
-  const engine::Ref<SkillsManager>& FightSkills() const override { return m_SkillsManager; }
+  fight::CardTargetingLinks* FightSkills() const override;
   const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
@@ -399,8 +404,8 @@ class GameManager : public Singleton<GameManager>,
   // The skills of the local player's chosen cards, in timeline order.
   std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
   Raid::SkillPtr GetLastChosenSkill() const;
-  bool IsInstantSlotFree() const;
-  bool IsNonInstantSlotFree() const;
+  bool IsInstantSlotFree() const override;
+  bool IsNonInstantSlotFree() const override;
   // The element of the last chosen card (of instant cards only when
   // `instant`); UNDEFINED when none.
   Raid::Element ElementOfLastChosenSkill(bool instant) const override;

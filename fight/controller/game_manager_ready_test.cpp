@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/time/server_now.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
 #include "fight/local_server/local_match_server.h"
 #include "fight/matchmaking/match_manager.h"
+#include "fight/screen/fight_options.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/endpoints/matches_api.h"

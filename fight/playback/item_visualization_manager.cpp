@@ -16,7 +16,7 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"

@@ -1,8 +1,8 @@
 #include "fight/playback/targeting_vfx_manager.h"
 
 #include "content/defs/skill_def.h"
+#include "fight/cards/target_rules.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/target_rules.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"

@@ -13,10 +13,10 @@
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_screen_layout.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/gameplay_logic_scene.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_ui_manager.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "engine/core/harness.h"
 #include "engine/core/task.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/sim_config.h"
 

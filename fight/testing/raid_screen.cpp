@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
-#include "fight/controller/raid_screen_layout.h"
+#include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/gameplay_scene.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"

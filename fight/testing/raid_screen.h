@@ -8,8 +8,8 @@
 
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/records/sim_config.h"
 

@@ -1,7 +1,7 @@
 #include "fight/tutorials/tutorial_highlight_handler.h"
 
 #include "engine/core/engine.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 
 namespace {

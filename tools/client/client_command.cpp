@@ -22,7 +22,7 @@
 #include "engine/core/json_depth.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/controller/fight_options.h"
+#include "fight/screen/fight_options.h"
 #include "model/json/backend_json.h"
 #include "model/server/server_config_data.h"
 #include "net/rest/backend_addresses.h"

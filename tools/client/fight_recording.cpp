@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "fight/controller/fight_options.h"
+#include "fight/screen/fight_options.h"
 #include "sim/json/json.h"
 #include "sim/match/replay.h"
 #include "sim/match/simulator.h"

@@ -37,7 +37,6 @@
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
-#include "fight/results/combat_results_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "fight/widgets/gameplay_emotes_manager.h"
 #include "fight/widgets/gameplay_hud_manager.h"
@@ -58,6 +57,7 @@ class InvalidActionMessageHandler;
 
 class CharacterHandler;
 class CombatBubbleTextHandler;
+class CombatResultsManager;
 class DeathAnimUIHandler;
 class HandHandler;
 class HighlightArrowHandler;
@@ -72,6 +72,8 @@ class TargetingVFXManager;
 
 class RaidUIManager : public engine::Component, public SoulDropTarget, public fight::FightScreenLinks {
  public:
+  // The fight's journal channel, the controller's too.
+  static constexpr const char* kChannel = "fight";
   // The dimming background's fade-in.
   static constexpr float kBackgroundFadeSeconds = 0.5f;
   // How long the alteration banner stays unless a key skips it.
@@ -206,7 +208,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   CombatLogManager* CombatLog() const override;
   GameplayHUDManager* CharacterHuds() const override;
   const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const override;
-  PredictionModeManager* Prediction() const override;
+  fight::PredictionLinks* Prediction() const override;
   engine::Object* DefaultTrail() const override;
   engine::ParticleSystem* ReleaseSpellEffect() const override;
   const std::vector<engine::Ref<SkillChosenHandler>>& ChosenCards() const override;

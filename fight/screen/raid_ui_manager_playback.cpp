@@ -13,18 +13,18 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "fight/cards/fight_playback_links.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/scene/character_handler.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
 namespace {
 
 fight::FightPlaybackLinks* Playback() {
-  GameManager* game = GameManager::Instance();
+  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
   return game != nullptr ? game->FightPlayback() : nullptr;
 }
 
@@ -34,7 +34,7 @@ constexpr float kNoVisualsPixelsPerUnit = 0.4f;
 }  // namespace
 
 void RaidUIManager::OnSpeedClicked() {
-  if (GameManager* game = GameManager::Instance()) game->OnSpeedIncreased();
+  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->OnSpeedIncreased();
   RefreshSpeedText();
 }
 

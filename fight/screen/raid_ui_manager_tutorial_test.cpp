@@ -8,7 +8,7 @@
 #include "engine/testing/the.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/screen_fixture.h"
 #include "fight/tutorials/tutorial_hand_handler.h"

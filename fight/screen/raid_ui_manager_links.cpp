@@ -1,11 +1,11 @@
 // What the fight screen hands the cards, the HUD and the scene through
 // `fight::FightScreenLinks`: the widgets and managers it holds.
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 
 #include <string>
 
 #include "fight/cards/skill_chosen_handler.h"
-#include "fight/controller/prediction_mode_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 
 ManaBarHandler* RaidUIManager::ManaBar() const { return m_ManaBarHandler.Get(); }
 
@@ -17,7 +17,7 @@ GameplayHUDManager* RaidUIManager::CharacterHuds() const { return m_GameplayHUDM
 
 const engine::Ref<DeathAnimUIHandler>& RaidUIManager::DeathAnimations() const { return m_DeathAnimUIHandler; }
 
-PredictionModeManager* RaidUIManager::Prediction() const { return m_PredictionModeManager.Get(); }
+fight::PredictionLinks* RaidUIManager::Prediction() const { return m_PredictionModeManager.Get(); }
 
 engine::Object* RaidUIManager::DefaultTrail() const { return m_DefaultTrail.Get(); }
 

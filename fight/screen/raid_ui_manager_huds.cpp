@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 
 namespace {
@@ -46,8 +46,8 @@ std::vector<HudCharacterView*> Pointers(std::vector<ViewOnHud>& views) {
 }  // namespace
 
 void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
-  const GameManager* game = GameManager::Instance();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
   if (characters == nullptr) return;
   std::vector<ViewOnHud> players;
   std::vector<ViewOnHud> enemies;
@@ -74,7 +74,7 @@ void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
       CharacterHUDHandler* hud = linked.Handler().m_HUD.Get();
       if (hud == nullptr) continue;
       hud->m_TabSummaryHandler = m_TabSummaryHandler;
-      hud->m_VisualizationManager = game->m_VisualizationManager;
+      hud->m_VisualizationManager = game->FightVisualization();
     }
   }
 }

@@ -1,5 +1,5 @@
 // The prediction of the round on the client's own copies of the board.
-#include "fight/controller/prediction_mode_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "engine/render/camera.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "sim/combat/skill.h"
@@ -88,8 +88,8 @@ void RaidUIManager::ShowTutorialHandTargeting(bool show, const SkillHandler* car
   if (targetDefId.empty()) {
     if (const engine::Object* centre = m_CenterAnchor.Get()) target = centre->GetTransform().Position();
   } else {
-    const GameManager* game = GameManager::Instance();
-    const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+    const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+    const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
     const CharacterHandler* view =
         characters != nullptr ? characters->GetCharacterHandlerByDefId(targetDefId) : nullptr;
     const engine::Camera* camera = GameUtils::GetMainCamera();

@@ -16,11 +16,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/prediction_links.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
 
-class PredictionModeManager : public engine::Component {
+class PredictionModeManager : public engine::Component, public fight::PredictionLinks {
  public:
   static constexpr const char* kChannel = "fight.prediction";
 
@@ -51,14 +52,14 @@ class PredictionModeManager : public engine::Component {
   void Setup(bool disable);
   void SetBaseBoard();
   void ClearPredictions();
-  void ResetPredictions();
+  void ResetPredictions() override;
   // The caster's skill played on `targetId` ("" for none) added to the
   // chosen ones.
-  void PreviewSkill(const Raid::SkillPtr& skill, const std::string& casterId, const std::string& targetId);
-  void StopPreview();
+  void PreviewSkill(const Raid::SkillPtr& skill, const std::string& casterId, const std::string& targetId) override;
+  void StopPreview() override;
   void ConfirmSkill();
   void TogglePredictionVisibility();
-  Raid::CharacterPtr GetRaidCharacterFromPredictionBoard(const std::string& id) const;
+  Raid::CharacterPtr GetRaidCharacterFromPredictionBoard(const std::string& id) const override;
   Raid::CharacterPtr GetRaidCharacterFromPredictionBoardBeforeEndOfRound(const std::string& id) const;
 
  private:

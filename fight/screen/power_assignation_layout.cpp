@@ -1,4 +1,4 @@
-#include "fight/controller/power_assignation_layout.h"
+#include "fight/screen/power_assignation_layout.h"
 
 #include <string>
 
@@ -16,10 +16,10 @@
 #include "fight/cards/power_card_layouts.h"
 #include "fight/cards/power_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
-#include "fight/controller/draggable_power_card_handler.h"
-#include "fight/controller/equipped_power_slot_handler.h"
-#include "fight/controller/hero_powers_assignation_handler.h"
-#include "fight/controller/power_assignation_manager.h"
+#include "fight/screen/draggable_power_card_handler.h"
+#include "fight/screen/equipped_power_slot_handler.h"
+#include "fight/screen/hero_powers_assignation_handler.h"
+#include "fight/screen/power_assignation_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/tooltip_handler.h"
 

@@ -17,9 +17,9 @@
 #include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -30,8 +30,8 @@ namespace {
 // The local side's mana on the board: player 1's when this client is
 // player 1.
 int LocalMana() {
-  const GameManager* game = GameManager::Instance();
-  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
   if (board == nullptr) return 0;
   return board->m_Player1 ? board->m_ManaPlayer1 : board->m_ManaPlayer2;
@@ -97,7 +97,7 @@ void RaidUIManager::MakeSkillButtonsInteractable(bool interactable) {
 }
 
 void RaidUIManager::RefreshCardsVisualIndicators() {
-  const GameManager* game = GameManager::Instance();
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
   if (game == nullptr) return;
   const bool instant = game->IsInstantSlotFree();
   const bool normal = game->IsNonInstantSlotFree();
@@ -237,7 +237,7 @@ void RaidUIManager::DeleteCardChosen(const std::string& skillDefId) {
 }
 
 void RaidUIManager::RefreshCardChosenComboIndicators() {
-  if (GameManager* game = GameManager::Instance()) game->RefreshCardChosenComboIndicators();
+  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->RefreshCardChosenComboIndicators();
 }
 
 void RaidUIManager::ResetCardsChosen() {

@@ -1,4 +1,4 @@
-#include "fight/controller/equipped_power_slot_handler.h"
+#include "fight/screen/equipped_power_slot_handler.h"
 
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "fight/cards/power_handler.h"
 #include "fight/cards/power_journal.h"
-#include "fight/controller/power_assignation_manager.h"
+#include "fight/screen/power_assignation_manager.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/tooltips/tooltip_handler.h"
 

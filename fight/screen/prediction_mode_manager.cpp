@@ -1,4 +1,4 @@
-#include "fight/controller/prediction_mode_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 
 #include <algorithm>
 #include <variant>
@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/controller/game_manager.h"
+#include "fight/cards/hand_play_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance(); }
+fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
-const Raid::Simulator* SimulatorOf(const GameManager* game) {
-  return game != nullptr ? game->m_Simulator.get() : nullptr;
+const Raid::Simulator* SimulatorOf(const fight::HandPlayLinks* game) {
+  return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 }  // namespace
@@ -81,12 +81,12 @@ void PredictionModeManager::Setup(bool disable) {
 }
 
 void PredictionModeManager::TogglePredictionVisibility() {
-  GameManager* game = Game();
+  fight::HandPlayLinks* game = Game();
   if (!GameUtils::CanProcessInput() || game == nullptr) return;
-  if (!game->IsTutorialActionLegal(GameManager::ActionType::CLICK_PREDICTION, {})) return;
+  if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_PREDICTION, {}, {})) return;
   m_PredictionDisabled = !m_PredictionDisabled;
   ui::kit::SetShown(m_Cross, m_PredictionDisabled);
-  if (game->m_WaitingForPlayerInput) {
+  if (game->IsWaitingForPlayerInput()) {
     if (m_PredictionDisabled) {
       ClearPredictions();
     } else {
@@ -174,12 +174,12 @@ Raid::CharacterPtr PredictionModeManager::GetRaidCharacterFromPredictionBoardBef
 
 std::vector<Raid::SkillCastArgs> PredictionModeManager::GetChosenActions() {
   std::vector<Raid::SkillCastArgs> actions;
-  const GameManager* game = Game();
+  const fight::HandPlayLinks* game = Game();
   const Raid::Simulator* simulator = SimulatorOf(game);
   if (simulator == nullptr) return actions;
   for (const Raid::CharacterAction& action : simulator->m_PlayerAttemptedActions) {
     if (action.m_Skill == nullptr || action.m_Caster == nullptr) continue;
-    if (action.m_Caster->m_IsPlayer == game->m_ControllingPlayer2) continue;
+    if (action.m_Caster->m_IsPlayer == game->IsControllingPlayer2()) continue;
     actions.push_back(CreateCastArgs(*action.m_Skill, action.m_Caster->m_Id,
                                      action.m_Target != nullptr ? action.m_Target->m_Id : std::string()));
   }
@@ -229,7 +229,7 @@ void PredictionModeManager::SimulateRound(std::vector<Raid::SkillCastArgs> actio
   Raid::SimBoard* simBoard = SimBoard();
   const Raid::SkillCastArgs round(nullptr, nullptr, nullptr, &m_PredictionBoard, simBoard, &m_PredictionContext,
                                   nullptr);
-  const GameManager* game = Game();
+  const fight::HandPlayLinks* game = Game();
   const Raid::Simulator* simulator = SimulatorOf(game);
   if (simulator != nullptr) {
     for (const Raid::CharacterPtr& character : m_PredictionBoard) {
@@ -333,8 +333,8 @@ bool PredictionModeManager::HasChanged(const Raid::Character& predicted) const {
 }
 
 void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& board, bool journal) {
-  const GameManager* game = Game();
-  const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::HandPlayLinks* game = Game();
+  const CharacterManager* views = game != nullptr ? game->FightCharacters() : nullptr;
   for (const Raid::CharacterPtr& predicted : board) {
     if (predicted == nullptr) continue;
     bool changed = std::find(m_ChangedCharacterIds.begin(), m_ChangedCharacterIds.end(), predicted->m_Id) !=

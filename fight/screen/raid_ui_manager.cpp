@@ -1,6 +1,6 @@
 // The fight screen's set-up, layers, panels, card-played views, messages and
 // forwarding; the input area lives in raid_ui_manager_input.cpp.
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,10 +21,10 @@
 #include "engine/ui/ui_screen.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/hand_handler.h"
-#include "fight/controller/fight_options.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/raid_screen_links.h"
+#include "fight/screen/fight_options.h"
+#include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_screen_links.h"
+#include "fight/screen/screen_controller_links.h"
 #include "fight/widgets/persistent_ui_access.h"
 #include "sim/json/json_read_mode.h"
 #include "sim/match/sim_board.h"
@@ -45,8 +45,8 @@ void SetLayer(const engine::Ref<engine::UiGroup>& layer, bool shown) {
 }
 
 const Raid::Simulator* FightSimulator() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 const Raid::SimConfig* FightConfig() {
@@ -55,7 +55,7 @@ const Raid::SimConfig* FightConfig() {
 }
 
 const Raid::SimulatorStateSnapshot* ShownSnapshot() {
-  const GameManager* game = GameManager::Instance();
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
   const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
@@ -74,7 +74,7 @@ RaidUIManager::RaidUIManager() {
 }
 
 void RaidUIManager::OnReadyClicked() {
-  if (GameManager* game = GameManager::Instance()) game->OnReadyButtonClicked();
+  if (fight::ScreenControllerLinks* game = fight::ScreenControllerSlot(GetEngine()).Get()) game->OnReadyButtonClicked();
 }
 
 void RaidUIManager::OnUpdate() {
@@ -244,8 +244,8 @@ void RaidUIManager::ShowCombatLog(bool show) {
   engine::Object* container = log->m_ContainerCombatLog.Get();
   if (container == nullptr || container->ActiveSelf() == show) return;
   container->SetActive(show);
-  const GameManager* game = GameManager::Instance();
-  if (game == nullptr || !game->m_PlayerIsChoosingPower) HideHandsBehindBackground(show);
+  const fight::ScreenControllerLinks* game = fight::ScreenControllerSlot(GetEngine()).Get();
+  if (game == nullptr || !game->IsPlayerChoosingPower()) HideHandsBehindBackground(show);
   if (!show) ShowCombatLogCard(false);
 }
 
@@ -401,11 +401,11 @@ engine::Task RaidUIManager::DumpScreen(int round) {
   engine::Journal& journal = GetEngine().GetJournal();
   const std::int64_t frame = GetEngine().GetTime().FrameCount();
   GetEngine().Facility<FightOptions>().screenDumpFrame = frame;
-  journal.Info(GameManager::kChannel, "screen", {{"round", std::to_string(round)}, {"frame", std::to_string(frame)}});
+  journal.Info(kChannel, "screen", {{"round", std::to_string(round)}, {"frame", std::to_string(frame)}});
   const std::string prefix = GetObject().Name() + "/";
   std::istringstream lines(GetEngine().Facility<engine::UiScreen>().Dump());
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(prefix, 0) == 0) journal.Info(GameManager::kChannel, line);
+    if (line.rfind(prefix, 0) == 0) journal.Info(kChannel, line);
   }
 }
 

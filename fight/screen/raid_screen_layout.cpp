@@ -1,4 +1,4 @@
-#include "fight/controller/raid_screen_layout.h"
+#include "fight/screen/raid_screen_layout.h"
 
 #include <string>
 #include <vector>
@@ -20,9 +20,6 @@
 #include "fight/cards/power_card_layouts.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/power_assignation_layout.h"
-#include "fight/controller/raid_screen_links.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
@@ -47,6 +44,9 @@
 #include "fight/playback/targeting_vfx_manager.h"
 #include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
+#include "fight/screen/power_assignation_layout.h"
+#include "fight/screen/raid_screen_links.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_layout.h"
 #include "fight/widgets/emotes_layout.h"
 #include "fight/widgets/gameplay_hud_layout.h"

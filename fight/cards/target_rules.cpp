@@ -1,4 +1,4 @@
-#include "fight/controller/target_rules.h"
+#include "fight/cards/target_rules.h"
 
 #include <algorithm>
 #include <exception>

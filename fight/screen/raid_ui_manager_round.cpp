@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_screen_layout.h"
 #include "fight/hud/button_ready_layout.h"
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
+#include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/match/sim_board.h"

@@ -1,16 +1,16 @@
-#include "fight/controller/power_assignation_manager.h"
+#include "fight/screen/power_assignation_manager.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_journal.h"
-#include "fight/controller/draggable_power_card_handler.h"
-#include "fight/controller/equipped_power_slot_handler.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/hero_powers_assignation_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/draggable_power_card_handler.h"
+#include "fight/screen/equipped_power_slot_handler.h"
+#include "fight/screen/hero_powers_assignation_handler.h"
+#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 
@@ -57,8 +57,8 @@ engine::Task PowerAssignationManager::SetPowersAtBeginningOfRaid(std::vector<std
 }
 
 bool PowerAssignationManager::IsWaitingForConfirmation() const {
-  const GameManager* game = GameManager::Instance();
-  return m_WaitingForConfirmation && (game == nullptr || !game->m_Surrender);
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  return m_WaitingForConfirmation && (game == nullptr || !game->IsSurrendering());
 }
 
 void PowerAssignationManager::SetupOffer(const std::vector<std::string>& powerIds, int matchLevel) {
@@ -76,14 +76,14 @@ void PowerAssignationManager::SetupOffer(const std::vector<std::string>& powerId
   // The line-up's heroes: their views when the battle shows them, else the
   // simulator's player characters, in the same order.
   std::vector<std::string> variants;
-  const GameManager* game = GameManager::Instance();
-  if (const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr) {
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  if (const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr) {
     for (const CharacterManager::View& view : characters->m_PlayerViews) {
       const CharacterHandler* handler = view.handler.Get();
       variants.push_back(handler != nullptr ? handler->m_DefId : std::string());
     }
-  } else if (game != nullptr && game->m_Simulator != nullptr) {
-    for (const Raid::CharacterPtr& character : game->m_Simulator->m_StageCharacters) {
+  } else if (game != nullptr && game->MatchSimulator() != nullptr) {
+    for (const Raid::CharacterPtr& character : game->MatchSimulator()->m_StageCharacters) {
       if (character != nullptr && character->m_IsPlayer) variants.push_back(character->m_VariantDefId.value_or(""));
     }
   }

@@ -1,7 +1,7 @@
 // The raid screen's part of the power choice: forwarding to the power
 // offer's display.
 #include "fight/cards/power_offer_links.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 
 namespace {
 

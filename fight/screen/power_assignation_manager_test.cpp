@@ -2,7 +2,7 @@
 // offer's cards dragged onto hero panels, full heroes and missed drops
 // giving the card back, slots giving powers back to the offer, Ready
 // following what is left to place, and the packed slots handed over.
-#include "fight/controller/power_assignation_manager.h"
+#include "fight/screen/power_assignation_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/power_handler.h"
-#include "fight/controller/draggable_power_card_handler.h"
-#include "fight/controller/equipped_power_slot_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/hero_powers_assignation_handler.h"
-#include "fight/controller/power_assignation_layout.h"
+#include "fight/screen/draggable_power_card_handler.h"
+#include "fight/screen/equipped_power_slot_handler.h"
+#include "fight/screen/hero_powers_assignation_handler.h"
+#include "fight/screen/power_assignation_layout.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"

@@ -13,8 +13,6 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/testing/the.h"
-#include "fight/controller/raid_screen_layout.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/gameplay_logic_scene.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
@@ -38,6 +36,8 @@
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/gameplay_hud_manager.h"
 #include "fight/widgets/round_tracker.h"
 

@@ -1,11 +1,11 @@
-#include "fight/controller/raid_screen_links.h"
+#include "fight/screen/raid_screen_links.h"
 
 #include "content/defs/raid_def.h"
 #include "engine/core/engine.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_tutorial_links.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-const GameManager* Game() { return GameManager::Instance(); }
+const fight::ScreenControllerLinks* Game() { return fight::CurrentScreenController(); }
 
 const Raid::Simulator* Simulator() {
-  const GameManager* game = Game();
-  return game != nullptr ? game->m_Simulator.get() : nullptr;
+  const fight::ScreenControllerLinks* game = Game();
+  return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 const Raid::SimBoard* Board() {
@@ -54,24 +54,24 @@ bool RaidScreenLinks::IsLocalPlayer1() const {
 }
 
 std::string RaidScreenLinks::RaidNameTextId() const {
-  const GameManager* game = Game();
-  return game != nullptr && game->m_RaidDef != nullptr ? game->m_RaidDef->m_NameTID : std::string();
+  const fight::ScreenControllerLinks* game = Game();
+  return game != nullptr && game->FightRaid() != nullptr ? game->FightRaid()->m_NameTID : std::string();
 }
 
 const Raid::SimulatorStateSnapshot* RaidScreenLinks::CurrentSnapshot() const {
-  const GameManager* game = Game();
+  const fight::ScreenControllerLinks* game = Game();
   const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
 bool RaidScreenLinks::IsNoVisuals() const {
-  const GameManager* game = Game();
+  const fight::ScreenControllerLinks* game = Game();
   const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback == nullptr || playback->IsNoVisuals();
 }
 
 void RaidScreenLinks::AddFirstKillInterruption() {
-  GameManager* game = GameManager::Instance();
+  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
   fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
   if (tutorial == nullptr) return;
   tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_KILL);
@@ -81,7 +81,7 @@ void RaidScreenLinks::AddFirstKillInterruption() {
 }
 
 bool RaidScreenLinks::IsHandlingInterruptions() const {
-  const GameManager* game = Game();
+  const fight::ScreenControllerLinks* game = Game();
   const fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
   return tutorial != nullptr && tutorial->IsInterrupting();
 }
@@ -89,8 +89,8 @@ bool RaidScreenLinks::IsHandlingInterruptions() const {
 // ---- the emotes ----
 
 bool RaidScreenLinks::IsControllingPlayer2() const {
-  const GameManager* game = Game();
-  return game != nullptr && game->m_ControllingPlayer2;
+  const fight::ScreenControllerLinks* game = Game();
+  return game != nullptr && game->IsControllingPlayer2();
 }
 
 bool RaidScreenLinks::IsAgainstPlayer() const { return MatchData().m_AgainstPlayer; }
@@ -107,8 +107,8 @@ void RaidScreenLinks::ShowInvalidActionBanner(const std::string& text, float sec
 // ---- the combat log ----
 
 bool RaidScreenLinks::IsPlayerChoosingPower() const {
-  const GameManager* game = Game();
-  return game != nullptr && game->m_PlayerIsChoosingPower;
+  const fight::ScreenControllerLinks* game = Game();
+  return game != nullptr && game->IsPlayerChoosingPower();
 }
 
 void RaidScreenLinks::ShowPowersUI(bool show) {
@@ -156,8 +156,8 @@ int RaidScreenLinks::CurrentStage() const {
 }
 
 bool RaidScreenLinks::IsInputPhaseActive() const {
-  const GameManager* game = Game();
-  return game != nullptr && game->m_InputPhaseActive;
+  const fight::ScreenControllerLinks* game = Game();
+  return game != nullptr && game->IsInputPhaseActive();
 }
 
 bool RaidScreenLinks::CheckIgnoreTimer() const {
@@ -166,7 +166,7 @@ bool RaidScreenLinks::CheckIgnoreTimer() const {
 }
 
 void RaidScreenLinks::ClearShowingTimer() {
-  if (GameManager* game = GameManager::Instance()) game->m_ShowingTimer = false;
+  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->ClearShowingTimer();
 }
 
 void RaidScreenLinks::RebindNotificationListener() {
@@ -176,23 +176,23 @@ void RaidScreenLinks::RebindNotificationListener() {
 // ---- the raid widgets ----
 
 Raid::Simulator* RaidScreenLinks::RunningSimulator() const {
-  GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->m_Simulator.get() : nullptr;
+  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 float RaidScreenLinks::PlaySpeed() const {
-  const GameManager* game = Game();
+  const fight::ScreenControllerLinks* game = Game();
   const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
   return playback != nullptr ? playback->PlaySpeed() : 1.0f;
 }
 
 int RaidScreenLinks::MaxManaAvailable() const {
-  const GameManager* game = Game();
+  const fight::ScreenControllerLinks* game = Game();
   return game != nullptr ? game->GetMaxManaAvailable() : 0;
 }
 
 std::vector<Raid::SkillPtr> RaidScreenLinks::OrderedChosenSkills() const {
-  const GameManager* game = Game();
+  const fight::ScreenControllerLinks* game = Game();
   return game != nullptr ? game->GetOrderedChosenSkills() : std::vector<Raid::SkillPtr>{};
 }
 
@@ -231,7 +231,8 @@ bool RaidScreenLinks::ScreenPlayerActsFirst() const {
 void RaidScreenLinks::ShowReadyButton(bool show) {
   const RaidUIManager* screen = GetObject().Get<RaidUIManager>();
   if (screen != nullptr) ui::kit::SetShown(screen->m_ButtonReadyHandler, show);
-  if (GameManager* game = GameManager::Instance(); game != nullptr && show) game->ShowReadyButton();
+  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController(); game != nullptr && show)
+    game->ShowReadyButton();
 }
 
 void RaidScreenLinks::ShowManaBar(bool show) {

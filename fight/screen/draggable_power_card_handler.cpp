@@ -1,4 +1,4 @@
-#include "fight/controller/draggable_power_card_handler.h"
+#include "fight/screen/draggable_power_card_handler.h"
 
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
@@ -10,15 +10,15 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/cards/skill_chosen_handler.h"
-#include "fight/controller/game_manager.h"
-#include "fight/controller/hero_powers_assignation_handler.h"
-#include "fight/controller/power_assignation_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/hero_powers_assignation_handler.h"
+#include "fight/screen/power_assignation_manager.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "sim/values/ordered_dictionary.h"
 
 void DraggablePowerCardHandler::InitializeReferences() {
-  const GameManager* game = GameManager::Instance();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  const RaidUIManager* screen = game != nullptr ? game->RaidScreen() : nullptr;
   const engine::Canvas* canvas = screen != nullptr ? screen->m_Canvas.Get() : nullptr;
   m_CanvasScaleFactor = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
   m_RectTransform = GetObject().Get<engine::RectNode>();

@@ -1,4 +1,4 @@
-#include "fight/controller/hero_powers_assignation_handler.h"
+#include "fight/screen/hero_powers_assignation_handler.h"
 
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/power_journal.h"
-#include "fight/controller/power_assignation_manager.h"
+#include "fight/screen/power_assignation_manager.h"
 #include "sim/values/ordered_dictionary.h"
 
 void HeroPowersAssignationHandler::SetupHero(int position, const std::string& heroVariantId) {
