@@ -181,7 +181,7 @@ TEST_F(PlayedFight, AMoveTheScreenIgnoresIsGivenUpAfterItsTries) {
   EXPECT_EQ(player->MoveCount(), autoplay::TutorialPlayer::kMostTries);
   EXPECT_EQ(h.GetJournal().Count("client", "autoplay gives up drag skill_0001 hero"), 1u);
   EXPECT_TRUE(scene.tutorial->IsRunningRound()) << "the tutorial still waits, frame after frame";
-  EXPECT_TRUE(e.Facility<FightOptions>().tutorialPlayerStuck);
+  EXPECT_TRUE(e.Facility<fight::FightOptions>().tutorialPlayerStuck);
   EXPECT_TRUE(fight::AutoplaysInput(*game));
 }
 

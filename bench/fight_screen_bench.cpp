@@ -86,7 +86,7 @@ struct Screen {
     screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
     // The layout instantiators make the mana ball's layout in their first frame.
     h.Step();
-    GameManager& game = scene.CreateRoot("GameManager").Add<GameManager>();
+    fight::GameManager& game = scene.CreateRoot("GameManager").Add<fight::GameManager>();
     game.m_RaidUIManager = screen;
     auto simulator = std::make_shared<Raid::Simulator>(database_);
     auto match = std::make_shared<Raid::MatchData>();
@@ -151,7 +151,7 @@ struct Screen {
 
   engine::Harness h;
   Raid::GameDatabase database_;
-  RaidUIManager* screen = nullptr;
+  fight::RaidUIManager* screen = nullptr;
   std::vector<View> views;
 };
 

@@ -84,13 +84,13 @@ struct Board {
     canvas.Add<engine::Canvas>();
 
     engine::Object& controller = e.CreateObject("GameManager");
-    auto& screen = controller.Add<RaidUIManager>();
+    auto& screen = controller.Add<fight::RaidUIManager>();
     controller.Add<GameplayTutorialManager>();
-    game = &controller.Add<GameManager>();
+    game = &controller.Add<fight::GameManager>();
     game->m_RaidUIManager = &screen;
-    skills = &controller.Add<SkillsManager>();
+    skills = &controller.Add<fight::SkillsManager>();
     game->m_SkillsManager = skills;
-    prediction = &controller.Add<PredictionModeManager>();
+    prediction = &controller.Add<fight::PredictionModeManager>();
     screen.m_PredictionModeManager = prediction;
     characters = &controller.Add<CharacterManager>();
     game->m_CharacterManager = characters;
@@ -176,9 +176,9 @@ struct Board {
   MainCamera cameras;
   Input input;
   std::shared_ptr<Raid::Simulator> simulator;
-  GameManager* game = nullptr;
-  SkillsManager* skills = nullptr;
-  PredictionModeManager* prediction = nullptr;
+  fight::GameManager* game = nullptr;
+  fight::SkillsManager* skills = nullptr;
+  fight::PredictionModeManager* prediction = nullptr;
   CharacterManager* characters = nullptr;
   HandHandler* hand = nullptr;
   std::vector<SkillHandler*> cards;

@@ -36,18 +36,18 @@ namespace fight {
 
 void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& screen = scene.CreateRoot("RaidUI");
-  RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
+  fight::RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
   engine::Object& characters = scene.CreateRoot("CharacterManager");
   CharacterManager& characterManager = characters.Add<CharacterManager>();
   engine::Object& controller = scene.CreateRoot("GameManager");
   VisualizationManager& playback = controller.Add<VisualizationManager>();
   GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
   SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
-  GameManager& game = controller.Add<GameManager>();
+  fight::GameManager& game = controller.Add<fight::GameManager>();
   // The pointer's targeting during the input phases and the round's
   // prediction on the character HUDs.
-  game.m_SkillsManager = &controller.Add<SkillsManager>();
-  PredictionModeManager& prediction = controller.Add<PredictionModeManager>();
+  game.m_SkillsManager = &controller.Add<fight::SkillsManager>();
+  fight::PredictionModeManager& prediction = controller.Add<fight::PredictionModeManager>();
   raidUi.m_PredictionModeManager = &prediction;
   if (engine::Object* button = raidUi.m_PredictionButton.Get()) {
     prediction.m_PredictionButton = button;

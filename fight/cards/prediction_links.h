@@ -17,8 +17,7 @@ class PredictionLinks {
 
   // The caster's skill played on `targetId` ("" for none) added to the
   // chosen ones.
-  virtual void PreviewSkill(const Raid::SkillPtr& skill, const std::string& casterId,
-                            const std::string& targetId) = 0;
+  virtual void PreviewSkill(const Raid::SkillPtr& skill, const std::string& casterId, const std::string& targetId) = 0;
   virtual void StopPreview() = 0;
   // The predictions cleared and the chosen cards replayed.
   virtual void ResetPredictions() = 0;

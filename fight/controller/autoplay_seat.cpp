@@ -7,13 +7,13 @@
 
 namespace fight {
 
-bool TutorialPlayerHasTheControls(const GameManager& game) {
-  const FightOptions& options = game.GetEngine().Facility<FightOptions>();
+bool TutorialPlayerHasTheControls(const fight::GameManager& game) {
+  const fight::FightOptions& options = game.GetEngine().Facility<fight::FightOptions>();
   if (!options.tutorialPlayer || options.tutorialPlayerStuck) return false;
   const fight::FightTutorialLinks* tutorial = game.FightTutorial();
   return tutorial != nullptr && tutorial->GetConfig() != nullptr && tutorial->IsRunningRound();
 }
 
-bool AutoplaysInput(const GameManager& game) { return game.m_Autoplay && !TutorialPlayerHasTheControls(game); }
+bool AutoplaysInput(const fight::GameManager& game) { return game.m_Autoplay && !TutorialPlayerHasTheControls(game); }
 
 }  // namespace fight

@@ -48,6 +48,8 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 bool IsTrainingMatch(const Raid::Simulator* simulator) {
@@ -424,3 +426,5 @@ int GameManager::ShownRound() const {
   if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
   return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
 }
+
+}  // namespace fight

@@ -49,9 +49,7 @@ class CharacterManager;
 class HeroDef;
 class MapSetupHandler;
 class SkillHandler;
-class SkillsManager;
 class MatchManager;
-class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
 class SkillVisualizerManager;
@@ -61,7 +59,12 @@ class VisualizationManager;
 namespace fight {
 class FightPlaybackLinks;
 class FightTutorialLinks;
+class PowerAssignationManager;
 }  // namespace fight
+
+namespace fight {
+
+class SkillsManager;
 
 class GameManager : public Singleton<GameManager>,
                     public net::FightLink,
@@ -88,7 +91,7 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
-  engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
+  engine::Ref<fight::PowerAssignationManager> m_PowerAssignationManager;
   engine::Ref<SkillsManager> m_SkillsManager;
   // The match's holder; the persistent root's when the scene sets none.
   engine::Ref<MatchManager> m_MatchManager;
@@ -541,3 +544,5 @@ class GameManager : public Singleton<GameManager>,
   };
   std::deque<StageEnemies> stageEnemies_;
 };
+
+}  // namespace fight

@@ -37,6 +37,8 @@
 #include "sim/records/skill_condition.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 // The local side's planned actions, in timeline order.
@@ -471,3 +473,5 @@ void GameManager::OnHandInputClosing() {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ClearPredictions();
   }
 }
+
+}  // namespace fight

@@ -46,6 +46,8 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using Model::AccountFlag;
@@ -399,3 +401,5 @@ engine::Task GameManager::BackToTreasureRoom() {
   co_await SceneLoadEnded();
   if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);
 }
+
+}  // namespace fight

@@ -17,6 +17,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 std::vector<CharacterHandler*> Handlers(const std::vector<CharacterManager::View>& views) {
@@ -87,3 +89,5 @@ void GameManager::RecalculateManaBarDuringInput() {
   UpdateManaBarDuringInput(GetManaCostOfOrderedSkills(GetOrderedChosenSkills()), m_ControllingPlayer2);
   RefreshCardChosenComboIndicators();
 }
+
+}  // namespace fight

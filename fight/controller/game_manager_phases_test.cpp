@@ -157,7 +157,7 @@ TEST_F(GameManagerPhases, TheStarterPowerGridKeepsEmptySlotsUnlessTheMatchWasGiv
     StartMatch("raid_0001", SimulationType::RAID_PVE);
     engine::Object& canvas = h.GetEngine().CreateObject("StarterCanvas");
     canvas.Add<engine::Canvas>();
-    PowerAssignationManager& powers = fight::BuildPowerAssignationLayout(canvas);
+    fight::PowerAssignationManager& powers = fight::BuildPowerAssignationLayout(canvas);
     game_->m_PowerAssignationManager = &powers;
     game_->m_Simulator->m_SimBoard->m_StarterPowerIds = c.starters;
     game_->m_Simulator->m_RaidPowersAssignation.reset();
@@ -218,7 +218,7 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
 TEST_F(GameManagerPhases, TheClosedShopsMapBecomesTheRoundsPerkActionsAndTheSimulatorsGold) {
   StartMatch("raid_0001", SimulationType::RAID_PVE);
   RaidShopHandler& shop = AddShop();
-  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<RaidScreenLinks>());
+  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<fight::RaidScreenLinks>());
   // Its questions show over the fight screen.
   fight_testing::DetailPopups popups(h);
   ui_testing::ScreenDriver driver(h);

@@ -25,6 +25,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 // The input time ends this long before the backend's deadline.
@@ -294,3 +296,5 @@ void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
     if (InputControl* input = Input()) input->BlockInput(true);
   }
 }
+
+}  // namespace fight

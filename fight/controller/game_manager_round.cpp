@@ -21,6 +21,8 @@
 #include "sim/records/sim_config.h"
 #include "sim/values/deterministic_random.h"
 
+namespace fight {
+
 namespace {
 
 // Why an input phase closed.
@@ -167,3 +169,5 @@ void GameManager::HandOver(int round) {
     backend->PostPlayerInputs(request, 20);
   }
 }
+
+}  // namespace fight

@@ -15,6 +15,8 @@
 #include "sim/combat/skill.h"
 #include "sim/records/enums.h"
 
+namespace fight {
+
 namespace {
 
 std::string SkillDefIdOf(const SkillHandler& card) {
@@ -140,3 +142,5 @@ void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std
   }
   screen->ShowTutorialHandTargeting(true, card, target);
 }
+
+}  // namespace fight

@@ -66,7 +66,7 @@ class PredictionMatchTest : public fight_testing::SampleContent {
     slots_.orientation.mobile = false;
     slots_.FillAll(h.GetEngine());
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
-    prediction_ = &scene_.game->GetObject().Add<PredictionModeManager>();
+    prediction_ = &scene_.game->GetObject().Add<fight::PredictionModeManager>();
     scene_.raidUi->m_PredictionModeManager = prediction_;
     prediction_->Setup(false);
     ASSERT_FALSE(prediction_->m_PredictionDisabled);
@@ -130,7 +130,7 @@ class PredictionMatchTest : public fight_testing::SampleContent {
 
   core_testing::RecordingSlots slots_;
   fight_testing::GameplayScene scene_;
-  PredictionModeManager* prediction_ = nullptr;
+  fight::PredictionModeManager* prediction_ = nullptr;
 };
 
 TEST_F(PredictionMatchTest, AMatchEndsAlikeWithPredictionsOnAndOff) {

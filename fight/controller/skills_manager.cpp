@@ -29,6 +29,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 GameManager* Game() { return GameManager::Instance(); }
@@ -347,3 +349,5 @@ void SkillsManager::ClearSelectedSkills() {
   CancelSkillAskingForTarget();
   m_SkillsToPlay.clear();
 }
+
+}  // namespace fight

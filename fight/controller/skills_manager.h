@@ -16,6 +16,8 @@
 
 class SkillHandler;
 
+namespace fight {
+
 class SkillsManager : public engine::Component, public fight::CardTargetingLinks {
  public:
   static constexpr const char* kChannel = "fight.cards";
@@ -78,3 +80,5 @@ class SkillsManager : public engine::Component, public fight::CardTargetingLinks
   // blocked or nothing is hit.
   const engine::Object* PowerCardHit() const;
 };
+
+}  // namespace fight

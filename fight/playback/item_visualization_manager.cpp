@@ -36,8 +36,8 @@ ItemVisualizationManager::ItemVisualizationManager() {
 }
 
 ItemVisualizationManager* ItemVisualizationManager::OfFight() {
-  const GameManager* game = GameManager::Instance();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   return screen != nullptr ? screen->m_ItemVisualizationManager.Get() : nullptr;
 }
 
@@ -48,8 +48,8 @@ void ItemVisualizationManager::OnDestroyed() {
   if (slot.Get() == this) slot.Clear();
 }
 
-RaidUIManager* ItemVisualizationManager::Screen() const {
-  const GameManager* game = GameManager::Instance();
+fight::RaidUIManager* ItemVisualizationManager::Screen() const {
+  const fight::GameManager* game = fight::GameManager::Instance();
   return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
 }
 
@@ -73,7 +73,7 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
   fight::JournalPowers(GetEngine(), "offer powers=" + offered + " single=" + (tutorialSingleOffer ? "true" : "false"));
   ui::kit::SetShown(m_ShowArenaButton, !tutorialSingleOffer);
   ui::kit::SetShown(m_ShowItemsButton, !tutorialSingleOffer);
-  RaidUIManager* screen = Screen();
+  fight::RaidUIManager* screen = Screen();
   if (!powers.empty()) {
     if (screen != nullptr) {
       screen->HideInGameUI(true);
@@ -105,15 +105,15 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
       }
     }
   }
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   if (game == nullptr || !game->m_Autoplay) co_await engine::Seconds(kOpenSeconds);
   if (tutorialSingleOffer) {
     ItemCardHandler* first = Card(0);
-    if (RaidUIManager* shown = Screen(); shown != nullptr && first != nullptr) {
+    if (fight::RaidUIManager* shown = Screen(); shown != nullptr && first != nullptr) {
       shown->ShowHandClickingTarget(true, first->GetObject().GetTransform().Position() + kHandOffset);
     }
   }
-  if (RaidUIManager* shown = Screen()) {
+  if (fight::RaidUIManager* shown = Screen()) {
     shown->SetPowerCardsInteractability(true);
   } else {
     SetPowerCardsInteractability(true);
@@ -123,7 +123,7 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
 }
 
 void ItemVisualizationManager::HidePowerCards() {
-  if (RaidUIManager* screen = Screen()) {
+  if (fight::RaidUIManager* screen = Screen()) {
     screen->HideInGameUI(false);
     screen->ShowBackground(false);
     screen->HideHandsBehindBackground(false);
@@ -150,7 +150,7 @@ void ItemVisualizationManager::ShowPowersUI(bool show) {
 
 void ItemVisualizationManager::OnShowItemsButtonClicked() {
   const bool value = !m_PowerChoiceOpen;
-  if (RaidUIManager* screen = Screen()) {
+  if (fight::RaidUIManager* screen = Screen()) {
     screen->HideInGameUI(value);
     screen->ShowBackground(value);
     screen->HideHandsBehindBackground(value);

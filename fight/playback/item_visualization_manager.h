@@ -19,7 +19,9 @@ class ChosenEnemyItemHandler;
 class ItemCardHandler;
 class PowerCard3DHandler;
 class PowerDef;
+namespace fight {
 class RaidUIManager;
+}  // namespace fight
 
 namespace ui {
 class UIAnimationHandler;
@@ -76,5 +78,5 @@ class ItemVisualizationManager : public engine::Component, public fight::PowerOf
 
  private:
   engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);
-  RaidUIManager* Screen() const;
+  fight::RaidUIManager* Screen() const;
 };

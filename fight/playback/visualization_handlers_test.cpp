@@ -157,7 +157,7 @@ TEST_F(PlaybackTasks, TheRoundBannersOfATwoPlayerMatchFollowItsLastRegularRound)
   Start(SimulationType::PVP);
   game_->m_Simulator->m_SimBoard->m_LastRoundPVP = 5;
   // The banner's background, whose colour tells a red banner.
-  RaidUIManager& screen = *game_->m_RaidUIManager.Get();
+  fight::RaidUIManager& screen = *game_->m_RaidUIManager.Get();
   engine::Image& background = h->CreateObject("BannerBackground").Add<engine::Image>();
   screen.m_GenericMessageBackground = &background;
   const struct {

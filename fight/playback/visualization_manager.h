@@ -44,7 +44,9 @@
 
 class AnimationController;
 class CharacterHandler;
+namespace fight {
 class GameManager;
+}  // namespace fight
 class MatchVersusHandler;
 class UltimateVisualizationHandler;
 
@@ -99,7 +101,7 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
 
   // The raid's speech bubbles still to show, in stage and turn order.
   std::optional<std::deque<BubbleTextData>> m_BubbleTextQueue;
-  engine::Ref<GameManager> m_GameManager;
+  engine::Ref<fight::GameManager> m_GameManager;
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
   bool m_AccountFlagRequestPending = false;
@@ -134,7 +136,7 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
   void VisualizationCompleteCallback();
   // Drops every pending request; the running one goes on.
   void ClearVisualizationQueue() override;
-  GameManager* GetGameManager();
+  fight::GameManager* GetGameManager();
   // The stage number shown for a 0-based stage index: within the floor in
   // an endless raid.
   static int GetVisualizationStage(int stage, const Raid::SimConfig* config);

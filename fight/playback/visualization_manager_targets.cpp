@@ -47,7 +47,7 @@ Raid::Decimal Resistance(const Raid::Character& caster, const Raid::Character& t
 }  // namespace
 
 void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (skill == nullptr || characters == nullptr || game->m_Simulator == nullptr) return;
   Raid::Simulator& simulator = *game->m_Simulator;
@@ -95,9 +95,9 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
 
 bool VisualizationManager::IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster,
                                                    const Raid::Character& target) {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
   if (prediction == nullptr || prediction->m_PredictionDisabled || !prediction->m_PredictionBoardBeforeEndOfRound) {
     return false;
   }

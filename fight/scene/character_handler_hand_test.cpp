@@ -135,7 +135,7 @@ TEST_F(HandRowsTest, ARowIsFilledFromTheHandLeavingOutExcludedCardsAndEmptyEntri
 
 TEST_F(HandRowsTest, ADeadHeroFillsItsRowButDoesNotShowIt) {
   stage[2]->m_Hand = {skills[0]};
-  RaidUIManager& screen = The(built.screen);
+  fight::RaidUIManager& screen = The(built.screen);
   screen.ShowCharacterSkillButtons(false, 2);
   stage[2]->m_IsAlive = false;
   view->ShowSkillButtons(stage, nullptr);

@@ -29,10 +29,10 @@ struct GameplayScene : ::testing::Test {
     fight::BuildGameplayLogic(scene);
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
       engine::Object& root = scene.Root(i);
-      if (root.Name() == "RaidUI") screen = root.Get<RaidUIManager>();
+      if (root.Name() == "RaidUI") screen = root.Get<fight::RaidUIManager>();
       if (root.Name() == "GameManager") {
         playback = root.Get<VisualizationManager>();
-        game = root.Get<GameManager>();
+        game = root.Get<fight::GameManager>();
       }
     }
   }
@@ -43,9 +43,9 @@ struct GameplayScene : ::testing::Test {
   }
 
   engine::Harness h;
-  RaidUIManager* screen = nullptr;
+  fight::RaidUIManager* screen = nullptr;
   VisualizationManager* playback = nullptr;
-  GameManager* game = nullptr;
+  fight::GameManager* game = nullptr;
 };
 
 TEST_F(GameplayScene, TheStageSkipRunsThePlaybacksSkipAndAutoDoesNothing) {

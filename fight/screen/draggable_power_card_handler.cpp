@@ -16,9 +16,11 @@
 #include "fight/screen/screen_controller_links.h"
 #include "sim/values/ordered_dictionary.h"
 
+namespace fight {
+
 void DraggablePowerCardHandler::InitializeReferences() {
   const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  const RaidUIManager* screen = game != nullptr ? game->RaidScreen() : nullptr;
+  const fight::RaidUIManager* screen = game != nullptr ? game->RaidScreen() : nullptr;
   const engine::Canvas* canvas = screen != nullptr ? screen->m_Canvas.Get() : nullptr;
   m_CanvasScaleFactor = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
   m_RectTransform = GetObject().Get<engine::RectNode>();
@@ -118,3 +120,5 @@ bool DraggablePowerCardHandler::FindHeroUnderPointer(const engine::PointerEvent&
   }
   return false;
 }
+
+}  // namespace fight

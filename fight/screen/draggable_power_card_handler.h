@@ -11,8 +11,6 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
-class HeroPowersAssignationHandler;
-class PowerAssignationManager;
 class PowerCardHandler;
 
 namespace engine {
@@ -20,6 +18,11 @@ class Canvas;
 class RectNode;
 class UiGroup;
 }  // namespace engine
+
+namespace fight {
+
+class HeroPowersAssignationHandler;
+class PowerAssignationManager;
 
 class DraggablePowerCardHandler : public engine::Component,
                                   public IMainDraggable,
@@ -59,3 +62,5 @@ class DraggablePowerCardHandler : public engine::Component,
   bool FindHeroUnderPointer(const engine::PointerEvent& event);
   void ReturnToStart();
 };
+
+}  // namespace fight

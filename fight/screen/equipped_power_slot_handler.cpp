@@ -10,6 +10,8 @@
 #include "sim/values/ordered_dictionary.h"
 #include "ui/tooltips/tooltip_handler.h"
 
+namespace fight {
+
 namespace {
 
 void SetImageEnabled(const engine::Ref<engine::Image>& image, bool enabled) {
@@ -67,3 +69,5 @@ void EquippedPowerSlotHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   manager->AddPowerToOffer(*m_PowerId);
   Setup(std::nullopt);
 }
+
+}  // namespace fight

@@ -12,12 +12,15 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
-class PowerAssignationManager;
 class PowerHandler;
 
 namespace engine {
 class Image;
 }
+
+namespace fight {
+
+class PowerAssignationManager;
 
 class EquippedPowerSlotHandler : public engine::Component,
                                  public engine::PointerClickHandler,
@@ -44,3 +47,5 @@ class EquippedPowerSlotHandler : public engine::Component,
   // The pointer may act on the slot: no card dragged and a power placed.
   bool Actionable() const;
 };
+
+}  // namespace fight

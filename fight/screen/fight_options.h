@@ -15,6 +15,8 @@ class Simulator;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+namespace fight {
+
 struct FightOptions {
   explicit FightOptions(engine::Engine& /*engine*/) {}
 
@@ -40,3 +42,5 @@ struct FightOptions {
   std::function<void(const Raid::Simulator&, const Raid::SimulatorStateSnapshot&)> onSnapshot;
   std::function<void(const Raid::Simulator&)> onMatchEnd;
 };
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "fight/screen/power_assignation_manager.h"
 #include "sim/values/ordered_dictionary.h"
 
+namespace fight {
+
 void HeroPowersAssignationHandler::SetupHero(int position, const std::string& heroVariantId) {
   m_HeroSlot = position;
   m_HeroVariantId = heroVariantId;
@@ -36,3 +38,5 @@ void HeroPowersAssignationHandler::OnPointerEnter(engine::PointerEvent& event) {
 void HeroPowersAssignationHandler::OnPointerExit(engine::PointerEvent& /*event*/) { SetHighlight(false); }
 
 void HeroPowersAssignationHandler::OnDisabled() { SetHighlight(false); }
+
+}  // namespace fight

@@ -9,12 +9,14 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
-class PowerAssignationManager;
-
 namespace engine {
 class Image;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class PowerAssignationManager;
 
 class HeroPowersAssignationHandler : public engine::Component,
                                      public engine::PointerEnterHandler,
@@ -37,3 +39,5 @@ class HeroPowersAssignationHandler : public engine::Component,
   void OnPointerExit(engine::PointerEvent& event) override;
   void OnDisabled() override;
 };
+
+}  // namespace fight

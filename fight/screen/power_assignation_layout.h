@@ -7,9 +7,9 @@ namespace engine {
 class Object;
 }
 
-class PowerAssignationManager;
-
 namespace fight {
+
+class PowerAssignationManager;
 
 struct PowerAssignationControls {
   static constexpr const char* kRoot = "PowerAssignation";

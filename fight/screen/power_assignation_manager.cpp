@@ -14,6 +14,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 PowerAssignationManager::PowerAssignationManager() {
   RegisterCall("OnConfirmButtonClicked", &PowerAssignationManager::OnConfirmButtonClicked);
 }
@@ -151,3 +153,5 @@ void PowerAssignationManager::CompactSlots(SlotHandlers& slots) {
     }
   }
 }
+
+}  // namespace fight

@@ -16,13 +16,15 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 
-class DraggablePowerCardHandler;
-class EquippedPowerSlotHandler;
-class HeroPowersAssignationHandler;
-
 namespace engine {
 class Button;
 }
+
+namespace fight {
+
+class DraggablePowerCardHandler;
+class EquippedPowerSlotHandler;
+class HeroPowersAssignationHandler;
 
 class PowerAssignationManager : public engine::Component {
  public:
@@ -73,3 +75,5 @@ class PowerAssignationManager : public engine::Component {
   void SetReadyClickable(bool clickable);
   std::string HeroIdAt(int position) const;
 };
+
+}  // namespace fight

@@ -56,13 +56,13 @@ class StarterPowers : public fight_testing::FightFixture {
     step = engine::StartTask(*game_, game_->RequestPlayerInitialRaidPowerInput());
     h.Step(3);
   }
-  DraggablePowerCardHandler& Card(std::size_t i) const { return The(powers->m_PowerCards[i]); }
-  HeroPowersAssignationHandler& Panel(std::size_t i) const { return The(powers->m_HeroHandlers[i]); }
-  EquippedPowerSlotHandler& Slot(int hero, std::size_t i) const { return The(powers->SlotHandlersOf(hero)[i]); }
+  fight::DraggablePowerCardHandler& Card(std::size_t i) const { return The(powers->m_PowerCards[i]); }
+  fight::HeroPowersAssignationHandler& Panel(std::size_t i) const { return The(powers->m_HeroHandlers[i]); }
+  fight::EquippedPowerSlotHandler& Slot(int hero, std::size_t i) const { return The(powers->SlotHandlersOf(hero)[i]); }
   static engine::Vec2 Centre(const engine::Component& widget) {
     return The(widget.GetObject().Get<engine::RectNode>()).ScreenRect().Center();
   }
-  static engine::Vec2 Rest(const DraggablePowerCardHandler& card) {
+  static engine::Vec2 Rest(const fight::DraggablePowerCardHandler& card) {
     return The(card.GetObject().Get<engine::RectNode>()).AnchoredPosition();
   }
   bool ReadyClickable() const { return The(powers->m_ReadyButton).Interactable(); }
@@ -71,7 +71,7 @@ class StarterPowers : public fight_testing::FightFixture {
     return The(Slot(hero, slot).m_ContainerDeleteVisuals).Enabled();
   }
   // Presses on the card and moves it in steps to `to`, not letting go.
-  void Grab(int pointer, const DraggablePowerCardHandler& card, engine::Vec2 to) {
+  void Grab(int pointer, const fight::DraggablePowerCardHandler& card, engine::Vec2 to) {
     const engine::Vec2 from = Centre(card);
     h.PointerDown(pointer, from);
     h.Step();
@@ -84,7 +84,7 @@ class StarterPowers : public fight_testing::FightFixture {
     h.PointerUp(pointer);
     h.Step();
   }
-  void Drag(const DraggablePowerCardHandler& card, engine::Vec2 to) {
+  void Drag(const fight::DraggablePowerCardHandler& card, engine::Vec2 to) {
     Grab(0, card, to);
     Drop(0);
   }
@@ -105,7 +105,7 @@ class StarterPowers : public fight_testing::FightFixture {
     return {(*grid)[0], (*grid)[1], (*grid)[2]};
   }
 
-  PowerAssignationManager* powers = nullptr;
+  fight::PowerAssignationManager* powers = nullptr;
   engine::TaskHandle step;
 };
 
@@ -157,7 +157,7 @@ TEST_F(StarterPowers, AMissedDropGivesTheCardBack) {
     Drag(Card(0), c.at(Centre(Panel(0)), Centre(Panel(1))));
     EXPECT_TRUE(Card(0).GetObject().ActiveSelf()) << c.name;
     EXPECT_EQ(Rest(Card(0)), rest) << c.name;
-    EXPECT_EQ(The(Card(0).m_CardCanvas).SortingOrder(), DraggablePowerCardHandler::kRestOrder) << c.name;
+    EXPECT_EQ(The(Card(0).m_CardCanvas).SortingOrder(), fight::DraggablePowerCardHandler::kRestOrder) << c.name;
     EXPECT_TRUE(The(Card(0).m_CanvasGroup).BlocksHits()) << c.name;
     EXPECT_EQ(powers->SlotsOfHero(0), Cells{}) << c.name;
     EXPECT_EQ(Lines("fight.powers", "starter return power=power_0001 reason=no-hero"), 1u) << c.name;
@@ -174,7 +174,7 @@ TEST_F(StarterPowers, AClickedSlotGivesItsPowerBackAndReadyWaitsForItAgain) {
   EXPECT_FALSE(ReadyClickable()) << "a power is left to place";
   EXPECT_TRUE(Slot(0, 1).IsEmpty());
   EXPECT_EQ(Lines("fight.powers", "starter return power=power_0002 reason=removed"), 1u);
-  DraggablePowerCardHandler& back = Card(0);
+  fight::DraggablePowerCardHandler& back = Card(0);
   ASSERT_TRUE(back.GetObject().ActiveSelf()) << "the first hidden card shows the returned power";
   EXPECT_EQ(back.PowerId(), "power_0002");
   Drag(back, Centre(Panel(2)));
@@ -228,7 +228,7 @@ TEST_F(StarterPowers, OnlyTheDraggingPointerMovesACardAndLightsAPanel) {
   Grab(0, Card(0), Centre(Panel(1)));
   EXPECT_TRUE(powers->m_DraggingCard);
   EXPECT_TRUE(Lit(1)) << "the dragging pointer lights the panel under it";
-  EXPECT_EQ(The(Card(0).m_CardCanvas).SortingOrder(), DraggablePowerCardHandler::kDraggedOrder);
+  EXPECT_EQ(The(Card(0).m_CardCanvas).SortingOrder(), fight::DraggablePowerCardHandler::kDraggedOrder);
 
   // A second finger: its drag is refused and its panel stays dark.
   const engine::Vec2 secondRest = Rest(Card(1));

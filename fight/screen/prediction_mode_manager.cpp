@@ -23,6 +23,8 @@
 #include "sim/records/status_effect_data.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
@@ -370,3 +372,5 @@ void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& boa
          {"skull", skull ? "true" : "false"}});
   }
 }
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
 
+namespace fight {
+
 class PredictionModeManager : public engine::Component, public fight::PredictionLinks {
  public:
   static constexpr const char* kChannel = "fight.prediction";
@@ -76,3 +78,5 @@ class PredictionModeManager : public engine::Component, public fight::Prediction
   bool HasChanged(const Raid::Character& predicted) const;
   Raid::SimBoard* SimBoard() const;
 };
+
+}  // namespace fight

@@ -93,7 +93,7 @@ engine::UiGroup& Layer(engine::Object& parent, const char* id) {
   return ui::kit::Panel(parent, id, {0.0f, 0.0f}, kScreen).Add<engine::UiGroup>();
 }
 
-void BuildManaBall(engine::Object& inGame, RaidUIManager& screen) {
+void BuildManaBall(engine::Object& inGame, fight::RaidUIManager& screen) {
   engine::Templates& templates = inGame.GetEngine().GetTemplates();
   if (!templates.IsRegistered(kManaBallDesktop)) {
     templates.Register(kManaBallDesktop, [](engine::Object& r) { BuildManaBallLayout(r, false); });
@@ -107,7 +107,7 @@ void BuildManaBall(engine::Object& inGame, RaidUIManager& screen) {
   screen.m_ManaBallLayout = &instantiator;
 }
 
-void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
+void BuildBanners(engine::Object& inGame, fight::RaidUIManager& screen) {
   engine::Object& message = ui::kit::Panel(inGame, C::kGenericMessage, {0.0f, 160.0f}, {1000.0f, 90.0f}, false);
   engine::Image& messageBackground = ui::kit::Image(message, "Background", {0.0f, 0.0f}, {1000.0f, 90.0f});
   messageBackground.SetColor(screen.m_GenericMessageBaseColor);
@@ -145,7 +145,7 @@ void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
   screen.m_BossTitle = &bossTitle;
 }
 
-void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
+void BuildMatchInfo(engine::Object& inGame, fight::RaidUIManager& screen) {
   screen.m_SettingButton = &ui::kit::Button(inGame, C::kSettingsButton, "INFO/TID_SETTINGS", {860.0f, 230.0f},
                                             {180.0f, 60.0f}, screen, C::kShowSettings);
   engine::Button& speed =
@@ -187,7 +187,7 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
       ui::kit::Place<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kEnemyModifier, {48.0f, 0.0f});
 }
 
-void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
+void BuildCardPlayedViews(engine::Object& inGame, fight::RaidUIManager& screen) {
   for (int k = 0; k < kCardPlayedViews; ++k) {
     engine::Object& view =
         ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-600.0f, 250.0f}, {620.0f, 380.0f}, false);
@@ -201,7 +201,7 @@ void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
 // the two groups, instant slot first, each growing by a slot as a card
 // arrives. The ghosts that hold a dragged card's place lie outside the
 // column.
-void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
+void BuildTimeline(engine::Object& hands, fight::RaidUIManager& screen) {
   engine::Object& area = ui::kit::Panel(hands, C::kTimelineArea, {kTimelineX, 0.0f}, {kTimelineWidth, 40.0f});
   engine::Object& container = ui::kit::Panel(area, C::kTimeline, {0.0f, kTimelineRestY}, {kTimelineWidth, 40.0f});
   screen.m_ContainerUIChosenCards = container.Get<engine::RectNode>();
@@ -221,8 +221,9 @@ void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
   layout.SetChildForceExpandWidth(false);
   layout.SetChildForceExpandHeight(false);
   screen.m_ContainerChosenCardsLayout = &layout;
-  engine::Object& instant = ui::kit::Panel(column, C::kInstantCards, {0.0f, 0.0f}, RaidUIManager::kEmptyGroupSize);
-  engine::Object& normal = ui::kit::Panel(column, C::kNormalCards, {0.0f, 0.0f}, RaidUIManager::kEmptyGroupSize);
+  engine::Object& instant =
+      ui::kit::Panel(column, C::kInstantCards, {0.0f, 0.0f}, fight::RaidUIManager::kEmptyGroupSize);
+  engine::Object& normal = ui::kit::Panel(column, C::kNormalCards, {0.0f, 0.0f}, fight::RaidUIManager::kEmptyGroupSize);
   screen.m_ContainerInstantCardsChosen = instant.Get<engine::RectNode>();
   screen.m_ContainerNormalCardsChosen = normal.Get<engine::RectNode>();
   engine::VerticalLayout& normalColumn = normal.Add<engine::VerticalLayout>();
@@ -262,7 +263,7 @@ void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
 
 // The local side's three hands along the bottom, each a row of card slots
 // filled by the heroes' views; the cards start hidden and empty.
-void BuildHands(engine::Object& hands, RaidUIManager& screen) {
+void BuildHands(engine::Object& hands, fight::RaidUIManager& screen) {
   engine::Engine& engine = hands.GetEngine();
   const engine::Object* original = engine.GetTemplates().Get(CardTemplates::kHandCard);
   engine::Ref<HandHandler>* rows[] = {&screen.m_HandCharacter1, &screen.m_HandCharacter2, &screen.m_HandCharacter3};
@@ -292,7 +293,7 @@ void BuildHands(engine::Object& hands, RaidUIManager& screen) {
 
 // The kill counters' pacing between two players: a death's hit lands on
 // the counter of the side that made the kill.
-void BuildDeathEffects(engine::Object& inGame, RaidUIManager& screen) {
+void BuildDeathEffects(engine::Object& inGame, fight::RaidUIManager& screen) {
   GameplayHUDManager* hud = screen.m_GameplayHUDManager.Get();
   engine::Object& container = ui::kit::Panel(inGame, C::kDeathEffects, {0.0f, 0.0f}, kScreen);
   DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
@@ -307,7 +308,7 @@ void BuildDeathEffects(engine::Object& inGame, RaidUIManager& screen) {
 
 // The opening choice: one card per offered option, side by side; each
 // knows the others, so that selecting one deselects them.
-void BuildMulligan(engine::Object& main, RaidUIManager& screen) {
+void BuildMulligan(engine::Object& main, fight::RaidUIManager& screen) {
   engine::Object& container = ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
   screen.m_MulliganContainer = &container;
   const engine::Object* original = container.GetEngine().GetTemplates().Get(CardTemplates::kMulliganCard);
@@ -330,7 +331,7 @@ void BuildMulligan(engine::Object& main, RaidUIManager& screen) {
 // The fight's 3D power cards, one per offer slot, hidden until a choice
 // sets them up; each knows the others, so that selecting one deselects
 // them.
-void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
+void Build3DPowerCards(engine::Object& container, fight::RaidUIManager& screen) {
   const engine::Object* original = container.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard3D);
   ItemVisualizationManager* items = screen.m_ItemVisualizationManager.Get();
   if (original == nullptr || items == nullptr) return;
@@ -349,7 +350,7 @@ void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
   }
 }
 
-void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
+void BuildTabSummary(engine::Object& canvas, fight::RaidUIManager& screen) {
   engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, kSummaryTabSize, false);
   screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
@@ -357,7 +358,7 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
 // The debug buttons, over everything the playback hides: the no-visuals
 // switch, Auto and the skip to the end of the stage (the scene binds the
 // skip to the playback, which the screen's layout does not hold).
-void BuildDebugButtons(engine::Object& canvas, RaidUIManager& screen) {
+void BuildDebugButtons(engine::Object& canvas, fight::RaidUIManager& screen) {
   engine::Object& debug = ui::kit::Panel(canvas, C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerDebugButtons = &debug;
   constexpr engine::Vec2 kDebugButton{180.0f, 60.0f};
@@ -372,12 +373,12 @@ void BuildDebugButtons(engine::Object& canvas, RaidUIManager& screen) {
 
 }  // namespace
 
-RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
+fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterHudTemplates(engine);
   RegisterCardTemplates(engine);
   RegisterRaidWidgetTemplates(engine);
-  RaidUIManager& screen = root.Add<RaidUIManager>();
+  fight::RaidUIManager& screen = root.Add<fight::RaidUIManager>();
   root.Add<RaidScreenLinks>();
   screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>();
 

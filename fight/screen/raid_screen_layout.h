@@ -9,9 +9,9 @@
 
 #include "engine/core/object.h"
 
-class RaidUIManager;
-
 namespace fight {
+
+class RaidUIManager;
 
 struct RaidScreenControls {
   static constexpr const char* kCanvas = "RaidCanvas";
@@ -84,6 +84,6 @@ inline constexpr int kNormalChosenCards = 4;
 
 // Builds the screen under `root` (which gets the `RaidUIManager`) and
 // returns the screen, not yet set up.
-RaidUIManager& BuildRaidScreenLayout(engine::Object& root);
+fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root);
 
 }  // namespace fight

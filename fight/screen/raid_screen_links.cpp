@@ -17,6 +17,8 @@
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 const fight::ScreenControllerLinks* Game() { return fight::CurrentScreenController(); }
@@ -101,7 +103,8 @@ std::vector<std::optional<Raid::EmoteInstanceData>> RaidScreenLinks::EquippedEmo
 }
 
 void RaidScreenLinks::ShowInvalidActionBanner(const std::string& text, float seconds) {
-  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->ShowInvalidActionMessage(true, text, seconds);
+  if (fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>())
+    screen->ShowInvalidActionMessage(true, text, seconds);
 }
 
 // ---- the combat log ----
@@ -112,23 +115,24 @@ bool RaidScreenLinks::IsPlayerChoosingPower() const {
 }
 
 void RaidScreenLinks::ShowPowersUI(bool show) {
-  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) {
+  if (fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>()) {
     if (engine::Object* powers = screen->m_BackgroundPowers.Get()) powers->SetActive(show);
   }
 }
 
 void RaidScreenLinks::SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
                                                const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool isPlayer) {
-  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>())
+  if (fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>())
     screen->SetupLastCardPlayedSkill(skill, snapshot, flag, isPlayer);
 }
 
 void RaidScreenLinks::SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) {
-  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->SetupLastCardPlayedCustom(kind, snapshot);
+  if (fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>())
+    screen->SetupLastCardPlayedCustom(kind, snapshot);
 }
 
 void RaidScreenLinks::IncreaseLastCardPlayed() {
-  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->IncreaseLastCardPlayed();
+  if (fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>()) screen->IncreaseLastCardPlayed();
 }
 
 // ---- the round tracker ----
@@ -199,7 +203,7 @@ std::vector<Raid::SkillPtr> RaidScreenLinks::OrderedChosenSkills() const {
 namespace {
 
 ManaBallHandler* ManaBall(const engine::Object& screenObject) {
-  const RaidUIManager* screen = screenObject.Get<RaidUIManager>();
+  const fight::RaidUIManager* screen = screenObject.Get<fight::RaidUIManager>();
   return screen != nullptr ? screen->m_ManaBallHandler.Get() : nullptr;
 }
 
@@ -224,19 +228,20 @@ bool RaidScreenLinks::SimulatorPlayerHasPriority() const {
 }
 
 bool RaidScreenLinks::ScreenPlayerActsFirst() const {
-  const RaidUIManager* screen = GetObject().Get<RaidUIManager>();
+  const fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>();
   return screen != nullptr && screen->m_PriorityTokenIsFirst;
 }
 
 void RaidScreenLinks::ShowReadyButton(bool show) {
-  const RaidUIManager* screen = GetObject().Get<RaidUIManager>();
+  const fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>();
   if (screen != nullptr) ui::kit::SetShown(screen->m_ButtonReadyHandler, show);
   if (fight::ScreenControllerLinks* game = fight::CurrentScreenController(); game != nullptr && show)
     game->ShowReadyButton();
 }
 
 void RaidScreenLinks::ShowManaBar(bool show) {
-  if (const RaidUIManager* screen = GetObject().Get<RaidUIManager>()) ui::kit::SetShown(screen->m_ManaBarHandler, show);
+  if (const fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>())
+    ui::kit::SetShown(screen->m_ManaBarHandler, show);
 }
 
 void RaidScreenLinks::ShowManaBall(bool show) {
@@ -244,5 +249,7 @@ void RaidScreenLinks::ShowManaBall(bool show) {
 }
 
 void RaidScreenLinks::UpdateGold(int gold) {
-  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->UpdateGold(gold);
+  if (fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>()) screen->UpdateGold(gold);
 }
+
+}  // namespace fight

@@ -15,6 +15,8 @@
 #include "fight/widgets/gameplay_hud_manager.h"
 #include "fight/widgets/round_tracker.h"
 
+namespace fight {
+
 class RaidScreenLinks : public engine::Component,
                         public HudFight,
                         public EmotesFight,
@@ -80,3 +82,5 @@ class RaidScreenLinks : public engine::Component,
   void ShowManaBall(bool show) override;
   void UpdateGold(int gold) override;
 };
+
+}  // namespace fight

@@ -89,7 +89,7 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
   RegisterMarkedTemplates(h.GetEngine());
   engine::Scene& scene = h->GetScenes().CreateEmpty("Gameplay");
   fight::BuildGameplayLogic(scene);
-  const RaidUIManager& screen = RootComponent<RaidUIManager>(scene, "RaidUI");
+  const fight::RaidUIManager& screen = RootComponent<fight::RaidUIManager>(scene, "RaidUI");
   const VisualizationManager& playback = RootComponent<VisualizationManager>(scene, "GameManager");
   const GameplayHUDManager& hud = The(screen.m_GameplayHUDManager);
 

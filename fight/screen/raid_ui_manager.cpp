@@ -35,6 +35,8 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 void SetLayer(const engine::Ref<engine::UiGroup>& layer, bool shown) {
@@ -89,8 +91,8 @@ void RaidUIManager::Setup() {
     if (const engine::Object* created = ball->Created())
       m_ManaBallHandler = created->GetInChildren<ManaBallHandler>(true);
   }
-  RaidScreenLinks* links = GetObject().Get<RaidScreenLinks>();
-  if (links == nullptr) links = &GetObject().Add<RaidScreenLinks>();
+  fight::RaidScreenLinks* links = GetObject().Get<fight::RaidScreenLinks>();
+  if (links == nullptr) links = &GetObject().Add<fight::RaidScreenLinks>();
   if (CombatLogManager* log = m_CombatLogManager.Get()) {
     log->m_Screen.Fill(*links);
     log->Setup();
@@ -480,3 +482,5 @@ void RaidUIManager::UpdatePowers(bool localSide) {
     hud->AddChosenItem(powers[k], hero, localSide);
   }
 }
+
+}  // namespace fight

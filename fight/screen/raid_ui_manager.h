@@ -66,9 +66,12 @@ class MulliganCardHandler;
 class SkillHandler;
 class TutorialHandHandler;
 class PowerCard3DHandler;
-class PredictionModeManager;
 class SkillChosenHandler;
 class TargetingVFXManager;
+
+namespace fight {
+
+class PredictionModeManager;
 
 class RaidUIManager : public engine::Component, public SoulDropTarget, public fight::FightScreenLinks {
  public:
@@ -429,3 +432,5 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   int m_InstantCount = 0;
   int m_TotalCount = 0;
 };
+
+}  // namespace fight

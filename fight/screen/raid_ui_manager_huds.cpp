@@ -13,6 +13,8 @@
 #include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 namespace {
 
 // A battle view as the HUD binds it: its stage character, its floating
@@ -78,3 +80,5 @@ void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
     }
   }
 }
+
+}  // namespace fight

@@ -25,6 +25,8 @@
 #include "sim/match/simulator.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 // The local side's mana on the board: player 1's when this client is
@@ -284,3 +286,5 @@ void RaidUIManager::ShowFloatingManaGained(int amount, bool spent) {
   if (CombatFloatingText* floating = text.Get<CombatFloatingText>()) floating->Setup(caption, true);
   GetEngine().Destroy(text, kFloatingManaSeconds);
 }
+
+}  // namespace fight

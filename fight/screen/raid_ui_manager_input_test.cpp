@@ -49,7 +49,7 @@ struct InputAreaTest : fight_testing::ScreenFixture, ::testing::Test {
     h.Step();
   }
 
-  RaidUIManager& Screen() { return The(built.screen, "the fight screen"); }
+  fight::RaidUIManager& Screen() { return The(built.screen, "the fight screen"); }
 
   // A fresh skill of the next shipped definition of the kind asked, each
   // call another one.
@@ -90,7 +90,7 @@ TEST_F(InputAreaTest, TheTimelineSlidesByCardAndByTheGapBetweenKinds) {
     Screen().AddCardChosen("hero", add.skill, {});
     expected += add.step;
     EXPECT_FLOAT_EQ(Screen().TimelineTargetHeight(), expected) << add.step;
-    EXPECT_FLOAT_EQ(PanelAlpha(), RaidUIManager::kBackgroundAlpha);
+    EXPECT_FLOAT_EQ(PanelAlpha(), fight::RaidUIManager::kBackgroundAlpha);
     Settle();
     EXPECT_FLOAT_EQ(ContainerY(), expected);
   }
@@ -101,8 +101,8 @@ TEST_F(InputAreaTest, TheTimelineSlidesByCardAndByTheGapBetweenKinds) {
     Raid::SkillPtr skill;
     float step;
     float alpha;
-  } removals[] = {{instant, 170.0f, RaidUIManager::kBackgroundAlpha},
-                  {first, 147.5f, RaidUIManager::kBackgroundAlpha},
+  } removals[] = {{instant, 170.0f, fight::RaidUIManager::kBackgroundAlpha},
+                  {first, 147.5f, fight::RaidUIManager::kBackgroundAlpha},
                   {second, 147.5f, 0.0f}};
   for (const auto& removal : removals) {
     Screen().DeleteCardChosen(removal.skill->m_SkillDefId.value_or(""));
@@ -216,7 +216,7 @@ TEST_F(InputAreaTest, APlayedCardArrivesAfterTheDelayAndItsAreaGrowsBySlots) {
   Settle();
   EXPECT_FLOAT_EQ(The(Screen().m_ContainerInstantCardsChosen).SizeDelta().y, SkillChosenHandler::kInstantSlotHeight);
   EXPECT_FLOAT_EQ(NormalGroupHeight(), 2.0f * normalSlot);
-  EXPECT_FLOAT_EQ(The(Screen().m_ContainerNormalCardsChosen).SizeDelta().x, RaidUIManager::kEmptyGroupSize.x);
+  EXPECT_FLOAT_EQ(The(Screen().m_ContainerNormalCardsChosen).SizeDelta().x, fight::RaidUIManager::kEmptyGroupSize.x);
 
   // Taking one back: invisible at once, hidden once its area has shrunk.
   Screen().DeleteCardChosen(first->m_SkillDefId.value_or(""));

@@ -7,6 +7,8 @@
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/screen/prediction_mode_manager.h"
 
+namespace fight {
+
 ManaBarHandler* RaidUIManager::ManaBar() const { return m_ManaBarHandler.Get(); }
 
 TabSummaryHandler* RaidUIManager::SummaryTab() const { return m_TabSummaryHandler.Get(); }
@@ -55,3 +57,5 @@ void RaidUIManager::LowerShownSummaryTab() {
   TabSummaryHandler* summary = m_TabSummaryHandler.Get();
   if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(false);
 }
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 fight::FightPlaybackLinks* Playback() {
@@ -111,3 +113,5 @@ void RaidUIManager::SpawnDrop(const std::string& chestId, engine::Vec3 worldPosi
     if (done.Succeeded() && done.Result() != nullptr) land(*done.Result());
   });
 }
+
+}  // namespace fight

@@ -3,6 +3,8 @@
 #include "fight/cards/power_offer_links.h"
 #include "fight/screen/raid_ui_manager.h"
 
+namespace fight {
+
 namespace {
 
 fight::PowerOfferLinks* Offer(engine::Engine& engine) { return fight::PowerOfferSlot(engine).Get(); }
@@ -26,3 +28,5 @@ void RaidUIManager::Stop3DPowersHovering(const PowerCard3DHandler* except) {
 void RaidUIManager::Stop3DPowersSelecting() {
   if (fight::PowerOfferLinks* items = Offer(GetEngine())) items->Stop3DPowersSelecting();
 }
+
+}  // namespace fight

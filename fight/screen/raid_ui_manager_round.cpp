@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "fight/screen/raid_ui_manager.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kScreenChannel = "fight.screen";
@@ -44,3 +46,5 @@ void RaidUIManager::SetReadyButtonDone(bool done) {
   GetEngine().GetJournal().Info(kScreenChannel, "ready glow", {{"glow", OnOff(done)}});
   if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetDone(done);
 }
+
+}  // namespace fight

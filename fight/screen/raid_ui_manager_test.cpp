@@ -55,7 +55,7 @@ struct RaidScreenTest : fight_testing::ScreenFixture, ::testing::Test {
     TakeSounds();
     return built;
   }
-  RaidUIManager& Screen() { return The(built.screen, "the fight screen"); }
+  fight::RaidUIManager& Screen() { return The(built.screen, "the fight screen"); }
 
   fight_testing::RaidScreen built;
   ui_testing::ScreenDriver driver_{h};
@@ -99,7 +99,8 @@ TEST(RaidScreen, ContainersFollowTheMatchType) {
       {"a raid against the game", Config(Type::RAID_PVE, "raid_0001", 6), true, true},
       {"an endless raid", Config(Type::ENDLESS_PVE), true, true},
       {"a training match", Config(Type::TRAINING, "raid_0005"), false, true},
-      {"the training match without a summary", Config(Type::TRAINING, RaidUIManager::kRaidWithoutTab), false, false},
+      {"the training match without a summary", Config(Type::TRAINING, fight::RaidUIManager::kRaidWithoutTab), false,
+       false},
       {"two players", Config(Type::PVP), false, true},
   };
   for (const auto& c : cases) {
@@ -132,7 +133,7 @@ TEST(RaidScreen, ThePredictionButtonStaysHiddenInTrainingMatches) {
   } cases[] = {{Type::PVP, true}, {Type::RAID_PVE, true}, {Type::TRAINING, false}, {Type::TRAINING_ARENA, false}};
   for (const auto& c : cases) {
     fight_testing::ScreenFixture f;
-    RaidUIManager& screen = The(fight_testing::BuildRaidScreen(f.e, Config(c.type)).screen);
+    fight::RaidUIManager& screen = The(fight_testing::BuildRaidScreen(f.e, Config(c.type)).screen);
     screen.ShowPredictionButton(true);
     f.h.Step();
     EXPECT_EQ(ui_testing::ScreenDriver(f.h).Shown(C::kPredictionButton), c.shown) << static_cast<int>(c.type);

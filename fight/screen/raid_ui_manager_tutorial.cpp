@@ -19,6 +19,8 @@
 #include "sim/combat/skill.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
+namespace fight {
+
 namespace {
 
 constexpr float kTargetingMoveSeconds = 1.5f;
@@ -191,3 +193,5 @@ void RaidUIManager::ShowHighlightArrow(bool show, const engine::RectNode* elemen
 void RaidUIManager::ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) {
   if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, position, flip);
 }
+
+}  // namespace fight

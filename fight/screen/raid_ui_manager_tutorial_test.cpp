@@ -21,7 +21,7 @@ using engine::testing::The;
 
 struct RaidScreenPointersTest : fight_testing::ScreenFixture, ::testing::Test {
   RaidScreenPointersTest() : scene(fight_testing::BuildGameplayScene(e, Raid::SimulationType::TRAINING)) {
-    RaidUIManager& screen = *scene.raidUi;
+    fight::RaidUIManager& screen = *scene.raidUi;
     engine::Object& container = e.CreateObject("HandContainer", canvasObject);
     container.SetActive(false);
     screen.m_ContainerHandTutorial = &container;

@@ -11,12 +11,12 @@
 #include "engine/core/tracked.h"
 #include "fight/cards/hand_play_links.h"
 
-class RaidUIManager;
 class VisualizationManager;
 
 namespace fight {
 
 class FightPlaybackLinks;
+class RaidUIManager;
 
 class ScreenControllerLinks : public HandPlayLinks {
  public:
@@ -26,7 +26,7 @@ class ScreenControllerLinks : public HandPlayLinks {
   // with the playback).
   virtual const engine::Ref<VisualizationManager>& FightVisualization() const = 0;
   // The fight screen the controller drives, or null.
-  virtual RaidUIManager* RaidScreen() const = 0;
+  virtual fight::RaidUIManager* RaidScreen() const = 0;
 
   // ---- the input phase ----
   virtual bool IsInputPhaseActive() const = 0;

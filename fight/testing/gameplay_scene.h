@@ -21,9 +21,9 @@ namespace fight_testing {
 inline constexpr const char* kDefaultTrailName = "DefaultTrail";
 
 struct GameplayScene {
-  GameManager* game = nullptr;
+  fight::GameManager* game = nullptr;
   GameplayTutorialManager* tutorial = nullptr;
-  RaidUIManager* raidUi = nullptr;
+  fight::RaidUIManager* raidUi = nullptr;
   engine::ParticleSystem* releaseVfx = nullptr;
   TabSummaryHandler* summaryTab = nullptr;
   engine::Object* defaultTrail = nullptr;

@@ -40,9 +40,9 @@ void HandFixture::SetUp() {
   scene = BuildGameplayScene(e, Raid::SimulationType::RAID_PVE);
   game = scene.game;
   engine::Object& controller = game->GetObject();
-  skills = &controller.Add<SkillsManager>();
+  skills = &controller.Add<fight::SkillsManager>();
   game->m_SkillsManager = skills;
-  prediction = &controller.Add<PredictionModeManager>();
+  prediction = &controller.Add<fight::PredictionModeManager>();
   scene.raidUi->m_PredictionModeManager = prediction;
   characters = &controller.Add<CharacterManager>();
   game->m_CharacterManager = characters;
@@ -208,7 +208,7 @@ void HandFixture::Play(SkillHandler& card, const std::string& target) {
   if (!game->OnSkillTargetsFound(targetCharacter, card.m_Skill)) ADD_FAILURE() << "not played: " << target;
   // The played card shows once its arrival (the delay, then its slot's
   // growth) is over.
-  const RaidUIManager& screen = *scene.raidUi;
+  const fight::RaidUIManager& screen = *scene.raidUi;
   h.StepFor(screen.m_TimelineDelay + screen.m_AnimationTime + 0.1f);
 }
 

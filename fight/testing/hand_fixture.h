@@ -58,9 +58,9 @@ class HandFixture : public CardsFixture {
   int TakePlays(SoundId id);
 
   GameplayScene scene;
-  GameManager* game = nullptr;
-  SkillsManager* skills = nullptr;
-  PredictionModeManager* prediction = nullptr;
+  fight::GameManager* game = nullptr;
+  fight::SkillsManager* skills = nullptr;
+  fight::PredictionModeManager* prediction = nullptr;
   CharacterManager* characters = nullptr;
   HandHandler* hand = nullptr;
   std::vector<SkillHandler*> cards;

@@ -58,9 +58,9 @@ struct PlaybackScene {
   engine::Harness h;
   core_testing::RecordingSlots slots;
   bool loaded = false;
-  GameManager* game = nullptr;
+  fight::GameManager* game = nullptr;
   VisualizationManager* playback = nullptr;
-  RaidUIManager* screen = nullptr;
+  fight::RaidUIManager* screen = nullptr;
   MapSetupHandler* map = nullptr;
   CharacterManager* characters = nullptr;
   std::shared_ptr<Raid::SimulatorStateSnapshot> shown;

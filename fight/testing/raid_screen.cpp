@@ -22,7 +22,7 @@ RaidScreen BuildRaidScreen(engine::Engine& engine, const Raid::SimConfig& config
   built.screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
   engine::Object& controller = scene.CreateRoot("GameManager");
   built.playback = &controller.Add<VisualizationManager>();
-  built.game = &controller.Add<GameManager>();
+  built.game = &controller.Add<fight::GameManager>();
   built.game->m_RaidUIManager = built.screen;
   built.game->m_VisualizationManager = built.playback;
   std::shared_ptr<Raid::Simulator> simulator = MakeSimulator(config.m_SimulationType);

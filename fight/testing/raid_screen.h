@@ -16,8 +16,8 @@
 namespace fight_testing {
 
 struct RaidScreen {
-  RaidUIManager* screen = nullptr;
-  GameManager* game = nullptr;
+  fight::RaidUIManager* screen = nullptr;
+  fight::GameManager* game = nullptr;
   VisualizationManager* playback = nullptr;
   Raid::SimBoard* board = nullptr;
 };

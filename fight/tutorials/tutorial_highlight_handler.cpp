@@ -6,7 +6,7 @@
 
 namespace {
 
-RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<RaidUIManager>(); }
+fight::RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<fight::RaidUIManager>(); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
   engine::Canvas* canvas = m_Canvas.Get();
   if (show) {
     if (m_ClickingHand) {
-      if (RaidUIManager* screen = FightScreen(GetEngine()))
+      if (fight::RaidUIManager* screen = FightScreen(GetEngine()))
         screen->ShowHandClickingTarget(true, GetObject().GetTransform().Position());
     }
     if (!keepSorting && canvas != nullptr) {
@@ -32,7 +32,7 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
     }
   } else {
     if (m_ClickingHand) {
-      if (RaidUIManager* screen = FightScreen(GetEngine())) screen->ShowHandClickingTarget(false, {});
+      if (fight::RaidUIManager* screen = FightScreen(GetEngine())) screen->ShowHandClickingTarget(false, {});
     }
     if (!keepSorting && canvas != nullptr) {
       canvas->SetOverrideSorting(m_SavedOverrideSorting);

@@ -125,7 +125,7 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
     return section.str();
   }
 
-  RaidUIManager& Screen() { return The(built_.screen); }
+  fight::RaidUIManager& Screen() { return The(built_.screen); }
 
   fight_testing::RaidScreen built_;
   CharacterManager* characters_ = nullptr;

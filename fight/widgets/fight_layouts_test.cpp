@@ -67,7 +67,7 @@ TEST(FightLayouts, TheFightScreenKeepsItsWidgetsInViewOnEveryScreen) {
   for (const engine::Vec2 size : screens) {
     engine::Harness h;
     h.SetScreen(static_cast<int>(size.x), static_cast<int>(size.y));
-    RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"));
+    fight::RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"));
     h.Step();
     const ItemVisualizationManager& items = The(screen.m_ItemVisualizationManager);
     const engine::Object* parts[] = {&The(items.m_TextChoosePower), &The(items.m_ShowArenaButton),

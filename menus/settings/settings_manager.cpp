@@ -274,8 +274,8 @@ void SettingsManager::SetResolution(std::int32_t index) {
 
 void SettingsManager::RelayoutFightHud() {
   if (!GameUtils::IsGameplaySceneLoaded()) return;
-  GameManager* fight = GameManager::Instance();
-  if (RaidUIManager* screen = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr) {
+  fight::GameManager* fight = fight::GameManager::Instance();
+  if (fight::RaidUIManager* screen = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr) {
     screen->RecalculateHUDsPositions();
   }
 }

@@ -587,7 +587,7 @@ class FrameLoop {
   void Picture() {
     if (snapshots_.empty()) return;
     // A frame whose fight screen was dumped names its picture.
-    const bool dumped = engine_.Facility<FightOptions>().screenDumpFrame == engine_.GetTime().FrameCount();
+    const bool dumped = engine_.Facility<fight::FightOptions>().screenDumpFrame == engine_.GetTime().FrameCount();
     if (named_ && !dumped) return;
     std::string dump = engine_.Facility<engine::UiScreen>().Dump();
     if (pictured_ && dump == lastDump_ && !dumped) return;

@@ -20,7 +20,7 @@ namespace tools {
 std::string MatchDocumentPath(const std::string& replayOut) { return replayOut + ".match.json"; }
 
 void InstallFightRecording(engine::Engine& engine, const FightRunOptions& options) {
-  FightOptions& fight = engine.Facility<FightOptions>();
+  fight::FightOptions& fight = engine.Facility<fight::FightOptions>();
   fight.autoplay = options.autoplay;
   fight.dumpScreen = options.dumpScreen;
   if (options.replayOut.empty()) return;
