@@ -11,9 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/controller/autoplay_seat.h"
-#include "fight/controller/fight_options.h"
-#include "fight/controller/raid_screen_layout.h"
 #include "fight/hud/button_ready_handler.h"
+#include "fight/screen/fight_options.h"
+#include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -181,7 +181,7 @@ TEST_F(PlayedFight, AMoveTheScreenIgnoresIsGivenUpAfterItsTries) {
   EXPECT_EQ(player->MoveCount(), autoplay::TutorialPlayer::kMostTries);
   EXPECT_EQ(h.GetJournal().Count("client", "autoplay gives up drag skill_0001 hero"), 1u);
   EXPECT_TRUE(scene.tutorial->IsRunningRound()) << "the tutorial still waits, frame after frame";
-  EXPECT_TRUE(e.Facility<FightOptions>().tutorialPlayerStuck);
+  EXPECT_TRUE(e.Facility<fight::FightOptions>().tutorialPlayerStuck);
   EXPECT_TRUE(fight::AutoplaysInput(*game));
 }
 

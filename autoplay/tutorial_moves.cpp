@@ -13,8 +13,6 @@
 #include "fight/cards/skill_handler.h"
 #include "fight/controller/autoplay_seat.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
@@ -22,6 +20,8 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
+#include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
@@ -64,7 +64,7 @@ Move Drag(engine::Vec2 from, engine::Vec2 to, std::string card, std::string targ
 // The definition of the character a view shows, as the script names it:
 // the staged character's (a hero's view knows its variant instead), else
 // the view's own.
-std::string DefIdOf(const GameManager& game, const fight::CharacterManager::View& view) {
+std::string DefIdOf(const fight::GameManager& game, const fight::CharacterManager::View& view) {
   const Raid::CharacterPtr character = game.StageCharacter(view.id);
   if (character != nullptr && character->m_DefId.has_value()) return *character->m_DefId;
   const fight::CharacterHandler* handler = view.handler.Get();
@@ -84,7 +84,7 @@ engine::Vec3 AimPoint(const fight::CharacterManager::View& view, const engine::O
 
 // The screen point of the character the scripted action names; the centre
 // of the screen for none (as the tutorial hand points there too).
-std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const GameManager& game,
+std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const fight::GameManager& game,
                                         const std::string& targetDefId) {
   if (targetDefId.empty()) return ScreenCentre(engine);
   const fight::CharacterManager* characters = game.m_CharacterManager.Get();
@@ -105,10 +105,10 @@ std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const Game
 // first character the card may go to, as a person would drop it (the
 // middle of the screen hits nobody); the centre of the screen when the
 // card may go to none (it then plays on an area of the board).
-std::pair<engine::Vec2, std::string> AnyTargetOf(const engine::Engine& engine, const GameManager& game,
+std::pair<engine::Vec2, std::string> AnyTargetOf(const engine::Engine& engine, const fight::GameManager& game,
                                                  const fight::SkillHandler& card) {
   const Raid::SkillPtr& skill = card.m_Skill;
-  SkillsManager* targeting = game.m_SkillsManager.Get();
+  fight::SkillsManager* targeting = game.m_SkillsManager.Get();
   const fight::CharacterManager* characters = game.m_CharacterManager.Get();
   const engine::Camera* camera = GameUtils::GetMainCamera();
   if (skill != nullptr && targeting != nullptr && characters != nullptr && camera != nullptr) {
@@ -125,8 +125,8 @@ std::pair<engine::Vec2, std::string> AnyTargetOf(const engine::Engine& engine, c
   return {ScreenCentre(engine), "screen"};
 }
 
-std::optional<Move> TapReady(const GameManager& game) {
-  const RaidUIManager* screen = game.m_RaidUIManager.Get();
+std::optional<Move> TapReady(const fight::GameManager& game) {
+  const fight::RaidUIManager* screen = game.m_RaidUIManager.Get();
   const fight::ButtonReadyHandler* ready = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
   if (ready == nullptr) return std::nullopt;
   // The button itself: the ready block also holds the round's subtitle.
@@ -140,9 +140,9 @@ bool AnyPopupShown(engine::Engine& engine) {
   return popups != nullptr && popups->IsAnyPopupShown();
 }
 
-std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game,
+std::optional<Move> ScriptedMove(engine::Engine& engine, const fight::GameManager& game,
                                  const TutorialData::RoundActions& action) {
-  const RaidUIManager* screen = game.m_RaidUIManager.Get();
+  const fight::RaidUIManager* screen = game.m_RaidUIManager.Get();
   switch (action.m_ActionType) {
     case ActionType::MESSAGE:
       return TapScreen(engine);
@@ -189,7 +189,7 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
       return Drag(from, {from.x - kRemoveDistance, from.y}, action.m_SkillDefId, "away");
     }
     case ActionType::CLICK_PREDICTION: {
-      const PredictionModeManager* prediction = engine.FindFirst<PredictionModeManager>();
+      const fight::PredictionModeManager* prediction = engine.FindFirst<fight::PredictionModeManager>();
       const engine::Object* button = prediction != nullptr ? prediction->m_PredictionButton.Get() : nullptr;
       if (button == nullptr) return std::nullopt;
       return TapOn(*button);
@@ -199,7 +199,7 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
 }
 
 std::optional<Move> FightMove(engine::Engine& engine) {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const fight::GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial == nullptr || tutorial->GetConfig() == nullptr) return std::nullopt;
   const bool detailsAsked =
@@ -249,7 +249,7 @@ std::optional<Move> NextTutorialMove(engine::Engine& engine) {
 }
 
 std::string ScriptedActionWaiting(engine::Engine& /*engine*/) {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const fight::GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return {};
   if (fight::AutoplaysInput(*game)) return {};

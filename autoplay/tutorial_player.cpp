@@ -7,7 +7,7 @@
 #include "engine/input/device_pointer.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
-#include "fight/controller/fight_options.h"
+#include "fight/screen/fight_options.h"
 
 namespace autoplay {
 
@@ -36,7 +36,7 @@ bool TutorialPlayer::SameAsLast(const Move& move) const {
 void TutorialPlayer::GiveUp(const std::string& what) {
   GetEngine().GetJournal().Warning("client", "autoplay gives up " + what);
   // A fight that plays itself takes its input phase back.
-  GetEngine().Facility<FightOptions>().tutorialPlayerStuck = true;
+  GetEngine().Facility<fight::FightOptions>().tutorialPlayerStuck = true;
 }
 
 void TutorialPlayer::Begin(const Move& move) {
@@ -128,7 +128,7 @@ void TutorialPlayer::OnUpdate() {
 TutorialPlayer& InstallTutorialPlayer(engine::Engine& engine) {
   engine::Object& object = engine.CreateObject("TutorialPlayer");
   engine.MarkPersistent(object);
-  engine.Facility<FightOptions>().tutorialPlayer = true;
+  engine.Facility<fight::FightOptions>().tutorialPlayer = true;
   return object.Add<TutorialPlayer>();
 }
 

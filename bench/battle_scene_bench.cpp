@@ -65,7 +65,7 @@ struct Views {
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
     fight::VisualizationManager& playback = controller.Add<fight::VisualizationManager>();
-    controller.Add<GameManager>().m_VisualizationManager = &playback;
+    controller.Add<fight::GameManager>().m_VisualizationManager = &playback;
     skill.m_Id = "skill_fire";
     SkillAnimation animation;
     animation.m_AnimationClip = "clip_cast_fire";

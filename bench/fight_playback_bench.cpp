@@ -52,7 +52,7 @@ class PlaybackPace : public engine::Component {
   bool visuals = true;
   FightSpan* span = nullptr;
   void OnUpdate() override {
-    GameManager* game = GameManager::Instance();
+    fight::GameManager* game = fight::GameManager::Instance();
     fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
     if (playback == nullptr) return;
     if (span != nullptr) {

@@ -33,8 +33,8 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_screen_layout.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
@@ -86,7 +86,7 @@ struct Screen {
     screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
     // The layout instantiators make the mana ball's layout in their first frame.
     h.Step();
-    GameManager& game = scene.CreateRoot("GameManager").Add<GameManager>();
+    fight::GameManager& game = scene.CreateRoot("GameManager").Add<fight::GameManager>();
     game.m_RaidUIManager = screen;
     auto simulator = std::make_shared<Raid::Simulator>(database_);
     auto match = std::make_shared<Raid::MatchData>();
@@ -151,7 +151,7 @@ struct Screen {
 
   engine::Harness h;
   Raid::GameDatabase database_;
-  RaidUIManager* screen = nullptr;
+  fight::RaidUIManager* screen = nullptr;
   std::vector<View> views;
 };
 

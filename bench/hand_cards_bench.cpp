@@ -34,13 +34,13 @@
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
+#include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -84,13 +84,13 @@ struct Board {
     canvas.Add<engine::Canvas>();
 
     engine::Object& controller = e.CreateObject("GameManager");
-    auto& screen = controller.Add<RaidUIManager>();
+    auto& screen = controller.Add<fight::RaidUIManager>();
     controller.Add<fight::GameplayTutorialManager>();
-    game = &controller.Add<GameManager>();
+    game = &controller.Add<fight::GameManager>();
     game->m_RaidUIManager = &screen;
-    skills = &controller.Add<SkillsManager>();
+    skills = &controller.Add<fight::SkillsManager>();
     game->m_SkillsManager = skills;
-    prediction = &controller.Add<PredictionModeManager>();
+    prediction = &controller.Add<fight::PredictionModeManager>();
     screen.m_PredictionModeManager = prediction;
     characters = &controller.Add<fight::CharacterManager>();
     game->m_CharacterManager = characters;
@@ -176,9 +176,9 @@ struct Board {
   MainCamera cameras;
   Input input;
   std::shared_ptr<Raid::Simulator> simulator;
-  GameManager* game = nullptr;
-  SkillsManager* skills = nullptr;
-  PredictionModeManager* prediction = nullptr;
+  fight::GameManager* game = nullptr;
+  fight::SkillsManager* skills = nullptr;
+  fight::PredictionModeManager* prediction = nullptr;
   fight::CharacterManager* characters = nullptr;
   fight::HandHandler* hand = nullptr;
   std::vector<fight::SkillHandler*> cards;

@@ -50,7 +50,7 @@ struct Board {
     playback = &controller.Add<fight::VisualizationManager>();
     characters = &controller.Add<fight::CharacterManager>();
     skills = &controller.Add<fight::SkillVisualizerManager>();
-    GameManager& game = controller.Add<GameManager>();
+    fight::GameManager& game = controller.Add<fight::GameManager>();
     game.m_VisualizationManager = playback;
     game.m_CharacterManager = characters;
     game.m_SkillVisualizerManager = skills;

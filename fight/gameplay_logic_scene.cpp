@@ -17,10 +17,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/power_assignation_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/raid_screen_layout.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
@@ -28,6 +24,10 @@
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/power_assignation_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_overlay_layout.h"
 #include "ui/kit/layout_kit.h"
@@ -36,18 +36,18 @@ namespace fight {
 
 void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& screen = scene.CreateRoot("RaidUI");
-  RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
+  fight::RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
   engine::Object& characters = scene.CreateRoot("CharacterManager");
   CharacterManager& characterManager = characters.Add<CharacterManager>();
   engine::Object& controller = scene.CreateRoot("GameManager");
   VisualizationManager& playback = controller.Add<VisualizationManager>();
   GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
   SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
-  GameManager& game = controller.Add<GameManager>();
+  fight::GameManager& game = controller.Add<fight::GameManager>();
   // The pointer's targeting during the input phases and the round's
   // prediction on the character HUDs.
-  game.m_SkillsManager = &controller.Add<SkillsManager>();
-  PredictionModeManager& prediction = controller.Add<PredictionModeManager>();
+  game.m_SkillsManager = &controller.Add<fight::SkillsManager>();
+  fight::PredictionModeManager& prediction = controller.Add<fight::PredictionModeManager>();
   raidUi.m_PredictionModeManager = &prediction;
   if (engine::Object* button = raidUi.m_PredictionButton.Get()) {
     prediction.m_PredictionButton = button;

@@ -28,8 +28,6 @@ class ParticleSystem;
 class RectNode;
 }  // namespace engine
 
-class PredictionModeManager;
-
 namespace fight {
 
 class CombatLogManager;
@@ -39,6 +37,8 @@ class ManaBarHandler;
 class SkillChosenHandler;
 class SkillHandler;
 class TabSummaryHandler;
+
+class PredictionLinks;
 
 class FightScreenLinks {
  public:
@@ -53,7 +53,7 @@ class FightScreenLinks {
   virtual CombatLogManager* CombatLog() const = 0;
   virtual GameplayHUDManager* CharacterHuds() const = 0;
   virtual const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const = 0;
-  virtual PredictionModeManager* Prediction() const = 0;
+  virtual PredictionLinks* Prediction() const = 0;
   // The trail a played card leaves, and the burst of its release.
   virtual engine::Object* DefaultTrail() const = 0;
   virtual engine::ParticleSystem* ReleaseSpellEffect() const = 0;

@@ -16,10 +16,9 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 
-class SkillsManager;
-
 namespace fight {
 
+class CardTargetingLinks;
 class SkillHandler;
 
 class HandPlayLinks : public FightControllerLinks {
@@ -54,8 +53,8 @@ class HandPlayLinks : public FightControllerLinks {
   virtual bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) = 0;
   // Pressing a hand card: its skill waits for a target or is chosen.
   virtual bool OnSkillButtonPressed(SkillHandler* card) = 0;
-  // The skills of the hands (a handle: its class lives with the screen).
-  virtual const engine::Ref<SkillsManager>& FightSkills() const = 0;
+  // The pointer targeting of the hands' cards, or null.
+  virtual CardTargetingLinks* FightSkills() const = 0;
 
   // ---- the mana ----
   // The local player's mana this round, and that mana less what the chosen

@@ -24,7 +24,7 @@
 #include "fight/cards/keyword_button_layout.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
-#include "fight/scene/targeting_points.h"
+#include "fight/cards/targeting_layers.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 

@@ -21,14 +21,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/card_targeting_links.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_screen_links.h"
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_play_links.h"
+#include "fight/cards/prediction_links.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/skills_manager.h"
-#include "fight/controller/target_rules.h"
+#include "fight/cards/target_rules.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "sim/combat/character.h"
@@ -42,12 +42,12 @@ namespace {
 
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
-SkillsManager* Skills() {
+fight::CardTargetingLinks* Skills() {
   fight::HandPlayLinks* game = Game();
-  return game != nullptr ? game->FightSkills().Get() : nullptr;
+  return game != nullptr ? game->FightSkills() : nullptr;
 }
 
-PredictionModeManager* Prediction() {
+fight::PredictionLinks* Prediction() {
   fight::HandPlayLinks* game = Game();
   fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->Prediction() : nullptr;
@@ -205,8 +205,8 @@ void SkillHandler::LockOn(bool found) {
 
 void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
   fight::HandPlayLinks* game = Game();
-  SkillsManager* skills = Skills();
-  PredictionModeManager* prediction = Prediction();
+  fight::CardTargetingLinks* skills = Skills();
+  fight::PredictionLinks* prediction = Prediction();
   if (skills == nullptr) return;
   std::string hovered;
   if (game->IsSelectingTarget()) {
@@ -292,7 +292,7 @@ void SkillHandler::ClearTargeting() {
 SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& event, bool wasSelecting,
                                                   std::string& where) {
   fight::HandPlayLinks* game = Game();
-  SkillsManager* skills = Skills();
+  fight::CardTargetingLinks* skills = Skills();
   if (m_DragInterrupted || skills == nullptr) return DropOutcome::Return;
   const Raid::TargetType t = MainTargetType(m_Skill);
   if (fight::IsAreaTargetType(t)) {
@@ -344,7 +344,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   }
   if (game->IsAnythingOverTheBoard()) {
     game->CancelSkillAskingForTarget();
-    if (PredictionModeManager* prediction = Prediction()) prediction->ResetPredictions();
+    if (fight::PredictionLinks* prediction = Prediction()) prediction->ResetPredictions();
     GetObject().GetTransform().SetPosition(m_DragStartPosition);
     GetEngine().GetJournal().Info(kChannel, "drop", {{"card", SkillId(m_Skill)}, {"outcome", "Return"}});
     return;
@@ -360,7 +360,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   switch (outcome) {
     case DropOutcome::Return:
       if (wasSelecting) game->CancelSkillAskingForTarget();
-      if (PredictionModeManager* prediction = Prediction()) prediction->ResetPredictions();
+      if (fight::PredictionLinks* prediction = Prediction()) prediction->ResetPredictions();
       ResetToInitialPosition();
       ClearTargeting();
       break;

@@ -2,18 +2,18 @@
 
 #include "engine/core/engine.h"
 #include "fight/cards/fight_tutorial_links.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
+#include "fight/screen/fight_options.h"
 
 namespace fight {
 
-bool TutorialPlayerHasTheControls(const GameManager& game) {
-  const FightOptions& options = game.GetEngine().Facility<FightOptions>();
+bool TutorialPlayerHasTheControls(const fight::GameManager& game) {
+  const fight::FightOptions& options = game.GetEngine().Facility<fight::FightOptions>();
   if (!options.tutorialPlayer || options.tutorialPlayerStuck) return false;
   const fight::FightTutorialLinks* tutorial = game.FightTutorial();
   return tutorial != nullptr && tutorial->GetConfig() != nullptr && tutorial->IsRunningRound();
 }
 
-bool AutoplaysInput(const GameManager& game) { return game.m_Autoplay && !TutorialPlayerHasTheControls(game); }
+bool AutoplaysInput(const fight::GameManager& game) { return game.m_Autoplay && !TutorialPlayerHasTheControls(game); }
 
 }  // namespace fight

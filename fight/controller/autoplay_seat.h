@@ -5,16 +5,16 @@
 // the round back once the script is over or the player is stuck.
 #pragma once
 
-class GameManager;
-
 namespace fight {
+
+class GameManager;
 
 // A tutorial player is at the controls and this input phase's tutorial
 // script runs.
-bool TutorialPlayerHasTheControls(const GameManager& game);
+bool TutorialPlayerHasTheControls(const fight::GameManager& game);
 
 // The controller chooses the local side's actions of this input phase and
 // closes it itself.
-bool AutoplaysInput(const GameManager& game);
+bool AutoplaysInput(const fight::GameManager& game);
 
 }  // namespace fight

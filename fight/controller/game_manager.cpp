@@ -18,10 +18,11 @@
 #include "engine/core/prefs.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_tutorial_links.h"
-#include "fight/controller/fight_options.h"
+#include "fight/controller/skills_manager.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/fight_options.h"
 #include "fight/widgets/gameplay_emotes_manager.h"
 #include "fight/widgets/persistent_ui_access.h"
 #include "model/json/enum_names.h"
@@ -46,6 +47,8 @@
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+
+namespace fight {
 
 namespace {
 
@@ -96,6 +99,7 @@ void GameManager::FillSlots() {
     fight::FightControllerSlot(engine).Fill(*this);
     fight::PowerChoiceSlot(engine).Fill(*this);
     fight::HandPlaySlot(engine).Fill(*this);
+    fight::ScreenControllerSlot(engine).Fill(*this);
   }
   SlotsOf(engine).heroVoiceLines.Fill(*this);
   shell::GameplayLogicSlot(engine).Fill(*this);
@@ -111,6 +115,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<fight::FightControllerLinks>(fight::FightControllerSlot(engine), this);
   ClearIfOurs<fight::PowerChoiceLinks>(fight::PowerChoiceSlot(engine), this);
   ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), this);
+  ClearIfOurs<fight::ScreenControllerLinks>(fight::ScreenControllerSlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
@@ -124,6 +129,8 @@ Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get();
 fight::FightScreenLinks* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
 
 fight::CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
+
+fight::CardTargetingLinks* GameManager::FightSkills() const { return m_SkillsManager.Get(); }
 
 fight::FightPlaybackLinks* GameManager::FightPlayback() const { return fight::FightPlaybackSlot(GetEngine()).Get(); }
 
@@ -419,3 +426,5 @@ int GameManager::ShownRound() const {
   if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
   return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
 }
+
+}  // namespace fight

@@ -22,11 +22,11 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
-#include "fight/cards/hand_play_links.h"
 #include "fight/cards/power_choice_links.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/controller/skill_timeline.h"
 #include "fight/controller/target_preview.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
@@ -44,39 +44,31 @@ class SimulatorStateSnapshot;
 
 class AvatarDef;
 class ChestDef;
-namespace fight {
-class CharacterHandler;
-class CharacterManager;
-}  // namespace fight
 class HeroDef;
-namespace fight {
-class MapSetupHandler;
-class SkillHandler;
-}  // namespace fight
-class SkillsManager;
-namespace fight {
-class MatchManager;
-}  // namespace fight
-class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
-namespace fight {
-class SkillVisualizerManager;
-class GameplayTutorialManager;
-class VisualizationManager;
-}  // namespace fight
 
 namespace fight {
+
+class CharacterHandler;
+class CharacterManager;
 class FightPlaybackLinks;
 class FightTutorialLinks;
-}  // namespace fight
+class GameplayTutorialManager;
+class MapSetupHandler;
+class MatchManager;
+class PowerAssignationManager;
+class SkillHandler;
+class SkillsManager;
+class SkillVisualizerManager;
+class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,
                     public net::FightLink,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
-                    public fight::HandPlayLinks,
+                    public fight::ScreenControllerLinks,
                     public fight::PowerChoiceLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
@@ -93,10 +85,10 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<RaidUIManager> m_RaidUIManager;
   engine::Ref<fight::VisualizationManager> m_VisualizationManager;
   // Plays each skill's snapshots in step with the caster's animation.
-  engine::Ref<fight::SkillVisualizerManager> m_SkillVisualizerManager;
-  engine::Ref<fight::CharacterManager> m_CharacterManager;
-  engine::Ref<fight::MapSetupHandler> m_MapSetupHandler;
-  engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
+  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
+  engine::Ref<CharacterManager> m_CharacterManager;
+  engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<fight::PowerAssignationManager> m_PowerAssignationManager;
   engine::Ref<SkillsManager> m_SkillsManager;
   // The match's holder; the persistent root's when the scene sets none.
   engine::Ref<fight::MatchManager> m_MatchManager;
@@ -180,7 +172,7 @@ class GameManager : public Singleton<GameManager>,
   void TutorialInstantPrepared(const Raid::Skill& skill);
 
   // ---- entries of the playback ----
-  void ShowReadyButton();
+  void ShowReadyButton() override;
   // A new stage is shown: its enemies come on (loaded now when the waiting
   // views are not theirs), and those of the stage after it load and wait,
   // as the simulator built them when it entered the shown stage (it may be
@@ -223,7 +215,7 @@ class GameManager : public Singleton<GameManager>,
   // The ready button's press: ignored in the first round until a mulligan
   // choice exists (training aside), asks for a confirmation when nothing is
   // chosen though a card is affordable (never in a sandbox).
-  void OnReadyButtonClicked();
+  void OnReadyButtonClicked() override;
   // Ends the local side's input: in a sandbox the first call hands control
   // to the second team.
   void OnReadyCommonBehaviour();
@@ -294,7 +286,7 @@ class GameManager : public Singleton<GameManager>,
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false);
   // The speed button: the playback steps its speed cycle.
-  void OnSpeedIncreased();
+  void OnSpeedIncreased() override;
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
@@ -347,7 +339,12 @@ class GameManager : public Singleton<GameManager>,
   fight::FightScreenLinks* FightScreen() const override;
   fight::CharacterManager* FightCharacters() const override;
   // The playback in the engine's slot (see fight/cards/fight_playback_links.h).
-  fight::FightPlaybackLinks* FightPlayback() const;
+  fight::FightPlaybackLinks* FightPlayback() const override;
+  const engine::Ref<VisualizationManager>& FightVisualization() const override { return m_VisualizationManager; }
+  RaidUIManager* RaidScreen() const override { return m_RaidUIManager.Get(); }
+  bool IsInputPhaseActive() const override { return m_InputPhaseActive; }
+  bool IsSurrendering() const override { return m_Surrender; }
+  void ClearShowingTimer() override { m_ShowingTimer = false; }
   const RaidDef* FightRaid() const override { return m_RaidDef; }
   fight::MatchManager* FightMatchManager() const override;
   fight::MapSetupHandler* FightMap() const override;
@@ -359,10 +356,8 @@ class GameManager : public Singleton<GameManager>,
   bool IsHighlightingSkill() const override { return m_HighlightingSkill; }
   void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
   void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
-  const engine::Ref<SkillsManager>& FightSkills() const override { return m_SkillsManager; }
-  const engine::Ref<fight::SkillVisualizerManager>& FightSkillVisualizer() const override {
-    return m_SkillVisualizerManager;
-  }
+  fight::CardTargetingLinks* FightSkills() const override;
+  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
@@ -409,8 +404,8 @@ class GameManager : public Singleton<GameManager>,
   // The skills of the local player's chosen cards, in timeline order.
   std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
   Raid::SkillPtr GetLastChosenSkill() const;
-  bool IsInstantSlotFree() const;
-  bool IsNonInstantSlotFree() const;
+  bool IsInstantSlotFree() const override;
+  bool IsNonInstantSlotFree() const override;
   // The element of the last chosen card (of instant cards only when
   // `instant`); UNDEFINED when none.
   Raid::Element ElementOfLastChosenSkill(bool instant) const override;
@@ -546,3 +541,5 @@ class GameManager : public Singleton<GameManager>,
   };
   std::deque<StageEnemies> stageEnemies_;
 };
+
+}  // namespace fight

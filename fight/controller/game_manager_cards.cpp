@@ -19,14 +19,14 @@
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/cards/target_rules.h"
 #include "fight/cards/targeting_effects_links.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
 #include "fight/controller/skills_manager.h"
-#include "fight/controller/target_rules.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -36,6 +36,8 @@
 #include "sim/records/sim_config.h"
 #include "sim/records/skill_condition.h"
 #include "ui/popups/popups_manager.h"
+
+namespace fight {
 
 namespace {
 
@@ -471,3 +473,5 @@ void GameManager::OnHandInputClosing() {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ClearPredictions();
   }
 }
+
+}  // namespace fight

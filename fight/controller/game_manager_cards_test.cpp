@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"

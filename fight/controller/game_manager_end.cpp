@@ -15,7 +15,6 @@
 #include "core/slots/server_clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/matchmaking/online_rewards.h"
@@ -24,6 +23,7 @@
 #include "fight/results/popup_end_of_match_pvp_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/fight_options.h"
 #include "model/json/enum_names.h"
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
@@ -45,6 +45,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+
+namespace fight {
 
 namespace {
 
@@ -400,3 +402,5 @@ engine::Task GameManager::BackToTreasureRoom() {
   co_await SceneLoadEnded();
   if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);
 }
+
+}  // namespace fight

@@ -53,7 +53,7 @@ class TutorialMatchEnd : public account_testing::MenusFixture {
     return player;
   }
 
-  void Leave(GameManager& game) {
+  void Leave(fight::GameManager& game) {
     if (!game.m_TutorialFlagDone) harness_.GetJournal().Print(std::cerr);
     harness_->GetScenes().Unload(*game.GetObject().GetScene());
     harness_.Step(3);
@@ -61,7 +61,7 @@ class TutorialMatchEnd : public account_testing::MenusFixture {
 
   // A training match ends as the playback reports it; true once the
   // controller is done with it.
-  GameManager* EndTraining(bool won, int kills) {
+  fight::GameManager* EndTraining(bool won, int kills) {
     scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::TRAINING);
     Raid::Simulator& simulator = *scene_.game->m_Simulator;
     simulator.m_SimBoard = std::make_shared<Raid::SimBoard>();
@@ -112,7 +112,7 @@ TEST_F(TutorialMatchEnd, AWonTutorialReportsItsStepAndSetsTheStepsFlags) {
     Model::PlayerData& before = At(c.flags);
     if (c.hidden != nullptr) before.*c.hidden = true;
     backend_.ClearRequests();
-    GameManager* game = EndTraining(true, 4);
+    fight::GameManager* game = EndTraining(true, 4);
     EXPECT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.name;
     const auto requests = backend_.RequestsTo(kTutorialFlagRoute);
     ASSERT_EQ(requests.size(), 1u) << c.name;
@@ -145,7 +145,7 @@ TEST_F(TutorialMatchEnd, TheAnswerAddsSkullsTrophiesAndChests) {
     player.m_ELO = 100;
     player.m_MaxELO = 120;
     const std::size_t chests = player.m_Chests.size();
-    GameManager* game = EndTraining(true, 3);
+    fight::GameManager* game = EndTraining(true, 3);
     ASSERT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.skulls;
     const Model::PlayerData& after = *GameUtils::GetPlayerData();
     EXPECT_EQ(after.m_SkullData.m_Skulls, c.expected) << c.skulls;
@@ -170,7 +170,7 @@ TEST_F(TutorialMatchEnd, ALostOrAfterTheTutorialsMatchSendsNothing) {
   for (const auto& c : cases) {
     At(c.flags);
     backend_.ClearRequests();
-    GameManager* game = EndTraining(c.won, 2);
+    fight::GameManager* game = EndTraining(c.won, 2);
     EXPECT_TRUE(game->m_TutorialFlagDone) << c.name;
     for (int i = 0; i < 10; ++i) harness_.Step();
     EXPECT_TRUE(backend_.RequestsTo(kTutorialFlagRoute).empty()) << c.name;
@@ -192,7 +192,7 @@ TEST_F(TutorialMatchEnd, WinningTheFourthTutorialShowsItsEndOfMatchPopupBeforeTh
     LoadFightPopups();
     At(c.flags);
     const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
-    GameManager* game = EndTraining(true, 1);
+    fight::GameManager* game = EndTraining(true, 1);
     ASSERT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.name;
     harness_.Step(3);
     fight::PopupEndOfMatchPVPHandler* popup = harness_->FindFirst<fight::PopupEndOfMatchPVPHandler>();
@@ -275,8 +275,8 @@ class OnlineMatchEnd : public TutorialMatchEnd {
   // A match the backend played (an arena match unless said) ends as the
   // playback reports it; with `results` the fight screen has its combat
   // results panel.
-  GameManager* EndOnline(bool autoplay, Raid::SimulationType type = Raid::SimulationType::PVP,
-                         const char* raid = nullptr, bool results = false) {
+  fight::GameManager* EndOnline(bool autoplay, Raid::SimulationType type = Raid::SimulationType::PVP,
+                                const char* raid = nullptr, bool results = false) {
     scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), type);
     if (raid != nullptr) scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(raid);
     if (results) scene_.raidUi->m_CombatResults = &fight::BuildCombatResultsPanel(scene_.raidUi->GetObject());
@@ -316,7 +316,7 @@ TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
                               : local_backend::ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND));
     const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
     const std::size_t shown = harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP");
-    GameManager* game = EndOnline(c.autoplay);
+    fight::GameManager* game = EndOnline(c.autoplay);
     ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight", "rewards").empty(); })) << c.name;
     harness_.Step(3);
     EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") - shown, c.success ? 1u : 0u) << c.name;
@@ -360,7 +360,7 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
     const std::size_t shown = harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
                               harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE");
     const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
-    GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
+    fight::GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
     if (c.line == nullptr) {
       // Straight to the end-of-match popup: the panel never opens.
       const auto showing = [&]() -> fight::PopupVictoryScreenHandler* {
@@ -432,7 +432,7 @@ TEST_F(OnlineMatchEnd, AWonTrainingMatchRewardsItsMissionsChest) {
                          {"m_PlayerOutcome", {{"m_DeltaELO", 12}}},
                          {"m_Reward", {{"m_SoftCurrency", 5}, {"m_Chests", {{{"m_ChestId", "chest_0002"}}}}}}}));
     harness_.GetJournal().Clear();
-    GameManager* game = EndOnline(false, c.type, c.raid);
+    fight::GameManager* game = EndOnline(false, c.type, c.raid);
     ASSERT_TRUE(Until([&] {
       const fight::PopupVictoryScreenHandler* popup = harness_->FindFirst<fight::PopupVictoryScreenHandler>();
       return popup != nullptr && popup->m_IsShowing;

@@ -17,6 +17,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 std::vector<fight::CharacterHandler*> Handlers(const std::vector<fight::CharacterManager::View>& views) {
@@ -88,3 +90,5 @@ void GameManager::RecalculateManaBarDuringInput() {
   UpdateManaBarDuringInput(GetManaCostOfOrderedSkills(GetOrderedChosenSkills()), m_ControllingPlayer2);
   RefreshCardChosenComboIndicators();
 }
+
+}  // namespace fight

@@ -13,9 +13,9 @@
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/power_offer_links.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/power_assignation_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/hud/raid_shop_layout.h"
+#include "fight/screen/power_assignation_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/round_inputs.h"
@@ -26,6 +26,8 @@
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
+
+namespace fight {
 
 namespace {
 
@@ -180,14 +182,14 @@ engine::Task GameManager::RequestPlayerInitialRaidPowerInput() {
   const std::vector<std::string> powerIds = m_Simulator->m_SimBoard->m_StarterPowerIds;
   if (powerIds.empty()) co_return;
   if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadStarterRoundPowers(powerIds);
-  PowerAssignationManager* powers = m_PowerAssignationManager.Get();
+  fight::PowerAssignationManager* powers = m_PowerAssignationManager.Get();
   if (powers == nullptr) co_return;
   co_await powers->SetPowersAtBeginningOfRaid(powerIds);
   // A surrender during the hand-out leaves the simulator's grid alone.
   if (m_Surrender || m_PowerAssignationManager.Get() == nullptr) co_return;
   Raid::RaidPowerGrid grid;
   for (int hero = 0; hero < 3; ++hero) {
-    const PowerAssignationManager::Slots slots = powers->SlotsOfHero(hero);
+    const fight::PowerAssignationManager::Slots slots = powers->SlotsOfHero(hero);
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
       const std::optional<std::string>& id = slots[slot];
       grid[static_cast<std::size_t>(hero)][slot] = id && !id->empty() ? id : std::nullopt;
@@ -243,3 +245,5 @@ engine::Task GameManager::RequestPlayerRaidShopInput() {
                                                      : "choice"},
                                  {"handed", handedOver ? "true" : "false"}});
 }
+
+}  // namespace fight

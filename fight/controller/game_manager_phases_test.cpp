@@ -5,14 +5,14 @@
 #include "core/time/server_now.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
-#include "fight/controller/equipped_power_slot_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/power_assignation_layout.h"
-#include "fight/controller/power_assignation_manager.h"
-#include "fight/controller/raid_screen_links.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/raid_widget_templates.h"
+#include "fight/screen/equipped_power_slot_handler.h"
+#include "fight/screen/power_assignation_layout.h"
+#include "fight/screen/power_assignation_manager.h"
+#include "fight/screen/raid_screen_links.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -157,7 +157,7 @@ TEST_F(GameManagerPhases, TheStarterPowerGridKeepsEmptySlotsUnlessTheMatchWasGiv
     StartMatch("raid_0001", SimulationType::RAID_PVE);
     engine::Object& canvas = h.GetEngine().CreateObject("StarterCanvas");
     canvas.Add<engine::Canvas>();
-    PowerAssignationManager& powers = fight::BuildPowerAssignationLayout(canvas);
+    fight::PowerAssignationManager& powers = fight::BuildPowerAssignationLayout(canvas);
     game_->m_PowerAssignationManager = &powers;
     game_->m_Simulator->m_SimBoard->m_StarterPowerIds = c.starters;
     game_->m_Simulator->m_RaidPowersAssignation.reset();
@@ -218,7 +218,7 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
 TEST_F(GameManagerPhases, TheClosedShopsMapBecomesTheRoundsPerkActionsAndTheSimulatorsGold) {
   StartMatch("raid_0001", SimulationType::RAID_PVE);
   fight::RaidShopHandler& shop = AddShop();
-  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<RaidScreenLinks>());
+  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<fight::RaidScreenLinks>());
   // Its questions show over the fight screen.
   fight_testing::DetailPopups popups(h);
   ui_testing::ScreenDriver driver(h);

@@ -26,6 +26,8 @@
 #include "sim/records/player_info.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 template <class Def>
@@ -177,3 +179,5 @@ const GameManager::ClipsByKind* GameManager::GetActiveHeroVoiceLines() const {
   for (const auto& [kind, clips] : *hero->m_LoadedVoicelinesDictionary) m_ActiveHeroClips[kind] = clips;
   return &m_ActiveHeroClips;
 }
+
+}  // namespace fight

@@ -15,15 +15,17 @@
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/matchmaking/match_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 #include "net/endpoints/matches_api.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+
+namespace fight {
 
 namespace {
 
@@ -294,3 +296,5 @@ void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
     if (InputControl* input = Input()) input->BlockInput(true);
   }
 }
+
+}  // namespace fight

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/time/server_now.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
 #include "fight/local_server/local_match_server.h"
 #include "fight/matchmaking/match_manager.h"
+#include "fight/screen/fight_options.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/endpoints/matches_api.h"
@@ -214,7 +214,7 @@ TEST_F(GameManagerRound, AFightThatPlaysItselfLeavesAScriptedRoundToTheTutorialP
   for (const auto& c : cases) {
     Start(SimulationType::TRAINING);
     game_->m_Autoplay = true;
-    FightOptions& options = h.GetEngine().Facility<FightOptions>();
+    fight::FightOptions& options = h.GetEngine().Facility<fight::FightOptions>();
     options.tutorialPlayer = true;
     TutorialData::TutorialConfig config;
     config.m_RaidDefId = "raid_0005";
@@ -360,11 +360,11 @@ TEST_F(GameManagerRound, ADeadlineTooCloseIsLoggedAndStartsNoWatch) {
 TEST_F(GameManagerRound, AMatchCheckWhileSendingWaitsUntilTheRoundMovesOn) {
   const struct {
     const char* name;
-    bool GameManager::*flag;
+    bool fight::GameManager::*flag;
   } cases[] = {
-      {"an answer arrived", &GameManager::m_RoundActionsReceived},
-      {"the answer is being fetched", &GameManager::m_AskingServerForRoundActions},
-      {"a surrender", &GameManager::m_Surrender},
+      {"an answer arrived", &fight::GameManager::m_RoundActionsReceived},
+      {"the answer is being fetched", &fight::GameManager::m_AskingServerForRoundActions},
+      {"a surrender", &fight::GameManager::m_Surrender},
   };
   for (const auto& c : cases) {
     Start(SimulationType::PVP);

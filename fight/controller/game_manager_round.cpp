@@ -7,11 +7,11 @@
 #include "engine/core/engine.h"
 #include "fight/controller/autoplay_choice.h"
 #include "fight/controller/autoplay_seat.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/local_server/local_match_server.h"
 #include "fight/matchmaking/match_manager.h"
+#include "fight/screen/fight_options.h"
 #include "net/session/backend_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
@@ -20,6 +20,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 #include "sim/values/deterministic_random.h"
+
+namespace fight {
 
 namespace {
 
@@ -167,3 +169,5 @@ void GameManager::HandOver(int round) {
     backend->PostPlayerInputs(request, 20);
   }
 }
+
+}  // namespace fight

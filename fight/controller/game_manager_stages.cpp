@@ -15,6 +15,8 @@
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 bool EndsTheMatch(Raid::SimulatorState state) {
@@ -106,3 +108,5 @@ Raid::CharacterList GameManager::TakeEnemiesAfterShownStage(const Raid::Simulato
   // after this frame's run, so it still has the stage to come.
   return noted.taken ? std::move(noted.next) : Copies(board.m_NextEnemyCharacters);
 }
+
+}  // namespace fight

@@ -41,7 +41,7 @@ std::vector<std::string> ViewIds(const std::vector<fight::CharacterManager::View
 TEST(StageEnemies, EachShownStageBringsWhatTheSimulatorBuiltForItEvenWhenItIsStagesAhead) {
   fight_testing::Battle b(Raid::SimulationType::RAID_PVE);
   ASSERT_TRUE(b.loaded);
-  GameManager& game = *b.scene.game;
+  fight::GameManager& game = *b.scene.game;
   engine::EngineRandom random(7);
   Raid::MatchData match = fight::LocalMatchServer::CreateMatchData(
       fight::LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById("raid_0001"),

@@ -132,7 +132,7 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
 TEST(GameManager, TheSceneHasOneController) {
   engine::Harness h;
   fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine());
-  EXPECT_EQ(GameManager::Instance(), scene.game);
+  EXPECT_EQ(fight::GameManager::Instance(), scene.game);
 }
 
 }  // namespace

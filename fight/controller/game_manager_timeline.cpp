@@ -16,6 +16,8 @@
 #include "sim/records/sim_config.h"
 #include "ui/popups/persistent_ui_manager.h"
 
+namespace fight {
+
 int GameManager::GetMaxManaAvailable() const {
   if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) return 0;
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
@@ -78,3 +80,5 @@ bool GameManager::ValidateSkillPlay(const Raid::Skill* skill, bool showMessages)
   }
   return false;
 }
+
+}  // namespace fight

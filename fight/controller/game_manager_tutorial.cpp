@@ -14,6 +14,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kTutorialChannel = "fight.tutorial";
@@ -143,3 +145,5 @@ void GameManager::TrackReadyStep() {
   GetEngine().GetJournal().Info(kTutorialChannel, "event", {{"content", content}, {"category", round <= 2 ? "G" : ""}});
   net::AnalyticsEvents::LogTutorialEvent(content, kind);
 }
+
+}  // namespace fight

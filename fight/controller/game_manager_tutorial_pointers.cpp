@@ -8,12 +8,14 @@
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 #include "sim/combat/skill.h"
 #include "sim/records/enums.h"
+
+namespace fight {
 
 namespace {
 
@@ -140,3 +142,5 @@ void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std
   }
   screen->ShowTutorialHandTargeting(true, card, target);
 }
+
+}  // namespace fight

@@ -17,8 +17,8 @@
 #include "engine/core/engine_random.h"
 #include "engine/core/journal.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
 #include "fight/local_server/local_match_server.h"
+#include "fight/screen/prediction_mode_manager.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/sample_content.h"
 #include "sim/combat/character.h"
@@ -66,7 +66,7 @@ class PredictionMatchTest : public fight_testing::SampleContent {
     slots_.orientation.mobile = false;
     slots_.FillAll(h.GetEngine());
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
-    prediction_ = &scene_.game->GetObject().Add<PredictionModeManager>();
+    prediction_ = &scene_.game->GetObject().Add<fight::PredictionModeManager>();
     scene_.raidUi->m_PredictionModeManager = prediction_;
     prediction_->Setup(false);
     ASSERT_FALSE(prediction_->m_PredictionDisabled);
@@ -130,7 +130,7 @@ class PredictionMatchTest : public fight_testing::SampleContent {
 
   core_testing::RecordingSlots slots_;
   fight_testing::GameplayScene scene_;
-  PredictionModeManager* prediction_ = nullptr;
+  fight::PredictionModeManager* prediction_ = nullptr;
 };
 
 TEST_F(PredictionMatchTest, AMatchEndsAlikeWithPredictionsOnAndOff) {

@@ -24,7 +24,7 @@ class SimulationFailure : public fight_testing::FightFixture {
   // From now on the simulator hands its first snapshot of each step to the
   // playback and throws at the second.
   void ThrowAtTheSecondSnapshot() {
-    GameManager* game = game_;
+    fight::GameManager* game = game_;
     int* handed = &handed_;
     handed_ = 0;
     game_->m_Simulator->m_VisualizationRequestCallback = [game, handed](const Raid::SimulatorStateSnapshot& snapshot) {
@@ -38,7 +38,7 @@ class SimulationFailure : public fight_testing::FightFixture {
 };
 
 // The simulator runs on from a state that hands snapshots over.
-void GoOn(GameManager& game) {
+void GoOn(fight::GameManager& game) {
   game.m_Simulator->m_State = Raid::SimulatorState::NEXT_ROUND;
   game.SimulatorContinueWithSameSeed();
 }
@@ -50,15 +50,15 @@ TEST_F(SimulationFailure, AStepThatThrowsLeavesTheFightOnceWithOneErrorLine) {
     const char* raid;
     // The start-up had ended: the fight was under way.
     bool started;
-    std::function<void(GameManager&)> step;
+    std::function<void(fight::GameManager&)> step;
   } cases[] = {
       {"the round answer of the local match server", SimulationType::TRAINING, "raid_0005", true,
-       [](GameManager& game) {
+       [](fight::GameManager& game) {
          game.m_Autoplay = true;
          engine::StartTask(game, game.RequestPlayerInputs());
        }},
       {"the simulator going on from a wait", SimulationType::RAID_PVE, "raid_0005", true, GoOn},
-      {"a surrender", SimulationType::PVP, "raid_0004", true, [](GameManager& game) { game.Surrender(); }},
+      {"a surrender", SimulationType::PVP, "raid_0004", true, [](fight::GameManager& game) { game.Surrender(); }},
       // A set-up that gives up: whatever waits for the scene's load stops.
       {"the first run, before the fight is under way", SimulationType::RAID_PVE, "raid_0005", false, GoOn},
   };

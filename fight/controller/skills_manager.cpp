@@ -17,17 +17,19 @@
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/cards/target_rules.h"
+#include "fight/cards/targeting_layers.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
-#include "fight/controller/target_rules.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/spawn_point_handler.h"
-#include "fight/scene/targeting_points.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+
+namespace fight {
 
 namespace {
 
@@ -348,3 +350,5 @@ void SkillsManager::ClearSelectedSkills() {
   CancelSkillAskingForTarget();
   m_SkillsToPlay.clear();
 }
+
+}  // namespace fight

@@ -11,13 +11,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/vector_math.h"
+#include "fight/cards/card_targeting_links.h"
 #include "sim/combat/character_fwd.h"
 
 namespace fight {
 class SkillHandler;
 }  // namespace fight
 
-class SkillsManager : public engine::Component {
+namespace fight {
+
+class SkillsManager : public engine::Component, public fight::CardTargetingLinks {
  public:
   static constexpr const char* kChannel = "fight.cards";
 
@@ -38,14 +41,14 @@ class SkillsManager : public engine::Component {
   // The character when it is a valid target of `skill` (the skill waiting
   // for a target when null) for its caster; "" otherwise. With `confirm` the
   // choice goes to the fight controller.
-  std::string GetTargetForSkill(engine::Vec2 point, const Raid::SkillPtr& skill, bool confirm);
+  std::string GetTargetForSkill(engine::Vec2 point, const Raid::SkillPtr& skill, bool confirm) override;
   std::string GetTargetForSkill(const std::string& characterId, const Raid::SkillPtr& skill, bool confirm);
   // The id of the hovered character when it is alive and on the wanted
   // side, else ""; it alone is marked hovered.
-  std::string HandleCharacterHovering(engine::Vec2 point, bool alliesWanted);
+  std::string HandleCharacterHovering(engine::Vec2 point, bool alliesWanted) override;
   std::string HandleCharacterHovering(const std::string& characterId, bool alliesWanted);
   // Whether the ray hits the allies' (first player's) or the enemies' area.
-  bool IsAOEHovered(engine::Vec2 point, bool alliesZone) const;
+  bool IsAOEHovered(engine::Vec2 point, bool alliesZone) const override;
 
   // ---- the fight's 3D power cards, under the pointer through the UI
   // camera ----
@@ -79,3 +82,5 @@ class SkillsManager : public engine::Component {
   // blocked or nothing is hit.
   const engine::Object* PowerCardHit() const;
 };
+
+}  // namespace fight

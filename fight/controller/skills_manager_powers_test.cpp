@@ -15,9 +15,9 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/hand_fixture.h"
 
 namespace {

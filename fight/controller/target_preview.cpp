@@ -5,8 +5,8 @@
 
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "fight/cards/target_rules.h"
 #include "fight/cards/targeting_effects_links.h"
-#include "fight/controller/target_rules.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"

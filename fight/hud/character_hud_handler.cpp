@@ -26,6 +26,7 @@
 #include "engine/core/templates.h"
 #include "fight/cards/fight_controller_links.h"
 #include "fight/cards/fight_playback_links.h"
+#include "fight/cards/playback_visuals.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/perk_views.h"

@@ -3,7 +3,7 @@
 #include "fight/cards/fight_controller_links.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_screen_links.h"
-#include "fight/controller/prediction_mode_manager.h"
+#include "fight/cards/prediction_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/widgets/gameplay_hud_manager.h"
@@ -28,7 +28,7 @@ void CharacterHUDHandler::OpenStatusPanel() {
   }
   if (character == nullptr) return;
   fight::FightScreenLinks* screen = game->FightScreen();
-  const PredictionModeManager* prediction = screen != nullptr ? screen->Prediction() : nullptr;
+  const fight::PredictionLinks* prediction = screen != nullptr ? screen->Prediction() : nullptr;
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
   const GameplayHUDManager* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;

@@ -6,8 +6,8 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/playback_visuals.h"
 #include "fight/hud/raid_journal.h"
-#include "fight/hud/status_texts.h"
 #include "ui/kit/controls.h"
 
 namespace fight {

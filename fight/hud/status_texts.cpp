@@ -8,8 +8,6 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/log/game_log.h"
-#include "core/slots/fight_playback.h"
-#include "core/slots/manager_slots.h"
 
 namespace fight {
 
@@ -44,11 +42,6 @@ engine::Color StatusColour(bool isBuff) {
   const TolkColors* palette = GameUtils::GameData().GetTolkColors();
   if (palette == nullptr) return engine::Color::White();
   return palette->GetColor(isBuff ? TolkColors::ColorId::GOLD : TolkColors::ColorId::PINK).ToColor();
-}
-
-bool PlaybackHasNoVisuals(engine::Engine& engine) {
-  const FightPlayback* playback = SlotsOf(engine).fightPlayback.Get();
-  return playback != nullptr && playback->IsNoVisuals();
 }
 
 }  // namespace fight

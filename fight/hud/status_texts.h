@@ -11,10 +11,6 @@
 
 class StatusEffectDef;
 
-namespace engine {
-class Engine;
-}
-
 namespace fight {
 
 // The definition of a status id; null (after an error line) when there is
@@ -31,8 +27,5 @@ std::string TintedSpriteTag(const std::optional<std::string>& name);
 // The palette colour of a buff (GOLD) or a debuff (PINK); white when the
 // palette lacks it.
 engine::Color StatusColour(bool isBuff);
-
-// The fight's playback runs without visuals (no slot: it does not).
-bool PlaybackHasNoVisuals(engine::Engine& engine);
 
 }  // namespace fight

@@ -198,9 +198,9 @@ TEST_F(SummaryTab, OnlyTheTrainingRaidWithoutTabSetsTheIgnoreFlag) {
     const char* raid;
     bool ignored;
   } cases[] = {
-      {Type::TRAINING, RaidUIManager::kRaidWithoutTab, true},
+      {Type::TRAINING, fight::RaidUIManager::kRaidWithoutTab, true},
       {Type::TRAINING, "raid_0001", false},
-      {Type::RAID_PVE, RaidUIManager::kRaidWithoutTab, false},  // left as the last training set it
+      {Type::RAID_PVE, fight::RaidUIManager::kRaidWithoutTab, false},  // left as the last training set it
   };
   for (const auto& c : cases) {
     SetType(c.type);

@@ -49,7 +49,7 @@ TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueShowsItUntilItsMatchHasLoaded) {
   Serve(0, 1);
   MatchManager& match = RootMatch();
   ExpectShownThenHidden([&] { match.WeeklyRaid(); });
-  EXPECT_NE(GameManager::Instance(), nullptr) << "the raid's fight is there";
+  EXPECT_NE(fight::GameManager::Instance(), nullptr) << "the raid's fight is there";
 }
 
 TEST_F(MatchLoadingFlows, AWeeklyRaidsFailedFetchShowsItsErrorWithTheScreenDownAndARetryLoads) {
@@ -69,7 +69,7 @@ TEST_F(MatchLoadingFlows, AWeeklyRaidsFailedFetchShowsItsErrorWithTheScreenDownA
                           popups.PressAccept();
                         });
   // The retry's match loads as any other and takes the screen down again.
-  EXPECT_TRUE(Paced([&] { return GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }, 60.0))
+  EXPECT_TRUE(Paced([&] { return fight::GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }, 60.0))
       << "the retry's match is there";
   if (engine::Object* object = popupsObject.Get()) harness_->DestroyNow(*object);
 }
@@ -90,7 +90,7 @@ TEST_F(MatchLoadingFlows, AQueueAnswerAfterTheFetchsErrorLeavesTheErrorUncovered
   EXPECT_FALSE(Shown()) << "the error is not under the loading screen";
   EXPECT_FALSE(HardBlocked());
   popups.PressAccept();
-  EXPECT_TRUE(Until([&] { return GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }))
+  EXPECT_TRUE(Until([&] { return fight::GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }))
       << "the retry's match is there";
   if (engine::Object* object = popupsObject.Get()) harness_->DestroyNow(*object);
 }
@@ -98,20 +98,20 @@ TEST_F(MatchLoadingFlows, AQueueAnswerAfterTheFetchsErrorLeavesTheErrorUncovered
 TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueEndedByTheBackendLeavesTheMenusUsable) {
   MatchManager& match = RootMatch();
   ExpectShownThenHidden([&] { match.WeeklyRaid(); }, [&] { match.QueueCancelled(); });
-  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(fight::GameManager::Instance(), nullptr);
 }
 
 TEST_F(MatchLoadingFlows, AnOnlineMatchsStartShowsItUntilTheFightHasLoaded) {
   Serve(1, 1);
   MatchManager& match = RootMatch();
   ExpectShownThenHidden([&] { engine::StartTask(match, match.FindMatch(Raid::SimulationType::PVP)); });
-  EXPECT_NE(GameManager::Instance(), nullptr);
+  EXPECT_NE(fight::GameManager::Instance(), nullptr);
 }
 
 TEST_F(MatchLoadingFlows, TheFirstTutorialShowsItUntilItsFightHasLoaded) {
   MatchManager& match = RootMatch();
   ExpectShownThenHidden([&] { match.StartTrainingGroundMatch(nullptr); });
-  EXPECT_NE(GameManager::Instance(), nullptr);
+  EXPECT_NE(fight::GameManager::Instance(), nullptr);
 }
 
 }  // namespace

@@ -73,14 +73,14 @@ TEST_F(OnlineSearch, AQueueEndedWhileTheFightsSceneLoadsGoesBackToTheMenus) {
   root_->m_MatchManager = &match;
   Serve(1, 1);
   engine::StartTask(match, match.FindMatch(Raid::SimulationType::PVP));
-  ASSERT_TRUE(Paced([&] { return GameManager::Instance() != nullptr; }, 30.0));
+  ASSERT_TRUE(Paced([&] { return fight::GameManager::Instance() != nullptr; }, 30.0));
   manager_ = nullptr;
-  GameManager& game = engine::testing::The(GameManager::Instance());
+  fight::GameManager& game = engine::testing::The(fight::GameManager::Instance());
   ASSERT_FALSE(game.m_GameplayLogicReady) << "still setting up";
   const std::size_t menus = harness_.GetJournal().Count("scene", "loaded MENUS");
   match.QueueCancelled();
   ASSERT_TRUE(Paced([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") > menus; }, 30.0));
-  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(fight::GameManager::Instance(), nullptr);
   EXPECT_EQ(match.m_MatchData, nullptr);
   EXPECT_TRUE(harness_.GetJournal().Find("fight", "start").empty()) << "the fight never started";
   EXPECT_TRUE(harness_.GetJournal().Find("game", "while there is a scene loading").empty());

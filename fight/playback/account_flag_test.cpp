@@ -31,7 +31,7 @@ class AccountFlags : public fight_testing::SearchFixture {
     SearchFixture::SetUp();
     harness_->Facility<platform::HttpPacing>().lockStep = true;
     engine::Object& object = harness_->CreateObject("Playback");
-    game_ = &object.Add<GameManager>();
+    game_ = &object.Add<fight::GameManager>();
     // The controller's own start-up needs a match; these tests need only
     // its simulator's configuration.
     game_->SetEnabled(false);
@@ -63,7 +63,7 @@ class AccountFlags : public fight_testing::SearchFixture {
     playback_->VisualizationRequestOnStateChangeCallback(start);
   }
 
-  GameManager* game_ = nullptr;
+  fight::GameManager* game_ = nullptr;
   VisualizationManager* playback_ = nullptr;
 };
 

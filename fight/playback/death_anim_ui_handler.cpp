@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/hud/status_texts.h"
+#include "fight/cards/playback_visuals.h"
 #include "fight/scene/character_handler.h"
 #include "fight/widgets/gameplay_hud_manager.h"
 

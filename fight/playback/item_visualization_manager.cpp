@@ -16,7 +16,7 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
@@ -38,8 +38,8 @@ ItemVisualizationManager::ItemVisualizationManager() {
 }
 
 ItemVisualizationManager* ItemVisualizationManager::OfFight() {
-  const GameManager* game = GameManager::Instance();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   return screen != nullptr ? screen->m_ItemVisualizationManager.Get() : nullptr;
 }
 
@@ -50,8 +50,8 @@ void ItemVisualizationManager::OnDestroyed() {
   if (slot.Get() == this) slot.Clear();
 }
 
-RaidUIManager* ItemVisualizationManager::Screen() const {
-  const GameManager* game = GameManager::Instance();
+fight::RaidUIManager* ItemVisualizationManager::Screen() const {
+  const fight::GameManager* game = fight::GameManager::Instance();
   return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
 }
 
@@ -75,7 +75,7 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
   fight::JournalPowers(GetEngine(), "offer powers=" + offered + " single=" + (tutorialSingleOffer ? "true" : "false"));
   ui::kit::SetShown(m_ShowArenaButton, !tutorialSingleOffer);
   ui::kit::SetShown(m_ShowItemsButton, !tutorialSingleOffer);
-  RaidUIManager* screen = Screen();
+  fight::RaidUIManager* screen = Screen();
   if (!powers.empty()) {
     if (screen != nullptr) {
       screen->HideInGameUI(true);
@@ -107,15 +107,15 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
       }
     }
   }
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   if (game == nullptr || !game->m_Autoplay) co_await engine::Seconds(kOpenSeconds);
   if (tutorialSingleOffer) {
     ItemCardHandler* first = Card(0);
-    if (RaidUIManager* shown = Screen(); shown != nullptr && first != nullptr) {
+    if (fight::RaidUIManager* shown = Screen(); shown != nullptr && first != nullptr) {
       shown->ShowHandClickingTarget(true, first->GetObject().GetTransform().Position() + kHandOffset);
     }
   }
-  if (RaidUIManager* shown = Screen()) {
+  if (fight::RaidUIManager* shown = Screen()) {
     shown->SetPowerCardsInteractability(true);
   } else {
     SetPowerCardsInteractability(true);
@@ -125,7 +125,7 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
 }
 
 void ItemVisualizationManager::HidePowerCards() {
-  if (RaidUIManager* screen = Screen()) {
+  if (fight::RaidUIManager* screen = Screen()) {
     screen->HideInGameUI(false);
     screen->ShowBackground(false);
     screen->HideHandsBehindBackground(false);
@@ -152,7 +152,7 @@ void ItemVisualizationManager::ShowPowersUI(bool show) {
 
 void ItemVisualizationManager::OnShowItemsButtonClicked() {
   const bool value = !m_PowerChoiceOpen;
-  if (RaidUIManager* screen = Screen()) {
+  if (fight::RaidUIManager* screen = Screen()) {
     screen->HideInGameUI(value);
     screen->ShowBackground(value);
     screen->HideHandsBehindBackground(value);

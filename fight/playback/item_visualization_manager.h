@@ -16,7 +16,9 @@
 #include "sim/records/power.h"
 
 class PowerDef;
+namespace fight {
 class RaidUIManager;
+}  // namespace fight
 
 namespace ui {
 class UIAnimationHandler;
@@ -79,7 +81,7 @@ class ItemVisualizationManager : public engine::Component, public fight::PowerOf
 
  private:
   engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);
-  RaidUIManager* Screen() const;
+  fight::RaidUIManager* Screen() const;
 };
 
 }  // namespace fight

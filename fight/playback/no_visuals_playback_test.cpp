@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "fight/cards/playback_visuals.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/hud/priority_token_handler.h"
-#include "fight/hud/status_texts.h"
 #include "fight/playback/death_anim_ui_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/victory_defeat_controller.h"

@@ -47,7 +47,7 @@ class SkillVisualizerHudTest : public fight_testing::HudFixture {
     auto& characters = controller.Add<CharacterManager>();
     playback = &controller.Add<VisualizationManager>();
     skills = &controller.Add<SkillVisualizerManager>();
-    GameManager& game = controller.Add<GameManager>();
+    fight::GameManager& game = controller.Add<fight::GameManager>();
     game.m_CharacterManager = &characters;
     game.m_VisualizationManager = playback;
     game.m_SkillVisualizerManager = skills;

@@ -31,7 +31,7 @@ void SkillVisualizerManager::LogError(const std::string& message) const { GameUt
 
 bool SkillVisualizerManager::NoVisuals() const {
   if (!GameUtils::IsGameplaySceneLoaded()) return false;
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
   return playback != nullptr && playback->m_DebugNoVisuals;
 }
@@ -41,7 +41,7 @@ CharacterHandler* SkillVisualizerManager::FindCharacterHandler(const std::string
     const CharacterViewerLink* viewer = CharacterViewerSlot(GetEngine()).Get();
     return viewer != nullptr ? viewer->GetCharacterHandler(id) : nullptr;
   }
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   return characters != nullptr ? characters->GetCharacterHandlerById(id) : nullptr;
 }

@@ -13,13 +13,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/json/enum_names.h"
 #include "shell/audio/audio_manager.h"
@@ -171,7 +171,7 @@ void SkillVisualizerManager::OnDamageDone(CharacterHandler& view, const Raid::Co
                                 s.m_Instakill, s.m_HealthFinal < 1, Raid::TypeOfSkill::DAMAGE,
                                 s.m_SourceStatusEffectId.value_or(std::string()));
   }
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   // The tutorial explains a vulnerable hit the first time one lands.
   if (s.m_DamageIsEffective && game != nullptr) {
     if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
@@ -180,7 +180,8 @@ void SkillVisualizerManager::OnDamageDone(CharacterHandler& view, const Raid::Co
   }
   const Raid::Character* character = view.GetRaidCharacter();
   if (character != nullptr && !character->m_IsPlayer) {
-    if (RaidUIManager* raidUi = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) raidUi->UpdateScore(s.m_Value);
+    if (fight::RaidUIManager* raidUi = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+      raidUi->UpdateScore(s.m_Value);
   }
 }
 
@@ -314,7 +315,7 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
     if (CharacterHUDHandler* hud = view.m_HUD.Get()) engine::StartTask(*hud, hud->AnimateEmptyUltimateBar());
     GetEngine().GetJournal().Info(kChannel, "ultimate drawn", {{"target", view.m_Id}});
     // The end of the round waits a moment longer for the drawn ultimate.
-    if (GameManager* game = GameManager::Instance()) {
+    if (fight::GameManager* game = fight::GameManager::Instance()) {
       VisualizationManager* playback = game->m_VisualizationManager.Get();
       if (UltimateVisualizationHandler* banner =
               playback != nullptr ? playback->m_UltimateVisualizationHandler.Get() : nullptr)
@@ -329,7 +330,7 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
   }
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand add", {{"target", view.m_Id}, {"card", cardId}});
-    if (GameManager* game = GameManager::Instance()) {
+    if (fight::GameManager* game = fight::GameManager::Instance()) {
       if (game->m_Simulator != nullptr) view.AddCardToHand(game->m_Simulator->m_StageCharacters, cardId);
       game->RotateCards();
     }
@@ -342,7 +343,7 @@ void SkillVisualizerManager::PresentDiscard(CharacterHandler& view, const Raid::
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand remove",
                                   {{"target", view.m_Id}, {"card", s.m_CardId.value_or(std::string())}});
-    if (GameManager* game = GameManager::Instance()) {
+    if (fight::GameManager* game = fight::GameManager::Instance()) {
       if (game->m_Simulator != nullptr) {
         engine::StartTask(
             view, view.RemoveCardFromHand(game->m_Simulator->m_StageCharacters, s.m_CardId.value_or(std::string())));

@@ -1,8 +1,8 @@
 #include "fight/playback/targeting_vfx_manager.h"
 
 #include "content/defs/skill_def.h"
+#include "fight/cards/target_rules.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/target_rules.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -27,12 +27,12 @@ std::vector<CharacterHandler*> Handlers(const std::vector<CharacterManager::View
 }
 
 const CharacterManager* Characters() {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   return game != nullptr ? game->m_CharacterManager.Get() : nullptr;
 }
 
 bool ControllingPlayer2() {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   return game != nullptr && game->m_ControllingPlayer2;
 }
 
@@ -62,7 +62,7 @@ void TargetingVFXManager::OnDestroyed() {
 }
 
 void TargetingVFXManager::ShowArea(bool own, bool show, bool hover, bool selected) const {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
   if (map == nullptr) return;
   // The first player's side is the allies' selector.
@@ -96,7 +96,7 @@ void TargetingVFXManager::HideAllTargetSelectors(bool hideAreaSelectors) {
     }
   }
   if (!hideAreaSelectors) return;
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
     map->ShowAOETarget(false, false, false, false, false);
     map->ShowAOETarget(false, true, false, false, false);
@@ -144,7 +144,7 @@ void TargetingVFXManager::ShowCharactersAffectedBySkill(const Raid::Skill& skill
       markSide(false, Icon::RANDOM);
       break;
     case ADJACENT_ALLIES: {
-      GameManager* game = GameManager::Instance();
+      fight::GameManager* game = fight::GameManager::Instance();
       const CharacterManager* characters = Characters();
       const CharacterHandler* caster = characters != nullptr ? characters->GetCharacterHandlerById(casterId) : nullptr;
       if (game == nullptr || caster == nullptr) break;
@@ -167,7 +167,7 @@ void TargetingVFXManager::ShowAOETargetIndicators(const Raid::Skill& skill, bool
     // The other side's area selector is left as it is.
     ShowArea(ownGroup, true, hover, false);
   } else {
-    const GameManager* game = GameManager::Instance();
+    const fight::GameManager* game = fight::GameManager::Instance();
     if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
       map->ShowAOETarget(false, true, false, false, false);
       map->ShowAOETarget(false, false, false, false, false);
@@ -177,7 +177,7 @@ void TargetingVFXManager::ShowAOETargetIndicators(const Raid::Skill& skill, bool
   const Icon icon = kind == RANDOM_ALLY || kind == RANDOM_ENEMY ? Icon::RANDOM
                     : kind == ADJACENT_ALLIES                   ? Icon::NONE
                                                                 : Icon::AOE;
-  GameManager* game = GameManager::Instance();
+  fight::GameManager* game = fight::GameManager::Instance();
   if (opposingGroup) {
     for (CharacterHandler* view : OpposingSide()) {
       const Raid::Character* character = view->GetRaidCharacter();

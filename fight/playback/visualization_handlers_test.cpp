@@ -11,10 +11,10 @@
 #include "content/tables/tips_system.h"
 #include "engine/ui/image.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -159,7 +159,7 @@ TEST_F(PlaybackTasks, TheRoundBannersOfATwoPlayerMatchFollowItsLastRegularRound)
   Start(SimulationType::PVP);
   game_->m_Simulator->m_SimBoard->m_LastRoundPVP = 5;
   // The banner's background, whose colour tells a red banner.
-  RaidUIManager& screen = *game_->m_RaidUIManager.Get();
+  fight::RaidUIManager& screen = *game_->m_RaidUIManager.Get();
   engine::Image& background = h->CreateObject("BannerBackground").Add<engine::Image>();
   screen.m_GenericMessageBackground = &background;
   const struct {

@@ -47,7 +47,7 @@ void VisualizationManager::OnPlaySpeedModified(float speed) {
 }
 
 void VisualizationManager::RefreshPlaySpeed() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
   for (const std::vector<CharacterManager::View>* views : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
@@ -110,7 +110,7 @@ void VisualizationManager::Setup() {
 }
 
 void VisualizationManager::VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const Raid::SimConfig* config = game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->HasConfig()
                                       ? &game->m_Simulator->Config()
                                       : nullptr;
@@ -247,7 +247,7 @@ engine::Task VisualizationManager::ProcessVisualizationQueue() {
       steppedIn = frame;
       if (drainDone_) {
         Journal("raid ended");
-        if (GameManager* game = GetGameManager()) game->OnRaidEnded();
+        if (fight::GameManager* game = GetGameManager()) game->OnRaidEnded();
         co_return;
       }
       if (m_GraphicsStateQueue.empty()) {
@@ -272,8 +272,8 @@ void VisualizationManager::VisualizationCompleteCallback() { m_VisualizationRunn
 
 void VisualizationManager::ClearVisualizationQueue() { m_GraphicsStateQueue.clear(); }
 
-GameManager* VisualizationManager::GetGameManager() {
-  if (m_GameManager.Get() == nullptr) m_GameManager = GameManager::Instance();
+fight::GameManager* VisualizationManager::GetGameManager() {
+  if (m_GameManager.Get() == nullptr) m_GameManager = fight::GameManager::Instance();
   return m_GameManager.Get();
 }
 
@@ -293,7 +293,7 @@ const Raid::SimulatorStateSnapshot& VisualizationManager::Shown() const {
 }
 
 const Raid::SimConfig* VisualizationManager::Config() const {
-  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr || !game->m_Simulator->HasConfig()) return nullptr;
   return &game->m_Simulator->Config();
 }

@@ -42,12 +42,11 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/enums.h"
 
-class GameManager;
-
 namespace fight {
 
 class AnimationController;
 class CharacterHandler;
+class GameManager;
 class MatchVersusHandler;
 class UltimateVisualizationHandler;
 
@@ -102,7 +101,7 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
 
   // The raid's speech bubbles still to show, in stage and turn order.
   std::optional<std::deque<BubbleTextData>> m_BubbleTextQueue;
-  engine::Ref<GameManager> m_GameManager;
+  engine::Ref<fight::GameManager> m_GameManager;
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
   bool m_AccountFlagRequestPending = false;
@@ -137,7 +136,7 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
   void VisualizationCompleteCallback();
   // Drops every pending request; the running one goes on.
   void ClearVisualizationQueue() override;
-  GameManager* GetGameManager();
+  fight::GameManager* GetGameManager();
   // The stage number shown for a 0-based stage index: within the floor in
   // an endless raid.
   static int GetVisualizationStage(int stage, const Raid::SimConfig* config);

@@ -27,7 +27,7 @@ std::string Visible(const std::string& text) { return engine::ParseRichText(text
 }  // namespace
 
 std::optional<std::string> VisualizationManager::GetStageDialogue(int stage, int turnInStage) const {
-  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
   if (raid == nullptr) return std::nullopt;
   for (const RaidDialogueData& entry : raid->m_DialogueConfig) {
@@ -51,13 +51,13 @@ engine::Task VisualizationManager::WatchStageDialogue(std::optional<std::string>
 }
 
 engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueData> dialogueData) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const bool training = IsTraining();
   if (dialogueData == nullptr) {
     ShowDialogueStep(nullptr);
     co_return;
   }
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   const bool uiActive = screen != nullptr && screen->IsUIActive();
   if (uiActive) screen->ShowUI(false);
   const int round = Shown().m_CurrentRound;
@@ -72,7 +72,7 @@ engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueD
              {"right", step.m_TextRight.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextRight)}});
     float timer = kDialogueStepSeconds;
     while (true) {
-      GameManager* current = GetGameManager();
+      fight::GameManager* current = GetGameManager();
       const bool tapped = GameUtils::CanProcessInput() && GameUtils::WasPointerPressedThisFrame(0);
       const bool leave =
           tapped || timer <= 0.0f || (current != nullptr && (current->m_Surrender || current->m_Autoplay));
@@ -81,11 +81,11 @@ engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueD
       timer -= GetEngine().GetTime().Delta();
     }
     if (training) {
-      if (GameManager* current = GetGameManager()) current->TrackTutorialStep(name, round, true, false, false);
+      if (fight::GameManager* current = GetGameManager()) current->TrackTutorialStep(name, round, true, false, false);
     }
   }
   if (uiActive) {
-    if (RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) shown->ShowUI(true);
+    if (fight::RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) shown->ShowUI(true);
   }
   ShowDialogueStep(nullptr);
 }
@@ -145,8 +145,8 @@ engine::Task VisualizationManager::ShowMessage(std::string text, bool paintRed, 
   // Against the game's enemies only red messages show (training aside).
   if (config != nullptr && config->IsPvE() && !paintRed && !config->IsTraining()) co_return;
   GameUtils::PlaySound(SoundId::STAGE_CHANGES);
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) screen->ShowGenericMessage(true, &text, paintRed);
   const engine::Label* label = screen != nullptr ? screen->m_GenericMessageText.Get() : nullptr;
   const std::string visible = label != nullptr ? label->VisibleText() : Visible(text);
@@ -156,13 +156,13 @@ engine::Task VisualizationManager::ShowMessage(std::string text, bool paintRed, 
     Journal("banner", {{"kind", bannerKind}, {"text", visible}});
   }
   co_await Pause(extraWait ? 3.5f : 2.5f);
-  if (RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
+  if (fight::RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     shown->ShowGenericMessage(false, nullptr, false);
   }
 }
 
 void VisualizationManager::SetupBubbleTextData() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
   m_BubbleTextQueue.emplace();
   if (raid == nullptr) return;
@@ -190,8 +190,8 @@ void VisualizationManager::HandleBubbleText() {
   const CharacterHandler& view = *heroes[static_cast<std::size_t>(entry.m_CharacterPosition)];
   const std::string text = GameUtils::GetTranslation(entry.m_Text);
   Journal("bubble", {{"id", view.m_Id}, {"text", Visible(text)}});
-  GameManager* game = GetGameManager();
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
+  fight::GameManager* game = GetGameManager();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     screen->ShowBubbleTextOverCharacter(view, text);
   }
 }

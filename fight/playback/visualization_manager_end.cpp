@@ -47,10 +47,10 @@ std::string ResultName(Raid::MatchResult result) {
   return std::string(Model::Json::EnumName(result).value_or("UNKNOWN"));
 }
 
-bool IsTutorial(GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }
+bool IsTutorial(fight::GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }
 
 // The match's statistics and achievements of a live ranked match or raid.
-void RecordAchievements(const GameManager& game, Raid::MatchResult result) {
+void RecordAchievements(const fight::GameManager& game, Raid::MatchResult result) {
   const Raid::Simulator& simulator = *game.m_Simulator;
   const Raid::SimConfig& config = simulator.Config();
   const bool rankedPvP = config.m_SimulationType == Raid::SimulationType::PVP;
@@ -123,7 +123,7 @@ void RecordAchievements(const GameManager& game, Raid::MatchResult result) {
 }  // namespace
 
 engine::Task VisualizationManager::PlayerWins() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
@@ -151,7 +151,7 @@ engine::Task VisualizationManager::PlayerWins() {
 }
 
 engine::Task VisualizationManager::PlayerLoses() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
@@ -178,7 +178,7 @@ engine::Task VisualizationManager::PlayerOutOfRounds() {
 }
 
 engine::Task VisualizationManager::PlayerDraw() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game != nullptr && IsTraining() && IsTutorial(*game)) {
     game->TrackTutorialStartOrEnd("TutorialEnded_Draw", false, false);
   }
@@ -189,7 +189,7 @@ engine::Task VisualizationManager::PlayerDraw() {
 
 engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, TimelineKind timeline, AnimState anim,
                                                 AnimState animEnemies, std::string displayedText) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr || game->m_Simulator->m_SimBoard == nullptr ||
       !game->m_Simulator->HasConfig()) {
     GameUtils::GameLog::LogError("[VisualizationManager] A match end without a started match: nothing to show");
@@ -204,7 +204,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
     // The skull counters catch up with the final kills, 5 s at most.
     float timer = kSkullWaitLimit;
     while (true) {
-      RaidUIManager* screen = game->m_RaidUIManager.Get();
+      fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
       const GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr;
       if (hud == nullptr ||
           (hud->m_VisualizationKillCountEnemy == otherKills && hud->m_VisualizationKillCountPlayer == localKills)) {
@@ -216,7 +216,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
       if (timer <= 0.0f) break;
     }
   }
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     screen->ShowUI(false);
     if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->PermanentHide();
@@ -275,7 +275,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
     }
   }
   if (config.IsPvE() || config.IsRaidPvE()) {
-    if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->IgnoreTab(true);
+    if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->IgnoreTab(true);
   }
   RecordAchievements(*game, matchResult);
 }
@@ -290,7 +290,7 @@ engine::Task VisualizationManager::DeactivateStageCharacters(int /*stage*/, bool
     for (CharacterHandler* view : EnemyViews()) views.emplace_back(view);
   }
   for (std::size_t i = 0; i < views.size(); ++i) {
-    GameManager* game = GetGameManager();
+    fight::GameManager* game = GetGameManager();
     CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
     if (characters != nullptr && views[i].Get() != nullptr) characters->SetCharacterActive(views[i].Get(), false, true);
     co_await Pause(0.15f);
@@ -298,8 +298,8 @@ engine::Task VisualizationManager::DeactivateStageCharacters(int /*stage*/, bool
 }
 
 engine::Task VisualizationManager::EndOfGame() {
-  GameManager* game = GetGameManager();
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
+  fight::GameManager* game = GetGameManager();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     screen->ShowUI(false);
     if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->PermanentHide();
   }

@@ -73,17 +73,17 @@ engine::Task VisualizationManager::ExpireEndOfRoundStatusEffects() {
       }
     }
   }
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (!showCard || (!bomb && !steelskin)) {
     co_await PlayCombatSnapshotsWithPauses(0.1f, 0.0f);
   } else {
     co_await Pause(0.5f);
-    RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+    fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
     if (bomb) {
       if (log != nullptr) log->AddCustomLogEntry(CustomLogKind::BOMB, shown, showCard);
       co_await PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
-      if (RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+      if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
         ui->CancelPreviousLastCardPlayed();
     }
     if (steelskin) {
@@ -95,7 +95,7 @@ engine::Task VisualizationManager::ExpireEndOfRoundStatusEffects() {
       } else {
         co_await PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
       }
-      if (RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+      if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
         ui->CancelPreviousLastCardPlayed();
     }
   }
@@ -107,7 +107,7 @@ engine::Task VisualizationManager::ExpireEndOfRoundStatusEffects() {
 }
 
 void VisualizationManager::SyncStatusIcons() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
   for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
@@ -118,8 +118,8 @@ void VisualizationManager::SyncStatusIcons() {
 }
 
 void VisualizationManager::UpdateLivesCounters() {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr || game->m_Simulator == nullptr) return;
   if (game->m_Simulator->Config().IsPvP()) {
     if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->UpdatePlayerLivesAndKillCounters(Shown());
@@ -142,16 +142,16 @@ engine::Task VisualizationManager::ExpireShields() {
       }
     }
   }
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (steelskin) {
-    RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+    fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
       log->AddCustomLogEntry(CustomLogKind::STEELSKIN, shown, showCard);
     }
     if (showCard) {
       co_await Pause(0.5f);
       co_await PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
-      if (RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+      if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
         ui->CancelPreviousLastCardPlayed();
     }
   }
@@ -173,7 +173,7 @@ engine::Task VisualizationManager::ExpireShields() {
 }
 
 engine::Task VisualizationManager::EndOfRound() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr) {
     for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
       CharacterHandler* view = character != nullptr ? characters->GetCharacterHandlerById(character->m_Id) : nullptr;
@@ -182,7 +182,8 @@ engine::Task VisualizationManager::EndOfRound() {
       }
     }
   }
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->ResetCardsChosen();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+    screen->ResetCardsChosen();
   co_await PlayCombatSnapshotsUltimatesLast(0.1f);
   if (UltimateVisualizationHandler* ultimate = m_UltimateVisualizationHandler.Get();
       ultimate && ultimate->m_DrawingUlti) {
@@ -196,7 +197,7 @@ engine::Task VisualizationManager::EndOfRound() {
       game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_SimBoard->m_LastRoundPVP : 0;
   if (shown.m_KillCountPlayer1 <= 2 && shown.m_KillCountPlayer2 <= 2 &&
       (shown.m_CurrentRound < lastPvP || shown.m_KillCountPlayer1 == shown.m_KillCountPlayer2)) {
-    RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+    fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
       Journal("skulls", {{"player1", std::to_string(shown.m_KillCountPlayer1)},
                          {"player2", std::to_string(shown.m_KillCountPlayer2)}});
@@ -215,7 +216,7 @@ engine::Task VisualizationManager::PlayCombatSnapshotsUltimatesLast(float pauseD
   for (const Raid::CombatStateSnapshot& snapshot : *shown.m_CombatStateSnapshots) {
     (IsUltimateDraw(snapshot) ? ultimates : others).push_back(snapshot);
   }
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
     skills->SetCombatStateSnapshots(others);
     co_await skills->VisualizeCombatStateSnapshotsWithPauses(pauseDuration);

@@ -9,9 +9,9 @@
 #include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -46,7 +46,7 @@ const char* PhaseName(Raid::SimulatorState state) {
 
 engine::Task VisualizationManager::RaidShop() {
   co_await engine::While([this] { return IsPriorityTokenIntroPlaying(); });
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
@@ -54,7 +54,7 @@ engine::Task VisualizationManager::RaidShop() {
   const bool anything = Shown().m_Gold > 0 || !game->m_Simulator->m_SimBoard->m_RaidPerksInventory.empty();
   if (anything) {
     Journal("input", {{"phase", PhaseName(Shown().m_State)}});
-    RaidUIManager* screen = game->m_RaidUIManager.Get();
+    fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
     CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
     if (engine::Object* small = log != nullptr ? log->m_ContainerCombatLogSmall.Get() : nullptr)
       small->SetActive(false);
@@ -68,12 +68,12 @@ engine::Task VisualizationManager::RaidShop() {
 
 engine::Task VisualizationManager::Mulligan() {
   co_await engine::While([this] { return IsPriorityTokenIntroPlaying(); });
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     m_VisualizationRunning = false;
     co_return;
   }
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr)
     hud->CloseAllOverviews();
   GameUtils::PlaySound(SoundId::MULLIGAN_APPEAR);
@@ -122,7 +122,7 @@ engine::Task VisualizationManager::Mulligan() {
   Journal("input", {{"phase", PhaseName(Shown().m_State)}});
   co_await game->RequestPlayerMulliganInput();
   ShowMulligan(false);
-  if (RaidUIManager* shown = game->m_RaidUIManager.Get()) {
+  if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) {
     if (engine::Object* button = shown->m_ShowMulliganButton.Get()) button->SetActive(false);
     shown->SetReadyButtonClickable(true);
   }
@@ -131,7 +131,7 @@ engine::Task VisualizationManager::Mulligan() {
 
 engine::Task VisualizationManager::PlayerGetPowerInput() {
   UpdateCharactersHUD(false);
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
@@ -149,8 +149,8 @@ engine::Task VisualizationManager::PlayerGetPowerInput() {
 }
 
 void VisualizationManager::OpenRoundInput() {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr) return;
   screen->ShowUI(true);
   if (engine::RectNode* chosen = screen->m_ContainerUIChosenCards.Get()) chosen->GetObject().SetActive(true);
@@ -160,13 +160,13 @@ void VisualizationManager::OpenRoundInput() {
 }
 
 engine::Task VisualizationManager::PlayerGetInputs() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
   }
   OpenRoundInput();
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   const bool firstPvE = game->m_Simulator->Config().IsPvE() && game->m_Simulator->m_SimBoard->m_CurrentRound == 1;
   if (game->m_Simulator->m_PowerChosen || firstPvE) {
     if (screen != nullptr) screen->UpdatePowers(true);
@@ -176,7 +176,7 @@ engine::Task VisualizationManager::PlayerGetInputs() {
     if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->Refresh();
   }
   HandleBubbleText();
-  if (PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
+  if (fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
     prediction->SetBaseBoard();
     prediction->ResetPredictions();
   }
@@ -186,13 +186,13 @@ engine::Task VisualizationManager::PlayerGetInputs() {
 }
 
 engine::Task VisualizationManager::PlayerGetInputsTutorial() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
   }
   OpenRoundInput();
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     const Model::PlayerData* player = GameUtils::GetPlayerData();
     screen->ShowPredictionButton(player != nullptr && player->IsTutorialCompleted());
@@ -213,20 +213,20 @@ engine::Task VisualizationManager::PlayerGetInputsTutorial() {
   }
   HandleBubbleText();
   screen = game->m_RaidUIManager.Get();
-  if (PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
+  if (fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
     prediction->SetBaseBoard();
   }
   Journal("input", {{"phase", PhaseName(Shown().m_State)}});
   co_await game->RequestPlayerInputs();
-  if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->HideBubbleText();
+  if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->HideBubbleText();
   VisualizationCompleteCallback();
 }
 
 engine::Task VisualizationManager::EquipNewItems() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) co_return;
   const bool skip = m_DebugNoVisuals || QuickCombat();
-  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdatePowers(true);
+  if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdatePowers(true);
   const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
   const std::vector<std::string>& opponent = board.m_Player1 ? board.m_IdsPowersPlayer2 : board.m_IdsPowersPlayer1;
   const int index =
@@ -242,7 +242,7 @@ engine::Task VisualizationManager::EquipNewItems() {
       co_await items->ShowEnemyChosenItem(chosen);
     }
   }
-  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdatePowers(false);
+  if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdatePowers(false);
   ApplyRemainingCombatSnapshots();
   if (!skip) co_await Pause(0.5f);
 }

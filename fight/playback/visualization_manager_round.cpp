@@ -33,7 +33,7 @@ constexpr int kRoundSixInterruption = 6;
 constexpr int kSuddenDeathInterruption = 7;
 
 // The local player's mana of a snapshot.
-int LocalMana(const Raid::SimulatorStateSnapshot& shown, const GameManager& game) {
+int LocalMana(const Raid::SimulatorStateSnapshot& shown, const fight::GameManager& game) {
   const bool player1 = game.m_Simulator == nullptr || game.m_Simulator->m_SimBoard->m_Player1;
   return player1 ? shown.m_ManaPlayer1 : shown.m_ManaPlayer2;
 }
@@ -51,12 +51,12 @@ std::string ParentHeroOf(const CharacterHandler& view) {
 
 engine::Task VisualizationManager::NextRound() {
   ++m_CurrentTurnInThisStage;
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     m_VisualizationRunning = false;
     co_return;
   }
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
   if (tab != nullptr) tab->Refresh();
   game->SetReadyButtonStatus(true);
@@ -95,7 +95,7 @@ engine::Task VisualizationManager::NextRound() {
 
 engine::Task VisualizationManager::NextRoundTutorial() {
   ++m_CurrentTurnInThisStage;
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     m_VisualizationRunning = false;
     co_return;
@@ -106,7 +106,7 @@ engine::Task VisualizationManager::NextRoundTutorial() {
     if (round == kSuddenDeathInterruption) tutorial->AddInterruption(Interruption::SUDDEN_DEATH);
     if (round == kRoundSixInterruption) tutorial->AddInterruption(Interruption::ROUND_6);
   }
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->Refresh();
     screen->ShowPredictionButton(true);
@@ -128,7 +128,7 @@ engine::Task VisualizationManager::NextRoundTutorial() {
   if (round == 1 && tutorial != nullptr) {
     if (screen != nullptr) screen->ShowUI(false);
     co_await tutorial->ShowRanWelcome();
-    if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->ShowUI(true);
+    if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->ShowUI(true);
     ShowSmallCombatLog();
   }
   co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, m_CurrentTurnInThisStage));
@@ -176,15 +176,15 @@ bool VisualizationManager::ReviveIfDeadHero(CharacterHandler* view) {
 }
 
 void VisualizationManager::ShowSmallCombatLog() {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
   if (log == nullptr) return;
   if (engine::Object* small = log->m_ContainerCombatLogSmall.Get()) small->SetActive(log->UseDesktopLog());
 }
 
 engine::Task VisualizationManager::HandleRoundMessage() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) co_return;
   const Raid::SimConfig& config = game->m_Simulator->Config();
   const int lastPvP = game->m_Simulator->m_SimBoard->m_LastRoundPVP;
@@ -224,15 +224,16 @@ engine::Task VisualizationManager::PlayLoggedEffects(CustomLogKind kind) {
   const Raid::SimulatorStateSnapshot& shown = Shown();
   if (!shown.m_CombatStateSnapshots || shown.m_CombatStateSnapshots->empty()) co_return;
   const bool showCard = ShowCard();
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
     log->AddCustomLogEntry(kind, shown, showCard);
   }
   if (showCard) {
     co_await Pause(0.5f);
     co_await PlayCombatSnapshotsWithPauses(0.2f, 1.0f);
-    if (RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) ui->CancelPreviousLastCardPlayed();
+    if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+      ui->CancelPreviousLastCardPlayed();
   } else {
     ApplyRemainingCombatSnapshots();
   }
@@ -241,7 +242,7 @@ engine::Task VisualizationManager::PlayLoggedEffects(CustomLogKind kind) {
 
 engine::Task VisualizationManager::PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration) {
   UpdateCharactersHUD(false);
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
     skills->SetCombatStateSnapshots(Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
     co_await skills->VisualizeCombatStateSnapshotsWithPauses(pauseDuration);
@@ -250,7 +251,7 @@ engine::Task VisualizationManager::PlayCombatSnapshotsWithPauses(float pauseDura
 }
 
 engine::Task VisualizationManager::StartCharacterTurn() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
     skills->SetCombatStateSnapshots(Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
     skills->InstantlyVisualizeAllRemainingCombatStateSnapshots();
@@ -260,8 +261,8 @@ engine::Task VisualizationManager::StartCharacterTurn() {
 }
 
 engine::Task VisualizationManager::EndCharacterTurn() {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) tab->Refresh();
   UpdateCharactersHUD(false);
   const Raid::CharacterList& stage = Shown().m_StageCharacters;

@@ -75,7 +75,7 @@ bool VisualizationManager::ShowCard() const { return !m_DebugNoVisuals && !Quick
 
 std::vector<CharacterHandler*> VisualizationManager::HeroViews() const {
   std::vector<CharacterHandler*> views;
-  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return views;
   for (const CharacterManager::View& view : characters->m_PlayerViews) views.push_back(view.handler.Get());
@@ -84,7 +84,7 @@ std::vector<CharacterHandler*> VisualizationManager::HeroViews() const {
 
 std::vector<CharacterHandler*> VisualizationManager::EnemyViews() const {
   std::vector<CharacterHandler*> views;
-  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return views;
   for (const CharacterManager::View& view : characters->m_EnemyViews) views.push_back(view.handler.Get());
@@ -92,7 +92,7 @@ std::vector<CharacterHandler*> VisualizationManager::EnemyViews() const {
 }
 
 void VisualizationManager::UpdateCharactersHUD(bool animateRedBar) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
   const Raid::SimConfig* config = Config();
@@ -114,7 +114,7 @@ void VisualizationManager::UpdateCharactersHUD(bool animateRedBar) {
 }
 
 void VisualizationManager::UpdateCharactersHUDUltimate() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
   for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
@@ -127,7 +127,7 @@ void VisualizationManager::UpdateCharactersHUDUltimate() {
 
 void VisualizationManager::ApplyRemainingCombatSnapshots() {
   UpdateCharactersHUD(false);
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr;
   if (skills == nullptr) return;
   const Raid::SimulatorStateSnapshot& shown = Shown();
@@ -136,8 +136,8 @@ void VisualizationManager::ApplyRemainingCombatSnapshots() {
 }
 
 void VisualizationManager::RefreshSkillDiscardStatus() {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
   if (tab == nullptr || game->m_Simulator == nullptr) return;
   for (const Raid::CharacterPtr& character : game->m_Simulator->m_StageCharacters) {
@@ -154,14 +154,14 @@ void VisualizationManager::RefreshSkillDiscardStatus() {
 }
 
 void VisualizationManager::RefreshSpeedToken() {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr || game->m_Simulator == nullptr) return;
   screen->UpdateSpeedToken(game->m_Simulator->PlayerHasPriority(), Shown().m_CurrentRound < 2);
 }
 
 void VisualizationManager::RefreshSkillButtons() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr) return;
   game->ShowControllableSkillButtons();
 }
@@ -177,18 +177,18 @@ bool VisualizationManager::IsVersusAnimationPlaying() const {
 }
 
 bool VisualizationManager::IsPriorityTokenIntroPlaying() const {
-  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   const PriorityTokenHandler* token = screen != nullptr ? screen->m_PriorityToken.Get() : nullptr;
   return token != nullptr && !token->m_FirstAnimationFinished;
 }
 
 void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
   TimelineController* timeline = map != nullptr ? map->m_TimelineController.Get() : nullptr;
   if (timeline == nullptr) return;
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   const auto entry = [this, timeline](bool heroes, float interval, bool instantEnemies) {
     timeline->SetCallback(
         CallbackEventType::CHARACTERS_ENTRY,
@@ -248,8 +248,8 @@ void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
 
 engine::Task VisualizationManager::ShowTitle(std::string text, float seconds, bool boss) {
   Journal("banner", {{"kind", boss ? "boss" : "stage"}, {"text", text}});
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   // Without visuals the title would come and go at once.
   if (screen == nullptr || m_DebugNoVisuals) co_return;
   if (boss) {
@@ -279,15 +279,15 @@ void VisualizationManager::PlaySound(Raid::MatchResult result) {
 }
 
 void VisualizationManager::ShowMulligan(bool show) {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr) return;
   if (engine::Object* container = screen->m_MulliganContainer.Get()) container->SetActive(show);
 }
 
 void VisualizationManager::OnShowMulliganButtonClicked(bool show) {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) {
     if (engine::Object* button = screen->m_ShowMulliganButton.Get()) button->SetActive(!show);
   }

@@ -107,13 +107,13 @@ void VisualizationManager::JournalAction() const {
 }
 
 engine::Task VisualizationManager::ProcessCharacterActions() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
   }
   game->HideAllTargetSelectors();
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr)
     hud->CloseAllOverviews();
   if (!game->m_Simulator->m_PlayReplay) game->ReloadSkillButtons();
@@ -162,7 +162,7 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
     }
   }
   RefreshSkillDiscardStatus();
-  if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->AddRoundToLog(round);
+  if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->AddRoundToLog(round);
   if (config.IsPvP() && Raid::Simulator::IsPowerOfferRound(round, config, game->m_Simulator->m_SimBoard.get())) {
     co_await EquipNewItems();
   } else {
@@ -172,7 +172,7 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
 }
 
 engine::Task VisualizationManager::PlaySkill() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr || Shown().m_SkillToPlay == nullptr) {
     ApplyRemainingCombatSnapshots();
     VisualizationCompleteCallback();
@@ -186,7 +186,7 @@ engine::Task VisualizationManager::PlaySkill() {
   const Raid::CharacterPtr& active = shown->m_ActiveCharacter;
   const std::string activeId = active != nullptr ? active->m_Id : std::string();
   const bool player = active == nullptr || active->m_IsPlayer;
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) {
     tab->SkillUsed(playedSkill, activeId);
   }
@@ -257,13 +257,13 @@ engine::Task VisualizationManager::PlaySkill() {
       hud->ShowUltimateReadyVisuals(false);
     }
   }
-  if (RaidUIManager* shownScreen = game->m_RaidUIManager.Get()) shownScreen->UpdateGold(shown->m_Gold);
+  if (fight::RaidUIManager* shownScreen = game->m_RaidUIManager.Get()) shownScreen->UpdateGold(shown->m_Gold);
   JournalDeaths();
   VisualizationCompleteCallback();
 }
 
 engine::Task VisualizationManager::PlayPassive() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const std::shared_ptr<const Raid::SimulatorStateSnapshot> shown = m_CurrentSnapshot;
   const Raid::SkillPtr& skill = shown != nullptr ? shown->m_SkillToPlay : nullptr;
   const SkillDef* def = skill != nullptr ? FindSkill(skill->m_SkillDefId) : nullptr;
@@ -290,14 +290,14 @@ engine::Task VisualizationManager::PlayPassive() {
     VisualizationCompleteCallback();
     co_return;
   }
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
     log->AddSkillToLog(skill, *shown, !m_DebugNoVisuals);
   }
   PrepareVisualiser(*skills, *def);
   co_await Pause(0.5f);
   if (SkillVisualizerManager* still = game->m_SkillVisualizerManager.Get()) co_await still->VisualizePassive(*shown);
-  if (RaidUIManager* shownScreen = game->m_RaidUIManager.Get()) shownScreen->CancelPreviousLastCardPlayed();
+  if (fight::RaidUIManager* shownScreen = game->m_RaidUIManager.Get()) shownScreen->CancelPreviousLastCardPlayed();
   JournalDeaths();
   VisualizationCompleteCallback();
 }

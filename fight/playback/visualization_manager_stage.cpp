@@ -35,12 +35,12 @@ bool AllLoaded(const std::vector<CharacterManager::View>& views) {
 
 engine::Task VisualizationManager::NextStage() {
   m_CurrentTurnInThisStage = 0;
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
   }
-  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(Shown().m_Gold);
+  if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(Shown().m_Gold);
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
     co_await memory->LoadStageCharacters(game->m_Simulator->m_StageCharacters);
@@ -70,7 +70,7 @@ engine::Task VisualizationManager::NextStage() {
   const TimelineKind kind = boss != nullptr ? TimelineKind::BOSS_ENTRANCE : TimelineKind::STAGE_CHANGE;
   SetupTimelineCallbacks(kind);
   const bool played = config.IsRaidPvE() && !m_DebugNoVisuals && ShowTimelinesOfMap();
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (played && screen != nullptr) screen->ShowUI(false);
   if (MapSetupHandler* map = game->m_MapSetupHandler.Get(); map != nullptr && map->m_TimelineController.Get()) {
     co_await map->m_TimelineController.Get()->StartTimeline(kind, played, true);

@@ -61,7 +61,7 @@ const TutorialData::TutorialConfig* TutorialConfigOf(const std::string& raidId) 
 // A raid against the environment shows the week's two modifiers, both at the
 // local player's level; any other match, or one without a player modifier,
 // hides their holder.
-void ShowRaidModifiers(RaidUIManager& screen, const Raid::SimConfig& config, const Raid::SimBoard& board,
+void ShowRaidModifiers(fight::RaidUIManager& screen, const Raid::SimConfig& config, const Raid::SimBoard& board,
                        const Raid::MatchData* data) {
   const std::string player = board.m_PlayerModifierPowerId.value_or("");
   const bool shown = config.IsRaidPvE() && !player.empty();
@@ -78,7 +78,7 @@ void ShowRaidModifiers(RaidUIManager& screen, const Raid::SimConfig& config, con
 }  // namespace
 
 bool VisualizationManager::ShowTimelinesOfMap() const {
-  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   const MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
   if (map == nullptr || map->m_MapId.empty()) return false;
   for (const MapDef* def : GameUtils::GameData().GetAllMaps()) {
@@ -98,14 +98,14 @@ engine::Task VisualizationManager::StartRaid() {
   m_PlaySpeed = BASE_SPEED;
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->SetPopupBackgroundVisibility(false, false);
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
   }
   const Raid::SimConfig& config = game->m_Simulator->Config();
   const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     screen->IgnoreTab(true);
     if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) {
@@ -175,7 +175,7 @@ engine::Task VisualizationManager::StartRaid() {
 }
 
 engine::Task VisualizationManager::StartRaidTutorial() {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
     co_return;
@@ -184,7 +184,7 @@ engine::Task VisualizationManager::StartRaidTutorial() {
   m_PlaySpeed = BASE_SPEED;
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->SetPopupBackgroundVisibility(false, false);
-  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     screen->HideAllSkillButtons();
     screen->ShowUI(false);
@@ -212,7 +212,7 @@ engine::Task VisualizationManager::StartRaidTutorial() {
   } else {
     co_await ActivateCharactersAtOnce(true, true);
   }
-  if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->UpdateRounds();
+  if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->UpdateRounds();
   game->ShowReadyButton();
   VisualizationCompleteCallback();
 }
@@ -239,7 +239,7 @@ engine::Task VisualizationManager::SetVersusAnimation(bool value) {
   const Raid::SimConfig* config = Config();
   // Without visuals the versus screen is passed over as if tapped away.
   if (versus == nullptr || m_DebugNoVisuals || (config != nullptr && config->IsRaidPvE())) co_return;
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const Raid::MatchData* data =
       game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;
   // A side played by the game itself (an endless run's) comes with no
@@ -252,19 +252,20 @@ engine::Task VisualizationManager::SetVersusAnimation(bool value) {
   versus->GetObject().SetActive(true);
   versus->PlayAnimation();
   Journal("versus", {{"player", ShownName(versus->m_PlayerPanel)}, {"enemy", ShownName(versus->m_EnemyPanel)}});
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) screen->ShowBackground(true);
   // The versus screen waits for a press: autoplay taps it.
   if (game != nullptr) game->m_WaitingForAnyPress = true;
   while (IsVersusAnimationPlaying()) co_await engine::NextFrame();
-  if (GameManager* still = GetGameManager()) still->m_WaitingForAnyPress = false;
-  if (RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) shown->ShowBackground(false);
+  if (fight::GameManager* still = GetGameManager()) still->m_WaitingForAnyPress = false;
+  if (fight::RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+    shown->ShowBackground(false);
   if (MatchVersusHandler* container = m_VersusAnimationContainer.Get()) container->GetObject().SetActive(false);
 }
 
 engine::Task VisualizationManager::ActivateCharactersOneByOne(bool activateHeroes, bool activateEnemies, float time,
                                                               bool instantHeroes, bool instantEnemies) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_CharacterManager.Get() == nullptr) co_return;
   // Views kept by reference: one may go while the entry pauses.
   std::vector<engine::Ref<CharacterHandler>> heroes;
@@ -288,7 +289,7 @@ engine::Task VisualizationManager::ActivateCharactersOneByOne(bool activateHeroe
 }
 
 engine::Task VisualizationManager::ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters != nullptr) {
     if (activateHeroes) {

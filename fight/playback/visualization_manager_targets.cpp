@@ -9,14 +9,14 @@
 #include "content/defs/skill_def.h"
 #include "core/log/game_log.h"
 #include "engine/core/object.h"
+#include "fight/cards/target_rules.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/raid_ui_manager.h"
-#include "fight/controller/target_rules.h"
 #include "fight/playback/target_indicator.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -49,7 +49,7 @@ Raid::Decimal Resistance(const Raid::Character& caster, const Raid::Character& t
 }  // namespace
 
 void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) {
-  GameManager* game = GetGameManager();
+  fight::GameManager* game = GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (skill == nullptr || characters == nullptr || game->m_Simulator == nullptr) return;
   Raid::Simulator& simulator = *game->m_Simulator;
@@ -97,9 +97,9 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
 
 bool VisualizationManager::IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster,
                                                    const Raid::Character& target) {
-  GameManager* game = GetGameManager();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+  fight::GameManager* game = GetGameManager();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
   if (prediction == nullptr || prediction->m_PredictionDisabled || !prediction->m_PredictionBoardBeforeEndOfRound) {
     return false;
   }

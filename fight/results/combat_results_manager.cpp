@@ -16,13 +16,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_node.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/perk_views.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/modes/weekly_raid.h"
 #include "fight/results/match_result_name.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/match/sim_board.h"
@@ -53,7 +53,7 @@ void Play(const engine::Ref<ui::UIAnimationHandler>& handler) {
 
 // The match's players: the match manager's match when it holds one, else
 // the simulator's.
-const Raid::MatchData* MatchOf(const GameManager& game) {
+const Raid::MatchData* MatchOf(const fight::GameManager& game) {
   if (const MatchManager* match = game.m_MatchManager.Get(); match != nullptr && match->m_MatchData)
     return match->m_MatchData.get();
   return game.m_Simulator ? game.m_Simulator->m_MatchData.get() : nullptr;
@@ -67,7 +67,7 @@ struct Side {
 
 // The local player's side and the opponent's, by which player the local
 // player plays.
-std::pair<Side, Side> SidesOf(const GameManager& game) {
+std::pair<Side, Side> SidesOf(const fight::GameManager& game) {
   Side player1;
   Side player2;
   if (const Raid::MatchData* match = MatchOf(game)) {
@@ -98,7 +98,7 @@ void CombatResultsManager::OnStart() {
 }
 
 bool CombatResultsManager::IsPvE() const {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   return game != nullptr && game->m_Simulator && game->m_Simulator->Config().IsPvE();
 }
 
@@ -109,16 +109,16 @@ void CombatResultsManager::Show(bool open) {
     clicks_ = 0;
     return;
   }
-  GameManager* game = GameManager::Instance();
+  fight::GameManager* game = fight::GameManager::Instance();
   if (const MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
     ui::kit::SetShown(map->m_EndMatchContainer, false);
   }
   if (engine::Camera* camera = GameUtils::GetUICamera()) camera->GetObject().SetActive(true);
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->IgnoreTab(true);
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->IgnoreTab(true);
 }
 
 void CombatResultsManager::Setup(Raid::MatchResult result) {
-  GameManager* game = GameManager::Instance();
+  fight::GameManager* game = fight::GameManager::Instance();
   if (game == nullptr || !game->m_Simulator) {
     GetEngine().GetJournal().Warning(kChannel, "results without a fight");
     return;

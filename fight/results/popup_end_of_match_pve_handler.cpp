@@ -63,7 +63,7 @@ void PopupEndOfMatchPVEHandler::SetBackground() {
 }
 
 int PopupEndOfMatchPVEHandler::RoundsLeft() const {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   if (game == nullptr || !game->m_Simulator || !game->m_Simulator->HasConfig() || !game->m_Simulator->m_SimBoard) {
     return 0;
   }
@@ -72,7 +72,7 @@ int PopupEndOfMatchPVEHandler::RoundsLeft() const {
 
 int PopupEndOfMatchPVEHandler::ScoreBonus() const {
   if (m_MatchOutcome != Raid::MatchResult::VICTORY) return 0;
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const int stage = game != nullptr && game->m_Simulator && game->m_Simulator->m_SimBoard
                         ? game->m_Simulator->m_SimBoard->m_CurrentStage
                         : 0;

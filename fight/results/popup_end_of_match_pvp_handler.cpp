@@ -52,7 +52,7 @@ void PopupEndOfMatchPVPHandler::Setup(const std::optional<Model::PlayerOutcome>&
   SetupBase(outcome, reward, result, mode);
   m_ChestReveals = 0;
   bool tutorialRaid = false;
-  if (const GameManager* game = GameManager::Instance();
+  if (const fight::GameManager* game = fight::GameManager::Instance();
       game != nullptr && game->m_Simulator && game->m_Simulator->HasConfig()) {
     const TutorialData* data = GameUtils::GameData().GetTutorialData();
     const std::string raid = game->m_Simulator->Config().m_RaidDefId.value_or(std::string());
@@ -195,8 +195,8 @@ engine::Task PopupEndOfMatchPVPHandler::ResultSequence() {
   co_await engine::Seconds(0.5f);
   RevealWinStreak();
   const bool progress =
-      m_GameMode == Mode::PVP || (m_GameMode == Mode::TRAINING_ARENA && GameManager::Instance() != nullptr &&
-                                  GameManager::Instance()->GetTutorialId() != 3);
+      m_GameMode == Mode::PVP || (m_GameMode == Mode::TRAINING_ARENA && fight::GameManager::Instance() != nullptr &&
+                                  fight::GameManager::Instance()->GetTutorialId() != 3);
   if (progress) {
     Reveal(m_ProgressContainer);
   } else {

@@ -35,7 +35,7 @@ void PopupGameplayServerErrorHandler::OnRetryClicked() {
 void PopupGameplayServerErrorHandler::OnLeaveClicked() {
   m_CloseAllowed = true;
   if (GameUtils::IsGameplaySceneLoaded()) {
-    if (GameManager* game = GameManager::Instance()) game->ProcessBackToMenuCoroutine();
+    if (fight::GameManager* game = fight::GameManager::Instance()) game->ProcessBackToMenuCoroutine();
   }
   Close();
 }

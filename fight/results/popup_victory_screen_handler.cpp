@@ -19,11 +19,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/perk_views.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/results/combat_results_manager.h"
 #include "fight/results/end_match_widgets.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/player/player_data.h"
@@ -125,8 +125,8 @@ void PopupVictoryScreenHandler::SetupBase(const std::optional<Model::PlayerOutco
                                           Raid::SimulationType mode) {
   GameUtils::PlaySound(SoundId::END_MATCH_SCREEN);
   GameUtils::PlaySoundLoop(SoundId::REWARDS_SCREEN_BG_LOOP);
-  if (const GameManager* game = GameManager::Instance()) {
-    if (const RaidUIManager* screen = game->m_RaidUIManager.Get()) {
+  if (const fight::GameManager* game = fight::GameManager::Instance()) {
+    if (const fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) {
       if (CombatResultsManager* results = screen->m_CombatResults.Get()) results->GetObject().SetActive(false);
       if (TutorialHandHandler* hand = screen->m_TutorialHandHandler.Get()) hand->EnableContainer(false);
     }
@@ -457,7 +457,7 @@ engine::Task PopupVictoryScreenHandler::PlayAgain() {
     co_return;
   }
   // The fight's match manager, else the persistent root's.
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   engine::Ref<MatchManager> match(game != nullptr && game->m_MatchManager.Get() != nullptr ? game->m_MatchManager.Get()
                                                                                            : CurrentMatchManager());
   if (MatchManager* manager = match.Get()) co_await manager->FindMatch(Raid::SimulationType::PVP);

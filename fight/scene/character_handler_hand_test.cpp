@@ -12,8 +12,8 @@
 #include "engine/testing/the.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/combat/character.h"
@@ -137,7 +137,7 @@ TEST_F(HandRowsTest, ARowIsFilledFromTheHandLeavingOutExcludedCardsAndEmptyEntri
 
 TEST_F(HandRowsTest, ADeadHeroFillsItsRowButDoesNotShowIt) {
   stage[2]->m_Hand = {skills[0]};
-  RaidUIManager& screen = The(built.screen);
+  fight::RaidUIManager& screen = The(built.screen);
   screen.ShowCharacterSkillButtons(false, 2);
   stage[2]->m_IsAlive = false;
   view->ShowSkillButtons(stage, nullptr);

@@ -13,10 +13,10 @@
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_screen_layout.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/gameplay_logic_scene.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_ui_manager.h"
 
 namespace fight {
 
@@ -31,10 +31,10 @@ struct GameplayScene : ::testing::Test {
     fight::BuildGameplayLogic(scene);
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
       engine::Object& root = scene.Root(i);
-      if (root.Name() == "RaidUI") screen = root.Get<RaidUIManager>();
+      if (root.Name() == "RaidUI") screen = root.Get<fight::RaidUIManager>();
       if (root.Name() == "GameManager") {
         playback = root.Get<VisualizationManager>();
-        game = root.Get<GameManager>();
+        game = root.Get<fight::GameManager>();
       }
     }
   }
@@ -45,9 +45,9 @@ struct GameplayScene : ::testing::Test {
   }
 
   engine::Harness h;
-  RaidUIManager* screen = nullptr;
+  fight::RaidUIManager* screen = nullptr;
   VisualizationManager* playback = nullptr;
-  GameManager* game = nullptr;
+  fight::GameManager* game = nullptr;
 };
 
 TEST_F(GameplayScene, TheStageSkipRunsThePlaybacksSkipAndAutoDoesNothing) {

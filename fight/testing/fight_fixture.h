@@ -43,7 +43,7 @@ class FightFixture : public SampleContent {
 
   core_testing::RecordingSlots slots_;
   GameplayScene scene_;
-  GameManager* game_ = nullptr;
+  fight::GameManager* game_ = nullptr;
   fight::VisualizationManager* playback_ = nullptr;
 };
 

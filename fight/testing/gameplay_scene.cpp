@@ -34,7 +34,7 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
   built.defaultTrail = &trail;
 
   engine::Object& screen = scene.CreateRoot("RaidUI");
-  built.raidUi = &screen.Add<RaidUIManager>();
+  built.raidUi = &screen.Add<fight::RaidUIManager>();
   built.raidUi->m_TargetingVFXManager = &screen.Add<fight::TargetingVFXManager>();
   built.raidUi->m_DefaultTrail = &trail;
   engine::Object& release = engine.CreateObject("ReleaseSpellVFX", &screen);
@@ -48,7 +48,7 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
 
   engine::Object& controller = scene.CreateRoot("GameManager");
   built.tutorial = &controller.Add<fight::GameplayTutorialManager>();
-  built.game = &controller.Add<GameManager>();
+  built.game = &controller.Add<fight::GameManager>();
   built.game->m_TutorialManager = built.tutorial;
   built.game->m_RaidUIManager = built.raidUi;
   built.game->m_Simulator = MakeSimulator(type);

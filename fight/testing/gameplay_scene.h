@@ -10,8 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/particle.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/database/game_database.h"
 #include "sim/records/sim_config.h"
@@ -21,9 +21,9 @@ namespace fight_testing {
 inline constexpr const char* kDefaultTrailName = "DefaultTrail";
 
 struct GameplayScene {
-  GameManager* game = nullptr;
+  fight::GameManager* game = nullptr;
   fight::GameplayTutorialManager* tutorial = nullptr;
-  RaidUIManager* raidUi = nullptr;
+  fight::RaidUIManager* raidUi = nullptr;
   engine::ParticleSystem* releaseVfx = nullptr;
   fight::TabSummaryHandler* summaryTab = nullptr;
   engine::Object* defaultTrail = nullptr;

@@ -11,11 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
@@ -40,9 +40,9 @@ void HandFixture::SetUp() {
   scene = BuildGameplayScene(e, Raid::SimulationType::RAID_PVE);
   game = scene.game;
   engine::Object& controller = game->GetObject();
-  skills = &controller.Add<SkillsManager>();
+  skills = &controller.Add<fight::SkillsManager>();
   game->m_SkillsManager = skills;
-  prediction = &controller.Add<PredictionModeManager>();
+  prediction = &controller.Add<fight::PredictionModeManager>();
   scene.raidUi->m_PredictionModeManager = prediction;
   characters = &controller.Add<fight::CharacterManager>();
   game->m_CharacterManager = characters;
@@ -210,7 +210,7 @@ void HandFixture::Play(fight::SkillHandler& card, const std::string& target) {
   if (!game->OnSkillTargetsFound(targetCharacter, card.m_Skill)) ADD_FAILURE() << "not played: " << target;
   // The played card shows once its arrival (the delay, then its slot's
   // growth) is over.
-  const RaidUIManager& screen = *scene.raidUi;
+  const fight::RaidUIManager& screen = *scene.raidUi;
   h.StepFor(screen.m_TimelineDelay + screen.m_AnimationTime + 0.1f);
 }
 

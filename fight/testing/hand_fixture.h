@@ -17,10 +17,10 @@
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/prediction_mode_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
 #include "fight/testing/cards_fixture.h"
 #include "fight/testing/gameplay_scene.h"
 #include "sim/combat/character_fwd.h"
@@ -58,9 +58,9 @@ class HandFixture : public CardsFixture {
   int TakePlays(SoundId id);
 
   GameplayScene scene;
-  GameManager* game = nullptr;
-  SkillsManager* skills = nullptr;
-  PredictionModeManager* prediction = nullptr;
+  fight::GameManager* game = nullptr;
+  fight::SkillsManager* skills = nullptr;
+  fight::PredictionModeManager* prediction = nullptr;
   fight::CharacterManager* characters = nullptr;
   fight::HandHandler* hand = nullptr;
   std::vector<fight::SkillHandler*> cards;

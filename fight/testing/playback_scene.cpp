@@ -42,7 +42,7 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
   scenes.SetActive(scene);
   fight::BuildGameplayLogic(scene);
   fight::BuildBattleMap(scene, "map_0001");
-  game = GameManager::Instance();
+  game = fight::GameManager::Instance();
   playback = game->m_VisualizationManager.Get();
   screen = game->m_RaidUIManager.Get();
   characters = game->m_CharacterManager.Get();

@@ -16,10 +16,10 @@
 #include "engine/core/harness.h"
 #include "engine/core/task.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/sim_config.h"
 
@@ -58,9 +58,9 @@ struct PlaybackScene {
   engine::Harness h;
   core_testing::RecordingSlots slots;
   bool loaded = false;
-  GameManager* game = nullptr;
+  fight::GameManager* game = nullptr;
   fight::VisualizationManager* playback = nullptr;
-  RaidUIManager* screen = nullptr;
+  fight::RaidUIManager* screen = nullptr;
   fight::MapSetupHandler* map = nullptr;
   fight::CharacterManager* characters = nullptr;
   std::shared_ptr<Raid::SimulatorStateSnapshot> shown;

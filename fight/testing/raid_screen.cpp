@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
-#include "fight/controller/raid_screen_layout.h"
+#include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/gameplay_scene.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -22,7 +22,7 @@ RaidScreen BuildRaidScreen(engine::Engine& engine, const Raid::SimConfig& config
   built.screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
   engine::Object& controller = scene.CreateRoot("GameManager");
   built.playback = &controller.Add<fight::VisualizationManager>();
-  built.game = &controller.Add<GameManager>();
+  built.game = &controller.Add<fight::GameManager>();
   built.game->m_RaidUIManager = built.screen;
   built.game->m_VisualizationManager = built.playback;
   std::shared_ptr<Raid::Simulator> simulator = MakeSimulator(config.m_SimulationType);

@@ -8,16 +8,16 @@
 
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/records/sim_config.h"
 
 namespace fight_testing {
 
 struct RaidScreen {
-  RaidUIManager* screen = nullptr;
-  GameManager* game = nullptr;
+  fight::RaidUIManager* screen = nullptr;
+  fight::GameManager* game = nullptr;
   fight::VisualizationManager* playback = nullptr;
   Raid::SimBoard* board = nullptr;
 };

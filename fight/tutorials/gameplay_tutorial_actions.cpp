@@ -5,8 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/prediction_mode_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/skill_details_tutorial_message.h"
 #include "fight/tutorials/tutorial_journal.h"
@@ -17,9 +17,9 @@ namespace fight {
 namespace {
 
 // The prediction display is switched on.
-bool PredictionShown(const GameManager& game) {
-  const RaidUIManager* screen = game.m_RaidUIManager.Get();
-  const PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+bool PredictionShown(const fight::GameManager& game) {
+  const fight::RaidUIManager* screen = game.m_RaidUIManager.Get();
+  const fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
   return prediction != nullptr && !prediction->m_PredictionDisabled;
 }
 
@@ -62,7 +62,7 @@ engine::Task GameplayTutorialManager::ActionTask(bool optional) {
 }
 
 void GameplayTutorialManager::EndAction() {
-  if (GameManager* game = Game()) game->TutorialHighlightReadyButton(false);
+  if (fight::GameManager* game = Game()) game->TutorialHighlightReadyButton(false);
   ShowHand(false);
   HideHelpMessage();
   UnhighlightAllFightElements();
@@ -70,14 +70,14 @@ void GameplayTutorialManager::EndAction() {
 }
 
 engine::Task GameplayTutorialManager::PlaySkillWait(bool optional) {
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   if (game == nullptr) co_return;
   const std::string skill = m_CurrentAction->m_SkillDefId;
   const bool forceTarget = m_CurrentAction->m_ForceTarget;
   const std::string target = m_CurrentAction->m_TargetDefId;
   const auto screen = [game] { return game->m_RaidUIManager.Get(); };
   const auto dragging = [&screen, &skill] {
-    const RaidUIManager* raid = screen();
+    const fight::RaidUIManager* raid = screen();
     return raid != nullptr && raid->DraggingIndicatedSkill(skill);
   };
   bool highlighted = false;
@@ -116,7 +116,7 @@ engine::Task GameplayTutorialManager::PlaySkillWait(bool optional) {
     if (wasDragging) {
       if (!drag) {
         // The drag ended without the play the action waits for.
-        RaidUIManager* raid = screen();
+        fight::RaidUIManager* raid = screen();
         if (optional) {
           if (raid != nullptr) raid->ShowHighlightArrow(false, static_cast<const engine::RectNode*>(nullptr));
         } else {
@@ -141,7 +141,7 @@ engine::Task GameplayTutorialManager::PlaySkillWait(bool optional) {
       }
     } else {
       if (game->m_DraggingSkill && highlighted && !drag) {
-        if (RaidUIManager* raid = screen())
+        if (fight::RaidUIManager* raid = screen())
           raid->ShowHighlightArrow(false, static_cast<const engine::RectNode*>(nullptr));
         highlighted = false;
       }
@@ -161,7 +161,7 @@ engine::Task GameplayTutorialManager::PlaySkillWait(bool optional) {
 }
 
 engine::Task GameplayTutorialManager::ReadyWait(bool optional) {
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   if (!optional && game != nullptr) game->TutorialHighlightReadyButton(true);
   const HelpData* timer = Help(HelpType::TIMER);
   float clock = 0.0f;
@@ -179,7 +179,7 @@ engine::Task GameplayTutorialManager::ReadyWait(bool optional) {
 }
 
 engine::Task GameplayTutorialManager::ClickWait() {
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   const ActionType kind = m_CurrentAction->m_ActionType;
   const std::string skill = m_CurrentAction->m_SkillDefId;
   if (kind == ActionType::CLICK_SKILL) {
@@ -230,7 +230,7 @@ engine::Task GameplayTutorialManager::MessageWait() {
   const HelpData help = *timer;
   ShowHelpMessage(help);
   HighlightFightElement(help.m_Highlight);
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   const std::string name = "Message_" + MessageTrackingWords(*m_CurrentAction);
   const int round = actionRound_;
   if (game != nullptr) game->TrackTutorialStep(name, round, true, true, false);
@@ -245,7 +245,7 @@ engine::Task GameplayTutorialManager::MessageWait() {
 }
 
 engine::Task GameplayTutorialManager::PredictionWait() {
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   const HelpData* timer = Help(HelpType::TIMER);
   float clock = 0.0f;
   bool fired = false;

@@ -7,8 +7,8 @@
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
@@ -56,20 +56,20 @@ void GameplayTutorialManager::ShowHelpMessage(const HelpData& help) {
   if (text.empty()) return;
   const int position = static_cast<int>(help.m_MessagePosition);
   tutorial_journal::Step(GetEngine(), "message \"" + text + "\"", {{"position", std::to_string(position)}});
-  GameManager* game = Game();
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+  fight::GameManager* game = Game();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
     screen->ShowTutorialMessage(true, text, position);
 }
 
 void GameplayTutorialManager::HideHelpMessage() {
-  GameManager* game = Game();
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
+  fight::GameManager* game = Game();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
     screen->ShowTutorialMessage(false, {}, 0);
 }
 
 void GameplayTutorialManager::ShowHand(bool show) {
-  GameManager* game = Game();
-  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  fight::GameManager* game = Game();
+  fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (!show) {
     if (screen != nullptr) screen->ShowTutorialHandTargeting(false, nullptr, {});
     handShown_ = false;
@@ -109,8 +109,8 @@ void GameplayTutorialManager::HighlightFightElement(HighlightType kind) {
   if (kind != HighlightType::NONE) {
     const auto found = m_HighlightReferences.find(kind);
     TutorialHighlightHandler* element = found != m_HighlightReferences.end() ? found->second.Get() : nullptr;
-    GameManager* game = Game();
-    RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+    fight::GameManager* game = Game();
+    fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     tutorial_journal::Ui(GetEngine(), "highlight on", {{"kind", tutorial_names::HighlightName(kind)}});
     switch (kind) {
       case HighlightType::TIMELINE:
@@ -163,8 +163,8 @@ void GameplayTutorialManager::UnhighlightFightElement(HighlightType kind) {
       tutorial_journal::Ui(GetEngine(), "highlight off", {{"kind", tutorial_names::HighlightName(kind)}});
     }
     if (element != nullptr) element->ShowHighlight(false, kind == HighlightType::TIMELINE, false);
-    GameManager* game = Game();
-    RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+    fight::GameManager* game = Game();
+    fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     if (kind == HighlightType::MANA && screen != nullptr) {
       for (const engine::Ref<SkillChosenHandler>& ref : screen->m_ChosenCards) {
         if (SkillChosenHandler* card = ref.Get()) HighlightChosenCard(*card, false);
@@ -182,7 +182,7 @@ void GameplayTutorialManager::UnhighlightFightElement(HighlightType kind) {
 }
 
 void GameplayTutorialManager::ShowEnemyTeamArea(bool show) {
-  const GameManager* game = Game();
+  const fight::GameManager* game = Game();
   if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr)
     map->ShowAOETarget(show, true, false, false, false);
 }

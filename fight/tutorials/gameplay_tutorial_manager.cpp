@@ -13,11 +13,11 @@
 #include "engine/core/engine.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/controller/autoplay_seat.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/fight_options.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
 #include "sim/combat/character.h"
@@ -34,7 +34,7 @@ constexpr float kVinesHandDelaySeconds = 0.5f;
 
 }  // namespace
 
-GameManager* GameplayTutorialManager::Game() const { return GameManager::Instance(); }
+fight::GameManager* GameplayTutorialManager::Game() const { return fight::GameManager::Instance(); }
 
 void GameplayTutorialManager::OnCreate() { fight::FightTutorialSlot(GetEngine()).Fill(*this); }
 
@@ -50,7 +50,7 @@ void GameplayTutorialManager::Setup(const TutorialData::TutorialConfig& config) 
   m_Interruption = false;
   playerActionCounter_ = 0;
   messageCounter_ = 0;
-  const GameManager* game = Game();
+  const fight::GameManager* game = Game();
   tutorial_journal::Step(
       GetEngine(), "start",
       {{"index", std::to_string(game != nullptr ? game->GetTutorialId() : 0)}, {"raid", config.m_RaidDefId}});
@@ -87,7 +87,7 @@ void GameplayTutorialManager::AddInterruption(InterruptionType kind) {
 
 bool GameplayTutorialManager::IsPlayable(const RoundActions& action) const {
   if (action.m_ActionType != ActionType::PLAY_SKILL) return true;
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   if (game == nullptr || game->m_Simulator == nullptr) return false;
   for (const Raid::CharacterPtr& character : game->m_Simulator->m_StageCharacters) {
     if (character == nullptr || !character->m_IsPlayer) continue;
@@ -122,8 +122,8 @@ bool GameplayTutorialManager::ClickedToContinue() const {
   tapAskedFrame_ = GetEngine().GetTime().FrameCount();
   // A fight that plays itself without a player at the controls never
   // stops on a message.
-  const GameManager* game = Game();
-  if (game != nullptr && game->m_Autoplay && !GetEngine().Facility<FightOptions>().tutorialPlayer) return true;
+  const fight::GameManager* game = Game();
+  if (game != nullptr && game->m_Autoplay && !GetEngine().Facility<fight::FightOptions>().tutorialPlayer) return true;
   return GameUtils::WasAnyInputPressedThisFrame() && !PopupShown();
 }
 
@@ -137,14 +137,14 @@ void GameplayTutorialManager::JournalAction(const RoundActions& action) {
 engine::Task GameplayTutorialManager::RoundActionsTask(std::vector<RoundActions> actions, int round) {
   // The round's script starts once its input phase has opened.
   co_await engine::NextFrame();
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   std::size_t index = 0;
   while (true) {
     if (index >= actions.size() || readyClicked_) {
       readyClicked_ = false;
       if (game != nullptr) {
         game->RefreshAllTutorialSkillsHighlight();
-        if (RaidUIManager* screen = game->m_RaidUIManager.Get())
+        if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get())
           screen->ShowHighlightArrow(false, static_cast<const engine::RectNode*>(nullptr));
       }
       co_return;
@@ -195,7 +195,7 @@ engine::Task GameplayTutorialManager::RoundDialogueTask(std::vector<TutorialData
     if (!line.m_ShowWhenSkillIsPlayed) {
       std::string text = GameUtils::GetTranslation(line.m_Text);
       if (text.empty()) text = line.m_Text;
-      GameManager* game = Game();
+      fight::GameManager* game = Game();
       CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
       const CharacterHandler* speaker = nullptr;
       if (characters != nullptr) {
@@ -208,7 +208,7 @@ engine::Task GameplayTutorialManager::RoundDialogueTask(std::vector<TutorialData
           }
         }
       }
-      RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+      fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
       if (speaker != nullptr && screen != nullptr) {
         screen->ShowBubbleTextOverCharacter(*speaker, text);
         tutorial_journal::Step(GetEngine(), "bubble \"" + text + "\"", {{"hero", line.m_HeroDefId}});
@@ -219,8 +219,8 @@ engine::Task GameplayTutorialManager::RoundDialogueTask(std::vector<TutorialData
     }
     GetEngine().GetJournal().Info("engine", "ACTION - Dialog Ended");
   }
-  GameManager* game = Game();
-  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->HideBubbleText();
+  fight::GameManager* game = Game();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->HideBubbleText();
 }
 
 void GameplayTutorialManager::ShowInterruptionsNow() {
@@ -247,7 +247,7 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
   tutorial_journal::Step(GetEngine(), "interruption " + name);
   ShowHelpMessage(help);
   HighlightFightElement(help.m_Highlight);
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   if (game != nullptr) game->TrackTutorialInterruption(name, true);
   const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
   if (playback == nullptr || !playback->IsNoVisuals()) {
@@ -259,7 +259,7 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       click.m_SkillDefId = kVinesSkillId;
       m_CurrentAction = click;
       co_await engine::Seconds(kVinesHandDelaySeconds);
-      RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+      fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
       const auto played = m_HighlightReferences.find(HighlightType::CARD_PLAYED);
       const TutorialHighlightHandler* element = played != m_HighlightReferences.end() ? played->second.Get() : nullptr;
       if (screen != nullptr && element != nullptr)
@@ -269,7 +269,7 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       // controls of a scripted round, so its wait ends at once.
       bool opened = false;
       co_await engine::Until([this, &opened] {
-        const GameManager* playing = Game();
+        const fight::GameManager* playing = Game();
         if (playing != nullptr && fight::AutoplaysInput(*playing)) return true;
         const bool details = SkillDetailsShown();
         opened = opened || details;
@@ -299,7 +299,7 @@ engine::Task GameplayTutorialManager::ShowRanWelcome() {
   if (engine::Label* label = m_TextRanWelcome.Get()) label->SetText(text);
   if (engine::Object* panel = m_ContainerRanWelcome.Get()) panel->SetActive(true);
   tutorial_journal::Step(GetEngine(), "welcome \"" + text + "\"");
-  GameManager* game = Game();
+  fight::GameManager* game = Game();
   if (game != nullptr) game->TrackTutorialStep("Ran_Popup", 1, true, true, false);
   co_await engine::Until([this] { return ClickedToContinue(); });
   if (game != nullptr) game->TrackTutorialStep("Ran_Popup", 1, true, false, false);

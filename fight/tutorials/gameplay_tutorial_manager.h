@@ -26,7 +26,9 @@
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 
+namespace fight {
 class GameManager;
+}  // namespace fight
 
 namespace fight {
 
@@ -156,7 +158,7 @@ class GameplayTutorialManager : public engine::Component, public fight::FightTut
   const HelpData* Help(HelpType kind) const;
   void TrackRoundAction(const RoundActions& action, bool start);
   std::string MessageTrackingWords(const RoundActions& action) const;
-  GameManager* Game() const;
+  fight::GameManager* Game() const;
   // The round of the snapshot shown, for the tracked names.
   int RoundShown() const;
   void JournalAction(const RoundActions& action);

@@ -27,7 +27,7 @@ constexpr int kUntracked = -1;
 }  // namespace
 
 int GameplayTutorialManager::RoundShown() const {
-  const GameManager* game = Game();
+  const fight::GameManager* game = Game();
   const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
   if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
   if (game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->m_SimBoard != nullptr)
@@ -94,7 +94,7 @@ void GameplayTutorialManager::TrackRoundAction(const RoundActions& action, bool 
   if (action.m_Optional) return;
   const std::string name = RoundActionEventName(action);
   if (name.empty()) return;
-  const GameManager* game = Game();
+  const fight::GameManager* game = Game();
   const int tutorial = game != nullptr ? game->GetTutorialId() : 0;
   if (tutorial == kUntracked) return;
   net::TrackingService* tracking = GameUtils::GetTrackingService();

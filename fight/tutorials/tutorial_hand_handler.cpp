@@ -24,7 +24,7 @@ void TutorialHandHandler::SetTutorialHandOrigin(const SkillHandler& card) {
 
 bool TutorialHandHandler::DraggingIndicatedSkill(const std::string& skillDefId) const {
   if (skillDefId.empty()) return false;
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   return game != nullptr && game->m_DraggingSkill && game->m_DraggingSkillId == skillDefId;
 }
 
@@ -80,7 +80,7 @@ engine::Task TutorialHandHandler::TutorialHandTargeting(engine::Vec3 target, std
       PlaceHand(target);
       tutorial_journal::Ui(GetEngine(), "hand points", {{"at", tutorial_journal::Point(target)}});
       while (DraggingIndicatedSkill(skillDefId)) co_await engine::NextFrame();
-      if (GameManager* game = GameManager::Instance()) game->SetHandOriginForHighlightedSkill();
+      if (fight::GameManager* game = fight::GameManager::Instance()) game->SetHandOriginForHighlightedSkill();
       origin = origin_;
       PlaceHand(origin);
       SetBool("point", false);

@@ -1,14 +1,14 @@
 #include "fight/tutorials/tutorial_highlight_handler.h"
 
 #include "engine/core/engine.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 
 namespace fight {
 
 namespace {
 
-RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<RaidUIManager>(); }
+fight::RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<fight::RaidUIManager>(); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
   engine::Canvas* canvas = m_Canvas.Get();
   if (show) {
     if (m_ClickingHand) {
-      if (RaidUIManager* screen = FightScreen(GetEngine()))
+      if (fight::RaidUIManager* screen = FightScreen(GetEngine()))
         screen->ShowHandClickingTarget(true, GetObject().GetTransform().Position());
     }
     if (!keepSorting && canvas != nullptr) {
@@ -34,7 +34,7 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
     }
   } else {
     if (m_ClickingHand) {
-      if (RaidUIManager* screen = FightScreen(GetEngine())) screen->ShowHandClickingTarget(false, {});
+      if (fight::RaidUIManager* screen = FightScreen(GetEngine())) screen->ShowHandClickingTarget(false, {});
     }
     if (!keepSorting && canvas != nullptr) {
       canvas->SetOverrideSorting(m_SavedOverrideSorting);

@@ -9,12 +9,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/score_viewer_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
@@ -79,7 +79,7 @@ engine::Object* ObjectOf(const engine::Ref<Handler>& handler) {
   return found != nullptr ? &found->GetObject() : nullptr;
 }
 
-void BuildHighlights(RaidUIManager& screen, GameplayTutorialManager& tutorial) {
+void BuildHighlights(fight::RaidUIManager& screen, GameplayTutorialManager& tutorial) {
   Highlightable(tutorial, HighlightType::READY, ObjectOf(screen.m_ButtonReadyHandler), true);
   Highlightable(tutorial, HighlightType::MANA, ObjectOf(screen.m_ManaBarHandler), true);
   Highlightable(tutorial, HighlightType::PRIORITY_COIN, ObjectOf(screen.m_PriorityToken), true);
@@ -97,7 +97,7 @@ void BuildHighlights(RaidUIManager& screen, GameplayTutorialManager& tutorial) {
 
 }  // namespace
 
-void BuildTutorialOverlay(engine::Object& canvas, RaidUIManager& screen, GameplayTutorialManager& tutorial) {
+void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial) {
   // The dimming's canvas lifts it above the screen only while it shows. It
   // takes no presses: the fight itself refuses what a step does not allow.
   engine::Object& dimming = kit::Panel(canvas, "TutorialDimming", {0.0f, 0.0f}, kScreen, false);

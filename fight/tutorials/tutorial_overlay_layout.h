@@ -10,14 +10,13 @@ namespace engine {
 class Object;
 }
 
-class RaidUIManager;
-
 namespace fight {
 
 class GameplayTutorialManager;
+class RaidUIManager;
 
 // Builds the overlay under `canvas` (the fight screen's canvas) and hands
 // its parts to the screen and the tutorial.
-void BuildTutorialOverlay(engine::Object& canvas, RaidUIManager& screen, GameplayTutorialManager& tutorial);
+void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial);
 
 }  // namespace fight

@@ -10,8 +10,8 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
@@ -35,7 +35,7 @@ struct TutorialOverlay : fight_testing::ScreenFixture, ::testing::Test {
     config.m_SimulationType = Raid::SimulationType::TRAINING;
     config.m_RaidDefId = "raid_0008";
     built = fight_testing::BuildRaidScreen(e, config);
-    RaidUIManager& screen = The(built.screen, "the fight screen");
+    fight::RaidUIManager& screen = The(built.screen, "the fight screen");
     tutorial = &built.game->GetObject().Add<GameplayTutorialManager>();
     built.game->m_TutorialManager = tutorial;
     fight::BuildTutorialOverlay(The(screen.m_Canvas).GetObject(), screen, *tutorial);
@@ -64,7 +64,7 @@ struct TutorialOverlay : fight_testing::ScreenFixture, ::testing::Test {
 };
 
 TEST_F(TutorialOverlay, EveryPartStartsHiddenAndTheScreenHoldsItsPointers) {
-  RaidUIManager& screen = *built.screen;
+  fight::RaidUIManager& screen = *built.screen;
   ASSERT_EQ(screen.m_TutorialMessages.size(), 6u);
   for (const auto& banner : screen.m_TutorialMessages) {
     EXPECT_FALSE(The(banner).GetObject().ActiveInTree());
@@ -115,7 +115,7 @@ TEST_F(TutorialOverlay, AHighlightDimsTheScreenAndLiftsItsElementByKind) {
 }
 
 TEST_F(TutorialOverlay, TheDrawnScreenShowsTheDimmingAt11AndTheLiftedReadyButtonAbove) {
-  RaidUIManager& screen = *built.screen;
+  fight::RaidUIManager& screen = *built.screen;
   engine::Object& ready = The(screen.m_ButtonReadyHandler).GetObject();
   ui::kit::SetShown(screen.m_ButtonReadyHandler, true);
   tutorial->HighlightFightElement(Highlight::READY);

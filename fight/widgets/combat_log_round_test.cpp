@@ -21,11 +21,11 @@
 #include "engine/testing/the.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/controller/raid_screen_layout.h"
 #include "fight/hud/combat_log_journal.h"
 #include "fight/local_server/local_match_server.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "fight/widgets/combat_log_layout.h"
@@ -127,7 +127,7 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
     return section.str();
   }
 
-  RaidUIManager& Screen() { return The(built_.screen); }
+  fight::RaidUIManager& Screen() { return The(built_.screen); }
 
   fight_testing::RaidScreen built_;
   CharacterManager* characters_ = nullptr;

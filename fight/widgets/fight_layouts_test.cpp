@@ -12,8 +12,6 @@
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/item_card_handler.h"
-#include "fight/controller/raid_screen_layout.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
@@ -21,6 +19,8 @@
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
+#include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_layout.h"
 #include "fight/widgets/emotes_layout.h"
 #include "fight/widgets/gameplay_hud_layout.h"
@@ -69,7 +69,7 @@ TEST(FightLayouts, TheFightScreenKeepsItsWidgetsInViewOnEveryScreen) {
   for (const engine::Vec2 size : screens) {
     engine::Harness h;
     h.SetScreen(static_cast<int>(size.x), static_cast<int>(size.y));
-    RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"));
+    fight::RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"));
     h.Step();
     const ItemVisualizationManager& items = The(screen.m_ItemVisualizationManager);
     const engine::Object* parts[] = {&The(items.m_TextChoosePower), &The(items.m_ShowArenaButton),

@@ -62,7 +62,7 @@ std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
 
 int PopupItemDetailsHandler::CardLevel() {
   if (GameUtils::IsGameplaySceneLoaded()) {
-    const GameManager* game = GameManager::Instance();
+    const fight::GameManager* game = fight::GameManager::Instance();
     if (game != nullptr && game->m_Simulator != nullptr) return game->m_Simulator->GetMatchLevel();
   }
   const Model::PlayerData* player = GameUtils::GetPlayerData();

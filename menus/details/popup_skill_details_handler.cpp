@@ -79,7 +79,7 @@ const SkillDef* DefinitionOf(const Raid::Skill& skill) {
 
 // The owner's charges in the fight's current snapshot; none outside a fight.
 std::optional<int> ChargesInFight(const Raid::Skill& skill) {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
   if (snapshot == nullptr || !skill.m_OwnerId) return std::nullopt;
@@ -399,7 +399,7 @@ bool PopupSkillDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
     ProgressChestRoomTutorial(TreasureRoomTutorialManager::kCloseSkillDetails);
   }
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
-  GameManager* game = inFight ? GameManager::Instance() : nullptr;
+  fight::GameManager* game = inFight ? fight::GameManager::Instance() : nullptr;
   if (inFight) {
     GameUtils::PlaySound(SoundId::CLOSE_SPELL_GAMEPLAY);
     if (game != nullptr) game->UpdateCardSorting();

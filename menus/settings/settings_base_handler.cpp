@@ -122,7 +122,7 @@ void SettingsBaseHandler::RefreshSessionButtons() {
     if (GameUtils::IsMenusSceneLoaded()) {
       logout = true;
     } else if (GameUtils::IsGameplaySceneLoaded()) {
-      const GameManager* fight = GameManager::Instance();
+      const fight::GameManager* fight = fight::GameManager::Instance();
       surrender = fight == nullptr || fight->m_Simulator == nullptr ||
                   fight->m_Simulator->m_State != Raid::SimulatorState::SIMULATION_COMPLETE;
     }

@@ -45,7 +45,7 @@ engine::Object* Confirm(engine::Engine& engine, const std::string& textId, std::
 }
 
 bool SimulationComplete() {
-  const GameManager* fight = GameManager::Instance();
+  const fight::GameManager* fight = fight::GameManager::Instance();
   return fight != nullptr && fight->m_Simulator != nullptr &&
          fight->m_Simulator->m_State == Raid::SimulatorState::SIMULATION_COMPLETE;
 }
@@ -108,7 +108,7 @@ bool SurrenderButtonHandler::IsCompetitiveMatch() {
 }
 
 bool SurrenderButtonHandler::IsEarlyRound() {
-  const GameManager* fight = GameManager::Instance();
+  const fight::GameManager* fight = fight::GameManager::Instance();
   const Raid::Simulator* simulator = fight != nullptr ? fight->m_Simulator.get() : nullptr;
   return simulator == nullptr || simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_CurrentRound < kLateRound;
 }
@@ -133,7 +133,7 @@ void SurrenderButtonHandler::Click() {
 }
 
 void SurrenderButtonHandler::ConfirmSurrender() {
-  if (GameManager* fight = GameManager::Instance()) fight->Surrender();
+  if (fight::GameManager* fight = fight::GameManager::Instance()) fight->Surrender();
   CloseHolder(m_SettingsBaseHandler);
 }
 

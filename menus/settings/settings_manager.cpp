@@ -16,7 +16,7 @@
 #include "engine/core/while_alive.h"
 #include "engine/render/device_settings.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "menus/settings/settings_dropdown.h"
 #include "net/session/platform_services.h"
 #include "platform/tracking/notification_permission.h"
@@ -274,8 +274,8 @@ void SettingsManager::SetResolution(std::int32_t index) {
 
 void SettingsManager::RelayoutFightHud() {
   if (!GameUtils::IsGameplaySceneLoaded()) return;
-  GameManager* fight = GameManager::Instance();
-  if (RaidUIManager* screen = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr) {
+  fight::GameManager* fight = fight::GameManager::Instance();
+  if (fight::RaidUIManager* screen = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr) {
     screen->RecalculateHUDsPositions();
   }
 }

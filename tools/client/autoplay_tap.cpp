@@ -25,7 +25,7 @@ void AutoplayTap::BeforeFrame(engine::Engine& engine) {
     down_ = false;
     return;
   }
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   engine.SetTimeScale(game != nullptr ? kFightPace : 1.0f);
   const bool waiting = game != nullptr && game->m_WaitingForAnyPress;
   if (!waiting) {

@@ -11,7 +11,7 @@ namespace tools {
 
 namespace {
 
-std::optional<engine::Vec3> AreaCentre(const GameManager& game, bool allies) {
+std::optional<engine::Vec3> AreaCentre(const fight::GameManager& game, bool allies) {
   const fight::MapSetupHandler* map = game.m_MapSetupHandler.Get();
   if (map == nullptr) return std::nullopt;
   // The side's selector stands at the middle of its line.
@@ -23,7 +23,7 @@ std::optional<engine::Vec3> AreaCentre(const GameManager& game, bool allies) {
 }  // namespace
 
 std::optional<engine::Vec2> BattleScreenPoint(const std::string& target) {
-  const GameManager* game = GameManager::Instance();
+  const fight::GameManager* game = fight::GameManager::Instance();
   const engine::Camera* camera = GameUtils::GetMainCamera();
   if (game == nullptr || camera == nullptr) return std::nullopt;
   std::optional<engine::Vec3> world;

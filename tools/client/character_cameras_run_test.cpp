@@ -41,7 +41,7 @@ class CharacterCameraWatch : public engine::Component {
   CamerasSeen* seen = nullptr;
 
   void OnUpdate() override {
-    const GameManager* game = GameManager::Instance();
+    const fight::GameManager* game = fight::GameManager::Instance();
     const fight::CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
     engine::Camera* camera = GameUtils::GetMainCamera();
     const engine::CameraBrain* brain = camera != nullptr ? camera->GetObject().Get<engine::CameraBrain>() : nullptr;

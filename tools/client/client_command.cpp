@@ -22,7 +22,7 @@
 #include "engine/core/json_depth.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/controller/fight_options.h"
+#include "fight/screen/fight_options.h"
 #include "model/json/backend_json.h"
 #include "model/server/server_config_data.h"
 #include "net/rest/backend_addresses.h"
@@ -587,7 +587,7 @@ class FrameLoop {
   void Picture() {
     if (snapshots_.empty()) return;
     // A frame whose fight screen was dumped names its picture.
-    const bool dumped = engine_.Facility<FightOptions>().screenDumpFrame == engine_.GetTime().FrameCount();
+    const bool dumped = engine_.Facility<fight::FightOptions>().screenDumpFrame == engine_.GetTime().FrameCount();
     if (named_ && !dumped) return;
     std::string dump = engine_.Facility<engine::UiScreen>().Dump();
     if (pictured_ && dump == lastDump_ && !dumped) return;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "fight/controller/fight_options.h"
+#include "fight/screen/fight_options.h"
 #include "sim/json/json.h"
 #include "sim/match/replay.h"
 #include "sim/match/simulator.h"
@@ -20,7 +20,7 @@ namespace tools {
 std::string MatchDocumentPath(const std::string& replayOut) { return replayOut + ".match.json"; }
 
 void InstallFightRecording(engine::Engine& engine, const FightRunOptions& options) {
-  FightOptions& fight = engine.Facility<FightOptions>();
+  fight::FightOptions& fight = engine.Facility<fight::FightOptions>();
   fight.autoplay = options.autoplay;
   fight.dumpScreen = options.dumpScreen;
   if (options.replayOut.empty()) return;

@@ -28,9 +28,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/item_card_handler.h"
-#include "fight/controller/fight_options.h"
 #include "fight/controller/game_manager.h"
-#include "fight/controller/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
@@ -44,6 +42,8 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_status_effect_handler.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/screen/fight_options.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
@@ -88,7 +88,7 @@ class FightEndCheck : public engine::Component {
   FightEnds* ends = nullptr;
 
   void OnUpdate() override {
-    GameManager* game = GameManager::Instance();
+    fight::GameManager* game = fight::GameManager::Instance();
     fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
     if (playback == nullptr) return;
     if (!visuals) {
@@ -116,7 +116,7 @@ class FightEndCheck : public engine::Component {
  private:
   // What the fight shows now: its HUDs' ultimate rings and its map's
   // banners.
-  void Watch(const GameManager& game) {
+  void Watch(const fight::GameManager& game) {
     if (const fight::CharacterManager* views = game.m_CharacterManager.Get()) {
       for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
         for (const fight::CharacterManager::View& view : *side) {
@@ -139,10 +139,10 @@ class FightEndCheck : public engine::Component {
     }
   }
 
-  void WatchTheVersusIntro(const GameManager& game, const fight::VisualizationManager& playback) {
+  void WatchTheVersusIntro(const fight::GameManager& game, const fight::VisualizationManager& playback) {
     const fight::MatchVersusHandler* versus = playback.m_VersusAnimationContainer.Get();
     if (versus == nullptr || !versus->GetObject().ActiveInTree() || versusSeen_.Get() == &game) return;
-    versusSeen_ = const_cast<GameManager*>(&game);
+    versusSeen_ = const_cast<fight::GameManager*>(&game);
     std::string shown;
     for (const fight::VersusPanelHandler* panel : {versus->m_PlayerPanel.Get(), versus->m_EnemyPanel.Get()}) {
       if (panel == nullptr) {
@@ -167,7 +167,7 @@ class FightEndCheck : public engine::Component {
                                std::to_string(held));
   }
 
-  void Compare(const GameManager& game) {
+  void Compare(const fight::GameManager& game) {
     const fight::CharacterManager* views = game.m_CharacterManager.Get();
     if (views == nullptr || game.m_Simulator == nullptr) {
       ends->mismatches.push_back("a fight ended without its views or simulator");
@@ -210,13 +210,13 @@ class FightEndCheck : public engine::Component {
     }
   }
 
-  static bool StartsWithFallenHeroes(const GameManager& game) {
+  static bool StartsWithFallenHeroes(const fight::GameManager& game) {
     const std::string raid = game.m_Simulator->Config().m_RaidDefId.value_or("");
     return raid == "raid_0008" || raid == "raid_0013";
   }
 
-  engine::Ref<GameManager> checked_;
-  engine::Ref<GameManager> versusSeen_;
+  engine::Ref<fight::GameManager> checked_;
+  engine::Ref<fight::GameManager> versusSeen_;
 };
 
 // A player's choice of the fight's first offered power: while the offer is
@@ -231,7 +231,7 @@ class PowerRowPlayer : public engine::Component {
   int slot = 1;
 
   void OnUpdate() override {
-    GameManager* game = GameManager::Instance();
+    fight::GameManager* game = fight::GameManager::Instance();
     if (game == nullptr || step_ == Step::Done) return;
     engine::Engine& engine = GetEngine();
     engine::Devices& devices = engine.Facility<engine::UiInput>().GetDevices();
@@ -323,7 +323,7 @@ class StatusDisplaySwitch : public engine::Component {
 
   void OnUpdate() override {
     Settings* settings = FindCurrent(&ManagerSlots::settings);
-    GameManager* game = GameManager::Instance();
+    fight::GameManager* game = fight::GameManager::Instance();
     if (settings == nullptr || step_ == Step::Done) return;
     if (step_ == Step::AfterTheFight) {
       if (game != nullptr) return;
@@ -629,8 +629,8 @@ TEST_F(WholeFights, TheThirdTutorialsTrainingWithItsPowerOffer) {
 // comes.
 TEST_F(WholeFights, AFightWhoseSimulatorFailsIsLeftWithOneErrorLine) {
   onRoot_ = [](shell::PersistentManagers& root) {
-    root.GetEngine().Facility<FightOptions>().onSnapshot = [](const Raid::Simulator& /*simulator*/,
-                                                              const Raid::SimulatorStateSnapshot& snapshot) {
+    root.GetEngine().Facility<fight::FightOptions>().onSnapshot = [](const Raid::Simulator& /*simulator*/,
+                                                                     const Raid::SimulatorStateSnapshot& snapshot) {
       if (snapshot.m_State == Raid::SimulatorState::NEXT_ROUND && snapshot.m_CurrentRound == 2) {
         throw std::out_of_range("round 2 cannot be computed");
       }

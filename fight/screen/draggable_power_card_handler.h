@@ -1,0 +1,68 @@
+// `DraggablePowerCardHandler`: a card of the starter power offer, which the
+// player drags onto a hero panel. Only the game's single main drag moves
+// it; a drop off every panel, on a panel outside the drop layer or on a
+// full hero puts it back where the drag began.
+#pragma once
+
+#include <string>
+
+#include "core/utils/main_drag.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+
+namespace fight {
+class PowerCardHandler;
+}  // namespace fight
+
+namespace engine {
+class Canvas;
+class RectNode;
+class UiGroup;
+}  // namespace engine
+
+namespace fight {
+
+class HeroPowersAssignationHandler;
+class PowerAssignationManager;
+
+class DraggablePowerCardHandler : public engine::Component,
+                                  public IMainDraggable,
+                                  public engine::BeginDragHandler,
+                                  public engine::DragHandler,
+                                  public engine::EndDragHandler {
+ public:
+  static constexpr int kRestOrder = 1;
+  static constexpr int kDraggedOrder = 2;
+
+  DraggablePowerCardHandler() = default;
+  DraggablePowerCardHandler(const DraggablePowerCardHandler&) = default;
+
+  engine::Ref<PowerAssignationManager> m_Manager;
+  engine::Ref<fight::PowerCardHandler> m_PowerCardHandler;
+  float m_CanvasScaleFactor = 1.0f;
+  engine::Vec3 m_DragStartPosition{};
+  engine::Ref<engine::RectNode> m_RectTransform;
+  engine::Ref<engine::UiGroup> m_CanvasGroup;
+  engine::Ref<engine::Canvas> m_CardCanvas;
+  engine::Ref<HeroPowersAssignationHandler> m_HoveredHero;
+
+  void InitializeReferences();
+  void ResetCard();
+  // Shows the power's face at the match level; an id without definition
+  // leaves the card hidden.
+  void Setup(const std::string& powerId, int matchLevel);
+  // The id of the power the face shows; empty before a set-up.
+  std::string PowerId() const;
+
+  void OnStart() override;
+  void OnBeginDrag(engine::PointerEvent& event) override;
+  void OnDrag(engine::PointerEvent& event) override;
+  void OnEndDrag(engine::PointerEvent& event) override;
+
+ private:
+  bool FindHeroUnderPointer(const engine::PointerEvent& event);
+  void ReturnToStart();
+};
+
+}  // namespace fight

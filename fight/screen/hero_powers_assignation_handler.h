@@ -1,0 +1,43 @@
+// `HeroPowersAssignationHandler`: a hero's panel in the starter power
+// assignment: the hero's round portrait, the drop target of the offer's
+// cards, lit while the dragging pointer holds a card over it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+
+namespace engine {
+class Image;
+class Object;
+}  // namespace engine
+
+namespace fight {
+
+class PowerAssignationManager;
+
+class HeroPowersAssignationHandler : public engine::Component,
+                                     public engine::PointerEnterHandler,
+                                     public engine::PointerExitHandler {
+ public:
+  HeroPowersAssignationHandler() = default;
+  HeroPowersAssignationHandler(const HeroPowersAssignationHandler&) = default;
+
+  engine::Ref<PowerAssignationManager> m_Manager;
+  engine::Ref<engine::Image> m_HeroImage;
+  // The hero position a drop gives the power to.
+  int m_HeroSlot = 0;
+  engine::Ref<engine::Object> m_HighlightContainer;
+  std::string m_HeroVariantId;
+
+  void SetupHero(int position, const std::string& heroVariantId);
+  void SetHighlight(bool on);
+
+  void OnPointerEnter(engine::PointerEvent& event) override;
+  void OnPointerExit(engine::PointerEvent& event) override;
+  void OnDisabled() override;
+};
+
+}  // namespace fight

@@ -1,0 +1,439 @@
+// `RaidUIManager`: the fight screen drawn over the battle, one per fight.
+// It is the registry through which the fight controller, the combat log and
+// the playback reach the screen's widgets; it sets the screen up once the
+// fight's assets are loaded, shows and hides its layers, the dimming
+// background, panels, banners, messages and titles, and forwards requests
+// to the widget that does the work (the round tracker, the raid HUD, the
+// tab summary, the mana displays).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/curve.h"
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/render/particle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_group.h"
+#include "fight/cards/fight_screen_links.h"
+#include "fight/hud/button_ready_handler.h"
+#include "fight/hud/card_played_handler.h"
+#include "fight/hud/hero_overview_all_perks_panel.h"
+#include "fight/hud/mana_bar_handler.h"
+#include "fight/hud/priority_token_handler.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_shop_handler.h"
+#include "fight/hud/raid_widget_registry.h"
+#include "fight/hud/score_viewer_handler.h"
+#include "fight/hud/soul_drop_target.h"
+#include "fight/hud/tab_summary_handler.h"
+#include "fight/widgets/combat_log_manager.h"
+#include "fight/widgets/gameplay_emotes_manager.h"
+#include "fight/widgets/gameplay_hud_manager.h"
+#include "fight/widgets/layout_instantiator.h"
+#include "fight/widgets/mana_ball_handler.h"
+#include "fight/widgets/round_tracker.h"
+#include "sim/combat/character_fwd.h"
+
+namespace Raid {
+class Character;
+class SimulatorStateSnapshot;
+class Skill;
+}  // namespace Raid
+
+namespace ui {
+class InvalidActionMessageHandler;
+}  // namespace ui
+
+namespace fight {
+class CharacterHandler;
+class CombatBubbleTextHandler;
+class CombatResultsManager;
+class DeathAnimUIHandler;
+class HandHandler;
+class HighlightArrowHandler;
+class ItemVisualizationManager;
+class MulliganCardHandler;
+class SkillHandler;
+class TutorialHandHandler;
+class PowerCard3DHandler;
+class SkillChosenHandler;
+class TargetingVFXManager;
+}  // namespace fight
+
+namespace fight {
+
+class PredictionModeManager;
+
+class RaidUIManager : public engine::Component, public SoulDropTarget, public fight::FightScreenLinks {
+ public:
+  // The fight's journal channel, the controller's too.
+  static constexpr const char* kChannel = "fight";
+  // The dimming background's fade-in.
+  static constexpr float kBackgroundFadeSeconds = 0.5f;
+  // How long the alteration banner stays unless a key skips it.
+  static constexpr float kAlterationSeconds = 4.0f;
+  // How far the hands' canvases drop behind the background and back.
+  static constexpr int kHandsBehindOffset = 10;
+
+  RaidUIManager();
+  RaidUIManager(const RaidUIManager&) = default;
+
+  // A widget the screen placed from its registration
+  // (`fight::RegisterRaidWidget`), as its handler; null when not placed. A
+  // widget registered since needs no handle here.
+  template <class H>
+  H* Widget(std::string_view address) const {
+    return fight::FindRaidWidget<H>(GetObject(), address);
+  }
+
+  // ---- the registry ----
+  engine::Ref<fight::CombatLogManager> m_CombatLogManager;
+  engine::Ref<fight::GameplayHUDManager> m_GameplayHUDManager;
+  // Paces the kill counters when a character dies between two players.
+  engine::Ref<fight::DeathAnimUIHandler> m_DeathAnimUIHandler;
+  engine::Ref<fight::GameplayEmotesManager> m_EmotesManager;
+  engine::Ref<fight::ManaBallHandler> m_ManaBallHandler;
+  // Makes the desktop or the phone mana ball; the set-up takes its handler.
+  engine::Ref<fight::LayoutInstantiator> m_ManaBallLayout;
+  engine::Ref<fight::ManaBarHandler> m_ManaBarHandler;
+  engine::Ref<fight::RoundTracker> m_RoundTracker;
+  engine::Ref<fight::TabSummaryHandler> m_TabSummaryHandler;
+  // All of a hero's perks in a raid, opened from its overview.
+  engine::Ref<fight::HeroOverviewAllPerksPanel> m_PanelRaidAllPerks;
+  // The panel between a match's end and its end-of-match popup.
+  engine::Ref<fight::CombatResultsManager> m_CombatResults;
+  engine::Ref<fight::ButtonReadyHandler> m_ButtonReadyHandler;
+  engine::Ref<fight::PriorityTokenHandler> m_PriorityToken;
+  engine::Ref<fight::ScoreViewerHandler> m_ScoreViewerHandler;
+  // A raid's modifiers, one icon a side, in their holder.
+  engine::Ref<engine::Object> m_ContainerModifiers;
+  engine::Ref<fight::RaidModifierIconHandler> m_RaidModifierPlayer;
+  engine::Ref<fight::RaidModifierIconHandler> m_RaidModifierEnemy;
+  // The perk shop between the stages of a raid against the game.
+  engine::Ref<fight::RaidShopHandler> m_RaidShopHandler;
+  // The prediction mode's button; the prediction mode reads it.
+  engine::Ref<engine::Object> m_PredictionButton;
+  // Template of the trail a fight card shows when its element has none.
+  engine::Ref<engine::Object> m_DefaultTrail;
+  // Played at a card when it is released.
+  engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
+  // The hands of the local side's three heroes.
+  engine::Ref<fight::HandHandler> m_HandCharacter1;
+  engine::Ref<fight::HandHandler> m_HandCharacter2;
+  engine::Ref<fight::HandHandler> m_HandCharacter3;
+  engine::Ref<PredictionModeManager> m_PredictionModeManager;
+  // The pool of played cards, in timeline order (instant slots first).
+  std::vector<engine::Ref<fight::SkillChosenHandler>> m_ChosenCards;
+
+  // ---- layers ----
+  engine::Ref<engine::Canvas> m_Canvas;
+  engine::Ref<engine::UiGroup> m_UICanvas;
+  engine::Ref<engine::UiGroup> m_CanvasInGame;
+  engine::Ref<engine::UiGroup> m_CanvasGroupHands;
+  engine::Ref<engine::Object> m_CanvasGameplayMain;
+  engine::Ref<engine::Object> m_Container3DUI;
+  engine::Ref<engine::UiGroup> m_ImageBackground;
+
+  // ---- areas, buttons and texts ----
+  engine::Ref<engine::Object> m_BackgroundPowers;
+  // The power choice's cards over the dimmed arena.
+  engine::Ref<fight::ItemVisualizationManager> m_ItemVisualizationManager;
+  // The target selectors under the characters and the map's areas.
+  engine::Ref<fight::TargetingVFXManager> m_TargetingVFXManager;
+  engine::Ref<engine::Object> m_MulliganContainer;
+  engine::Ref<engine::Object> m_ShowMulliganButton;
+  std::vector<engine::Ref<fight::MulliganCardHandler>> m_MulliganCards;
+  engine::Ref<engine::Object> m_ContainerPVE;
+  engine::Ref<engine::Object> m_Stage_Markers;
+  engine::Ref<engine::Object> m_TabButton;
+  engine::Ref<engine::Object> m_ContainerDebugButtons;
+  engine::Ref<engine::Image> m_DebugNoVisualsImage;
+  engine::Color m_AutoButtonColor{0.45f, 0.85f, 0.45f, 1.0f};
+  engine::Ref<engine::Label> m_SpeedButtonTextfield;
+  engine::Ref<engine::Label> m_RaidTitle;
+  engine::Ref<engine::Label> m_BossTitle;
+  engine::Ref<engine::Object> m_PressAnyKeyToSkipText;
+  engine::Ref<engine::Object> m_GenericMessage;
+  engine::Ref<engine::Image> m_GenericMessageBackground;
+  engine::Ref<engine::Label> m_GenericMessageText;
+  engine::Color m_GenericMessageBaseColor{0.1f, 0.14f, 0.22f, 0.9f};
+  engine::Color m_GenericMessageAlertColor{0.55f, 0.12f, 0.1f, 0.9f};
+  engine::Ref<engine::Object> m_ContainerAlteration;
+  engine::Ref<engine::Label> m_TextAlteration;
+  engine::Ref<engine::Object> m_DropTarget;
+  // The speech bubble over a character.
+  engine::Ref<fight::CombatBubbleTextHandler> m_BubbleText;
+  engine::Ref<engine::Object> m_CenterAnchor;
+  engine::Ref<engine::Button> m_SettingButton;
+  // Card-played views used in rotation.
+  std::vector<engine::Ref<fight::CardPlayedHandler>> m_LastCardPlayed;
+
+  // ---- the timeline (slides by these steps: a card, and the gap that
+  // opens once both kinds of card are on it) ----
+  static constexpr float kCardStep = 147.5f;
+  static constexpr float kBothKindsStep = 170.0f;
+  static constexpr float kBackgroundAlpha = 0.66f;
+  static constexpr engine::Vec2 kEmptyGroupSize{140.0f, 0.0f};
+  static constexpr float kFloatingManaSeconds = 5.0f;
+  engine::Ref<engine::RectNode> m_ContainerUIChosenCards;
+  // The column holding the two groups; re-laid at once while a group's
+  // height changes.
+  engine::Ref<engine::LayoutGroup> m_ContainerChosenCardsLayout;
+  engine::Ref<engine::RectNode> m_ContainerInstantCardsChosen;
+  engine::Ref<engine::RectNode> m_ContainerNormalCardsChosen;
+  engine::Ref<engine::Image> m_ChosenCardsPanelBackground;
+  engine::Curve m_TimelineGrowCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  engine::Curve m_TimelineUngrowCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  float m_AnimationTime = 0.5f;
+  float m_TimelineDelay = 0.5f;
+  engine::Ref<engine::Object> m_AnimatedFloatingTextPrefab;
+
+  // ---- run-time state ----
+  bool m_MemoryLoaded = false;
+  int m_CardPlayedIndex = 0;
+  bool m_PriorityTokenIsFirst = false;
+  bool m_IgnoreTab = true;
+
+  void OnUpdate() override;
+
+  // ---- what the cards, the HUD and the scene take of the screen ----
+  ManaBarHandler* ManaBar() const override;
+  TabSummaryHandler* SummaryTab() const override;
+  CombatLogManager* CombatLog() const override;
+  GameplayHUDManager* CharacterHuds() const override;
+  const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const override;
+  fight::PredictionLinks* Prediction() const override;
+  engine::Object* DefaultTrail() const override;
+  engine::ParticleSystem* ReleaseSpellEffect() const override;
+  const std::vector<engine::Ref<fight::SkillChosenHandler>>& ChosenCards() const override;
+  engine::Image* ChosenCardsBackground() const override;
+  engine::LayoutGroup* ChosenCardsLayout() const override;
+  engine::Ref<engine::RectNode> ChosenCardsArea(bool instant) const override;
+  const engine::Curve& ChosenCardsCurve(bool grow) const override;
+  float ChosenCardsAnimationSeconds() const override;
+  float ChosenCardsDelaySeconds() const override;
+  void AddDeathEffect(bool playerSide, const std::string& heroDefId) override;
+  void LowerShownSummaryTab() override;
+
+  // ---- set-up and layers ----
+  void Setup();
+  void SetupAfterLoadingMemory();
+  void ShowUI(bool show);
+  bool IsUIActive() const;
+  void HideInGameUI(bool hide);
+  void HideHandUI(bool hide);
+  void HideMainGameplayCanvas(bool hide);
+  void ShowBackground(bool show);
+  void HideHandsBehindBackground(bool behind);
+  void SetButtonsInteractable(bool interactable);
+  bool IsBackgroundFading() const { return m_BackgroundFade.IsRunning(); }
+
+  // ---- panels ----
+  void ShowCombatLog(bool show);
+  void ToggleCombatLog();
+  void ShowCombatLogCard(bool show) override;
+
+  // ---- the power choice (raid_ui_manager_powers.cpp) ----
+  void HidePowerCards();
+  void SetPowerCardsInteractability(bool interactable);
+  // The fight's 3D power cards: every one but `except` stops hovering;
+  // every one is deselected.
+  void Stop3DPowersHovering(const fight::PowerCard3DHandler* except);
+  void Stop3DPowersSelecting();
+  void AddRoundToLog(int round);
+  engine::Object* GetSkillsLogContainer() const;
+  void ShowTabSummary(bool show);
+  // Nothing without the panel.
+  void ShowPanelRaidAllPerks(const Raid::Character& character) override;
+  void ToggleTabSummary();
+  void SetupTab();
+  void IgnoreTab(bool ignore) override { m_IgnoreTab = ignore; }
+  void ShowSettings();
+  // The ready button was pressed: the fight controller decides.
+  void OnReadyClicked();
+
+  // ---- card-played views ----
+  fight::CardPlayedHandler* GetCurrentLastCardPlayed() const;
+  void SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
+                                const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool playerSide);
+  void SetupLastCardPlayedCustom(fight::CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
+  void IncreaseLastCardPlayed();
+  void CancelPreviousLastCardPlayed();
+
+  // ---- messages, titles and banners ----
+  void ShowGenericMessage(bool show, const std::string* text, bool alert);
+  void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
+  void ShowPressAnyKeyToSkipText(bool show) override;
+  // Whether the settings popup the screen's button opens is showing.
+  bool IsSettingsPopupShown() const override;
+  // The speech bubble at the interface point above the view's head.
+  void ShowBubbleTextOverCharacter(const fight::CharacterHandler& view, const std::string& text);
+  void HideBubbleText();
+  engine::Task ShowAlteration();
+  engine::Task VisualizeTitle(std::string title, float seconds);
+  engine::Task VisualizeBossTitle(std::string title, float seconds);
+
+  // ---- buttons and playback speed ----
+  // Bound to the speed button: the playback's next speed, shown as "x1.25".
+  void OnSpeedClicked();
+  // The playback's forced stage change ended.
+  void OnNextStageFinished();
+  // Bound to a debug button: the playback's no-visuals switch, shown on
+  // the button's image.
+  void OnDebugNoVisualsClicked();
+  // Bound to the debug buttons Auto and Next stage; they do nothing here
+  // (the stage-skip control also calls the playback's skip itself).
+  void OnAutoClicked() {}
+  void OnNextStageClicked() {}
+  void SetReadyButtonClickable(bool clickable);
+  void SetReadyButtonDone(bool done);
+
+  // ---- match information and forwarding ----
+  void UpdateSpeedToken(bool isFirst, bool force);
+  void ShowPredictionButton(bool show);
+  void UpdateScore(int score);
+  // The raid gold on the score viewer, when there is one.
+  void UpdateGold(int gold);
+  // A chest's soul flies from the world point to the drop target; a chest
+  // id without a definition makes none.
+  void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition) override;
+  // A chest's soul reached the drop target.
+  void DropReachTarget(Raid::RarityType rarity) override;
+  void SetupCharacterHUDs(const std::vector<fight::HudCharacterView*>& players,
+                          const std::vector<fight::HudCharacterView*>& enemies);
+  // Binds the HUDs to the battle's views of the stage's characters, in the
+  // stage's order: the first player's to the player HUDs, the others' (whose
+  // views take their health) to the enemy HUDs. A view whose character is
+  // not on the stage takes none.
+  void LinkCharacterHUDs(const Raid::CharacterList& stage);
+  void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
+  void RecalculateHUDsPositions();
+  void UpdatePowers(bool localSide);
+
+  // ---- the headless run ----
+  // At the end of this frame, once it is drawn: "screen round=N frame=F"
+  // on channel "fight", then one line per draw item of the fight screen's
+  // canvases, in the engine's dump form.
+  engine::Task DumpScreen(int round);
+
+  // ---- the skill buttons ----
+  // Hero slot 1, 2 or 3: that hero's buttons; any other value: all of them,
+  // hero 1's first.
+  std::vector<fight::SkillHandler*> GetSkillButtons(int heroSlot) const override;
+  fight::SkillHandler* GetSkillButton(const std::string& skillDefId) const;
+  void ShowCharacterSkillButtons(bool show, int heroSlot) override;
+  void ShowSkillButtons(bool show) override;
+  void HideAllSkillButtons() { ShowSkillButtons(false); }
+  void MakeSkillButtonsInteractable(bool interactable);
+  void RefreshCardsVisualIndicators();
+  engine::Task MoveHands(bool down);
+  void UnselectMulligan();
+
+  // ---- the timeline of chosen cards ----
+  void AddCardChosen(const std::string& casterId, const Raid::SkillPtr& skill, engine::Vec3 worldPosition);
+  void DeleteCardChosen(const std::string& skillDefId);
+  void ResetCardsChosen();
+  void ResetChosenContainers();
+  void HideChosenCard(bool hide);
+  // The combo marks and costs of the played cards, in timeline order.
+  void RefreshCardChosenComboIndicators();
+  int NormalCardsCount() const { return m_NormalCount; }
+  int InstantCardsCount() const { return m_InstantCount; }
+  // Where the container slides to, or rests at.
+  float TimelineTargetHeight() const { return m_TargetHeight; }
+  bool IsTimelineSliding() const { return m_TimelineSlide.IsRunning(); }
+
+  // ---- the mana displays ----
+  void SetManaBar();
+  void RefillManaBar();
+  void SetMana(int current, int maximum);
+  void ShowManaEffect(int amount, int max, int cost);
+  // "-3<sprite name=mana_icon>" (or "+3…") at the pointer, for 5 s.
+  void ShowFloatingManaGained(int amount, bool spent);
+
+  // ---- the round tracker and timer ----
+  void UpdateRounds();
+  void UpdateTimer(float secondsLeft, bool updateRing);
+  void ShowTimer(bool show);
+  void StartBlinkText();
+  void StopBlinkText();
+
+  // ---- the tutorial pointers (the hand, the arrow, the message banners) ----
+  // The hand's drag demonstrations appear this long after they are asked for.
+  static constexpr float kTutorialHandDelaySeconds = 0.5f;
+  // How long the timed remove demonstration stays unless the player acts.
+  static constexpr float kTutorialRemoveHandSeconds = 6.0f;
+  engine::Ref<fight::TutorialHandHandler> m_TutorialHandHandler;
+  engine::Ref<engine::Object> m_ContainerHandTutorial;
+  engine::Ref<fight::HighlightArrowHandler> m_HighlightArrow;
+  // One banner per message position: left, centre, right, beside the mana,
+  // small centre, top right corner.
+  std::vector<engine::Ref<ui::InvalidActionMessageHandler>> m_TutorialMessages;
+  bool m_HideRemoveSpellHand = false;
+
+  void SetTutorialHandOrigin(const fight::SkillHandler& card);
+  void SetTutorialHandOrigin(const fight::SkillChosenHandler& card);
+  // An empty target id drags towards the screen centre.
+  void ShowTutorialHandTargeting(bool show, const fight::SkillHandler* card, const std::string& targetDefId);
+  void ShowTutorialHandRemove(bool show, const std::string& skillDefId);
+  void ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId);
+  // Waits for the chosen card, shows the remove demonstration for a while.
+  engine::Task ShowTutorialHandRemoveCoroutine(std::string skillDefId);
+  void ShowTutorialHandRemoveCoroutineHelper(const std::string& skillDefId);
+  // Only while the timed remove demonstration shows: hides it and every
+  // tutorial message.
+  void HideTutorialHandRemove() override;
+  void ShowHandClickingSkill(bool show, const std::string& skillDefId);
+  // Points the tutorial hand at a world position with its click look, or
+  // hides it.
+  void ShowHandClickingTarget(bool show, engine::Vec3 position) override;
+  bool DraggingIndicatedSkill(const std::string& skillDefId) const;
+  void ShowTutorialMessage(bool show, const std::string& text, int position);
+  void ShowHighlightArrow(bool show, const engine::RectNode* element);
+  // The arrow at a screen point (a highlighted character's head).
+  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) override;
+  // The chosen card of that skill on the timeline; null when none.
+  fight::SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
+  bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }
+
+ private:
+  engine::Task TutorialHandTask(engine::Vec3 target, std::string skillDefId, float movementTime);
+  void StartTutorialHandTask(engine::Vec3 target, const std::string& skillDefId, float movementTime);
+  void StopTutorialHand();
+  engine::TaskHandle m_TutorialHandTask;
+
+  // "x" and the playback's speed on the speed button.
+  void RefreshSpeedText();
+  engine::Task FadeInBackground();
+  engine::Task ShowTitle(engine::Ref<engine::Label> title, std::string text, float seconds);
+  engine::Task SetupTabWhenLoaded();
+
+  // The timeline's slide by `delta` from wherever the container is.
+  void SlideTimeline(float delta);
+  engine::Task Slide(float delta);
+  // The layout side of a card joining (+1) or leaving (-1) the timeline.
+  void CountChosen(bool instant, int change);
+  void SetupTimelineRest();
+  void ResetTimeline();
+
+  engine::TaskHandle m_BackgroundFade;
+  engine::TaskHandle m_TimelineSlide;
+  float m_RestHeight = 0.0f;
+  float m_TargetHeight = 0.0f;
+  int m_NormalCount = 0;
+  int m_InstantCount = 0;
+  int m_TotalCount = 0;
+};
+
+}  // namespace fight

@@ -1,0 +1,198 @@
+// The fight screen's tutorial pointers: the hand's drag, remove, swap and
+// click demonstrations, the tutorial message banners and the arrow. One
+// hand demonstration runs at a time; a new one replaces the running one.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "fight/cards/skill_chosen_handler.h"
+#include "fight/cards/skill_handler.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "fight/screen/raid_ui_manager.h"
+#include "fight/screen/screen_controller_links.h"
+#include "fight/tutorials/highlight_arrow_handler.h"
+#include "fight/tutorials/tutorial_hand_handler.h"
+#include "sim/combat/skill.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
+
+namespace fight {
+
+namespace {
+
+constexpr float kTargetingMoveSeconds = 1.5f;
+constexpr float kRemoveMoveSeconds = 0.75f;
+constexpr float kSwapMoveSeconds = 0.5f;
+// How far left of a chosen card the remove demonstration drags it.
+constexpr float kRemoveDistance = 200.0f;
+
+// A coordinate of the journal's hand lines, to the hundredth.
+std::string Coordinate(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  return text;
+}
+
+engine::Vec3 PositionOf(const engine::Component& component) { return component.GetObject().GetTransform().Position(); }
+
+std::string SkillDefIdOf(const fight::SkillHandler& card) {
+  return card.m_Skill != nullptr ? card.m_Skill->m_SkillDefId.value_or(std::string()) : std::string();
+}
+
+}  // namespace
+
+void RaidUIManager::SetTutorialHandOrigin(const fight::SkillHandler& card) {
+  if (fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->SetTutorialHandOrigin(card);
+}
+
+void RaidUIManager::SetTutorialHandOrigin(const fight::SkillChosenHandler& card) {
+  if (fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->SetTutorialHandOrigin(card);
+}
+
+fight::SkillChosenHandler* RaidUIManager::GetChosenCard(const std::string& skillDefId) const {
+  if (skillDefId.empty()) return nullptr;
+  for (const engine::Ref<fight::SkillChosenHandler>& ref : m_ChosenCards) {
+    fight::SkillChosenHandler* card = ref.Get();
+    if (card != nullptr && card->m_InUse && card->m_PlayedSkill != nullptr &&
+        card->m_PlayedSkill->m_SkillDefId == skillDefId)
+      return card;
+  }
+  return nullptr;
+}
+
+void RaidUIManager::StopTutorialHand() {
+  GetEngine().StopTask(m_TutorialHandTask);
+  if (engine::Object* container = m_ContainerHandTutorial.Get()) container->SetActive(false);
+}
+
+engine::Task RaidUIManager::TutorialHandTask(engine::Vec3 target, std::string skillDefId, float movementTime) {
+  co_await engine::Seconds(kTutorialHandDelaySeconds);
+  if (engine::Object* container = m_ContainerHandTutorial.Get()) container->SetActive(true);
+  fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get();
+  if (hand == nullptr) co_return;
+  co_await hand->TutorialHandTargeting(target, std::move(skillDefId), false, movementTime);
+}
+
+void RaidUIManager::StartTutorialHandTask(engine::Vec3 target, const std::string& skillDefId, float movementTime) {
+  GetEngine().StopTask(m_TutorialHandTask);
+  m_TutorialHandTask = engine::StartTask(*this, TutorialHandTask(target, skillDefId, movementTime));
+}
+
+void RaidUIManager::ShowTutorialHandTargeting(bool show, const fight::SkillHandler* card,
+                                              const std::string& targetDefId) {
+  if (!show || card == nullptr) {
+    StopTutorialHand();
+    return;
+  }
+  engine::Vec3 target{};
+  if (targetDefId.empty()) {
+    if (const engine::Object* centre = m_CenterAnchor.Get()) target = centre->GetTransform().Position();
+  } else {
+    const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+    const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+    const CharacterHandler* view =
+        characters != nullptr ? characters->GetCharacterHandlerByDefId(targetDefId) : nullptr;
+    const engine::Camera* camera = GameUtils::GetMainCamera();
+    if (view != nullptr) {
+      target = camera != nullptr ? camera->WorldToScreenPoint(PositionOf(*view)) : PositionOf(*view);
+    } else {
+      GetEngine().GetJournal().Warning("tutorial.ui", "hand target missing", {{"target", targetDefId}});
+      if (const engine::Object* centre = m_CenterAnchor.Get()) target = centre->GetTransform().Position();
+    }
+  }
+  SetTutorialHandOrigin(*card);
+  if (const fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) target.z = hand->TutorialHandOrigin().z;
+  StartTutorialHandTask(target, SkillDefIdOf(*card), kTargetingMoveSeconds);
+}
+
+void RaidUIManager::ShowTutorialHandRemove(bool show, const std::string& skillDefId) {
+  fight::SkillChosenHandler* card = show ? GetChosenCard(skillDefId) : nullptr;
+  if (card == nullptr) {
+    StopTutorialHand();
+    return;
+  }
+  SetTutorialHandOrigin(*card);
+  const engine::Vec3 right = card->GetObject().GetTransform().Right();
+  StartTutorialHandTask(PositionOf(*card) - right * kRemoveDistance, skillDefId, kRemoveMoveSeconds);
+}
+
+void RaidUIManager::ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId) {
+  fight::SkillChosenHandler* card = show ? GetChosenCard(skillDefId) : nullptr;
+  const fight::SkillChosenHandler* other = show ? GetChosenCard(otherSkillDefId) : nullptr;
+  if (card == nullptr || other == nullptr) {
+    StopTutorialHand();
+    return;
+  }
+  SetTutorialHandOrigin(*card);
+  StartTutorialHandTask(PositionOf(*other), skillDefId, kSwapMoveSeconds);
+}
+
+engine::Task RaidUIManager::ShowTutorialHandRemoveCoroutine(std::string skillDefId) {
+  co_await engine::Until([this, &skillDefId] { return GetChosenCard(skillDefId) != nullptr; });
+  m_HideRemoveSpellHand = true;
+  co_await engine::Seconds(kTutorialHandDelaySeconds);
+  ShowTutorialHandRemove(true, skillDefId);
+  co_await engine::Seconds(kTutorialRemoveHandSeconds);
+  HideTutorialHandRemove();
+}
+
+void RaidUIManager::ShowTutorialHandRemoveCoroutineHelper(const std::string& skillDefId) {
+  engine::StartTask(*this, ShowTutorialHandRemoveCoroutine(skillDefId));
+}
+
+void RaidUIManager::HideTutorialHandRemove() {
+  if (!m_HideRemoveSpellHand) return;
+  m_HideRemoveSpellHand = false;
+  ShowTutorialHandRemove(false, {});
+  ShowTutorialMessage(false, {}, 0);
+}
+
+void RaidUIManager::ShowHandClickingSkill(bool show, const std::string& skillDefId) {
+  const fight::SkillHandler* card = GetSkillButton(skillDefId);
+  engine::Vec3 position = card != nullptr ? PositionOf(*card) : engine::Vec3{};
+  position.z -= 1.0f;
+  ShowHandClickingTarget(show && card != nullptr, position);
+}
+
+void RaidUIManager::ShowHandClickingTarget(bool show, engine::Vec3 position) {
+  if (show) {
+    GetEngine().GetJournal().Info(
+        "tutorial.ui", "hand click",
+        {{"x", Coordinate(position.x)}, {"y", Coordinate(position.y)}, {"z", Coordinate(position.z)}});
+  } else {
+    GetEngine().GetJournal().Info("tutorial.ui", "hand hidden");
+    GetEngine().StopTask(m_TutorialHandTask);
+  }
+  if (engine::Object* container = m_ContainerHandTutorial.Get()) container->SetActive(show);
+  if (fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->ShowHandClickingTarget(show, position);
+}
+
+bool RaidUIManager::DraggingIndicatedSkill(const std::string& skillDefId) const {
+  const fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get();
+  return hand != nullptr && hand->DraggingIndicatedSkill(skillDefId);
+}
+
+void RaidUIManager::ShowTutorialMessage(bool show, const std::string& text, int position) {
+  for (std::size_t i = 0; i < m_TutorialMessages.size(); ++i) {
+    ui::InvalidActionMessageHandler* banner = m_TutorialMessages[i].Get();
+    if (banner == nullptr) continue;
+    if (show && static_cast<int>(i) == position) {
+      banner->ShowMessage(text);
+    } else {
+      banner->StopShowing();
+    }
+  }
+}
+
+void RaidUIManager::ShowHighlightArrow(bool show, const engine::RectNode* element) {
+  if (fight::HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, element);
+}
+
+void RaidUIManager::ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) {
+  if (fight::HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, position, flip);
+}
+
+}  // namespace fight
