@@ -222,7 +222,7 @@ TEST_F(FightWiring, AClickOnAMenuCardOpensTheSkillDetailsUnlessTheTutorialRefuse
     RegisterAsMain(root);
     // The menus build the skill details: a bare window stands in.
     ui::RegisterPopup(root.GetObject(), ui::PopupKind::SKILL_DETAILS, ui::BarePopupLayout(ui::PopupKind::SKILL_DETAILS),
-                      {.scene = ui::PopupScene::PERSISTENT_SCENE});
+                      {.scene = ui::PopupScene::PERSISTENT_SCENE, .form = ui::PopupShowForm::Reactivated});
   });
   engine::Engine& engine = harness_.GetEngine();
   engine::Object& canvas = Canvas();
@@ -253,7 +253,7 @@ TEST_F(FightWiring, TheNextLevelPanelsButtonsUpgradeInTheSkillDetailsPopup) {
                         details.m_PopupType = ui::PopupKind::SKILL_DETAILS;
                         details.calls = &calls;
                       },
-                      {.scene = ui::PopupScene::PERSISTENT_SCENE});
+                      {.scene = ui::PopupScene::PERSISTENT_SCENE, .form = ui::PopupShowForm::Reactivated});
   });
   engine::Engine& engine = harness_.GetEngine();
   engine.Instantiate(The(engine.GetTemplates().Get(CardTemplates::kNextLevelDescription)), &Canvas());

@@ -122,6 +122,11 @@ const Names kPriority = {"SETTINGS", "SETTINGS_BASE", "CONFIRMATION"};
 const Names kOnDemand = {"BATTLEPASS", "ARENA_UNLOCKED", "QUILLMAR_ROAD"};
 const Names kIgnoreBackground = {};
 const Names kCameraSpace = {};
+// The kinds a show sets up inactive (their activation callbacks run once
+// more after the set-up) and those it shows in place; every other kind is
+// shown plainly.
+const Names kReactivated = {"SKILL_DETAILS", "PERK_DETAILS"};
+const Names kInPlace = {"GENERIC_INFO", "RANKING"};
 
 // Every section of the menus, by name.
 const Names kSections = {"HOME",
@@ -232,6 +237,11 @@ TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
     EXPECT_EQ(config.m_LoadOnDemand, kOnDemand.contains(name)) << name;
     EXPECT_EQ(config.m_IgnoreBackground, kIgnoreBackground.contains(name)) << name;
     EXPECT_EQ(config.m_CameraSpace, kCameraSpace.contains(name)) << name;
+    const ui::PopupShowForm form = kReactivated.contains(name) ? ui::PopupShowForm::Reactivated
+                                   : kInPlace.contains(name)   ? ui::PopupShowForm::InPlace
+                                                               : ui::PopupShowForm::Plain;
+    EXPECT_EQ(config.m_Form, form) << name;
+    EXPECT_EQ(popups->FormOf(entry.m_PopupType), form) << name;
   }
   EXPECT_EQ(stacking, kStacking);
   // The persistent popups are loaded: on each canvas they lie in that order.

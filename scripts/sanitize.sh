@@ -22,4 +22,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --no-tests=error
+# Half as many tests again as build jobs, as in the release suite: the
+# client runs wait on the real clock under the sanitizers too.
+ctest --test-dir "$build" -j "$((jobs + jobs / 2))" --output-on-failure --timeout 600 --no-tests=error

@@ -21,12 +21,11 @@
 #include "ui/kit/palette.h"
 #include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
-#include "ui/popups/popup_setup.h"
 #include "ui/popups/popup_slots.h"
 
 namespace account {
 
-class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputUserSetup, public ui::InputAskerSlot {
+class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputAskerSlot {
  public:
   // The container's children that precede the fields.
   static constexpr int kLeadingChildren = 2;
@@ -55,7 +54,7 @@ class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputUserSe
 
   PopupAskInputTextHandler();
 
-  void Setup(ui::InputRequest request) override;
+  void Setup(ui::InputRequest request);
   void OnConfirmButtonClicked();
   // The persistent UI layer's submit key.
   void ClickConfirm() override { OnConfirmButtonClicked(); }

@@ -79,7 +79,7 @@ struct CodeButtons {
   bool createAndJoinInteractable = true;
 
   void OpenCommunityCode(ui::PopupsManager& popups) {
-    popups.Show<ui::InputUserSetup>(
+    popups.Show<PopupAskInputTextHandler>(
         ui::PopupKind::INPUT_ASKER,
         ui::InputRequest{.message = T("SETTINGS/TID_ENTER_COMMUNITY_CODE"),
                          .placeholders = {T("MISC/TID_CODE")},
@@ -89,17 +89,17 @@ struct CodeButtons {
                          .lengthRestrictions = {{0, 10}}});
   }
   void OpenFriendCode(ui::PopupsManager& popups) {
-    popups.Show<ui::InputUserSetup>(ui::PopupKind::INPUT_ASKER,
-                                    ui::InputRequest{.message = T("POPUPS/TID_ENTER_FRIEND_CODE"),
-                                                     .placeholders = {T("MISC/TID_CODE")},
-                                                     .onSuccess =
-                                                         [this](const Texts& texts) {
-                                                           createAndJoinInteractable = false;
-                                                           friendlyMatches.push_back(texts.at(0));
-                                                         },
-                                                     .types = {{0, engine::ContentType::IntegerNumber}},
-                                                     .exitCondition = CodeCheck(4),
-                                                     .lengthRestrictions = {{0, 4}}});
+    popups.Show<PopupAskInputTextHandler>(ui::PopupKind::INPUT_ASKER,
+                                          ui::InputRequest{.message = T("POPUPS/TID_ENTER_FRIEND_CODE"),
+                                                           .placeholders = {T("MISC/TID_CODE")},
+                                                           .onSuccess =
+                                                               [this](const Texts& texts) {
+                                                                 createAndJoinInteractable = false;
+                                                                 friendlyMatches.push_back(texts.at(0));
+                                                               },
+                                                           .types = {{0, engine::ContentType::IntegerNumber}},
+                                                           .exitCondition = CodeCheck(4),
+                                                           .lengthRestrictions = {{0, 4}}});
   }
 };
 
@@ -127,15 +127,15 @@ class InputAskerTest : public ::testing::Test {
   void Show(const Texts& placeholders, ui::InputExitCondition check = {}, const ui::InputContentTypes& types = {},
             const ui::InputLengthRestrictions& limits = {}, const ui::InputFontStyles& styles = {},
             const std::string& title = "") {
-    f.manager->Show<ui::InputUserSetup>(ui::PopupKind::INPUT_ASKER,
-                                        ui::InputRequest{.message = "Message",
-                                                         .title = title,
-                                                         .placeholders = placeholders,
-                                                         .onSuccess = [this](const Texts& texts) { OnSuccess(texts); },
-                                                         .types = types,
-                                                         .exitCondition = std::move(check),
-                                                         .lengthRestrictions = limits,
-                                                         .fontStyles = styles});
+    f.manager->Show<PopupAskInputTextHandler>(
+        ui::PopupKind::INPUT_ASKER, ui::InputRequest{.message = "Message",
+                                                     .title = title,
+                                                     .placeholders = placeholders,
+                                                     .onSuccess = [this](const Texts& texts) { OnSuccess(texts); },
+                                                     .types = types,
+                                                     .exitCondition = std::move(check),
+                                                     .lengthRestrictions = limits,
+                                                     .fontStyles = styles});
   }
   void OnSuccess(const Texts& texts) {
     handed.push_back(texts);

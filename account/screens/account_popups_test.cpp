@@ -46,7 +46,7 @@ TEST_F(AccountStartup, TheAccountPopupsAreLoadedWithTheirScreensAndReachable) {
   EXPECT_NE(nickname->Get<PopupChangeNickname>(), nullptr);
 
   std::vector<std::vector<std::string>> handed;
-  popups->Show<ui::InputUserSetup>(
+  popups->Show<PopupAskInputTextHandler>(
       ui::PopupKind::INPUT_ASKER,
       ui::InputRequest{.message = "Message",
                        .placeholders = {"Code"},

@@ -51,7 +51,8 @@ class RecordingItemDetails : public ui::PopupHandler, public ui::ItemDetailsSetu
 };
 
 template <class Handler>
-void Configure(engine::Engine& engine, ui::PopupsManager& manager, ui::PopupKind kind, const Calls& calls) {
+void Configure(engine::Engine& engine, ui::PopupsManager& manager, ui::PopupKind kind, const Calls& calls,
+               ui::PopupShowForm form) {
   const std::string address = "Popup_" + ui::PopupKindName(kind);
   engine.Facility<engine::Assets>().RegisterTemplate(address, {"popups"}, [kind, calls](engine::Object& root) {
     root.SetActive(false);
@@ -63,6 +64,7 @@ void Configure(engine::Engine& engine, ui::PopupsManager& manager, ui::PopupKind
   config.m_DesktopAssetReference = address;
   config.m_MobileAssetReference = address;
   config.m_Scene = ui::PopupScene::PERSISTENT_SCENE;
+  config.m_Form = form;
   manager.m_EditorPopupConfig.push_back({kind, config});
 }
 
@@ -85,8 +87,9 @@ DetailPopups::DetailPopups(engine::Harness& harness) {
   manager->m_PersistentCanvas = persistent;
   manager->m_PersistentCanvasCameraSpace = persistent;
   manager->m_CanvasSettings = persistent;
-  Configure<RecordingSkillDetails>(e, *manager, ui::PopupKind::SKILL_DETAILS, calls_);
-  Configure<RecordingItemDetails>(e, *manager, ui::PopupKind::ITEM_DETAILS, calls_);
+  // As the menus' registrations show them.
+  Configure<RecordingSkillDetails>(e, *manager, ui::PopupKind::SKILL_DETAILS, calls_, ui::PopupShowForm::Reactivated);
+  Configure<RecordingItemDetails>(e, *manager, ui::PopupKind::ITEM_DETAILS, calls_, ui::PopupShowForm::Plain);
   // The shipped message box, for the questions the fight's widgets ask.
   const std::string confirmation = "Popup_" + ui::PopupKindName(ui::PopupKind::CONFIRMATION);
   e.Facility<engine::Assets>().RegisterTemplate(confirmation, {"popups"}, [](engine::Object& root) {

@@ -11,7 +11,6 @@
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
 #include "ui/popups/popup_handler.h"
-#include "ui/popups/popup_setup.h"
 
 namespace engine {
 class Image;
@@ -27,7 +26,7 @@ namespace menus {
 
 class BattlePassRewardSummaryHandler;
 
-class BattlePassUpgradeHandler : public ui::PopupHandler, public ui::UpgradeBattlePassSetup {
+class BattlePassUpgradeHandler : public ui::PopupHandler {
  public:
   BattlePassUpgradeHandler();
   BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
@@ -49,7 +48,7 @@ class BattlePassUpgradeHandler : public ui::PopupHandler, public ui::UpgradeBatt
 
   // As the popups manager shows it: the panel without offers first when
   // asked, then the set-up (null: the current pass).
-  void Setup(const Model::QXBattlePassData* pass, bool hidePurchaseButtons) override;
+  void Setup(const Model::QXBattlePassData* pass, bool hidePurchaseButtons);
   void Setup(const Model::QXBattlePassData& pass);
   void ShowPanelWithoutButtons();
   void ShowRewardsSummary(bool shown);

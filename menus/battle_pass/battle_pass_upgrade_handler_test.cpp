@@ -45,8 +45,8 @@ class BattlepassUpgrade : public menus_testing::BattlepassFixture {
     return engine::testing::The(popup.Get<BattlePassUpgradeHandler>());
   }
   void ShowUpgrade(bool withoutButtons) {
-    Popups().Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, GameUtils::GetBattlePassData(),
-                                              withoutButtons);
+    Popups().Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, GameUtils::GetBattlePassData(),
+                                            withoutButtons);
     harness_.Step();
   }
   void UseTier(int tier) {

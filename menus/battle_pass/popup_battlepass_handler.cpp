@@ -18,6 +18,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "menus/battle_pass/battle_pass_upgrade_handler.h"
 #include "menus/battle_pass/battlepass_cyclic_reward_slot.h"
 #include "menus/battle_pass/battlepass_info_handler.h"
 #include "menus/battle_pass/battlepass_layout.h"
@@ -393,7 +394,7 @@ void PopupBattlepassHandler::FirstTimeOpenBattlePass() {
   if (prefs.GetInt(key, 1) == 0) return;
   prefs.SetInt(key, 0);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
+    popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
   }
   engine::StartTask(*this, PlayFirstOpeningSequence());
 }
@@ -505,7 +506,7 @@ void PopupBattlepassHandler::OnQuestButtonClicked() {
 void PopupBattlepassHandler::ShowUpgradePanel() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups != nullptr && m_BattlepassInstanceData)
-    popups->Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
+    popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
 }
 
 void PopupBattlepassHandler::ShowBattleToMasterRanking() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "account/input_text/popup_ask_input_text_handler.h"
 #include "core/errors/error_texts.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
@@ -32,7 +33,7 @@ CommunityButtonHandle::CommunityButtonHandle() { RegisterCall("OnClick", &Commun
 void CommunityButtonHandle::OnClick() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
-  popups->Show<ui::InputUserSetup>(
+  popups->Show<account::PopupAskInputTextHandler>(
       ui::PopupKind::INPUT_ASKER,
       ui::InputRequest{.message = GameUtils::GetTranslation("SETTINGS/TID_ENTER_COMMUNITY_CODE"),
                        .placeholders = {GameUtils::GetTranslation("MISC/TID_CODE")},

@@ -1,6 +1,7 @@
 // The community code: which codes are refused before any request, and the
 // join over HTTP with its answers: an avatar unlocked, none, or the
-// backend's refusal; input is unblocked after each.
+// backend's refusal; input is unblocked after each. The join's tests stand
+// on the popup fixture: no start-up, log-in or menus.
 #include "menus/community/community_button_handle.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,15 @@
 #include <filesystem>
 #include <string>
 
+#include "account/screens/account_popups.h"
 #include "core/errors/error_texts.h"
 #include "core/text/translation.h"
 #include "engine/assets/assets.h"
 #include "engine/core/harness.h"
-#include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
-#include "shell/input/input_manager.h"
+#include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -52,10 +54,16 @@ TEST(CommunityCode, RefusedCodesNameTheirReason) {
   }
 }
 
-class CommunityJoin : public menus_testing::MenusShellFixture {
+// The join on its own: the code's popup and the answer's message box over
+// the local backend, with no menus around them.
+class CommunityJoin : public menus_testing::PopupFixture {
  protected:
   void SetUp() override {
-    StartOnMenus();
+    AddPopup(ui::PopupKind::INPUT_ASKER, account::BuildInputAskerLayout);
+    AddPopup(ui::PopupKind::CONFIRMATION,
+             [](engine::Object& root) { ui::BuildConfirmationLayout(root, ui::PopupKind::CONFIRMATION); },
+             {.priority = true});
+    ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());
     button = &harness_->CreateObject("CommunityButton").Add<CommunityButtonHandle>();
   }
   // Joins with `code` and waits for the answer's popup.
@@ -66,7 +74,11 @@ class CommunityJoin : public menus_testing::MenusShellFixture {
     const std::vector<std::string> shown = driver_.PopupsShown();
     return shown.empty() ? "" : shown.front();
   }
-  bool InputBlocked() { return engine::testing::The(harness_->FindFirst<shell::InputManager>()).IsInputBlocked(); }
+  // As the input manager holds it: the last block or unblock asked for.
+  bool InputBlocked() const {
+    const std::vector<bool>& blocks = pf_.slots.input.blocks;
+    return !blocks.empty() && blocks.back();
+  }
   std::vector<std::string> Avatars() {
     const Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
     return player.m_UnlockedAvatars.value_or(std::vector<std::string>{});

@@ -1,8 +1,9 @@
-// The emote details popup on the loaded menus: what an owned, a collectible
-// and an unknown emote show, and a shop emote bought over the local test
-// backend, or refused.
+// The emote details popup: what an owned, a collectible and an unknown
+// emote show, and, on the loaded menus, a shop emote bought over the local
+// test backend, or refused.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "menus/details/emote_details_layout.h"
 #include "menus/details/popup_emote_details_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -29,18 +31,29 @@ using C = EmoteDetailsControls;
 constexpr const char* kShopEmote = "emote_0002";
 constexpr const char* kRoute = "inventory/emotes/emote_0002/purchase";
 
-class EmoteDetails : public menus_testing::MenusShellFixture {
+// The popup on its own (the popup fixture: no start-up, log-in or menus),
+// and on the loaded menus for a purchase, whose outcome the menus' banner
+// tells.
+template <class Fixture>
+class EmoteDetailsOn : public Fixture {
  protected:
-  void SetUp() override { StartOnMenus(); }
+  void SetUp() override {
+    if constexpr (std::is_base_of_v<menus_testing::PopupFixture, Fixture>) {
+      this->AddPopup(ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout);
+      Fixture::SetUp();
+    } else {
+      this->StartOnMenus();
+    }
+  }
   Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
   static const EmoteDef& Emote(const std::string& id) { return GameUtils::GameData().GetEmoteById(id); }
   void Open(const Raid::EmoteInstanceData* owned, const std::string& id = kShopEmote) {
-    Popups().Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, owned, &Emote(id));
-    harness_.Step(2);
+    this->Popups().template Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, owned, &Emote(id));
+    this->harness_.Step(2);
   }
   std::size_t Count(const std::string& channel, const std::string& part) const {
     std::size_t n = 0;
-    for (const std::string& line : driver_.Lines(channel)) n += line.find(part) != std::string::npos ? 1u : 0u;
+    for (const std::string& line : this->driver_.Lines(channel)) n += line.find(part) != std::string::npos ? 1u : 0u;
     return n;
   }
   static Raid::EmoteInstanceData Owned(const std::string& id, std::int64_t number = 0) {
@@ -56,6 +69,9 @@ class EmoteDetails : public menus_testing::MenusShellFixture {
     return emote;
   }
 };
+
+using EmoteDetails = EmoteDetailsOn<menus_testing::PopupFixture>;
+using EmoteDetailsOnTheMenus = EmoteDetailsOn<menus_testing::MenusShellFixture>;
 
 TEST_F(EmoteDetails, ACollectibleCopyShowsItsNumberAndAnUnknownEmoteNone) {
   const Raid::EmoteInstanceData collectible = Owned("emote_0004", 7);
@@ -125,7 +141,7 @@ TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty
   }
 }
 
-TEST_F(EmoteDetails, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
+TEST_F(EmoteDetailsOnTheMenus, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
   Player().m_SoftCurrency = 1250;
   Open(nullptr);
   backend_.Once("PUT", kRoute, ScriptedReply::Success({{"m_DefId", kShopEmote}}));
@@ -139,7 +155,7 @@ TEST_F(EmoteDetails, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
   EXPECT_FALSE(driver_.Interactable(C::kBuy));
 }
 
-TEST_F(EmoteDetails, AFailedPurchaseShowsItsCodesTextAndOffersTheButtonAgain) {
+TEST_F(EmoteDetailsOnTheMenus, AFailedPurchaseShowsItsCodesTextAndOffersTheButtonAgain) {
   Player().m_SoftCurrency = 1250;
   Open(nullptr);
   backend_.Once("PUT", kRoute, ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));

@@ -1,8 +1,10 @@
-// The item details popup on the loaded menus: the rating line, the modes a
-// power can be used in, the card drawn at the player's level once its
-// pictures load, and the menus' 3D card of the power.
+// The item details popup: the rating line, the modes a power can be used
+// in and the show line; on the loaded menus, the card drawn at the
+// player's level once its pictures load, and the menus' 3D card of the
+// power.
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "menus/details/popup_item_details_handler.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -34,27 +37,40 @@ using C = ItemDetailsControls;
 using engine::testing::The;
 using Mode = Raid::PowerModeFlag;
 
-class ItemDetails : public menus_testing::MenusShellFixture {
+// The popup on its own (the popup fixture: no start-up, log-in or menus),
+// and on the loaded menus for their 3D card of the power.
+template <class Fixture>
+class ItemDetailsOn : public Fixture {
  protected:
-  void SetUp() override { StartOnMenus(); }
+  void SetUp() override {
+    if constexpr (std::is_base_of_v<menus_testing::PopupFixture, Fixture>) {
+      this->AddPopup(ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout);
+      Fixture::SetUp();
+    } else {
+      this->StartOnMenus();
+    }
+  }
   void Open(const PowerDef& power, bool showElo) {
-    Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &power, showElo);
-    harness_.Step(2);
+    this->Popups().template Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &power, showElo);
+    this->harness_.Step(2);
   }
   void Close() {
-    Popups().ClosePopup(ui::PopupKind::ITEM_DETAILS);
-    harness_.Step(2);
+    this->Popups().ClosePopup(ui::PopupKind::ITEM_DETAILS);
+    this->harness_.Step(2);
   }
   static PowerDef Power(const std::string& id) { return GameUtils::GameData().GetPowerById(id); }
   static const PowerDef& Stored(const std::string& id) { return GameUtils::GameData().GetPowerById(id); }
-  MenusManager& Shell() { return The(MenusManager::Instance(harness_.GetEngine())); }
+  MenusManager& Shell() { return The(MenusManager::Instance(this->harness_.GetEngine())); }
   fight::PowerCard3DHandler& Card3D() { return The(Shell().m_3DPowerCardHandler.Get(), "the menus' 3D card"); }
   PopupItemDetailsHandler& Popup() {
-    engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::ITEM_DETAILS);
+    engine::Object* popup = this->Popups().GetPopupByType(ui::PopupKind::ITEM_DETAILS);
     return The(popup != nullptr ? popup->Get<PopupItemDetailsHandler>() : nullptr, "the item details");
   }
-  MemoryManager& Memory() { return The(harness_->FindFirst<MemoryManager>()); }
+  MemoryManager& Memory() { return The(this->harness_->template FindFirst<MemoryManager>()); }
 };
+
+using ItemDetails = ItemDetailsOn<menus_testing::PopupFixture>;
+using ItemDetailsOnTheMenus = ItemDetailsOn<menus_testing::MenusShellFixture>;
 
 TEST_F(ItemDetails, TheRatingLineShowsOnlyForARatedPowerOpenedToShowIt) {
   struct Case {
@@ -114,7 +130,7 @@ TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
   driver_.Snapshot("item_details");
 }
 
-TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardTakesThePower) {
+TEST_F(ItemDetailsOnTheMenus, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardTakesThePower) {
   const PowerDef& power = Stored("power_0005");
   EXPECT_FALSE(Card3D().GetObject().ActiveSelf()) << "hidden until the details show a power";
   Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &power, true);

@@ -18,14 +18,16 @@ namespace menus {
 
 void RegisterSkillbook(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout,
-                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 30});
+  ui::RegisterPopup(
+      object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout,
+      {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 30, .form = ui::PopupShowForm::Reactivated});
   ui::RegisterPopup(object, ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout,
                     {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 60});
   ui::RegisterPopup(object, ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout,
                     {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 40});
-  ui::RegisterPopup(object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout,
-                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 50});
+  ui::RegisterPopup(
+      object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout,
+      {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 50, .form = ui::PopupShowForm::Reactivated});
   // The hero details carry the skill book as a panel of their own; the
   // collection's registration configures the kind.
   ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS, [](engine::Object& popup) {

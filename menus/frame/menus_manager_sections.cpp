@@ -58,14 +58,13 @@ engine::Task OpenBattlepassScreen(ui::PopupsManager& popups) {
   MemoryManager* memory = engine.FindFirst<MemoryManager>();
   if (pass != nullptr && memory != nullptr) co_await memory->OnBattlepassLoad(Model::RewardIdsOf(*pass));
   const ui::PopupKind kind = ui::PopupKind::BATTLEPASS;
-  engine::Ref<engine::Object> shown(
-      popups.ShowWith(kind, ui::PopupsManager::FormOf(kind), [&popups](engine::Object& popup) {
-        if (auto* screen = popup.Get<ui::BattlepassSetup>()) {
-          screen->Setup();
-          screen->SetBackground();
-        }
-        if (ui::MenusUiSlot* menus = popups.m_Menus.Get()) menus->AfterBattlepassShown();
-      }));
+  engine::Ref<engine::Object> shown(popups.ShowWith(kind, popups.FormOf(kind), [&popups](engine::Object& popup) {
+    if (auto* screen = popup.Get<ui::BattlepassSetup>()) {
+      screen->Setup();
+      screen->SetBackground();
+    }
+    if (ui::MenusUiSlot* menus = popups.m_Menus.Get()) menus->AfterBattlepassShown();
+  }));
   co_await engine::Until([&shown] {
     const engine::Object* popup = shown.Get();
     const ui::BattlepassSetup* screen = popup != nullptr ? popup->Get<ui::BattlepassSetup>() : nullptr;

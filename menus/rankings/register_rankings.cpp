@@ -11,7 +11,7 @@ namespace menus {
 void RegisterRankings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   ui::RegisterPopup(object, ui::PopupKind::RANKING, BuildRankingPopupLayout,
-                    {.scene = ui::PopupScene::MENUS, .stacking = 80});
+                    {.scene = ui::PopupScene::MENUS, .stacking = 80, .form = ui::PopupShowForm::InPlace});
   ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout,
                     {.scene = ui::PopupScene::MENUS, .stacking = 90});
   ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout,

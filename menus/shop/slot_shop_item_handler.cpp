@@ -25,6 +25,7 @@
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/battle_pass/battle_pass_upgrade_handler.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/purchase_section.h"
@@ -366,7 +367,7 @@ void SlotShopItemHandler::OpenPurchaseSection() {
   if (FirstLineType() == Type::BATTLEPASS_PREMIUM) {
     // The battle pass offer sells through the battle pass's own popup.
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-      popups->Show<ui::UpgradeBattlePassSetup>(ui::PopupKind::PURCHASE_BATTLEPASS, nullptr, false);
+      popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, nullptr, false);
     m_EnableButton = true;
     return;
   }

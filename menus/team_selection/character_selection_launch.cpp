@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account/input_text/popup_ask_input_text_handler.h"
 #include "content/defs/hero_def.h"
 #include "core/audio/sound_id.h"
 #include "core/text/text_id.h"
@@ -182,7 +183,7 @@ void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
 void PopupCharacterSelectionHandler::OnJoinFriendlyMatch() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
-  popups->Show<ui::InputUserSetup>(
+  popups->Show<account::PopupAskInputTextHandler>(
       ui::PopupKind::INPUT_ASKER,
       ui::InputRequest{
           .message = GameUtils::GetTranslation("POPUPS/TID_ENTER_FRIEND_CODE"),

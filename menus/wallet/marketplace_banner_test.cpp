@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/journal.h"
+#include "engine/ui/label.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/wallet/marketplace_banner_layout.h"
 #include "menus/wallet/popup_marketplace_notifications.h"

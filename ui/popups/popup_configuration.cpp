@@ -3,50 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
-
 #include "ui/popups/popup_registry.h"
 
 namespace ui {
-
-std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohmann::json& data, std::string& error) {
-  std::vector<PopupsManager::EditorPopupConfig> entries;
-  const auto list = data.find("popups");
-  if (list == data.end() || !list->is_array()) {
-    error = "the popup configuration has no \"popups\" list";
-    return {};
-  }
-  for (const nlohmann::json& item : *list) {
-    if (!item.is_object()) {
-      error = "a popup entry is not an object";
-      return {};
-    }
-    const std::string kindName = item.value("kind", std::string());
-    const std::string sceneName = item.value("scene", std::string());
-    const auto kind = PopupKindFromName(kindName);
-    const auto scene = PopupSceneFromName(sceneName);
-    if (!kind) {
-      error = "unknown popup kind \"" + kindName + "\"";
-      return {};
-    }
-    if (!scene) {
-      error = "popup " + kindName + " has an unknown scene \"" + sceneName + "\"";
-      return {};
-    }
-    PopupsManager::EditorPopupConfig entry;
-    entry.m_PopupType = *kind;
-    entry.m_Config.m_Scene = *scene;
-    entry.m_Config.m_DesktopAssetReference = item.value("desktop", std::string());
-    entry.m_Config.m_MobileAssetReference = item.value("mobile", std::string());
-    entry.m_Config.m_ConsoleAssetReference = item.value("console", std::string());
-    entry.m_Config.m_IgnoreBackground = item.value("ignoreBackground", false);
-    entry.m_Config.m_CameraSpace = item.value("cameraSpace", false);
-    entry.m_Config.m_IsPriorityPopup = item.value("priority", false);
-    entry.m_Config.m_LoadOnDemand = item.value("onDemand", false);
-    entries.push_back(std::move(entry));
-  }
-  return entries;
-}
 
 std::vector<PopupsManager::EditorPopupConfig> RegisteredPopupConfiguration(engine::Engine& engine) {
   struct Placed {
@@ -66,6 +25,7 @@ std::vector<PopupsManager::EditorPopupConfig> RegisteredPopupConfiguration(engin
     entry.m_Config.m_CameraSpace = options.cameraSpace;
     entry.m_Config.m_IsPriorityPopup = options.priority;
     entry.m_Config.m_LoadOnDemand = options.onDemand;
+    entry.m_Config.m_Form = options.form;
     for (int i = 0; i < registration.configurations; ++i) placed.push_back({options.stacking, entry});
   }
   // The registry walks the kinds in kind order: a stable sort keeps it

@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_screen.h"
-#include "platform/testing/temp_dir.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
@@ -27,13 +21,6 @@ namespace ui {
 namespace {
 
 using popups_testing::PopupsFixture;
-
-// A configuration asset of the one kind, in a folder of its own.
-void WriteConfigurationAsset(const std::filesystem::path& folder) {
-  std::ofstream(folder / "popups.json") << R"({"assets": [{"address": "PopupsConfiguration",
-    "type": "PopupsConfiguration", "data": {"popups": [{"kind": "CONFIRMATION", "scene": "PERSISTENT_SCENE",
-    "desktop": "Popups/CONFIRMATION", "mobile": "Popups/CONFIRMATION"}]}}]})";
-}
 
 // The kinds this layer leaves out are configured by their folders'
 // registrations; the table test over every registration checks that all
@@ -131,47 +118,6 @@ TEST(PopupConfigurationTest, RegisteredKindsStackByTheirPlacesNotByTheOrderTheyR
   ASSERT_NE(dressed, nullptr);
   EXPECT_EQ(dressed->m_Scene, kPersistent);
   EXPECT_EQ(connected, 1) << "the dressing registration's connection";
-}
-
-TEST(PopupConfigurationTest, BadEntriesAreNamed) {
-  struct Case {
-    const char* json;
-    const char* error;
-  };
-  const Case cases[] = {
-      {R"({})", "no \"popups\" list"},
-      {R"({"popups": [{"kind": "POPUP_CONFIRMATION", "scene": "MENUS"}]})",
-       "unknown popup kind \"POPUP_CONFIRMATION\""},
-      {R"({"popups": [{"kind": "CONFIRMATION", "scene": "Lobby"}]})", "unknown scene \"Lobby\""},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_TRUE(ReadPopupConfiguration(nlohmann::json::parse(c.json), error).empty());
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
-  }
-}
-
-TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCannotRead) {
-  struct Case {
-    const char* address;
-    bool loaded;
-  };
-  for (const Case& c : {Case{kPopupsConfigurationAddress, true}, Case{"NoSuchConfiguration", false}}) {
-    PopupsFixture f;
-    platform::test_support::TempDir folder;
-    WriteConfigurationAsset(folder.Path());
-    engine::Assets& assets = f.e.Facility<engine::Assets>();
-    assets.SetRoot(folder.Path());
-    auto init = assets.Initialize();
-    for (int i = 0; i < 5 && !init.IsDone(); ++i) f.h.Step();
-    RegisterPopupLayouts(*f.managerObject);
-    f.manager->m_ConfigurationAddress = c.address;
-    engine::StartTask(*f.manager, f.manager->Setup());
-    EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded);
-    EXPECT_EQ(f.manager->m_IsLoaded, c.loaded) << c.address;
-    EXPECT_EQ(f.Errors("The popup configuration"), c.loaded ? 0u : 1u) << c.address;
-    EXPECT_EQ(f.manager->GetPopupByType(PopupKind::CONFIRMATION) != nullptr, c.loaded) << c.address;
-  }
 }
 
 TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackground) {

@@ -1,6 +1,6 @@
 // The popup kinds with their fixed numbers (the gaps are no kinds), their
-// names as configuration files and journal lines write them, and the
-// scenes a popup set belongs to.
+// names as configuration files and journal lines write them, the scenes a
+// popup set belongs to and the forms a kind is shown in.
 #pragma once
 
 #include <cstdint>
@@ -92,5 +92,11 @@ enum class PopupScene : std::int32_t {
 };
 
 std::optional<PopupScene> PopupSceneFromName(std::string_view name);
+
+// How a show shows its kind: the plain show step; the same with the popup
+// deactivated around its set-up, so that its activation callbacks run once
+// more after it; or in place (no 3D hero refresh, no persistent canvas or
+// camera change).
+enum class PopupShowForm { Plain, Reactivated, InPlace };
 
 }  // namespace ui

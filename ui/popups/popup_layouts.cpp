@@ -168,9 +168,10 @@ PopupLayout Confirmation(PopupKind kind) {
 std::vector<OwnPopup> OwnPopups() {
   constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
   using K = PopupKind;
+  using F = PopupShowForm;
   return {
       {K::INFO, BuildInfoLayout, {.scene = kPersistent, .stacking = 110}},
-      {K::GENERIC_INFO, BuildGenericInfoLayout, {.scene = kPersistent, .stacking = 120}},
+      {K::GENERIC_INFO, BuildGenericInfoLayout, {.scene = kPersistent, .stacking = 120, .form = F::InPlace}},
       {K::TOLKID_REWARD, BuildTolkIdRewardLayout, {.scene = kPersistent, .stacking = 130}},
       {K::RATE_US, BuildRateUsLayout, {.scene = kPersistent, .stacking = 140}},
       {K::CONFIRMATION, Confirmation(K::CONFIRMATION), {.scene = kPersistent, .stacking = 180, .priority = true}},

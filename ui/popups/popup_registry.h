@@ -2,8 +2,9 @@
 // folder that builds it, in any layer. It gives the kind its layout (the
 // template "Popups/<KIND>" that the popups manager loads) and, as options,
 // the scene whose popup set it joins, its place in that set's stack, its
-// four flags and what connects each loaded instance to the persistent
-// root's managers (the persistent UI's keys, for one).
+// four flags, the form a show shows it in and what connects each loaded
+// instance to the persistent root's managers (the persistent UI's keys,
+// for one).
 //
 // A kind is configured in one place: the registration that names its
 // scene. A later registration of the kind replaces its layout and
@@ -59,6 +60,9 @@ struct PopupOptions {
   bool cameraSpace = false;
   bool priority = false;
   bool onDemand = false;
+  // How `PopupsManager::Show` shows the kind (set up inactive, in place or
+  // plainly), so that no caller chooses it.
+  PopupShowForm form = PopupShowForm::Plain;
   PopupConnect connect = {};
 };
 

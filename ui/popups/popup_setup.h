@@ -13,16 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/popups/input_asker_types.h"
-
 class EmoteDef;
 class PerkDef;
 class PowerDef;
 class SkillInstance;
-
-namespace Model {
-class QXBattlePassData;
-}
 
 namespace Raid {
 class CharacterStats;
@@ -70,8 +64,6 @@ class RankingSetup : public PopupSetup<bool /*showHeaderButtons*/> {
  public:
   virtual void OnPvEButtonClicked() = 0;
 };
-using UpgradeBattlePassSetup = PopupSetup<const Model::QXBattlePassData*, bool /*hidePurchaseButtons*/>;
 using QuestsSetup = PopupSetup<bool /*achievements*/>;
-using InputUserSetup = PopupSetup<InputRequest>;
 
 }  // namespace ui

@@ -67,13 +67,8 @@ void PopupsManager::OnDestroyed() {
 
 engine::Task PopupsManager::Setup() {
   TrackSetup(kManagerEvent, true);
-  if (m_EditorPopupConfig.empty() && !m_ConfigurationAddress.empty()) {
-    bool ok = true;
-    co_await LoadConfiguration(ok);
-    // As for a configuration with a duplicate kind: the start-up stops here.
-    if (!ok) co_return;
-  }
-  // The kinds configured by their registration stack above the asset's.
+  // The kinds configured by their registration stack above the entries
+  // the manager was given.
   if (!m_RegisteredConfigAdded) {
     m_RegisteredConfigAdded = true;
     for (EditorPopupConfig& entry : RegisteredPopupConfiguration(GetEngine()))

@@ -55,6 +55,7 @@ struct PopupConfig {
   bool m_CameraSpace = false;
   bool m_IsPriorityPopup = false;
   bool m_LoadOnDemand = false;
+  PopupShowForm m_Form = PopupShowForm::Plain;
 };
 
 struct EditorPopupConfig {
@@ -72,9 +73,6 @@ struct PopupsManagerRefs {
   engine::Ref<engine::Canvas> m_PersistentCanvas;
   engine::Ref<engine::Canvas> m_PersistentCanvasCameraSpace;
   engine::Ref<engine::Canvas> m_CanvasSettings;
-  // The configuration asset's address; when set and no configuration is
-  // given, `Setup` reads the configuration from it first.
-  std::string m_ConfigurationAddress;
   // Where persistent and scene layouts are instantiated and released.
   engine::Ref<AddressableManager> m_AddressableManager;
   Slot<SceneStateSlot> m_SceneState;
@@ -101,11 +99,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
     std::string m_ImageId;
   };
 
-  // How a show operation shows its kind: the plain show step; the same
-  // with the popup deactivated around its set-up, so that its activation
-  // callbacks run once more after it; or in place (no 3D hero refresh, no
-  // persistent canvas or camera change).
-  enum class ShowForm { Plain, Reactivated, InPlace };
+  using ShowForm = PopupShowForm;
 
   // What a show found: the kind's object (null when it is not loaded) and
   // its handler as `H` (null when the object has none).
@@ -184,10 +178,9 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   // for a set-up that is more than one `Setup` call. The object, null when
   // the kind is not loaded.
   engine::Object* ShowWith(POPUP kind, ShowForm form, const std::function<void(engine::Object&)>& setUp);
-  // How `Show` shows a kind: the skill and perk details are set up
-  // inactive, the generic information and the rankings in place, every
-  // other kind plainly.
-  static ShowForm FormOf(PopupKind kind);
+  // How `Show` shows a kind: as its configuration (its registration's
+  // `form`) says; plainly when it is not configured.
+  ShowForm FormOf(PopupKind kind) const;
 
   engine::Object* ShowPopupConfirmation(PopupConfirmationOptions options);
   engine::Object* ShowPopupConfirmationOnlyText(const std::string& title, const std::string& text, bool dots);
@@ -255,9 +248,6 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   engine::Task CloseAllTask();
   void ForgetDestroyedPopups();
   engine::Task ClearClosedFlag();
-  // Reads the configuration asset into `m_EditorPopupConfig`; `ok` false
-  // (with an error line) when it cannot be loaded or read.
-  engine::Task LoadConfiguration(bool& ok);
 
   // Accepted closes booked so far: a close through the base books itself,
   // so the close by object books only the ones that did not.

@@ -27,19 +27,9 @@ std::string UpperCased(std::string text) {
 
 }  // namespace
 
-PopupsManager::ShowForm PopupsManager::FormOf(PopupKind kind) {
-  switch (kind) {
-    // Their activation callbacks run once more after the set-up.
-    case POPUP::SKILL_DETAILS:
-    case POPUP::PERK_DETAILS:
-      return ShowForm::Reactivated;
-    // Shown without hiding the persistent canvas or touching the camera.
-    case POPUP::GENERIC_INFO:
-    case POPUP::RANKING:
-      return ShowForm::InPlace;
-    default:
-      return ShowForm::Plain;
-  }
+PopupsManager::ShowForm PopupsManager::FormOf(PopupKind kind) const {
+  const PopupConfig* config = FindConfig(kind);
+  return config != nullptr ? config->m_Form : ShowForm::Plain;
 }
 
 engine::Object* PopupsManager::ShowPopupConfirmation(PopupConfirmationOptions options) {

@@ -40,7 +40,7 @@ TEST_F(PopupsManagerTest, ShowingAShownKindKeepsTheOrderAndRefreshesBackgroundAn
 
 TEST_F(PopupsManagerTest, ACameraSpacePopupHidesThePersistentCanvasWhileOnTop) {
   f.ConfigureBare({PopupKind::RAID_INFO, PopupScene::PERSISTENT_SCENE, false, true});
-  f.ConfigureBare({PopupKind::GENERIC_INFO, PopupScene::PERSISTENT_SCENE, false, true});
+  f.ConfigureBare({.kind = PopupKind::GENERIC_INFO, .cameraSpace = true, .form = PopupShowForm::InPlace});
   f.SetUp();
   f.manager->ShowPopup(PopupKind::RAID_INFO);
   EXPECT_FALSE(f.persistent->GetObject().ActiveSelf());

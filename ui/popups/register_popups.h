@@ -15,8 +15,8 @@ class PopupsManager;
 class PersistentUIManager;
 
 // Adds the popups manager to `root` with its three canvases (overlay,
-// camera space, settings) and their shared backgrounds, registers the
-// popup layouts and names the configuration asset it reads at set-up.
+// camera space, settings) and their shared backgrounds, and registers the
+// popup layouts (each kind's configuration comes from its registration).
 PopupsManager& AddPopupsManager(engine::Object& root);
 
 // Gives the persistent UI layer its canvases: the persistent root's own

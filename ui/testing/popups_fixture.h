@@ -48,6 +48,7 @@ struct PopupsFixture {
     bool cameraSpace = false;
     bool priority = false;
     bool onDemand = false;
+    ui::PopupShowForm form = ui::PopupShowForm::Plain;
   };
 
   PopupsFixture() {
@@ -91,6 +92,7 @@ struct PopupsFixture {
     config.m_CameraSpace = k.cameraSpace;
     config.m_IsPriorityPopup = k.priority;
     config.m_LoadOnDemand = k.onDemand;
+    config.m_Form = k.form;
     manager->m_EditorPopupConfig.push_back({k.kind, config});
   }
   // Configures the kind with its shipped layout: this layer's, or what a

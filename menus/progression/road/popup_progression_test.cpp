@@ -16,6 +16,7 @@
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/cards/card_layouts.h"
