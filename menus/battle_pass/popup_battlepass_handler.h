@@ -17,6 +17,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/battle_pass/battlepass_track_math.h"
+#include "menus/links/battle_pass_screen_links.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "sim/records/enums.h"
 #include "ui/popups/popup_handler.h"
@@ -40,8 +41,9 @@ class BattlepassCyclicRewardSlot;
 class BattlepassInfoHandler;
 class BattlepassRewardSlot;
 class GoToBattlepassSlotHandler;
+class MenusManager;
 
-class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSetup {
+class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSetup, public BattlePassScreenLinks {
  public:
   static constexpr float kFirstOpeningPause = 0.75f;
   static constexpr float kTrackAnimationSeconds = 0.5f;
@@ -98,7 +100,7 @@ class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSet
   void SetExperienceBar(bool animated);
   void SetPlayerExperience();
   // Back: the open panel closes first; then the section is left (true).
-  bool CloseBattlepass();
+  bool CloseBattlepass() override;
   bool ClosePopup(bool byManager, bool runDefault) override;
   bool IsInBattlepassPurchaseScreen() const;
   void ShowBattleToMasterInfo(bool shown);
@@ -139,5 +141,8 @@ class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSet
   // Lays the tracks and the content out to their columns.
   void SizeContent();
 };
+
+// The battle pass screen `shell` holds while it is set up; null while none.
+PopupBattlepassHandler* BattlePassScreenOf(const MenusManager& shell);
 
 }  // namespace menus
