@@ -13,6 +13,7 @@
 
 #include "engine/core/tracked.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/card_views.h"
 
 namespace engine {
@@ -24,18 +25,14 @@ namespace fight {
 
 class EffectCardHandler;
 
-class CardHandler : public SkillVisualsHandler, public ui::CardHandlerView {
- public:
-  CardHandler() = default;
-  CardHandler(const CardHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CardRefs : ui::kit::Refs<CardRefs> {
   // Template of one effect card; its height is one row of the column.
   engine::Ref<engine::Object> m_EffectCardPrefab;
   engine::Ref<engine::Image> m_LevelBanner;
   engine::Ref<engine::Label> m_Description;
   engine::Ref<engine::Label> m_Level;
-  // While set, the keyword column stays hidden even with keywords shown.
-  bool m_HideTooltips = true;
   // The keyword column as a whole; may be absent.
   engine::Ref<engine::RectNode> m_ControlPivot;
   // Where new effect cards are made.
@@ -43,7 +40,17 @@ class CardHandler : public SkillVisualsHandler, public ui::CardHandlerView {
   // The card's opacity; only the tooltip owner changes it.
   engine::Ref<engine::UiGroup> m_CanvasGroup;
   engine::Ref<engine::Object> m_PlayableGlow;
-  // The pool, in column order; it only grows.
+};
+
+class CardHandler : public SkillVisualsHandler, public ui::CardHandlerView, public CardRefs {
+ public:
+  CardHandler() = default;
+  CardHandler(const CardHandler&) = default;
+
+  // While set, the keyword column stays hidden even with keywords shown.
+  bool m_HideTooltips = true;
+  // The pool, in column order; it only grows. It hides the face's own
+  // list of effect cards, so it stays out of the handles struct.
   std::vector<engine::Ref<EffectCardHandler>> m_EffectCards;
 
   // The two flags after the cost are not read; `skipTrail` is handed to

@@ -5,8 +5,10 @@
 // another item, and a click hands its hero back to its card.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -14,6 +16,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "sim/combat/character_fwd.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -24,10 +27,24 @@ namespace fight {
 class ItemCardHandler;
 class PowerCard3DHandler;
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharPowerSelectorRefs : ui::kit::Refs<CharPowerSelectorRefs> {
+  engine::Ref<engine::Image> m_Highlight;
+  engine::Ref<engine::Image> m_Sprite;
+  engine::Ref<engine::Image> m_Border;
+  engine::Ref<PowerCard3DHandler> m_PowerCard3D;
+  engine::Ref<ItemCardHandler> m_ItemCard;
+
+  // The card it selects for, given by `Setup`.
+  static constexpr std::array kOptional{std::string_view("m_PowerCard3D"), std::string_view("m_ItemCard")};
+};
+
 class CharPowerSelector : public engine::Component,
                           public engine::PointerEnterHandler,
                           public engine::PointerExitHandler,
-                          public engine::PointerClickHandler {
+                          public engine::PointerClickHandler,
+                          public CharPowerSelectorRefs {
  public:
   static constexpr engine::Color kPickable{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kAlreadyPicked{0.5f, 0.5f, 0.5f, 1.0f};
@@ -35,14 +52,9 @@ class CharPowerSelector : public engine::Component,
   CharPowerSelector() = default;
   CharPowerSelector(const CharPowerSelector&) = default;
 
-  engine::Ref<engine::Image> m_Highlight;
-  engine::Ref<engine::Image> m_Sprite;
-  engine::Ref<engine::Image> m_Border;
   // The hero cannot take another item: greyed, and a click does nothing.
   bool m_AlreadyPicked = false;
   Raid::CharacterPtr m_Character;
-  engine::Ref<PowerCard3DHandler> m_PowerCard3D;
-  engine::Ref<ItemCardHandler> m_ItemCard;
 
   void Setup(PowerCard3DHandler& card, Raid::CharacterPtr character, bool alreadyPicked);
   void Setup(ItemCardHandler& card, Raid::CharacterPtr character, bool alreadyPicked);

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class KeywordConfigurationClass;
 
@@ -25,14 +26,18 @@ class Label;
 
 namespace fight {
 
-class EffectCardHandler : public engine::Component {
- public:
-  EffectCardHandler() = default;
-  EffectCardHandler(const EffectCardHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct EffectCardRefs : ui::kit::Refs<EffectCardRefs> {
   engine::Ref<engine::Image> m_EffectIcon;
   engine::Ref<engine::Label> m_EffectTitle;
   engine::Ref<engine::Label> m_EffectDescription;
+};
+
+class EffectCardHandler : public engine::Component, public EffectCardRefs {
+ public:
+  EffectCardHandler() = default;
+  EffectCardHandler(const EffectCardHandler&) = default;
 
   // The keyword's tag text and the skill that holds it are not read.
   void SetUp(const std::string& tag, const KeywordConfigurationClass& keyword, const Raid::Skill* skill);

@@ -12,6 +12,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class RectNode;
@@ -21,15 +22,23 @@ namespace fight {
 
 class SkillHandler;
 
-class HandHandler : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
- public:
-  HandHandler() = default;
-  HandHandler(const HandHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct HandRefs : ui::kit::Refs<HandRefs> {
   // The slots' rectangles and their cards, in slot order.
   std::vector<engine::Ref<engine::RectNode>> m_Skills;
   std::vector<engine::Ref<SkillHandler>> m_SkillHandlers;
   engine::Ref<engine::RectNode> m_Hand;
+};
+
+class HandHandler : public engine::Component,
+                    public engine::PointerEnterHandler,
+                    public engine::PointerExitHandler,
+                    public HandRefs {
+ public:
+  HandHandler() = default;
+  HandHandler(const HandHandler&) = default;
+
   // Seconds of a move, and how far down it goes (world units).
   float m_Timer = 0.3f;
   float m_TargetMovement = 300.0f;

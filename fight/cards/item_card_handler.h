@@ -19,6 +19,7 @@
 #include "engine/input/pointer_event.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
+#include "ui/kit/refs.h"
 
 class PowerDef;
 
@@ -37,10 +38,28 @@ namespace fight {
 class CharPowerSelector;
 class PowerCardHandler;
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ItemCardRefs : ui::kit::Refs<ItemCardRefs> {
+  engine::Ref<engine::Object> m_Root;
+  engine::Ref<engine::Object> m_PowerChoices;
+  engine::Ref<engine::Object> m_SelectedHighlight;
+  engine::Ref<engine::Image> m_ChosenHighlight;
+  engine::Ref<engine::Object> m_CardTransform;
+  std::vector<engine::Ref<CharPowerSelector>> m_ChoiceButtons;
+  engine::Ref<PowerCardHandler> m_PowerCard;
+  engine::Ref<engine::UiGroup> m_CardGroup;
+  engine::Ref<engine::UiGroup> m_ChoicesGroup;
+  // The portraits' opening sequence; when it ends on a selected card the
+  // portraits catch the pointer again. None opens them at once.
+  engine::Ref<ui::UIAnimationHandler> m_ChoicesOpening;
+};
+
 class ItemCardHandler : public engine::Component,
                         public engine::PointerEnterHandler,
                         public engine::PointerExitHandler,
-                        public engine::PointerClickHandler {
+                        public engine::PointerClickHandler,
+                        public ItemCardRefs {
  public:
   enum class ItemAnimType : int32_t { SELECTED = 0, DISCARDED = 1 };
   using ItemAnimsDictionary = std::map<ItemAnimType, engine::Ref<ui::UIAnimationHandler>>;
@@ -59,24 +78,12 @@ class ItemCardHandler : public engine::Component,
   bool m_CharPowerSelected = false;
   bool m_AnyCardIsSelected = false;
   bool m_Interactable = false;
-  engine::Ref<engine::Object> m_Root;
-  engine::Ref<engine::Object> m_PowerChoices;
-  engine::Ref<engine::Object> m_SelectedHighlight;
-  engine::Ref<engine::Image> m_ChosenHighlight;
-  engine::Ref<engine::Object> m_CardTransform;
-  std::vector<engine::Ref<CharPowerSelector>> m_ChoiceButtons;
-  engine::Ref<PowerCardHandler> m_PowerCard;
-  engine::Ref<engine::UiGroup> m_CardGroup;
-  engine::Ref<engine::UiGroup> m_ChoicesGroup;
   Raid::CharacterPtr m_ChosenHero;
   // A result sequence was started: clicks and further sequences are ignored.
   bool m_AnimPlayed = false;
   bool m_Selected = false;
   engine::TaskHandle m_HoverRoutine;
   ItemAnimsDictionary m_Anims;
-  // The portraits' opening sequence; when it ends on a selected card the
-  // portraits catch the pointer again. None opens them at once.
-  engine::Ref<ui::UIAnimationHandler> m_ChoicesOpening;
 
   // Binds the offered power (looked up by its definition id) to slot
   // `slotId` and shows the card; a power without a definition leaves the

@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "sim/records/status_effect_data.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -22,11 +23,23 @@ class Object;
 
 namespace fight {
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct KeywordButtonRefs : ui::kit::Refs<KeywordButtonRefs> {
+  // ---- set by the template ----
+  engine::Ref<engine::Image> m_KeywordIcon;
+  engine::Ref<engine::Object> m_ContainerDescriptionTop;
+  engine::Ref<engine::Label> m_TextDescriptionTop;
+  engine::Ref<engine::Object> m_ContainerDescriptionBottom;
+  engine::Ref<engine::Label> m_TextDescriptionBottom;
+};
+
 class KeywordButtonHandler : public engine::Component,
                              public KeywordButton,
                              public engine::PointerEnterHandler,
                              public engine::PointerExitHandler,
-                             public engine::PointerClickHandler {
+                             public engine::PointerClickHandler,
+                             public KeywordButtonRefs {
  public:
   static constexpr float kDefaultMobileScale = 1.2f;
   // From this many entries a pool lists two a line.
@@ -35,12 +48,6 @@ class KeywordButtonHandler : public engine::Component,
   KeywordButtonHandler() = default;
   KeywordButtonHandler(const KeywordButtonHandler&) = default;
 
-  // ---- set by the template ----
-  engine::Ref<engine::Image> m_KeywordIcon;
-  engine::Ref<engine::Object> m_ContainerDescriptionTop;
-  engine::Ref<engine::Label> m_TextDescriptionTop;
-  engine::Ref<engine::Object> m_ContainerDescriptionBottom;
-  engine::Ref<engine::Label> m_TextDescriptionBottom;
   bool m_CameraSpace = false;
 
   bool m_IsHovered = false;

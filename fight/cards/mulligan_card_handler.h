@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 class UIAnimationHandler;
@@ -21,8 +22,19 @@ class UIAnimationHandler;
 namespace fight {
 
 class SkillVisualsHandler;
+class MulliganCardHandler;
 
-class MulliganCardHandler : public engine::Component, public engine::PointerClickHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct MulliganCardRefs : ui::kit::Refs<MulliganCardRefs> {
+  engine::Ref<engine::Object> m_HighlightContainer;
+  // Every card of the choice, this one included.
+  std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
+  engine::Ref<engine::Object> m_ConfirmButton;
+  engine::Ref<SkillVisualsHandler> m_SkillVisuals;
+};
+
+class MulliganCardHandler : public engine::Component, public engine::PointerClickHandler, public MulliganCardRefs {
  public:
   static constexpr const char* kChannel = "fight.cards";
 
@@ -33,11 +45,6 @@ class MulliganCardHandler : public engine::Component, public engine::PointerClic
   MulliganCardHandler();
   MulliganCardHandler(const MulliganCardHandler&) = default;
 
-  engine::Ref<engine::Object> m_HighlightContainer;
-  // Every card of the choice, this one included.
-  std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
-  engine::Ref<engine::Object> m_ConfirmButton;
-  engine::Ref<SkillVisualsHandler> m_SkillVisuals;
   // A sequence was started: clicks, confirmation and sequences are ignored.
   bool m_AnimPlayed = false;
   MulliganAnimsDictionary m_Anims;

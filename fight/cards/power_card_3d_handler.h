@@ -8,9 +8,11 @@
 // portraits.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset_sprite.h"
@@ -19,6 +21,7 @@
 #include "engine/render/material.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
+#include "ui/kit/refs.h"
 
 class PowerDef;
 
@@ -34,14 +37,11 @@ class Renderer;
 namespace fight {
 
 class CharPowerSelector;
+class PowerCard3DHandler;
 
-class PowerCard3DHandler : public engine::Component {
- public:
-  static constexpr const char* kBaseMap = "_BaseMap";
-
-  PowerCard3DHandler() = default;
-  PowerCard3DHandler(const PowerCard3DHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PowerCard3DRefs : ui::kit::Refs<PowerCard3DRefs> {
   engine::Ref<engine::Renderer> m_RendererImage;
   engine::Ref<engine::Renderer> m_FrameRenderer;
   engine::Ref<engine::Object> m_ContainerCanvasDesktop;
@@ -54,7 +54,6 @@ class PowerCard3DHandler : public engine::Component {
   engine::Ref<engine::Label> m_TextPowerDescriptionMobile;
   // The other cards of the same choice, this one left out.
   std::vector<engine::Ref<PowerCard3DHandler>> m_OtherPowers;
-  engine::TextureRef m_LoadingTexture;
   engine::Ref<engine::Canvas> m_CanvasInteractable;
   engine::Ref<engine::Object> m_CommonGem;
   engine::Ref<engine::Object> m_RareGem;
@@ -68,6 +67,20 @@ class PowerCard3DHandler : public engine::Component {
   engine::Ref<engine::Object> m_ContainerKeywords;
   // Components that are keyword buttons (`KeywordButton`), in fill order.
   std::vector<engine::Ref<engine::Component>> m_KeywordButtons;
+  engine::Ref<engine::Animator> m_CardAnimation;
+
+  // No layout gives the card an animation yet; it shows without one.
+  static constexpr std::array kOptional{std::string_view("m_CardAnimation")};
+};
+
+class PowerCard3DHandler : public engine::Component, public PowerCard3DRefs {
+ public:
+  static constexpr const char* kBaseMap = "_BaseMap";
+
+  PowerCard3DHandler() = default;
+  PowerCard3DHandler(const PowerCard3DHandler&) = default;
+
+  engine::TextureRef m_LoadingTexture;
   engine::TextureRef m_FrameBase;
   engine::TextureRef m_FrameMech;
   engine::TextureRef m_FrameSpirit;
@@ -77,7 +90,6 @@ class PowerCard3DHandler : public engine::Component {
   std::optional<Raid::Power> m_Power;
   const PowerDef* m_PowerDef = nullptr;
   uint8_t m_PowerSlotId = 0;
-  engine::Ref<engine::Animator> m_CardAnimation;
   bool m_IsSelected = false;
   bool m_IsHovered = false;
   bool m_AnyCardIsSelected = false;

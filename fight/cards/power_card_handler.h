@@ -6,7 +6,9 @@
 // hovered element and keeps it on the screen.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/describe/keyword_list.h"
@@ -14,6 +16,7 @@
 #include "engine/core/tracked.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_group.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/card_views.h"
 
 class KeywordButton;
@@ -34,14 +37,9 @@ namespace fight {
 
 class EffectCardHandler;
 
-class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerView {
- public:
-  static constexpr float kReferenceWidth = 1920.0f;
-  static constexpr float kReferenceHeight = 1080.0f;
-
-  PowerCardHandler();
-  PowerCardHandler(const PowerCardHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PowerCardRefs : ui::kit::Refs<PowerCardRefs> {
   engine::Ref<engine::Image> m_ImageRarity;
   engine::Ref<engine::Image> m_ImageFrame;
   engine::Ref<ui::UIMeshRenderer> m_MeshRendererFrameDesktop;
@@ -53,12 +51,6 @@ class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerVi
   engine::Ref<engine::RectNode> m_EffectCardsParent;
   engine::Ref<engine::Object> m_EffectCardPrefab;
   std::vector<engine::Ref<EffectCardHandler>> m_EffectCards;
-  // Frame sprites by address, desktop then phone: base (and any unknown
-  // modification type), mech, spirit.
-  std::string m_FrameBase, m_FrameMech, m_FrameSpirit;
-  std::string m_FrameBaseMobile, m_FrameMechMobile, m_FrameSpiritMobile;
-  engine::TextureRef m_TextureFrameBase, m_TextureFrameMech, m_TextureFrameSpirit;
-  engine::TextureRef m_TextureFrameBaseMobile, m_TextureFrameMechMobile, m_TextureFrameSpiritMobile;
   engine::Ref<engine::Object> m_ContainerKeywords;
   engine::Ref<engine::Image> m_ImageKeywordsFrame;
   // Components that are keyword buttons (`KeywordButton`), in fill order.
@@ -67,11 +59,33 @@ class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerVi
   engine::Ref<engine::Label> m_TextPowerName;
   engine::Ref<engine::Label> m_TextPowerDescription;
   engine::Ref<engine::Image> m_ImageIcon;
-  bool m_DesktopUseSquared = false;
   engine::Ref<engine::Object> m_ContainerMobile;
   engine::Ref<engine::Label> m_TextPowerNameMobile;
   engine::Ref<engine::Label> m_TextPowerDescriptionMobile;
   engine::Ref<engine::Image> m_ImageIconMobile;
+
+  // The effect cards are made as a power needs them; a layout without
+  // frame meshes keeps the frame image alone.
+  static constexpr std::array kOptional{std::string_view("m_EffectCards"),
+                                        std::string_view("m_MeshRendererFrameDesktop"),
+                                        std::string_view("m_MeshRendererFrameMobile")};
+};
+
+class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerView, public PowerCardRefs {
+ public:
+  static constexpr float kReferenceWidth = 1920.0f;
+  static constexpr float kReferenceHeight = 1080.0f;
+
+  PowerCardHandler();
+  PowerCardHandler(const PowerCardHandler&) = default;
+
+  // Frame sprites by address, desktop then phone: base (and any unknown
+  // modification type), mech, spirit.
+  std::string m_FrameBase, m_FrameMech, m_FrameSpirit;
+  std::string m_FrameBaseMobile, m_FrameMechMobile, m_FrameSpiritMobile;
+  engine::TextureRef m_TextureFrameBase, m_TextureFrameMech, m_TextureFrameSpirit;
+  engine::TextureRef m_TextureFrameBaseMobile, m_TextureFrameMechMobile, m_TextureFrameSpiritMobile;
+  bool m_DesktopUseSquared = false;
   bool m_MobileUseSquared = false;
   bool m_MobileHideKeywords = false;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class SkillInstance;
 
@@ -20,11 +21,9 @@ namespace fight {
 
 class SkillVisualsHandler;
 
-class SkillCardRewardHandler : public engine::Component {
- public:
-  SkillCardRewardHandler() = default;
-  SkillCardRewardHandler(const SkillCardRewardHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkillCardRewardRefs : ui::kit::Refs<SkillCardRewardRefs> {
   engine::Ref<SkillVisualsHandler> m_SkillVisualsHandler;
   // The new badge; the chest item shows it.
   engine::Ref<engine::Object> m_ContainerNew;
@@ -35,6 +34,13 @@ class SkillCardRewardHandler : public engine::Component {
   engine::Ref<engine::Image> m_ImageProgressBar;
   engine::Ref<engine::Image> m_UpgradeArrow;
   engine::Ref<engine::Object> m_BarUpgradeableFX;
+};
+
+class SkillCardRewardHandler : public engine::Component, public SkillCardRewardRefs {
+ public:
+  SkillCardRewardHandler() = default;
+  SkillCardRewardHandler(const SkillCardRewardHandler&) = default;
+
   // The player did not own the skill before.
   bool m_IsNew = false;
 

@@ -7,7 +7,9 @@
 // first, in timeline order.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/utils/main_drag.h"
 #include "engine/core/task.h"
@@ -17,6 +19,7 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Canvas;
@@ -30,6 +33,31 @@ class UIAnimationHandler;
 
 namespace fight {
 
+class SkillChosenHandler;
+
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkillChosenRefs : ui::kit::Refs<SkillChosenRefs> {
+  engine::Ref<engine::Object> m_ContainerCancelSkill;
+  engine::Ref<engine::Object> m_ContainerSwapSkill;
+  engine::Ref<SkillChosenHandler> m_GhostCard;
+  engine::Ref<engine::Object> m_ComboActive;
+  engine::Ref<engine::Object> m_ComboMissing;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationShake1;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationShake2;
+  engine::Ref<engine::RectNode> m_CardRect;
+  engine::Ref<engine::UiGroup> m_CanvasGroup;
+  engine::Ref<engine::UiGroup> m_CanvasGroupMana;
+  engine::Ref<engine::Canvas> m_Canvas;
+  engine::Ref<engine::Canvas> m_CanvasMana;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
+
+  // The ghost belongs to the timeline's first card; the rest are found on
+  // the card's own object or are optional parts of some layouts.
+  static constexpr std::array kOptional{std::string_view("m_AnimationHandler"), std::string_view("m_CardRect"),
+                                        std::string_view("m_GhostCard")};
+};
+
 class SkillChosenHandler : public SkillVisualsHandler,
                            public IMainDraggable,
                            public engine::PointerEnterHandler,
@@ -37,7 +65,8 @@ class SkillChosenHandler : public SkillVisualsHandler,
                            public engine::PointerClickHandler,
                            public engine::BeginDragHandler,
                            public engine::DragHandler,
-                           public engine::EndDragHandler {
+                           public engine::EndDragHandler,
+                           public SkillChosenRefs {
  public:
   static constexpr const char* kChannel = "fight.cards";
   // The objects of this layer make up the timeline's background.
@@ -52,13 +81,6 @@ class SkillChosenHandler : public SkillVisualsHandler,
   SkillChosenHandler() = default;
   SkillChosenHandler(const SkillChosenHandler&) = default;
 
-  engine::Ref<engine::Object> m_ContainerCancelSkill;
-  engine::Ref<engine::Object> m_ContainerSwapSkill;
-  engine::Ref<SkillChosenHandler> m_GhostCard;
-  engine::Ref<engine::Object> m_ComboActive;
-  engine::Ref<engine::Object> m_ComboMissing;
-  engine::Ref<ui::UIAnimationHandler> m_AnimationShake1;
-  engine::Ref<ui::UIAnimationHandler> m_AnimationShake2;
   bool m_IsInstantSlot = false;
   const SkillDef* m_SkillDef = nullptr;
   // The played skill (the face's own reads what SetupGameplay was given).
@@ -66,14 +88,8 @@ class SkillChosenHandler : public SkillVisualsHandler,
   std::string m_CasterId;
   bool m_InUse = false;
   float m_ScaleFactor = 1.0f;
-  engine::Ref<engine::RectNode> m_CardRect;
   engine::Vec3 m_DragStartPosition{};
-  engine::Ref<engine::UiGroup> m_CanvasGroup;
-  engine::Ref<engine::UiGroup> m_CanvasGroupMana;
   bool m_IsGhost = false;
-  engine::Ref<engine::Canvas> m_Canvas;
-  engine::Ref<engine::Canvas> m_CanvasMana;
-  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
   Raid::Element m_ComboElement = Raid::Element::UNDEFINED;
   int m_BaseManaCost = 0;
   int m_ManaDiscount = 0;

@@ -9,8 +9,10 @@
 // on the same object.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/utils/main_drag.h"
 #include "engine/core/color.h"
@@ -21,6 +23,7 @@
 #include "engine/input/pointer_event.h"
 #include "fight/cards/drag_tilt.h"
 #include "sim/combat/character_fwd.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/card_views.h"
 
 class SkillDef;
@@ -38,6 +41,28 @@ class UIAnimationHandler;
 namespace fight {
 
 class SkillVisualsHandler;
+class SkillHandler;
+
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkillRefs : ui::kit::Refs<SkillRefs> {
+  engine::Ref<engine::UiGroup> m_Group;
+  engine::Ref<engine::Object> m_ComboVFX;
+  engine::Ref<SkillHandler> m_AnimatedCard;
+  engine::Ref<SkillVisualsHandler> m_Visuals;
+  engine::Ref<engine::Object> m_PlayableGlow;
+  engine::Ref<engine::RectNode> m_CardRect;
+  engine::Ref<engine::Canvas> m_DrawingLayer;
+  engine::Ref<ui::UIAnimationHandler> m_ReleaseAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_UltimateDrawAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_DiscardAnimation;
+
+  // The card's rect is its own object's; no layout gives the animations
+  // or an animated copy yet, and the card plays without them.
+  static constexpr std::array kOptional{std::string_view("m_AnimatedCard"), std::string_view("m_CardRect"),
+                                        std::string_view("m_DiscardAnimation"), std::string_view("m_ReleaseAnimation"),
+                                        std::string_view("m_UltimateDrawAnimation")};
+};
 
 class SkillHandler : public engine::Component,
                      public IMainDraggable,
@@ -45,7 +70,8 @@ class SkillHandler : public engine::Component,
                      public engine::BeginDragHandler,
                      public engine::DragHandler,
                      public engine::EndDragHandler,
-                     public engine::PointerClickHandler {
+                     public engine::PointerClickHandler,
+                     public SkillRefs {
  public:
   static constexpr const char* kChannel = "fight.cards";
 
@@ -70,22 +96,12 @@ class SkillHandler : public engine::Component,
   // The hero that owns the card, by its simulator id: the card finds the
   // hero's view and simulator character through it.
   std::string m_Caster;
-  engine::Ref<engine::UiGroup> m_Group;
-  engine::Ref<engine::Object> m_ComboVFX;
   bool m_InPlay = false;
   bool m_Playable = false;
   int m_ManaDiscount = 0;
   engine::Color m_BaseColor{1.0f, 1.0f, 1.0f, 1.0f};
-  engine::Ref<SkillHandler> m_AnimatedCard;
   bool m_TargetLocked = false;
-  engine::Ref<SkillVisualsHandler> m_Visuals;
-  engine::Ref<engine::Object> m_PlayableGlow;
   engine::Vec3 m_DragStartPosition{};
-  engine::Ref<engine::RectNode> m_CardRect;
-  engine::Ref<engine::Canvas> m_DrawingLayer;
-  engine::Ref<ui::UIAnimationHandler> m_ReleaseAnimation;
-  engine::Ref<ui::UIAnimationHandler> m_UltimateDrawAnimation;
-  engine::Ref<ui::UIAnimationHandler> m_DiscardAnimation;
   bool m_DiscardAnimationInterrupted = false;
   bool m_RequiresTargeting = false;
   int m_BaseCanvasOrder = 0;

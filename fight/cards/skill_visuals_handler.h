@@ -17,8 +17,11 @@
 // wrote stays.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/describe/keyword_list.h"
@@ -29,6 +32,7 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 class KeywordButton;
@@ -51,16 +55,9 @@ class PerkSlotHandler;
 class SkillVisualsCombatValue;
 class SkillVisualsLevel;
 
-class SkillVisualsHandler : public engine::Component {
- public:
-  // Values written into the template by its builder.
-  static constexpr float kDefaultMobileTooltipsScale = 1.2f;
-
-  // Registers the calls templates bind: "OpenSkillDetails" and
-  // "PlayReleaseAnimation".
-  SkillVisualsHandler();
-  SkillVisualsHandler(const SkillVisualsHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkillVisualsRefs : ui::kit::Refs<SkillVisualsRefs> {
   engine::Ref<engine::Label> m_SkillName;
   engine::Ref<engine::Label> m_SkillDescription;
   engine::Ref<engine::Image> m_SkillImage;
@@ -74,9 +71,6 @@ class SkillVisualsHandler : public engine::Component {
   engine::Ref<engine::Image> m_MaskVFX;
   // Parent of the trail effect.
   engine::Ref<engine::Object> m_TrailContainer;
-  // The element's gameplay trail (else its collection trail), and the
-  // fight's default trail when the element has none.
-  bool m_GameplayTrail = false;
   engine::Ref<PerkSlotHandler> m_PerkSlot;
   engine::Ref<SkillVisualsCombatValue> m_CombatValue;
   engine::Ref<SkillVisualsCombatValue> m_SecondCombatValue;
@@ -95,6 +89,43 @@ class SkillVisualsHandler : public engine::Component {
   engine::Ref<engine::Object> m_GamepadSelector;
   engine::Ref<engine::Object> m_CollectibleIcon;
   engine::Ref<engine::Label> m_TextCollectibleNumber;
+
+  // A face without a keyword column or tooltips (the hand's, the combat
+  // log's) lays none out; the buttons, effect cards and images to grey are
+  // filled as a skill is set.
+  static constexpr std::array kOptional{
+      std::string_view("m_ContainerTooltips"), std::string_view("m_EffectCards"),
+      std::string_view("m_ContainerKeywords"), std::string_view("m_ImageKeywordsFrame"),
+      std::string_view("m_KeywordButtons"),    std::string_view("m_ImagesToDesaturate")};
+  // The small faces: the timeline's chosen cards and the ultimate's icon
+  // show the card's picture, cost and combat values; the results' best
+  // card its picture and cost alone.
+  static constexpr std::array kSmallFace{
+      std::string_view("m_SkillName"),         std::string_view("m_SkillImage"),     std::string_view("m_SkillFrame"),
+      std::string_view("m_ManaImage"),         std::string_view("m_TextManaCost"),   std::string_view("m_InstantImage"),
+      std::string_view("m_MaskVFX"),           std::string_view("m_TrailContainer"), std::string_view("m_CombatValue"),
+      std::string_view("m_SecondCombatValue"), std::string_view("m_GamepadSelector")};
+  static constexpr std::array kPictureFace{
+      std::string_view("m_SkillName"), std::string_view("m_SkillImage"),     std::string_view("m_SkillFrame"),
+      std::string_view("m_ManaImage"), std::string_view("m_TextManaCost"),   std::string_view("m_InstantImage"),
+      std::string_view("m_MaskVFX"),   std::string_view("m_TrailContainer"), std::string_view("m_GamepadSelector")};
+  static constexpr std::array kForms{std::span<const std::string_view>(kSmallFace),
+                                     std::span<const std::string_view>(kPictureFace)};
+};
+
+class SkillVisualsHandler : public engine::Component, public SkillVisualsRefs {
+ public:
+  // Values written into the template by its builder.
+  static constexpr float kDefaultMobileTooltipsScale = 1.2f;
+
+  // Registers the calls templates bind: "OpenSkillDetails" and
+  // "PlayReleaseAnimation".
+  SkillVisualsHandler();
+  SkillVisualsHandler(const SkillVisualsHandler&) = default;
+
+  // The element's gameplay trail (else its collection trail), and the
+  // fight's default trail when the element has none.
+  bool m_GameplayTrail = false;
   // Always the square picture and the element's timeline frames.
   bool m_UseSquareVersion = false;
   // A click on the card opens the skill details popup.

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "sim/records/character_stats.h"
+#include "ui/kit/refs.h"
 
 class SkillInstance;
 
@@ -22,17 +23,21 @@ namespace fight {
 
 class SkillVisualsLevel;
 
-class SpellNextLevelDescriptionHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SpellNextLevelDescriptionRefs : ui::kit::Refs<SpellNextLevelDescriptionRefs> {
+  engine::Ref<engine::Label> m_TextNextLevelDescription;
+  engine::Ref<SkillVisualsLevel> m_NextLevel;
+  engine::Ref<engine::Button> m_UpgradeButton;
+  engine::Ref<engine::Label> m_UpgradeButtonText;
+};
+
+class SpellNextLevelDescriptionHandler : public engine::Component, public SpellNextLevelDescriptionRefs {
  public:
   static constexpr int kHighestLevel = 10;
 
   SpellNextLevelDescriptionHandler();
   SpellNextLevelDescriptionHandler(const SpellNextLevelDescriptionHandler&) = default;
-
-  engine::Ref<engine::Label> m_TextNextLevelDescription;
-  engine::Ref<SkillVisualsLevel> m_NextLevel;
-  engine::Ref<engine::Button> m_UpgradeButton;
-  engine::Ref<engine::Label> m_UpgradeButtonText;
 
   void Setup(const SkillInstance& owned, int levelsAhead, const Raid::CharacterStats& baseStats,
              const Raid::CharacterStats& statChanges);

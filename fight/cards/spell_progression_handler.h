@@ -15,6 +15,7 @@
 #include "content/defs/skill_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 
@@ -30,14 +31,9 @@ class Object;
 
 namespace fight {
 
-class SpellProgressionHandler : public engine::Component {
- public:
-  // The last level that has a next level on the bar.
-  static constexpr int kLastLevelWithNext = 9;
-
-  SpellProgressionHandler() = default;
-  SpellProgressionHandler(const SpellProgressionHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SpellProgressionRefs : ui::kit::Refs<SpellProgressionRefs> {
   engine::Ref<engine::Label> m_TextUnlocking;
   engine::Ref<engine::Label> m_TextProgress;
   engine::Ref<engine::Object> m_ContainerProgressBar;
@@ -47,6 +43,15 @@ class SpellProgressionHandler : public engine::Component {
   std::vector<engine::Ref<engine::Object>> m_ProgressBarVisuals;
   // May be absent; its object's animation component plays while enabled.
   engine::Ref<engine::Image> m_UpgradeArrow;
+};
+
+class SpellProgressionHandler : public engine::Component, public SpellProgressionRefs {
+ public:
+  // The last level that has a next level on the bar.
+  static constexpr int kLastLevelWithNext = 9;
+
+  SpellProgressionHandler() = default;
+  SpellProgressionHandler(const SpellProgressionHandler&) = default;
 
   const SkillDef* m_SkillDef = nullptr;
   std::optional<SkillInstance> m_SkillInstance;

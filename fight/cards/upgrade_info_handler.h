@@ -11,6 +11,7 @@
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 class UIAnimationHandler;
@@ -24,21 +25,26 @@ class Object;
 
 namespace fight {
 
-class UpgradeInfoHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct UpgradeInfoRefs : ui::kit::Refs<UpgradeInfoRefs> {
+  engine::Ref<engine::Image> m_Icon;
+  engine::Ref<engine::Label> m_UpgradeAmount;
+  engine::Ref<engine::Object> m_NewText;
+  // The line's entrance.
+  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
+};
+
+class UpgradeInfoHandler : public engine::Component, public UpgradeInfoRefs {
  public:
   using UpgradeInfoEntry = ::UpgradeInfoEntry;
 
   UpgradeInfoHandler() = default;
   UpgradeInfoHandler(const UpgradeInfoHandler&) = default;
 
-  engine::Ref<engine::Image> m_Icon;
-  engine::Ref<engine::Label> m_UpgradeAmount;
-  engine::Ref<engine::Object> m_NewText;
   engine::SpritePtr m_DamageSprite;
   engine::SpritePtr m_HealSprite;
   engine::SpritePtr m_ShiledSprite;
-  // The line's entrance.
-  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
 
   void Setup(const UpgradeInfoEntry& entry, bool isNew);
   // The fallback icon of a keyword tag: damage, heal or shield by the words

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 class InfoTooltipProvider;
@@ -23,7 +24,17 @@ class Material;
 
 namespace fight {
 
-class VanityOrbsRewardHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct VanityOrbsRewardRefs : ui::kit::Refs<VanityOrbsRewardRefs> {
+  engine::Ref<engine::Label> m_Amount;
+  engine::Ref<engine::Label> m_SkillName;
+  engine::Ref<engine::Image> m_SkillImage;
+  engine::Ref<engine::Image> m_Orb;
+  engine::Ref<ui::InfoTooltipProvider> m_Tooltip;
+};
+
+class VanityOrbsRewardHandler : public engine::Component, public VanityOrbsRewardRefs {
  public:
   static constexpr const char* kTooltipTextId = "INFO/TID_VANITY_ORBS_REWARD";
   static constexpr const char* kLockedTooltipTextId = "INFO/TID_VANITY_ORBS_REWARD_LOCKED";
@@ -31,12 +42,7 @@ class VanityOrbsRewardHandler : public engine::Component {
   VanityOrbsRewardHandler() = default;
   VanityOrbsRewardHandler(const VanityOrbsRewardHandler&) = default;
 
-  engine::Ref<engine::Label> m_Amount;
-  engine::Ref<engine::Label> m_SkillName;
-  engine::Ref<engine::Image> m_SkillImage;
-  engine::Ref<engine::Image> m_Orb;
   std::shared_ptr<engine::Material> m_GrayMaterial;
-  engine::Ref<ui::InfoTooltipProvider> m_Tooltip;
 
   void Setup(const std::string& skillId, int amount);
   void SetLocked(bool locked);

@@ -11,12 +11,23 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 
 namespace fight {
 
-class CharacterSelectionHeroSlot : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharacterSelectionHeroSlotRefs : ui::kit::Refs<CharacterSelectionHeroSlotRefs> {
+  engine::Ref<engine::Image> m_HeroImage;
+  engine::Ref<engine::Image> m_ImageLocked;
+  engine::Ref<engine::Object> m_ContainerElo;
+  engine::Ref<engine::Label> m_TextEloNeeded;
+  engine::Ref<engine::Object> m_ImageHighlight;
+};
+
+class CharacterSelectionHeroSlot : public engine::Component, public CharacterSelectionHeroSlotRefs {
  public:
   // The hero the menus tutorial leads the player to pick.
   static constexpr const char* kTutorialHeroId = "hero_0003";
@@ -29,11 +40,6 @@ class CharacterSelectionHeroSlot : public engine::Component {
   // Shown locked (a scene value).
   bool m_IsLocked = false;
   bool m_IsClicked = false;
-  engine::Ref<engine::Image> m_HeroImage;
-  engine::Ref<engine::Image> m_ImageLocked;
-  engine::Ref<engine::Object> m_ContainerElo;
-  engine::Ref<engine::Label> m_TextEloNeeded;
-  engine::Ref<engine::Object> m_ImageHighlight;
 
   // The popup sets each slot up when it rebuilds its list.
   void Setup(const std::string& heroId, bool unlocked);

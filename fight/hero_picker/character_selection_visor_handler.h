@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "fight/hero_picker/character_selection_skill_handler.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class SkinInstanceData;
@@ -24,14 +25,9 @@ namespace fight {
 
 class PerkSlotHandler;
 
-class CharacterSelectionVisorHandler : public engine::Component {
- public:
-  // Each set-up's slots: "visor skin=ID level=N perks=PERK|empty|locked:LEVEL,...".
-  static constexpr const char* kChannel = "fight.team";
-
-  CharacterSelectionVisorHandler();
-  CharacterSelectionVisorHandler(const CharacterSelectionVisorHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharacterSelectionVisorRefs : ui::kit::Refs<CharacterSelectionVisorRefs> {
   engine::Ref<engine::Label> m_TextHeroName;
   engine::Ref<engine::Label> m_TextVariantName;
   engine::Ref<engine::Label> m_TextLevel;
@@ -43,6 +39,16 @@ class CharacterSelectionVisorHandler : public engine::Component {
   engine::Ref<engine::Object> m_ContainerInvalidDeck;
   engine::Ref<engine::Object> m_CharacterVisor;
   engine::Ref<engine::Object> m_ConfirmButton;
+};
+
+class CharacterSelectionVisorHandler : public engine::Component, public CharacterSelectionVisorRefs {
+ public:
+  // Each set-up's slots: "visor skin=ID level=N perks=PERK|empty|locked:LEVEL,...".
+  static constexpr const char* kChannel = "fight.team";
+
+  CharacterSelectionVisorHandler();
+  CharacterSelectionVisorHandler(const CharacterSelectionVisorHandler&) = default;
+
   // A deck place is empty.
   bool m_InvalidDeck = false;
 

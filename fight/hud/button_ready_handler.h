@@ -19,11 +19,26 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/hud/raid_widget_links.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace fight {
 
-class ButtonReadyHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ButtonReadyRefs : ui::kit::Refs<ButtonReadyRefs> {
+  engine::Ref<ui::ButtonVisuals> m_ButtonVisuals;
+  engine::Ref<engine::RectNode> m_RectTransform;
+  engine::Ref<engine::RectClip> m_Mask;
+  engine::Ref<engine::Image> m_Frame;
+  engine::Ref<engine::Image> m_Fill;
+  engine::Ref<engine::Object> m_HighlightRound6;
+  engine::Ref<engine::Object> m_HighlightSuddenDeath;
+  engine::Ref<engine::Label> m_ReadyButtonTitle;
+  engine::Ref<engine::Label> m_ReadyButtonSubtitle;
+};
+
+class ButtonReadyHandler : public engine::Component, public ButtonReadyRefs {
  public:
   enum class ButtonReadyHandlerState { BASE = 0, ROUND_6 = 1, SUDDEN_DEATH = 2 };
   using State = ButtonReadyHandlerState;
@@ -44,15 +59,6 @@ class ButtonReadyHandler : public engine::Component {
   ButtonReadyHandler() = default;
   ButtonReadyHandler(const ButtonReadyHandler&) = default;
 
-  engine::Ref<ui::ButtonVisuals> m_ButtonVisuals;
-  engine::Ref<engine::RectNode> m_RectTransform;
-  engine::Ref<engine::RectClip> m_Mask;
-  engine::Ref<engine::Image> m_Frame;
-  engine::Ref<engine::Image> m_Fill;
-  engine::Ref<engine::Object> m_HighlightRound6;
-  engine::Ref<engine::Object> m_HighlightSuddenDeath;
-  engine::Ref<engine::Label> m_ReadyButtonTitle;
-  engine::Ref<engine::Label> m_ReadyButtonSubtitle;
   ButtonReadySprites m_ButtonSprites;
   ButtonReadySprites m_FrameSprites;
   ButtonReadySprites m_FillSprites;

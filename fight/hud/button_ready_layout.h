@@ -26,6 +26,8 @@ struct ReadyButtonControls {
 };
 
 inline constexpr engine::Vec2 kReadyButtonSize{190.0f, 95.0f};
+// Where the screen places it in the round tracker.
+inline constexpr engine::Vec2 kReadyButtonAt{780.0f, -420.0f};
 
 // The button under `parent` at `at`; its handler is on the button's object.
 ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at);

@@ -8,10 +8,12 @@
 // picture and title by `CustomCardKind`.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/label.h"
 #include "fight/hud/combat_log_target_block.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class CombatStateSnapshot;
@@ -37,7 +40,28 @@ namespace fight {
 
 class SkillVisualsHandler;
 
-class CardPlayedHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CardPlayedRefs : ui::kit::Refs<CardPlayedRefs> {
+  engine::Ref<engine::Object> m_ContainerCancelled;
+  engine::Ref<engine::Label> m_TextCancelled;
+  engine::Ref<engine::Label> m_TextRetarget;
+  engine::Ref<engine::Image> m_BorderVFX;
+  engine::Ref<engine::ParticleSystem> m_Particle;
+  engine::Ref<engine::TrailRenderer> m_Trail;
+  // Holder of the target rows; a panel without one leaves its rows alone.
+  engine::Ref<engine::Object> m_ContainerExtendedLog;
+  std::vector<engine::Ref<CombatLogTargetBlock>> m_AllyBlocks;
+  std::vector<engine::Ref<CombatLogTargetBlock>> m_EnemyBlocks;
+  // The panel's animator, taken by the first spawn animation.
+  engine::Ref<engine::Animator> m_AnimationStateMachine;
+  engine::Ref<SkillVisualsHandler> m_SkillVisualsHandler;
+
+  // The panel's animator is taken by its first spawn animation.
+  static constexpr std::array kOptional{std::string_view("m_AnimationStateMachine")};
+};
+
+class CardPlayedHandler : public engine::Component, public CardPlayedRefs {
  public:
   // The events shown as a custom card, in their stored order.
   enum class CustomCardKind : int32_t { BOMB = 0, STEELSKIN = 1, REST = 2, START_OF_ROUND = 3, END_OF_ROUND = 4 };
@@ -52,26 +76,13 @@ class CardPlayedHandler : public engine::Component {
   CardPlayedHandler();
   CardPlayedHandler(const CardPlayedHandler&) = default;
 
-  engine::Ref<engine::Object> m_ContainerCancelled;
-  engine::Ref<engine::Label> m_TextCancelled;
-  engine::Ref<engine::Label> m_TextRetarget;
-  engine::Ref<engine::Image> m_BorderVFX;
   engine::Color m_PlayerColor = engine::Color::White();
   engine::Color m_EnemyColor = engine::Color::White();
   CustomCardDictionary m_CustomCardSprites;
-  engine::Ref<engine::ParticleSystem> m_Particle;
   engine::Color m_ColorFriendlyParticle = engine::Color::White();
   engine::Color m_ColorEnemyParticle = engine::Color::White();
-  engine::Ref<engine::TrailRenderer> m_Trail;
   engine::Gradient m_ColorFriendlyTrail;
   engine::Gradient m_ColorEnemyTrail;
-  // Holder of the target rows; a panel without one leaves its rows alone.
-  engine::Ref<engine::Object> m_ContainerExtendedLog;
-  std::vector<engine::Ref<CombatLogTargetBlock>> m_AllyBlocks;
-  std::vector<engine::Ref<CombatLogTargetBlock>> m_EnemyBlocks;
-  // The panel's animator, taken by the first spawn animation.
-  engine::Ref<engine::Animator> m_AnimationStateMachine;
-  engine::Ref<SkillVisualsHandler> m_SkillVisualsHandler;
   // The vanish animation was asked for since the last set-up.
   bool m_Vanishing = false;
 

@@ -8,9 +8,11 @@
 // playback updates it. Journalled on "fight.hud".
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/tutorial/tutorial_data.h"
@@ -29,6 +31,7 @@
 #include "sim/records/enums.h"
 #include "sim/records/sim_config.h"
 #include "sim/records/status_effect_view.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 class EnemyDef;
@@ -61,7 +64,77 @@ struct HudCharacterValues {
   bool m_IsHero = false;
 };
 
-class CharacterHUDHandler : public engine::Component, public engine::PointerClickHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharacterHUDRefs : ui::kit::Refs<CharacterHUDRefs> {
+  engine::Ref<engine::Object> m_ImageVulnerable;
+  engine::Ref<engine::Object> m_StatusEffectsContainerTransform;
+  std::vector<engine::Ref<StatusEffectHandler>> m_DisplayedStatusEffects;
+  engine::Ref<engine::GridLayout> m_StatusLayout;
+  std::vector<engine::Ref<engine::Object>> m_FloatingTextPool;
+  engine::Ref<engine::Object> m_ContainerItemPVP;
+  // The PvP item slot; an empty one shows the board's blank frame.
+  engine::Ref<TabItemHandler> m_ItemSlot;
+  // The row the power icons go in.
+  engine::Ref<engine::Label> m_Items;
+  engine::Ref<engine::Object> m_ContainerUltimate;
+  engine::Ref<engine::Image> m_ImageUltimateReadyGlow;
+  engine::Ref<engine::Object> m_ContainerUltimateReadyPrediction;
+  engine::Ref<UltimateFeedbackHandler> m_UltimateFeedbackHandler;
+  // The radial charge ring of the ultimate row: the charges shown out of the
+  // ultimate's cost with a mark every segment's charges, the planned charges
+  // while a prediction shows, and the feedback's flash.
+  engine::Ref<UltimateProgressBarHandler> m_UltimateProgressBar;
+  // Bars are filled images: their fill is the bar's value, 0..1.
+  engine::Ref<engine::Image> m_UltimateSlider;
+  engine::Ref<engine::Image> m_UltimatePredictionSlider;
+  engine::Ref<engine::Object> m_ContainerSegments;
+  std::vector<engine::Ref<engine::Object>> m_UltimateSegments;
+  engine::Ref<engine::Object> m_ContainerUltiReady_Glow;
+  engine::Ref<engine::Object> m_ContainerUltiReady_Message;
+  engine::Ref<engine::Object> m_FloatingCombatPrefab;
+  engine::Ref<engine::Object> m_FloatingCombatTextsContainer;
+  engine::Ref<engine::Label> m_Name;
+  engine::Ref<engine::Label> m_HealthValue;
+  engine::Ref<engine::Image> m_HealthBarImage;
+  engine::Ref<engine::Image> m_PredictionHealthBarImage;
+  engine::Ref<engine::Image> m_HealthBar;
+  engine::Ref<engine::Image> m_HealthBarRed;
+  engine::Ref<engine::Object> m_ContainerHealthBarShield;
+  engine::Ref<engine::Image> m_HealthBarShield;
+  engine::Ref<engine::Object> m_HealthBarImmune;
+  engine::Ref<engine::RectNode> m_Panel;
+  engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
+  // The fight's hero overview and summary tab, which take the status
+  // records; either may be missing.
+  engine::Ref<HeroOverviewHandler> m_HeroOverview;
+  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  // Where the hero overview opens; the HUD itself when unset.
+  engine::Ref<engine::Object> m_HeroOverviewSpawnPoint;
+  // Holder of the legendary perk slot, made from the perk slot template on
+  // first use.
+  engine::Ref<engine::Object> m_LegendaryPerk;
+  engine::Ref<engine::Object> m_PredictionVisuals;
+  engine::Ref<engine::Object> m_PredictionSkull;
+  engine::Ref<engine::Image> m_PredictionHealthBar;
+  engine::Ref<engine::Image> m_PredictionHealthBarRed;
+  engine::Ref<engine::Image> m_PredictionHealthBarShield;
+  // Where floating texts start; its screen point places the HUD.
+  engine::Ref<engine::Object> m_FloatingTextAnchor;
+  // The fight's playback, whose play speed the red bar's fall follows (1
+  // without one).
+  engine::Ref<VisualizationManager> m_VisualizationManager;
+
+  // Set by the raid HUD and the fight when they link the bar, or made
+  // as it plays (the floating texts' pool and anchor); the overview opens
+  // at the HUD itself without a spawn point.
+  static constexpr std::array kOptional{
+      std::string_view("m_FloatingTextAnchor"), std::string_view("m_FloatingTextPool"),
+      std::string_view("m_HeroOverview"),       std::string_view("m_HeroOverviewSpawnPoint"),
+      std::string_view("m_TabSummaryHandler"),  std::string_view("m_VisualizationManager")};
+};
+
+class CharacterHUDHandler : public engine::Component, public engine::PointerClickHandler, public CharacterHUDRefs {
  public:
   static constexpr const char* kChannel = "fight.hud";
   static constexpr const char* kShieldColourTag = "<color=#63CCF3>";
@@ -100,78 +173,21 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
 
   std::shared_ptr<Raid::Character> m_Character;
   bool m_PositionIsFixed = false;
-  engine::Ref<engine::Object> m_ImageVulnerable;
   float m_PanelSizeBase = 70.0f;
   float m_PanelSizeExtraShield = 0.0f;
   float m_PanelSizeExtraUlti = 0.0f;
   engine::SpritePtr m_ExtraStatusSprite;
-  engine::Ref<engine::Object> m_StatusEffectsContainerTransform;
-  std::vector<engine::Ref<StatusEffectHandler>> m_DisplayedStatusEffects;
   std::vector<StatusEffectHandler::StatusDisplayData> m_StatusRecords;
-  engine::Ref<engine::GridLayout> m_StatusLayout;
-  std::vector<engine::Ref<engine::Object>> m_FloatingTextPool;
-  engine::Ref<engine::Object> m_ContainerItemPVP;
-  // The PvP item slot; an empty one shows the board's blank frame.
-  engine::Ref<TabItemHandler> m_ItemSlot;
-  // The row the power icons go in.
-  engine::Ref<engine::Label> m_Items;
-  engine::Ref<engine::Object> m_ContainerUltimate;
-  engine::Ref<engine::Image> m_ImageUltimateReadyGlow;
-  engine::Ref<engine::Object> m_ContainerUltimateReadyPrediction;
-  engine::Ref<UltimateFeedbackHandler> m_UltimateFeedbackHandler;
-  // The radial charge ring of the ultimate row: the charges shown out of the
-  // ultimate's cost with a mark every segment's charges, the planned charges
-  // while a prediction shows, and the feedback's flash.
-  engine::Ref<UltimateProgressBarHandler> m_UltimateProgressBar;
-  // Bars are filled images: their fill is the bar's value, 0..1.
-  engine::Ref<engine::Image> m_UltimateSlider;
-  engine::Ref<engine::Image> m_UltimatePredictionSlider;
-  engine::Ref<engine::Object> m_ContainerSegments;
-  std::vector<engine::Ref<engine::Object>> m_UltimateSegments;
-  engine::Ref<engine::Object> m_ContainerUltiReady_Glow;
-  engine::Ref<engine::Object> m_ContainerUltiReady_Message;
   int m_ShownUltimateCharges = 0;
   int m_UltimateCost = 0;
   engine::SpritePtr m_UltimateImage;
-  engine::Ref<engine::Object> m_FloatingCombatPrefab;
-  engine::Ref<engine::Object> m_FloatingCombatTextsContainer;
-  engine::Ref<engine::Label> m_Name;
-  engine::Ref<engine::Label> m_HealthValue;
   engine::SpritePtr m_HealthBarGreenSprite;
   engine::SpritePtr m_HealthBarYellowSprite;
   engine::SpritePtr m_HealthBarRedSprite;
-  engine::Ref<engine::Image> m_HealthBarImage;
-  engine::Ref<engine::Image> m_PredictionHealthBarImage;
-  engine::Ref<engine::Image> m_HealthBar;
-  engine::Ref<engine::Image> m_HealthBarRed;
-  engine::Ref<engine::Object> m_ContainerHealthBarShield;
-  engine::Ref<engine::Image> m_HealthBarShield;
-  engine::Ref<engine::Object> m_HealthBarImmune;
-  engine::Ref<engine::RectNode> m_Panel;
-  engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
-  // The fight's hero overview and summary tab, which take the status
-  // records; either may be missing.
-  engine::Ref<HeroOverviewHandler> m_HeroOverview;
-  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
-  // Where the hero overview opens; the HUD itself when unset.
-  engine::Ref<engine::Object> m_HeroOverviewSpawnPoint;
-  // Holder of the legendary perk slot, made from the perk slot template on
-  // first use.
-  engine::Ref<engine::Object> m_LegendaryPerk;
-  engine::Ref<engine::Object> m_PredictionVisuals;
-  engine::Ref<engine::Object> m_PredictionSkull;
-  engine::Ref<engine::Image> m_PredictionHealthBar;
-  engine::Ref<engine::Image> m_PredictionHealthBarRed;
-  engine::Ref<engine::Image> m_PredictionHealthBarShield;
-  // Where floating texts start; its screen point places the HUD.
-  engine::Ref<engine::Object> m_FloatingTextAnchor;
   HealthDrainState m_HealthDrainState = HealthDrainState::IDLE;
   float m_TargetHealthRatio = 0.0f;
   float m_RedBarDelay = 0.5f;
   float m_RedBarSpeed = 0.4f;
-  // The fight's playback, whose play speed the red bar's fall follows (1
-  // without one).
-  engine::Ref<VisualizationManager> m_VisualizationManager;
   // The match's configuration, given before the set-up: two-team matches
   // show the item row, raids against the environment no legendary perk.
   Raid::SimConfig m_SimConfig;

@@ -8,6 +8,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 
@@ -15,20 +16,26 @@ namespace fight {
 
 class RaidShopHandler;
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ChoosePerkTargetSlotRefs : ui::kit::Refs<ChoosePerkTargetSlotRefs> {
+  engine::Ref<RaidShopHandler> m_ShopHandler;
+  engine::Ref<engine::Image> m_HeroImage;
+  engine::Ref<engine::Object> m_Highlight;
+};
+
 class ChoosePerkTargetSlot : public engine::Component,
                              public engine::PointerEnterHandler,
-                             public engine::PointerExitHandler {
+                             public engine::PointerExitHandler,
+                             public ChoosePerkTargetSlotRefs {
  public:
   static constexpr const char* kClickCall = "OnClick";
 
   ChoosePerkTargetSlot();
   ChoosePerkTargetSlot(const ChoosePerkTargetSlot&) = default;
 
-  engine::Ref<RaidShopHandler> m_ShopHandler;
   // The hero's place in the shop's line-up.
   int m_Index = 0;
-  engine::Ref<engine::Image> m_HeroImage;
-  engine::Ref<engine::Object> m_Highlight;
   bool m_Interactable = false;
 
   void Setup(const HeroVariantDef& variant);

@@ -18,12 +18,22 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class StatusEffectDef;
 
 namespace fight {
 
-class CombatFloatingText : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CombatFloatingTextRefs : ui::kit::Refs<CombatFloatingTextRefs> {
+  engine::Ref<engine::UiGroup> m_CanvasGroup;
+  engine::Ref<engine::Label> m_FloatingText;
+  engine::Ref<engine::Image> m_SplashImage;
+  engine::Ref<engine::Object> m_AnimatedRoot;
+};
+
+class CombatFloatingText : public engine::Component, public CombatFloatingTextRefs {
  public:
   static constexpr engine::Color32 kStatGain{255, 235, 4, 255};
   static constexpr engine::Color32 kUnkillableOutline{135, 135, 0, 255};
@@ -33,10 +43,6 @@ class CombatFloatingText : public engine::Component {
   CombatFloatingText(const CombatFloatingText&) = default;
 
   engine::Vec3 m_InitialScale{1.0f, 1.0f, 1.0f};
-  engine::Ref<engine::UiGroup> m_CanvasGroup;
-  engine::Ref<engine::Label> m_FloatingText;
-  engine::Ref<engine::Image> m_SplashImage;
-  engine::Ref<engine::Object> m_AnimatedRoot;
   bool m_DestroyWhenDisabled = false;
   engine::SpritePtr m_BaseDamage;
   engine::SpritePtr m_BaseHeal;

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/card_played_handler.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class Skill;
@@ -63,15 +64,20 @@ class RoundLogHandler : public engine::Component {
   void Setup(int round);
 };
 
-class SkillLogEntryHandler : public CombatLogBase, public engine::PointerClickHandler {
- public:
-  SkillLogEntryHandler() = default;
-  SkillLogEntryHandler(const SkillLogEntryHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkillLogEntryRefs : ui::kit::Refs<SkillLogEntryRefs> {
   engine::Ref<engine::ParticleSystem> m_VFX;
   engine::Ref<engine::Image> m_ImageSkill;
   engine::Ref<engine::Image> m_ImageFrame;
   engine::Ref<engine::Image> m_ImageCancelled;
+};
+
+class SkillLogEntryHandler : public CombatLogBase, public engine::PointerClickHandler, public SkillLogEntryRefs {
+ public:
+  SkillLogEntryHandler() = default;
+  SkillLogEntryHandler(const SkillLogEntryHandler&) = default;
+
   std::shared_ptr<const Raid::Skill> m_Skill;
   std::shared_ptr<const Raid::SimulatorStateSnapshot> m_Snapshot;
 

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class Character;
@@ -21,16 +22,21 @@ namespace fight {
 
 class CombatFloatingText;
 
-class CombatLogTargetBlock : public engine::Component {
- public:
-  CombatLogTargetBlock() = default;
-  CombatLogTargetBlock(const CombatLogTargetBlock&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CombatLogTargetBlockRefs : ui::kit::Refs<CombatLogTargetBlockRefs> {
   engine::Ref<engine::Object> m_Container;
   engine::Ref<engine::Image> m_ImageCharacter;
   engine::Ref<engine::Image> m_ImageFrame;
   engine::Ref<engine::Object> m_ContainerFloatingTexts;
   engine::Ref<engine::Object> m_PrefabFloatingText;
+};
+
+class CombatLogTargetBlock : public engine::Component, public CombatLogTargetBlockRefs {
+ public:
+  CombatLogTargetBlock() = default;
+  CombatLogTargetBlock(const CombatLogTargetBlock&) = default;
+
   // The shown character's id; null while the row is free.
   std::optional<std::string> m_CharacterId;
 

@@ -6,9 +6,11 @@
 // The panel only shows: it changes nothing in the match.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/hud/status_effect_handler.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class Character;
@@ -29,14 +32,9 @@ class SkillVisualsHandler;
 class StatHandler;
 class TabItemHandler;
 
-class HeroOverviewHandler : public engine::Component {
- public:
-  static constexpr const char* kChannel = "fight.hud";
-
-  // Registers "Close" (the close control) and "ShowAllRaidPerks".
-  HeroOverviewHandler();
-  HeroOverviewHandler(const HeroOverviewHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct HeroOverviewRefs : ui::kit::Refs<HeroOverviewRefs> {
   engine::Ref<engine::Label> m_HeroName;
   std::vector<engine::Ref<TabItemHandler>> m_ItemSlots;
   engine::Ref<engine::Image> m_ElementImage;
@@ -56,6 +54,19 @@ class HeroOverviewHandler : public engine::Component {
   engine::Ref<engine::Object> m_ButtonAllPerks;
   // A template: one status icon.
   engine::Ref<engine::Object> m_StatusEffectPrefab;
+
+  // Made on demand from the template.
+  static constexpr std::array kOptional{std::string_view("m_DisplayedStatusEffects")};
+};
+
+class HeroOverviewHandler : public engine::Component, public HeroOverviewRefs {
+ public:
+  static constexpr const char* kChannel = "fight.hud";
+
+  // Registers "Close" (the close control) and "ShowAllRaidPerks".
+  HeroOverviewHandler();
+  HeroOverviewHandler(const HeroOverviewHandler&) = default;
+
   // The character of the last set-up, kept after the panel is hidden.
   std::shared_ptr<const Raid::Character> m_ShownCharacter;
 

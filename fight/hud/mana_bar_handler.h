@@ -22,12 +22,21 @@
 #include "engine/ui/label.h"
 #include "fight/hud/raid_widget_links.h"
 #include "sim/combat/character_fwd.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
 class ManaBubbleHandler;
 
-class ManaBarHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ManaBarRefs : ui::kit::Refs<ManaBarRefs> {
+  engine::Ref<engine::Object> m_Content;
+  engine::Ref<engine::Label> m_MaxManaText;
+  engine::Ref<engine::Object> m_ManaBubblePrefab;
+};
+
+class ManaBarHandler : public engine::Component, public ManaBarRefs {
  public:
   static constexpr int kStartingMaxMana = 6;
   // The bubbles the template authors; beyond them the bar creates more.
@@ -41,9 +50,6 @@ class ManaBarHandler : public engine::Component {
   ManaBarHandler() = default;
   ManaBarHandler(const ManaBarHandler&) = default;
 
-  engine::Ref<engine::Object> m_Content;
-  engine::Ref<engine::Label> m_MaxManaText;
-  engine::Ref<engine::Object> m_ManaBubblePrefab;
   int m_PreviousMaxMana = kStartingMaxMana;
 
   // The maximum label's value, the chosen cards and the mana ball.

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bubble_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -31,6 +32,9 @@ constexpr engine::Vec2 kBarSize{kRowWidth, 80.0f};
 constexpr engine::Color kEndColour{0.55f, 0.6f, 0.75f, 1.0f};
 constexpr engine::Color kHighlightColour{1.0f, 0.95f, 0.55f, 0.8f};
 constexpr engine::Color kEmpowerColour{0.85f, 0.35f, 1.0f, 0.9f};
+// A bubble's blink: the punch of its scale, as the mana ball's.
+constexpr engine::Vec3 kBlinkPunch{0.25f, 0.25f, 0.0f};
+constexpr float kBlinkSeconds = 0.3f;
 
 void End(engine::Object& content, const char* id) {
   ui::kit::Image(content, id, {0.0f, 0.0f}, kEndSize).SetColor(kEndColour);
@@ -57,6 +61,7 @@ void FillManaBubble(engine::Object& root) {
   particles.playOnEnable = false;
   particles.duration = 0.4f;
   bubble.m_DisolveParticleSystem = &particles;
+  bubble.m_BlinkAnimation = &ui::kit::PunchAnimation(root, root, kBlinkPunch, kBlinkSeconds);
 }
 
 ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at) {

@@ -11,11 +11,22 @@
 #include "engine/core/tracked.h"
 #include "engine/render/particle.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
 
-class ManaBubbleHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ManaBubbleRefs : ui::kit::Refs<ManaBubbleRefs> {
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<engine::Object> m_HighlightContainer;
+  engine::Ref<engine::Object> m_EmpowerHighlightContainer;
+  engine::Ref<ui::UIAnimationHandler> m_BlinkAnimation;
+  engine::Ref<engine::ParticleSystem> m_DisolveParticleSystem;
+};
+
+class ManaBubbleHandler : public engine::Component, public ManaBubbleRefs {
  public:
   static constexpr float kResetWidth = 80.0f;
   static constexpr float kResetHeight = 24.0f;
@@ -23,11 +34,6 @@ class ManaBubbleHandler : public engine::Component {
   ManaBubbleHandler() = default;
   ManaBubbleHandler(const ManaBubbleHandler&) = default;
 
-  engine::Ref<engine::Image> m_Image;
-  engine::Ref<engine::Object> m_HighlightContainer;
-  engine::Ref<engine::Object> m_EmpowerHighlightContainer;
-  engine::Ref<ui::UIAnimationHandler> m_BlinkAnimation;
-  engine::Ref<engine::ParticleSystem> m_DisolveParticleSystem;
   bool m_Active = false;
   bool m_Highlight = false;
   bool m_IsEnabled = true;

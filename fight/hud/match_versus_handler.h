@@ -9,18 +9,23 @@
 #include "fight/hud/versus_panel_handler.h"
 #include "sim/records/match_data.h"
 #include "sim/records/player_info.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
 
-class MatchVersusHandler : public engine::Component {
- public:
-  MatchVersusHandler();
-  MatchVersusHandler(const MatchVersusHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct MatchVersusRefs : ui::kit::Refs<MatchVersusRefs> {
   engine::Ref<VersusPanelHandler> m_PlayerPanel;
   engine::Ref<VersusPanelHandler> m_EnemyPanel;
   engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
+};
+
+class MatchVersusHandler : public engine::Component, public MatchVersusRefs {
+ public:
+  MatchVersusHandler();
+  MatchVersusHandler(const MatchVersusHandler&) = default;
 
   // The signed-in player goes on `m_PlayerPanel` whichever side of the
   // match data they are.

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 class PerkDef;
@@ -24,14 +25,9 @@ namespace fight {
 
 class RaidShopHandler;
 
-class PerkEntryRaidShop : public engine::Component {
- public:
-  static constexpr const char* kSellCall = "OnSellClicked";
-  static constexpr const char* kHeroCall = "OnHeroClicked";
-
-  PerkEntryRaidShop();
-  PerkEntryRaidShop(const PerkEntryRaidShop&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PerkEntryRaidShopRefs : ui::kit::Refs<PerkEntryRaidShopRefs> {
   // Holds the perk's icon slot, made from the perk slot template.
   engine::Ref<engine::Object> m_PerkSlot;
   engine::Ref<engine::Image> m_ImageRarity;
@@ -41,12 +37,22 @@ class PerkEntryRaidShop : public engine::Component {
   engine::Ref<engine::Label> m_TextEquipped;
   engine::Ref<engine::Label> m_TextSell;
   engine::Ref<engine::Label> m_TextCost;
+  engine::Ref<RaidShopHandler> m_ShopHandler;
+};
+
+class PerkEntryRaidShop : public engine::Component, public PerkEntryRaidShopRefs {
+ public:
+  static constexpr const char* kSellCall = "OnSellClicked";
+  static constexpr const char* kHeroCall = "OnHeroClicked";
+
+  PerkEntryRaidShop();
+  PerkEntryRaidShop(const PerkEntryRaidShop&) = default;
+
   engine::SpritePtr m_SpriteUnequipped;
   // The target hero's id; none while the perk has no target.
   std::optional<std::string> m_EquippedHeroVariantId;
   const PerkDef* m_PerkDef = nullptr;
   bool m_RecentlyBought = false;
-  engine::Ref<RaidShopHandler> m_ShopHandler;
 
   void Setup(RaidShopHandler& shop, const PerkDef& perk, const std::vector<const HeroDef*>& heroes,
              bool recentlyBought);

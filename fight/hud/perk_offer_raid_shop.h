@@ -5,6 +5,9 @@
 // covers the price.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 class PerkDef;
@@ -20,29 +24,37 @@ namespace fight {
 
 class RaidShopHandler;
 
-class PerkOfferRaidShop : public engine::Component {
- public:
-  static constexpr const char* kBuyCall = "OnBuyClicked";
-
-  PerkOfferRaidShop();
-  PerkOfferRaidShop(const PerkOfferRaidShop&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PerkOfferRaidShopRefs : ui::kit::Refs<PerkOfferRaidShopRefs> {
   // Holds the perk's card, made from the perk entry template on first use.
   engine::Ref<engine::Object> m_PerkEntry;
   engine::Ref<engine::Image> m_ImageCost;
   engine::Ref<engine::Label> m_TextCost;
   engine::Ref<engine::Label> m_TextBuy;
   engine::Ref<engine::Label> m_Rarity;
-  engine::Color m_TitleDefaultColor = engine::Color::White();
-  engine::Color m_DefaultColor{0.85f, 0.85f, 0.85f, 1.0f};
-  engine::Color m_TitleSoldColor{0.55f, 0.55f, 0.55f, 1.0f};
-  engine::Color m_SoldColor{0.45f, 0.45f, 0.45f, 1.0f};
   engine::Ref<engine::Button> m_ButtonBuy;
   engine::Ref<engine::Object> m_ContainerSold;
   engine::Ref<engine::Object> m_ClaimVFX;
   engine::Ref<ui::UIAnimationHandler> m_SoldAnimationHandler;
-  const PerkDef* m_PerkDef = nullptr;
   engine::Ref<RaidShopHandler> m_ShopHandler;
+
+  // The shop that opened the offer, given by `Setup`.
+  static constexpr std::array kOptional{std::string_view("m_ShopHandler")};
+};
+
+class PerkOfferRaidShop : public engine::Component, public PerkOfferRaidShopRefs {
+ public:
+  static constexpr const char* kBuyCall = "OnBuyClicked";
+
+  PerkOfferRaidShop();
+  PerkOfferRaidShop(const PerkOfferRaidShop&) = default;
+
+  engine::Color m_TitleDefaultColor = engine::Color::White();
+  engine::Color m_DefaultColor{0.85f, 0.85f, 0.85f, 1.0f};
+  engine::Color m_TitleSoldColor{0.55f, 0.55f, 0.55f, 1.0f};
+  engine::Color m_SoldColor{0.45f, 0.45f, 0.45f, 1.0f};
+  const PerkDef* m_PerkDef = nullptr;
   bool m_Sold = false;
 
   // Also starts the offer buyable: a widget bought at an earlier visit

@@ -9,6 +9,8 @@
 // "fight.raid".
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/base/serialized_dictionary.h"
@@ -20,10 +22,24 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "fight/hud/raid_widget_links.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
-class PriorityTokenHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PriorityTokenRefs : ui::kit::Refs<PriorityTokenRefs> {
+  engine::Ref<engine::Object> m_CoinMesh;
+  std::vector<engine::Ref<engine::Object>> m_Glows;
+  engine::Ref<engine::Object> m_FinalPosition;
+  engine::Ref<engine::Object> m_Background;
+  engine::Ref<engine::Label> m_TextPlayFirst;
+
+  // No layout draws glows and nothing reads them yet.
+  static constexpr std::array kOptional{std::string_view("m_Glows")};
+};
+
+class PriorityTokenHandler : public engine::Component, public PriorityTokenRefs {
  public:
   // Side 1: the local player acts first; side 2: the opponent.
   enum class CoinAnim { SPAWN_1 = 0, SPAWN_2 = 1, FLIP_TO_1 = 2, FLIP_TO_2 = 3 };
@@ -37,15 +53,10 @@ class PriorityTokenHandler : public engine::Component {
   // The raid screen's priority flag and mana ball, the simulator's
   // priority, and what the end of the toss reveals.
   Slot<RaidWidgetLinks> m_Fight;
-  engine::Ref<engine::Object> m_CoinMesh;
-  std::vector<engine::Ref<engine::Object>> m_Glows;
   bool m_PlayerFirst = false;
   bool m_Initialized = false;
   bool m_PermanentlyHidden = false;
   bool m_CoinMovedToReady = false;
-  engine::Ref<engine::Object> m_FinalPosition;
-  engine::Ref<engine::Object> m_Background;
-  engine::Ref<engine::Label> m_TextPlayFirst;
   bool m_FirstAnimationFinished = false;
   CoinAnimsDictionary m_CoinAnims;
 

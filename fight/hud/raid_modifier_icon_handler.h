@@ -10,11 +10,21 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
 namespace fight {
 
-class RaidModifierIconHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct RaidModifierIconRefs : ui::kit::Refs<RaidModifierIconRefs> {
+  engine::Ref<engine::Image> m_ImageModifier;
+  engine::Ref<engine::Image> m_ImageFrame;
+  // Shows its tag as the text itself (`m_TidIsText`).
+  engine::Ref<ui::InfoTooltipProvider> m_TooltipPlayerModifier;
+};
+
+class RaidModifierIconHandler : public engine::Component, public RaidModifierIconRefs {
  public:
   static constexpr const char* kPlayerColour = "6DAEFF";
   static constexpr const char* kEnemyColour = "FF5F5F";
@@ -22,12 +32,8 @@ class RaidModifierIconHandler : public engine::Component {
   RaidModifierIconHandler() = default;
   RaidModifierIconHandler(const RaidModifierIconHandler&) = default;
 
-  engine::Ref<engine::Image> m_ImageModifier;
-  engine::Ref<engine::Image> m_ImageFrame;
   engine::SpritePtr m_SpritePlayerFrame;
   engine::SpritePtr m_SpriteEnemyFrame;
-  // Shows its tag as the text itself (`m_TidIsText`).
-  engine::Ref<ui::InfoTooltipProvider> m_TooltipPlayerModifier;
 
   // An unknown power leaves the icon as it was, with an error line.
   void Setup(const std::string& powerId, int level, bool isPlayer);

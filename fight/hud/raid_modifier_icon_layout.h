@@ -17,6 +17,9 @@ class RaidModifierIconHandler;
 struct RaidModifierIconControls {
   static constexpr const char* kIcon = "Modifier";
   static constexpr const char* kFrame = "Frame";
+  // The raid screen's two icons, by the side whose modifier each shows.
+  static constexpr const char* kPlayer = "PlayerModifier";
+  static constexpr const char* kEnemy = "EnemyModifier";
 };
 
 inline constexpr float kRaidModifierIconSide = 84.0f;

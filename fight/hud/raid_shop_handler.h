@@ -8,7 +8,9 @@
 // waits while `Waiting()` is true. Changes are journalled on "fight.raid".
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/slots/slot.h"
@@ -21,20 +23,16 @@
 #include "fight/hud/perk_offer_raid_shop.h"
 #include "fight/hud/raid_widget_links.h"
 #include "sim/match/round_inputs.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 class PerkDef;
 
 namespace fight {
 
-class RaidShopHandler : public engine::Component {
- public:
-  static constexpr const char* kCloseCall = "OnCloseShopClicked";
-  static constexpr const char* kInfoCall = "ShowInfoPanel";
-
-  RaidShopHandler();
-  RaidShopHandler(const RaidShopHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct RaidShopRefs : ui::kit::Refs<RaidShopRefs> {
   engine::Ref<engine::Label> m_TextGold;
   // The pool of owned-perk entries: grows, never shrinks.
   std::vector<engine::Ref<PerkEntryRaidShop>> m_InventorySlots;
@@ -49,6 +47,20 @@ class RaidShopHandler : public engine::Component {
   engine::Ref<engine::Object> m_EquipPerkSlot;
   std::vector<engine::Ref<ChoosePerkTargetSlot>> m_EquipPerkTargetSlots;
   engine::Ref<PerkEntryRaidShop> m_PendingEquipEntry;
+
+  // The owned perks' pool grows as perks are bought; the pending entry
+  // is the one a purchase is waiting on.
+  static constexpr std::array kOptional{std::string_view("m_InventorySlots"), std::string_view("m_PendingEquipEntry")};
+};
+
+class RaidShopHandler : public engine::Component, public RaidShopRefs {
+ public:
+  static constexpr const char* kCloseCall = "OnCloseShopClicked";
+  static constexpr const char* kInfoCall = "ShowInfoPanel";
+
+  RaidShopHandler();
+  RaidShopHandler(const RaidShopHandler&) = default;
+
   std::vector<const HeroDef*> m_TeamHeroes;
   int m_UsedInventorySlots = 0;
   // Perk id to the target hero's id; empty while the perk has none.

@@ -45,8 +45,8 @@ const RaidWidget* FindRegisteredRaidWidget(engine::Engine& engine, std::string_v
 
 void PlaceRaidWidgets(engine::Object& parent, RaidLayer layer) {
   for (const RaidWidget& widget : RegisteredRaidWidgets(parent.GetEngine())) {
-    const RaidWidgetPlace& place = widget.place;
-    if (place.layer == layer) ui::kit::Place(parent, widget.address, place.id, place.at, place.shown);
+    for (const RaidWidgetPlace& place : widget.places)
+      if (place.layer == layer) ui::kit::Place(parent, widget.address, place.id, place.at, place.shown);
   }
 }
 

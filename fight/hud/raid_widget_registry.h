@@ -8,6 +8,7 @@
 // template and fails on one it does not list.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,13 @@ namespace fight {
 // the screen builds them (a later spot draws over an earlier one):
 enum class RaidLayer {
   None,
-  // The in-game widgets: beside the match info, in the score panel of
-  // raids against the game, and over the round's widgets, under the played
-  // cards.
+  // The in-game widgets: in the round tracker, beside the match info, in
+  // the score panel of raids against the game, in the raid modifiers' row
+  // beside it, and over the round's widgets, under the played cards.
+  InGameRoundTracker,
   InGameMatchInfo,
   InGameScore,
+  InGameModifiers,
   InGame,
   // The main layer: over the powers' background, and over the hands and
   // banners.
@@ -52,9 +55,10 @@ struct RaidWidgetPlace {
 struct RaidWidget {
   std::string address;
   std::function<void(engine::Object& root)> fill;
-  // Where the screen places it; `RaidLayer::None` for a widget that the
-  // screen's own code places or that other widgets copy.
-  RaidWidgetPlace place = {};
+  // Where the screen places it, a copy per place (the raid modifier icon
+  // goes in twice, the player's and the enemy's); none for a widget that
+  // the screen's own code places or that other widgets copy.
+  std::vector<RaidWidgetPlace> places = {};
 };
 
 // Registers the widget's template; a second registration of an address
@@ -64,8 +68,8 @@ void RegisterRaidWidget(engine::Engine& engine, RaidWidget widget);
 // Every registered widget, in registration order.
 const std::vector<RaidWidget>& RegisteredRaidWidgets(engine::Engine& engine);
 
-// Places under `parent` a copy of each registered widget of `layer`, in
-// registration order.
+// Places under `parent` a copy of each registered widget for each of its
+// places in `layer`, in registration order.
 void PlaceRaidWidgets(engine::Object& parent, RaidLayer layer);
 
 // The registration of `address`; null for none.
@@ -73,13 +77,17 @@ const RaidWidget* FindRegisteredRaidWidget(engine::Engine& engine, std::string_v
 
 // The handler H of the placed copy of the widget registered under
 // `address`, below `screen` (the raid screen's root, or a part holding the
-// widget's spot); null when it has no place or is not placed there.
+// widget's spot): the copy of its place named `id`, or of its first place
+// for none; null when it has no such place or is not placed there.
 template <class H>
-H* FindRaidWidget(const engine::Object& screen, std::string_view address) {
+H* FindRaidWidget(const engine::Object& screen, std::string_view address, std::string_view id = {}) {
   const RaidWidget* widget = FindRegisteredRaidWidget(screen.GetEngine(), address);
-  if (widget == nullptr || widget->place.layer == RaidLayer::None) return nullptr;
+  if (widget == nullptr || widget->places.empty()) return nullptr;
+  const auto named = [id](const RaidWidgetPlace& place) { return place.id == id; };
+  const auto place = id.empty() ? widget->places.begin() : std::ranges::find_if(widget->places, named);
+  if (place == widget->places.end()) return nullptr;
   for (H* handler : screen.GetAllInChildren<H>(true)) {
-    if (handler->GetObject().Name() == widget->place.id) return handler;
+    if (handler->GetObject().Name() == place->id) return handler;
   }
   return nullptr;
 }

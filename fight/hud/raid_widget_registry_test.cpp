@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -14,13 +15,13 @@ namespace fight {
 namespace {
 
 // A template whose root says which registration built it.
-RaidWidget Widget(const std::string& address, const std::string& mark, RaidWidgetPlace place = {}) {
+RaidWidget Widget(const std::string& address, const std::string& mark, std::vector<RaidWidgetPlace> places = {}) {
   return {address,
           [mark](engine::Object& root) {
             root.Add<engine::RectNode>();
             root.GetEngine().CreateObject(mark, &root);
           },
-          place};
+          std::move(places)};
 }
 
 // The screen places only its layer's widgets, each once under its own
@@ -29,10 +30,10 @@ RaidWidget Widget(const std::string& address, const std::string& mark, RaidWidge
 TEST(RaidWidgetRegistryTest, ALayerPlacesItsRegisteredWidgetsAndAReRegistrationReplaces) {
   engine::Harness h;
   engine::Engine& e = h.GetEngine();
-  RegisterRaidWidget(e, Widget("Fight/Banner", "First", {RaidLayer::Main, "Banner", {0.0f, 40.0f}, false}));
+  RegisterRaidWidget(e, Widget("Fight/Banner", "First", {{RaidLayer::Main, "Banner", {0.0f, 40.0f}, false}}));
   RegisterRaidWidget(e, Widget("Fight/Copied", "Copied"));
-  RegisterRaidWidget(e, Widget("Fight/Badge", "Badge", {RaidLayer::Screen, "Badge"}));
-  RegisterRaidWidget(e, Widget("Fight/Banner", "Second", {RaidLayer::Main, "Banner", {0.0f, 40.0f}, false}));
+  RegisterRaidWidget(e, Widget("Fight/Badge", "Badge", {{RaidLayer::Screen, "Badge"}}));
+  RegisterRaidWidget(e, Widget("Fight/Banner", "Second", {{RaidLayer::Main, "Banner", {0.0f, 40.0f}, false}}));
 
   std::vector<std::string> addresses;
   for (const RaidWidget& widget : RegisteredRaidWidgets(e)) addresses.push_back(widget.address);
@@ -51,12 +52,14 @@ TEST(RaidWidgetRegistryTest, ALayerPlacesItsRegisteredWidgetsAndAReRegistrationR
 
 // A driven widget is found through its registration, by its place's name
 // under the part searched, as its handler: not when it has no place, is
-// not registered, or was placed elsewhere.
+// not registered, or was placed elsewhere. A widget of two places is
+// placed twice and found by the place's name, its first place without.
 TEST(RaidWidgetRegistryTest, TheScreenFindsAPlacedWidgetThroughItsRegistration) {
   engine::Harness h;
   engine::Engine& e = h.GetEngine();
-  RegisterRaidWidget(e, Widget("Fight/Bar", "Bar", {RaidLayer::InGame, "Bar"}));
+  RegisterRaidWidget(e, Widget("Fight/Bar", "Bar", {{RaidLayer::InGame, "Bar"}}));
   RegisterRaidWidget(e, Widget("Fight/Copied", "Copied"));
+  RegisterRaidWidget(e, Widget("Fight/Pair", "Pair", {{RaidLayer::InGame, "Left"}, {RaidLayer::InGame, "Right"}}));
   engine::Object& screen = e.CreateObject("Screen");
   // An object of the same name without the handler comes first.
   e.CreateObject("Bar", &screen);
@@ -71,6 +74,16 @@ TEST(RaidWidgetRegistryTest, TheScreenFindsAPlacedWidgetThroughItsRegistration) 
   EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Copied"), nullptr);
   EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Unknown"), nullptr);
   EXPECT_EQ(FindRaidWidget<engine::RectNode>(other, "Fight/Bar"), nullptr);
+
+  const engine::RectNode* left = FindRaidWidget<engine::RectNode>(screen, "Fight/Pair", "Left");
+  const engine::RectNode* right = FindRaidWidget<engine::RectNode>(screen, "Fight/Pair", "Right");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(&left->GetObject(), inGame.FindChild("Left"));
+  EXPECT_EQ(&right->GetObject(), inGame.FindChild("Right"));
+  EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Pair"), left);
+  EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Pair", "Middle"), nullptr);
+  EXPECT_EQ(FindRaidWidget<engine::RectNode>(screen, "Fight/Bar", "Left"), nullptr) << "another widget's place";
 }
 
 }  // namespace

@@ -25,29 +25,35 @@ using T = RaidWidgetTemplates;
 void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   if (engine.GetTemplates().IsRegistered(T::kReadyButton)) return;
   const auto add = [&engine](RaidWidget widget) { RegisterRaidWidget(engine, std::move(widget)); };
-  add({T::kReadyButton, FillReadyButton});
+  add({T::kReadyButton,
+       FillReadyButton,
+       {{RaidLayer::InGameRoundTracker, ReadyButtonControls::kRoot, kReadyButtonAt}}});
   add({T::kManaBar,
        [](engine::Object& root) { FillManaBar(root); },
-       {RaidLayer::InGame, ManaBarControls::kRoot, {0.0f, -190.0f}}});
+       {{RaidLayer::InGame, ManaBarControls::kRoot, {0.0f, -190.0f}}}});
   add({T::kPriorityToken,
        [](engine::Object& root) { FillPriorityToken(root, kCoinRestingSpot); },
-       {RaidLayer::InGameMatchInfo, PriorityTokenControls::kRoot, {0.0f, 0.0f}}});
+       {{RaidLayer::InGameMatchInfo, PriorityTokenControls::kRoot, {0.0f, 0.0f}}}});
   add({T::kScoreViewer,
        [](engine::Object& root) { FillScoreViewer(root); },
-       {RaidLayer::InGameScore, ScoreViewerControls::kRoot, {0.0f, 0.0f}}});
+       {{RaidLayer::InGameScore, ScoreViewerControls::kRoot, {0.0f, 0.0f}}}});
   // The versus intro between two players covers the hands and banners.
-  add({T::kMatchVersus, FillMatchVersus, {RaidLayer::Main, MatchVersusControls::kRoot, {0.0f, 0.0f}, false}});
-  add({T::kRaidModifierIcon, FillRaidModifierIcon});
-  add({T::kRaidShop, FillRaidShop, {RaidLayer::ScreenOverResults, RaidShopControls::kRoot, {0.0f, 0.0f}, false}});
+  add({T::kMatchVersus, FillMatchVersus, {{RaidLayer::Main, MatchVersusControls::kRoot, {0.0f, 0.0f}, false}}});
+  // The player's modifier and the enemy's, side by side.
+  add({T::kRaidModifierIcon,
+       FillRaidModifierIcon,
+       {{RaidLayer::InGameModifiers, RaidModifierIconControls::kPlayer, {-48.0f, 0.0f}},
+        {RaidLayer::InGameModifiers, RaidModifierIconControls::kEnemy, {48.0f, 0.0f}}}});
+  add({T::kRaidShop, FillRaidShop, {{RaidLayer::ScreenOverResults, RaidShopControls::kRoot, {0.0f, 0.0f}, false}}});
   RegisterRaidShopEntryTemplate(engine);
   add({T::kTabSummary, [](engine::Object& root) { FillSummaryTab(root); }});
   add({T::kHeroOverview, [](engine::Object& root) { BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f}); }});
   add({T::kAllPerksPanel,
        [](engine::Object& root) { FillAllPerksPanel(root); },
-       {RaidLayer::Screen, HeroOverviewControls::kAllPerksPanel, {0.0f, 0.0f}, false}});
+       {{RaidLayer::Screen, HeroOverviewControls::kAllPerksPanel, {0.0f, 0.0f}, false}}});
   add({T::kPowerChoice,
        [](engine::Object& root) { FillItemVisualizationLayout(root); },
-       {RaidLayer::MainPowers, ItemVisualizationControls::kItems, {0.0f, 0.0f}}});
+       {{RaidLayer::MainPowers, ItemVisualizationControls::kItems, {0.0f, 0.0f}}}});
   add({T::kSkull, [](engine::Object& root) { FillSkull(root); }});
 }
 

@@ -22,13 +22,27 @@
 #include "sim/records/enums.h"
 #include "sim/records/raid_chest.h"
 #include "sim/records/sim_config.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/progress/progress_bar_handler.h"
 
 class ChestDef;
 
 namespace fight {
 
-class ScoreViewerHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ScoreViewerRefs : ui::kit::Refs<ScoreViewerRefs> {
+  // Set in the layout; nothing here writes it.
+  engine::Ref<engine::Label> m_ScoreTextfield;
+  engine::Ref<engine::Label> m_LevelTextfield;
+  engine::Ref<engine::Label> m_TextRaidGold;
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<ui::ProgressBarHandler> m_ProgressBar;
+  engine::Ref<engine::Label> m_ChestNumberTextfield;
+  engine::Ref<engine::Image> m_ChestDroppedAnim;
+};
+
+class ScoreViewerHandler : public engine::Component, public ScoreViewerRefs {
  public:
   // The bar's pace: this many score units a second per started 50 pending.
   static constexpr float kBaseFillSpeed = 35.0f;
@@ -43,14 +57,6 @@ class ScoreViewerHandler : public engine::Component {
   Raid::SimConfig m_SimConfig;
   std::optional<Raid::RaidChest> m_CurrentChest;
   const ChestDef* m_CurrentChestDef = nullptr;
-  // Set in the layout; nothing here writes it.
-  engine::Ref<engine::Label> m_ScoreTextfield;
-  engine::Ref<engine::Label> m_LevelTextfield;
-  engine::Ref<engine::Label> m_TextRaidGold;
-  engine::Ref<engine::Image> m_Image;
-  engine::Ref<ui::ProgressBarHandler> m_ProgressBar;
-  engine::Ref<engine::Label> m_ChestNumberTextfield;
-  engine::Ref<engine::Image> m_ChestDroppedAnim;
   float m_PendingScore = 0.0f;
   float m_FillSpeed = kBaseFillSpeed;
   float m_ShownScore = 0.0f;

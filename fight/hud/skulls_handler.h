@@ -8,20 +8,25 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
 
-class SkullsHandler : public engine::Component {
- public:
-  SkullsHandler() = default;
-  SkullsHandler(const SkullsHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkullsRefs : ui::kit::Refs<SkullsRefs> {
   // The skull picture; `ShowSkull` activates its object.
   engine::Ref<engine::Image> m_BaseImage;
   engine::Ref<ui::UIAnimationHandler> m_BaseAnimation;
   engine::Ref<ui::UIAnimationHandler> m_EpicAnimation;
   engine::Ref<ui::UIAnimationHandler> m_LastAnimation;
+};
+
+class SkullsHandler : public engine::Component, public SkullsRefs {
+ public:
+  SkullsHandler() = default;
+  SkullsHandler(const SkullsHandler&) = default;
 
   void ShowSkull();
   void PlayBaseAnimation() { Play(m_BaseAnimation); }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class PlayerInfo;
@@ -30,14 +31,18 @@ class StatHandler : public engine::Component {
   static std::string Text(Raid::CharacterStatType kind, int change, int baseValue);
 };
 
-class StatsPlayerHandler : public engine::Component {
- public:
-  StatsPlayerHandler() = default;
-  StatsPlayerHandler(const StatsPlayerHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct StatsPlayerRefs : ui::kit::Refs<StatsPlayerRefs> {
   engine::Ref<engine::Label> m_PlayerName;
   engine::Ref<engine::Label> m_Trophies;
   engine::Ref<engine::Label> m_Level;
+};
+
+class StatsPlayerHandler : public engine::Component, public StatsPlayerRefs {
+ public:
+  StatsPlayerHandler() = default;
+  StatsPlayerHandler(const StatsPlayerHandler&) = default;
 
   void SetUp(const Raid::PlayerInfo& info, bool tournament);
 };

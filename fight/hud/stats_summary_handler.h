@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class CharacterStats;
@@ -26,23 +27,28 @@ class StatHandler;
 class TabCharacterHUDHandler;
 class TabSkillHandler;
 
-class StatsSummaryHandler : public engine::Component {
- public:
-  StatsSummaryHandler() = default;
-  StatsSummaryHandler(const StatsSummaryHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct StatsSummaryRefs : ui::kit::Refs<StatsSummaryRefs> {
   engine::Ref<TabCharacterHUDHandler> m_CharacterHUD;
   // Attack, healing, critical chance, critical damage.
   std::vector<engine::Ref<StatHandler>> m_Stats;
   std::vector<engine::Ref<TabSkillHandler>> m_Skills;
   engine::Ref<engine::Object> m_SkillsContainer;
-  std::string m_Id;
-  bool m_IsSetUp = false;
   engine::Ref<SkillVisualsHandler> m_UltimateContainer;
   // Holders of the perk slot widgets, slot i showing perk slot i.
   std::vector<engine::Ref<engine::Object>> m_PerkSlots;
   engine::Ref<engine::Label> m_HeroLevelText;
   engine::Ref<engine::Object> m_ContainerHeroLevel;
+};
+
+class StatsSummaryHandler : public engine::Component, public StatsSummaryRefs {
+ public:
+  StatsSummaryHandler() = default;
+  StatsSummaryHandler(const StatsSummaryHandler&) = default;
+
+  std::string m_Id;
+  bool m_IsSetUp = false;
 
   // An ally, or an opponent's hero (without `withSkills` its skills show
   // as they are played). A repeated set-up keeps skills and marks.

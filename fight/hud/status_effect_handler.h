@@ -17,13 +17,22 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "sim/records/status_effect_view.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/fight_views.h"
 
 class StatusEffectDef;
 
 namespace fight {
 
-class StatusEffectHandler : public engine::Component, public ui::StatusEffectHandlerView {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct StatusEffectRefs : ui::kit::Refs<StatusEffectRefs> {
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<engine::Image> m_GuaranteedFrameImage;
+  engine::Ref<engine::Label> m_CooldownTextfield;
+};
+
+class StatusEffectHandler : public engine::Component, public ui::StatusEffectHandlerView, public StatusEffectRefs {
  public:
   static constexpr float kTooltipScale = 1.2f;
 
@@ -53,10 +62,7 @@ class StatusEffectHandler : public engine::Component, public ui::StatusEffectHan
   StatusEffectHandler(const StatusEffectHandler&) = default;
 
   const StatusEffectDef* m_StatusEffectDef = nullptr;
-  engine::Ref<engine::Image> m_Image;
   std::shared_ptr<engine::Material> m_PredictionMaterial;
-  engine::Ref<engine::Image> m_GuaranteedFrameImage;
-  engine::Ref<engine::Label> m_CooldownTextfield;
   Raid::Expiration m_Expiration = Raid::Expiration::NEVER;
   float m_Amount = 0.0f;
   bool m_Guaranteed = false;

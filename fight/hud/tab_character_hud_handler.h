@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class EnemyDef;
 class HeroVariantDef;
@@ -30,15 +31,9 @@ class CharacterHandler;
 class StatusEffectHandler;
 class TabItemHandler;
 
-class TabCharacterHUDHandler : public engine::Component {
- public:
-  static constexpr std::size_t kStatusIcons = 4;
-
-  TabCharacterHUDHandler() = default;
-  TabCharacterHUDHandler(const TabCharacterHUDHandler&) = default;
-
-  // The character last set up, kept alive while the block shows it.
-  std::shared_ptr<const Raid::Character> m_Character;
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct TabCharacterHUDRefs : ui::kit::Refs<TabCharacterHUDRefs> {
   engine::Ref<engine::Image> m_HeroImage;
   engine::Ref<engine::Image> m_ElementIcon;
   engine::Ref<engine::Object> m_ContainerItemPVP;
@@ -52,6 +47,17 @@ class TabCharacterHUDHandler : public engine::Component {
   engine::Ref<engine::Object> m_ContainerShield;
   engine::Ref<engine::Slider> m_ShieldBar;
   engine::Ref<engine::Image> m_HealthBarImage;
+};
+
+class TabCharacterHUDHandler : public engine::Component, public TabCharacterHUDRefs {
+ public:
+  static constexpr std::size_t kStatusIcons = 4;
+
+  TabCharacterHUDHandler() = default;
+  TabCharacterHUDHandler(const TabCharacterHUDHandler&) = default;
+
+  // The character last set up, kept alive while the block shows it.
+  std::shared_ptr<const Raid::Character> m_Character;
   engine::SpritePtr m_HealthBarGreenSprite;
   engine::SpritePtr m_HealthBarYellowSprite;
   engine::SpritePtr m_HealthBarRedSprite;

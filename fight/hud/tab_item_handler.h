@@ -5,11 +5,15 @@
 // the board's modification kind.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/fight_views.h"
 
 class PowerDef;
@@ -19,15 +23,23 @@ class TooltipHandler;
 
 namespace fight {
 
-class TabItemHandler : public engine::Component, public ui::PowerHandlerView {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct TabItemRefs : ui::kit::Refs<TabItemRefs> {
+  engine::Ref<ui::TooltipHandler> m_ItemTooltip;
+  engine::Ref<engine::Image> m_ItemImage;
+  engine::Ref<engine::Image> m_FrameImage;
+
+  // No layout gives the item a tooltip yet.
+  static constexpr std::array kOptional{std::string_view("m_ItemTooltip")};
+};
+
+class TabItemHandler : public engine::Component, public ui::PowerHandlerView, public TabItemRefs {
  public:
   // Registers "ShowItemDetails", the slot button's call.
   TabItemHandler();
   TabItemHandler(const TabItemHandler&) = default;
 
-  engine::Ref<ui::TooltipHandler> m_ItemTooltip;
-  engine::Ref<engine::Image> m_ItemImage;
-  engine::Ref<engine::Image> m_FrameImage;
   engine::SpritePtr m_UnusedItemSprite;
   engine::SpritePtr m_BaseFrameSprite;
   engine::SpritePtr m_MechFrameSprite;

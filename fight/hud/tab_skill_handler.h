@@ -4,12 +4,15 @@
 // the skill details for its owner. An empty slot shows nothing.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 
@@ -21,19 +24,27 @@ namespace fight {
 
 class CharacterHandler;
 
-class TabSkillHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct TabSkillRefs : ui::kit::Refs<TabSkillRefs> {
+  engine::Ref<engine::Image> m_Sprite;
+  engine::Ref<engine::Image> m_Border;
+  engine::Ref<engine::Label> m_Level;
+  engine::Ref<CharacterHandler> m_OwnerCharacter;
+
+  // The character whose card it shows, given by `Setup`.
+  static constexpr std::array kOptional{std::string_view("m_OwnerCharacter")};
+};
+
+class TabSkillHandler : public engine::Component, public TabSkillRefs {
  public:
   // Registers "ShowSkillDetails", the slot button's call.
   TabSkillHandler();
   TabSkillHandler(const TabSkillHandler&) = default;
 
-  engine::Ref<engine::Image> m_Sprite;
-  engine::Ref<engine::Image> m_Border;
-  engine::Ref<engine::Label> m_Level;
   std::shared_ptr<const Raid::Skill> m_Skill;
   // None marks an empty slot.
   const SkillDef* m_SkillDef = nullptr;
-  engine::Ref<CharacterHandler> m_OwnerCharacter;
 
   void SetUp(const std::shared_ptr<const Raid::Skill>& skill, CharacterHandler* owner);
   void Discover(const std::shared_ptr<const Raid::Skill>& skill, CharacterHandler* owner) { SetUp(skill, owner); }

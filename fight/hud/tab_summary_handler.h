@@ -6,8 +6,10 @@
 // toggles it with the Tab key (and the back key closes it).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset_sprite.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class Skill;
@@ -31,7 +34,35 @@ class StatsRoundsHandler;
 class StatsSummaryHandler;
 class StatusEffectHandler;
 
-class TabSummaryHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct TabSummaryRefs : ui::kit::Refs<TabSummaryRefs> {
+  engine::Ref<StatsPlayerHandler> m_Player1;
+  engine::Ref<StatsPlayerHandler> m_Player2;
+  std::vector<engine::Ref<CharacterHandler>> m_AllyCharacters;
+  std::vector<engine::Ref<CharacterHandler>> m_EnemyCharacters;
+  std::vector<engine::Ref<StatsSummaryHandler>> m_SummaryP1;
+  std::vector<engine::Ref<StatsSummaryHandler>> m_SummaryP2;
+  engine::Ref<StatsSummaryHandler> m_BossStats;
+  engine::Ref<engine::Object> m_BossTab;
+  engine::Ref<engine::Object> m_EnemyTab;
+  engine::Ref<engine::Label> m_BossName;
+  engine::Ref<engine::Image> m_SpeedToken;
+  engine::Ref<StatsRoundsHandler> m_RoundAndStage;
+  engine::Ref<engine::Object> m_ContainerPlayerLives;
+  engine::Ref<engine::Object> m_ContainerPlayerKills;
+  engine::Ref<engine::Object> m_ContainerEnemyLives;
+  engine::Ref<engine::Object> m_ContainerEnemyKills;
+  std::vector<engine::Ref<engine::Image>> m_PlayerLives;
+  std::vector<engine::Ref<engine::Image>> m_EnemyLives;
+  engine::Ref<engine::Label> m_PlayerKills;
+  engine::Ref<engine::Label> m_EnemyKills;
+
+  // The characters' views, taken from the fight when the tab opens.
+  static constexpr std::array kOptional{std::string_view("m_AllyCharacters"), std::string_view("m_EnemyCharacters")};
+};
+
+class TabSummaryHandler : public engine::Component, public TabSummaryRefs {
  public:
   static constexpr int kRaisedSortingOrder = 50;
   static constexpr int kRestingSortingOrder = 8;
@@ -42,31 +73,11 @@ class TabSummaryHandler : public engine::Component {
   TabSummaryHandler(const TabSummaryHandler&) = default;
 
   Raid::SimulationType m_GameType = Raid::SimulationType::UNDEFINED;
-  engine::Ref<StatsPlayerHandler> m_Player1;
-  engine::Ref<StatsPlayerHandler> m_Player2;
-  std::vector<engine::Ref<CharacterHandler>> m_AllyCharacters;
-  std::vector<engine::Ref<CharacterHandler>> m_EnemyCharacters;
-  std::vector<engine::Ref<StatsSummaryHandler>> m_SummaryP1;
-  std::vector<engine::Ref<StatsSummaryHandler>> m_SummaryP2;
   bool m_IsPlayer1 = true;
-  engine::Ref<StatsSummaryHandler> m_BossStats;
-  engine::Ref<engine::Object> m_BossTab;
-  engine::Ref<engine::Object> m_EnemyTab;
-  engine::Ref<engine::Label> m_BossName;
-  engine::Ref<engine::Image> m_SpeedToken;
   engine::SpritePtr m_SpeedTokenFirst;
   engine::SpritePtr m_SpeedTokenSecond;
   bool m_HasPriority = false;
   bool m_SpeedTokenShown = false;
-  engine::Ref<StatsRoundsHandler> m_RoundAndStage;
-  engine::Ref<engine::Object> m_ContainerPlayerLives;
-  engine::Ref<engine::Object> m_ContainerPlayerKills;
-  engine::Ref<engine::Object> m_ContainerEnemyLives;
-  engine::Ref<engine::Object> m_ContainerEnemyKills;
-  std::vector<engine::Ref<engine::Image>> m_PlayerLives;
-  std::vector<engine::Ref<engine::Image>> m_EnemyLives;
-  engine::Ref<engine::Label> m_PlayerKills;
-  engine::Ref<engine::Label> m_EnemyKills;
   engine::SpritePtr m_EmptyLive;
   engine::SpritePtr m_FilledLive;
   bool m_IsSetUp = false;

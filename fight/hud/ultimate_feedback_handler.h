@@ -12,11 +12,23 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
 
-class UltimateFeedbackHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct UltimateFeedbackRefs : ui::kit::Refs<UltimateFeedbackRefs> {
+  engine::Ref<ui::UIAnimationHandler> m_AnimationExcellent;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationGood;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationReady;
+  engine::Ref<engine::Object> m_ContainerVFX;
+  engine::Ref<engine::Image> m_ImageFlash;
+  engine::Ref<engine::Image> m_ImageFlashBar;
+};
+
+class UltimateFeedbackHandler : public engine::Component, public UltimateFeedbackRefs {
  public:
   static constexpr int kGoodGain = 400;
   static constexpr int kExcellentGain = 600;
@@ -25,12 +37,6 @@ class UltimateFeedbackHandler : public engine::Component {
   UltimateFeedbackHandler() = default;
   UltimateFeedbackHandler(const UltimateFeedbackHandler&) = default;
 
-  engine::Ref<ui::UIAnimationHandler> m_AnimationExcellent;
-  engine::Ref<ui::UIAnimationHandler> m_AnimationGood;
-  engine::Ref<ui::UIAnimationHandler> m_AnimationReady;
-  engine::Ref<engine::Object> m_ContainerVFX;
-  engine::Ref<engine::Image> m_ImageFlash;
-  engine::Ref<engine::Image> m_ImageFlashBar;
   engine::Curve m_AnimationCurveFlash;
   bool m_Animating = false;
 

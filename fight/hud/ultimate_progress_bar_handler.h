@@ -3,24 +3,36 @@
 // on the toolkit's radial progress bar.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/color.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/progress/radial_progress_bar_handler.h"
 
 namespace fight {
 
-class UltimateProgressBarHandler : public ui::RadialProgressBarHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct UltimateProgressBarRefs : ui::kit::Refs<UltimateProgressBarRefs> {
+  engine::Ref<engine::Image> m_PredictionProgressBar;
+  engine::Ref<engine::Image> m_FlashProgressBar;
+  engine::Ref<engine::Label> m_TextUltimateProgress;
+
+  // No layout draws the progress text and nothing reads it yet.
+  static constexpr std::array kOptional{std::string_view("m_TextUltimateProgress")};
+};
+
+class UltimateProgressBarHandler : public ui::RadialProgressBarHandler, public UltimateProgressBarRefs {
  public:
   UltimateProgressBarHandler() = default;
   UltimateProgressBarHandler(const UltimateProgressBarHandler&) = default;
 
   engine::Color m_ColorBase;
   engine::Color m_ColorPrediction;
-  engine::Ref<engine::Image> m_PredictionProgressBar;
-  engine::Ref<engine::Image> m_FlashProgressBar;
-  engine::Ref<engine::Label> m_TextUltimateProgress;
 
   // The flash layer first, then the bar itself.
   void SetValue(float value) override;

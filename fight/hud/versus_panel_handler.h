@@ -17,23 +17,28 @@
 #include "fight/hud/raid_widget_links.h"
 #include "sim/records/match_data.h"
 #include "sim/records/player_info.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
-class VersusPanelHandler : public engine::Component {
- public:
-  static constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
-  static constexpr const char* kEventTrophySprite = "<sprite name=trophy_event_icon>";
-
-  VersusPanelHandler() = default;
-  VersusPanelHandler(const VersusPanelHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct VersusPanelRefs : ui::kit::Refs<VersusPanelRefs> {
   engine::Ref<engine::Label> m_PlayerName;
   engine::Ref<engine::Label> m_PlayerElo;
   engine::Ref<engine::Image> m_PlayerAvatar;
   std::vector<engine::Ref<engine::Image>> m_HeroLineupImages;
   std::vector<engine::Ref<engine::Object>> m_MintedContainers;
   std::vector<engine::Ref<engine::Label>> m_CollectibleTexts;
+};
+
+class VersusPanelHandler : public engine::Component, public VersusPanelRefs {
+ public:
+  static constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
+  static constexpr const char* kEventTrophySprite = "<sprite name=trophy_event_icon>";
+
+  VersusPanelHandler() = default;
+  VersusPanelHandler(const VersusPanelHandler&) = default;
 
   // The running match's kind, for the trophy sprite.
   Slot<RaidWidgetLinks> m_Fight;

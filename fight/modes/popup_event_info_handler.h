@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "model/tournament/tournament.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace fight {
@@ -25,7 +26,19 @@ struct EventInfoControls {
   static constexpr const char* kExit = "EventExit";
 };
 
-class PopupEventInfoHandler : public ui::PopupHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupEventInfoRefs : ui::kit::Refs<PopupEventInfoRefs> {
+  engine::Ref<engine::Label> m_EventInfoName;
+  engine::Ref<engine::Label> m_EventInfoSubtitle;
+  engine::Ref<engine::Label> m_EventInfoDescription;
+  engine::Ref<engine::Label> m_EventInfoDuration;
+  engine::Ref<engine::Button> m_JoinButton;
+  engine::Ref<engine::Object> m_EventIsClosed;
+  engine::Ref<engine::Button> m_ExitButton;
+};
+
+class PopupEventInfoHandler : public ui::PopupHandler, public PopupEventInfoRefs {
  public:
   PopupEventInfoHandler();
 
@@ -34,14 +47,6 @@ class PopupEventInfoHandler : public ui::PopupHandler {
   // notice shown, with one log line.
   void Setup(const Model::Tournament* tournament);
   void OnJoinClicked();
-
-  engine::Ref<engine::Label> m_EventInfoName;
-  engine::Ref<engine::Label> m_EventInfoSubtitle;
-  engine::Ref<engine::Label> m_EventInfoDescription;
-  engine::Ref<engine::Label> m_EventInfoDuration;
-  engine::Ref<engine::Button> m_JoinButton;
-  engine::Ref<engine::Object> m_EventIsClosed;
-  engine::Ref<engine::Button> m_ExitButton;
 
   ui::PopupTexts ShownTexts() const override;
 

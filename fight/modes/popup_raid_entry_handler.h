@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "ui/kit/refs.h"
 
 class RaidDef;
 
@@ -48,7 +49,31 @@ struct RaidEntryControls {
   static constexpr const char* kTutorialOk = "RaidEntryTutorialOk";
 };
 
-class PopupRaidEntryHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupRaidEntryRefs : ui::kit::Refs<PopupRaidEntryRefs> {
+  engine::Ref<engine::Image> m_BackgroundImage;
+  engine::Ref<engine::Label> m_RaidTitle;
+  engine::Ref<engine::Image> m_RaidElement;
+  engine::Ref<engine::Label> m_League;
+  // The place of the league medal.
+  engine::Ref<engine::Object> m_Medal;
+  engine::Ref<engine::Label> m_ScoreNum;
+  engine::Ref<engine::Label> m_TextGold;
+  engine::Ref<engine::Label> m_StageNum;
+  engine::Ref<engine::Label> m_TextAreas;
+  engine::Ref<engine::Label> m_RemainingTickets;
+  engine::Ref<ui::InfoTooltipProvider> m_RaidTicketsTooltip;
+  engine::Ref<engine::Slider> m_ProgressBar;
+  engine::Ref<engine::Image> m_RaidBossIcon;
+  engine::Ref<RaidModifierIconHandler> m_ModifierPlayer;
+  engine::Ref<RaidModifierIconHandler> m_ModifierEnemy;
+  engine::Ref<ui::ButtonVisuals> m_FightButton;
+  engine::Ref<RaidPathHandler> m_RaidPathHandler;
+  engine::Ref<engine::Object> m_ContainerTutorial;
+};
+
+class PopupRaidEntryHandler : public engine::Component, public PopupRaidEntryRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -64,26 +89,7 @@ class PopupRaidEntryHandler : public engine::Component {
   void CloseTutorial();
 
   const RaidDef* m_Raid = nullptr;
-  engine::Ref<engine::Image> m_BackgroundImage;
-  engine::Ref<engine::Label> m_RaidTitle;
-  engine::Ref<engine::Image> m_RaidElement;
-  engine::Ref<engine::Label> m_League;
-  // The place of the league medal.
-  engine::Ref<engine::Object> m_Medal;
-  engine::Ref<engine::Label> m_ScoreNum;
-  engine::Ref<engine::Label> m_TextGold;
-  engine::Ref<engine::Label> m_StageNum;
-  engine::Ref<engine::Label> m_TextAreas;
-  engine::Ref<engine::Label> m_RemainingTickets;
   int m_MaxTickets = 7;
-  engine::Ref<ui::InfoTooltipProvider> m_RaidTicketsTooltip;
-  engine::Ref<engine::Slider> m_ProgressBar;
-  engine::Ref<engine::Image> m_RaidBossIcon;
-  engine::Ref<RaidModifierIconHandler> m_ModifierPlayer;
-  engine::Ref<RaidModifierIconHandler> m_ModifierEnemy;
-  engine::Ref<ui::ButtonVisuals> m_FightButton;
-  engine::Ref<RaidPathHandler> m_RaidPathHandler;
-  engine::Ref<engine::Object> m_ContainerTutorial;
 };
 
 // The screen's layout on `root` (1920 x 1080).

@@ -3,11 +3,14 @@
 // and lore. It opens on the perks when there are some, else on the lore.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace ui {
@@ -29,16 +32,9 @@ struct RaidLoreControls {
   static constexpr const char* kClose = "RaidLoreClose";
 };
 
-class PopupRaidLoreHandler : public ui::PopupHandler {
- public:
-  static constexpr const char* kChannel = "fight.results";
-
-  PopupRaidLoreHandler();
-
-  void Setup();
-  void PowersTab();
-  void LoreTab();
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupRaidLoreRefs : ui::kit::Refs<PopupRaidLoreRefs> {
   engine::Ref<ui::ButtonVisuals> m_PowerTabButton;
   engine::Ref<ui::ButtonVisuals> m_LoreTabButton;
   engine::Ref<engine::Object> m_PowerTab;
@@ -51,6 +47,20 @@ class PopupRaidLoreHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_ContainerPerkEntrySlots;
   engine::Ref<engine::Label> m_LoreTitle;
   engine::Ref<engine::Label> m_Lore;
+
+  // Grown as a run has more perks.
+  static constexpr std::array kOptional{std::string_view("m_PerkEntrySlots")};
+};
+
+class PopupRaidLoreHandler : public ui::PopupHandler, public PopupRaidLoreRefs {
+ public:
+  static constexpr const char* kChannel = "fight.results";
+
+  PopupRaidLoreHandler();
+
+  void Setup();
+  void PowersTab();
+  void LoreTab();
 
   ui::PopupTexts ShownTexts() const override;
 };

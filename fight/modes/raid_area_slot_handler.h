@@ -8,18 +8,24 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
-class RaidAreaSlotHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct RaidAreaSlotRefs : ui::kit::Refs<RaidAreaSlotRefs> {
+  engine::Ref<engine::Image> m_Icon;
+  engine::Ref<engine::Image> m_Frame;
+  engine::Ref<engine::Image> m_Connection;
+};
+
+class RaidAreaSlotHandler : public engine::Component, public RaidAreaSlotRefs {
  public:
   void Setup(bool cleared, const engine::SpritePtr& unclearedIcon);
 
   bool IsCleared() const { return m_Cleared; }
 
-  engine::Ref<engine::Image> m_Icon;
-  engine::Ref<engine::Image> m_Frame;
-  engine::Ref<engine::Image> m_Connection;
   engine::SpritePtr m_SkullSprite;
   engine::SpritePtr m_CompletedFrame;
   engine::SpritePtr m_NonCompletedFrame;

@@ -7,6 +7,8 @@
 // move it on (through `MenusTutorialSlot`, which the menus fill).
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
+#include "ui/kit/refs.h"
 
 class MissionDef;
 
@@ -43,7 +46,26 @@ struct TrainingGroundsControls {
   static constexpr float kErrorSeconds = 1.5f;
 };
 
-class MissionSlot : public engine::Component, public engine::PointerClickHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct MissionSlotRefs : ui::kit::Refs<MissionSlotRefs> {
+  engine::Ref<engine::Object> m_LockedSlot;
+  engine::Ref<engine::Object> m_CompletedSlot;
+  engine::Ref<engine::Image> m_ImageSlot;
+  engine::Ref<engine::Label> m_TextMode;
+  engine::Ref<engine::Object> m_SelectedContainer;
+  engine::Ref<engine::Object> m_ContainerIcon;
+  engine::Ref<engine::Image> m_PathSegment;
+  engine::Ref<engine::UiGroup> m_ContainerError;
+  engine::Ref<engine::Label> m_ErrorMessage;
+  engine::Ref<engine::Object> m_HighlightArrow;
+  engine::Ref<TrainingGroundsHandler> m_TrainingGroundsHandler;
+
+  // The first node has no path leading to it.
+  static constexpr std::array kOptional{std::string_view("m_PathSegment")};
+};
+
+class MissionSlot : public engine::Component, public engine::PointerClickHandler, public MissionSlotRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -63,19 +85,8 @@ class MissionSlot : public engine::Component, public engine::PointerClickHandler
   const char* StateName() const;
 
   bool m_Interactable = true;
-  engine::Ref<engine::Object> m_LockedSlot;
-  engine::Ref<engine::Object> m_CompletedSlot;
-  engine::Ref<engine::Image> m_ImageSlot;
-  engine::Ref<engine::Label> m_TextMode;
-  engine::Ref<engine::Object> m_SelectedContainer;
-  engine::Ref<engine::Object> m_ContainerIcon;
-  engine::Ref<engine::Image> m_PathSegment;
-  engine::Ref<engine::UiGroup> m_ContainerError;
-  engine::Ref<engine::Label> m_ErrorMessage;
-  engine::Ref<engine::Object> m_HighlightArrow;
   engine::TaskHandle m_ErrorFadeTask;
   const MissionDef* m_Mission = nullptr;
-  engine::Ref<TrainingGroundsHandler> m_TrainingGroundsHandler;
   engine::Vec3 m_BaseScale{1.0f, 1.0f, 1.0f};
   engine::Vec3 m_GrownScale{1.15f, 1.15f, 1.0f};
   float m_TimeToLoop = 0.6f;
@@ -89,7 +100,15 @@ class MissionSlot : public engine::Component, public engine::PointerClickHandler
   engine::Task AnimateErrorMessage();
 };
 
-class TrainingGroundsHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct TrainingGroundsRefs : ui::kit::Refs<TrainingGroundsRefs> {
+  std::vector<engine::Ref<MissionSlot>> m_MissionSlots;
+  engine::Ref<engine::Button> m_ButtonPlay;
+  engine::Ref<engine::Object> m_HighlightButtonPlay;
+};
+
+class TrainingGroundsHandler : public engine::Component, public TrainingGroundsRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -103,9 +122,6 @@ class TrainingGroundsHandler : public engine::Component {
   void OnEnabled() override;
 
   const MissionDef* m_SelectedMission = nullptr;
-  std::vector<engine::Ref<MissionSlot>> m_MissionSlots;
-  engine::Ref<engine::Button> m_ButtonPlay;
-  engine::Ref<engine::Object> m_HighlightButtonPlay;
 };
 
 // The screen with one node per training mission ("mission_0001" …), in

@@ -4,9 +4,13 @@
 // Overlapping deaths share the one flag: the first to end clears it.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -17,7 +21,22 @@ namespace fight {
 class CharacterHandler;
 class GameplayHUDManager;
 
-class DeathAnimUIHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct DeathAnimUIRefs : ui::kit::Refs<DeathAnimUIRefs> {
+  // A template of the death's hit effect, copied under the container.
+  engine::Ref<engine::Object> m_DeathHit;
+  engine::Ref<engine::Object> m_ContainerDeathVFX;
+  engine::Ref<engine::Object> m_TargetFriendlyDeath;
+  engine::Ref<engine::Object> m_TargetEnemyDeath;
+  // The raid HUD whose kill counters the deaths raise.
+  engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
+
+  // No layout gives the hit effect yet; a death plays without it.
+  static constexpr std::array kOptional{std::string_view("m_DeathHit")};
+};
+
+class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs {
  public:
   static constexpr const char* kChannel = "fight.skill";
   static constexpr float kSkullCounterSeconds = 0.75f;
@@ -25,14 +44,7 @@ class DeathAnimUIHandler : public engine::Component {
   DeathAnimUIHandler() = default;
   DeathAnimUIHandler(const DeathAnimUIHandler&) = default;
 
-  // A template of the death's hit effect, copied under the container.
-  engine::Ref<engine::Object> m_DeathHit;
-  engine::Ref<engine::Object> m_ContainerDeathVFX;
-  engine::Ref<engine::Object> m_TargetFriendlyDeath;
-  engine::Ref<engine::Object> m_TargetEnemyDeath;
   float m_DeathProjectileDelay = 0.0f;
-  // The raid HUD whose kill counters the deaths raise.
-  engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
 
   // The task of one death; the caller starts it on the dying view.
   engine::Task HandleDeathVFX(CharacterHandler& characterHandler);

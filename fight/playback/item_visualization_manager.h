@@ -6,7 +6,9 @@
 // it fills the power offer's slot while it lives.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,11 +16,9 @@
 #include "engine/core/tracked.h"
 #include "fight/cards/power_offer_links.h"
 #include "sim/records/power.h"
+#include "ui/kit/refs.h"
 
 class PowerDef;
-namespace fight {
-class RaidUIManager;
-}  // namespace fight
 
 namespace ui {
 class UIAnimationHandler;
@@ -29,15 +29,11 @@ namespace fight {
 class ChosenEnemyItemHandler;
 class ItemCardHandler;
 class PowerCard3DHandler;
+class RaidUIManager;
 
-class ItemVisualizationManager : public engine::Component, public fight::PowerOfferLinks {
- public:
-  // How long the offer stays untouchable after it opened.
-  static constexpr float kOpenSeconds = 2.0f;
-
-  ItemVisualizationManager();
-  ItemVisualizationManager(const ItemVisualizationManager&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ItemVisualizationManagerRefs : ui::kit::Refs<ItemVisualizationManagerRefs> {
   engine::Ref<engine::Object> m_ContainerTexts;
   engine::Ref<engine::Object> m_TextChoosePower;
   engine::Ref<engine::Object> m_TextChoosePowerTarget;
@@ -51,6 +47,21 @@ class ItemVisualizationManager : public engine::Component, public fight::PowerOf
   engine::Ref<engine::Object> m_ShowItemsButton;
   // The fight's 3D power cards, made interactable when an offer opens.
   std::vector<engine::Ref<PowerCard3DHandler>> m_PowerCards3D;
+
+  // The fight screen hands its 3D power cards over once both are built.
+  static constexpr std::array kOptional{std::string_view("m_PowerCards3D")};
+};
+
+class ItemVisualizationManager : public engine::Component,
+                                 public fight::PowerOfferLinks,
+                                 public ItemVisualizationManagerRefs {
+ public:
+  // How long the offer stays untouchable after it opened.
+  static constexpr float kOpenSeconds = 2.0f;
+
+  ItemVisualizationManager();
+  ItemVisualizationManager(const ItemVisualizationManager&) = default;
+
   bool m_ShowingItems = false;
   bool m_EnemyChosenAnimPlaying = false;
   bool m_PowerChoiceOpen = false;
@@ -81,7 +92,7 @@ class ItemVisualizationManager : public engine::Component, public fight::PowerOf
 
  private:
   engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);
-  fight::RaidUIManager* Screen() const;
+  RaidUIManager* Screen() const;
 };
 
 }  // namespace fight

@@ -16,20 +16,26 @@
 #include "engine/core/tracked.h"
 #include "engine/render/particle.h"
 #include "fight/cards/selector_icon.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
-class SelectorVFXAnimators : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SelectorVFXAnimatorsRefs : ui::kit::Refs<SelectorVFXAnimatorsRefs> {
+  engine::Ref<engine::Animator> m_AnimatorBase;
+  engine::Ref<engine::Animator> m_AnimatorIcons;
+  engine::Ref<engine::ParticleSystem> m_IconParticle;
+  engine::Ref<engine::Object> m_HoverColumn;
+};
+
+class SelectorVFXAnimators : public engine::Component, public SelectorVFXAnimatorsRefs {
  public:
   using SelectorIcon = fight::SelectorIcon;
 
   SelectorVFXAnimators();
   SelectorVFXAnimators(const SelectorVFXAnimators&) = default;
 
-  engine::Ref<engine::Animator> m_AnimatorBase;
-  engine::Ref<engine::Animator> m_AnimatorIcons;
-  engine::Ref<engine::ParticleSystem> m_IconParticle;
-  engine::Ref<engine::Object> m_HoverColumn;
   engine::SpritePtr m_RandomSprite;
   engine::SpritePtr m_XSprite;
   engine::Color m_BaseColor = engine::Color::White();

@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 namespace ui {
@@ -21,16 +22,9 @@ class UIAnimationHandler;
 
 namespace fight {
 
-class UltimateVisualizationHandler : public engine::Component {
- public:
-  static constexpr const char* kChannel = "fight.playback";
-  static constexpr float kFadeSeconds = 0.2f;
-  static constexpr float kHoldSeconds = 1.5f;
-  static constexpr const char* kRampProperty = "_ColorRampTexture";
-
-  UltimateVisualizationHandler() = default;
-  UltimateVisualizationHandler(const UltimateVisualizationHandler&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct UltimateVisualizationRefs : ui::kit::Refs<UltimateVisualizationRefs> {
   engine::Ref<engine::UiGroup> m_CanvasGroupUltimate;
   engine::Ref<engine::Object> m_ContainerUltimatePlayed;
   engine::Ref<engine::Object> m_ContainerUltimatePlayInterrupt;
@@ -41,6 +35,18 @@ class UltimateVisualizationHandler : public engine::Component {
   engine::Ref<engine::Image> m_HeroFaceUltimatePlayed;
   engine::Ref<ui::UIAnimationHandler> m_UltiPlayedIntroAnim;
   engine::Ref<ui::UIAnimationHandler> m_UltiPlayedOutroAnim;
+};
+
+class UltimateVisualizationHandler : public engine::Component, public UltimateVisualizationRefs {
+ public:
+  static constexpr const char* kChannel = "fight.playback";
+  static constexpr float kFadeSeconds = 0.2f;
+  static constexpr float kHoldSeconds = 1.5f;
+  static constexpr const char* kRampProperty = "_ColorRampTexture";
+
+  UltimateVisualizationHandler() = default;
+  UltimateVisualizationHandler(const UltimateVisualizationHandler&) = default;
+
   engine::SpritePtr m_UltimatePlayedBackgroundSpritePlayer;
   engine::TextureRef m_UltimatePlayedVFXTexturePlayer;
   engine::SpritePtr m_UltimatePlayedBackgroundSpriteEnemy;

@@ -41,6 +41,7 @@
 #include "model/player/account_flags.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
@@ -50,7 +51,32 @@ class GameManager;
 class MatchVersusHandler;
 class UltimateVisualizationHandler;
 
-class VisualizationManager : public engine::Component, public fight::FightPlaybackLinks {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct VisualizationManagerRefs : ui::kit::Refs<VisualizationManagerRefs> {
+  // The fight screen, hidden while a stage is skipped; a component that
+  // implements RaidUiVisibility, or none.
+  engine::Ref<engine::Component> m_RaidUiVisibility;
+  // The looping sound of a dragged card; the card sets its volume.
+  engine::Ref<engine::AudioPlayer> m_CardDraggingAudioSource;
+  // The fight's dialogue panel.
+  engine::Ref<engine::Object> m_ContainerDialogue;
+  engine::Ref<engine::Image> m_DialogueLeftImage;
+  engine::Ref<engine::Image> m_DialogueRightImage;
+  engine::Ref<engine::Object> m_DialogueLeftContainer;
+  engine::Ref<engine::Object> m_DialogueRightContainer;
+  engine::Ref<engine::Label> m_DialogueLeftText;
+  engine::Ref<engine::Label> m_DialogueRightText;
+  engine::Ref<engine::Label> m_DialogueNameLeftText;
+  engine::Ref<engine::Label> m_DialogueNameRightText;
+  engine::Ref<GameManager> m_GameManager;
+  engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
+  engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
+};
+
+class VisualizationManager : public engine::Component,
+                             public fight::FightPlaybackLinks,
+                             public VisualizationManagerRefs {
  public:
   static constexpr const char* kChannel = "fight.playback";
   static constexpr const char* kSceneChannel = "fight.scene";
@@ -77,33 +103,14 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
   std::deque<VisualizationRequest> m_GraphicsStateQueue;
   bool m_EndOfGameQueued = false;
   bool m_VisualizationRunning = false;
-  // The fight screen, hidden while a stage is skipped; a component that
-  // implements RaidUiVisibility, or none.
-  engine::Ref<engine::Component> m_RaidUiVisibility;
-  // The looping sound of a dragged card; the card sets its volume.
-  engine::Ref<engine::AudioPlayer> m_CardDraggingAudioSource;
   // The snapshot of the request being played; none outside a fight and
   // while an input phase waits.
   std::shared_ptr<const Raid::SimulatorStateSnapshot> m_CurrentSnapshot;
   // Rounds begun in the current stage.
   int m_CurrentTurnInThisStage = 0;
 
-  // The fight's dialogue panel.
-  engine::Ref<engine::Object> m_ContainerDialogue;
-  engine::Ref<engine::Image> m_DialogueLeftImage;
-  engine::Ref<engine::Image> m_DialogueRightImage;
-  engine::Ref<engine::Object> m_DialogueLeftContainer;
-  engine::Ref<engine::Object> m_DialogueRightContainer;
-  engine::Ref<engine::Label> m_DialogueLeftText;
-  engine::Ref<engine::Label> m_DialogueRightText;
-  engine::Ref<engine::Label> m_DialogueNameLeftText;
-  engine::Ref<engine::Label> m_DialogueNameRightText;
-
   // The raid's speech bubbles still to show, in stage and turn order.
   std::optional<std::deque<BubbleTextData>> m_BubbleTextQueue;
-  engine::Ref<fight::GameManager> m_GameManager;
-  engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
-  engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
   bool m_AccountFlagRequestPending = false;
 
   void OnCreate() override;
@@ -136,7 +143,7 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
   void VisualizationCompleteCallback();
   // Drops every pending request; the running one goes on.
   void ClearVisualizationQueue() override;
-  fight::GameManager* GetGameManager();
+  GameManager* GetGameManager();
   // The stage number shown for a 0-based stage index: within the floor in
   // an endless raid.
   static int GetVisualizationStage(int stage, const Raid::SimConfig* config);

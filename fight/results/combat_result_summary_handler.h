@@ -15,6 +15,7 @@
 #include "sim/records/enums.h"
 #include "sim/records/player_info.h"
 #include "sim/records/player_scores.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
@@ -38,7 +39,24 @@ struct CombatResultSummaryControls {
   static constexpr const char* kSkipParameter = "skip";
 };
 
-class CombatResultSummaryHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CombatResultSummaryRefs : ui::kit::Refs<CombatResultSummaryRefs> {
+  engine::Ref<engine::Label> m_TextName;
+  engine::Ref<engine::Label> m_RaidResult;
+  engine::Ref<engine::Object> m_SkullContainer;
+  engine::Ref<engine::Label> m_TextDamage;
+  engine::Ref<engine::Label> m_TextHeal;
+  engine::Ref<engine::Label> m_TextShield;
+  engine::Ref<engine::Object> m_DamageHighlight;
+  engine::Ref<engine::Object> m_HealHighlight;
+  engine::Ref<engine::Object> m_ShieldHighlight;
+  engine::Ref<engine::Object> m_HighlightSpellContainer;
+  engine::Ref<SkillVisualsHandler> m_HighDamageSpell;
+  engine::Ref<engine::Label> m_TextHighestSpellDamage;
+};
+
+class CombatResultSummaryHandler : public engine::Component, public CombatResultSummaryRefs {
  public:
   static constexpr int kSkullCount = 5;
 
@@ -59,19 +77,6 @@ class CombatResultSummaryHandler : public engine::Component {
   std::string HighlightNames() const;
   // The skill id of the card shown, empty when none.
   const std::string& BestSkillId() const { return m_BestSkillId; }
-
-  engine::Ref<engine::Label> m_TextName;
-  engine::Ref<engine::Label> m_RaidResult;
-  engine::Ref<engine::Object> m_SkullContainer;
-  engine::Ref<engine::Label> m_TextDamage;
-  engine::Ref<engine::Label> m_TextHeal;
-  engine::Ref<engine::Label> m_TextShield;
-  engine::Ref<engine::Object> m_DamageHighlight;
-  engine::Ref<engine::Object> m_HealHighlight;
-  engine::Ref<engine::Object> m_ShieldHighlight;
-  engine::Ref<engine::Object> m_HighlightSpellContainer;
-  engine::Ref<SkillVisualsHandler> m_HighDamageSpell;
-  engine::Ref<engine::Label> m_TextHighestSpellDamage;
 
   std::string m_BestSkillId;
   int m_KillCount = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "fight/results/combat_result_summary_handler.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -29,7 +30,21 @@ struct CombatResultsControls {
   static constexpr const char* kContinue = "Continue";
 };
 
-class CombatResultsManager : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CombatResultsManagerRefs : ui::kit::Refs<CombatResultsManagerRefs> {
+  engine::Ref<engine::Image> m_ImageBackground;
+  engine::Ref<CombatResultSummaryHandler> m_PlayerSummary;
+  engine::Ref<CombatResultSummaryHandler> m_EnemySummary;
+  engine::Ref<ui::UIAnimationHandler> m_ShowEnemyAnimatorHandler;
+  engine::Ref<engine::Image> m_EnemyBackground;
+  engine::Ref<engine::Object> m_QuestsContainer;
+  engine::Ref<engine::Object> m_QuestsContent;
+  engine::Ref<ui::UIAnimationHandler> m_ShowQuestAnimatorHandler;
+  engine::Ref<ui::UIAnimationHandler> m_CloseQuestAnimatorHandler;
+};
+
+class CombatResultsManager : public engine::Component, public CombatResultsManagerRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -53,16 +68,6 @@ class CombatResultsManager : public engine::Component {
   void DesactivateCameras();
 
   void OnStart() override;
-
-  engine::Ref<engine::Image> m_ImageBackground;
-  engine::Ref<CombatResultSummaryHandler> m_PlayerSummary;
-  engine::Ref<CombatResultSummaryHandler> m_EnemySummary;
-  engine::Ref<ui::UIAnimationHandler> m_ShowEnemyAnimatorHandler;
-  engine::Ref<engine::Image> m_EnemyBackground;
-  engine::Ref<engine::Object> m_QuestsContainer;
-  engine::Ref<engine::Object> m_QuestsContent;
-  engine::Ref<ui::UIAnimationHandler> m_ShowQuestAnimatorHandler;
-  engine::Ref<ui::UIAnimationHandler> m_CloseQuestAnimatorHandler;
 
   Raid::MatchResult m_MatchResult = Raid::MatchResult::VICTORY;
   bool m_IsOpen = false;

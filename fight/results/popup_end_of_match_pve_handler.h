@@ -15,6 +15,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "fight/results/popup_victory_screen_handler.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/currency/container_currency_increase_handler.h"
 
 class RaidDef;
@@ -37,7 +38,19 @@ struct EndOfMatchPveControls {
   static constexpr const char* kPathArea = "EndMatchPathArea";
 };
 
-class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupEndOfMatchPVERefs : ui::kit::Refs<PopupEndOfMatchPVERefs> {
+  engine::Ref<engine::Object> m_ExperienceContainer;
+  engine::Ref<engine::Label> m_ExperienceDelta;
+  engine::Ref<ui::ContainerCurrencyIncreaseHandler> m_ScoreContainer;
+  engine::Ref<ui::ContainerCurrencyIncreaseHandler> m_GoldContainer;
+  engine::Ref<RaidPathHandler> m_RaidPathHandler;
+  engine::Ref<engine::Object> m_ContainerScore;
+  engine::Ref<engine::Object> m_ContainerRaidPath;
+};
+
+class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler, public PopupEndOfMatchPVERefs {
  public:
   void Setup(const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
              Raid::MatchResult result, Raid::SimulationType mode);
@@ -51,13 +64,6 @@ class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler {
   int ScoreBonus() const;
   int GoldBonus() const;
 
-  engine::Ref<engine::Object> m_ExperienceContainer;
-  engine::Ref<engine::Label> m_ExperienceDelta;
-  engine::Ref<ui::ContainerCurrencyIncreaseHandler> m_ScoreContainer;
-  engine::Ref<ui::ContainerCurrencyIncreaseHandler> m_GoldContainer;
-  engine::Ref<RaidPathHandler> m_RaidPathHandler;
-  engine::Ref<engine::Object> m_ContainerScore;
-  engine::Ref<engine::Object> m_ContainerRaidPath;
   const RaidDef* m_Raid = nullptr;
 
  private:
@@ -65,13 +71,17 @@ class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler {
   int RoundsLeft() const;
 };
 
-class PowerChosenHandler : public engine::Component {
- public:
-  void Setup(const std::string& powerId, int level);
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PowerChosenRefs : ui::kit::Refs<PowerChosenRefs> {
   engine::Ref<PowerHandler> m_Power;
   engine::Ref<engine::Label> m_PowerName;
   engine::Ref<engine::Label> m_PowerDesc;
+};
+
+class PowerChosenHandler : public engine::Component, public PowerChosenRefs {
+ public:
+  void Setup(const std::string& powerId, int level);
 };
 
 // The popup's layout (registered for END_MATCH_PVE).

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/results/popup_victory_screen_handler.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
@@ -30,7 +31,26 @@ struct EndOfMatchPvpControls {
   static constexpr const char* kTutorialRan = "EndMatchTutorialRan";
 };
 
-class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupEndOfMatchPVPRefs : ui::kit::Refs<PopupEndOfMatchPVPRefs> {
+  engine::Ref<engine::Object> m_TrophiesProgressBar;
+  engine::Ref<engine::Label> m_TrophiesDelta;
+  engine::Ref<engine::Image> m_CupImage;
+  // The place of the league medal.
+  engine::Ref<engine::Object> m_Medal;
+  // The win-streak block: the badge is made under it from its template.
+  engine::Ref<engine::Object> m_WinStreakContainer;
+  engine::Ref<engine::Label> m_SkullCount;
+  engine::Ref<engine::Object> m_ProgressContainer;
+  engine::Ref<engine::Object> m_SkullsContainer;
+  engine::Ref<engine::Object> m_TutorialRanContainer;
+  engine::Ref<engine::Object> m_SkullHighlightContainer;
+  engine::Ref<engine::Label> m_DeltaTournamentTrophies;
+  engine::Ref<engine::Object> m_PlayAgainButton;
+};
+
+class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler, public PopupEndOfMatchPVPRefs {
  public:
   // The skull counts whose reaching gives a skull reward.
   static constexpr int kSkullRewards[] = {3, 8, 15};
@@ -54,21 +74,7 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler {
   bool ClosePopup(bool fromRegistry, bool requested) override;
   void OnEnabled() override;
 
-  engine::Ref<engine::Object> m_TrophiesProgressBar;
-  engine::Ref<engine::Label> m_TrophiesDelta;
-  engine::Ref<engine::Image> m_CupImage;
-  // The place of the league medal.
-  engine::Ref<engine::Object> m_Medal;
-  // The win-streak block: the badge is made under it from its template.
-  engine::Ref<engine::Object> m_WinStreakContainer;
-  engine::Ref<engine::Label> m_SkullCount;
-  engine::Ref<engine::Object> m_ProgressContainer;
-  engine::Ref<engine::Object> m_SkullsContainer;
-  engine::Ref<engine::Object> m_TutorialRanContainer;
-  engine::Ref<engine::Object> m_SkullHighlightContainer;
   bool m_Tutorial = false;
-  engine::Ref<engine::Label> m_DeltaTournamentTrophies;
-  engine::Ref<engine::Object> m_PlayAgainButton;
   // The skull fill has reached the player's count.
   bool m_HasFinishedAnimation = true;
   int m_ChestReveals = 0;

@@ -18,6 +18,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace fight {
@@ -34,7 +35,21 @@ struct FindMatchControls {
   static constexpr const char* kCancel = "SearchCancel";
 };
 
-class PopupFindMatchHandler : public ui::PopupHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupFindMatchRefs : ui::kit::Refs<PopupFindMatchRefs> {
+  engine::Ref<engine::Image> m_ImageBackgound;
+  engine::Ref<engine::Label> m_SearchingMatchText;
+  engine::Ref<engine::Label> m_SearchingTimeText;
+  engine::Ref<engine::Object> m_ButtonContainer;
+  engine::Ref<engine::Object> m_ButtonCopy;
+  engine::Ref<engine::Object> m_ButtonCancel;
+  engine::Ref<engine::Label> m_TipText;
+  engine::Ref<engine::Image> m_AvatarImage;
+  engine::Ref<engine::Label> m_EloText;
+};
+
+class PopupFindMatchHandler : public ui::PopupHandler, public PopupFindMatchRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -62,15 +77,6 @@ class PopupFindMatchHandler : public ui::PopupHandler {
 
   ui::PopupTexts ShownTexts() const override;
 
-  engine::Ref<engine::Image> m_ImageBackgound;
-  engine::Ref<engine::Label> m_SearchingMatchText;
-  engine::Ref<engine::Label> m_SearchingTimeText;
-  engine::Ref<engine::Object> m_ButtonContainer;
-  engine::Ref<engine::Object> m_ButtonCopy;
-  engine::Ref<engine::Object> m_ButtonCancel;
-  engine::Ref<engine::Label> m_TipText;
-  engine::Ref<engine::Image> m_AvatarImage;
-  engine::Ref<engine::Label> m_EloText;
   MatchSearchType m_MatchType = MatchSearchType::PVP;
   bool m_ServerStopOrder = false;
   std::string m_Code;

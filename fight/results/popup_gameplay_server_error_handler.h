@@ -11,6 +11,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -22,7 +23,17 @@ struct GameplayServerErrorControls {
   static constexpr const char* kLeave = "ServerErrorLeave";
 };
 
-class PopupGameplayServerErrorHandler : public ui::PopupHandler, public ui::GameplayServerErrorSetup {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupGameplayServerErrorRefs : ui::kit::Refs<PopupGameplayServerErrorRefs> {
+  engine::Ref<engine::Label> m_TextError;
+  engine::Ref<engine::Object> m_ButtonRetry;
+  engine::Ref<engine::Button> m_LeaveButton;
+};
+
+class PopupGameplayServerErrorHandler : public ui::PopupHandler,
+                                        public ui::GameplayServerErrorSetup,
+                                        public PopupGameplayServerErrorRefs {
  public:
   PopupGameplayServerErrorHandler();
 
@@ -34,9 +45,6 @@ class PopupGameplayServerErrorHandler : public ui::PopupHandler, public ui::Game
 
   ui::PopupTexts ShownTexts() const override;
 
-  engine::Ref<engine::Label> m_TextError;
-  engine::Ref<engine::Object> m_ButtonRetry;
-  engine::Ref<engine::Button> m_LeaveButton;
   bool m_CloseAllowed = false;
   std::function<void()> m_RetryAction;
 };

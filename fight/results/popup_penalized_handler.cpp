@@ -92,7 +92,7 @@ void BuildPenalizedLayout(engine::Object& root) {
   engine::Button& confirm =
       kit::Button(root, C::kConfirm, "MISC/TID_BUTTON_CLOSE", {0.0f, -220.0f}, {300.0f, 90.0f}, h, C::kConfirm);
   h.m_ButtonConfirm = &confirm.GetObject();
-  h.m_ConfirmMesh = confirm.GetObject().GetInChildren<engine::Label>();
+  h.m_ConfirmMesh = confirm.GetObject().GetInChildren<engine::Label>(true);
   h.m_ButtonCancel =
       &kit::Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {200.0f, -220.0f}, {300.0f, 90.0f}).GetObject();
 }

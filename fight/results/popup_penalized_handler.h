@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace fight {
@@ -24,7 +25,19 @@ struct PenalizedControls {
   static constexpr const char* kCancel = "PenaltyCancel";
 };
 
-class PopupPenalizedHandler : public ui::PopupHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupPenalizedRefs : ui::kit::Refs<PopupPenalizedRefs> {
+  engine::Ref<engine::Object> m_ButtonConfirm;
+  engine::Ref<engine::Object> m_ButtonCancel;
+  engine::Ref<engine::Object> m_Tip;
+  engine::Ref<engine::Label> m_TitleMesh;
+  engine::Ref<engine::Label> m_TextMesh;
+  engine::Ref<engine::Label> m_TextTimeLeft;
+  engine::Ref<engine::Label> m_ConfirmMesh;
+};
+
+class PopupPenalizedHandler : public ui::PopupHandler, public PopupPenalizedRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -33,13 +46,6 @@ class PopupPenalizedHandler : public ui::PopupHandler {
   void Setup(const std::string& title, const std::string& text, const std::string& confirmLabel,
              std::int64_t penaltyEndMs);
 
-  engine::Ref<engine::Object> m_ButtonConfirm;
-  engine::Ref<engine::Object> m_ButtonCancel;
-  engine::Ref<engine::Object> m_Tip;
-  engine::Ref<engine::Label> m_TitleMesh;
-  engine::Ref<engine::Label> m_TextMesh;
-  engine::Ref<engine::Label> m_TextTimeLeft;
-  engine::Ref<engine::Label> m_ConfirmMesh;
   std::int64_t m_PenaltyEnd = 0;
 
   ui::PopupTexts ShownTexts() const override;

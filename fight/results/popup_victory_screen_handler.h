@@ -25,6 +25,7 @@
 #include "model/rewards/reward_models.h"
 #include "net/rest/rest_outcome.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
 
@@ -58,7 +59,31 @@ struct EndOfMatchControls {
   static constexpr int kQuestRows = 3;
 };
 
-class PopupVictoryScreenHandler : public ui::PopupHandler {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PopupVictoryScreenRefs : ui::kit::Refs<PopupVictoryScreenRefs> {
+  engine::Ref<engine::Label> m_PlayerName;
+  engine::Ref<engine::Image> m_PlayerAvatar;
+  engine::Ref<engine::Image> m_ImageBackground;
+  engine::Ref<engine::Label> m_Title;
+  engine::Ref<engine::Object> m_Chest;
+  engine::Ref<engine::Label> m_ChestName;
+  engine::Ref<engine::Image> m_ChestImage;
+  engine::Ref<engine::Object> m_SoftCurrencyReward;
+  engine::Ref<engine::Label> m_SoftCurrencyAmountText;
+  engine::Ref<engine::Object> m_PageButtonsContainer;
+  // The rows' places; each holds the quest row made from its template.
+  std::vector<engine::Ref<engine::Object>> m_QuestEntries;
+  engine::Ref<engine::Object> m_NextPageButton;
+  engine::Ref<engine::Object> m_PreviousPageButton;
+  engine::Ref<engine::Label> m_PageText;
+  engine::Ref<engine::Object> m_ContainerRewards;
+  engine::Ref<engine::Object> m_AvatarContainer;
+  engine::Ref<engine::Object> m_QuestsContainer;
+  engine::Ref<engine::Object> m_ButtonContainer;
+};
+
+class PopupVictoryScreenHandler : public ui::PopupHandler, public PopupVictoryScreenRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
   using QuestProgress = std::function<int(std::size_t)>;
@@ -94,30 +119,11 @@ class PopupVictoryScreenHandler : public ui::PopupHandler {
   int ProgressNow(std::size_t index) const;
   int PageCount() const;
 
-  engine::Ref<engine::Label> m_PlayerName;
-  engine::Ref<engine::Image> m_PlayerAvatar;
-  engine::Ref<engine::Image> m_ImageBackground;
-  engine::Ref<engine::Label> m_Title;
-  engine::Ref<engine::Object> m_Chest;
-  engine::Ref<engine::Label> m_ChestName;
-  engine::Ref<engine::Image> m_ChestImage;
-  engine::Ref<engine::Object> m_SoftCurrencyReward;
-  engine::Ref<engine::Label> m_SoftCurrencyAmountText;
-  engine::Ref<engine::Object> m_PageButtonsContainer;
-  // The rows' places; each holds the quest row made from its template.
-  std::vector<engine::Ref<engine::Object>> m_QuestEntries;
   std::vector<std::pair<const QuestDef*, int>> m_QuestList;
   int m_PageIndex = 0;
   // The quests the fight completed, by id and category.
   std::vector<std::pair<std::string, Raid::QuestCategory>> m_QuestsToClaim;
-  engine::Ref<engine::Object> m_NextPageButton;
-  engine::Ref<engine::Object> m_PreviousPageButton;
-  engine::Ref<engine::Label> m_PageText;
   std::vector<std::pair<std::string, int>> m_ProgressedQuests;
-  engine::Ref<engine::Object> m_ContainerRewards;
-  engine::Ref<engine::Object> m_AvatarContainer;
-  engine::Ref<engine::Object> m_QuestsContainer;
-  engine::Ref<engine::Object> m_ButtonContainer;
   bool m_IsShowing = false;
   Raid::SimulationType m_GameMode = Raid::SimulationType::UNDEFINED;
   Model::PlayerOutcome m_PlayerOutcome;

@@ -22,6 +22,7 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
 #include "fight/scene/anim_state.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 template <class K, class V>
@@ -52,7 +53,28 @@ using CharacterVFXDictionary = SerializedDictionary<std::string, VFXVisualizatio
 enum class SpawnPointKind { DEFAULT, HEAD, RIGHT_HAND, LEFT_HAND, RIGHT_FOOT, LEFT_FOOT, WEAPON, THROWABLE, WAIST };
 const char* SpawnPointKindName(SpawnPointKind kind);
 
-class AnimationController : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct AnimationControllerRefs : ui::kit::Refs<AnimationControllerRefs> {
+  engine::Ref<engine::Object> m_Geometry;
+  engine::Ref<AnimationCurveHandler> m_AnimationCurves;
+  // The skill playback of the skill animation now playing: a component
+  // that implements SkillVisualizer.
+  engine::Ref<engine::Component> m_SkillBase;
+  engine::Ref<engine::Animator> m_ModelAnimator;
+  std::vector<engine::Ref<CharacterHandler>> m_Targets;
+  engine::Ref<engine::BoxCollider> m_ModelBoxCollider;
+  engine::Ref<engine::CapsuleCollider> m_ModelCapsuleCollider;
+  // The character's own effects, played by the controller beside its view;
+  // the table is the character's catalogue record, absent when it has none.
+  engine::Ref<VFXVisualizerController> m_VFXVisualizerController;
+  // Material state: the renderers below the model, their materials when
+  // the controller was last enabled, a skill's material swap, and on
+  // mobile whether the transparent shader is in use.
+  std::vector<engine::Ref<engine::Object>> m_RendererObjects;
+};
+
+class AnimationController : public engine::Component, public AnimationControllerRefs {
  public:
   static constexpr const char* kChannel = "fight.scene";
   static constexpr float kDefaultSpawnEffectDuration = 3.0f;
@@ -63,24 +85,17 @@ class AnimationController : public engine::Component {
   std::shared_ptr<engine::AnimatorOverrideController> m_AnimatorOverrideController;
   float m_SpawnEffectDuration = kDefaultSpawnEffectDuration;
   bool m_SpawnEffectStarted = false;
-  engine::Ref<engine::Object> m_Geometry;
-  engine::Ref<AnimationCurveHandler> m_AnimationCurves;
   bool m_AnimationEnded = false;
   bool m_PlayingAttackAnimation = false;
   bool m_DyingAnimationHasFinished = false;
-  // The skill playback of the skill animation now playing: a component
-  // that implements SkillVisualizer.
-  engine::Ref<engine::Component> m_SkillBase;
   float m_TransitionDuration = 0.1f;
   AnimState m_AnimState = AnimState::IDLE;
   std::map<SpawnPointKind, engine::Ref<engine::Object>> m_ProjectileSpawnPoints;
-  engine::Ref<engine::Animator> m_ModelAnimator;
   bool m_IsHeroModel = false;
   bool m_EventsEnabled = true;
   AnimState m_PreviousAnimState = AnimState::IDLE;
   engine::ClipRef m_CurrentClip;
   float m_ClipLength = 0.0f;
-  std::vector<engine::Ref<CharacterHandler>> m_Targets;
   engine::Vec3 m_TargetPoint{};
   engine::Vec3 m_StartPosition{};
   engine::Quat m_StartRotation{};
@@ -97,16 +112,7 @@ class AnimationController : public engine::Component {
   bool m_StatusEventFired = false;
   bool m_TargetMaterialChanged = false;
   engine::Vec3 m_BaseScale{};
-  engine::Ref<engine::BoxCollider> m_ModelBoxCollider;
-  engine::Ref<engine::CapsuleCollider> m_ModelCapsuleCollider;
-  // The character's own effects, played by the controller beside its view;
-  // the table is the character's catalogue record, absent when it has none.
-  engine::Ref<VFXVisualizerController> m_VFXVisualizerController;
   std::shared_ptr<const CharacterVFXDictionary> m_CharacterVFXDictionary;
-  // Material state: the renderers below the model, their materials when
-  // the controller was last enabled, a skill's material swap, and on
-  // mobile whether the transparent shader is in use.
-  std::vector<engine::Ref<engine::Object>> m_RendererObjects;
   std::vector<engine::MaterialRef> m_InitialMaterials;
   bool m_MaterialReplaced = false;
   bool m_AlphaShaderActive = true;

@@ -23,6 +23,7 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class CharacterDef;
 
@@ -44,7 +45,29 @@ struct HudCharacterValues;
 class SkillHandler;
 class SpawnPointHandler;
 
-class CharacterHandler : public engine::Component, public CharacterHandlerLink {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharacterRefs : ui::kit::Refs<CharacterRefs> {
+  engine::Ref<engine::Animator> m_Animator;
+  // The character's HUD bar, set by the raid HUD; may be absent.
+  engine::Ref<CharacterHUDHandler> m_HUD;
+  engine::Ref<AnimationController> m_AnimationController;
+  engine::Ref<engine::Object> m_TrailFX;
+  engine::Ref<engine::Object> m_ShadowFX;
+  engine::Ref<engine::CapsuleCollider> m_CapsuleCollider;
+  engine::Ref<CharacterTimelineController> m_CharacterTimelineController;
+  engine::Ref<engine::Object> m_FloatingTextSpawnPoint;
+  engine::Ref<SpawnPointHandler> m_SpawnPoint;
+  engine::Ref<engine::Object> m_BaseLOD;
+  engine::Ref<engine::Object> m_HighLOD;
+  // Shown for a while over a hero that dies outside a match between two
+  // players; a template.
+  engine::Ref<engine::Object> m_HeartbrokenVFX;
+  // Shown for a while over a character brought back; a template.
+  engine::Ref<engine::Object> m_ResurrectionVFX;
+};
+
+class CharacterHandler : public engine::Component, public CharacterHandlerLink, public CharacterRefs {
  public:
   static constexpr const char* kChannel = "fight.scene";
 
@@ -63,29 +86,12 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   Raid::CharacterStats m_ExtraStats;
   bool m_IsDead = false;
   bool m_Targeteable = false;
-  engine::Ref<engine::Animator> m_Animator;
   std::shared_ptr<engine::AnimatorOverrideController> m_AnimatorOverrideController;
-  // The character's HUD bar, set by the raid HUD; may be absent.
-  engine::Ref<CharacterHUDHandler> m_HUD;
-  engine::Ref<AnimationController> m_AnimationController;
-  engine::Ref<engine::Object> m_TrailFX;
-  engine::Ref<engine::Object> m_ShadowFX;
-  engine::Ref<engine::CapsuleCollider> m_CapsuleCollider;
-  engine::Ref<CharacterTimelineController> m_CharacterTimelineController;
-  engine::Ref<engine::Object> m_FloatingTextSpawnPoint;
   std::map<std::string, engine::Ref<engine::Object>> m_StatusEffectsVFX;
-  engine::Ref<SpawnPointHandler> m_SpawnPoint;
   Raid::BossIdName m_BossIdName = Raid::BossIdName::NONE;
   engine::ShaderRef m_StandardShader;
   engine::ShaderRef m_AlphaShader;
-  engine::Ref<engine::Object> m_BaseLOD;
-  engine::Ref<engine::Object> m_HighLOD;
   float m_DelayDeathVFX = 0.0f;
-  // Shown for a while over a hero that dies outside a match between two
-  // players; a template.
-  engine::Ref<engine::Object> m_HeartbrokenVFX;
-  // Shown for a while over a character brought back; a template.
-  engine::Ref<engine::Object> m_ResurrectionVFX;
 
   void OnEnabled() override;
 

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "sim/records/status_effect_view.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -18,14 +19,19 @@ class ParticleSystem;
 
 namespace fight {
 
-class CharacterStatusEffectHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharacterStatusEffectRefs : ui::kit::Refs<CharacterStatusEffectRefs> {
+  std::vector<engine::Ref<engine::ParticleSystem>> m_EffectParticles;
+  engine::Ref<engine::Object> m_EffectCircle;
+  engine::Ref<engine::Object> m_EffectSpark;
+};
+
+class CharacterStatusEffectHandler : public engine::Component, public CharacterStatusEffectRefs {
  public:
   CharacterStatusEffectHandler() = default;
   CharacterStatusEffectHandler(const CharacterStatusEffectHandler&) = default;
 
-  std::vector<engine::Ref<engine::ParticleSystem>> m_EffectParticles;
-  engine::Ref<engine::Object> m_EffectCircle;
-  engine::Ref<engine::Object> m_EffectSpark;
   std::vector<Raid::StatusEffectView> m_Currents;
   std::vector<Raid::StatusEffectView> m_Pendings;
   int m_ActiveEffectCount = 0;

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class CameraBrain;
@@ -24,19 +25,26 @@ class VirtualCamera;
 
 namespace fight {
 
-class CharacterTimelineController : public engine::Component, public CharacterTimelineLink {
- public:
-  using CharacterTimelineType = CameraEffectType;
-
-  CharacterTimelineController() = default;
-  CharacterTimelineController(const CharacterTimelineController&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CharacterTimelineControllerRefs : ui::kit::Refs<CharacterTimelineControllerRefs> {
   engine::Ref<engine::CameraBrain> m_MainCameraBrain;
   engine::Ref<engine::Object> m_CharacterRoot;
   engine::Ref<engine::Object> m_CameraHolder;
   engine::Ref<engine::TimelinePlayer> m_Director;
   std::vector<engine::Ref<engine::VirtualCamera>> m_FollowCameras;
   std::vector<engine::Ref<engine::VirtualCamera>> m_AimCameras;
+};
+
+class CharacterTimelineController : public engine::Component,
+                                    public CharacterTimelineLink,
+                                    public CharacterTimelineControllerRefs {
+ public:
+  using CharacterTimelineType = CameraEffectType;
+
+  CharacterTimelineController() = default;
+  CharacterTimelineController(const CharacterTimelineController&) = default;
+
   std::map<CharacterTimelineType, std::shared_ptr<const engine::TimelineAsset>> m_TimelinesDictionary;
   bool m_DirectorStopped = false;
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class RaidDef;
 
@@ -27,7 +28,26 @@ namespace fight {
 class TimelineController;
 class VictoryDefeatController;
 
-class MapSetupHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct MapSetupRefs : ui::kit::Refs<MapSetupRefs> {
+  engine::Ref<VictoryDefeatController> m_VictoryController;
+  engine::Ref<VictoryDefeatController> m_DefeatController;
+  engine::Ref<engine::Object> m_CanvasVictoryDefeat;
+  engine::Ref<engine::Animator> m_SelectorAllies;
+  engine::Ref<engine::Animator> m_SelectorEnemies;
+  engine::Ref<TimelineController> m_TimelineController;
+  engine::Ref<engine::VirtualCamera> m_MainCamera;
+  engine::Ref<engine::VirtualCamera> m_BossCamera;
+  engine::Ref<engine::VirtualCamera> m_EndCamera;
+  engine::Ref<engine::Object> m_EventMech;
+  engine::Ref<engine::Object> m_EventSpirit;
+  engine::Ref<engine::Object> m_EndMatchContainer;
+  engine::Ref<engine::Object> m_EndMatchHeroesSpawnContainer;
+  engine::Ref<engine::Object> m_EndMatchEnemiesSpawnContainer;
+};
+
+class MapSetupHandler : public engine::Component, public MapSetupRefs {
  public:
   static constexpr const char* kTag = "MapSetup";
   static constexpr const char* kChannel = "fight.scene";
@@ -45,21 +65,7 @@ class MapSetupHandler : public engine::Component {
 
   std::string m_MapId;
   const RaidDef* m_RaidDef = nullptr;
-  engine::Ref<VictoryDefeatController> m_VictoryController;
-  engine::Ref<VictoryDefeatController> m_DefeatController;
-  engine::Ref<engine::Object> m_CanvasVictoryDefeat;
-  engine::Ref<engine::Animator> m_SelectorAllies;
-  engine::Ref<engine::Animator> m_SelectorEnemies;
-  engine::Ref<TimelineController> m_TimelineController;
-  engine::Ref<engine::VirtualCamera> m_MainCamera;
-  engine::Ref<engine::VirtualCamera> m_BossCamera;
-  engine::Ref<engine::VirtualCamera> m_EndCamera;
   std::vector<StageConfig> m_StageConfigs;
-  engine::Ref<engine::Object> m_EventMech;
-  engine::Ref<engine::Object> m_EventSpirit;
-  engine::Ref<engine::Object> m_EndMatchContainer;
-  engine::Ref<engine::Object> m_EndMatchHeroesSpawnContainer;
-  engine::Ref<engine::Object> m_EndMatchEnemiesSpawnContainer;
 
   // The layout chosen last; empty at first.
   const StageConfig& CurrentStageConfig() const { return current_; }

@@ -12,6 +12,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -22,14 +23,9 @@ namespace fight {
 
 class SkullsHandler;
 
-class VictoryDefeatController : public engine::Component {
- public:
-  static constexpr const char* kChannel = "fight.scene";
-
-  VictoryDefeatController() = default;
-  VictoryDefeatController(const VictoryDefeatController&) = default;
-
-  float m_DelayBetweenSkulls = 0.5f;
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct VictoryDefeatControllerRefs : ui::kit::Refs<VictoryDefeatControllerRefs> {
   engine::Ref<engine::Object> m_ContainerSkullsPlayer;
   engine::Ref<engine::Object> m_ContainerSkullsEnemy;
   engine::Ref<engine::Label> m_TextPlayerName;
@@ -39,6 +35,16 @@ class VictoryDefeatController : public engine::Component {
   std::vector<engine::Ref<SkullsHandler>> m_SkullsEnemy;
   std::vector<engine::Ref<SkullsHandler>> m_WinnerSkulls;
   std::vector<engine::Ref<SkullsHandler>> m_LoserSkulls;
+};
+
+class VictoryDefeatController : public engine::Component, public VictoryDefeatControllerRefs {
+ public:
+  static constexpr const char* kChannel = "fight.scene";
+
+  VictoryDefeatController() = default;
+  VictoryDefeatController(const VictoryDefeatController&) = default;
+
+  float m_DelayBetweenSkulls = 0.5f;
 
   void Setup(Raid::MatchResult outcome, bool surrendered, int playerSkulls, int enemySkulls,
              const std::string& resultText, const std::string& playerName, const std::string& enemyName);

@@ -181,10 +181,11 @@ void BuildMatchInfo(engine::Object& inGame, fight::RaidUIManager& screen) {
   // that carry them.
   engine::Object& modifiers = ui::kit::Panel(inGame, C::kModifiers, {-600.0f, 480.0f}, {200.0f, 90.0f}, false);
   screen.m_ContainerModifiers = &modifiers;
+  PlaceRaidWidgets(modifiers, RaidLayer::InGameModifiers);
   screen.m_RaidModifierPlayer =
-      ui::kit::Place<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kPlayerModifier, {-48.0f, 0.0f});
+      FindRaidWidget<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kPlayerModifier);
   screen.m_RaidModifierEnemy =
-      ui::kit::Place<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kEnemyModifier, {48.0f, 0.0f});
+      FindRaidWidget<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kEnemyModifier);
 }
 
 void BuildCardPlayedViews(engine::Object& inGame, fight::RaidUIManager& screen) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "fight/hud/raid_modifier_icon_layout.h"
 
 namespace fight {
 
@@ -36,8 +37,8 @@ struct RaidScreenControls {
   static constexpr const char* kPve = "ContainerPVE";
   static constexpr const char* kStageMarkers = "StageMarkers";
   static constexpr const char* kModifiers = "RaidModifiers";
-  static constexpr const char* kPlayerModifier = "PlayerModifier";
-  static constexpr const char* kEnemyModifier = "EnemyModifier";
+  static constexpr const char* kPlayerModifier = RaidModifierIconControls::kPlayer;
+  static constexpr const char* kEnemyModifier = RaidModifierIconControls::kEnemy;
   static constexpr const char* kGenericMessage = "GenericMessage";
   static constexpr const char* kGenericMessageText = "GenericMessageText";
   static constexpr const char* kAlteration = "Alteration";

@@ -15,18 +15,13 @@
 #include "engine/ui/label.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
 #include "shell/root/dialogue_control.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
-class DialogueManager : public engine::Component, public shell::DialogueControl {
- public:
-  enum class BackgroundType { NONE, FULLSCREEN, MENUS, RIGHT_ALPHA, LEFT_ALPHA, TOP_ALPHA };
-  // A darkened portrait: grey 118/255.
-  static constexpr engine::Color kDarkened{118.0f / 255.0f, 118.0f / 255.0f, 118.0f / 255.0f, 1.0f};
-
-  DialogueManager() = default;
-  DialogueManager(const DialogueManager&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct DialogueManagerRefs : ui::kit::Refs<DialogueManagerRefs> {
   engine::Ref<engine::Object> m_ContainerTutorialDialogue;
   engine::Ref<engine::Object> m_DialogueLeftContainer;
   engine::Ref<engine::Object> m_DialogueLeftUpContainer;
@@ -51,6 +46,16 @@ class DialogueManager : public engine::Component, public shell::DialogueControl 
   engine::Ref<engine::Object> m_BackgroundLeft;
   engine::Ref<engine::Object> m_BackgroundRight;
   engine::Ref<engine::Object> m_BackgroundTop;
+};
+
+class DialogueManager : public engine::Component, public shell::DialogueControl, public DialogueManagerRefs {
+ public:
+  enum class BackgroundType { NONE, FULLSCREEN, MENUS, RIGHT_ALPHA, LEFT_ALPHA, TOP_ALPHA };
+  // A darkened portrait: grey 118/255.
+  static constexpr engine::Color kDarkened{118.0f / 255.0f, 118.0f / 255.0f, 118.0f / 255.0f, 1.0f};
+
+  DialogueManager() = default;
+  DialogueManager(const DialogueManager&) = default;
 
   // Hides the panel; the menus tutorial calls it when it starts.
   void Setup();

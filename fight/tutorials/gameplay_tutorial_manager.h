@@ -25,6 +25,7 @@
 #include "engine/ui/label.h"
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 class GameManager;
@@ -32,7 +33,21 @@ class GameManager;
 
 namespace fight {
 
-class GameplayTutorialManager : public engine::Component, public fight::FightTutorialLinks {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct GameplayTutorialManagerRefs : ui::kit::Refs<GameplayTutorialManagerRefs> {
+  // "Tap to continue", shown with the centre message's highlight.
+  engine::Ref<engine::Object> m_ClickToContinue;
+  engine::Ref<engine::Object> m_ContainerRanWelcome;
+  engine::Ref<engine::Label> m_TextRanWelcome;
+  // The dimming and the canvas that carries it.
+  engine::Ref<engine::Object> m_HighlightBackground;
+  engine::Ref<engine::Canvas> m_HighlightBackgroundCanvas;
+};
+
+class GameplayTutorialManager : public engine::Component,
+                                public fight::FightTutorialLinks,
+                                public GameplayTutorialManagerRefs {
  public:
   using RoundActions = TutorialData::RoundActions;
   using ActionType = RoundActions::ActionType;
@@ -56,13 +71,6 @@ class GameplayTutorialManager : public engine::Component, public fight::FightTut
   // ---- scene objects ----
   // The elements the tutorial may highlight, by kind.
   std::map<HighlightType, engine::Ref<TutorialHighlightHandler>> m_HighlightReferences;
-  // "Tap to continue", shown with the centre message's highlight.
-  engine::Ref<engine::Object> m_ClickToContinue;
-  engine::Ref<engine::Object> m_ContainerRanWelcome;
-  engine::Ref<engine::Label> m_TextRanWelcome;
-  // The dimming and the canvas that carries it.
-  engine::Ref<engine::Object> m_HighlightBackground;
-  engine::Ref<engine::Canvas> m_HighlightBackgroundCanvas;
 
   // ---- run-time state ----
   // The scripted round action the tutorial waits for; none between actions

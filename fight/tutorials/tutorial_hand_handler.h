@@ -12,13 +12,23 @@
 #include "engine/core/task.h"
 #include "engine/core/vector_math.h"
 #include "engine/render/particle.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
 class SkillChosenHandler;
 class SkillHandler;
 
-class TutorialHandHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct TutorialHandRefs : ui::kit::Refs<TutorialHandRefs> {
+  // The hand object that is moved and shown.
+  engine::Ref<engine::Object> m_Container;
+  engine::Ref<engine::Animator> m_Animator;
+  engine::Ref<engine::TrailRenderer> m_TrailRenderer;
+};
+
+class TutorialHandHandler : public engine::Component, public TutorialHandRefs {
  public:
   // The longest a demonstration waits for one of the hand's animation
   // events before it moves on without it.
@@ -28,11 +38,6 @@ class TutorialHandHandler : public engine::Component {
 
   TutorialHandHandler();
   TutorialHandHandler(const TutorialHandHandler&) = default;
-
-  // The hand object that is moved and shown.
-  engine::Ref<engine::Object> m_Container;
-  engine::Ref<engine::Animator> m_Animator;
-  engine::Ref<engine::TrailRenderer> m_TrailRenderer;
 
   engine::Vec3 TutorialHandOrigin() const { return origin_; }
   void SetTutorialHandOrigin(engine::Vec3 origin) { origin_ = origin; }

@@ -16,6 +16,7 @@
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/combat_log_entries.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class Skill;
@@ -38,13 +39,9 @@ class CombatLogScreen {
   virtual void IncreaseLastCardPlayed() = 0;
 };
 
-class CombatLogManager : public engine::Component {
- public:
-  static constexpr std::size_t kKeptRounds = 8;
-
-  CombatLogManager() = default;
-  CombatLogManager(const CombatLogManager&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct CombatLogManagerRefs : ui::kit::Refs<CombatLogManagerRefs> {
   engine::Ref<engine::Button> m_LogButton;
   engine::Ref<engine::Object> m_ContainerCombatLog;
   engine::Ref<engine::Object> m_BackgroundDesktopLog;
@@ -56,6 +53,15 @@ class CombatLogManager : public engine::Component {
   engine::Ref<engine::Object> m_RoundEntryTemplate;
   engine::Ref<engine::Object> m_CustomEntryTemplate;
   engine::Ref<CardPlayedHandler> m_CombatLogCardPlayed;
+};
+
+class CombatLogManager : public engine::Component, public CombatLogManagerRefs {
+ public:
+  static constexpr std::size_t kKeptRounds = 8;
+
+  CombatLogManager() = default;
+  CombatLogManager(const CombatLogManager&) = default;
+
   Slot<CombatLogScreen> m_Screen;
 
   // Each round's entry objects, oldest round first.

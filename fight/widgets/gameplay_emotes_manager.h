@@ -18,6 +18,7 @@
 #include "model/fight/match_models.h"
 #include "sim/records/asset_id.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -36,13 +37,9 @@ class EmotesFight {
   virtual void ShowInvalidActionBanner(const std::string& text, float seconds) = 0;
 };
 
-class GameplayEmotesManager : public engine::Component {
- public:
-  static constexpr float kMutedBannerSeconds = 2.5f;
-
-  GameplayEmotesManager();
-  GameplayEmotesManager(const GameplayEmotesManager&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct GameplayEmotesManagerRefs : ui::kit::Refs<GameplayEmotesManagerRefs> {
   engine::Ref<engine::Button> m_EmotesButton;
   engine::Ref<engine::Object> m_EmotesAvailableIcon;
   engine::Ref<engine::Object> m_EmotesPanel;
@@ -52,12 +49,21 @@ class GameplayEmotesManager : public engine::Component {
   engine::Ref<engine::Object> m_EnemyEmote;
   engine::Ref<ui::UIAnimationHandler> m_PlayerEmotePop;
   engine::Ref<ui::UIAnimationHandler> m_EnemyEmotePop;
-  float m_EmoteDuration = 3.0f;
-  float m_ClickEmoteButtonCooldown = 2.0f;
   engine::Ref<engine::Object> m_EmotesButtonCross;
   engine::Ref<engine::Object> m_EmotesMuteButtonContentOn;
   engine::Ref<engine::Object> m_EmotesMuteButtonContentOff;
   engine::Ref<engine::Button> m_MuteButton;
+};
+
+class GameplayEmotesManager : public engine::Component, public GameplayEmotesManagerRefs {
+ public:
+  static constexpr float kMutedBannerSeconds = 2.5f;
+
+  GameplayEmotesManager();
+  GameplayEmotesManager(const GameplayEmotesManager&) = default;
+
+  float m_EmoteDuration = 3.0f;
+  float m_ClickEmoteButtonCooldown = 2.0f;
   Slot<EmotesFight> m_Fight;
   // Posts the emote to the backend; no answer is awaited.
   std::function<void(const Model::EmoteRequest&)> m_SendEmote;

@@ -21,6 +21,7 @@
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/skulls_handler.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace Raid {
@@ -61,19 +62,9 @@ class HudCharacterView {
   virtual void SetHUD(CharacterHUDHandler* hud) = 0;
 };
 
-class GameplayHUDManager : public engine::Component {
- public:
-  static constexpr int kSlotsPerSide = 3;
-  static constexpr const char* kFallbackAvatar = "avatar_0015";
-  static constexpr int kSummarySortingOrder = 11;
-  static constexpr int kRestingKillsSortingOrder = -15;
-  static constexpr float kSummaryScaleSeconds = 0.25f;
-  static constexpr float kSummaryStepSeconds = 0.25f;
-  static constexpr float kSummaryHoldSeconds = 2.0f;
-
-  GameplayHUDManager() = default;
-  GameplayHUDManager(const GameplayHUDManager&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct GameplayHUDManagerRefs : ui::kit::Refs<GameplayHUDManagerRefs> {
   engine::Ref<engine::Label> m_PlayerName;
   engine::Ref<engine::Image> m_PlayerAvatar;
   engine::Ref<engine::Object> m_ContainerPlayerAvatar;
@@ -84,8 +75,6 @@ class GameplayHUDManager : public engine::Component {
   engine::Ref<engine::Object> m_ContainerEnemyAvatar;
   engine::Ref<engine::Label> m_RaidName;
   engine::Ref<engine::Object> m_ContainerEnemyHUD;
-  std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_PlayerHUDs;
-  std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_EnemyHUDs;
   engine::Ref<CharacterHUDHandler> m_BossHUD;
   engine::Ref<HeroOverviewHandler> m_HeroOverview;
   engine::Ref<HeroOverviewHandler> m_RaidHeroOverview;
@@ -109,6 +98,23 @@ class GameplayHUDManager : public engine::Component {
   engine::Ref<engine::Object> m_SkullSummaryBackground;
   engine::Ref<engine::Label> m_SkullSummaryPlayerName;
   engine::Ref<engine::Label> m_SkullSummaryEnemyName;
+};
+
+class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRefs {
+ public:
+  static constexpr int kSlotsPerSide = 3;
+  static constexpr const char* kFallbackAvatar = "avatar_0015";
+  static constexpr int kSummarySortingOrder = 11;
+  static constexpr int kRestingKillsSortingOrder = -15;
+  static constexpr float kSummaryScaleSeconds = 0.25f;
+  static constexpr float kSummaryStepSeconds = 0.25f;
+  static constexpr float kSummaryHoldSeconds = 2.0f;
+
+  GameplayHUDManager() = default;
+  GameplayHUDManager(const GameplayHUDManager&) = default;
+
+  std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_PlayerHUDs;
+  std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_EnemyHUDs;
   std::array<engine::Ref<SkullsHandler>, kSlotsPerSide> m_PlayerSkulls;
   std::array<engine::Ref<SkullsHandler>, kSlotsPerSide> m_EnemySkulls;
   Slot<HudFight> m_Fight;

@@ -6,17 +6,22 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 
-class LayoutInstantiator : public engine::Component {
- public:
-  LayoutInstantiator() = default;
-  LayoutInstantiator(const LayoutInstantiator&) = default;
-
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct LayoutInstantiatorRefs : ui::kit::Refs<LayoutInstantiatorRefs> {
   engine::Ref<engine::Object> m_DesktopTemplate;
   engine::Ref<engine::Object> m_MobileTemplate;
   engine::Ref<engine::Object> m_Container;
+};
+
+class LayoutInstantiator : public engine::Component, public LayoutInstantiatorRefs {
+ public:
+  LayoutInstantiator() = default;
+  LayoutInstantiator(const LayoutInstantiator&) = default;
 
   // The copy made at start, or null before (or without a template).
   engine::Object* Created() const { return m_Created.Get(); }

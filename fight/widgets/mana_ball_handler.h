@@ -9,22 +9,28 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
 
-class ManaBallHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct ManaBallRefs : ui::kit::Refs<ManaBallRefs> {
+  engine::Ref<engine::Label> m_ManaText;
+  engine::Ref<engine::Object> m_ManaBall;
+  engine::Ref<ui::UIAnimationHandler> m_BlinkAnimation;
+};
+
+class ManaBallHandler : public engine::Component, public ManaBallRefs {
  public:
   static constexpr int kStartingMana = 6;
 
   ManaBallHandler() = default;
   ManaBallHandler(const ManaBallHandler&) = default;
 
-  engine::Ref<engine::Label> m_ManaText;
   // Only the amount, without the maximum.
   bool m_ManaTextDisplayShortVersion = false;
-  engine::Ref<engine::Object> m_ManaBall;
-  engine::Ref<ui::UIAnimationHandler> m_BlinkAnimation;
   int m_ManaAmount = kStartingMana;
   int m_MaxManaAmount = 0;
 

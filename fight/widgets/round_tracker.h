@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/button_ready_handler.h"
+#include "ui/kit/refs.h"
 
 namespace Raid {
 class SimConfig;
@@ -44,7 +45,21 @@ class RoundTrackerFight {
   virtual void RebindNotificationListener() = 0;
 };
 
-class RoundTracker : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct RoundTrackerRefs : ui::kit::Refs<RoundTrackerRefs> {
+  std::vector<engine::Ref<engine::Image>> m_RoundsTypes;
+  engine::Ref<engine::Label> m_TextPhase;
+  engine::Ref<engine::Image> m_ImagePhase;
+  engine::Ref<engine::Label> m_TextRound;
+  engine::Ref<engine::Label> m_LastSecondsText;
+  engine::Ref<engine::Image> m_LastSecondsFilled;
+  engine::Ref<engine::Image> m_HUDTimerEffectImage;
+  engine::Ref<engine::Label> m_WaitingText;
+  engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
+};
+
+class RoundTracker : public engine::Component, public RoundTrackerRefs {
  public:
   // The display runs this far ahead of the timer it is given.
   static constexpr float kTimerLead = 2.0f;
@@ -60,21 +75,12 @@ class RoundTracker : public engine::Component {
   RoundTracker() = default;
   RoundTracker(const RoundTracker&) = default;
 
-  std::vector<engine::Ref<engine::Image>> m_RoundsTypes;
   engine::SpritePtr m_FightSprite;
   engine::SpritePtr m_PowerSprite;
   engine::SpritePtr m_EliteSprite;
   engine::SpritePtr m_BossSprite;
   engine::Color m_RoundsTypesColor = engine::Color::White();
-  engine::Ref<engine::Label> m_TextPhase;
-  engine::Ref<engine::Image> m_ImagePhase;
   engine::SpritePtr m_SpritePreparing;
-  engine::Ref<engine::Label> m_TextRound;
-  engine::Ref<engine::Label> m_LastSecondsText;
-  engine::Ref<engine::Image> m_LastSecondsFilled;
-  engine::Ref<engine::Image> m_HUDTimerEffectImage;
-  engine::Ref<engine::Label> m_WaitingText;
-  engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
   Slot<RoundTrackerFight> m_Fight;
 
   // Index of the current marker.

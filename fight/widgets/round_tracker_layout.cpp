@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
+#include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/widgets/round_tracker.h"
 #include "ui/kit/layout_kit.h"
@@ -25,7 +26,7 @@ constexpr float kMarkerGap = 14.0f;
 constexpr float kMarkersY = 500.0f;
 constexpr engine::Color kComingMarkerColour{0.62f, 0.66f, 0.74f, 1.0f};
 constexpr engine::Color kCurrentRingColour{1.0f, 0.84f, 0.3f, 1.0f};
-constexpr engine::Vec2 kReadyAt{780.0f, -420.0f};
+constexpr engine::Vec2 kReadyAt = kReadyButtonAt;
 constexpr float kReadySide = 190.0f;
 
 void BuildMarkers(engine::Object& root, RoundTracker& tracker) {
@@ -46,8 +47,8 @@ void BuildMarkers(engine::Object& root, RoundTracker& tracker) {
 }
 
 void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
-  ButtonReadyHandler* ready =
-      ui::kit::Place<ButtonReadyHandler>(root, RaidWidgetTemplates::kReadyButton, ReadyButtonControls::kRoot, kReadyAt);
+  PlaceRaidWidgets(root, RaidLayer::InGameRoundTracker);
+  ButtonReadyHandler* ready = FindRaidWidget<ButtonReadyHandler>(root, RaidWidgetTemplates::kReadyButton);
   engine::Image& fill =
       ui::kit::Image(root, C::kLastSecondsFill, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f}, {110.0f, 110.0f});
   fill.SetType(engine::ImageType::Filled);
