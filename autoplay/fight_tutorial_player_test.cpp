@@ -58,7 +58,7 @@ class PlayedFight : public fight_testing::HandFixture {
     rect.SetPivot({0.5f, 0.5f});
     ready.GetTransform().SetPosition({1700.0f, 200.0f, 0.0f});
     ready.Add<engine::Image>();
-    scene.raidUi->m_ButtonReadyHandler = &ready.Add<ButtonReadyHandler>();
+    scene.raidUi->m_ButtonReadyHandler = &ready.Add<fight::ButtonReadyHandler>();
     ui::kit::OnClick(ready.Add<engine::Button>(), *scene.raidUi, fight::RaidScreenControls::kReadyClicked);
     player = &autoplay::InstallTutorialPlayer(e);
     h.GetJournal().Clear();

@@ -64,20 +64,20 @@ Move Drag(engine::Vec2 from, engine::Vec2 to, std::string card, std::string targ
 // The definition of the character a view shows, as the script names it:
 // the staged character's (a hero's view knows its variant instead), else
 // the view's own.
-std::string DefIdOf(const GameManager& game, const CharacterManager::View& view) {
+std::string DefIdOf(const GameManager& game, const fight::CharacterManager::View& view) {
   const Raid::CharacterPtr character = game.StageCharacter(view.id);
   if (character != nullptr && character->m_DefId.has_value()) return *character->m_DefId;
-  const CharacterHandler* handler = view.handler.Get();
+  const fight::CharacterHandler* handler = view.handler.Get();
   return handler != nullptr ? handler->m_DefId : std::string();
 }
 
 // Where a card is dropped on a character: the middle of what a pointer
 // hits there, the upright capsule over its spawn point, else the body's
 // centre.
-engine::Vec3 AimPoint(const CharacterManager::View& view, const engine::Object& object) {
-  const CharacterHandler* handler = view.handler.Get();
+engine::Vec3 AimPoint(const fight::CharacterManager::View& view, const engine::Object& object) {
+  const fight::CharacterHandler* handler = view.handler.Get();
   if (handler == nullptr) return object.GetTransform().Position();
-  if (const SpawnPointHandler* spawn = handler->m_SpawnPoint.Get())
+  if (const fight::SpawnPointHandler* spawn = handler->m_SpawnPoint.Get())
     return spawn->GetObject().GetTransform().Position() + engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f};
   return handler->GetWorldPointCenter();
 }
@@ -87,11 +87,11 @@ engine::Vec3 AimPoint(const CharacterManager::View& view, const engine::Object& 
 std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const GameManager& game,
                                         const std::string& targetDefId) {
   if (targetDefId.empty()) return ScreenCentre(engine);
-  const CharacterManager* characters = game.m_CharacterManager.Get();
+  const fight::CharacterManager* characters = game.m_CharacterManager.Get();
   const engine::Camera* camera = GameUtils::GetMainCamera();
   if (characters == nullptr || camera == nullptr) return std::nullopt;
   for (const auto* side : {&characters->m_EnemyViews, &characters->m_PlayerViews}) {
-    for (const CharacterManager::View& view : *side) {
+    for (const fight::CharacterManager::View& view : *side) {
       const engine::Object* object = view.object.Get();
       if (object == nullptr || DefIdOf(game, view) != targetDefId) continue;
       const engine::Vec3 at = camera->WorldToScreenPoint(AimPoint(view, *object));
@@ -106,14 +106,14 @@ std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const Game
 // middle of the screen hits nobody); the centre of the screen when the
 // card may go to none (it then plays on an area of the board).
 std::pair<engine::Vec2, std::string> AnyTargetOf(const engine::Engine& engine, const GameManager& game,
-                                                 const SkillHandler& card) {
+                                                 const fight::SkillHandler& card) {
   const Raid::SkillPtr& skill = card.m_Skill;
   SkillsManager* targeting = game.m_SkillsManager.Get();
-  const CharacterManager* characters = game.m_CharacterManager.Get();
+  const fight::CharacterManager* characters = game.m_CharacterManager.Get();
   const engine::Camera* camera = GameUtils::GetMainCamera();
   if (skill != nullptr && targeting != nullptr && characters != nullptr && camera != nullptr) {
     for (const auto* side : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
-      for (const CharacterManager::View& view : *side) {
+      for (const fight::CharacterManager::View& view : *side) {
         const engine::Object* object = view.object.Get();
         // Asked without confirming: nothing is chosen yet.
         if (object == nullptr || targeting->GetTargetForSkill(view.id, skill, false).empty()) continue;
@@ -127,7 +127,7 @@ std::pair<engine::Vec2, std::string> AnyTargetOf(const engine::Engine& engine, c
 
 std::optional<Move> TapReady(const GameManager& game) {
   const RaidUIManager* screen = game.m_RaidUIManager.Get();
-  const ButtonReadyHandler* ready = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
+  const fight::ButtonReadyHandler* ready = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
   if (ready == nullptr) return std::nullopt;
   // The button itself: the ready block also holds the round's subtitle.
   if (const engine::Button* button = ready->GetObject().GetInChildren<engine::Button>())
@@ -151,7 +151,7 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
     case ActionType::PLAY_SKILL: {
       // A play the player may leave out is made all the same, as the hint
       // asks (a tutorial may refuse ready while a card can be played).
-      const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr;
+      const fight::SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr;
       if (card == nullptr) return std::nullopt;
       if (action.m_TargetDefId.empty()) {
         const auto [to, target] = AnyTargetOf(engine, game, *card);
@@ -165,15 +165,17 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
       // The card's details open on a click and close with the back key.
       if (AnyPopupShown(engine)) return Move{Move::Kind::Key, {}, {}, "escape", {}, {}};
       // The card in the hand, or on the timeline once played.
-      if (const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr)
+      if (const fight::SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr)
         return TapOn(card->GetObject());
-      if (const SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr)
+      if (const fight::SkillChosenHandler* card =
+              screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr)
         return TapOn(card->GetObject());
       return std::nullopt;
     }
     case ActionType::SWAP_SKILLS: {
-      const SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr;
-      const SkillChosenHandler* other = screen != nullptr ? screen->GetChosenCard(action.m_SwapSkillDefId) : nullptr;
+      const fight::SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr;
+      const fight::SkillChosenHandler* other =
+          screen != nullptr ? screen->GetChosenCard(action.m_SwapSkillDefId) : nullptr;
       if (card == nullptr || other == nullptr) return std::nullopt;
       Move move =
           Drag(CentreOf(card->GetObject()), CentreOf(other->GetObject()), action.m_SkillDefId, action.m_SwapSkillDefId);
@@ -181,7 +183,7 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
       return move;
     }
     case ActionType::REMOVE_SKILL: {
-      const SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr;
+      const fight::SkillChosenHandler* card = screen != nullptr ? screen->GetChosenCard(action.m_SkillDefId) : nullptr;
       if (card == nullptr) return std::nullopt;
       const engine::Vec2 from = CentreOf(card->GetObject());
       return Drag(from, {from.x - kRemoveDistance, from.y}, action.m_SkillDefId, "away");
@@ -198,7 +200,7 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
 
 std::optional<Move> FightMove(engine::Engine& engine) {
   const GameManager* game = GameManager::Instance();
-  const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+  const fight::GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial == nullptr || tutorial->GetConfig() == nullptr) return std::nullopt;
   const bool detailsAsked =
       tutorial->m_CurrentAction.has_value() && tutorial->m_CurrentAction->m_ActionType == ActionType::CLICK_SKILL;
@@ -224,7 +226,7 @@ engine::Vec2 DragEnd(const Move& move) {
 std::optional<Move> LeaveServerError(engine::Engine& engine) {
   const ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::GAMEPLAY_SERVER_ERROR)) return std::nullopt;
-  for (const PopupGameplayServerErrorHandler* popup : engine.FindAll<PopupGameplayServerErrorHandler>()) {
+  for (const fight::PopupGameplayServerErrorHandler* popup : engine.FindAll<fight::PopupGameplayServerErrorHandler>()) {
     const engine::Button* leave = popup != nullptr ? popup->m_LeaveButton.Get() : nullptr;
     if (leave != nullptr && leave->GetObject().ActiveInTree()) return TapOn(leave->GetObject());
   }
@@ -235,20 +237,20 @@ std::optional<Move> NextTutorialMove(engine::Engine& engine) {
   if (!GameUtils::CanProcessInput()) return std::nullopt;
   if (std::optional<Move> leave = LeaveServerError(engine)) return leave;
   // The arrow names the control to use.
-  for (const HighlightArrowHandler* arrow : engine.FindAll<HighlightArrowHandler>()) {
+  for (const fight::HighlightArrowHandler* arrow : engine.FindAll<fight::HighlightArrowHandler>()) {
     const engine::Object* target = arrow != nullptr ? arrow->PointedTarget() : nullptr;
     if (target != nullptr && target->Get<engine::RectNode>() != nullptr) return TapOn(*target);
   }
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   const auto* dialogue =
-      root != nullptr ? dynamic_cast<const DialogueManager*>(root->m_DialogueManager.Get()) : nullptr;
+      root != nullptr ? dynamic_cast<const fight::DialogueManager*>(root->m_DialogueManager.Get()) : nullptr;
   if (dialogue != nullptr && dialogue->CurrentStep() != nullptr) return TapScreen(engine);
   return FightMove(engine);
 }
 
 std::string ScriptedActionWaiting(engine::Engine& /*engine*/) {
   const GameManager* game = GameManager::Instance();
-  const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+  const fight::GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return {};
   if (fight::AutoplaysInput(*game)) return {};
   return tutorial_names::ActionTypeName(tutorial->m_CurrentAction->m_ActionType);

@@ -25,7 +25,7 @@ namespace {
 constexpr int kViews = 20;
 
 // The skill playback's part: it counts what the clips report.
-struct CountingVisualizer : engine::Component, SkillVisualizer {
+struct CountingVisualizer : engine::Component, fight::SkillVisualizer {
   CountingVisualizer() = default;
   CountingVisualizer(const CountingVisualizer&) = default;
   const SkillDef* skillDef = nullptr;
@@ -48,11 +48,11 @@ struct CountingVisualizer : engine::Component, SkillVisualizer {
 };
 
 struct Views {
-  CharacterHandler& AddView(const std::string& id, bool isPlayer, bool isHero = true) {
+  fight::CharacterHandler& AddView(const std::string& id, bool isPlayer, bool isHero = true) {
     engine::Object& root = scene->CreateRoot(id);
     root.SetActive(false);
     fight::BuildCharacterView(root);
-    CharacterHandler& view = *root.Get<CharacterHandler>();
+    fight::CharacterHandler& view = *root.Get<fight::CharacterHandler>();
     view.m_Id = id;
     view.m_IsPlayer = isPlayer;
     view.m_IsHero = isHero;
@@ -64,7 +64,7 @@ struct Views {
     scene = &h->GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
-    VisualizationManager& playback = controller.Add<VisualizationManager>();
+    fight::VisualizationManager& playback = controller.Add<fight::VisualizationManager>();
     controller.Add<GameManager>().m_VisualizationManager = &playback;
     skill.m_Id = "skill_fire";
     SkillAnimation animation;
@@ -76,7 +76,7 @@ struct Views {
     for (int i = 0; i < kViews; ++i) {
       std::string id = "p";
       id += std::to_string(i);
-      CharacterHandler& view = AddView(id, true);
+      fight::CharacterHandler& view = AddView(id, true);
       view.GetObject().GetTransform().SetPosition({static_cast<float>(i) * 2.0f, 0.0f, 0.0f});
       auto& visualizer = view.GetObject().Add<CountingVisualizer>();
       visualizer.skillDef = &skill;
@@ -88,16 +88,16 @@ struct Views {
   }
 
   void Restart(int i) {
-    CharacterHandler& view = *views[static_cast<std::size_t>(i)];
-    AnimationController* controller = view.m_AnimationController.Get();
+    fight::CharacterHandler& view = *views[static_cast<std::size_t>(i)];
+    fight::AnimationController* controller = view.m_AnimationController.Get();
     if (controller == nullptr) return;
     switch (i % 3) {
       case 0:
         tasks[static_cast<std::size_t>(i)] = engine::StartTask(
-            view, view.PlayAnim(AnimState::ATTACK, {target}, visualizers[static_cast<std::size_t>(i)]));
+            view, view.PlayAnim(fight::AnimState::ATTACK, {target}, visualizers[static_cast<std::size_t>(i)]));
         break;
       case 1:
-        controller->UpdateAnimationState(AnimState::RECEIVE_ATTACK);
+        controller->UpdateAnimationState(fight::AnimState::RECEIVE_ATTACK);
         tasks[static_cast<std::size_t>(i)] = engine::StartTask(*controller, controller->ReceiveDamageEffect());
         break;
       default:
@@ -119,8 +119,8 @@ struct Views {
   engine::Harness h;
   engine::Scene* scene = nullptr;
   SkillDef skill;
-  CharacterHandler* target = nullptr;
-  std::vector<CharacterHandler*> views;
+  fight::CharacterHandler* target = nullptr;
+  std::vector<fight::CharacterHandler*> views;
   std::vector<CountingVisualizer*> visualizers;
   std::vector<engine::TaskHandle> tasks;
   int frame = 0;

@@ -87,8 +87,9 @@ struct Bench {
 
 void BM_RedrawThreeFiveCardHands(benchmark::State& state) {
   Bench bench;
-  std::vector<SkillVisualsHandler*> faces;
-  for (int i = 0; i < 15; ++i) faces.push_back(&bench.Make<SkillVisualsHandler>(fight::CardTemplates::kHandCard));
+  std::vector<fight::SkillVisualsHandler*> faces;
+  for (int i = 0; i < 15; ++i)
+    faces.push_back(&bench.Make<fight::SkillVisualsHandler>(fight::CardTemplates::kHandCard));
   const std::vector<Raid::SkillPtr> skills = Bench::Skills(3);
   // Each face shows one skill; the pictures are in, as in a running fight.
   bench.h.Step(3);
@@ -106,7 +107,7 @@ BENCHMARK(BM_RedrawThreeFiveCardHands)->Unit(benchmark::kMicrosecond);
 
 void BM_LargeCardForHundredSkills(benchmark::State& state) {
   Bench bench;
-  CardHandler& card = bench.Make<CardHandler>(fight::CardTemplates::kLargeCard);
+  fight::CardHandler& card = bench.Make<fight::CardHandler>(fight::CardTemplates::kLargeCard);
   card.SetHideTooltips(false);
   std::vector<Raid::SkillPtr> skills;
   for (const int level : {1, 4, 7}) {

@@ -37,7 +37,7 @@
 
 namespace {
 
-struct Fight : RoundTrackerFight, HudFight {
+struct Fight : fight::RoundTrackerFight, fight::HudFight {
   Raid::SimConfig config;
   Raid::MatchData match;
   const Raid::SimConfig& MatchConfig() const override { return config; }
@@ -58,11 +58,11 @@ struct Fight : RoundTrackerFight, HudFight {
   bool IsHandlingInterruptions() const override { return false; }
 };
 
-struct View : HudCharacterView {
+struct View : fight::HudCharacterView {
   explicit View(std::shared_ptr<Raid::Character> c) : character(std::move(c)) {}
   std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character; }
   engine::Object* GetFloatingTextSpawnPoint() const override { return nullptr; }
-  void SetHUD(CharacterHUDHandler*) override {}
+  void SetHUD(fight::CharacterHUDHandler*) override {}
   std::shared_ptr<Raid::Character> character;
 };
 
@@ -84,7 +84,7 @@ struct Screen {
     fight.config.m_MaxRounds = 10;
     fight.match.m_SimConfig = fight.config;
 
-    GameplayHUDManager& hud = fight::BuildGameplayHudLayout(canvas);
+    fight::GameplayHUDManager& hud = fight::BuildGameplayHudLayout(canvas);
     hud.m_Fight.Fill(fight);
     std::vector<View> views;
     for (const char* id : {"hero_0001_variant_01", "hero_0002_variant_01", "hero_0003_variant_01",
@@ -92,7 +92,7 @@ struct Screen {
       views.emplace_back(Hero(id));
     hud.SetupCharacterHUDs({&views[0], &views[1], &views[2]}, {&views[3], &views[4], &views[5]});
 
-    CombatLogManager& log = fight::BuildCombatLogLayout(canvas);
+    fight::CombatLogManager& log = fight::BuildCombatLogLayout(canvas);
     log.Setup();
     Raid::SimulatorStateSnapshot snapshot;
     auto skill = std::make_shared<Raid::Skill>();
@@ -113,8 +113,8 @@ struct Screen {
 
   engine::Harness h;
   Fight fight;
-  RoundTracker* tracker = nullptr;
-  ManaBallHandler* ball = nullptr;
+  fight::RoundTracker* tracker = nullptr;
+  fight::ManaBallHandler* ball = nullptr;
 };
 
 void BM_RecordFightHudFrame(benchmark::State& state) {

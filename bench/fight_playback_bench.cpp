@@ -53,7 +53,7 @@ class PlaybackPace : public engine::Component {
   FightSpan* span = nullptr;
   void OnUpdate() override {
     GameManager* game = GameManager::Instance();
-    VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
     if (playback == nullptr) return;
     if (span != nullptr) {
       span->lastUs = GetEngine().GetTime().ElapsedUs();

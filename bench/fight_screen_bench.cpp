@@ -51,11 +51,11 @@ namespace {
   std::abort();
 }
 
-struct View : HudCharacterView {
+struct View : fight::HudCharacterView {
   explicit View(std::shared_ptr<Raid::Character> c) : character(std::move(c)) {}
   std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character; }
   engine::Object* GetFloatingTextSpawnPoint() const override { return nullptr; }
-  void SetHUD(CharacterHUDHandler*) override {}
+  void SetHUD(fight::CharacterHUDHandler*) override {}
   std::shared_ptr<Raid::Character> character;
 };
 
@@ -111,9 +111,9 @@ struct Screen {
     Raid::SimulatorStateSnapshot snapshot;
     auto logged = std::make_shared<Raid::Skill>();
     logged->m_SkillDefId = "skill_0001";
-    CombatLogManager* logManager = screen->m_CombatLogManager.Get();
+    fight::CombatLogManager* logManager = screen->m_CombatLogManager.Get();
     if (logManager == nullptr) Fail(__LINE__);
-    CombatLogManager& log = *logManager;
+    fight::CombatLogManager& log = *logManager;
     for (int round = 1; round <= 8; ++round) {
       log.AddRoundToLog(round);
       for (int i = 0; i < 6; ++i) log.AddSkillToLog(logged, snapshot, false);
@@ -131,7 +131,7 @@ struct Screen {
     const auto card = [&](const char* address, engine::Vec2 at) {
       engine::Object& object = e.Instantiate(*e.GetTemplates().Get(address), &hands);
       if (engine::RectNode* node = object.Get<engine::RectNode>()) node->SetAnchoredPosition(at);
-      SkillVisualsHandler* face = object.Get<SkillVisualsHandler>();
+      fight::SkillVisualsHandler* face = object.Get<fight::SkillVisualsHandler>();
       if (face == nullptr) Fail(__LINE__);
       const Raid::SkillPtr& skill = skills[next++ % skills.size()];
       face->SetupVisuals(*skill);
@@ -159,7 +159,7 @@ void BM_RecordFightScreenFrame(benchmark::State& state) {
   Screen screen;
   float seconds = 40.0f;
   int mana = 0;
-  ManaBallHandler* ball = screen.screen->m_ManaBallHandler.Get();
+  fight::ManaBallHandler* ball = screen.screen->m_ManaBallHandler.Get();
   if (ball == nullptr) Fail(__LINE__);
   for (auto _ : state) {
     seconds = seconds > 20.0f ? seconds - 0.1f : 40.0f;

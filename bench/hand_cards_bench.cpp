@@ -85,14 +85,14 @@ struct Board {
 
     engine::Object& controller = e.CreateObject("GameManager");
     auto& screen = controller.Add<RaidUIManager>();
-    controller.Add<GameplayTutorialManager>();
+    controller.Add<fight::GameplayTutorialManager>();
     game = &controller.Add<GameManager>();
     game->m_RaidUIManager = &screen;
     skills = &controller.Add<SkillsManager>();
     game->m_SkillsManager = skills;
     prediction = &controller.Add<PredictionModeManager>();
     screen.m_PredictionModeManager = prediction;
-    characters = &controller.Add<CharacterManager>();
+    characters = &controller.Add<fight::CharacterManager>();
     game->m_CharacterManager = characters;
 
     simulator = std::make_shared<Raid::Simulator>(database_);
@@ -118,14 +118,14 @@ struct Board {
     for (int i = 0; i < 3; ++i) AddCharacter("foe" + std::to_string(i), false, i);
 
     engine::Object& handObject = e.CreateObject("Hand", &canvas);
-    hand = &handObject.Add<HandHandler>();
+    hand = &handObject.Add<fight::HandHandler>();
     screen.m_HandCharacter1 = hand;
     const char* deck[] = {"skill_0001", "skill_0004", "skill_0013", "skill_0102", "skill_0022", "skill_0021"};
     for (int i = 0; i < 6; ++i) {
       const engine::Object* original = e.GetTemplates().Get(fight::CardTemplates::kHandCard);
       if (original == nullptr) std::abort();
       engine::Object& object = e.Instantiate(*original, &canvas);
-      SkillHandler& card = *object.Get<SkillHandler>();
+      fight::SkillHandler& card = *object.Get<fight::SkillHandler>();
       const SkillDef& def = GameUtils::GameData().GetSkillById(deck[i]);
       Raid::SkillPtr skill = SkillInstance(def).ToSimSkill();
       skill->m_OwnerId = "hero" + std::to_string(i % 3);
@@ -157,9 +157,9 @@ struct Board {
     view.GetTransform().SetPosition(place);
     engine::Object& spawn = e.CreateObject("Spawn_" + id);
     spawn.GetTransform().SetPosition(place - engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f});
-    SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
+    fight::SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
     point.Setup(index, isPlayer);
-    CharacterHandler& handler = view.Add<CharacterHandler>();
+    fight::CharacterHandler& handler = view.Add<fight::CharacterHandler>();
     handler.m_Id = id;
     handler.m_IsPlayer = isPlayer;
     handler.m_SpawnPoint = &point;
@@ -179,9 +179,9 @@ struct Board {
   GameManager* game = nullptr;
   SkillsManager* skills = nullptr;
   PredictionModeManager* prediction = nullptr;
-  CharacterManager* characters = nullptr;
-  HandHandler* hand = nullptr;
-  std::vector<SkillHandler*> cards;
+  fight::CharacterManager* characters = nullptr;
+  fight::HandHandler* hand = nullptr;
+  std::vector<fight::SkillHandler*> cards;
 };
 
 void BM_PreviewSkillOnANewTarget(benchmark::State& state) {
@@ -205,7 +205,7 @@ BENCHMARK(BM_PreviewSkillOnANewTarget)->Unit(benchmark::kMicrosecond);
 
 void BM_DragUpdateOverACharacter(benchmark::State& state) {
   Board board;
-  SkillHandler& card = *board.cards[0];
+  fight::SkillHandler& card = *board.cards[0];
   engine::PointerEvent event;
   event.pointerId = 0;
   event.position = board.ScreenOf(1);

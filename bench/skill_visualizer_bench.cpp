@@ -47,21 +47,21 @@ struct Board {
     scene = &h->GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
-    playback = &controller.Add<VisualizationManager>();
-    characters = &controller.Add<CharacterManager>();
-    skills = &controller.Add<SkillVisualizerManager>();
+    playback = &controller.Add<fight::VisualizationManager>();
+    characters = &controller.Add<fight::CharacterManager>();
+    skills = &controller.Add<fight::SkillVisualizerManager>();
     GameManager& game = controller.Add<GameManager>();
     game.m_VisualizationManager = playback;
     game.m_CharacterManager = characters;
     game.m_SkillVisualizerManager = skills;
   }
 
-  CharacterHandler& AddView(const std::string& id, bool isPlayer, engine::Vec3 at) {
+  fight::CharacterHandler& AddView(const std::string& id, bool isPlayer, engine::Vec3 at) {
     engine::Object& root = scene->CreateRoot(id);
     root.SetActive(false);
     fight::BuildCharacterView(root);
-    CharacterHandler* made = root.Get<CharacterHandler>();
-    CharacterHandler& view = made != nullptr ? *made : root.Add<CharacterHandler>();
+    fight::CharacterHandler* made = root.Get<fight::CharacterHandler>();
+    fight::CharacterHandler& view = made != nullptr ? *made : root.Add<fight::CharacterHandler>();
     view.m_Id = id;
     view.m_IsPlayer = isPlayer;
     view.m_IsHero = true;
@@ -70,15 +70,15 @@ struct Board {
     root.GetTransform().SetPosition(at);
     root.SetActive(true);
     (isPlayer ? characters->m_PlayerViews : characters->m_EnemyViews)
-        .emplace_back(id, isPlayer, engine::Ref<engine::Object>(&root), engine::Ref<CharacterHandler>(&view));
+        .emplace_back(id, isPlayer, engine::Ref<engine::Object>(&root), engine::Ref<fight::CharacterHandler>(&view));
     return view;
   }
 
   engine::Harness h;
   engine::Scene* scene = nullptr;
-  VisualizationManager* playback = nullptr;
-  CharacterManager* characters = nullptr;
-  SkillVisualizerManager* skills = nullptr;
+  fight::VisualizationManager* playback = nullptr;
+  fight::CharacterManager* characters = nullptr;
+  fight::SkillVisualizerManager* skills = nullptr;
 };
 
 void BM_FrameWithThreeProjectilesAndAnAreaEffect(benchmark::State& state) {
@@ -95,12 +95,12 @@ void BM_FrameWithThreeProjectilesAndAnAreaEffect(benchmark::State& state) {
   auto launch = [&] {
     for (engine::Object* enemy : enemies) {
       engine::Object& projectile = board.scene->CreateRoot("projectile");
-      projectile.Add<ProjectileHandler>().Setup(board.skills, enemy, {}, 30.0f, 0.5f, 0, "", "", false, nullptr);
+      projectile.Add<fight::ProjectileHandler>().Setup(board.skills, enemy, {}, 30.0f, 0.5f, 0, "", "", false, nullptr);
       flying.emplace_back(&projectile);
     }
     engine::Object& wave = board.scene->CreateRoot("wave");
-    wave.Add<AOEThroughEnemies>().Setup(board.skills, enemies.front(), {0.0f, 0.0f, 1.0f}, 30.0f, 0.5f, enemies,
-                                        nullptr);
+    wave.Add<fight::AOEThroughEnemies>().Setup(board.skills, enemies.front(), {0.0f, 0.0f, 1.0f}, 30.0f, 0.5f, enemies,
+                                               nullptr);
     flying.emplace_back(&wave);
   };
   launch();
@@ -125,8 +125,8 @@ void BM_RoundAppliedAtOnceWithoutVisuals(benchmark::State& state) {
   engine::EngineRandom random(5);
   const RaidDef& raid = GameUtils::GameData().GetRaidById("raid_0016");
   Raid::MatchData match =
-      LocalMatchServer::CreateMatchData(LocalMatchServer::TutorialLineUp("raid_0016", true), raid, Raid::PlayerInfo(),
-                                        Raid::PlayerInfo(), false, random, nullptr);
+      fight::LocalMatchServer::CreateMatchData(fight::LocalMatchServer::TutorialLineUp("raid_0016", true), raid,
+                                               Raid::PlayerInfo(), Raid::PlayerInfo(), false, random, nullptr);
   Raid::Testing::MatchDriver driver(GameDatabaseOf(board.h.GetEngine()), match, true, 9);
   driver.PlayBothSides(3);
   // Round 2's combat snapshots, every state of the round.

@@ -188,7 +188,7 @@ void BuildMenusScene(engine::Scene& scene) {
     engine::Object& card = engine::Instantiate(*made, &itemCard);
     card.SetName("PowerCard3D");
     card.SetActive(false);
-    shell.m_3DPowerCardHandler = card.Get<PowerCard3DHandler>();
+    shell.m_3DPowerCardHandler = card.Get<fight::PowerCard3DHandler>();
   }
   shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
   shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
@@ -227,7 +227,7 @@ void BuildMenusScene(engine::Scene& scene) {
   engine::Image& hand = ui::kit::Image(handCanvas, "TutorialHand", {0.0f, 0.0f}, kTutorialHandSize);
   hand.SetRaycastTarget(false);
   hand.GetObject().SetActive(false);
-  TutorialHandHandler& pointer = hand.GetObject().Add<TutorialHandHandler>();
+  fight::TutorialHandHandler& pointer = hand.GetObject().Add<fight::TutorialHandHandler>();
   pointer.m_Container = hand.GetObject();
   tutorial.m_TutorialHandHandler = &pointer;
   shell.m_TutorialManager = &tutorial;

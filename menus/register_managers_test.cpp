@@ -48,7 +48,7 @@ TEST_F(MenusWiring, TheEngineWideSlotsAreFilledFromTheStartUp) {
   EXPECT_NE(menus->HomeManager()->SkullBarHandler(), nullptr);
   EXPECT_NE(net::SessionSlotsOf(engine).badges.Get(), nullptr);
   EXPECT_NE(net::MenusReceiverSlot(engine).Get(), nullptr);
-  EXPECT_NE(engine.Facility<FightScreenSlots>().emoteViews.Get(), nullptr) << "the fight's emote bubbles";
+  EXPECT_NE(engine.Facility<fight::FightScreenSlots>().emoteViews.Get(), nullptr) << "the fight's emote bubbles";
   EXPECT_TRUE(engine.GetScenes().IsRegistered("Menus"));
   // Nothing of the loaded menus yet.
   EXPECT_EQ(SlotsOf(engine).menus.Get(), nullptr);

@@ -14,6 +14,8 @@
 #include "fight/cards/skill_visuals_level.h"
 #include "fight/testing/cards_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -136,3 +138,5 @@ TEST_F(CardBadges, AHiddenBadgeComesBackWithTheNextSetUp) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -24,6 +24,8 @@
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kCard = "CardHandler";
@@ -190,3 +192,5 @@ float CardHandler::GetEffectCardHeight() const {
   const engine::RectNode* node = prefab != nullptr ? prefab->Get<engine::RectNode>() : nullptr;
   return node != nullptr ? node->SizeDelta().y : 0.0f;
 }
+
+}  // namespace fight

@@ -15,12 +15,14 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "ui/tooltips/card_views.h"
 
-class EffectCardHandler;
-
 namespace engine {
 class RectNode;
 class UiGroup;
 }  // namespace engine
+
+namespace fight {
+
+class EffectCardHandler;
 
 class CardHandler : public SkillVisualsHandler, public ui::CardHandlerView {
  public:
@@ -75,3 +77,5 @@ class CardHandler : public SkillVisualsHandler, public ui::CardHandlerView {
   // The shown skill, refilled in place for each skill.
   Raid::SkillPtr shown_;
 };
+
+}  // namespace fight

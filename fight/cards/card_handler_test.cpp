@@ -16,6 +16,8 @@
 #include "fight/testing/cards_fixture.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -153,3 +155,5 @@ TEST_F(LargeCard, AnUnknownSkillIsOneErrorLine) {
 }
 
 }  // namespace
+
+}  // namespace fight

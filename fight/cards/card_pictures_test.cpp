@@ -25,6 +25,8 @@
 #include "model/player/skill_data.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using fight::CardTemplates;
@@ -128,3 +130,5 @@ TEST_F(CardPictures, TheMenuWidgets) {
 }
 
 }  // namespace
+
+}  // namespace fight

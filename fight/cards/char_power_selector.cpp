@@ -18,6 +18,8 @@
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
 
+namespace fight {
+
 namespace {
 
 void SetShownImage(const engine::Ref<engine::Image>& image, bool shown) {
@@ -109,3 +111,5 @@ std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& p
   }
   return bound;
 }
+
+}  // namespace fight

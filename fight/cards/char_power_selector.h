@@ -15,12 +15,14 @@
 #include "engine/input/pointer_event.h"
 #include "sim/combat/character_fwd.h"
 
-class ItemCardHandler;
-class PowerCard3DHandler;
-
 namespace engine {
 class Image;
 }
+
+namespace fight {
+
+class ItemCardHandler;
+class PowerCard3DHandler;
 
 class CharPowerSelector : public engine::Component,
                           public engine::PointerEnterHandler,
@@ -61,3 +63,5 @@ class CharPowerSelector : public engine::Component,
 // outside a fight.
 std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& portraits,
                             const std::function<void(CharPowerSelector&, Raid::CharacterPtr, bool greyed)>& bind);
+
+}  // namespace fight

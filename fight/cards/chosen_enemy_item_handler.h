@@ -6,11 +6,13 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
-class PowerCardHandler;
-
 namespace ui {
 class UIAnimationHandler;
 }
+
+namespace fight {
+
+class PowerCardHandler;
 
 class ChosenEnemyItemHandler : public engine::Component {
  public:
@@ -20,3 +22,5 @@ class ChosenEnemyItemHandler : public engine::Component {
   engine::Ref<PowerCardHandler> m_PowerCardHandler;
   engine::Ref<ui::UIAnimationHandler> m_Animation;
 };
+
+}  // namespace fight

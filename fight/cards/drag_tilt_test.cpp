@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace fight {
+
 namespace {
 
 using engine::Vec3;
@@ -76,3 +78,5 @@ TEST(DragTilt, AResetForgetsTheTiltAndTakesTheNewPlace) {
 }
 
 }  // namespace
+
+}  // namespace fight

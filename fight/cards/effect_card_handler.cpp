@@ -10,6 +10,8 @@
 #include "fight/cards/card_sprites.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 std::string EffectCardHandler::ApplyKeywordStyle(const KeywordConfigurationClass& keyword,
                                                  const std::optional<std::string>& name) {
   std::string text = name.value_or(keyword.m_ParsedKeyword);
@@ -38,3 +40,5 @@ void EffectCardHandler::SetUp(const std::string& /*tag*/, const KeywordConfigura
   ui::kit::SetText(m_EffectDescription, keyword.m_Description);
   if (engine::Image* icon = m_EffectIcon.Get()) icon->SetColor(engine::Color::White().WithAlpha(0.0f));
 }
+
+}  // namespace fight

@@ -23,6 +23,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace fight {
+
 class EffectCardHandler : public engine::Component {
  public:
   EffectCardHandler() = default;
@@ -40,3 +42,5 @@ class EffectCardHandler : public engine::Component {
   static std::string ApplyKeywordStyle(const KeywordConfigurationClass& keyword,
                                        const std::optional<std::string>& name);
 };
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/testing/cards_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -81,3 +83,5 @@ TEST_F(EffectCards, TheNameTakesBoldInsideItalicsInsideTheColour) {
 }
 
 }  // namespace
+
+}  // namespace fight

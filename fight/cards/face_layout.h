@@ -9,10 +9,6 @@
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/vector_math.h"
 
-class EffectCardHandler;
-class SkillVisualsHandler;
-class SkillVisualsLevel;
-
 namespace engine {
 class Label;
 class Object;
@@ -20,6 +16,10 @@ class RectNode;
 }  // namespace engine
 
 namespace fight {
+
+class EffectCardHandler;
+class SkillVisualsHandler;
+class SkillVisualsLevel;
 
 struct FaceLayout {
   engine::Vec2 size{240.0f, 330.0f};

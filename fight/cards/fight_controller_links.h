@@ -23,13 +23,14 @@ namespace engine {
 class Engine;
 }  // namespace engine
 
+class RaidDef;
+
+namespace fight {
+
 class CharacterManager;
 class MapSetupHandler;
 class MatchManager;
-class RaidDef;
 class SkillVisualizerManager;
-
-namespace fight {
 
 class FightScreenLinks;
 class FightTutorialLinks;

@@ -28,16 +28,17 @@ class ParticleSystem;
 class RectNode;
 }  // namespace engine
 
+class PredictionModeManager;
+
+namespace fight {
+
 class CombatLogManager;
 class DeathAnimUIHandler;
 class GameplayHUDManager;
 class ManaBarHandler;
-class PredictionModeManager;
 class SkillChosenHandler;
 class SkillHandler;
 class TabSummaryHandler;
-
-namespace fight {
 
 class FightScreenLinks {
  public:

@@ -14,6 +14,8 @@
 #include "fight/testing/cards_fixture.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using fight::CardTemplates;
@@ -129,3 +131,5 @@ TEST_F(HandCardDrawing, AnErrorOfTheDrawingIsReportedAtEveryDrawing) {
 }
 
 }  // namespace
+
+}  // namespace fight

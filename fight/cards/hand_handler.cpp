@@ -8,6 +8,8 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/skill_handler.h"
 
+namespace fight {
+
 void HandHandler::OnCreate() {
   if (const engine::RectNode* hand = m_Hand.Get()) m_InitialPosition = hand->GetObject().GetTransform().Position().y;
 }
@@ -60,3 +62,5 @@ engine::Task HandHandler::MoveHand(bool down, std::function<void()> onDone) {
   SetHandY(target);
   if (onDone) onDone();
 }
+
+}  // namespace fight

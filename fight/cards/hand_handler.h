@@ -13,11 +13,13 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
-class SkillHandler;
-
 namespace engine {
 class RectNode;
 }
+
+namespace fight {
+
+class SkillHandler;
 
 class HandHandler : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
  public:
@@ -51,3 +53,5 @@ class HandHandler : public engine::Component, public engine::PointerEnterHandler
  private:
   void SetHandY(float y);
 };
+
+}  // namespace fight

@@ -16,10 +16,11 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 
-class SkillHandler;
 class SkillsManager;
 
 namespace fight {
+
+class SkillHandler;
 
 class HandPlayLinks : public FightControllerLinks {
  public:

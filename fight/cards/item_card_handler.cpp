@@ -31,6 +31,8 @@
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 // Where the tutorial hand points at a target: half a unit up, one back.
@@ -281,3 +283,5 @@ void ItemCardHandler::ShowHandTutorial() {
   if (m_Selected && portrait != nullptr) target = portrait->GetObject().GetTransform().Position();
   screen->ShowHandClickingTarget(true, target + kHandOffset);
 }
+
+}  // namespace fight

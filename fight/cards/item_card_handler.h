@@ -20,8 +20,6 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
 
-class CharPowerSelector;
-class PowerCardHandler;
 class PowerDef;
 
 namespace engine {
@@ -33,6 +31,11 @@ class UiGroup;
 namespace ui {
 class UIAnimationHandler;
 }
+
+namespace fight {
+
+class CharPowerSelector;
+class PowerCardHandler;
 
 class ItemCardHandler : public engine::Component,
                         public engine::PointerEnterHandler,
@@ -100,3 +103,5 @@ class ItemCardHandler : public engine::Component,
   engine::Task OpenChoicesWhenShown();
   engine::Task SendWhenChosenSequenceEnds();
 };
+
+}  // namespace fight

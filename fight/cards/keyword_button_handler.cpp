@@ -24,6 +24,8 @@
 #include "sim/records/skill_condition.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 const char* TagName(const Raid::StatusEffectData& status) {
@@ -213,3 +215,5 @@ void KeywordButtonHandler::OnDisabled() {
   m_IsHovered = false;
   ShowDescription(false);
 }
+
+}  // namespace fight

@@ -20,6 +20,8 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace fight {
+
 class KeywordButtonHandler : public engine::Component,
                              public KeywordButton,
                              public engine::PointerEnterHandler,
@@ -72,3 +74,5 @@ class KeywordButtonHandler : public engine::Component,
                           const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
                           const Raid::CharacterStats& targetStats);
 };
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "fight/testing/cards_fixture.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -132,3 +134,5 @@ TEST_F(KeywordButtons, TheTextFormShowsItsTextInBothBoxesAndTheBoxFollowsTheHalf
 }
 
 }  // namespace
+
+}  // namespace fight

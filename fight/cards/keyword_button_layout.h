@@ -14,9 +14,9 @@ class Component;
 class Object;
 }  // namespace engine
 
-class KeywordButtonHandler;
-
 namespace fight {
+
+class KeywordButtonHandler;
 
 struct KeywordButtonControls {
   static constexpr const char* kIcon = "Icon";

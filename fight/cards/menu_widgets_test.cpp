@@ -27,6 +27,8 @@
 #include "model/player/skill_data.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -346,3 +348,5 @@ TEST_F(MenuWidgets, TheVanityOrbsRewardShowsItsPictureOnceLoadedAndGreysOutWhenL
 }
 
 }  // namespace
+
+}  // namespace fight

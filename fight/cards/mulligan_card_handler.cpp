@@ -13,6 +13,8 @@
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 MulliganCardHandler::MulliganCardHandler() {
   RegisterCall("OnConfirmMulliganClicked", &MulliganCardHandler::OnConfirmMulliganClicked);
 }
@@ -82,3 +84,5 @@ void MulliganCardHandler::SendMulliganConfirmation() {
 }
 
 void MulliganCardHandler::PlayMulliganSelectSound() { GameUtils::PlaySound(SoundId::MULLIGAN_SELECT_CARD); }
+
+}  // namespace fight

@@ -14,11 +14,13 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
-class SkillVisualsHandler;
-
 namespace ui {
 class UIAnimationHandler;
 }
+
+namespace fight {
+
+class SkillVisualsHandler;
 
 class MulliganCardHandler : public engine::Component, public engine::PointerClickHandler {
  public:
@@ -53,3 +55,5 @@ class MulliganCardHandler : public engine::Component, public engine::PointerClic
   std::string SkillId() const;
   engine::Task SendWhenChosenSequenceEnds();
 };
+
+}  // namespace fight

@@ -15,6 +15,8 @@
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -96,3 +98,5 @@ TEST_F(Mulligan, ACardWithoutASkillIdIsRefusedAndEverythingStaysFree) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -39,8 +39,6 @@ struct HeroPerksPanelSeat {
 
 Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine) { return engine.Facility<HeroPerksPanelSeat>().slot; }
 
-}  // namespace fight
-
 namespace {
 
 void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& address) {
@@ -188,3 +186,5 @@ void PerkSlotHandler::OpenSkillDetails() {
                                         true);
   }
 }
+
+}  // namespace fight

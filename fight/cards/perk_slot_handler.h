@@ -63,8 +63,6 @@ class HeroPerksPanel {
 
 Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine);
 
-}  // namespace fight
-
 // What the layout sets, in one value: a copy (a template's instance)
 // copies every one of them.
 struct PerkSlotRefs : ui::kit::Refs<PerkSlotRefs> {
@@ -125,3 +123,5 @@ class PerkSlotHandler : public engine::Component, public fight::PerkSlotView, pu
  private:
   void ShowNoPerk();
 };
+
+}  // namespace fight

@@ -30,6 +30,8 @@
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -232,3 +234,5 @@ void PowerCard3DHandler::SendChoice(Raid::CharacterPtr hero) {
 }
 
 void PowerCard3DHandler::OnDisabled() { ui::kit::SetShown(m_PowerChoices, false); }
+
+}  // namespace fight

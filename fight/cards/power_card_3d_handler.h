@@ -20,7 +20,6 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
 
-class CharPowerSelector;
 class PowerDef;
 
 namespace engine {
@@ -31,6 +30,10 @@ class Object;
 class RectNode;
 class Renderer;
 }  // namespace engine
+
+namespace fight {
+
+class CharPowerSelector;
 
 class PowerCard3DHandler : public engine::Component {
  public:
@@ -103,3 +106,5 @@ class PowerCard3DHandler : public engine::Component {
 
   std::vector<engine::TextureRef> madeTextures_;
 };
+
+}  // namespace fight

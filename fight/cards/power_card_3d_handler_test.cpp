@@ -25,6 +25,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -296,3 +298,5 @@ TEST_F(PowerCards3D, APowerIdWithoutDefinitionLeavesTheCardOut) {
 }
 
 }  // namespace
+
+}  // namespace fight

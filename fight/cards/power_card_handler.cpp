@@ -21,6 +21,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/geometry/ui_mesh_renderer.h"
 
+namespace fight {
+
 namespace {
 
 void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -170,3 +172,5 @@ void PowerCardHandler::ShowItemDetails() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
 }
+
+}  // namespace fight

@@ -16,7 +16,6 @@
 #include "engine/ui/ui_group.h"
 #include "ui/tooltips/card_views.h"
 
-class EffectCardHandler;
 class KeywordButton;
 class PowerDef;
 
@@ -30,6 +29,10 @@ class RectNode;
 namespace ui {
 class UIMeshRenderer;
 }
+
+namespace fight {
+
+class EffectCardHandler;
 
 class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerView {
  public:
@@ -94,3 +97,5 @@ class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerVi
 
   bool hasKeywords_ = false;
 };
+
+}  // namespace fight

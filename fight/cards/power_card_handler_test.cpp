@@ -25,6 +25,8 @@
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/recording_keyword_button.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -407,3 +409,5 @@ TEST_F(PowerCardPlacement, TheDrawListShowsTheFaceAtItsLevelAndWhereMovePutIt) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -6,6 +6,8 @@
 #include "fight/cards/card_sprites.h"
 #include "ui/tooltips/tooltip_handler.h"
 
+namespace fight {
+
 void PowerHandler::OnStart() { m_TooltipHandler = GetObject().Get<ui::TooltipHandler>(); }
 
 void PowerHandler::Setup(const PowerDef& power) {
@@ -20,3 +22,5 @@ void PowerHandler::Setup(const PowerDef& power) {
   if (m_TooltipHandler.Get() == nullptr) m_TooltipHandler = GetObject().Get<ui::TooltipHandler>();
   if (ui::TooltipHandler* tooltip = m_TooltipHandler.Get()) tooltip->m_PowerDef = &power;
 }
+
+}  // namespace fight

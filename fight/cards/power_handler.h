@@ -17,6 +17,8 @@ namespace ui {
 class TooltipHandler;
 }
 
+namespace fight {
+
 class PowerHandler : public engine::Component, public ui::PowerHandlerView {
  public:
   PowerHandler() = default;
@@ -34,3 +36,5 @@ class PowerHandler : public engine::Component, public ui::PowerHandlerView {
 
   void OnStart() override;
 };
+
+}  // namespace fight

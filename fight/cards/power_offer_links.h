@@ -19,11 +19,12 @@ namespace engine {
 class Engine;
 }  // namespace engine
 
-class ItemCardHandler;
-class PowerCard3DHandler;
 class PowerDef;
 
 namespace fight {
+
+class ItemCardHandler;
+class PowerCard3DHandler;
 
 class PowerOfferLinks {
  public:

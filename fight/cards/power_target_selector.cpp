@@ -17,6 +17,8 @@
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
 
+namespace fight {
+
 namespace {
 
 void Notify(engine::Engine& engine, const std::string& text) {
@@ -85,3 +87,5 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
     return;
   }
 }
+
+}  // namespace fight

@@ -18,6 +18,8 @@ namespace engine {
 class Image;
 }
 
+namespace fight {
+
 class PowerTargetSelector : public engine::Component {
  public:
   static constexpr engine::Color kCanTake{1.0f, 1.0f, 1.0f, 1.0f};
@@ -38,3 +40,5 @@ class PowerTargetSelector : public engine::Component {
   // A control's call carries its slot as a number.
   void OnSlotControl(float slot) { OnSlotClicked(static_cast<int>(slot)); }
 };
+
+}  // namespace fight

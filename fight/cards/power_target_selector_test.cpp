@@ -25,6 +25,8 @@
 #include "sim/match/simulator.h"
 #include "ui/tooltips/tooltip_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -230,3 +232,5 @@ TEST_F(TargetSelector, MorePlayerHeroesThanPortraitsLeaveTheRestWithout) {
 }
 
 }  // namespace
+
+}  // namespace fight

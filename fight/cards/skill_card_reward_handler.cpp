@@ -14,6 +14,8 @@
 #include "net/session/session_access.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kCard = "SkillCardRewardHandler";
@@ -79,3 +81,5 @@ void SkillCardRewardHandler::SetupProgressBar(bool upgradeable, const SkillInsta
     if (bar != nullptr) bar->SetColor(upgradeable ? fight::kUpgradeableBarColor : fight::kCopiesBarColor);
   });
 }
+
+}  // namespace fight

@@ -9,13 +9,16 @@
 #include "engine/core/tracked.h"
 
 class SkillInstance;
-class SkillVisualsHandler;
 
 namespace engine {
 class Image;
 class Label;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class SkillVisualsHandler;
 
 class SkillCardRewardHandler : public engine::Component {
  public:
@@ -39,3 +42,5 @@ class SkillCardRewardHandler : public engine::Component {
   void SetUpgradeableStatus(bool upgradeable, const SkillInstance& card);
   void SetupProgressBar(bool upgradeable, const SkillInstance& card);
 };
+
+}  // namespace fight

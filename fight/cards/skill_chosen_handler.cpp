@@ -31,6 +31,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
@@ -459,3 +461,5 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   game->RefreshCardChosenComboIndicators();
   return true;
 }
+
+}  // namespace fight

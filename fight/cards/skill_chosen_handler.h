@@ -28,6 +28,8 @@ namespace ui {
 class UIAnimationHandler;
 }
 
+namespace fight {
+
 class SkillChosenHandler : public SkillVisualsHandler,
                            public IMainDraggable,
                            public engine::PointerEnterHandler,
@@ -138,3 +140,5 @@ class SkillChosenHandler : public SkillVisualsHandler,
 
   int finalManaPaid_ = 0;
 };
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 fight::FightScreenLinks* Screen() {
@@ -124,3 +126,5 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
   SetupGhostCard(false);
   SetSlotShown(false);
 }
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "sim/records/skill_condition.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -315,3 +317,5 @@ TEST_F(HumanRound, DragsSwapAndTakeBackLeaveTheInstantThenA) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -4,6 +4,8 @@
 // popup implements it on its popup object.
 #pragma once
 
+namespace fight {
+
 class SkillDetailsUpgrades {
  public:
   virtual ~SkillDetailsUpgrades() = default;
@@ -16,3 +18,5 @@ class SkillDetailsUpgrades {
   SkillDetailsUpgrades(const SkillDetailsUpgrades&) = default;
   SkillDetailsUpgrades& operator=(const SkillDetailsUpgrades&) = default;
 };
+
+}  // namespace fight

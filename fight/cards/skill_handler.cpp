@@ -30,6 +30,8 @@
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 engine::Ref<SkillHandler> SkillHandler::s_LastSelectedCard;
 
 namespace {
@@ -410,3 +412,5 @@ void SkillHandler::InterruptOngoingDiscardAnimation() {
   m_DiscardAnimationInterrupted = true;
   animation->StopSequence();
 }
+
+}  // namespace fight

@@ -24,7 +24,6 @@
 #include "ui/tooltips/card_views.h"
 
 class SkillDef;
-class SkillVisualsHandler;
 
 namespace engine {
 class Canvas;
@@ -35,6 +34,10 @@ class UiGroup;
 namespace ui {
 class UIAnimationHandler;
 }
+
+namespace fight {
+
+class SkillVisualsHandler;
 
 class SkillHandler : public engine::Component,
                      public IMainDraggable,
@@ -200,3 +203,5 @@ class SkillHandler : public engine::Component,
   engine::TaskHandle tiltTask_;
   std::string hovered_;
 };
+
+}  // namespace fight

@@ -36,6 +36,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
@@ -474,3 +476,5 @@ void SkillHandler::StopDragTilt() {
   GetObject().GetTransform().SetLocalEulerAngles(m_RestEulerAngles);
   SetDragVolume(0.0f);
 }
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "sim/records/match_data.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -334,3 +336,5 @@ TEST_F(HandDrag, APictureOfTheHandAndOfACardDraggedOverAnEnemy) {
 }
 
 }  // namespace
+
+}  // namespace fight

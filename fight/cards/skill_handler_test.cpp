@@ -22,6 +22,8 @@
 #include "sim/records/match_data.h"
 #include "sim/records/moveset.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -268,3 +270,5 @@ TEST_F(HandCard, AnUltimateWithoutItsOwnAnimationOnlyRaisesTheTutorialInterrupti
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
+namespace fight {
+
 namespace {
 
 using COMBAT_VALUE = Raid::COMBAT_VALUE;
@@ -79,3 +81,5 @@ void SkillVisualsCombatValue::Setup(COMBAT_VALUE value, const std::string& text,
   }
   if (engine::Label* label = m_Text.Get()) label->SetText(text + TargetSymbol(target));
 }
+
+}  // namespace fight

@@ -19,6 +19,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace fight {
+
 class SkillVisualsCombatValue : public engine::Component {
  public:
   // DEFAULT picks the icon from the combat value; the others force one.
@@ -44,3 +46,5 @@ class SkillVisualsCombatValue : public engine::Component {
   // The rich-text symbol of a target kind ("" for the kinds without one).
   static const char* TargetSymbol(Raid::TargetType target);
 };
+
+}  // namespace fight

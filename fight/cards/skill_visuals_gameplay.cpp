@@ -26,6 +26,8 @@
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kCard = "SkillVisualsHandler";
@@ -215,3 +217,5 @@ std::vector<KeywordButton*> SkillVisualsHandler::KeywordButtons() const {
   }
   return buttons;
 }
+
+}  // namespace fight

@@ -19,6 +19,8 @@
 #include "sim/combat/skill.h"
 #include "sim/records/skill_stat_changes.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -294,3 +296,5 @@ TEST_F(FaceGameplay, ATagWithoutKeywordNamesTheSkillAndShowsNoCardForIt) {
 }
 
 }  // namespace
+
+}  // namespace fight

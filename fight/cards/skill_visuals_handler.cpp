@@ -30,6 +30,8 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kCard = "SkillVisualsHandler";
@@ -298,3 +300,5 @@ void SkillVisualsHandler::RememberSkill(const Raid::SkillPtr& skill, const Raid:
   baseStats_ = baseStats;
   statChanges_ = statChanges;
 }
+
+}  // namespace fight

@@ -30,11 +30,7 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 
-class EffectCardHandler;
-class PerkSlotHandler;
 class SkillDef;
-class SkillVisualsCombatValue;
-class SkillVisualsLevel;
 class KeywordButton;
 
 namespace Raid {
@@ -47,6 +43,13 @@ class Image;
 class Label;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class EffectCardHandler;
+class PerkSlotHandler;
+class SkillVisualsCombatValue;
+class SkillVisualsLevel;
 
 class SkillVisualsHandler : public engine::Component {
  public:
@@ -189,3 +192,5 @@ class SkillVisualsHandler : public engine::Component {
   engine::Ref<engine::Object> trailInstance_;
   fight::DrawnGameplay drawnGameplay_;
 };
+
+}  // namespace fight

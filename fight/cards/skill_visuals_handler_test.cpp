@@ -25,6 +25,8 @@
 #include "sim/combat/skill.h"
 #include "sim/records/asset_id.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -311,3 +313,5 @@ TEST_F(FaceVisuals, TheReleaseEffectPlaysAtTheCard) {
 }
 
 }  // namespace
+
+}  // namespace fight

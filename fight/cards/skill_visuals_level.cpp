@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "fight/cards/card_text_format.h"
 
+namespace fight {
+
 namespace {
 
 // "RRGGBBAA" of an 8-bit colour.
@@ -57,3 +59,5 @@ void SkillVisualsLevel::Show(bool shown) {
 }
 
 void SkillVisualsLevel::ApplyColorFilter(engine::Color color) { TintMarkers(color); }
+
+}  // namespace fight

@@ -19,6 +19,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace fight {
+
 class SkillVisualsLevel : public engine::Component {
  public:
   SkillVisualsLevel() = default;
@@ -42,3 +44,5 @@ class SkillVisualsLevel : public engine::Component {
  private:
   void TintMarkers(engine::Color color);
 };
+
+}  // namespace fight

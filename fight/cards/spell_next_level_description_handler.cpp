@@ -16,6 +16,8 @@
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kPanel = "SpellNextLevelDescriptionHandler";
@@ -71,3 +73,5 @@ void SpellNextLevelDescriptionHandler::OnUpgradeButtonClicked() {
 void SpellNextLevelDescriptionHandler::OnMaxUpgradeButtonClicked() {
   if (SkillDetailsUpgrades* popup = DetailsPopup(GetEngine())) popup->OnMaxUpgradeButtonClicked();
 }
+
+}  // namespace fight

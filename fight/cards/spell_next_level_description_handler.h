@@ -12,12 +12,15 @@
 #include "sim/records/character_stats.h"
 
 class SkillInstance;
-class SkillVisualsLevel;
 
 namespace engine {
 class Button;
 class Label;
 }  // namespace engine
+
+namespace fight {
+
+class SkillVisualsLevel;
 
 class SpellNextLevelDescriptionHandler : public engine::Component {
  public:
@@ -38,3 +41,5 @@ class SpellNextLevelDescriptionHandler : public engine::Component {
   void OnUpgradeButtonClicked();
   void OnMaxUpgradeButtonClicked();
 };
+
+}  // namespace fight

@@ -14,6 +14,8 @@
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 // The text of a locked skill, first match wins.
@@ -100,3 +102,5 @@ bool SpellProgressionHandler::RequiredRunestonesToUpgrade(Model::PlayerData& pla
   }
   return player.m_SoftCurrency >= cost;
 }
+
+}  // namespace fight

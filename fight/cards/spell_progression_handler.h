@@ -28,6 +28,8 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace fight {
+
 class SpellProgressionHandler : public engine::Component {
  public:
   // The last level that has a next level on the bar.
@@ -63,3 +65,5 @@ class SpellProgressionHandler : public engine::Component {
   void ShowLocked(const SkillDef& skill, bool holdings, int copies);
   void ShowArrow(bool shown, bool animated);
 };
+
+}  // namespace fight

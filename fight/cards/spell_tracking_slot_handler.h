@@ -14,6 +14,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace fight {
+
 class SpellTrackingSlotHandler : public engine::Component {
  public:
   SpellTrackingSlotHandler() = default;
@@ -24,3 +26,5 @@ class SpellTrackingSlotHandler : public engine::Component {
 
   void Setup(const std::string& label, int count, const engine::SpritePtr& icon);
 };
+
+}  // namespace fight

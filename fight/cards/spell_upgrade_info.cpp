@@ -8,6 +8,8 @@
 #include "fight/cards/upgrade_info_handler.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 void PlayEntrance(const engine::Object& object) {
@@ -99,3 +101,5 @@ engine::Task SpellUpgradeInfo::SpawnInfoHandlers(std::vector<UpgradeInfoEntry> u
   co_await engine::Seconds(spawnDelay);
   if (const engine::Label* condition = m_ConditionText.Get()) PlayEntrance(condition->GetObject());
 }
+
+}  // namespace fight

@@ -15,12 +15,14 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 
-class UpgradeInfoHandler;
-
 namespace engine {
 class Label;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class UpgradeInfoHandler;
 
 class SpellUpgradeInfo : public engine::Component {
  public:
@@ -50,3 +52,5 @@ class SpellUpgradeInfo : public engine::Component {
   bool reportedMissingSlots_ = false;
   engine::TaskHandle spawning_;
 };
+
+}  // namespace fight

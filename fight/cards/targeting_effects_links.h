@@ -21,9 +21,9 @@ namespace Raid {
 class Skill;
 }  // namespace Raid
 
-class CharacterHandler;
-
 namespace fight {
+
+class CharacterHandler;
 
 class TargetingEffectsLinks {
  public:

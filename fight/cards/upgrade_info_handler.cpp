@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
 
+namespace fight {
+
 void UpgradeInfoHandler::Setup(const UpgradeInfoEntry& entry, bool isNew) {
   if (engine::Label* amount = m_UpgradeAmount.Get()) amount->SetText(entry.m_Text);
   if (engine::Image* icon = m_Icon.Get()) {
@@ -26,3 +28,5 @@ void UpgradeInfoHandler::SetSprite(const std::string& keywordKey) {
   if (key.find("heal") != std::string::npos) icon->SetSprite(m_HealSprite);
   if (key.find("shield") != std::string::npos) icon->SetSprite(m_ShiledSprite);
 }
+
+}  // namespace fight

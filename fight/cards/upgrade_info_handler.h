@@ -22,6 +22,8 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace fight {
+
 class UpgradeInfoHandler : public engine::Component {
  public:
   using UpgradeInfoEntry = ::UpgradeInfoEntry;
@@ -43,3 +45,5 @@ class UpgradeInfoHandler : public engine::Component {
   // it holds, ignoring case; the last word found wins.
   void SetSprite(const std::string& keywordKey);
 };
+
+}  // namespace fight

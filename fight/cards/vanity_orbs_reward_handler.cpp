@@ -11,6 +11,8 @@
 #include "shell/root/persistent_managers.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 MemoryManager* CurrentMemoryManager() {
@@ -48,3 +50,5 @@ void VanityOrbsRewardHandler::SetLocked(bool locked) {
   if (ui::InfoTooltipProvider* tooltip = m_Tooltip.Get())
     tooltip->m_TidTag = locked ? kLockedTooltipTextId : kTooltipTextId;
 }
+
+}  // namespace fight

@@ -21,6 +21,8 @@ class Label;
 class Material;
 }  // namespace engine
 
+namespace fight {
+
 class VanityOrbsRewardHandler : public engine::Component {
  public:
   static constexpr const char* kTooltipTextId = "INFO/TID_VANITY_ORBS_REWARD";
@@ -42,3 +44,5 @@ class VanityOrbsRewardHandler : public engine::Component {
  private:
   void ShowPicture(const SkillDef& skill);
 };
+
+}  // namespace fight

@@ -46,11 +46,11 @@ void DraggablePowerCardHandler::Setup(const std::string& powerId, int matchLevel
     return;
   }
   GetObject().SetActive(true);
-  if (PowerCardHandler* face = m_PowerCardHandler.Get()) face->Setup(*power, false, matchLevel);
+  if (fight::PowerCardHandler* face = m_PowerCardHandler.Get()) face->Setup(*power, false, matchLevel);
 }
 
 std::string DraggablePowerCardHandler::PowerId() const {
-  const PowerCardHandler* face = m_PowerCardHandler.Get();
+  const fight::PowerCardHandler* face = m_PowerCardHandler.Get();
   return face != nullptr && face->m_PowerDef != nullptr ? face->m_PowerDef->m_Id : std::string();
 }
 
@@ -114,7 +114,7 @@ bool DraggablePowerCardHandler::FindHeroUnderPointer(const engine::PointerEvent&
     if (hit.object == nullptr) continue;
     HeroPowersAssignationHandler* panel = hit.object->Get<HeroPowersAssignationHandler>();
     m_HoveredHero = panel;
-    if (panel != nullptr && hit.object->Layer() == SkillChosenHandler::kBackgroundSkillsLayer) return true;
+    if (panel != nullptr && hit.object->Layer() == fight::SkillChosenHandler::kBackgroundSkillsLayer) return true;
   }
   return false;
 }

@@ -13,7 +13,9 @@
 
 class HeroPowersAssignationHandler;
 class PowerAssignationManager;
+namespace fight {
 class PowerCardHandler;
+}  // namespace fight
 
 namespace engine {
 class Canvas;
@@ -34,7 +36,7 @@ class DraggablePowerCardHandler : public engine::Component,
   DraggablePowerCardHandler(const DraggablePowerCardHandler&) = default;
 
   engine::Ref<PowerAssignationManager> m_Manager;
-  engine::Ref<PowerCardHandler> m_PowerCardHandler;
+  engine::Ref<fight::PowerCardHandler> m_PowerCardHandler;
   float m_CanvasScaleFactor = 1.0f;
   engine::Vec3 m_DragStartPosition{};
   engine::Ref<engine::RectNode> m_RectTransform;

@@ -19,7 +19,7 @@ void SetImageEnabled(const engine::Ref<engine::Image>& image, bool enabled) {
 }  // namespace
 
 void EquippedPowerSlotHandler::Setup(const std::optional<std::string>& powerId) {
-  PowerHandler* icon = m_PowerHandler.Get();
+  fight::PowerHandler* icon = m_PowerHandler.Get();
   const PowerDef* power = nullptr;
   if (powerId && !powerId->empty()) {
     power = GameUtils::GameData().FindPowerById(*powerId);

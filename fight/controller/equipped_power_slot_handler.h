@@ -13,7 +13,9 @@
 #include "engine/input/pointer_event.h"
 
 class PowerAssignationManager;
+namespace fight {
 class PowerHandler;
+}  // namespace fight
 
 namespace engine {
 class Image;
@@ -27,7 +29,7 @@ class EquippedPowerSlotHandler : public engine::Component,
   EquippedPowerSlotHandler() = default;
   EquippedPowerSlotHandler(const EquippedPowerSlotHandler&) = default;
 
-  engine::Ref<PowerHandler> m_PowerHandler;
+  engine::Ref<fight::PowerHandler> m_PowerHandler;
   engine::Ref<PowerAssignationManager> m_Manager;
   engine::Ref<engine::Image> m_ContainerDeleteVisuals;
   // The placed power's definition id; none or empty when the slot is free.

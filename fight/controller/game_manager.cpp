@@ -123,13 +123,13 @@ Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get();
 
 fight::FightScreenLinks* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
 
-CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
+fight::CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
 
 fight::FightPlaybackLinks* GameManager::FightPlayback() const { return fight::FightPlaybackSlot(GetEngine()).Get(); }
 
-MatchManager* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
+fight::MatchManager* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
 
-MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
+fight::MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
 
 fight::FightTutorialLinks* GameManager::FightTutorial() const { return fight::FightTutorialSlot(GetEngine()).Get(); }
 
@@ -142,13 +142,13 @@ void GameManager::SetWaitingForAnyPress(bool waiting) { m_WaitingForAnyPress = w
 
 bool GameManager::IsSummaryTabShown() const {
   const RaidUIManager* screen = m_RaidUIManager.Get();
-  const TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
+  const fight::TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
   return tab != nullptr && tab->GetObject().ActiveSelf();
 }
 
 void GameManager::HideSummaryTab() {
   RaidUIManager* screen = m_RaidUIManager.Get();
-  if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) {
+  if (fight::TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) {
     tab->GetObject().SetActive(false);
   }
 }
@@ -169,9 +169,9 @@ int GameManager::GetMatchLevel() const {
 
 void GameManager::OnStart() { engine::StartTask(*this, StartUp()); }
 
-MatchManager* GameManager::Match() const {
-  MatchManager* set = m_MatchManager.Get();
-  return set != nullptr ? set : CurrentMatchManager();
+fight::MatchManager* GameManager::Match() const {
+  fight::MatchManager* set = m_MatchManager.Get();
+  return set != nullptr ? set : fight::CurrentMatchManager();
 }
 
 engine::Task GameManager::StartUp() {
@@ -202,7 +202,7 @@ engine::Task GameManager::StartUp() {
     // debug buttons that the set-up hides.
     if (GetEngine().GetDevice().development) ui::kit::SetShown(screen->m_ContainerDebugButtons, true);
   }
-  MatchManager* match = Match();
+  fight::MatchManager* match = Match();
   StartSimulation(match->m_FirstSeed);
   if (m_SimulationFailed) co_return;
   m_GameplayLogicReady = true;
@@ -222,16 +222,16 @@ engine::Task GameManager::StartUp() {
 }
 
 engine::Task GameManager::SetUpMatch(bool& ok) {
-  if (engine::Object* tagged = GetEngine().FindByTag(MapSetupHandler::kTag)) {
-    m_MapSetupHandler = tagged->Get<MapSetupHandler>();
+  if (engine::Object* tagged = GetEngine().FindByTag(fight::MapSetupHandler::kTag)) {
+    m_MapSetupHandler = tagged->Get<fight::MapSetupHandler>();
   }
-  const MapSetupHandler* mapSetup = m_MapSetupHandler.Get();
+  const fight::MapSetupHandler* mapSetup = m_MapSetupHandler.Get();
   m_RaidDef = mapSetup != nullptr ? mapSetup->m_RaidDef : nullptr;
   co_await engine::Until([] { return GameUtils::GameData().IsLoaded(); });
   // The match was ended while the scene loaded (the backend withdrew it).
   if (m_LeavingMatch) co_return;
 
-  MatchManager* match = Match();
+  fight::MatchManager* match = Match();
   const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
   if (data == nullptr || !data->m_SimConfig || !data->m_SimConfig->m_RaidDefId) {
     LeaveWithError("The match has no data to play");
@@ -263,10 +263,10 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
     };
   }
   NoteNewTutorialDate();
-  if (CharacterManager* characters = m_CharacterManager.Get()) {
+  if (fight::CharacterManager* characters = m_CharacterManager.Get()) {
     characters->Setup(*m_Simulator->m_SimBoard);
     co_await engine::Until([this] {
-      const CharacterManager* loading = m_CharacterManager.Get();
+      const fight::CharacterManager* loading = m_CharacterManager.Get();
       return loading == nullptr || loading->m_LoadingCharacters < 1;
     });
   }
@@ -294,7 +294,7 @@ void GameManager::NoteNewTutorialDate() {
 
 void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
   const Raid::SimConfig& config = m_Simulator->Config();
-  const MatchManager* match = Match();
+  const fight::MatchManager* match = Match();
   GetEngine().GetJournal().Info(kChannel, "start",
                                 {{"type", SimulationTypeName(config.m_SimulationType)},
                                  {"raid", config.m_RaidDefId.value_or(std::string())},
@@ -373,7 +373,7 @@ void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse
   // The backend's answer resolves the round this client waits for, named as
   // its post names it (the round counter minus 1); the local match server
   // answers in place and names none.
-  const MatchManager* match = Match();
+  const fight::MatchManager* match = Match();
   const int awaited = m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound - 1 : 0;
   if (match != nullptr && !match->m_IsUsingLocalServer && response.m_Round != awaited) {
     GameUtils::GameLog::LogError("[GameManager] A round answer for round " + std::to_string(response.m_Round) +
@@ -404,7 +404,7 @@ void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse
 void GameManager::OnEnemyEmoteReceived(const Raid::AssetId& emote) {
   GetEngine().GetJournal().Info("fight.emotes", "enemy emote", {{"id", emote.m_DefId.value_or(std::string())}});
   RaidUIManager* screen = m_RaidUIManager.Get();
-  if (GameplayEmotesManager* emotes = screen != nullptr ? screen->m_EmotesManager.Get() : nullptr) {
+  if (fight::GameplayEmotesManager* emotes = screen != nullptr ? screen->m_EmotesManager.Get() : nullptr) {
     emotes->OnEnemyEmoteReceived(emote);
   }
 }

@@ -44,19 +44,27 @@ class SimulatorStateSnapshot;
 
 class AvatarDef;
 class ChestDef;
+namespace fight {
 class CharacterHandler;
 class CharacterManager;
+}  // namespace fight
 class HeroDef;
+namespace fight {
 class MapSetupHandler;
 class SkillHandler;
+}  // namespace fight
 class SkillsManager;
+namespace fight {
 class MatchManager;
+}  // namespace fight
 class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
+namespace fight {
 class SkillVisualizerManager;
 class GameplayTutorialManager;
 class VisualizationManager;
+}  // namespace fight
 
 namespace fight {
 class FightPlaybackLinks;
@@ -81,17 +89,17 @@ class GameManager : public Singleton<GameManager>,
 
   // The fight's simulator; its match configuration tells a training match.
   std::shared_ptr<Raid::Simulator> m_Simulator;
-  engine::Ref<GameplayTutorialManager> m_TutorialManager;
+  engine::Ref<fight::GameplayTutorialManager> m_TutorialManager;
   engine::Ref<RaidUIManager> m_RaidUIManager;
-  engine::Ref<VisualizationManager> m_VisualizationManager;
+  engine::Ref<fight::VisualizationManager> m_VisualizationManager;
   // Plays each skill's snapshots in step with the caster's animation.
-  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
-  engine::Ref<CharacterManager> m_CharacterManager;
-  engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<fight::SkillVisualizerManager> m_SkillVisualizerManager;
+  engine::Ref<fight::CharacterManager> m_CharacterManager;
+  engine::Ref<fight::MapSetupHandler> m_MapSetupHandler;
   engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
   engine::Ref<SkillsManager> m_SkillsManager;
   // The match's holder; the persistent root's when the scene sets none.
-  engine::Ref<MatchManager> m_MatchManager;
+  engine::Ref<fight::MatchManager> m_MatchManager;
   const RaidDef* m_RaidDef = nullptr;
 
   // ---- the start-up and the input phases ----
@@ -337,12 +345,12 @@ class GameManager : public Singleton<GameManager>,
   // ---- the cards' and the HUD's view ----
   Raid::Simulator* MatchSimulator() const override;
   fight::FightScreenLinks* FightScreen() const override;
-  CharacterManager* FightCharacters() const override;
+  fight::CharacterManager* FightCharacters() const override;
   // The playback in the engine's slot (see fight/cards/fight_playback_links.h).
   fight::FightPlaybackLinks* FightPlayback() const;
   const RaidDef* FightRaid() const override { return m_RaidDef; }
-  MatchManager* FightMatchManager() const override;
-  MapSetupHandler* FightMap() const override;
+  fight::MatchManager* FightMatchManager() const override;
+  fight::MapSetupHandler* FightMap() const override;
   fight::FightTutorialLinks* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
   bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
@@ -352,14 +360,16 @@ class GameManager : public Singleton<GameManager>,
   void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
   void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
   const engine::Ref<SkillsManager>& FightSkills() const override { return m_SkillsManager; }
-  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
+  const engine::Ref<fight::SkillVisualizerManager>& FightSkillVisualizer() const override {
+    return m_SkillVisualizerManager;
+  }
   void SetWaitingForAnyPress(bool waiting) override;
 
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
   // The invalid-action banner for 2.5 s with the text of `textId`.
   void ShowRefusal(std::string_view textId) override;
   // The cards of the three hands, hand 1 first.
-  std::vector<SkillHandler*> AllHandCards() const override;
+  std::vector<fight::SkillHandler*> AllHandCards() const override;
   // The rows of hand cards of the side being chosen for: a living hero's
   // shown and filled from its hand, a dead one's hidden; then every card
   // refreshed.
@@ -407,7 +417,7 @@ class GameManager : public Singleton<GameManager>,
   // Whether the chosen cards with `element` cover fire, nature and water.
   bool IsTriforceEnabled(Raid::Element element) const override;
   // Pressing a hand card: its skill waits for a target or is chosen.
-  bool OnSkillButtonPressed(SkillHandler* card) override;
+  bool OnSkillButtonPressed(fight::SkillHandler* card) override;
   // Puts the skill on the timeline (target may be null).
   bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
   void CancelSkillAskingForTarget() override;
@@ -415,7 +425,7 @@ class GameManager : public Singleton<GameManager>,
   void RotateCards() override;
   // The views whose hands the player now plays: the enemy side's while a
   // sandbox's second team is controlled, else the player side's.
-  std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
+  std::vector<fight::CharacterHandler*> GetListOfControllableCharacterHandlers() const;
   // After ready: the player side's rows without the cards now in play (a
   // sandbox's second team's rows handed back first).
   void ShowSkillButtonsAfterReady();
@@ -501,7 +511,7 @@ class GameManager : public Singleton<GameManager>,
   void HideVictoryDefeatCanvas();
   engine::Task BackToMenus();
   engine::Task BackToTreasureRoom();
-  MatchManager* Match() const;
+  fight::MatchManager* Match() const;
   int ShownRound() const;
   // The backend's deadline of the current round, Unix ms (0 before any).
   std::int64_t RoundDeadlineMs() const;

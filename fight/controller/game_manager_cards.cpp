@@ -63,8 +63,8 @@ Raid::Element ElementOf(const Raid::Skill& skill) {
 
 // Where a played card leaves its hand: the centre of its hand card, the
 // zero point without one.
-engine::Vec3 HandCardCentre(const std::vector<SkillHandler*>& hand, const Raid::Skill& skill) {
-  for (const SkillHandler* card : hand) {
+engine::Vec3 HandCardCentre(const std::vector<fight::SkillHandler*>& hand, const Raid::Skill& skill) {
+  for (const fight::SkillHandler* card : hand) {
     if (card->m_Skill == nullptr || card->m_Skill->m_SkillDefId != skill.m_SkillDefId) continue;
     const engine::RectNode* rect = card->GetObject().Get<engine::RectNode>();
     if (rect == nullptr) break;
@@ -85,9 +85,9 @@ void GameManager::ShowManaChange(const Raid::Skill& skill, int costBefore, bool 
   screen->ShowFloatingManaGained(std::abs(costAfter - costBefore), spent);
 }
 
-std::vector<SkillHandler*> GameManager::AllHandCards() const {
+std::vector<fight::SkillHandler*> GameManager::AllHandCards() const {
   const RaidUIManager* screen = m_RaidUIManager.Get();
-  return screen != nullptr ? screen->GetSkillButtons(-1) : std::vector<SkillHandler*>();
+  return screen != nullptr ? screen->GetSkillButtons(-1) : std::vector<fight::SkillHandler*>();
 }
 
 std::vector<Raid::SkillPtr> GameManager::GetOrderedChosenSkills() const {
@@ -132,7 +132,7 @@ bool GameManager::IsTriforceEnabled(Raid::Element element) const {
   return fire && nature && water;
 }
 
-bool GameManager::OnSkillButtonPressed(SkillHandler* card) {
+bool GameManager::OnSkillButtonPressed(fight::SkillHandler* card) {
   if (card == nullptr || !ValidateSkillPlay(card->m_Skill.get(), false)) return false;
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->OnSkillButtonPressed(*card);
   return true;
@@ -162,7 +162,7 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
   }
   ShowManaChange(*skill, costBefore, true);
   GameUtils::PlaySound(SoundId::CARD_INTO_TURN_ORDER);
-  GetEngine().GetJournal().Info(SkillHandler::kChannel, "chosen",
+  GetEngine().GetJournal().Info(fight::SkillHandler::kChannel, "chosen",
                                 {{"card", skill->m_SkillDefId.value_or("")},
                                  {"caster", caster->m_Id},
                                  {"target", target != nullptr ? target->m_Id : std::string("none")}});
@@ -173,10 +173,10 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
 
 namespace {
 
-SkillChosenHandler* CardOf(const RaidUIManager* screen, const Raid::Skill& skill) {
+fight::SkillChosenHandler* CardOf(const RaidUIManager* screen, const Raid::Skill& skill) {
   if (screen == nullptr) return nullptr;
-  for (const engine::Ref<SkillChosenHandler>& ref : screen->m_ChosenCards) {
-    SkillChosenHandler* card = ref.Get();
+  for (const engine::Ref<fight::SkillChosenHandler>& ref : screen->m_ChosenCards) {
+    fight::SkillChosenHandler* card = ref.Get();
     if (card != nullptr && card->m_InUse && !card->m_IsGhost && card->m_PlayedSkill != nullptr &&
         card->m_PlayedSkill->m_SkillDefId == skill.m_SkillDefId) {
       return card;
@@ -263,7 +263,7 @@ void GameManager::RefreshCardChosenComboIndicators() {
   bool nature = false;
   bool water = false;
   for (const Raid::SkillPtr& skill : GetOrderedChosenSkills()) {
-    SkillChosenHandler* card = CardOf(screen, *skill);
+    fight::SkillChosenHandler* card = CardOf(screen, *skill);
     const Raid::Element element = ElementOf(*skill);
     fire = fire || element == Raid::Element::FIRE;
     nature = nature || element == Raid::Element::NATURE;
@@ -283,9 +283,9 @@ bool GameManager::IsEmpowerEnabled(const Raid::Skill& skill) const {
   const RaidUIManager* screen = m_RaidUIManager.Get();
   int mana = GetMaxManaAvailable();
   const std::vector<Raid::SkillPtr> ordered = GetOrderedChosenSkills();
-  std::vector<SkillChosenHandler*> cards;
+  std::vector<fight::SkillChosenHandler*> cards;
   for (const Raid::SkillPtr& chosen : ordered) {
-    if (SkillChosenHandler* card = CardOf(screen, *chosen)) {
+    if (fight::SkillChosenHandler* card = CardOf(screen, *chosen)) {
       cards.push_back(card);
       mana -= card->m_FinalManaPaid();
     }
@@ -295,14 +295,14 @@ bool GameManager::IsEmpowerEnabled(const Raid::Skill& skill) const {
                ? s.m_SkillCondition->m_ConditionData->m_ConditionAmount
                : 0;
   };
-  for (const SkillChosenHandler* card : cards) {
+  for (const fight::SkillChosenHandler* card : cards) {
     const Raid::Skill& chosen = *card->m_PlayedSkill;
     if (chosen.m_SkillDefId == skill.m_SkillDefId) return mana >= amount(skill);
     if (chosen.HasCondition(Raid::ConditionType::FULL_MANA_MELT)) return false;
     if (chosen.HasCondition(Raid::ConditionType::MANA_MELT)) mana -= amount(chosen);
   }
   // Not on the timeline yet: its hand card's cost goes too.
-  for (const SkillHandler* hand : AllHandCards()) {
+  for (const fight::SkillHandler* hand : AllHandCards()) {
     if (hand->m_Skill != nullptr && hand->m_Skill->m_SkillDefId == skill.m_SkillDefId) {
       mana -= hand->m_FinalManaCost();
       break;
@@ -332,7 +332,7 @@ void GameManager::RefreshCardsVisualIndicators() {
 void GameManager::RotateCards() {
   const RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen == nullptr) return;
-  for (HandHandler* hand :
+  for (fight::HandHandler* hand :
        {screen->m_HandCharacter1.Get(), screen->m_HandCharacter2.Get(), screen->m_HandCharacter3.Get()}) {
     if (hand != nullptr) hand->RotateCards(true);
   }
@@ -341,7 +341,7 @@ void GameManager::RotateCards() {
 void GameManager::UpdateCardSorting() {
   const RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen == nullptr) return;
-  for (HandHandler* hand :
+  for (fight::HandHandler* hand :
        {screen->m_HandCharacter1.Get(), screen->m_HandCharacter2.Get(), screen->m_HandCharacter3.Get()}) {
     if (hand != nullptr) hand->UpdateCanvasSortingOrderOnCloseDetails(-50);
   }
@@ -351,28 +351,28 @@ bool GameManager::IsAnythingOverTheBoard() const {
   if (IsSummaryTabShown()) return true;
   const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups != nullptr && popups->IsAnyPopupShown()) return true;
-  const CombatLogManager* log = GetEngine().FindFirst<CombatLogManager>();
+  const fight::CombatLogManager* log = GetEngine().FindFirst<fight::CombatLogManager>();
   const engine::Object* container = log != nullptr ? log->m_ContainerCombatLog.Get() : nullptr;
   return container != nullptr && container->ActiveInTree();
 }
 
 bool GameManager::IsCharacterTargetable(const std::string& id) const {
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr) return false;
   const Raid::CharacterPtr character = StageCharacter(id);
   if (character == nullptr) return false;
-  const CharacterManager::View* view = characters->Find(id, character->m_IsPlayer);
+  const fight::CharacterManager::View* view = characters->Find(id, character->m_IsPlayer);
   const engine::Object* object = view != nullptr ? view->object.Get() : nullptr;
-  const CharacterHandler* handler = view != nullptr ? view->handler.Get() : nullptr;
+  const fight::CharacterHandler* handler = view != nullptr ? view->handler.Get() : nullptr;
   // Marked targetable when the aim began, and still in the scene.
   return object != nullptr && object->ActiveInTree() && handler != nullptr && handler->m_Targeteable;
 }
 
 std::optional<engine::Vec3> GameManager::CharacterWorldCentre(const std::string& id) const {
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   const Raid::CharacterPtr character = StageCharacter(id);
   if (characters == nullptr || character == nullptr) return std::nullopt;
-  const CharacterManager::View* view = characters->Find(id, character->m_IsPlayer);
+  const fight::CharacterManager::View* view = characters->Find(id, character->m_IsPlayer);
   const engine::Object* object = view != nullptr ? view->object.Get() : nullptr;
   if (object == nullptr) return std::nullopt;
   return object->GetTransform().Position();
@@ -416,10 +416,10 @@ int GameManager::PendingCharacters() {
 Raid::CharacterPtr GameManager::NextPendingCharacter() {
   const Raid::CharacterList* controlled = ControlledCharacters();
   if (controlled == nullptr) return nullptr;
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   const auto shown = [characters](const Raid::Character& character) {
     if (characters == nullptr) return true;
-    const CharacterManager::View* view = characters->Find(character.m_Id, character.m_IsPlayer);
+    const fight::CharacterManager::View* view = characters->Find(character.m_Id, character.m_IsPlayer);
     const engine::Object* object = view != nullptr ? view->object.Get() : nullptr;
     return object != nullptr && object->ActiveInTree();
   };
@@ -428,14 +428,14 @@ Raid::CharacterPtr GameManager::NextPendingCharacter() {
 }
 
 void GameManager::ShowControllableSkillButtons() {
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr || m_Simulator == nullptr) return;
   const bool sandbox = m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox();
-  const std::vector<CharacterManager::View>& views =
+  const std::vector<fight::CharacterManager::View>& views =
       sandbox && m_ControllingPlayer2 ? characters->m_EnemyViews : characters->m_PlayerViews;
-  for (const CharacterManager::View& view : views) {
+  for (const fight::CharacterManager::View& view : views) {
     const engine::Object* object = view.object.Get();
-    CharacterHandler* handler = object != nullptr ? object->Get<CharacterHandler>() : nullptr;
+    fight::CharacterHandler* handler = object != nullptr ? object->Get<fight::CharacterHandler>() : nullptr;
     const Raid::CharacterPtr character = StageCharacter(view.id);
     if (handler == nullptr || character == nullptr || !IsLocalSide(*character)) continue;
     if (character->m_IsAlive) {
@@ -452,9 +452,9 @@ void GameManager::ReloadSkillButtons() {
   if (screen == nullptr) return;
   const bool instantFree = IsInstantSlotFree();
   const bool otherFree = IsNonInstantSlotFree();
-  const std::vector<SkillHandler*> cards = screen->GetSkillButtons(-1);
+  const std::vector<fight::SkillHandler*> cards = screen->GetSkillButtons(-1);
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    SkillHandler& card = *cards[i];
+    fight::SkillHandler& card = *cards[i];
     if (card.m_Skill == nullptr) continue;
     card.RefreshCostAndIndicators(instantFree, otherFree);
     card.SetBaseCanvasSortingOrder(static_cast<int>(i % 3) + 1);
@@ -464,7 +464,7 @@ void GameManager::ReloadSkillButtons() {
 }
 
 void GameManager::OnHandInputClosing() {
-  for (SkillHandler* card : AllHandCards()) card->InterruptDrag();
+  for (fight::SkillHandler* card : AllHandCards()) card->InterruptDrag();
   if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->SetDraggingAnything(false);
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->ClearSelectedSkills();
   if (const RaidUIManager* screen = m_RaidUIManager.Get()) {

@@ -126,7 +126,7 @@ TEST_F(TimelineQuestions, AMeltCardInTheHandCountsItsOwnCostToo) {
     PlayAll({"skill_0001"});
     game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 6;
     // 6 less the chosen fire card (2) and its own cost (2) leaves 2.
-    SkillHandler& card = Deal(1, "skill_0022");
+    fight::SkillHandler& card = Deal(1, "skill_0022");
     SetCondition(*card.m_Skill, Raid::ConditionType::MANA_MELT, amount);
     EXPECT_EQ(game->IsEmpowerEnabled(*card.m_Skill), enabled);
   }

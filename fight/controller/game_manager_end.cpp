@@ -72,7 +72,7 @@ void GameManager::OnRaidEnded() {
   if (const FightOptions& options = GetEngine().Facility<FightOptions>(); options.onMatchEnd) {
     options.onMatchEnd(*m_Simulator);
   }
-  const MatchManager* match = Match();
+  const fight::MatchManager* match = Match();
   if (match == nullptr || match->m_IsUsingLocalServer) {
     const bool won = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
     if (m_Simulator->Config().IsAnyTraining() && won) {
@@ -110,7 +110,7 @@ void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* 
 }
 
 void GameManager::HideVictoryDefeatCanvas() {
-  const MapSetupHandler* map = m_MapSetupHandler.Get();
+  const fight::MapSetupHandler* map = m_MapSetupHandler.Get();
   if (engine::Object* canvas = map != nullptr ? map->m_CanvasVictoryDefeat.Get() : nullptr) canvas->SetActive(false);
 }
 
@@ -136,8 +136,8 @@ engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
 
 engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
   const RaidUIManager* screen = m_RaidUIManager.Get();
-  engine::Ref<CombatResultsManager> results(screen != nullptr ? screen->m_CombatResults.Get() : nullptr);
-  CombatResultsManager* panel = results.Get();
+  engine::Ref<fight::CombatResultsManager> results(screen != nullptr ? screen->m_CombatResults.Get() : nullptr);
+  fight::CombatResultsManager* panel = results.Get();
   if (panel == nullptr) co_return;
   panel->Show(true);
   if (betweenPlayers) {
@@ -146,17 +146,17 @@ engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betwe
     panel->SetupPVE(result);
   }
   const auto open = [&results] {
-    const CombatResultsManager* shown = results.Get();
+    const fight::CombatResultsManager* shown = results.Get();
     return shown != nullptr && shown->m_IsOpen;
   };
   // Autoplay plays the player's side to the end: it presses continue a
   // frame after the panel shows, and again while it stays open.
   while (m_Autoplay && open()) {
     co_await engine::NextFrame();
-    CombatResultsManager* shown = results.Get();
+    fight::CombatResultsManager* shown = results.Get();
     if (shown == nullptr || !shown->m_IsOpen) break;
-    GetEngine().GetJournal().Info(
-        "client", "autoplay tap " + ui::kit::PathOf(shown->GetObject()) + "/" + CombatResultsControls::kContinue);
+    GetEngine().GetJournal().Info("client", "autoplay tap " + ui::kit::PathOf(shown->GetObject()) + "/" +
+                                                fight::CombatResultsControls::kContinue);
     shown->ClickToContinue();
   }
   co_await engine::Until([&open] { return !open(); });
@@ -190,30 +190,31 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
   }
   // The last tutorial's popup is the two-player one, though its raid is
   // fought against the environment.
-  engine::Ref<PopupVictoryScreenHandler> popup;
+  engine::Ref<fight::PopupVictoryScreenHandler> popup;
   if (m_Simulator->Config().IsPvE() && !tutorial) {
     popup = fight::ShowPopupEndOfMatchPVE(GetEngine(), outcome, reward, result, type);
-  } else if (PopupEndOfMatchPVPHandler* pvp =
+  } else if (fight::PopupEndOfMatchPVPHandler* pvp =
                  fight::ShowPopupEndOfMatchPVP(GetEngine(), outcome, reward, result, type)) {
     pvp->m_Tutorial = tutorial;
     popup = pvp;
   }
   if (popup.Get() == nullptr) co_return;
   const auto showing = [&popup] {
-    const PopupVictoryScreenHandler* open = popup.Get();
+    const fight::PopupVictoryScreenHandler* open = popup.Get();
     return open != nullptr && open->m_IsShowing;
   };
   if (m_Autoplay) {
     // Autoplay presses close a frame after the popup's buttons appear.
     co_await engine::Until([&popup, &showing] {
-      const PopupVictoryScreenHandler* open = popup.Get();
+      const fight::PopupVictoryScreenHandler* open = popup.Get();
       const engine::Object* buttons = open != nullptr ? open->m_ButtonContainer.Get() : nullptr;
       return !showing() || (buttons != nullptr && buttons->ActiveInTree());
     });
     co_await engine::NextFrame();
-    if (PopupVictoryScreenHandler* open = popup.Get(); open != nullptr && open->m_IsShowing) {
+    if (fight::PopupVictoryScreenHandler* open = popup.Get(); open != nullptr && open->m_IsShowing) {
       GetEngine().GetJournal().Info("client", "autoplay tap " + ui::kit::PathOf(open->GetObject()) + "/" +
-                                                  EndOfMatchControls::kButtons + "/" + EndOfMatchControls::kClose);
+                                                  fight::EndOfMatchControls::kButtons + "/" +
+                                                  fight::EndOfMatchControls::kClose);
       open->OnCloseButtonClicked();
     }
   }
@@ -386,7 +387,7 @@ engine::Task SceneLoadEnded() {
 
 engine::Task GameManager::BackToMenus() {
   m_LeavingMatch = true;
-  if (MatchManager* match = Match()) match->MatchEnd();
+  if (fight::MatchManager* match = Match()) match->MatchEnd();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   co_await SceneLoadEnded();
   if (shell::GameSceneManager* scenes = Scenes()) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
@@ -394,7 +395,7 @@ engine::Task GameManager::BackToMenus() {
 
 engine::Task GameManager::BackToTreasureRoom() {
   m_LeavingMatch = true;
-  if (MatchManager* match = Match()) match->MatchEnd();
+  if (fight::MatchManager* match = Match()) match->MatchEnd();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   co_await SceneLoadEnded();
   if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);

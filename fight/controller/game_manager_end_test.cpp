@@ -195,7 +195,7 @@ TEST_F(TutorialMatchEnd, WinningTheFourthTutorialShowsItsEndOfMatchPopupBeforeTh
     GameManager* game = EndTraining(true, 1);
     ASSERT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.name;
     harness_.Step(3);
-    PopupEndOfMatchPVPHandler* popup = harness_->FindFirst<PopupEndOfMatchPVPHandler>();
+    fight::PopupEndOfMatchPVPHandler* popup = harness_->FindFirst<fight::PopupEndOfMatchPVPHandler>();
     if (!c.popup) {
       EXPECT_TRUE(popup == nullptr || !popup->m_IsShowing) << c.name;
       EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
@@ -250,7 +250,7 @@ TEST_F(TutorialMatchEnd, AFirstScriptedFightNotesWhenTheTutorialsBegan) {
 
 // The reward the popup was given: "chests=ID,ID  soft=N  elo=+N", the
 // parts without a value left out.
-std::string RewardOf(const PopupVictoryScreenHandler& popup) {
+std::string RewardOf(const fight::PopupVictoryScreenHandler& popup) {
   std::string text;
   const auto add = [&text](const std::string& part) {
     if (!text.empty()) text += "  ";
@@ -279,8 +279,8 @@ class OnlineMatchEnd : public TutorialMatchEnd {
                          const char* raid = nullptr, bool results = false) {
     scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), type);
     if (raid != nullptr) scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(raid);
-    if (results) scene_.raidUi->m_CombatResults = &BuildCombatResultsPanel(scene_.raidUi->GetObject());
-    match_ = &scene_.game->GetObject().Add<MatchManager>();
+    if (results) scene_.raidUi->m_CombatResults = &fight::BuildCombatResultsPanel(scene_.raidUi->GetObject());
+    match_ = &scene_.game->GetObject().Add<fight::MatchManager>();
     match_->m_IsUsingLocalServer = false;
     scene_.game->m_MatchManager = match_;
     scene_.game->m_Autoplay = autoplay;
@@ -292,7 +292,7 @@ class OnlineMatchEnd : public TutorialMatchEnd {
     scene_.game->OnRaidEnded();
     return scene_.game;
   }
-  MatchManager* match_ = nullptr;
+  fight::MatchManager* match_ = nullptr;
 };
 
 TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
@@ -321,7 +321,8 @@ TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
     harness_.Step(3);
     EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") - shown, c.success ? 1u : 0u) << c.name;
     if (c.waits) {
-      PopupEndOfMatchPVPHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchPVPHandler>());
+      fight::PopupEndOfMatchPVPHandler& popup =
+          engine::testing::The(harness_->FindFirst<fight::PopupEndOfMatchPVPHandler>());
       EXPECT_EQ(popup.ShownTexts().title, "Victory") << c.name;
       EXPECT_EQ(popup.m_Reward.m_SoftCurrency, 5) << c.name;
       EXPECT_EQ(popup.m_PlayerOutcome.m_DeltaELO, 12) << c.name;
@@ -362,8 +363,8 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
     GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
     if (c.line == nullptr) {
       // Straight to the end-of-match popup: the panel never opens.
-      const auto showing = [&]() -> PopupVictoryScreenHandler* {
-        for (PopupVictoryScreenHandler* popup : harness_->FindAll<PopupVictoryScreenHandler>()) {
+      const auto showing = [&]() -> fight::PopupVictoryScreenHandler* {
+        for (fight::PopupVictoryScreenHandler* popup : harness_->FindAll<fight::PopupVictoryScreenHandler>()) {
           if (popup->m_IsShowing) return popup;
         }
         return nullptr;
@@ -385,7 +386,7 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
       if (line.find(" result=") != std::string::npos) printed = line.substr(line.find("] ") + 2);
     }
     EXPECT_EQ(printed, std::string("fight.results: ") + c.line) << c.name;
-    CombatResultsManager& results = engine::testing::The(scene_.raidUi->m_CombatResults.Get());
+    fight::CombatResultsManager& results = engine::testing::The(scene_.raidUi->m_CombatResults.Get());
     const auto popupsShown = [&] {
       return harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
              harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE") - shown;
@@ -396,7 +397,7 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
       EXPECT_EQ(popupsShown(), 0u) << c.name << ": the popup waits for the results";
       results.ClickToContinue();
       ASSERT_TRUE(Until([&] { return popupsShown() == 1u; })) << c.name;
-      engine::testing::The(harness_->FindFirst<PopupVictoryScreenHandler>()).Close();
+      engine::testing::The(harness_->FindFirst<fight::PopupVictoryScreenHandler>()).Close();
     }
     // Autoplay presses continue a frame after the panel's lines.
     EXPECT_TRUE(Until([&] { return !results.m_IsOpen; })) << c.name;
@@ -433,10 +434,11 @@ TEST_F(OnlineMatchEnd, AWonTrainingMatchRewardsItsMissionsChest) {
     harness_.GetJournal().Clear();
     GameManager* game = EndOnline(false, c.type, c.raid);
     ASSERT_TRUE(Until([&] {
-      const PopupVictoryScreenHandler* popup = harness_->FindFirst<PopupVictoryScreenHandler>();
+      const fight::PopupVictoryScreenHandler* popup = harness_->FindFirst<fight::PopupVictoryScreenHandler>();
       return popup != nullptr && popup->m_IsShowing;
     })) << c.name;
-    PopupVictoryScreenHandler& popup = engine::testing::The(harness_->FindFirst<PopupVictoryScreenHandler>());
+    fight::PopupVictoryScreenHandler& popup =
+        engine::testing::The(harness_->FindFirst<fight::PopupVictoryScreenHandler>());
     EXPECT_EQ(RewardOf(popup), c.reward) << c.name;
     EXPECT_EQ(harness_.GetJournal().Count("memory", "LoadEndMatchReward"), 1u)
         << c.name << ": the reward's chests load before the popup";

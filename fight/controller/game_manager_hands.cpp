@@ -19,18 +19,18 @@
 
 namespace {
 
-std::vector<CharacterHandler*> Handlers(const std::vector<CharacterManager::View>& views) {
-  std::vector<CharacterHandler*> handlers;
-  for (const CharacterManager::View& view : views) {
-    if (CharacterHandler* handler = view.handler.Get()) handlers.push_back(handler);
+std::vector<fight::CharacterHandler*> Handlers(const std::vector<fight::CharacterManager::View>& views) {
+  std::vector<fight::CharacterHandler*> handlers;
+  for (const fight::CharacterManager::View& view : views) {
+    if (fight::CharacterHandler* handler = view.handler.Get()) handlers.push_back(handler);
   }
   return handlers;
 }
 
 // Every view of the list with its simulator character.
 template <class Visit>
-void ForEachView(const std::vector<CharacterHandler*>& views, const Raid::Simulator& simulator, Visit&& visit) {
-  for (CharacterHandler* handler : views) {
+void ForEachView(const std::vector<fight::CharacterHandler*>& views, const Raid::Simulator& simulator, Visit&& visit) {
+  for (fight::CharacterHandler* handler : views) {
     for (const Raid::CharacterPtr& character : simulator.m_StageCharacters) {
       if (character != nullptr && character->m_Id == handler->m_Id) {
         visit(*handler, *character);
@@ -42,8 +42,8 @@ void ForEachView(const std::vector<CharacterHandler*>& views, const Raid::Simula
 
 }  // namespace
 
-std::vector<CharacterHandler*> GameManager::GetListOfControllableCharacterHandlers() const {
-  const CharacterManager* characters = m_CharacterManager.Get();
+std::vector<fight::CharacterHandler*> GameManager::GetListOfControllableCharacterHandlers() const {
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr) return {};
   const bool secondTeam =
       m_ControllingPlayer2 && m_Simulator != nullptr && m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox();
@@ -51,14 +51,15 @@ std::vector<CharacterHandler*> GameManager::GetListOfControllableCharacterHandle
 }
 
 void GameManager::ShowSkillButtonsAfterReady() {
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (m_Simulator == nullptr || characters == nullptr) return;
   const Raid::CharacterList& stage = m_Simulator->m_StageCharacters;
   // A sandbox's second team gives its rows back to the first team's cards.
   if (m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox()) {
-    ForEachView(
-        Handlers(characters->m_EnemyViews), *m_Simulator,
-        [&stage](CharacterHandler& view, const Raid::Character& /*character*/) { view.HideSkillButtons(stage); });
+    ForEachView(Handlers(characters->m_EnemyViews), *m_Simulator,
+                [&stage](fight::CharacterHandler& view, const Raid::Character& /*character*/) {
+                  view.HideSkillButtons(stage);
+                });
   }
   std::vector<std::string> inPlay;
   for (const Raid::CharacterAction& action : m_Simulator->m_PlayerAttemptedActions) {
@@ -66,7 +67,7 @@ void GameManager::ShowSkillButtonsAfterReady() {
     if (action.m_Skill->m_SkillDefId) inPlay.push_back(*action.m_Skill->m_SkillDefId);
   }
   ForEachView(Handlers(characters->m_PlayerViews), *m_Simulator,
-              [&stage, &inPlay](CharacterHandler& view, const Raid::Character& character) {
+              [&stage, &inPlay](fight::CharacterHandler& view, const Raid::Character& character) {
                 if (!character.m_IsPlayer) return;
                 if (character.m_IsAlive) {
                   view.ShowSkillButtons(stage, &inPlay);

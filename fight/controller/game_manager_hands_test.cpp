@@ -30,28 +30,28 @@ class GameManagerHands : public fight_testing::FightFixture {
   void Start(SimulationType type) {
     StartMatch("raid_0004", type);
     engine::Engine& e = h.GetEngine();
-    characters_ = &game_->GetObject().Add<CharacterManager>();
+    characters_ = &game_->GetObject().Add<fight::CharacterManager>();
     game_->m_CharacterManager = characters_;
     for (const Raid::CharacterPtr& character : game_->m_Simulator->m_StageCharacters) {
       engine::Object& view = e.CreateObject("View_" + character->m_Id);
-      CharacterHandler& handler = view.Add<CharacterHandler>();
+      fight::CharacterHandler& handler = view.Add<fight::CharacterHandler>();
       handler.m_Id = character->m_Id;
       handler.m_IsPlayer = character->m_IsPlayer;
       (character->m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews)
           .push_back({character->m_Id, character->m_IsPlayer, &view, &handler});
     }
-    engine::Ref<HandHandler>* rows[] = {&scene_.raidUi->m_HandCharacter1, &scene_.raidUi->m_HandCharacter2,
-                                        &scene_.raidUi->m_HandCharacter3};
+    engine::Ref<fight::HandHandler>* rows[] = {&scene_.raidUi->m_HandCharacter1, &scene_.raidUi->m_HandCharacter2,
+                                               &scene_.raidUi->m_HandCharacter3};
     for (int row = 0; row < 3; ++row) {
       engine::Object& handObject = e.CreateObject("Hand" + std::to_string(row + 1));
-      HandHandler& hand = handObject.Add<HandHandler>();
+      fight::HandHandler& hand = handObject.Add<fight::HandHandler>();
       for (int b = 0; b < 3; ++b) {
         engine::Object& button = e.CreateObject("Button" + std::to_string(b), &handObject);
-        hand.m_SkillHandlers.emplace_back(&button.Add<SkillHandler>());
+        hand.m_SkillHandlers.emplace_back(&button.Add<fight::SkillHandler>());
       }
       *rows[row] = &hand;
     }
-    ball_ = &game_->GetObject().Add<ManaBallHandler>();
+    ball_ = &game_->GetObject().Add<fight::ManaBallHandler>();
     scene_.raidUi->m_ManaBallHandler = ball_;
     game_->m_Simulator->m_SimBoard->m_CurrentRound = 2;
     // The round's input time runs a minute.
@@ -61,7 +61,7 @@ class GameManagerHands : public fight_testing::FightFixture {
   // The skills the buttons of a row show, "-" for an empty or hidden one.
   std::vector<std::string> Row(int slot) {
     std::vector<std::string> shown;
-    for (SkillHandler* button : scene_.raidUi->GetSkillButtons(slot)) {
+    for (fight::SkillHandler* button : scene_.raidUi->GetSkillButtons(slot)) {
       const bool visible = button->GetObject().ActiveSelf() && button->m_Skill != nullptr;
       shown.push_back(visible ? button->m_Skill->m_SkillDefId.value_or("?") : "-");
     }
@@ -91,8 +91,8 @@ class GameManagerHands : public fight_testing::FightFixture {
     return {};
   }
 
-  CharacterManager* characters_ = nullptr;
-  ManaBallHandler* ball_ = nullptr;
+  fight::CharacterManager* characters_ = nullptr;
+  fight::ManaBallHandler* ball_ = nullptr;
 };
 
 TEST_F(GameManagerHands, TheRowsShowTheLocalHeroesHandsAndAFallenHerosRowStaysEmpty) {
@@ -153,9 +153,9 @@ TEST_F(GameManagerHands, TheInputPhaseTakesTheHandsDiscountsOffWhetherItWaitsOrC
     Start(SimulationType::PVP);
     game_->m_SkillsManager = &game_->GetObject().Add<SkillsManager>();
     game_->m_Autoplay = autoplay;
-    const std::vector<SkillHandler*> buttons = scene_.raidUi->GetSkillButtons(-1);
+    const std::vector<fight::SkillHandler*> buttons = scene_.raidUi->GetSkillButtons(-1);
     ASSERT_EQ(buttons.size(), 9u);
-    for (SkillHandler* button : buttons) button->m_ManaDiscount = 2;
+    for (fight::SkillHandler* button : buttons) button->m_ManaDiscount = 2;
     engine::TaskHandle input = OpenInput();
     h.Step(2);
     EXPECT_EQ(input.IsRunning(), !autoplay) << (autoplay ? "autoplay closes the phase at once" : "the player's phase");
@@ -171,7 +171,7 @@ TEST_F(GameManagerHands, ReloadingHidesCardsInPlayAndOrdersEachHandFromOne) {
   Start(SimulationType::PVP);
   engine::TaskHandle input = OpenInput();
   h.Step(2);
-  const std::vector<SkillHandler*> buttons = scene_.raidUi->GetSkillButtons(-1);
+  const std::vector<fight::SkillHandler*> buttons = scene_.raidUi->GetSkillButtons(-1);
   ASSERT_EQ(buttons.size(), 9u);
   // The second hero's first card.
   const std::size_t inPlay = 3;

@@ -209,7 +209,7 @@ engine::Task GameManager::RequestPlayerRaidShopInput() {
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   if (!board.m_RandomPerkShop) co_return;
   RaidUIManager* screen = m_RaidUIManager.Get();
-  engine::Ref<RaidShopHandler> shop(screen != nullptr ? screen->m_RaidShopHandler.Get() : nullptr);
+  engine::Ref<fight::RaidShopHandler> shop(screen != nullptr ? screen->m_RaidShopHandler.Get() : nullptr);
   if (shop.Get() == nullptr) {
     GameUtils::GameLog::LogError("Requesting the raid shop, but the fight screen has none", true);
     co_return;
@@ -231,12 +231,12 @@ engine::Task GameManager::RequestPlayerRaidShopInput() {
   // Autoplay buys nothing: the shop closes at once and hands nothing over,
   // as after a surrender.
   const auto waiting = [&shop] {
-    const RaidShopHandler* open = shop.Get();
+    const fight::RaidShopHandler* open = shop.Get();
     return open != nullptr && open->Waiting();
   };
   while (waiting() && !m_Surrender && !m_Autoplay) co_await engine::NextFrame();
   const bool handedOver = shop.Get() != nullptr && !waiting();
-  if (RaidShopHandler* open = shop.Get(); open != nullptr && !handedOver) open->Hide();
+  if (fight::RaidShopHandler* open = shop.Get(); open != nullptr && !handedOver) open->Hide();
   GetEngine().GetJournal().Info(kChannel, "raid shop",
                                 {{"by", m_Surrender  ? "surrender"
                                         : m_Autoplay ? "autoplay"

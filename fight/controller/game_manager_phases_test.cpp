@@ -35,11 +35,11 @@ class GameManagerPhases : public fight_testing::FightFixture {
   void InputEndsIn(float seconds) { game_->m_RoundTimerEndMs = Now() + static_cast<std::int64_t>(seconds * 1000.0f); }
   // The perk shop on a canvas of its own, a copy of its registered
   // template as the fight screen places it.
-  RaidShopHandler& AddShop() {
+  fight::RaidShopHandler& AddShop() {
     engine::Object& canvas = h.GetEngine().CreateObject("ShopCanvas");
     canvas.Add<engine::Canvas>();
     fight::RegisterRaidWidgetTemplates(h.GetEngine());
-    RaidShopHandler& shop = engine::testing::The(ui::kit::Place<RaidShopHandler>(
+    fight::RaidShopHandler& shop = engine::testing::The(ui::kit::Place<fight::RaidShopHandler>(
         canvas, fight::RaidWidgetTemplates::kRaidShop, fight::RaidShopControls::kRoot, {0.0f, 0.0f}, false));
     scene_.raidUi->m_RaidShopHandler = &shop;
     return shop;
@@ -217,7 +217,7 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
 
 TEST_F(GameManagerPhases, TheClosedShopsMapBecomesTheRoundsPerkActionsAndTheSimulatorsGold) {
   StartMatch("raid_0001", SimulationType::RAID_PVE);
-  RaidShopHandler& shop = AddShop();
+  fight::RaidShopHandler& shop = AddShop();
   shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<RaidScreenLinks>());
   // Its questions show over the fight screen.
   fight_testing::DetailPopups popups(h);
@@ -268,7 +268,7 @@ TEST_F(GameManagerPhases, TheClosedShopsMapBecomesTheRoundsPerkActionsAndTheSimu
 TEST_F(GameManagerPhases, ASurrenderOrAutoplayEndsTheShopWithoutHandingAnythingOver) {
   for (const bool surrender : {true, false}) {
     StartMatch("raid_0001", SimulationType::RAID_PVE);
-    RaidShopHandler& shop = AddShop();
+    fight::RaidShopHandler& shop = AddShop();
     Raid::SimBoard& board = *game_->m_Simulator->m_SimBoard;
     board.m_Gold = 50;
     board.m_RandomPerkShop = std::vector<Raid::Perk>{game_->m_Simulator->Database().Perks().At("perk_0003")};

@@ -59,7 +59,7 @@ void GameManager::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) 
   if (m_HeroesWithChosenSkill.empty() || m_Simulator == nullptr) return;
   const std::string& casterId = m_HeroesWithChosenSkill[static_cast<std::size_t>(
       GetEngine().GetRandom().Int(0, static_cast<int>(m_HeroesWithChosenSkill.size())))];
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (characters != nullptr && characters->Find(casterId, true) == nullptr) return;
   for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
     if (character != nullptr && character->m_Id == casterId) {
@@ -72,7 +72,7 @@ void GameManager::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) 
 void GameManager::PlayRandomAliveCharacterVoiceline(VoiceLineType kind) {
   if (m_Simulator == nullptr) return;
   std::vector<const Raid::Character*> alive;
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
     if (character == nullptr || !character->m_IsAlive || !character->m_IsPlayer) continue;
     if (characters != nullptr && characters->Find(character->m_Id, true) == nullptr) continue;

@@ -139,7 +139,7 @@ void GameManager::OnReadyCommonBehaviour() {
     SetReadyButtonGlow(false);
     if (screen != nullptr) {
       screen->SetManaBar();
-      if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->ResetMana();
+      if (fight::ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->ResetMana();
     }
   }
   ReloadSkillButtons();
@@ -175,14 +175,14 @@ bool GameManager::IsSuddenDeath() const {
 
 void GameManager::SetReadyButtonStatus(bool ready) {
   const RaidUIManager* screen = m_RaidUIManager.Get();
-  ButtonReadyHandler* button = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
+  fight::ButtonReadyHandler* button = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
   if (button == nullptr) return;
   std::string title = GameUtils::GetTranslationOrTerm(ready ? "GAMEPLAY/TID_BUTTON_READY" : "MISC/TID_COMBAT");
   for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   button->SetTitle(title);
   const int round = ShownRound();
   const int last = GetLastRound();
-  using State = ButtonReadyHandler::State;
+  using State = fight::ButtonReadyHandler::State;
   button->SetState(round > last ? State::SUDDEN_DEATH : round == last ? State::ROUND_6 : State::BASE);
 }
 
@@ -273,7 +273,7 @@ std::uint8_t GameManager::LocalSurrenderIndex() const { return m_ControllingPlay
 void GameManager::Surrender() {
   if (m_Surrender) return;
   if (InputControl* input = Input()) input->BlockInput(true);
-  const MatchManager* match = Match();
+  const fight::MatchManager* match = Match();
   if (match != nullptr && !match->m_IsUsingLocalServer) {
     // The backend's answer comes back through the notification document,
     // which reports the surrender to SurrenderTookPlace.

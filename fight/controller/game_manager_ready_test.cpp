@@ -123,14 +123,14 @@ TEST_F(GameManagerRound, TheQuestionOfReadyWithoutACardGoesWithItsPhase) {
 }
 
 TEST_F(GameManagerRound, TheReadyButtonShowsTheLastRoundAndSuddenDeath) {
-  using State = ButtonReadyHandler::State;
+  using State = fight::ButtonReadyHandler::State;
   const struct {
     int round;
     State state;
   } cases[] = {{5, State::BASE}, {6, State::ROUND_6}, {7, State::SUDDEN_DEATH}, {9, State::SUDDEN_DEATH}};
   for (const auto& c : cases) {
     Start(SimulationType::PVP);
-    ButtonReadyHandler& button = game_->GetObject().Add<ButtonReadyHandler>();
+    fight::ButtonReadyHandler& button = game_->GetObject().Add<fight::ButtonReadyHandler>();
     scene_.raidUi->m_ButtonReadyHandler = &button;
     game_->m_Simulator->m_SimBoard->m_LastRoundPVP = 6;
     game_->m_Simulator->m_SimBoard->m_CurrentRound = c.round;
@@ -179,7 +179,7 @@ TEST_F(GameManagerRound, TheRoundInputClosesByReadyTimeoutAutoplayOrSurrender) {
 // is off and before the button is locked.
 TEST_F(GameManagerRound, ClosingTheInputStopsTheSubtitlePulseBetweenGlowAndLock) {
   Start(SimulationType::RAID_PVE);
-  ButtonReadyHandler& button = game_->GetObject().Add<ButtonReadyHandler>();
+  fight::ButtonReadyHandler& button = game_->GetObject().Add<fight::ButtonReadyHandler>();
   scene_.raidUi->m_ButtonReadyHandler = &button;
   engine::TaskHandle input = OpenInput();
   h.Step(2);
@@ -277,7 +277,7 @@ TEST_F(GameManagerRound, AnAnswerWhileNoPhaseIsOpenIsAppliedAtOnce) {
   Start(SimulationType::RAID_PVE);
   const int round = game_->m_Simulator->m_SimBoard->m_CurrentRound;
   engine::EngineRandom random(3);
-  const Model::RoundActionResponse answer = LocalMatchServer::MakeRoundAnswer(*game_->m_Simulator, random);
+  const Model::RoundActionResponse answer = fight::LocalMatchServer::MakeRoundAnswer(*game_->m_Simulator, random);
   game_->OnServerMatchResponseReceived(answer);
   EXPECT_TRUE(game_->m_RoundActionsReceived);
   EXPECT_EQ(game_->m_LastRandomSeeds, *answer.m_RandomSeeds);
@@ -302,12 +302,12 @@ TEST_F(GameManagerRound, AnOnlineAnswerIsPlayedOnlyForTheRoundItResolves) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Start(SimulationType::PVP);
-    MatchManager& match = game_->GetObject().Add<MatchManager>();
+    fight::MatchManager& match = game_->GetObject().Add<fight::MatchManager>();
     match.m_IsUsingLocalServer = false;
     game_->m_MatchManager = &match;
     const int round = game_->m_Simulator->m_SimBoard->m_CurrentRound;
     engine::EngineRandom random(3);
-    Model::RoundActionResponse answer = LocalMatchServer::MakeRoundAnswer(*game_->m_Simulator, random);
+    Model::RoundActionResponse answer = fight::LocalMatchServer::MakeRoundAnswer(*game_->m_Simulator, random);
     // As the post names the round: its counter minus 1.
     answer.m_Round = round - 1 + c.roundOffset;
     answer.m_RandomSeeds->resize(c.seeds, 7);
@@ -420,7 +420,7 @@ TEST_F(GameManagerRound, TheHeroesStillWaitingAreThoseOfTheTeamNowControlled) {
 
 TEST_F(GameManagerRound, AnOnlineSurrenderWaitsForTheNotificationDocument) {
   Start(SimulationType::PVP);
-  MatchManager& match = game_->GetObject().Add<MatchManager>();
+  fight::MatchManager& match = game_->GetObject().Add<fight::MatchManager>();
   match.m_IsUsingLocalServer = false;
   game_->m_MatchManager = &match;
   game_->Surrender();

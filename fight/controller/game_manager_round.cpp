@@ -54,8 +54,8 @@ engine::Task GameManager::RequestPlayerInputs() {
   SetReadyButtonGlow(false);
   bool firstTeamDone = false;
   if (screen != nullptr) {
-    if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->Show(true);
-    if (ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
+    if (fight::ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->Show(true);
+    if (fight::ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
   }
   // In a fight that plays itself, a tutorial round may be left to the
   // tutorial player until its script is over.
@@ -104,7 +104,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   // The button goes dark before it is locked, and a pulsing subtitle
   // settles on its text rather than freezing mid-pulse.
   SetReadyButtonGlow(false);
-  if (ButtonReadyHandler* button = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr) {
+  if (fight::ButtonReadyHandler* button = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr) {
     button->StopSubtitleAnimation();
   }
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
@@ -144,13 +144,13 @@ void GameManager::TakeDownEndWithoutSkillQuestion() {
 }
 
 void GameManager::HandOver(int round) {
-  MatchManager* match = Match();
+  fight::MatchManager* match = Match();
   const std::size_t actions = m_Simulator->m_PlayerAttemptedActions.size();
   if (match == nullptr || match->m_IsUsingLocalServer) {
     GetEngine().GetJournal().Info(
         kChannel, "hand over",
         {{"round", std::to_string(round)}, {"to", "local"}, {"actions", std::to_string(actions)}});
-    OnServerMatchResponseReceived(LocalMatchServer::MakeRoundAnswer(*m_Simulator, GetEngine().GetRandom()));
+    OnServerMatchResponseReceived(fight::LocalMatchServer::MakeRoundAnswer(*m_Simulator, GetEngine().GetRandom()));
     return;
   }
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;

@@ -50,9 +50,9 @@ std::vector<std::string> IdsOf(const Raid::CharacterList& characters) {
   return ids;
 }
 
-std::vector<std::string> IdsOf(const std::vector<CharacterManager::View>& views) {
+std::vector<std::string> IdsOf(const std::vector<fight::CharacterManager::View>& views) {
   std::vector<std::string> ids;
-  for (const CharacterManager::View& view : views) ids.push_back(view.id);
+  for (const fight::CharacterManager::View& view : views) ids.push_back(view.id);
   return ids;
 }
 
@@ -76,7 +76,7 @@ void GameManager::SpawnStageEnemies() {
   const fight::FightPlaybackLinks* playback = FightPlayback();
   const Raid::SimulatorStateSnapshot* shown = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   const Raid::CharacterList after = TakeEnemiesAfterShownStage(shown);
-  CharacterManager* characters = m_CharacterManager.Get();
+  fight::CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr) return;
   if (shown != nullptr) {
     const Raid::CharacterList enemies = EnemiesOf(shown->m_StageCharacters);

@@ -29,9 +29,9 @@ std::vector<std::string> EnemyIds(const Raid::CharacterList& characters) {
   return ids;
 }
 
-std::vector<std::string> ViewIds(const std::vector<CharacterManager::View>& views) {
+std::vector<std::string> ViewIds(const std::vector<fight::CharacterManager::View>& views) {
   std::vector<std::string> ids;
-  for (const CharacterManager::View& view : views) ids.push_back(view.id);
+  for (const fight::CharacterManager::View& view : views) ids.push_back(view.id);
   return ids;
 }
 
@@ -43,8 +43,8 @@ TEST(StageEnemies, EachShownStageBringsWhatTheSimulatorBuiltForItEvenWhenItIsSta
   ASSERT_TRUE(b.loaded);
   GameManager& game = *b.scene.game;
   engine::EngineRandom random(7);
-  Raid::MatchData match = LocalMatchServer::CreateMatchData(
-      LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById("raid_0001"),
+  Raid::MatchData match = fight::LocalMatchServer::CreateMatchData(
+      fight::LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById("raid_0001"),
       Raid::PlayerInfo(), Raid::PlayerInfo(), false, random, nullptr);
   match.m_SimConfig->m_SimulationType = Raid::SimulationType::RAID_PVE;
   auto simulator = std::make_shared<Raid::Simulator>(

@@ -17,14 +17,14 @@
 
 namespace {
 
-std::string SkillDefIdOf(const SkillHandler& card) {
+std::string SkillDefIdOf(const fight::SkillHandler& card) {
   return card.m_Skill != nullptr ? card.m_Skill->m_SkillDefId.value_or(std::string()) : std::string();
 }
 
 // The definition id of a side's second view, or "" when it has fewer.
-std::string SecondViewDefId(const std::vector<CharacterManager::View>& views) {
+std::string SecondViewDefId(const std::vector<fight::CharacterManager::View>& views) {
   if (views.size() < 2) return {};
-  const CharacterHandler* view = views[1].handler.Get();
+  const fight::CharacterHandler* view = views[1].handler.Get();
   return view != nullptr ? view->m_DefId : std::string();
 }
 
@@ -33,7 +33,7 @@ std::string SecondViewDefId(const std::vector<CharacterManager::View>& views) {
 void GameManager::TutorialHighlightSkillToPlay(const std::string& skillDefId) {
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen == nullptr) return;
-  for (SkillHandler* card : screen->GetSkillButtons(-1)) {
+  for (fight::SkillHandler* card : screen->GetSkillButtons(-1)) {
     const bool indicated = !skillDefId.empty() && SkillDefIdOf(*card) == skillDefId;
     card->SetTutorialHighlighted(indicated);
     if (indicated) {
@@ -54,7 +54,7 @@ void GameManager::TutorialHighlightUIElement(const engine::RectNode& element) {
 void GameManager::RefreshHighlightedSkill() {
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen == nullptr || !CheckTutorialForcedAction()) return;
-  for (SkillHandler* card : screen->GetSkillButtons(-1)) {
+  for (fight::SkillHandler* card : screen->GetSkillButtons(-1)) {
     const std::string id = SkillDefIdOf(*card);
     const bool legal =
         IsTutorialActionLegal(ActionType::PLAY_SKILL, id) || IsTutorialActionLegal(ActionType::CLICK_SKILL, id);
@@ -68,7 +68,7 @@ void GameManager::RefreshHighlightedSkill() {
 void GameManager::RefreshAllTutorialSkillsHighlight() {
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen == nullptr) return;
-  for (SkillHandler* card : screen->GetSkillButtons(-1)) card->ResetSkillColor();
+  for (fight::SkillHandler* card : screen->GetSkillButtons(-1)) card->ResetSkillColor();
   RefreshCardsVisualIndicators();
   RefreshHighlightedSkill();
 }
@@ -77,18 +77,18 @@ void GameManager::SetHandOriginForHighlightedSkill() {
   RaidUIManager* screen = m_RaidUIManager.Get();
   const fight::FightTutorialLinks* tutorial = FightTutorial();
   if (screen == nullptr || tutorial == nullptr || !tutorial->CurrentAction().has_value()) return;
-  if (const SkillHandler* card = screen->GetSkillButton(tutorial->CurrentAction()->m_SkillDefId)) {
+  if (const fight::SkillHandler* card = screen->GetSkillButton(tutorial->CurrentAction()->m_SkillDefId)) {
     screen->SetTutorialHandOrigin(*card);
   }
 }
 
 void GameManager::TutorialHighlightCharacterToTarget(const std::string& characterDefId) {
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr) return;
-  CharacterHandler* found = nullptr;
+  fight::CharacterHandler* found = nullptr;
   for (const auto* side : {&characters->m_EnemyViews, &characters->m_PlayerViews}) {
-    for (const CharacterManager::View& view : *side) {
-      CharacterHandler* handler = view.handler.Get();
+    for (const fight::CharacterManager::View& view : *side) {
+      fight::CharacterHandler* handler = view.handler.Get();
       if (handler != nullptr && handler->m_DefId == characterDefId) {
         found = handler;
         break;
@@ -102,7 +102,7 @@ void GameManager::TutorialHighlightCharacterToTarget(const std::string& characte
   }
   tutorial_journal::Ui(GetEngine(), "target highlight",
                        {{"target", characterDefId}, {"side", found->m_IsPlayer ? "player" : "enemy"}});
-  found->SetHighlighted(CharacterHandler::SelectorIcon::NONE);
+  found->SetHighlighted(fight::CharacterHandler::SelectorIcon::NONE);
 }
 
 void GameManager::TutorialHighlightReadyButton(bool show) {
@@ -113,14 +113,14 @@ void GameManager::TutorialHighlightReadyButton(bool show) {
 
 void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId) {
   RaidUIManager* screen = m_RaidUIManager.Get();
-  const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(skillDefId) : nullptr;
+  const fight::SkillHandler* card = screen != nullptr ? screen->GetSkillButton(skillDefId) : nullptr;
   if (card == nullptr) return;
   if (card->m_SkillDef != nullptr && card->m_SkillDef->NeedsChosenTarget()) {
     screen->ShowTutorialHandTargeting(true, card, targetDefId);
     return;
   }
   std::string target;
-  const CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = m_CharacterManager.Get();
   if (card->m_Skill != nullptr) {
     switch (SkillDef::GetMainTargetType(*card->m_Skill)) {
       case Raid::TargetType::SELF:

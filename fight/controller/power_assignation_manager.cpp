@@ -77,9 +77,9 @@ void PowerAssignationManager::SetupOffer(const std::vector<std::string>& powerId
   // simulator's player characters, in the same order.
   std::vector<std::string> variants;
   const GameManager* game = GameManager::Instance();
-  if (const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr) {
-    for (const CharacterManager::View& view : characters->m_PlayerViews) {
-      const CharacterHandler* handler = view.handler.Get();
+  if (const fight::CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr) {
+    for (const fight::CharacterManager::View& view : characters->m_PlayerViews) {
+      const fight::CharacterHandler* handler = view.handler.Get();
       variants.push_back(handler != nullptr ? handler->m_DefId : std::string());
     }
   } else if (game != nullptr && game->m_Simulator != nullptr) {

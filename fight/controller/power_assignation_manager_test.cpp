@@ -282,7 +282,7 @@ TEST_F(StarterPowers, SlotsIgnoreThePointerWhileACardIsDragged) {
 TEST_F(StarterPowers, APlacedPowersIconOffersItsCardUntilTheSlotIsEmptied) {
   Start({"power_0003"});
   Drag(Card(0), Centre(Panel(0)));
-  const PowerHandler& icon = The(Slot(0, 0).m_PowerHandler);
+  const fight::PowerHandler& icon = The(Slot(0, 0).m_PowerHandler);
   const ui::TooltipHandler& tooltip = The(icon.m_TooltipHandler);
   EXPECT_TRUE(The(icon.m_ImageIcon).Enabled());
   EXPECT_EQ(tooltip.m_PowerDef, &GameUtils::GameData().GetPowerById("power_0003"));

@@ -88,9 +88,9 @@ class PredictionMatchTest : public fight_testing::SampleContent {
   Outcome Play(const MatchCase& c, bool predict) {
     engine::EngineRandom random(static_cast<std::uint32_t>(c.seed));
     const RaidDef& raid = GameUtils::GameData().GetRaidById(c.raidId);
-    Raid::MatchData match =
-        LocalMatchServer::CreateMatchData(LocalMatchServer::TutorialLineUp(c.raidId, true), raid, Raid::PlayerInfo(),
-                                          Raid::PlayerInfo(), c.againstPlayer, random, nullptr);
+    Raid::MatchData match = fight::LocalMatchServer::CreateMatchData(
+        fight::LocalMatchServer::TutorialLineUp(c.raidId, true), raid, Raid::PlayerInfo(), Raid::PlayerInfo(),
+        c.againstPlayer, random, nullptr);
     if (match.m_SimConfig.has_value()) match.m_SimConfig->m_SimulationType = c.type;
     Raid::Testing::MatchDriver driver(GameDatabaseOf(h.GetEngine()), match, true, c.seed);
     Raid::Simulator& sim = driver.Sim();

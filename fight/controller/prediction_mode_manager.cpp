@@ -334,7 +334,7 @@ bool PredictionModeManager::HasChanged(const Raid::Character& predicted) const {
 
 void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& board, bool journal) {
   const GameManager* game = Game();
-  const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   for (const Raid::CharacterPtr& predicted : board) {
     if (predicted == nullptr) continue;
     bool changed = std::find(m_ChangedCharacterIds.begin(), m_ChangedCharacterIds.end(), predicted->m_Id) !=
@@ -344,8 +344,8 @@ void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& boa
       m_ChangedCharacterIds.push_back(predicted->m_Id);
     }
     const bool skull = changed && predicted->m_CurHP < 1;
-    const CharacterHandler* view = views != nullptr ? views->GetCharacterHandlerById(predicted->m_Id) : nullptr;
-    CharacterHUDHandler* hud = view != nullptr ? view->m_HUD.Get() : nullptr;
+    const fight::CharacterHandler* view = views != nullptr ? views->GetCharacterHandlerById(predicted->m_Id) : nullptr;
+    fight::CharacterHUDHandler* hud = view != nullptr ? view->m_HUD.Get() : nullptr;
     const Raid::CharacterPtr base = m_BaseBoard ? FindCharacter(predicted->m_Id, &*m_BaseBoard) : nullptr;
     if (hud != nullptr) {
       hud->SetPredictionUltimateCharges(predicted->m_UltimateCharges);

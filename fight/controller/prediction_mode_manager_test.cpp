@@ -55,7 +55,7 @@ class Prediction : public fight_testing::HandFixture {
 };
 
 TEST_F(Prediction, APreviewShowsTheTargetChangedAndLeavesTheSimulatorAlone) {
-  SkillHandler& card = Deal(0, "skill_0001");
+  fight::SkillHandler& card = Deal(0, "skill_0001");
   const std::vector<std::string> before = LiveState();
   prediction->PreviewSkill(card.m_Skill, "hero", "foe2");
   EXPECT_EQ(LiveState(), before) << "only the copies change";
@@ -66,7 +66,7 @@ TEST_F(Prediction, APreviewShowsTheTargetChangedAndLeavesTheSimulatorAlone) {
 }
 
 TEST_F(Prediction, StayingOverOneTargetRecomputesOnce) {
-  SkillHandler& card = Deal(0, "skill_0001");
+  fight::SkillHandler& card = Deal(0, "skill_0001");
   prediction->PreviewSkill(card.m_Skill, "hero", "foe2");
   prediction->PreviewSkill(card.m_Skill, "hero", "foe2");
   EXPECT_EQ(Predictions(), 1);
@@ -78,7 +78,7 @@ TEST_F(Prediction, StayingOverOneTargetRecomputesOnce) {
 }
 
 TEST_F(Prediction, ADeadCasterChangesNothing) {
-  SkillHandler& card = Deal(0, "skill_0001");
+  fight::SkillHandler& card = Deal(0, "skill_0001");
   prediction->m_BaseBoard.reset();
   hero->m_IsAlive = false;
   prediction->SetBaseBoard();
@@ -91,7 +91,7 @@ TEST_F(Prediction, WithTheModeOffAPreviewDoesNothingButClearingStillResetsTheHud
   settings.values[SettingId::SHOW_PREDICTION] = false;
   prediction->Setup(false);
   ASSERT_TRUE(prediction->m_PredictionDisabled);
-  SkillHandler& card = Deal(0, "skill_0001");
+  fight::SkillHandler& card = Deal(0, "skill_0001");
   prediction->PreviewSkill(card.m_Skill, "hero", "foe2");
   EXPECT_EQ(Predictions(), 0);
   EXPECT_FALSE(prediction->m_IsPreviewing);

@@ -123,7 +123,8 @@ void RaidScreenLinks::SetupLastCardPlayedSkill(const std::shared_ptr<const Raid:
     screen->SetupLastCardPlayedSkill(skill, snapshot, flag, isPlayer);
 }
 
-void RaidScreenLinks::SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) {
+void RaidScreenLinks::SetupLastCardPlayedCustom(fight::CustomLogKind kind,
+                                                const Raid::SimulatorStateSnapshot& snapshot) {
   if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->SetupLastCardPlayedCustom(kind, snapshot);
 }
 
@@ -198,7 +199,7 @@ std::vector<Raid::SkillPtr> RaidScreenLinks::OrderedChosenSkills() const {
 
 namespace {
 
-ManaBallHandler* ManaBall(const engine::Object& screenObject) {
+fight::ManaBallHandler* ManaBall(const engine::Object& screenObject) {
   const RaidUIManager* screen = screenObject.Get<RaidUIManager>();
   return screen != nullptr ? screen->m_ManaBallHandler.Get() : nullptr;
 }
@@ -206,16 +207,16 @@ ManaBallHandler* ManaBall(const engine::Object& screenObject) {
 }  // namespace
 
 int RaidScreenLinks::ManaBallAmount() const {
-  const ManaBallHandler* ball = ManaBall(GetObject());
+  const fight::ManaBallHandler* ball = ManaBall(GetObject());
   return ball != nullptr ? ball->m_ManaAmount : 0;
 }
 
 void RaidScreenLinks::DiscountManaBall(int amount) {
-  if (ManaBallHandler* ball = ManaBall(GetObject())) ball->DiscountMana(amount);
+  if (fight::ManaBallHandler* ball = ManaBall(GetObject())) ball->DiscountMana(amount);
 }
 
 void RaidScreenLinks::ResetManaBall() {
-  if (ManaBallHandler* ball = ManaBall(GetObject())) ball->ResetMana();
+  if (fight::ManaBallHandler* ball = ManaBall(GetObject())) ball->ResetMana();
 }
 
 bool RaidScreenLinks::SimulatorPlayerHasPriority() const {
@@ -239,7 +240,7 @@ void RaidScreenLinks::ShowManaBar(bool show) {
 }
 
 void RaidScreenLinks::ShowManaBall(bool show) {
-  if (ManaBallHandler* ball = ManaBall(GetObject())) ball->Show(show);
+  if (fight::ManaBallHandler* ball = ManaBall(GetObject())) ball->Show(show);
 }
 
 void RaidScreenLinks::UpdateGold(int gold) {

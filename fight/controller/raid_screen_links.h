@@ -16,11 +16,11 @@
 #include "fight/widgets/round_tracker.h"
 
 class RaidScreenLinks : public engine::Component,
-                        public HudFight,
-                        public EmotesFight,
-                        public CombatLogScreen,
-                        public RoundTrackerFight,
-                        public RaidWidgetLinks {
+                        public fight::HudFight,
+                        public fight::EmotesFight,
+                        public fight::CombatLogScreen,
+                        public fight::RoundTrackerFight,
+                        public fight::RaidWidgetLinks {
  public:
   RaidScreenLinks() = default;
   RaidScreenLinks(const RaidScreenLinks&) = default;
@@ -51,7 +51,7 @@ class RaidScreenLinks : public engine::Component,
   void ShowPowersUI(bool show) override;
   void SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
                                 const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool isPlayer) override;
-  void SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) override;
+  void SetupLastCardPlayedCustom(fight::CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) override;
   void IncreaseLastCardPlayed() override;
 
   // ---- the round tracker ----

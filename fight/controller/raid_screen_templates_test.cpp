@@ -90,8 +90,8 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
   engine::Scene& scene = h->GetScenes().CreateEmpty("Gameplay");
   fight::BuildGameplayLogic(scene);
   const RaidUIManager& screen = RootComponent<RaidUIManager>(scene, "RaidUI");
-  const VisualizationManager& playback = RootComponent<VisualizationManager>(scene, "GameManager");
-  const GameplayHUDManager& hud = The(screen.m_GameplayHUDManager);
+  const fight::VisualizationManager& playback = RootComponent<fight::VisualizationManager>(scene, "GameManager");
+  const fight::GameplayHUDManager& hud = The(screen.m_GameplayHUDManager);
 
   const struct {
     const char* widget;

@@ -85,17 +85,18 @@ void RaidUIManager::OnUpdate() {
 
 void RaidUIManager::Setup() {
   ui::kit::SetShown(m_ContainerDebugButtons, false);
-  if (const LayoutInstantiator* ball = m_ManaBallLayout.Get(); ball != nullptr && m_ManaBallHandler.Get() == nullptr) {
+  if (const fight::LayoutInstantiator* ball = m_ManaBallLayout.Get();
+      ball != nullptr && m_ManaBallHandler.Get() == nullptr) {
     if (const engine::Object* created = ball->Created())
-      m_ManaBallHandler = created->GetInChildren<ManaBallHandler>(true);
+      m_ManaBallHandler = created->GetInChildren<fight::ManaBallHandler>(true);
   }
   RaidScreenLinks* links = GetObject().Get<RaidScreenLinks>();
   if (links == nullptr) links = &GetObject().Add<RaidScreenLinks>();
-  if (CombatLogManager* log = m_CombatLogManager.Get()) {
+  if (fight::CombatLogManager* log = m_CombatLogManager.Get()) {
     log->m_Screen.Fill(*links);
     log->Setup();
   }
-  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) {
+  if (fight::GameplayHUDManager* hud = m_GameplayHUDManager.Get()) {
     hud->m_Fight.Fill(*links);
     hud->Setup();
   }
@@ -106,13 +107,13 @@ void RaidUIManager::Setup() {
     lineUp.insert(lineUp.end(), enemies.begin(), enemies.end());
     LinkCharacterHUDs(lineUp);
   }
-  if (GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->m_Fight.Fill(*links);
-  if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
-  if (ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);
-  if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->m_Fight.Fill(*links);
-  if (ScoreViewerHandler* score = m_ScoreViewerHandler.Get()) score->m_Fight.Fill(*links);
-  if (RaidShopHandler* shop = m_RaidShopHandler.Get()) shop->m_Fight.Fill(*links);
-  if (RoundTracker* tracker = m_RoundTracker.Get()) {
+  if (fight::GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->m_Fight.Fill(*links);
+  if (fight::ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
+  if (fight::ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);
+  if (fight::PriorityTokenHandler* token = m_PriorityToken.Get()) token->m_Fight.Fill(*links);
+  if (fight::ScoreViewerHandler* score = m_ScoreViewerHandler.Get()) score->m_Fight.Fill(*links);
+  if (fight::RaidShopHandler* shop = m_RaidShopHandler.Get()) shop->m_Fight.Fill(*links);
+  if (fight::RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
   }
@@ -130,7 +131,7 @@ void RaidUIManager::Setup() {
 }
 
 void RaidUIManager::SetupAfterLoadingMemory() {
-  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->SetupBaseHUDInfo();
+  if (fight::GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->SetupBaseHUDInfo();
   const Raid::SimConfig* config = FightConfig();
   const Raid::SimulationType type = config != nullptr ? config->m_SimulationType : Raid::SimulationType::UNDEFINED;
   if (config != nullptr && config->IsPvE() && type != Raid::SimulationType::TRAINING) {
@@ -142,7 +143,7 @@ void RaidUIManager::SetupAfterLoadingMemory() {
   } else {
     if (type == Raid::SimulationType::TRAINING) {
       ui::kit::SetShown(m_TabButton, config->m_RaidDefId.value_or(std::string()) != kRaidWithoutTab);
-    } else if (RoundTracker* tracker = m_RoundTracker.Get()) {
+    } else if (fight::RoundTracker* tracker = m_RoundTracker.Get()) {
       tracker->m_RoundTracker = 0;
       for (const engine::Ref<engine::Image>& marker : tracker->m_RoundsTypes) {
         engine::Image* image = marker.Get();
@@ -154,22 +155,22 @@ void RaidUIManager::SetupAfterLoadingMemory() {
     ui::kit::SetShown(m_ContainerPVE, false);
     ui::kit::SetShown(m_Stage_Markers, false);
   }
-  if (GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->SetupEmotes();
+  if (fight::GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->SetupEmotes();
   SetupTimelineRest();
   m_CardPlayedIndex = 0;
   m_MemoryLoaded = true;
-  if (ScoreViewerHandler* score = m_ScoreViewerHandler.Get(); score != nullptr && config != nullptr)
+  if (fight::ScoreViewerHandler* score = m_ScoreViewerHandler.Get(); score != nullptr && config != nullptr)
     score->SetUp(*config);
 }
 
 void RaidUIManager::ShowUI(bool show) {
   if (!show) {
-    if (ManaBallHandler* ball = m_ManaBallHandler.Get()) ball->ShowManaEffect(0, 0, 0);
+    if (fight::ManaBallHandler* ball = m_ManaBallHandler.Get()) ball->ShowManaEffect(0, 0, 0);
   }
   SetLayer(m_UICanvas, show);
   ui::kit::SetShown(m_Container3DUI, show);
   if (engine::UiGroup* hands = m_CanvasGroupHands.Get()) hands->GetObject().SetActive(show);
-  if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->Show(show, false);
+  if (fight::PriorityTokenHandler* token = m_PriorityToken.Get()) token->Show(show, false);
 }
 
 bool RaidUIManager::IsUIActive() const {
@@ -224,8 +225,8 @@ engine::Task RaidUIManager::FadeInBackground() {
 
 void RaidUIManager::HideHandsBehindBackground(bool behind) {
   if (engine::UiGroup* hands = m_CanvasGroupHands.Get()) hands->SetBlocksHits(!behind);
-  for (const engine::Ref<HandHandler>* ref : {&m_HandCharacter1, &m_HandCharacter2, &m_HandCharacter3}) {
-    if (HandHandler* hand = ref->Get())
+  for (const engine::Ref<fight::HandHandler>* ref : {&m_HandCharacter1, &m_HandCharacter2, &m_HandCharacter3}) {
+    if (fight::HandHandler* hand = ref->Get())
       hand->OffsetCanvasSortingOrder(behind ? -kHandsBehindOffset : kHandsBehindOffset);
   }
 }
@@ -237,7 +238,7 @@ void RaidUIManager::SetButtonsInteractable(bool interactable) {
 // ---- panels ----
 
 void RaidUIManager::ShowCombatLog(bool show) {
-  CombatLogManager* log = m_CombatLogManager.Get();
+  fight::CombatLogManager* log = m_CombatLogManager.Get();
   if (log == nullptr) return;
   const engine::Object* powers = m_BackgroundPowers.Get();
   if (log->UseDesktopLog() && powers != nullptr && powers->ActiveSelf()) return;
@@ -250,7 +251,7 @@ void RaidUIManager::ShowCombatLog(bool show) {
 }
 
 void RaidUIManager::ToggleCombatLog() {
-  const CombatLogManager* log = m_CombatLogManager.Get();
+  const fight::CombatLogManager* log = m_CombatLogManager.Get();
   if (log == nullptr) return;
   const engine::Object* container =
       (log->UseDesktopLog() ? log->m_ContainerCombatLogSmall : log->m_ContainerCombatLog).Get();
@@ -258,15 +259,16 @@ void RaidUIManager::ToggleCombatLog() {
 }
 
 void RaidUIManager::ShowCombatLogCard(bool show) {
-  if (const CombatLogManager* log = m_CombatLogManager.Get()) ui::kit::SetShown(log->m_CombatLogCardPlayed, show);
+  if (const fight::CombatLogManager* log = m_CombatLogManager.Get())
+    ui::kit::SetShown(log->m_CombatLogCardPlayed, show);
 }
 
 void RaidUIManager::AddRoundToLog(int round) {
-  if (CombatLogManager* log = m_CombatLogManager.Get()) log->AddRoundToLog(round);
+  if (fight::CombatLogManager* log = m_CombatLogManager.Get()) log->AddRoundToLog(round);
 }
 
 engine::Object* RaidUIManager::GetSkillsLogContainer() const {
-  const CombatLogManager* log = m_CombatLogManager.Get();
+  const fight::CombatLogManager* log = m_CombatLogManager.Get();
   return log != nullptr ? log->GetSkillsLogContainer() : nullptr;
 }
 
@@ -276,17 +278,17 @@ void RaidUIManager::ShowTabSummary(bool show) {
 }
 
 void RaidUIManager::ShowPanelRaidAllPerks(const Raid::Character& character) {
-  if (HeroOverviewAllPerksPanel* panel = m_PanelRaidAllPerks.Get()) panel->Setup(character);
+  if (fight::HeroOverviewAllPerksPanel* panel = m_PanelRaidAllPerks.Get()) panel->Setup(character);
 }
 
 void RaidUIManager::ToggleTabSummary() {
-  const TabSummaryHandler* tab = m_TabSummaryHandler.Get();
+  const fight::TabSummaryHandler* tab = m_TabSummaryHandler.Get();
   ShowTabSummary(tab == nullptr || !tab->GetObject().ActiveSelf());
 }
 
 void RaidUIManager::SetupTab() {
   if (m_MemoryLoaded) {
-    if (TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->Setup();
+    if (fight::TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->Setup();
     return;
   }
   engine::StartTask(*this, SetupTabWhenLoaded());
@@ -294,7 +296,7 @@ void RaidUIManager::SetupTab() {
 
 engine::Task RaidUIManager::SetupTabWhenLoaded() {
   co_await engine::Until([this] { return m_MemoryLoaded; });
-  if (TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->Setup();
+  if (fight::TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->Setup();
 }
 
 void RaidUIManager::ShowSettings() {
@@ -309,18 +311,18 @@ bool RaidUIManager::IsSettingsPopupShown() const {
 
 // ---- card-played views ----
 
-CardPlayedHandler* RaidUIManager::GetCurrentLastCardPlayed() const {
+fight::CardPlayedHandler* RaidUIManager::GetCurrentLastCardPlayed() const {
   if (m_LastCardPlayed.empty()) return nullptr;
   return m_LastCardPlayed[static_cast<std::size_t>(m_CardPlayedIndex) % m_LastCardPlayed.size()].Get();
 }
 
 void RaidUIManager::SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
                                              const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool playerSide) {
-  if (CardPlayedHandler* view = GetCurrentLastCardPlayed()) view->Setup(skill, snapshot, flag, playerSide);
+  if (fight::CardPlayedHandler* view = GetCurrentLastCardPlayed()) view->Setup(skill, snapshot, flag, playerSide);
 }
 
-void RaidUIManager::SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) {
-  if (CardPlayedHandler* view = GetCurrentLastCardPlayed()) view->SetupCustomCard(kind, snapshot, true);
+void RaidUIManager::SetupLastCardPlayedCustom(fight::CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) {
+  if (fight::CardPlayedHandler* view = GetCurrentLastCardPlayed()) view->SetupCustomCard(kind, snapshot, true);
 }
 
 void RaidUIManager::IncreaseLastCardPlayed() {
@@ -331,7 +333,7 @@ void RaidUIManager::IncreaseLastCardPlayed() {
 void RaidUIManager::CancelPreviousLastCardPlayed() {
   if (m_LastCardPlayed.empty()) return;
   const int count = static_cast<int>(m_LastCardPlayed.size());
-  if (CardPlayedHandler* view =
+  if (fight::CardPlayedHandler* view =
           m_LastCardPlayed[static_cast<std::size_t>((m_CardPlayedIndex + count - 1) % count)].Get())
     view->Vanish();
 }
@@ -415,7 +417,7 @@ void RaidUIManager::UpdateSpeedToken(bool isFirst, bool force) {
   if (!force && isFirst == m_PriorityTokenIsFirst) return;
   m_PriorityTokenIsFirst = isFirst;
   GameUtils::PlaySound(SoundId::TURN_ORDER_ICON);
-  if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->Refresh();
+  if (fight::PriorityTokenHandler* token = m_PriorityToken.Get()) token->Refresh();
 }
 
 void RaidUIManager::ShowPredictionButton(bool show) {
@@ -427,46 +429,46 @@ void RaidUIManager::ShowPredictionButton(bool show) {
 void RaidUIManager::UpdateScore(int score) {
   const Raid::SimConfig* config = FightConfig();
   if (config == nullptr || config->m_SimulationType != Raid::SimulationType::RAID_PVE) return;
-  if (ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateScore(score);
+  if (fight::ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateScore(score);
 }
 
 void RaidUIManager::UpdateGold(int gold) {
-  if (ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateGold(gold);
+  if (fight::ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateGold(gold);
 }
 
 void RaidUIManager::DropReachTarget(Raid::RarityType rarity) {
-  ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get();
+  fight::ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get();
   if (viewer == nullptr) return;
   viewer->IncreaseChestNumber();
   // The flash runs on the screen, which outlives a viewer hidden meanwhile.
   engine::StartTask(*this, viewer->ShowChestDroppedAnim(rarity));
 }
 
-void RaidUIManager::SetupCharacterHUDs(const std::vector<HudCharacterView*>& players,
-                                       const std::vector<HudCharacterView*>& enemies) {
-  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->SetupCharacterHUDs(players, enemies);
+void RaidUIManager::SetupCharacterHUDs(const std::vector<fight::HudCharacterView*>& players,
+                                       const std::vector<fight::HudCharacterView*>& enemies) {
+  if (fight::GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->SetupCharacterHUDs(players, enemies);
   const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot();
   const Raid::SimConfig* config = FightConfig();
   if (snapshot == nullptr) return;
   if (config != nullptr && config->IsPvP()) {
-    if (TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->UpdatePlayerLivesAndKillCounters(*snapshot);
+    if (fight::TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->UpdatePlayerLivesAndKillCounters(*snapshot);
   } else {
     UpdatePlayerLivesCounters(*snapshot);
   }
 }
 
 void RaidUIManager::UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot) {
-  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->UpdatePlayerLivesCounters(snapshot);
-  if (TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->UpdatePlayerLivesAndKillCounters(snapshot);
+  if (fight::GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->UpdatePlayerLivesCounters(snapshot);
+  if (fight::TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->UpdatePlayerLivesAndKillCounters(snapshot);
 }
 
 void RaidUIManager::RecalculateHUDsPositions() {
-  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->RecalculateHUDsPositions();
+  if (fight::GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->RecalculateHUDsPositions();
 }
 
 void RaidUIManager::UpdatePowers(bool localSide) {
   const Raid::Simulator* simulator = FightSimulator();
-  GameplayHUDManager* hud = m_GameplayHUDManager.Get();
+  fight::GameplayHUDManager* hud = m_GameplayHUDManager.Get();
   if (simulator == nullptr || simulator->m_SimBoard == nullptr || hud == nullptr) return;
   const Raid::SimBoard& board = *simulator->m_SimBoard;
   const bool player1 = localSide == board.m_Player1;
@@ -476,7 +478,7 @@ void RaidUIManager::UpdatePowers(bool localSide) {
   for (; counter < static_cast<int>(powers.size()); ++counter) {
     const std::size_t k = static_cast<std::size_t>(counter);
     const std::string hero = k < heroes.size() ? heroes[k] : std::string();
-    if (TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->SetPower(powers[k], hero, localSide);
+    if (fight::TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->SetPower(powers[k], hero, localSide);
     hud->AddChosenItem(powers[k], hero, localSide);
   }
 }

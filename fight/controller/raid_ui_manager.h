@@ -56,6 +56,7 @@ namespace ui {
 class InvalidActionMessageHandler;
 }  // namespace ui
 
+namespace fight {
 class CharacterHandler;
 class CombatBubbleTextHandler;
 class DeathAnimUIHandler;
@@ -66,11 +67,14 @@ class MulliganCardHandler;
 class SkillHandler;
 class TutorialHandHandler;
 class PowerCard3DHandler;
+}  // namespace fight
 class PredictionModeManager;
+namespace fight {
 class SkillChosenHandler;
 class TargetingVFXManager;
+}  // namespace fight
 
-class RaidUIManager : public engine::Component, public SoulDropTarget, public fight::FightScreenLinks {
+class RaidUIManager : public engine::Component, public fight::SoulDropTarget, public fight::FightScreenLinks {
  public:
   // The dimming background's fade-in.
   static constexpr float kBackgroundFadeSeconds = 0.5f;
@@ -91,30 +95,30 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   }
 
   // ---- the registry ----
-  engine::Ref<CombatLogManager> m_CombatLogManager;
-  engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
+  engine::Ref<fight::CombatLogManager> m_CombatLogManager;
+  engine::Ref<fight::GameplayHUDManager> m_GameplayHUDManager;
   // Paces the kill counters when a character dies between two players.
-  engine::Ref<DeathAnimUIHandler> m_DeathAnimUIHandler;
-  engine::Ref<GameplayEmotesManager> m_EmotesManager;
-  engine::Ref<ManaBallHandler> m_ManaBallHandler;
+  engine::Ref<fight::DeathAnimUIHandler> m_DeathAnimUIHandler;
+  engine::Ref<fight::GameplayEmotesManager> m_EmotesManager;
+  engine::Ref<fight::ManaBallHandler> m_ManaBallHandler;
   // Makes the desktop or the phone mana ball; the set-up takes its handler.
-  engine::Ref<LayoutInstantiator> m_ManaBallLayout;
-  engine::Ref<ManaBarHandler> m_ManaBarHandler;
-  engine::Ref<RoundTracker> m_RoundTracker;
-  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  engine::Ref<fight::LayoutInstantiator> m_ManaBallLayout;
+  engine::Ref<fight::ManaBarHandler> m_ManaBarHandler;
+  engine::Ref<fight::RoundTracker> m_RoundTracker;
+  engine::Ref<fight::TabSummaryHandler> m_TabSummaryHandler;
   // All of a hero's perks in a raid, opened from its overview.
-  engine::Ref<HeroOverviewAllPerksPanel> m_PanelRaidAllPerks;
+  engine::Ref<fight::HeroOverviewAllPerksPanel> m_PanelRaidAllPerks;
   // The panel between a match's end and its end-of-match popup.
-  engine::Ref<CombatResultsManager> m_CombatResults;
-  engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
-  engine::Ref<PriorityTokenHandler> m_PriorityToken;
-  engine::Ref<ScoreViewerHandler> m_ScoreViewerHandler;
+  engine::Ref<fight::CombatResultsManager> m_CombatResults;
+  engine::Ref<fight::ButtonReadyHandler> m_ButtonReadyHandler;
+  engine::Ref<fight::PriorityTokenHandler> m_PriorityToken;
+  engine::Ref<fight::ScoreViewerHandler> m_ScoreViewerHandler;
   // A raid's modifiers, one icon a side, in their holder.
   engine::Ref<engine::Object> m_ContainerModifiers;
-  engine::Ref<RaidModifierIconHandler> m_RaidModifierPlayer;
-  engine::Ref<RaidModifierIconHandler> m_RaidModifierEnemy;
+  engine::Ref<fight::RaidModifierIconHandler> m_RaidModifierPlayer;
+  engine::Ref<fight::RaidModifierIconHandler> m_RaidModifierEnemy;
   // The perk shop between the stages of a raid against the game.
-  engine::Ref<RaidShopHandler> m_RaidShopHandler;
+  engine::Ref<fight::RaidShopHandler> m_RaidShopHandler;
   // The prediction mode's button; the prediction mode reads it.
   engine::Ref<engine::Object> m_PredictionButton;
   // Template of the trail a fight card shows when its element has none.
@@ -122,12 +126,12 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   // Played at a card when it is released.
   engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
   // The hands of the local side's three heroes.
-  engine::Ref<HandHandler> m_HandCharacter1;
-  engine::Ref<HandHandler> m_HandCharacter2;
-  engine::Ref<HandHandler> m_HandCharacter3;
+  engine::Ref<fight::HandHandler> m_HandCharacter1;
+  engine::Ref<fight::HandHandler> m_HandCharacter2;
+  engine::Ref<fight::HandHandler> m_HandCharacter3;
   engine::Ref<PredictionModeManager> m_PredictionModeManager;
   // The pool of played cards, in timeline order (instant slots first).
-  std::vector<engine::Ref<SkillChosenHandler>> m_ChosenCards;
+  std::vector<engine::Ref<fight::SkillChosenHandler>> m_ChosenCards;
 
   // ---- layers ----
   engine::Ref<engine::Canvas> m_Canvas;
@@ -141,12 +145,12 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   // ---- areas, buttons and texts ----
   engine::Ref<engine::Object> m_BackgroundPowers;
   // The power choice's cards over the dimmed arena.
-  engine::Ref<ItemVisualizationManager> m_ItemVisualizationManager;
+  engine::Ref<fight::ItemVisualizationManager> m_ItemVisualizationManager;
   // The target selectors under the characters and the map's areas.
-  engine::Ref<TargetingVFXManager> m_TargetingVFXManager;
+  engine::Ref<fight::TargetingVFXManager> m_TargetingVFXManager;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
-  std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
+  std::vector<engine::Ref<fight::MulliganCardHandler>> m_MulliganCards;
   engine::Ref<engine::Object> m_ContainerPVE;
   engine::Ref<engine::Object> m_Stage_Markers;
   engine::Ref<engine::Object> m_TabButton;
@@ -166,11 +170,11 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   engine::Ref<engine::Label> m_TextAlteration;
   engine::Ref<engine::Object> m_DropTarget;
   // The speech bubble over a character.
-  engine::Ref<CombatBubbleTextHandler> m_BubbleText;
+  engine::Ref<fight::CombatBubbleTextHandler> m_BubbleText;
   engine::Ref<engine::Object> m_CenterAnchor;
   engine::Ref<engine::Button> m_SettingButton;
   // Card-played views used in rotation.
-  std::vector<engine::Ref<CardPlayedHandler>> m_LastCardPlayed;
+  std::vector<engine::Ref<fight::CardPlayedHandler>> m_LastCardPlayed;
 
   // ---- the timeline (slides by these steps: a card, and the gap that
   // opens once both kinds of card are on it) ----
@@ -201,15 +205,15 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   void OnUpdate() override;
 
   // ---- what the cards, the HUD and the scene take of the screen ----
-  ManaBarHandler* ManaBar() const override;
-  TabSummaryHandler* SummaryTab() const override;
-  CombatLogManager* CombatLog() const override;
-  GameplayHUDManager* CharacterHuds() const override;
-  const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const override;
+  fight::ManaBarHandler* ManaBar() const override;
+  fight::TabSummaryHandler* SummaryTab() const override;
+  fight::CombatLogManager* CombatLog() const override;
+  fight::GameplayHUDManager* CharacterHuds() const override;
+  const engine::Ref<fight::DeathAnimUIHandler>& DeathAnimations() const override;
   PredictionModeManager* Prediction() const override;
   engine::Object* DefaultTrail() const override;
   engine::ParticleSystem* ReleaseSpellEffect() const override;
-  const std::vector<engine::Ref<SkillChosenHandler>>& ChosenCards() const override;
+  const std::vector<engine::Ref<fight::SkillChosenHandler>>& ChosenCards() const override;
   engine::Image* ChosenCardsBackground() const override;
   engine::LayoutGroup* ChosenCardsLayout() const override;
   engine::Ref<engine::RectNode> ChosenCardsArea(bool instant) const override;
@@ -242,7 +246,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   void SetPowerCardsInteractability(bool interactable);
   // The fight's 3D power cards: every one but `except` stops hovering;
   // every one is deselected.
-  void Stop3DPowersHovering(const PowerCard3DHandler* except);
+  void Stop3DPowersHovering(const fight::PowerCard3DHandler* except);
   void Stop3DPowersSelecting();
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
@@ -257,10 +261,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   void OnReadyClicked();
 
   // ---- card-played views ----
-  CardPlayedHandler* GetCurrentLastCardPlayed() const;
+  fight::CardPlayedHandler* GetCurrentLastCardPlayed() const;
   void SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
                                 const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool playerSide);
-  void SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
+  void SetupLastCardPlayedCustom(fight::CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
   void IncreaseLastCardPlayed();
   void CancelPreviousLastCardPlayed();
 
@@ -271,7 +275,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   // Whether the settings popup the screen's button opens is showing.
   bool IsSettingsPopupShown() const override;
   // The speech bubble at the interface point above the view's head.
-  void ShowBubbleTextOverCharacter(const CharacterHandler& view, const std::string& text);
+  void ShowBubbleTextOverCharacter(const fight::CharacterHandler& view, const std::string& text);
   void HideBubbleText();
   engine::Task ShowAlteration();
   engine::Task VisualizeTitle(std::string title, float seconds);
@@ -303,7 +307,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition) override;
   // A chest's soul reached the drop target.
   void DropReachTarget(Raid::RarityType rarity) override;
-  void SetupCharacterHUDs(const std::vector<HudCharacterView*>& players, const std::vector<HudCharacterView*>& enemies);
+  void SetupCharacterHUDs(const std::vector<fight::HudCharacterView*>& players,
+                          const std::vector<fight::HudCharacterView*>& enemies);
   // Binds the HUDs to the battle's views of the stage's characters, in the
   // stage's order: the first player's to the player HUDs, the others' (whose
   // views take their health) to the enemy HUDs. A view whose character is
@@ -322,8 +327,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   // ---- the skill buttons ----
   // Hero slot 1, 2 or 3: that hero's buttons; any other value: all of them,
   // hero 1's first.
-  std::vector<SkillHandler*> GetSkillButtons(int heroSlot) const override;
-  SkillHandler* GetSkillButton(const std::string& skillDefId) const;
+  std::vector<fight::SkillHandler*> GetSkillButtons(int heroSlot) const override;
+  fight::SkillHandler* GetSkillButton(const std::string& skillDefId) const;
   void ShowCharacterSkillButtons(bool show, int heroSlot) override;
   void ShowSkillButtons(bool show) override;
   void HideAllSkillButtons() { ShowSkillButtons(false); }
@@ -366,18 +371,18 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   static constexpr float kTutorialHandDelaySeconds = 0.5f;
   // How long the timed remove demonstration stays unless the player acts.
   static constexpr float kTutorialRemoveHandSeconds = 6.0f;
-  engine::Ref<TutorialHandHandler> m_TutorialHandHandler;
+  engine::Ref<fight::TutorialHandHandler> m_TutorialHandHandler;
   engine::Ref<engine::Object> m_ContainerHandTutorial;
-  engine::Ref<HighlightArrowHandler> m_HighlightArrow;
+  engine::Ref<fight::HighlightArrowHandler> m_HighlightArrow;
   // One banner per message position: left, centre, right, beside the mana,
   // small centre, top right corner.
   std::vector<engine::Ref<ui::InvalidActionMessageHandler>> m_TutorialMessages;
   bool m_HideRemoveSpellHand = false;
 
-  void SetTutorialHandOrigin(const SkillHandler& card);
-  void SetTutorialHandOrigin(const SkillChosenHandler& card);
+  void SetTutorialHandOrigin(const fight::SkillHandler& card);
+  void SetTutorialHandOrigin(const fight::SkillChosenHandler& card);
   // An empty target id drags towards the screen centre.
-  void ShowTutorialHandTargeting(bool show, const SkillHandler* card, const std::string& targetDefId);
+  void ShowTutorialHandTargeting(bool show, const fight::SkillHandler* card, const std::string& targetDefId);
   void ShowTutorialHandRemove(bool show, const std::string& skillDefId);
   void ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId);
   // Waits for the chosen card, shows the remove demonstration for a while.
@@ -396,7 +401,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   // The arrow at a screen point (a highlighted character's head).
   void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) override;
   // The chosen card of that skill on the timeline; null when none.
-  SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
+  fight::SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
   bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }
 
  private:

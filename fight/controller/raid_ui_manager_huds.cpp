@@ -17,27 +17,28 @@ namespace {
 
 // A battle view as the HUD binds it: its stage character, its floating
 // text anchor, and the HUD it keeps from now on.
-class ViewOnHud : public HudCharacterView {
+class ViewOnHud : public fight::HudCharacterView {
  public:
-  ViewOnHud(CharacterHandler& view, Raid::CharacterPtr character) : view_(view), character_(std::move(character)) {}
+  ViewOnHud(fight::CharacterHandler& view, Raid::CharacterPtr character)
+      : view_(view), character_(std::move(character)) {}
   std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character_; }
   engine::Object* GetFloatingTextSpawnPoint() const override { return view_.m_FloatingTextSpawnPoint.Get(); }
-  void SetHUD(CharacterHUDHandler* hud) override { view_.m_HUD = hud; }
-  CharacterHandler& Handler() const { return view_; }
+  void SetHUD(fight::CharacterHUDHandler* hud) override { view_.m_HUD = hud; }
+  fight::CharacterHandler& Handler() const { return view_; }
 
  private:
-  CharacterHandler& view_;
+  fight::CharacterHandler& view_;
   Raid::CharacterPtr character_;
 };
 
-CharacterHandler* HandlerOf(const CharacterManager::View& view) {
-  if (CharacterHandler* handler = view.handler.Get()) return handler;
+fight::CharacterHandler* HandlerOf(const fight::CharacterManager::View& view) {
+  if (fight::CharacterHandler* handler = view.handler.Get()) return handler;
   const engine::Object* object = view.object.Get();
-  return object != nullptr ? object->Get<CharacterHandler>() : nullptr;
+  return object != nullptr ? object->Get<fight::CharacterHandler>() : nullptr;
 }
 
-std::vector<HudCharacterView*> Pointers(std::vector<ViewOnHud>& views) {
-  std::vector<HudCharacterView*> pointers;
+std::vector<fight::HudCharacterView*> Pointers(std::vector<ViewOnHud>& views) {
+  std::vector<fight::HudCharacterView*> pointers;
   pointers.reserve(views.size());
   for (ViewOnHud& view : views) pointers.push_back(&view);
   return pointers;
@@ -47,17 +48,17 @@ std::vector<HudCharacterView*> Pointers(std::vector<ViewOnHud>& views) {
 
 void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
   const GameManager* game = GameManager::Instance();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
   std::vector<ViewOnHud> players;
   std::vector<ViewOnHud> enemies;
   // In the stage's order: every view of the character's side with its id.
   for (const Raid::CharacterPtr& character : stage) {
     if (character == nullptr) continue;
-    const std::vector<CharacterManager::View>& line =
+    const std::vector<fight::CharacterManager::View>& line =
         character->m_IsPlayer ? characters->m_PlayerViews : characters->m_EnemyViews;
-    for (const CharacterManager::View& view : line) {
-      CharacterHandler* handler = view.id == character->m_Id ? HandlerOf(view) : nullptr;
+    for (const fight::CharacterManager::View& view : line) {
+      fight::CharacterHandler* handler = view.id == character->m_Id ? HandlerOf(view) : nullptr;
       if (handler == nullptr) continue;
       if (!character->m_IsPlayer) {
         handler->m_MaxHealth = character->m_Health;
@@ -71,7 +72,7 @@ void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
   // at the playback's speed.
   for (const std::vector<ViewOnHud>* side : {&players, &enemies}) {
     for (const ViewOnHud& linked : *side) {
-      CharacterHUDHandler* hud = linked.Handler().m_HUD.Get();
+      fight::CharacterHUDHandler* hud = linked.Handler().m_HUD.Get();
       if (hud == nullptr) continue;
       hud->m_TabSummaryHandler = m_TabSummaryHandler;
       hud->m_VisualizationManager = game->m_VisualizationManager;

@@ -34,7 +34,7 @@ struct LinkHudsTest : fight_testing::ScreenFixture, ::testing::Test {
     config.m_RaidDefId = "raid_0001";
     config.m_MaxRounds = 10;
     built = fight_testing::BuildRaidScreen(e, config);
-    characters = &built.game->GetObject().Add<CharacterManager>();
+    characters = &built.game->GetObject().Add<fight::CharacterManager>();
     built.game->m_CharacterManager = characters;
     h.Step();
   }
@@ -48,9 +48,9 @@ struct LinkHudsTest : fight_testing::ScreenFixture, ::testing::Test {
     bool withHandler = true;
   };
 
-  CharacterHandler* Add(const Spec& spec) {
+  fight::CharacterHandler* Add(const Spec& spec) {
     engine::Object& object = e.CreateObject("View_" + spec.id);
-    CharacterHandler* handler = spec.withHandler ? &object.Add<CharacterHandler>() : nullptr;
+    fight::CharacterHandler* handler = spec.withHandler ? &object.Add<fight::CharacterHandler>() : nullptr;
     if (handler != nullptr) handler->m_Id = spec.id;
     (spec.player ? characters->m_PlayerViews : characters->m_EnemyViews).push_back({spec.id, spec.player, &object});
     if (spec.onStage) {
@@ -66,7 +66,7 @@ struct LinkHudsTest : fight_testing::ScreenFixture, ::testing::Test {
     return handler;
   }
 
-  static std::string NameOn(const CharacterHUDHandler* hud) {
+  static std::string NameOn(const fight::CharacterHUDHandler* hud) {
     if (hud == nullptr) return "(none)";
     const engine::Label* name = hud->m_Name.Get();
     if (name == nullptr) return "(none)";
@@ -74,26 +74,26 @@ struct LinkHudsTest : fight_testing::ScreenFixture, ::testing::Test {
   }
 
   const Raid::CharacterList& Stage() { return built.game->m_Simulator->m_StageCharacters; }
-  GameplayHUDManager& Hud() { return The(The(built.screen).m_GameplayHUDManager); }
+  fight::GameplayHUDManager& Hud() { return The(The(built.screen).m_GameplayHUDManager); }
 
   fight_testing::RaidScreen built;
-  CharacterManager* characters = nullptr;
+  fight::CharacterManager* characters = nullptr;
 };
 
 TEST_F(LinkHudsTest, EachViewTakesTheHudOfItsPlaceAmongTheLinkableViewsOfItsSide) {
   Build(Type::PVP);
-  CharacterHandler* first = Add({"p1", true, true, "hero_0001_variant_01"});
-  CharacterHandler* absent = Add({"gone", true, true, "hero_0001_variant_02", false});
+  fight::CharacterHandler* first = Add({"p1", true, true, "hero_0001_variant_01"});
+  fight::CharacterHandler* absent = Add({"gone", true, true, "hero_0001_variant_02", false});
   Add({"bare", true, true, "hero_0002_variant_01", true, false});
-  CharacterHandler* second = Add({"p2", true, true, "hero_0002_variant_01"});
-  CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
+  fight::CharacterHandler* second = Add({"p2", true, true, "hero_0002_variant_01"});
+  fight::CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
 
   The(built.screen).LinkCharacterHUDs(Stage());
 
   const struct {
     const char* name;
-    CharacterHandler* view;
-    const CharacterHUDHandler* hud;
+    fight::CharacterHandler* view;
+    const fight::CharacterHUDHandler* hud;
   } cases[] = {
       {"the first player view", first, Hud().m_PlayerHUDs[0].Get()},
       // The view off the stage and the one without a handler take no slot.
@@ -112,9 +112,9 @@ TEST_F(LinkHudsTest, EachViewTakesTheHudOfItsPlaceAmongTheLinkableViewsOfItsSide
 
 TEST_F(LinkHudsTest, TheStagesOrderDecidesTheSlotsAndEnemyViewsTakeTheirHealth) {
   Build(Type::PVP);
-  CharacterHandler* a = Add({"a", true, true, "hero_0001_variant_01"});
-  CharacterHandler* b = Add({"b", true, true, "hero_0002_variant_01"});
-  CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
+  fight::CharacterHandler* a = Add({"a", true, true, "hero_0001_variant_01"});
+  fight::CharacterHandler* b = Add({"b", true, true, "hero_0002_variant_01"});
+  fight::CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
   Raid::CharacterList& stage = built.game->m_Simulator->m_StageCharacters;
   std::swap(stage[0], stage[1]);
   stage[2]->m_Health = 90;
@@ -131,13 +131,13 @@ TEST_F(LinkHudsTest, TheStagesOrderDecidesTheSlotsAndEnemyViewsTakeTheirHealth) 
 
 TEST_F(LinkHudsTest, ALinkedHudFeedsThisScreensSummaryTabAndFollowsThePlaybacksSpeed) {
   Build(Type::PVP);
-  VisualizationManager& playback = built.game->GetObject().Add<VisualizationManager>();
+  fight::VisualizationManager& playback = built.game->GetObject().Add<fight::VisualizationManager>();
   built.game->m_VisualizationManager = &playback;
-  CharacterHandler* ally = Add({"p1", true, true, "hero_0001_variant_01"});
-  CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
+  fight::CharacterHandler* ally = Add({"p1", true, true, "hero_0001_variant_01"});
+  fight::CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
   The(built.screen).LinkCharacterHUDs(Stage());
-  for (const CharacterHandler* view : {ally, foe}) {
-    const CharacterHUDHandler& hud = The(view->m_HUD, "the linked HUD");
+  for (const fight::CharacterHandler* view : {ally, foe}) {
+    const fight::CharacterHUDHandler& hud = The(view->m_HUD, "the linked HUD");
     EXPECT_EQ(hud.m_TabSummaryHandler.Get(), The(built.screen).m_TabSummaryHandler.Get()) << view->m_Id;
     EXPECT_NE(hud.m_TabSummaryHandler.Get(), nullptr) << view->m_Id;
     EXPECT_EQ(hud.m_VisualizationManager.Get(), &playback) << view->m_Id;
@@ -147,7 +147,7 @@ TEST_F(LinkHudsTest, ALinkedHudFeedsThisScreensSummaryTabAndFollowsThePlaybacksS
 TEST_F(LinkHudsTest, ASingleBossOfARaidTakesTheBossHud) {
   Build(Type::RAID_PVE);
   Add({"p1", true, true, "hero_0001_variant_01"});
-  CharacterHandler* boss = Add({"boss", false, false, "enemy_0001"});
+  fight::CharacterHandler* boss = Add({"boss", false, false, "enemy_0001"});
   built.game->m_Simulator->m_StageCharacters.back()->m_BossIdName = Raid::BossIdName::BOSS_SPAWN_VULCANUS;
 
   The(built.screen).LinkCharacterHUDs(Stage());
@@ -158,7 +158,7 @@ TEST_F(LinkHudsTest, ASingleBossOfARaidTakesTheBossHud) {
 
 TEST_F(LinkHudsTest, WithoutACharacterManagerNothingIsBound) {
   Build(Type::PVP);
-  CharacterHandler* view = Add({"p1", true, true, "hero_0001_variant_01"});
+  fight::CharacterHandler* view = Add({"p1", true, true, "hero_0001_variant_01"});
   built.game->m_CharacterManager = nullptr;
   The(built.screen).LinkCharacterHUDs(Stage());
   EXPECT_EQ(view->m_HUD.Get(), nullptr);

@@ -49,49 +49,50 @@ void SetPanelAlpha(const engine::Ref<engine::Image>& panel, float alpha) {
 
 // ---- the skill buttons ----
 
-std::vector<SkillHandler*> RaidUIManager::GetSkillButtons(int heroSlot) const {
-  const std::array<const engine::Ref<HandHandler>*, 3> hands = {&m_HandCharacter1, &m_HandCharacter2,
-                                                                &m_HandCharacter3};
-  std::vector<SkillHandler*> buttons;
+std::vector<fight::SkillHandler*> RaidUIManager::GetSkillButtons(int heroSlot) const {
+  const std::array<const engine::Ref<fight::HandHandler>*, 3> hands = {&m_HandCharacter1, &m_HandCharacter2,
+                                                                       &m_HandCharacter3};
+  std::vector<fight::SkillHandler*> buttons;
   for (int slot = 1; slot <= 3; ++slot) {
     if (heroSlot >= 1 && heroSlot <= 3 && slot != heroSlot) continue;
-    const HandHandler* hand = hands[static_cast<std::size_t>(slot - 1)]->Get();
+    const fight::HandHandler* hand = hands[static_cast<std::size_t>(slot - 1)]->Get();
     if (hand == nullptr) continue;
-    for (const engine::Ref<SkillHandler>& button : hand->m_SkillHandlers) {
-      if (SkillHandler* handler = button.Get()) buttons.push_back(handler);
+    for (const engine::Ref<fight::SkillHandler>& button : hand->m_SkillHandlers) {
+      if (fight::SkillHandler* handler = button.Get()) buttons.push_back(handler);
     }
   }
   return buttons;
 }
 
-SkillHandler* RaidUIManager::GetSkillButton(const std::string& skillDefId) const {
-  for (SkillHandler* button : GetSkillButtons(-1)) {
+fight::SkillHandler* RaidUIManager::GetSkillButton(const std::string& skillDefId) const {
+  for (fight::SkillHandler* button : GetSkillButtons(-1)) {
     if (button->m_Skill != nullptr && button->m_Skill->m_SkillDefId == skillDefId) return button;
   }
   return nullptr;
 }
 
 void RaidUIManager::ShowCharacterSkillButtons(bool show, int heroSlot) {
-  const engine::Ref<HandHandler>* hand = heroSlot == 1   ? &m_HandCharacter1
-                                         : heroSlot == 2 ? &m_HandCharacter2
-                                         : heroSlot == 3 ? &m_HandCharacter3
-                                                         : nullptr;
+  const engine::Ref<fight::HandHandler>* hand = heroSlot == 1   ? &m_HandCharacter1
+                                                : heroSlot == 2 ? &m_HandCharacter2
+                                                : heroSlot == 3 ? &m_HandCharacter3
+                                                                : nullptr;
   if (hand != nullptr) ui::kit::SetShown(*hand, show);
   if (show) return;
   // Hiding clears the buttons of that hero, or of every hero for a slot
   // outside 1 to 3.
-  for (SkillHandler* button : GetSkillButtons(heroSlot)) {
+  for (fight::SkillHandler* button : GetSkillButtons(heroSlot)) {
     button->SetSkill(nullptr);
     button->GetObject().SetActive(false);
   }
 }
 
 void RaidUIManager::ShowSkillButtons(bool show) {
-  for (SkillHandler* button : GetSkillButtons(-1)) button->GetObject().SetActive(show && button->m_Skill != nullptr);
+  for (fight::SkillHandler* button : GetSkillButtons(-1))
+    button->GetObject().SetActive(show && button->m_Skill != nullptr);
 }
 
 void RaidUIManager::MakeSkillButtonsInteractable(bool interactable) {
-  for (SkillHandler* button : GetSkillButtons(-1)) {
+  for (fight::SkillHandler* button : GetSkillButtons(-1)) {
     if (button->m_Skill != nullptr) button->SetInteractable(interactable);
   }
 }
@@ -101,20 +102,20 @@ void RaidUIManager::RefreshCardsVisualIndicators() {
   if (game == nullptr) return;
   const bool instant = game->IsInstantSlotFree();
   const bool normal = game->IsNonInstantSlotFree();
-  for (SkillHandler* button : GetSkillButtons(-1)) button->RefreshVisualIndicators(instant, normal);
+  for (fight::SkillHandler* button : GetSkillButtons(-1)) button->RefreshVisualIndicators(instant, normal);
 }
 
 void RaidUIManager::UnselectMulligan() {
-  for (const engine::Ref<MulliganCardHandler>& ref : m_MulliganCards) {
-    if (MulliganCardHandler* card = ref.Get()) card->SelectMulligan(false);
+  for (const engine::Ref<fight::MulliganCardHandler>& ref : m_MulliganCards) {
+    if (fight::MulliganCardHandler* card = ref.Get()) card->SelectMulligan(false);
   }
 }
 
 engine::Task RaidUIManager::MoveHands(bool down) {
   // Shared with the hands' callbacks, which may outlive this task.
   const auto pending = std::make_shared<int>(0);
-  for (const engine::Ref<HandHandler>* ref : {&m_HandCharacter1, &m_HandCharacter2, &m_HandCharacter3}) {
-    HandHandler* hand = ref->Get();
+  for (const engine::Ref<fight::HandHandler>* ref : {&m_HandCharacter1, &m_HandCharacter2, &m_HandCharacter3}) {
+    fight::HandHandler* hand = ref->Get();
     if (hand == nullptr) continue;
     ++*pending;
     std::function<void()> done = [pending] { --*pending; };
@@ -190,9 +191,9 @@ void RaidUIManager::AddCardChosen(const std::string& casterId, const Raid::Skill
                                   engine::Vec3 worldPosition) {
   if (skill == nullptr) return;
   CountChosen(skill->m_Instant, +1);
-  SkillChosenHandler* slot = nullptr;
-  for (const engine::Ref<SkillChosenHandler>& ref : m_ChosenCards) {
-    SkillChosenHandler* card = ref.Get();
+  fight::SkillChosenHandler* slot = nullptr;
+  for (const engine::Ref<fight::SkillChosenHandler>& ref : m_ChosenCards) {
+    fight::SkillChosenHandler* card = ref.Get();
     if (card != nullptr && !card->m_InUse && !card->m_IsGhost && card->m_IsInstantSlot == skill->m_Instant) {
       slot = card;
       break;
@@ -214,7 +215,7 @@ void RaidUIManager::AddCardChosen(const std::string& casterId, const Raid::Skill
 
 void RaidUIManager::DeleteCardChosen(const std::string& skillDefId) {
   for (std::size_t i = 0; i < m_ChosenCards.size(); ++i) {
-    SkillChosenHandler* card = m_ChosenCards[i].Get();
+    fight::SkillChosenHandler* card = m_ChosenCards[i].Get();
     if (card == nullptr || !card->m_InUse || card->m_PlayedSkill == nullptr ||
         card->m_PlayedSkill->m_SkillDefId != skillDefId)
       continue;
@@ -228,7 +229,7 @@ void RaidUIManager::DeleteCardChosen(const std::string& skillDefId) {
     MoveLast(card->GetObject());
     card->m_InUse = false;
     // Free slots collect at the end of the pool.
-    engine::Ref<SkillChosenHandler> freed = m_ChosenCards[i];
+    engine::Ref<fight::SkillChosenHandler> freed = m_ChosenCards[i];
     m_ChosenCards.erase(m_ChosenCards.begin() + static_cast<std::ptrdiff_t>(i));
     m_ChosenCards.push_back(freed);
     break;
@@ -242,33 +243,33 @@ void RaidUIManager::RefreshCardChosenComboIndicators() {
 
 void RaidUIManager::ResetCardsChosen() {
   ResetTimeline();
-  for (const engine::Ref<SkillChosenHandler>& ref : m_ChosenCards) {
-    if (SkillChosenHandler* card = ref.Get()) card->Delete();
+  for (const engine::Ref<fight::SkillChosenHandler>& ref : m_ChosenCards) {
+    if (fight::SkillChosenHandler* card = ref.Get()) card->Delete();
   }
 }
 
 void RaidUIManager::HideChosenCard(bool hide) {
-  for (const engine::Ref<SkillChosenHandler>& ref : m_ChosenCards) {
-    if (SkillChosenHandler* card = ref.Get()) card->OffsetCanvasSortingOrder(hide ? -4 : 4);
+  for (const engine::Ref<fight::SkillChosenHandler>& ref : m_ChosenCards) {
+    if (fight::SkillChosenHandler* card = ref.Get()) card->OffsetCanvasSortingOrder(hide ? -4 : 4);
   }
 }
 
 // ---- the mana displays ----
 
 void RaidUIManager::SetManaBar() {
-  if (ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->Setup(LocalMana());
+  if (fight::ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->Setup(LocalMana());
 }
 
 void RaidUIManager::RefillManaBar() {
-  if (ManaBarHandler* bar = m_ManaBarHandler.Get()) engine::StartTask(*bar, bar->SetupCoroutine(LocalMana()));
+  if (fight::ManaBarHandler* bar = m_ManaBarHandler.Get()) engine::StartTask(*bar, bar->SetupCoroutine(LocalMana()));
 }
 
 void RaidUIManager::SetMana(int current, int maximum) {
-  if (ManaBallHandler* ball = m_ManaBallHandler.Get()) ball->SetMana(current, maximum);
+  if (fight::ManaBallHandler* ball = m_ManaBallHandler.Get()) ball->SetMana(current, maximum);
 }
 
 void RaidUIManager::ShowManaEffect(int amount, int max, int cost) {
-  if (ManaBallHandler* ball = m_ManaBallHandler.Get()) ball->ShowManaEffect(amount, max, cost);
+  if (fight::ManaBallHandler* ball = m_ManaBallHandler.Get()) ball->ShowManaEffect(amount, max, cost);
 }
 
 void RaidUIManager::ShowFloatingManaGained(int amount, bool spent) {
@@ -281,6 +282,6 @@ void RaidUIManager::ShowFloatingManaGained(int amount, bool spent) {
   std::string caption(spent ? "-" : "+");
   caption += std::to_string(amount);
   caption += "<sprite name=mana_icon>";
-  if (CombatFloatingText* floating = text.Get<CombatFloatingText>()) floating->Setup(caption, true);
+  if (fight::CombatFloatingText* floating = text.Get<fight::CombatFloatingText>()) floating->Setup(caption, true);
   GetEngine().Destroy(text, kFloatingManaSeconds);
 }

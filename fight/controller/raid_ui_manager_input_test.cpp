@@ -45,7 +45,7 @@ struct InputAreaTest : fight_testing::ScreenFixture, ::testing::Test {
   InputAreaTest() {
     LoadShippedContent();
     built = fight_testing::BuildRaidScreen(e, Pvp());
-    for (SkillHandler* button : Screen().GetSkillButtons(-1)) button->SetSkill(Skill(false));
+    for (fight::SkillHandler* button : Screen().GetSkillButtons(-1)) button->SetSkill(Skill(false));
     h.Step();
   }
 
@@ -162,7 +162,7 @@ TEST_F(InputAreaTest, ACardTakenOffAHiddenTimelineLeavesAtOnce) {
   const Raid::SkillPtr card = Skill(false);
   Screen().AddCardChosen("hero", card, {});
   Settle();
-  SkillChosenHandler& slot = The(Screen().m_ChosenCards[1]);
+  fight::SkillChosenHandler& slot = The(Screen().m_ChosenCards[1]);
   ASSERT_TRUE(slot.m_InUse);
   The(Screen().m_ContainerUIChosenCards).GetObject().SetActive(false);
   h.GetJournal().Clear();
@@ -177,23 +177,23 @@ TEST_F(InputAreaTest, ACardTakenOffAHiddenTimelineLeavesAtOnce) {
 TEST_F(InputAreaTest, ChosenCardsGoToTheFirstFreeSlotOfTheirKind) {
   const Raid::SkillPtr normal = Skill(false);
   Screen().AddCardChosen("hero", normal, {});
-  const std::vector<engine::Ref<SkillChosenHandler>>& pool = Screen().m_ChosenCards;
+  const std::vector<engine::Ref<fight::SkillChosenHandler>>& pool = Screen().m_ChosenCards;
   EXPECT_FALSE(The(pool[0]).m_InUse) << "the instant slot stays free";
   EXPECT_TRUE(The(pool[1]).m_InUse);
   EXPECT_EQ(The(pool[1]).m_PlayedSkill, normal);
 
   // Taking it back moves its slot to the end of the pool.
-  SkillChosenHandler* used = pool[1].Get();
+  fight::SkillChosenHandler* used = pool[1].Get();
   Screen().DeleteCardChosen(normal->m_SkillDefId.value_or(""));
   EXPECT_FALSE(used->m_InUse);
   EXPECT_EQ(pool.back().Get(), used);
 }
 
 TEST_F(InputAreaTest, APlayedCardArrivesAfterTheDelayAndItsAreaGrowsBySlots) {
-  const float normalSlot = SkillChosenHandler::kNormalSlotHeight;
+  const float normalSlot = fight::SkillChosenHandler::kNormalSlotHeight;
   const Raid::SkillPtr first = Skill(false);
   Screen().AddCardChosen("hero", first, {});
-  SkillChosenHandler& card = The(Screen().m_ChosenCards[1]);
+  fight::SkillChosenHandler& card = The(Screen().m_ChosenCards[1]);
   const engine::UiGroup& group = The(card.m_CanvasGroup);
   EXPECT_TRUE(card.m_InUse);
   EXPECT_TRUE(card.GetObject().ActiveSelf());
@@ -214,7 +214,8 @@ TEST_F(InputAreaTest, APlayedCardArrivesAfterTheDelayAndItsAreaGrowsBySlots) {
   Screen().AddCardChosen("hero", instant, {});
   Screen().AddCardChosen("hero", second, {});
   Settle();
-  EXPECT_FLOAT_EQ(The(Screen().m_ContainerInstantCardsChosen).SizeDelta().y, SkillChosenHandler::kInstantSlotHeight);
+  EXPECT_FLOAT_EQ(The(Screen().m_ContainerInstantCardsChosen).SizeDelta().y,
+                  fight::SkillChosenHandler::kInstantSlotHeight);
   EXPECT_FLOAT_EQ(NormalGroupHeight(), 2.0f * normalSlot);
   EXPECT_FLOAT_EQ(The(Screen().m_ContainerNormalCardsChosen).SizeDelta().x, RaidUIManager::kEmptyGroupSize.x);
 
@@ -237,13 +238,13 @@ TEST_F(InputAreaTest, OverlappingSizeChangesEndAtTheHeightOfTheInUseCards) {
   h.StepFor(0.4f);  // the first grows, the second still waits
   Screen().DeleteCardChosen(first->m_SkillDefId.value_or(""));
   Settle();
-  EXPECT_FLOAT_EQ(NormalGroupHeight(), SkillChosenHandler::kNormalSlotHeight);
+  EXPECT_FLOAT_EQ(NormalGroupHeight(), fight::SkillChosenHandler::kNormalSlotHeight);
   EXPECT_TRUE(The(Screen().m_ChosenCards[1]).GetObject().ActiveSelf()) << "the second card stays shown";
 }
 
 TEST_F(InputAreaTest, ACardEmptiedDuringItsDelayNeverShows) {
   Screen().AddCardChosen("hero", Skill(false), {});
-  SkillChosenHandler& card = The(Screen().m_ChosenCards[1]);
+  fight::SkillChosenHandler& card = The(Screen().m_ChosenCards[1]);
   h.Step(10);
   Screen().ResetCardsChosen();
   Settle();
@@ -252,18 +253,18 @@ TEST_F(InputAreaTest, ACardEmptiedDuringItsDelayNeverShows) {
 }
 
 TEST_F(InputAreaTest, UnselectMulliganClearsEveryCard) {
-  std::vector<MulliganCardHandler*> cards;
+  std::vector<fight::MulliganCardHandler*> cards;
   for (int k = 0; k < 3; ++k) {
     engine::Object& object = e.CreateObject("Mulligan" + std::to_string(k));
     engine::Object& highlight = e.CreateObject("Highlight", &object);
-    MulliganCardHandler& card = object.Add<MulliganCardHandler>();
+    fight::MulliganCardHandler& card = object.Add<fight::MulliganCardHandler>();
     card.m_HighlightContainer = &highlight;
     Screen().m_MulliganCards.emplace_back(&card);
     cards.push_back(&card);
   }
-  for (MulliganCardHandler* card : cards) card->SelectMulligan(true);
+  for (fight::MulliganCardHandler* card : cards) card->SelectMulligan(true);
   Screen().UnselectMulligan();
-  for (MulliganCardHandler* card : cards) EXPECT_FALSE(The(card->m_HighlightContainer).ActiveSelf());
+  for (fight::MulliganCardHandler* card : cards) EXPECT_FALSE(The(card->m_HighlightContainer).ActiveSelf());
 }
 
 TEST_F(InputAreaTest, WithoutAFreeSlotTheErrorIsLoggedAndTheLayoutKeepsTheCount) {
@@ -286,7 +287,7 @@ TEST_F(InputAreaTest, ResetsEmptyTheTimeline) {
     EXPECT_EQ(The(*group).SizeDelta().x, 140.0f);
     EXPECT_EQ(The(*group).SizeDelta().y, 0.0f);
   }
-  for (const engine::Ref<SkillChosenHandler>& card : Screen().m_ChosenCards) EXPECT_FALSE(The(card).m_InUse);
+  for (const engine::Ref<fight::SkillChosenHandler>& card : Screen().m_ChosenCards) EXPECT_FALSE(The(card).m_InUse);
 }
 
 TEST_F(InputAreaTest, SkillButtonsByHero) {
@@ -302,17 +303,17 @@ TEST_F(InputAreaTest, SkillButtonsByHero) {
     EXPECT_EQ(Screen().GetSkillButtons(c.slot).size(), static_cast<std::size_t>(c.count)) << c.slot;
   EXPECT_EQ(Screen().GetSkillButtons(2).front(), The(Screen().m_HandCharacter2).m_SkillHandlers.front().Get());
 
-  SkillHandler& second = *Screen().GetSkillButtons(2).front();
+  fight::SkillHandler& second = *Screen().GetSkillButtons(2).front();
   EXPECT_EQ(Screen().GetSkillButton(second.m_Skill->m_SkillDefId.value_or("")), &second);
   EXPECT_EQ(Screen().GetSkillButton("skill_none"), nullptr);
 
   Screen().ShowCharacterSkillButtons(false, 2);
   EXPECT_FALSE(The(Screen().m_HandCharacter2).GetObject().ActiveSelf());
-  for (SkillHandler* button : Screen().GetSkillButtons(2)) EXPECT_EQ(button->m_Skill, nullptr);
+  for (fight::SkillHandler* button : Screen().GetSkillButtons(2)) EXPECT_EQ(button->m_Skill, nullptr);
   EXPECT_NE(Screen().GetSkillButtons(1).front()->m_Skill, nullptr);
 
   Screen().ShowCharacterSkillButtons(false, 4);
-  for (SkillHandler* button : Screen().GetSkillButtons(-1)) {
+  for (fight::SkillHandler* button : Screen().GetSkillButtons(-1)) {
     EXPECT_EQ(button->m_Skill, nullptr);
     EXPECT_FALSE(button->GetObject().ActiveSelf());
   }
@@ -327,10 +328,10 @@ TEST_F(InputAreaTest, AFloatingManaTextShowsAtThePointerForFiveSeconds) {
     const char* text;
   } cases[] = {{true, "\"-3"}, {false, "\"+3"}};
   for (const auto& c : cases) {
-    const std::size_t before = e.FindAll<CombatFloatingText>().size();
+    const std::size_t before = e.FindAll<fight::CombatFloatingText>().size();
     Screen().ShowFloatingManaGained(3, c.spent);
     h.Step();
-    const std::vector<CombatFloatingText*> texts = e.FindAll<CombatFloatingText>();
+    const std::vector<fight::CombatFloatingText*> texts = e.FindAll<fight::CombatFloatingText>();
     ASSERT_EQ(texts.size(), before + 1) << c.text;
     const std::string dump = Dump();
     const std::size_t at = dump.find(c.text);
@@ -338,7 +339,7 @@ TEST_F(InputAreaTest, AFloatingManaTextShowsAtThePointerForFiveSeconds) {
     EXPECT_NE(dump.substr(at, dump.find('\n', at) - at).find("sprites=mana_icon"), std::string::npos) << c.text;
   }
   h.Step(330);
-  EXPECT_EQ(e.FindAll<CombatFloatingText>().size(), 0u);
+  EXPECT_EQ(e.FindAll<fight::CombatFloatingText>().size(), 0u);
 }
 
 }  // namespace

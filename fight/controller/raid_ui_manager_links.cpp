@@ -7,15 +7,15 @@
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/controller/prediction_mode_manager.h"
 
-ManaBarHandler* RaidUIManager::ManaBar() const { return m_ManaBarHandler.Get(); }
+fight::ManaBarHandler* RaidUIManager::ManaBar() const { return m_ManaBarHandler.Get(); }
 
-TabSummaryHandler* RaidUIManager::SummaryTab() const { return m_TabSummaryHandler.Get(); }
+fight::TabSummaryHandler* RaidUIManager::SummaryTab() const { return m_TabSummaryHandler.Get(); }
 
-CombatLogManager* RaidUIManager::CombatLog() const { return m_CombatLogManager.Get(); }
+fight::CombatLogManager* RaidUIManager::CombatLog() const { return m_CombatLogManager.Get(); }
 
-GameplayHUDManager* RaidUIManager::CharacterHuds() const { return m_GameplayHUDManager.Get(); }
+fight::GameplayHUDManager* RaidUIManager::CharacterHuds() const { return m_GameplayHUDManager.Get(); }
 
-const engine::Ref<DeathAnimUIHandler>& RaidUIManager::DeathAnimations() const { return m_DeathAnimUIHandler; }
+const engine::Ref<fight::DeathAnimUIHandler>& RaidUIManager::DeathAnimations() const { return m_DeathAnimUIHandler; }
 
 PredictionModeManager* RaidUIManager::Prediction() const { return m_PredictionModeManager.Get(); }
 
@@ -23,7 +23,7 @@ engine::Object* RaidUIManager::DefaultTrail() const { return m_DefaultTrail.Get(
 
 engine::ParticleSystem* RaidUIManager::ReleaseSpellEffect() const { return m_ReleaseSpellVFX.Get(); }
 
-const std::vector<engine::Ref<SkillChosenHandler>>& RaidUIManager::ChosenCards() const { return m_ChosenCards; }
+const std::vector<engine::Ref<fight::SkillChosenHandler>>& RaidUIManager::ChosenCards() const { return m_ChosenCards; }
 
 engine::Image* RaidUIManager::ChosenCardsBackground() const { return m_ChosenCardsPanelBackground.Get(); }
 
@@ -42,7 +42,7 @@ float RaidUIManager::ChosenCardsAnimationSeconds() const { return m_AnimationTim
 float RaidUIManager::ChosenCardsDelaySeconds() const { return m_TimelineDelay; }
 
 void RaidUIManager::AddDeathEffect(bool playerSide, const std::string& heroDefId) {
-  GameplayHUDManager* huds = m_GameplayHUDManager.Get();
+  fight::GameplayHUDManager* huds = m_GameplayHUDManager.Get();
   if (huds == nullptr) return;
   if (playerSide) {
     huds->AddPlayerDeathVFX(heroDefId);
@@ -52,6 +52,6 @@ void RaidUIManager::AddDeathEffect(bool playerSide, const std::string& heroDefId
 }
 
 void RaidUIManager::LowerShownSummaryTab() {
-  TabSummaryHandler* summary = m_TabSummaryHandler.Get();
+  fight::TabSummaryHandler* summary = m_TabSummaryHandler.Get();
   if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(false);
 }

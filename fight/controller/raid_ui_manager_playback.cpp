@@ -67,14 +67,14 @@ void RaidUIManager::RefreshSpeedText() {
   ui::kit::SetText(m_SpeedButtonTextfield, text.str());
 }
 
-void RaidUIManager::ShowBubbleTextOverCharacter(const CharacterHandler& view, const std::string& text) {
-  CombatBubbleTextHandler* bubble = m_BubbleText.Get();
+void RaidUIManager::ShowBubbleTextOverCharacter(const fight::CharacterHandler& view, const std::string& text) {
+  fight::CombatBubbleTextHandler* bubble = m_BubbleText.Get();
   if (bubble == nullptr) return;
   bubble->SetBubbleText(GameUtils::WorldToUIWorldPoint(view.GetWorldPointAboveHead()), text);
 }
 
 void RaidUIManager::HideBubbleText() {
-  if (CombatBubbleTextHandler* bubble = m_BubbleText.Get()) bubble->Hide();
+  if (fight::CombatBubbleTextHandler* bubble = m_BubbleText.Get()) bubble->Hide();
 }
 
 void RaidUIManager::SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition) {
@@ -94,7 +94,7 @@ void RaidUIManager::SpawnDrop(const std::string& chestId, engine::Vec3 worldPosi
     RaidUIManager* screen = self.Get();
     if (screen == nullptr) return;
     soul.GetTransform().SetPosition(GameUtils::WorldToUIWorldPoint(worldPosition));
-    DropSoulController* flight = soul.GetInChildren<DropSoulController>(true);
+    fight::DropSoulController* flight = soul.GetInChildren<fight::DropSoulController>(true);
     if (flight == nullptr) return;
     flight->m_RaidUIManager = screen;
     const engine::Object* target = screen->m_DropTarget.Get();

@@ -19,7 +19,7 @@ void RaidUIManager::SetPowerCardsInteractability(bool interactable) {
   }
 }
 
-void RaidUIManager::Stop3DPowersHovering(const PowerCard3DHandler* except) {
+void RaidUIManager::Stop3DPowersHovering(const fight::PowerCard3DHandler* except) {
   if (fight::PowerOfferLinks* items = Offer(GetEngine())) items->Stop3DPowersHovering(except);
 }
 

@@ -14,33 +14,33 @@ const char* OnOff(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 void RaidUIManager::UpdateRounds() {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->UpdateRounds();
+  if (fight::RoundTracker* tracker = m_RoundTracker.Get()) tracker->UpdateRounds();
 }
 
 void RaidUIManager::ShowTimer(bool show) {
   GetEngine().GetJournal().Info(kScreenChannel, "timer shown", {{"show", OnOff(show)}});
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->ShowTimer(show);
+  if (fight::RoundTracker* tracker = m_RoundTracker.Get()) tracker->ShowTimer(show);
 }
 
 void RaidUIManager::UpdateTimer(float secondsLeft, bool updateRing) {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->UpdateTimer(secondsLeft, updateRing);
+  if (fight::RoundTracker* tracker = m_RoundTracker.Get()) tracker->UpdateTimer(secondsLeft, updateRing);
 }
 
 void RaidUIManager::StartBlinkText() {
   GetEngine().GetJournal().Info(kScreenChannel, "timer blinks");
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->StartBlinkText();
+  if (fight::RoundTracker* tracker = m_RoundTracker.Get()) tracker->StartBlinkText();
 }
 
 void RaidUIManager::StopBlinkText() {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->StopBlinkText();
+  if (fight::RoundTracker* tracker = m_RoundTracker.Get()) tracker->StopBlinkText();
 }
 
 void RaidUIManager::SetReadyButtonClickable(bool clickable) {
   GetEngine().GetJournal().Info(kScreenChannel, "ready clickable", {{"clickable", OnOff(clickable)}});
-  if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetClickable(clickable);
+  if (fight::ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetClickable(clickable);
 }
 
 void RaidUIManager::SetReadyButtonDone(bool done) {
   GetEngine().GetJournal().Info(kScreenChannel, "ready glow", {{"glow", OnOff(done)}});
-  if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetDone(done);
+  if (fight::ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetDone(done);
 }

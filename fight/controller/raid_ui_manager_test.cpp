@@ -115,7 +115,7 @@ TEST(RaidScreen, ContainersFollowTheMatchType) {
 
 TEST_F(RaidScreenTest, ATwoPlayerMatchStartsItsMarkersAfresh) {
   fight_testing::RaidScreen screen = fight_testing::BuildRaidScreen(e, Config(Type::PVP), false);
-  RoundTracker& tracker = The(screen.screen->m_RoundTracker);
+  fight::RoundTracker& tracker = The(screen.screen->m_RoundTracker);
   tracker.m_RoundTracker = 5;
   The(tracker.m_RoundsTypes.at(2)).SetColor(engine::Color::Black());
   screen.screen->Setup();
@@ -227,8 +227,8 @@ TEST_F(RaidScreenTest, CardPlayedViewsRotateAndTheLastSetUpVanishes) {
   }
   EXPECT_EQ(Screen().GetCurrentLastCardPlayed(), Screen().m_LastCardPlayed.at(0).Get()) << "wraps to the first";
 
-  Screen().SetupLastCardPlayedCustom(CustomLogKind::BOMB, snapshot);
-  CardPlayedHandler& setUp = The(Screen().GetCurrentLastCardPlayed(), "the current view");
+  Screen().SetupLastCardPlayedCustom(fight::CustomLogKind::BOMB, snapshot);
+  fight::CardPlayedHandler& setUp = The(Screen().GetCurrentLastCardPlayed(), "the current view");
   Screen().IncreaseLastCardPlayed();
   Screen().CancelPreviousLastCardPlayed();
   EXPECT_TRUE(setUp.m_Vanishing);
@@ -261,7 +261,7 @@ TEST_F(RaidScreenTest, EachPowerIsShownOnce) {
   built.board->m_IdsPowerTargetsPlayer1 = {"hero_0001", "hero_0002"};
   built.board->m_IdsPowersPlayer2 = {"power_0003"};
   built.board->m_IdsPowerTargetsPlayer2 = {"hero_0009"};
-  const auto given = [&] { return h.GetJournal().Find(TabSummaryHandler::kChannel, "summary power"); };
+  const auto given = [&] { return h.GetJournal().Find(fight::TabSummaryHandler::kChannel, "summary power"); };
   Screen().UpdatePowers(true);
   Screen().UpdatePowers(true);
   ASSERT_EQ(given().size(), 2u);
@@ -427,7 +427,7 @@ TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {
   Build(Config(Type::RAID_PVE));
   engine::Object& viewObject = e.CreateObject("Hero");
   viewObject.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
-  const CharacterHandler& view = viewObject.Add<CharacterHandler>();
+  const fight::CharacterHandler& view = viewObject.Add<fight::CharacterHandler>();
   Screen().ShowBubbleTextOverCharacter(view, "Onward!");
   h.Step();
   EXPECT_TRUE(driver_.Shown(C::kBubble));
@@ -445,7 +445,7 @@ TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {
 
 TEST_F(RaidScreenTest, AChestsSoulReachingTheScreenIsCountedAndFlashes) {
   Build(Config(Type::RAID_PVE));
-  ScoreViewerHandler& viewer = The(Screen().m_ScoreViewerHandler);
+  fight::ScoreViewerHandler& viewer = The(Screen().m_ScoreViewerHandler);
   const struct {
     const char* name;
     bool told;  // the soul was given the screen, else it finds it
@@ -453,7 +453,7 @@ TEST_F(RaidScreenTest, AChestsSoulReachingTheScreenIsCountedAndFlashes) {
   } cases[] = {{"given the screen", true, "+1"}, {"finding the screen", false, "+2"}};
   for (const auto& c : cases) {
     engine::Object& soul = e.CreateObject("Soul");
-    DropSoulController& flight = soul.Add<DropSoulController>();
+    fight::DropSoulController& flight = soul.Add<fight::DropSoulController>();
     if (c.told) flight.m_RaidUIManager = &Screen();
     flight.m_Duration = 0.2f;
     flight.SetUp({0.0f, 0.0f, 0.0f}, Raid::RarityType::EPIC);

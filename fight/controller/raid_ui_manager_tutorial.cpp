@@ -36,24 +36,24 @@ std::string Coordinate(float value) {
 
 engine::Vec3 PositionOf(const engine::Component& component) { return component.GetObject().GetTransform().Position(); }
 
-std::string SkillDefIdOf(const SkillHandler& card) {
+std::string SkillDefIdOf(const fight::SkillHandler& card) {
   return card.m_Skill != nullptr ? card.m_Skill->m_SkillDefId.value_or(std::string()) : std::string();
 }
 
 }  // namespace
 
-void RaidUIManager::SetTutorialHandOrigin(const SkillHandler& card) {
-  if (TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->SetTutorialHandOrigin(card);
+void RaidUIManager::SetTutorialHandOrigin(const fight::SkillHandler& card) {
+  if (fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->SetTutorialHandOrigin(card);
 }
 
-void RaidUIManager::SetTutorialHandOrigin(const SkillChosenHandler& card) {
-  if (TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->SetTutorialHandOrigin(card);
+void RaidUIManager::SetTutorialHandOrigin(const fight::SkillChosenHandler& card) {
+  if (fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->SetTutorialHandOrigin(card);
 }
 
-SkillChosenHandler* RaidUIManager::GetChosenCard(const std::string& skillDefId) const {
+fight::SkillChosenHandler* RaidUIManager::GetChosenCard(const std::string& skillDefId) const {
   if (skillDefId.empty()) return nullptr;
-  for (const engine::Ref<SkillChosenHandler>& ref : m_ChosenCards) {
-    SkillChosenHandler* card = ref.Get();
+  for (const engine::Ref<fight::SkillChosenHandler>& ref : m_ChosenCards) {
+    fight::SkillChosenHandler* card = ref.Get();
     if (card != nullptr && card->m_InUse && card->m_PlayedSkill != nullptr &&
         card->m_PlayedSkill->m_SkillDefId == skillDefId)
       return card;
@@ -69,7 +69,7 @@ void RaidUIManager::StopTutorialHand() {
 engine::Task RaidUIManager::TutorialHandTask(engine::Vec3 target, std::string skillDefId, float movementTime) {
   co_await engine::Seconds(kTutorialHandDelaySeconds);
   if (engine::Object* container = m_ContainerHandTutorial.Get()) container->SetActive(true);
-  TutorialHandHandler* hand = m_TutorialHandHandler.Get();
+  fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get();
   if (hand == nullptr) co_return;
   co_await hand->TutorialHandTargeting(target, std::move(skillDefId), false, movementTime);
 }
@@ -79,7 +79,8 @@ void RaidUIManager::StartTutorialHandTask(engine::Vec3 target, const std::string
   m_TutorialHandTask = engine::StartTask(*this, TutorialHandTask(target, skillDefId, movementTime));
 }
 
-void RaidUIManager::ShowTutorialHandTargeting(bool show, const SkillHandler* card, const std::string& targetDefId) {
+void RaidUIManager::ShowTutorialHandTargeting(bool show, const fight::SkillHandler* card,
+                                              const std::string& targetDefId) {
   if (!show || card == nullptr) {
     StopTutorialHand();
     return;
@@ -89,8 +90,8 @@ void RaidUIManager::ShowTutorialHandTargeting(bool show, const SkillHandler* car
     if (const engine::Object* centre = m_CenterAnchor.Get()) target = centre->GetTransform().Position();
   } else {
     const GameManager* game = GameManager::Instance();
-    const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
-    const CharacterHandler* view =
+    const fight::CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+    const fight::CharacterHandler* view =
         characters != nullptr ? characters->GetCharacterHandlerByDefId(targetDefId) : nullptr;
     const engine::Camera* camera = GameUtils::GetMainCamera();
     if (view != nullptr) {
@@ -101,12 +102,12 @@ void RaidUIManager::ShowTutorialHandTargeting(bool show, const SkillHandler* car
     }
   }
   SetTutorialHandOrigin(*card);
-  if (const TutorialHandHandler* hand = m_TutorialHandHandler.Get()) target.z = hand->TutorialHandOrigin().z;
+  if (const fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) target.z = hand->TutorialHandOrigin().z;
   StartTutorialHandTask(target, SkillDefIdOf(*card), kTargetingMoveSeconds);
 }
 
 void RaidUIManager::ShowTutorialHandRemove(bool show, const std::string& skillDefId) {
-  SkillChosenHandler* card = show ? GetChosenCard(skillDefId) : nullptr;
+  fight::SkillChosenHandler* card = show ? GetChosenCard(skillDefId) : nullptr;
   if (card == nullptr) {
     StopTutorialHand();
     return;
@@ -117,8 +118,8 @@ void RaidUIManager::ShowTutorialHandRemove(bool show, const std::string& skillDe
 }
 
 void RaidUIManager::ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId) {
-  SkillChosenHandler* card = show ? GetChosenCard(skillDefId) : nullptr;
-  const SkillChosenHandler* other = show ? GetChosenCard(otherSkillDefId) : nullptr;
+  fight::SkillChosenHandler* card = show ? GetChosenCard(skillDefId) : nullptr;
+  const fight::SkillChosenHandler* other = show ? GetChosenCard(otherSkillDefId) : nullptr;
   if (card == nullptr || other == nullptr) {
     StopTutorialHand();
     return;
@@ -148,7 +149,7 @@ void RaidUIManager::HideTutorialHandRemove() {
 }
 
 void RaidUIManager::ShowHandClickingSkill(bool show, const std::string& skillDefId) {
-  const SkillHandler* card = GetSkillButton(skillDefId);
+  const fight::SkillHandler* card = GetSkillButton(skillDefId);
   engine::Vec3 position = card != nullptr ? PositionOf(*card) : engine::Vec3{};
   position.z -= 1.0f;
   ShowHandClickingTarget(show && card != nullptr, position);
@@ -164,11 +165,11 @@ void RaidUIManager::ShowHandClickingTarget(bool show, engine::Vec3 position) {
     GetEngine().StopTask(m_TutorialHandTask);
   }
   if (engine::Object* container = m_ContainerHandTutorial.Get()) container->SetActive(show);
-  if (TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->ShowHandClickingTarget(show, position);
+  if (fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->ShowHandClickingTarget(show, position);
 }
 
 bool RaidUIManager::DraggingIndicatedSkill(const std::string& skillDefId) const {
-  const TutorialHandHandler* hand = m_TutorialHandHandler.Get();
+  const fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get();
   return hand != nullptr && hand->DraggingIndicatedSkill(skillDefId);
 }
 
@@ -185,9 +186,9 @@ void RaidUIManager::ShowTutorialMessage(bool show, const std::string& text, int 
 }
 
 void RaidUIManager::ShowHighlightArrow(bool show, const engine::RectNode* element) {
-  if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, element);
+  if (fight::HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, element);
 }
 
 void RaidUIManager::ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) {
-  if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, position, flip);
+  if (fight::HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, position, flip);
 }

@@ -26,7 +26,7 @@ struct RaidScreenPointersTest : fight_testing::ScreenFixture, ::testing::Test {
     container.SetActive(false);
     screen.m_ContainerHandTutorial = &container;
     engine::Object& handObject = e.CreateObject("TutorialHand", &container);
-    hand = &handObject.Add<TutorialHandHandler>();
+    hand = &handObject.Add<fight::TutorialHandHandler>();
     hand->m_Container = &handObject;
     screen.m_TutorialHandHandler = hand;
     engine::Object& centre = e.CreateObject("Centre");
@@ -41,10 +41,10 @@ struct RaidScreenPointersTest : fight_testing::ScreenFixture, ::testing::Test {
     h.Step();
   }
 
-  SkillChosenHandler& Chosen(const char* skillId, float x) {
+  fight::SkillChosenHandler& Chosen(const char* skillId, float x) {
     engine::Object& object = e.CreateObject(std::string("Chosen_") + skillId, canvasObject);
     object.GetTransform().SetPosition({x, 100.0f, 0.0f});
-    auto& card = object.Add<SkillChosenHandler>();
+    auto& card = object.Add<fight::SkillChosenHandler>();
     card.m_InUse = true;
     card.m_PlayedSkill = std::make_shared<Raid::Skill>();
     card.m_PlayedSkill->m_SkillDefId = skillId;
@@ -68,14 +68,14 @@ struct RaidScreenPointersTest : fight_testing::ScreenFixture, ::testing::Test {
   bool HandShown() { return The(scene.raidUi->m_ContainerHandTutorial).ActiveSelf(); }
 
   fight_testing::GameplayScene scene;
-  TutorialHandHandler* hand = nullptr;
+  fight::TutorialHandHandler* hand = nullptr;
   std::vector<ui::InvalidActionMessageHandler*> banners;
 };
 
 TEST_F(RaidScreenPointersTest, ACardWithoutTargetIsDraggedTowardsTheScreenCentre) {
   engine::Object& object = e.CreateObject("HandCard", canvasObject);
   object.GetTransform().SetPosition({300.0f, 80.0f, 0.0f});
-  const auto& card = object.Add<SkillHandler>();
+  const auto& card = object.Add<fight::SkillHandler>();
   scene.raidUi->ShowTutorialHandTargeting(true, &card, "");
   EXPECT_FALSE(HandShown());
   h.StepFor(0.6f);

@@ -29,7 +29,7 @@ class SimulationFailure : public fight_testing::FightFixture {
     handed_ = 0;
     game_->m_Simulator->m_VisualizationRequestCallback = [game, handed](const Raid::SimulatorStateSnapshot& snapshot) {
       if (++*handed == 2) throw std::out_of_range("a level past the end of its table");
-      if (VisualizationManager* playback = game->m_VisualizationManager.Get())
+      if (fight::VisualizationManager* playback = game->m_VisualizationManager.Get())
         playback->VisualizationRequestOnStateChangeCallback(snapshot);
     };
   }
@@ -82,7 +82,7 @@ TEST_F(SimulationFailure, AStepThatThrowsLeavesTheFightOnceWithOneErrorLine) {
 
     // Nothing runs the failed simulator again, nor logs again.
     game_->SimulatorContinueWithSameSeed();
-    game_->OnServerMatchResponseReceived(LocalMatchServer::m_LastResponse);
+    game_->OnServerMatchResponseReceived(fight::LocalMatchServer::m_LastResponse);
     game_->SurrenderTookPlace(2, false);
     h.Step(2);
     EXPECT_EQ(handed_, 2) << c.name;

@@ -50,12 +50,12 @@ bool HitsLayer(engine::Vec2 point, int layer) {
 // The view standing on the spawn point, when the point is the one that
 // view was placed on: the layouts of other team sizes stay active around
 // the board, and their free points name nobody.
-std::string ViewOn(const SpawnPointHandler& spawn, const CharacterManager& characters) {
+std::string ViewOn(const fight::SpawnPointHandler& spawn, const fight::CharacterManager& characters) {
   if (spawn.Index() < 0) return {};
   const auto& line = spawn.Ally() ? characters.m_PlayerViews : characters.m_EnemyViews;
   const auto index = static_cast<std::size_t>(spawn.Index());
   if (index >= line.size()) return {};
-  const CharacterHandler* view = line[index].handler.Get();
+  const fight::CharacterHandler* view = line[index].handler.Get();
   return view != nullptr && view->m_SpawnPoint.Get() == &spawn ? line[index].id : std::string();
 }
 
@@ -72,13 +72,13 @@ std::string SkillsManager::CharacterAt(engine::Vec2 point) const {
   engine::Camera* camera = nullptr;
   engine::Physics* physics = PhysicsOf(camera);
   const GameManager* game = Game();
-  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const fight::CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (physics == nullptr || characters == nullptr) return {};
   // Nearest first.
   for (const engine::RaycastHit& hit :
        physics->RaycastAll(camera->ScreenPointToRay(point), engine::kInfiniteDistance, 1 << fight::kTargetingLayer)) {
     const engine::Object* parent = hit.collider != nullptr ? hit.collider->GetObject().Parent() : nullptr;
-    const SpawnPointHandler* spawn = parent != nullptr ? parent->Get<SpawnPointHandler>() : nullptr;
+    const fight::SpawnPointHandler* spawn = parent != nullptr ? parent->Get<fight::SpawnPointHandler>() : nullptr;
     if (spawn == nullptr) continue;
     std::string id = ViewOn(*spawn, *characters);
     if (!id.empty()) return id;
@@ -195,8 +195,9 @@ void SkillsManager::HandlePowerHovering() {
     screen->Stop3DPowersHovering(nullptr);
     return;
   }
-  PowerCard3DHandler* card = grandparent->Get<PowerCard3DHandler>();
-  if (card == nullptr && grandparent->Parent() != nullptr) card = grandparent->Parent()->Get<PowerCard3DHandler>();
+  fight::PowerCard3DHandler* card = grandparent->Get<fight::PowerCard3DHandler>();
+  if (card == nullptr && grandparent->Parent() != nullptr)
+    card = grandparent->Parent()->Get<fight::PowerCard3DHandler>();
   // A hit beside the interactable cards changes nothing.
   if (card == nullptr || !card->m_Interactable) return;
   screen->Stop3DPowersHovering(card);
@@ -214,7 +215,7 @@ void SkillsManager::ChoosePower() {
   }
   const engine::Object* parent = hit->Parent();
   const engine::Object* grandparent = parent != nullptr ? parent->Parent() : nullptr;
-  PowerCard3DHandler* card = grandparent != nullptr ? grandparent->Get<PowerCard3DHandler>() : nullptr;
+  fight::PowerCard3DHandler* card = grandparent != nullptr ? grandparent->Get<fight::PowerCard3DHandler>() : nullptr;
   if (card == nullptr || !card->m_Interactable) return;
   card->Selected(true);
   game->SelectPower(card->m_Power);
@@ -235,7 +236,7 @@ void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
   if (game->OnSkillTargetsFound(nullptr, skill)) m_SkillAskingForTarget.reset();
 }
 
-void SkillsManager::OnSkillButtonPressed(SkillHandler& card) {
+void SkillsManager::OnSkillButtonPressed(fight::SkillHandler& card) {
   GameManager* game = Game();
   if (game == nullptr || card.m_Skill == nullptr || card.m_Skill->m_IsPassive) return;
   const Raid::CharacterPtr caster = game->StageCharacter(card.GetCaster());
@@ -266,7 +267,7 @@ void SkillsManager::CancelSkillAskingForTarget() {
   m_SkillAskingForTarget.reset();
 }
 
-void SkillsManager::CancelCard(SkillHandler& card) {
+void SkillsManager::CancelCard(fight::SkillHandler& card) {
   card.SetBlocked(false);
   card.m_InPlay = false;
   m_SkillAskingForTarget.reset();
@@ -284,7 +285,7 @@ void SkillsManager::AssignDiscounts(const Raid::Skill* reference) {
   GameManager* game = Game();
   if (game == nullptr) return;
   const int amount = reference != nullptr ? reference->GetSkillDiscount() : 0;
-  for (SkillHandler* card : game->AllHandCards()) {
+  for (fight::SkillHandler* card : game->AllHandCards()) {
     if (card->m_Skill == nullptr) continue;
     const bool own = reference != nullptr && card->m_Skill->m_SkillDefId == reference->m_SkillDefId;
     card->SetManaDiscount(own ? 0 : amount);
@@ -294,7 +295,7 @@ void SkillsManager::AssignDiscounts(const Raid::Skill* reference) {
 void SkillsManager::ConfirmSkillToPlay(const Raid::Skill& skill) {
   GameManager* game = Game();
   if (game == nullptr) return;
-  for (SkillHandler* card : game->AllHandCards()) {
+  for (fight::SkillHandler* card : game->AllHandCards()) {
     if (card->m_Skill == nullptr) continue;
     if (card->m_Skill->m_SkillDefId == skill.m_SkillDefId) {
       m_SkillsToPlay.push_back(skill.m_SkillDefId.value_or(""));
@@ -310,7 +311,7 @@ void SkillsManager::ConfirmSkillToPlay(const Raid::Skill& skill) {
 void SkillsManager::CancelSkillToPlay(const Raid::Skill& skill) {
   GameManager* game = Game();
   if (game == nullptr) return;
-  for (SkillHandler* card : game->AllHandCards()) {
+  for (fight::SkillHandler* card : game->AllHandCards()) {
     if (card->m_Skill != nullptr && card->m_Skill->m_SkillDefId == skill.m_SkillDefId) CancelCard(*card);
   }
   const Raid::SkillPtr last = game->GetLastChosenSkill();
@@ -328,7 +329,7 @@ void SkillsManager::RefreshManaDiscountVisuals() {
 void SkillsManager::ResetManaDiscounts() {
   GameManager* game = Game();
   if (game == nullptr) return;
-  for (SkillHandler* card : game->AllHandCards()) card->ResetManaDiscount();
+  for (fight::SkillHandler* card : game->AllHandCards()) card->ResetManaDiscount();
 }
 
 void SkillsManager::UnselectSkillButtons() {
@@ -337,7 +338,7 @@ void SkillsManager::UnselectSkillButtons() {
   if (game == nullptr) return;
   const bool instantFree = game->IsInstantSlotFree();
   const bool otherFree = game->IsNonInstantSlotFree();
-  for (SkillHandler* card : game->AllHandCards()) {
+  for (fight::SkillHandler* card : game->AllHandCards()) {
     card->SetBlocked(false);
     card->RefreshVisualIndicators(instantFree, otherFree);
   }

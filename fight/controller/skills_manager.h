@@ -13,7 +13,9 @@
 #include "engine/core/vector_math.h"
 #include "sim/combat/character_fwd.h"
 
+namespace fight {
 class SkillHandler;
+}  // namespace fight
 
 class SkillsManager : public engine::Component {
  public:
@@ -56,7 +58,7 @@ class SkillsManager : public engine::Component {
 
   // ---- the waiting skill and the cards in play ----
   // Toggles the card's skill as the one waiting for a target.
-  void OnSkillButtonPressed(SkillHandler& card);
+  void OnSkillButtonPressed(fight::SkillHandler& card);
   void CancelSkillAskingForTarget();
   void ConfirmSkillToPlay(const Raid::Skill& skill);
   void CancelSkillToPlay(const Raid::Skill& skill);
@@ -67,7 +69,7 @@ class SkillsManager : public engine::Component {
 
  private:
   void StartAskingForTarget(const Raid::SkillPtr& skill);
-  void CancelCard(SkillHandler& card);
+  void CancelCard(fight::SkillHandler& card);
   // Each card holding a skill: 0 for the reference skill's cards, else the
   // reference skill's discount.
   void AssignDiscounts(const Raid::Skill* reference);

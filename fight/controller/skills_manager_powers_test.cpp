@@ -35,7 +35,7 @@ class PowerPointer : public fight_testing::HandFixture {
     engine::Object& uiCamera = e.CreateObject("UI Camera");
     uiCamera.GetTransform().SetPosition({0.0f, 100.0f, -10.0f});
     slots.cameras.ui = &uiCamera.Add<engine::Camera>();
-    items = &scene.raidUi->GetObject().Add<ItemVisualizationManager>();
+    items = &scene.raidUi->GetObject().Add<fight::ItemVisualizationManager>();
     scene.raidUi->m_ItemVisualizationManager = items;
     const engine::Object& made = The(e.GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
     for (int slot = 0; slot < 3; ++slot) {
@@ -43,15 +43,15 @@ class PowerPointer : public fight_testing::HandFixture {
       // A card the size of a 3 × 4 block, side by side before the camera.
       object.GetTransform().SetPosition({-4.0f + 4.0f * static_cast<float>(slot), 100.0f, 0.0f});
       object.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
-      PowerCard3DHandler& card = The(object.Get<PowerCard3DHandler>());
+      fight::PowerCard3DHandler& card = The(object.Get<fight::PowerCard3DHandler>());
       Raid::Power power;
       power.m_PowerDefId = "power_000" + std::to_string(slot + 1);
       card.Setup(power, static_cast<uint8_t>(slot));
       cards.push_back(&card);
       items->m_PowerCards3D.emplace_back(&card);
     }
-    for (PowerCard3DHandler* card : cards) {
-      for (PowerCard3DHandler* other : cards) {
+    for (fight::PowerCard3DHandler* card : cards) {
+      for (fight::PowerCard3DHandler* other : cards) {
         if (other != card) card->m_OtherPowers.emplace_back(other);
       }
     }
@@ -69,12 +69,12 @@ class PowerPointer : public fight_testing::HandFixture {
   }
   std::vector<bool> Hovered() const {
     std::vector<bool> hovered;
-    for (const PowerCard3DHandler* card : cards) hovered.push_back(card->m_IsHovered);
+    for (const fight::PowerCard3DHandler* card : cards) hovered.push_back(card->m_IsHovered);
     return hovered;
   }
 
-  ItemVisualizationManager* items = nullptr;
-  std::vector<PowerCard3DHandler*> cards;
+  fight::ItemVisualizationManager* items = nullptr;
+  std::vector<fight::PowerCard3DHandler*> cards;
 };
 
 TEST_F(PowerPointer, TheCardUnderThePointerIsTheOnlyOneHovered) {
@@ -110,7 +110,7 @@ TEST_F(PowerPointer, AClickSelectsTheCardAndHandsItsPowerOverAndAClickOnNothingD
 
   PointAt(-1);
   skills->ChoosePower();
-  for (const PowerCard3DHandler* card : cards) EXPECT_FALSE(card->m_IsSelected);
+  for (const fight::PowerCard3DHandler* card : cards) EXPECT_FALSE(card->m_IsSelected);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ class Targeting : public fight_testing::HandFixture {
   }
   void MarkAllTargetable() {
     for (const auto* side : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
-      for (const CharacterManager::View& view : *side) {
-        view.handler.Get()->ShowTargeteableIndicator(true, CharacterHandler::SelectorIcon::NONE, false, false, false);
+      for (const fight::CharacterManager::View& view : *side) {
+        view.handler.Get()->ShowTargeteableIndicator(true, fight::CharacterHandler::SelectorIcon::NONE, false, false,
+                                                     false);
       }
     }
   }
@@ -44,8 +45,8 @@ class Targeting : public fight_testing::HandFixture {
     return skill;
   }
   // A card whose skill makes the next one cheaper by `amount`.
-  SkillHandler& DealDiscount(int slot, int amount) {
-    SkillHandler& card = Deal(slot, "skill_0001");
+  fight::SkillHandler& DealDiscount(int slot, int amount) {
+    fight::SkillHandler& card = Deal(slot, "skill_0001");
     card.m_Skill->m_HasSpecial = true;
     card.m_Skill->m_SpecialEffect = Raid::SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
     card.m_Skill->m_AmountSpecial = amount;
@@ -128,7 +129,7 @@ TEST_F(Targeting, AimingASkillThatNeedsATargetMarksTheCharactersItMayChoose) {
       {"an ally target", "skill_0005", {"hero", "ally"}},
   };
   for (const auto& c : cases) {
-    SkillHandler& card = Deal(0, c.skill);
+    fight::SkillHandler& card = Deal(0, c.skill);
     ASSERT_NE(card.m_Skill->GetSelectableTargetType(), Raid::TargetType::UNDEFINED) << c.name;
     ASSERT_TRUE(game->OnSkillButtonPressed(&card)) << c.name;
     for (const char* id : {"hero", "ally", "foe1", "foe2", "foe3"}) {
@@ -148,7 +149,7 @@ TEST_F(Targeting, AFreeSpawnPointOnTheWayNamesNobody) {
   for (const bool claims : {false, true}) {
     engine::Object& free = e.CreateObject(claims ? "Claiming" : "Free");
     free.GetTransform().SetPosition(foe - engine::Vec3{0.0f, fight::kTargetingHeight, claims ? 2.0f : 4.0f});
-    SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(free);
+    fight::SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(free);
     if (claims) point.Setup(0, false);
   }
   h.Step();
@@ -177,7 +178,7 @@ TEST_F(Targeting, InASandboxWhileControllingPlayerTwoAlliesAreTheSecondSide) {
 }
 
 TEST_F(Targeting, PressingTheCardThatWaitsForATargetCancelsIt) {
-  SkillHandler& card = Deal(0, "skill_0001");
+  fight::SkillHandler& card = Deal(0, "skill_0001");
   EXPECT_TRUE(game->OnSkillButtonPressed(&card));
   ASSERT_NE(skills->m_SkillAskingForTarget, nullptr);
   EXPECT_TRUE(game->m_SelectingTarget);
@@ -187,7 +188,7 @@ TEST_F(Targeting, PressingTheCardThatWaitsForATargetCancelsIt) {
 }
 
 TEST_F(Targeting, ACardWithoutAChosenTargetIsChosenAtItsPress) {
-  SkillHandler& card = Deal(0, "skill_0159");
+  fight::SkillHandler& card = Deal(0, "skill_0159");
   EXPECT_TRUE(game->OnSkillButtonPressed(&card));
   EXPECT_EQ(skills->m_SkillAskingForTarget, nullptr);
   EXPECT_FALSE(game->m_SelectingTarget);
@@ -196,9 +197,9 @@ TEST_F(Targeting, ACardWithoutAChosenTargetIsChosenAtItsPress) {
 }
 
 TEST_F(Targeting, AConfirmedDiscountCardLowersEveryOtherCardButItsOwn) {
-  SkillHandler& discount = DealDiscount(0, 1);
-  SkillHandler& other = Deal(1, "skill_0004");
-  SkillHandler& instant = Deal(2, "skill_0102");
+  fight::SkillHandler& discount = DealDiscount(0, 1);
+  fight::SkillHandler& other = Deal(1, "skill_0004");
+  fight::SkillHandler& instant = Deal(2, "skill_0102");
   skills->ConfirmSkillToPlay(*discount.m_Skill);
   EXPECT_EQ(discount.m_ManaDiscount, 0);
   EXPECT_EQ(other.m_ManaDiscount, 1);
@@ -214,8 +215,8 @@ TEST_F(Targeting, AConfirmedDiscountCardLowersEveryOtherCardButItsOwn) {
 
 TEST_F(Targeting, ADiscountThatMakesACardAffordableLightsItUntilItIsTakenBack) {
   game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 2;
-  SkillHandler& discount = DealDiscount(0, 1);
-  SkillHandler& dear = Deal(1, "skill_0159");
+  fight::SkillHandler& discount = DealDiscount(0, 1);
+  fight::SkillHandler& dear = Deal(1, "skill_0159");
   ASSERT_EQ(dear.m_BaseManaCost, 3);
   dear.RefreshVisualIndicators(true, true);
   ASSERT_FALSE(dear.m_Playable) << "three mana with two on the bar";

@@ -14,8 +14,10 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 
+namespace fight {
 class CharacterHandler;
 class CharacterManager;
+}  // namespace fight
 
 namespace Raid {
 class Simulator;

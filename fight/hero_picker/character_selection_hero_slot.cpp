@@ -15,6 +15,8 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kUnlocksAtTextId = "MAIN_MENU/TID_UNLOCKS_AT";
@@ -70,3 +72,5 @@ void CharacterSelectionHeroSlot::SelectCharacter() {
 }
 
 void CharacterSelectionHeroSlot::OnEnabled() { ui::kit::SetShown(m_ImageHighlight, false); }
+
+}  // namespace fight

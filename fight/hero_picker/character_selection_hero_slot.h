@@ -14,6 +14,8 @@
 
 class HeroDef;
 
+namespace fight {
+
 class CharacterSelectionHeroSlot : public engine::Component {
  public:
   // The hero the menus tutorial leads the player to pick.
@@ -44,3 +46,5 @@ class CharacterSelectionHeroSlot : public engine::Component {
  private:
   bool IsTutorialHero() const;
 };
+
+}  // namespace fight

@@ -4,6 +4,8 @@
 #include "fight/cards/card_sprites.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 void CharacterSelectionSkillHandler::Setup(const SkillDef* skill, bool runed) {
   Show(skill != nullptr ? skill->m_SquaredImage : std::string(), runed);
 }
@@ -15,3 +17,5 @@ void CharacterSelectionSkillHandler::Show(const std::string& address, bool runed
   if (engine::Image* image = m_Image.Get()) fight::SetCardSprite(*image, address);
   ui::kit::SetShown(m_Runed, runed);
 }
+
+}  // namespace fight

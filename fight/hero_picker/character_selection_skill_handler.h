@@ -12,6 +12,8 @@
 
 class SkillDef;
 
+namespace fight {
+
 class CharacterSelectionSkillHandler : public engine::Component {
  public:
   CharacterSelectionSkillHandler() = default;
@@ -32,3 +34,5 @@ class CharacterSelectionSkillHandler : public engine::Component {
 
   std::string shown_;
 };
+
+}  // namespace fight

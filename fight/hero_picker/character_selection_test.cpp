@@ -23,6 +23,8 @@
 #include "ui/popups/popup_slots.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -224,3 +226,5 @@ TEST_F(HeroPickerTest, PerkSlotsShowTheEquippedPerksInTheSlotsTheLevelOpens) {
 }
 
 }  // namespace
+
+}  // namespace fight

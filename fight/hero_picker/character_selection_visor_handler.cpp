@@ -28,6 +28,8 @@
 #include "sim/records/shared_constants.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 // "RRGGBB" of a colour.
@@ -142,3 +144,5 @@ void CharacterSelectionVisorHandler::OnButtonCollectionClicked(int position) {
 void CharacterSelectionVisorHandler::OnConfirmButtonClicked() {
   if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
 }
+
+}  // namespace fight

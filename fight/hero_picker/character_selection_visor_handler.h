@@ -19,6 +19,9 @@ class SkinInstanceData;
 }
 
 class HeroVariantDef;
+
+namespace fight {
+
 class PerkSlotHandler;
 
 class CharacterSelectionVisorHandler : public engine::Component {
@@ -59,3 +62,5 @@ class CharacterSelectionVisorHandler : public engine::Component {
   void SwapPressed(float buttonIndex) { ButtonSwapClicked(static_cast<int>(buttonIndex)); }
   void CollectionPressed(float position) { OnButtonCollectionClicked(static_cast<int>(position)); }
 };
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "fight/testing/hud_fixture.h"
 #include "fight/testing/recording_drop_target.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -97,3 +99,5 @@ TEST_F(BubbleAndSoulTest, WithoutADropTargetTheArrivalIsReported) {
 }
 
 }  // namespace
+
+}  // namespace fight

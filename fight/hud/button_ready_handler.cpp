@@ -12,6 +12,8 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/image_controls.h"
 
+namespace fight {
+
 namespace {
 
 std::string ShortestFloat(float value) {
@@ -160,3 +162,5 @@ void ButtonReadyHandler::Journal() const {
                       {"blocked", fight::Flag(!IsClickable())},
                       {"done", fight::Flag(IsDone())}});
 }
+
+}  // namespace fight

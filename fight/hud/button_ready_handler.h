@@ -21,6 +21,8 @@
 #include "fight/hud/raid_widget_links.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
+namespace fight {
+
 class ButtonReadyHandler : public engine::Component {
  public:
   enum class ButtonReadyHandlerState { BASE = 0, ROUND_6 = 1, SUDDEN_DEATH = 2 };
@@ -88,3 +90,5 @@ class ButtonReadyHandler : public engine::Component {
 };
 
 const char* ToString(ButtonReadyHandler::ButtonReadyHandlerState state);
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "fight/testing/raid_widgets_fixture.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -139,3 +141,5 @@ TEST_F(ReadyButtonTest, DoneTurnsTheGlowOnOnce) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -5,13 +5,13 @@
 
 #include "engine/core/vector_math.h"
 
-class ButtonReadyHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class ButtonReadyHandler;
 
 struct ReadyButtonControls {
   static constexpr const char* kRoot = "ReadyButton";

@@ -17,6 +17,8 @@
 #include "sim/match/combat_state_snapshot.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 const char* CancelReasonTextId(Raid::SkillToPlayValidation validity) {
@@ -277,3 +279,5 @@ void CardPlayedHandler::StartManaMelt(const Raid::Skill& skill, bool playerSide)
                          : 0;
   GetEngine().GetJournal().Info(kChannel, "card-played mana-melt", {{"skill", id}, {"amount", std::to_string(amount)}});
 }
+
+}  // namespace fight

@@ -27,13 +27,15 @@
 #include "fight/hud/combat_log_target_block.h"
 #include "sim/records/enums.h"
 
-class SkillVisualsHandler;
-
 namespace Raid {
 class CombatStateSnapshot;
 class Skill;
 class SimulatorStateSnapshot;
 }  // namespace Raid
+
+namespace fight {
+
+class SkillVisualsHandler;
 
 class CardPlayedHandler : public engine::Component {
  public:
@@ -103,3 +105,5 @@ const char* CustomLogKindName(CustomLogKind kind);
 // off screen, and with `bombOnly` only a bomb's triggered damage, with
 // `steelskinOnly` only a steelskin's heal.
 bool ShownOnCard(const Raid::CombatStateSnapshot& snapshot, bool bombOnly, bool steelskinOnly);
+
+}  // namespace fight

@@ -17,6 +17,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/skill_condition.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -228,3 +230,5 @@ TEST_F(CardPlayedTest, OnlyASpawnedPanelVanishes) {
 }
 
 }  // namespace
+
+}  // namespace fight

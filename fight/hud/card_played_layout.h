@@ -9,9 +9,9 @@ class Engine;
 class Object;
 }  // namespace engine
 
-class CardPlayedHandler;
-
 namespace fight {
+
+class CardPlayedHandler;
 
 struct CardPlayedControls {
   static constexpr const char* kTemplate = "Fight/CardPlayed";

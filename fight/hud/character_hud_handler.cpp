@@ -43,6 +43,8 @@
 #include "sim/match/simulator.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 void SetFill(const engine::Ref<engine::Image>& bar, float value) {
@@ -873,3 +875,5 @@ void CharacterHUDHandler::ShowPredictionSkull(bool show) {
   journalledPrediction_ = line;
   GetEngine().GetJournal().Info(kChannel, line);
 }
+
+}  // namespace fight

@@ -31,20 +31,23 @@
 #include "sim/records/status_effect_view.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+class EnemyDef;
+class HeroVariantDef;
+
+namespace Raid {
+class Character;
+}
+
+namespace fight {
+
 class AnimationController;
 class CombatFloatingText;
 class HeroOverviewHandler;
 class TabItemHandler;
 class TabSummaryHandler;
 class VisualizationManager;
-class EnemyDef;
-class HeroVariantDef;
 class UltimateFeedbackHandler;
 class UltimateProgressBarHandler;
-
-namespace Raid {
-class Character;
-}
 
 // What the HUD reads of a character's view: the values the view shows,
 // which a dead hero's view takes back from its simulator character.
@@ -297,3 +300,5 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   // When the running cooldown ends, in game seconds.
   float cooldownEndsAt_ = 0.0f;
 };
+
+}  // namespace fight

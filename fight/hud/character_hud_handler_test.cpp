@@ -20,6 +20,8 @@
 #include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -427,3 +429,5 @@ TEST_F(CharacterHudTest, AHudFollowsItsCharactersXAndKeepsItsRow) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -7,15 +7,15 @@
 #include "engine/core/color.h"
 #include "engine/core/vector_math.h"
 
-class CharacterHUDHandler;
-class UltimateFeedbackHandler;
-
 namespace engine {
 class Image;
 class Object;
 }  // namespace engine
 
 namespace fight {
+
+class CharacterHUDHandler;
+class UltimateFeedbackHandler;
 
 struct CharacterHudControls {
   static constexpr const char* kName = "Name";

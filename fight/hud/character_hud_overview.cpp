@@ -12,6 +12,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
+namespace fight {
+
 void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
 
 void CharacterHUDHandler::OpenStatusPanel() {
@@ -45,3 +47,5 @@ void CharacterHUDHandler::OpenStatusPanel() {
   panel->Setup(character, predicted.get(), anchor != nullptr ? anchor : &GetObject(), !character->m_IsPlayer);
   panel->UpdateStatusEffects(m_StatusRecords, m_Character->m_Id);
 }
+
+}  // namespace fight

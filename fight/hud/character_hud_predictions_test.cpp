@@ -6,6 +6,8 @@
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -121,3 +123,5 @@ TEST_F(CharacterHudPredictionsTest, ThePredictionLayerHidesTheRedBarAndResetsIt)
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "ui/testing/golden_file.h"
 #include "ui/testing/screen_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -97,3 +99,5 @@ TEST_F(CharacterHudScriptTest, ARoundOnThreeHudsDrawsAsCommitted) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -228,3 +230,5 @@ TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButN
 }
 
 }  // namespace
+
+}  // namespace fight

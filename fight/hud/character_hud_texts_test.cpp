@@ -9,6 +9,8 @@
 #include "fight/testing/hud_fixture.h"
 #include "shell/testing/stand_in_settings.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -135,3 +137,5 @@ TEST_F(CharacterHudTextsTest, AHiddenHudStartsAfreshWhenShownAgain) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 ChoosePerkTargetSlot::ChoosePerkTargetSlot() { RegisterCall(kClickCall, &ChoosePerkTargetSlot::OnClick); }
 
 void ChoosePerkTargetSlot::Setup(const HeroVariantDef& variant) {
@@ -31,3 +33,5 @@ void ChoosePerkTargetSlot::OnPointerEnter(engine::PointerEvent& /*event*/) {
 void ChoosePerkTargetSlot::OnPointerExit(engine::PointerEvent& /*event*/) {
   if (m_Interactable) ui::kit::SetShown(m_Highlight, false);
 }
+
+}  // namespace fight

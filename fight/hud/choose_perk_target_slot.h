@@ -10,6 +10,9 @@
 #include "engine/ui/image.h"
 
 class HeroVariantDef;
+
+namespace fight {
+
 class RaidShopHandler;
 
 class ChoosePerkTargetSlot : public engine::Component,
@@ -36,3 +39,5 @@ class ChoosePerkTargetSlot : public engine::Component,
   void OnPointerEnter(engine::PointerEvent& event) override;
   void OnPointerExit(engine::PointerEvent& event) override;
 };
+
+}  // namespace fight

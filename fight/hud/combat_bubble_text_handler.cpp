@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 
+namespace fight {
+
 void CombatBubbleTextHandler::SetBubbleText(engine::Vec3 position, const std::string& text) {
   GetObject().SetActive(true);
   if (engine::RectNode* frame = m_RectTransform.Get()) frame->GetObject().GetTransform().SetPosition(position);
@@ -9,3 +11,5 @@ void CombatBubbleTextHandler::SetBubbleText(engine::Vec3 position, const std::st
 }
 
 void CombatBubbleTextHandler::Hide() { GetObject().SetActive(false); }
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 
+namespace fight {
+
 class CombatBubbleTextHandler : public engine::Component {
  public:
   CombatBubbleTextHandler() = default;
@@ -22,3 +24,5 @@ class CombatBubbleTextHandler : public engine::Component {
   void SetBubbleText(engine::Vec3 position, const std::string& text);
   void Hide();
 };
+
+}  // namespace fight

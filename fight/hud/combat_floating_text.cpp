@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "fight/hud/status_texts.h"
 
+namespace fight {
+
 namespace {
 
 constexpr engine::Color kWhite = engine::Color::White();
@@ -198,3 +200,5 @@ void CombatFloatingText::SetAlpha(float alpha) {
 void CombatFloatingText::CollapseAnimatedRoot() {
   if (engine::Object* root = m_AnimatedRoot.Get()) root->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
 }
+
+}  // namespace fight

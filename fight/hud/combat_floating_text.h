@@ -21,6 +21,8 @@
 
 class StatusEffectDef;
 
+namespace fight {
+
 class CombatFloatingText : public engine::Component {
  public:
   static constexpr engine::Color32 kStatGain{255, 235, 4, 255};
@@ -69,3 +71,5 @@ class CombatFloatingText : public engine::Component {
   void SetAlpha(float alpha);
   void CollapseAnimatedRoot();
 };
+
+}  // namespace fight

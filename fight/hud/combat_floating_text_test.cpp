@@ -13,6 +13,8 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/testing/hud_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -238,3 +240,5 @@ TEST_F(CombatFloatingTextTest, TheDrawListShowsTheNumberItsSplashAndItsFade) {
 }
 
 }  // namespace
+
+}  // namespace fight

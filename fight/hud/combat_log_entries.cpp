@@ -20,6 +20,8 @@
 
 // ---- CombatLogBase ----
 
+namespace fight {
+
 namespace {
 
 CombatLogManager* FightLog() {
@@ -173,3 +175,5 @@ void SkillLogHolder::OnDisabled() {
   if (CardPlayedHandler* card = log != nullptr ? log->m_CombatLogCardPlayed.Get() : nullptr)
     card->GetObject().SetActive(false);
 }
+
+}  // namespace fight

@@ -22,6 +22,8 @@ class Skill;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+namespace fight {
+
 class CombatLogManager;
 
 // An entry that shows its card when hovered on desktop.
@@ -117,3 +119,5 @@ class SkillLogHolder : public engine::Component {
 
   void OnDisabled() override;
 };
+
+}  // namespace fight

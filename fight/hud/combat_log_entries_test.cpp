@@ -16,6 +16,8 @@
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -163,3 +165,5 @@ TEST_F(CombatLogEntriesTest, DisablingOnlyTheHoveredEntryHidesTheCard) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -22,6 +22,8 @@
 #include "sim/match/combat_state_snapshot.h"
 #include "sim/values/rounding.h"
 
+namespace fight {
+
 namespace {
 
 // The round portrait of a hero's default variant; any other unit's
@@ -180,3 +182,5 @@ void CombatLogTargetBlock::AddStatChanges(CombatFloatingText& first, const Raid:
     entry = nullptr;
   }
 }
+
+}  // namespace fight

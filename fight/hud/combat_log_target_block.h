@@ -12,12 +12,14 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 
-class CombatFloatingText;
-
 namespace Raid {
 class Character;
 class CombatStateSnapshot;
 }  // namespace Raid
+
+namespace fight {
+
+class CombatFloatingText;
 
 class CombatLogTargetBlock : public engine::Component {
  public:
@@ -47,3 +49,5 @@ class CombatLogTargetBlock : public engine::Component {
   void AddStatusText(CombatFloatingText& entry, const Raid::CombatStateSnapshot& snapshot);
   void AddStatChanges(CombatFloatingText& first, const Raid::CombatStateSnapshot& snapshot);
 };
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/combat_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -155,3 +157,5 @@ TEST_F(TargetBlockTest, ARowShowsItsCharacterInTheSideColour) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "fight/hud/soul_drop_target.h"
 
+namespace fight {
+
 void DropSoulController::SetUp(engine::Vec3 target, Raid::RarityType rarity) {
   m_TargetPosition = target;
   m_BasePosition = GetObject().GetTransform().Position();
@@ -48,3 +50,5 @@ void DropSoulController::Arrive() {
   }
   GetEngine().Destroy(GetObject());
 }
+
+}  // namespace fight

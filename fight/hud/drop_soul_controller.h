@@ -11,6 +11,8 @@
 #include "engine/core/vector_math.h"
 #include "sim/records/enums.h"
 
+namespace fight {
+
 class SoulDropTarget;
 
 class DropSoulController : public engine::Component {
@@ -34,3 +36,5 @@ class DropSoulController : public engine::Component {
  private:
   void Arrive();
 };
+
+}  // namespace fight

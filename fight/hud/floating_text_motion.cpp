@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/rect_node.h"
 
+namespace fight {
+
 void FloatingTextMotion::OnUpdate() {
   engine::Object* root = m_AnimatedRoot.Get();
   if (root == nullptr) return;
@@ -15,3 +17,5 @@ void FloatingTextMotion::OnUpdate() {
     node->SetAnchoredPosition({0.0f, kRise * std::min(1.0f, elapsed_ / kRiseSeconds)});
   }
 }
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 
+namespace fight {
+
 class FloatingTextMotion : public engine::Component {
  public:
   static constexpr float kGrowSeconds = 0.2f;
@@ -24,3 +26,5 @@ class FloatingTextMotion : public engine::Component {
  private:
   float elapsed_ = 0.0f;
 };
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "sim/combat/character.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 const PerkDef* PerkOf(const std::optional<Raid::Perk>& perk) {
@@ -52,3 +54,5 @@ void HeroOverviewAllPerksPanel::Setup(const Raid::Character& character) {
   }
   GetObject().SetActive(true);
 }
+
+}  // namespace fight

@@ -14,6 +14,8 @@ namespace Raid {
 class Character;
 }
 
+namespace fight {
+
 class HeroOverviewAllPerksPanel : public engine::Component {
  public:
   HeroOverviewAllPerksPanel() = default;
@@ -28,3 +30,5 @@ class HeroOverviewAllPerksPanel : public engine::Component {
  private:
   static int CountEquippedPerks(const Raid::Character& character);
 };
+
+}  // namespace fight

@@ -32,6 +32,8 @@
 #include "sim/records/match_data.h"
 #include "sim/records/shared_constants.h"
 
+namespace fight {
+
 namespace {
 
 constexpr engine::Color kEnemySide{0.81f, 0.2f, 0.34f, 1.0f};
@@ -287,3 +289,5 @@ void HeroOverviewHandler::ShowAllRaidPerks() {
   if (screen != nullptr && m_ShownCharacter != nullptr) screen->ShowPanelRaidAllPerks(*m_ShownCharacter);
   ShowOverview(false, true);
 }
+
+}  // namespace fight

@@ -19,13 +19,15 @@
 #include "engine/ui/rect_node.h"
 #include "fight/hud/status_effect_handler.h"
 
-class SkillVisualsHandler;
-class StatHandler;
-class TabItemHandler;
-
 namespace Raid {
 class Character;
 }
+
+namespace fight {
+
+class SkillVisualsHandler;
+class StatHandler;
+class TabItemHandler;
 
 class HeroOverviewHandler : public engine::Component {
  public:
@@ -85,3 +87,5 @@ class HeroOverviewHandler : public engine::Component {
   void SetupPerkSlots(const Raid::Character& character);
   void SetupStats(const Raid::Character& character);
 };
+
+}  // namespace fight

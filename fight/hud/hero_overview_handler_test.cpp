@@ -25,6 +25,8 @@
 #include "sim/records/shared_constants.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -385,3 +387,5 @@ TEST_F(HeroOverview, AClickOpensNothingWithoutTheShownCharacterOrDuringAForcedTu
 }
 
 }  // namespace
+
+}  // namespace fight

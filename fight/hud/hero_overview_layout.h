@@ -10,14 +10,14 @@
 
 #include "engine/core/vector_math.h"
 
-class HeroOverviewAllPerksPanel;
-class HeroOverviewHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class HeroOverviewAllPerksPanel;
+class HeroOverviewHandler;
 
 struct HeroOverviewControls {
   static constexpr const char* kMain = "Main";

@@ -7,14 +7,14 @@
 
 #include "engine/core/vector_math.h"
 
-class StatusEffectHandler;
-
 namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
 
 namespace fight {
+
+class StatusEffectHandler;
 
 struct HudTemplates {
   static constexpr const char* kCharacterHud = "Fight/CharacterHUD";

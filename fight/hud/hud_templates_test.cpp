@@ -12,6 +12,8 @@
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/testing/sample_content.h"
 
+namespace fight {
+
 namespace {
 
 class HudTemplates : public fight_testing::SampleContent {};
@@ -28,3 +30,5 @@ TEST_F(HudTemplates, EveryChestOfTheContentDropsAsAFlyingSoul) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "sim/records/skill_condition.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 // "1-5", "3", "1-2,4" or "none".
@@ -365,3 +367,5 @@ void ManaBarHandler::Journal(const char* change) const {
                       {"empowered", Positions(empowered)},
                       {"change", change}});
 }
+
+}  // namespace fight

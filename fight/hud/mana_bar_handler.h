@@ -23,6 +23,8 @@
 #include "fight/hud/raid_widget_links.h"
 #include "sim/combat/character_fwd.h"
 
+namespace fight {
+
 class ManaBubbleHandler;
 
 class ManaBarHandler : public engine::Component {
@@ -94,3 +96,5 @@ class ManaBarHandler : public engine::Component {
   // The bubbles' state after `change` (set-up, spend-preview, give-back, …).
   void Journal(const char* change) const;
 };
+
+}  // namespace fight

@@ -14,6 +14,8 @@
 #include "sim/combat/skill.h"
 #include "sim/records/skill_condition.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -287,3 +289,5 @@ TEST_F(ManaBarTest, EachChangeIsJournalledWithPositions) {
 }
 
 }  // namespace
+
+}  // namespace fight

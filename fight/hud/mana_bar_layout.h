@@ -5,13 +5,13 @@
 
 #include "engine/core/vector_math.h"
 
-class ManaBarHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class ManaBarHandler;
 
 struct ManaBarControls {
   static constexpr const char* kRoot = "ManaBar";

@@ -6,6 +6,8 @@
 #include "engine/ui/rect_node.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 void ManaBubbleHandler::Setup(bool active, bool highlight, bool enabled) {
   SetActive(active);
   SetHighlight(highlight);
@@ -79,3 +81,5 @@ engine::Task ManaBubbleHandler::SetActiveCoroutine(bool value) {
   m_Active = value;
   if (value) co_await SetEnabledCoroutine(true, 0.4f);
 }
+
+}  // namespace fight

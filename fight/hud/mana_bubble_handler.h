@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 class ManaBubbleHandler : public engine::Component {
  public:
   static constexpr float kResetWidth = 80.0f;
@@ -56,3 +58,5 @@ class ManaBubbleHandler : public engine::Component {
   // The alpha the flags call for.
   void ApplyAlphaRule();
 };
+
+}  // namespace fight

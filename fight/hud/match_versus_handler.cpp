@@ -5,6 +5,8 @@
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
 
+namespace fight {
+
 MatchVersusHandler::MatchVersusHandler() { RegisterCall("PlayExitSound", &MatchVersusHandler::PlayExitSound); }
 
 void MatchVersusHandler::Setup(const Raid::PlayerInfo& player1, const Raid::PlayerInfo& player2,
@@ -35,3 +37,5 @@ bool MatchVersusHandler::IsPlayingAnimation() const {
 }
 
 void MatchVersusHandler::PlayExitSound() { GameUtils::PlaySound(SoundId::VERSUS_ANIM); }
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "sim/records/player_info.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 class MatchVersusHandler : public engine::Component {
  public:
   MatchVersusHandler();
@@ -28,3 +30,5 @@ class MatchVersusHandler : public engine::Component {
   // Receiver of the intro animation.
   void PlayExitSound();
 };
+
+}  // namespace fight

@@ -23,6 +23,8 @@
 #include "fight/testing/raid_widgets_fixture.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -207,3 +209,5 @@ TEST_F(RaidModifierIconTest, AnUnknownPowerLeavesTheIconAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace fight

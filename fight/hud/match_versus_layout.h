@@ -6,14 +6,14 @@
 
 #include "engine/core/vector_math.h"
 
-class MatchVersusHandler;
-class VersusPanelHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class MatchVersusHandler;
+class VersusPanelHandler;
 
 struct MatchVersusControls {
   static constexpr const char* kRoot = "MatchVersus";

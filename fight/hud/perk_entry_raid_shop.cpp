@@ -20,6 +20,8 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 constexpr engine::Color kEquippedColour{0.0f, 1.0f, 0.0f, 1.0f};
@@ -110,3 +112,5 @@ void PerkEntryRaidShop::SellPerk() {
   if (!GetObject().ActiveSelf()) return;
   if (RaidShopHandler* shop = m_ShopHandler.Get()) shop->OnPerkSold(*this);
 }
+
+}  // namespace fight

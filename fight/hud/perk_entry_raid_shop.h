@@ -19,6 +19,9 @@
 
 class HeroDef;
 class PerkDef;
+
+namespace fight {
+
 class RaidShopHandler;
 
 class PerkEntryRaidShop : public engine::Component {
@@ -56,3 +59,5 @@ class PerkEntryRaidShop : public engine::Component {
  private:
   void SellPerk();
 };
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 PerkOfferRaidShop::PerkOfferRaidShop() { RegisterCall(kBuyCall, &PerkOfferRaidShop::OnBuyClicked); }
 
 void PerkOfferRaidShop::Setup(RaidShopHandler& shop, const PerkDef& perk) {
@@ -60,3 +62,5 @@ void PerkOfferRaidShop::ColourCard(engine::Color name, engine::Color description
   fight::PerkEntryView* card = holder != nullptr ? holder->GetInChildren<fight::PerkEntryView>(true) : nullptr;
   if (card != nullptr) card->ChangeTextsColor(name, description);
 }
+
+}  // namespace fight

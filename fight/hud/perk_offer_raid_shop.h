@@ -15,6 +15,9 @@
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 class PerkDef;
+
+namespace fight {
+
 class RaidShopHandler;
 
 class PerkOfferRaidShop : public engine::Component {
@@ -52,3 +55,5 @@ class PerkOfferRaidShop : public engine::Component {
  private:
   void ColourCard(engine::Color name, engine::Color description);
 };
+
+}  // namespace fight

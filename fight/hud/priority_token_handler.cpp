@@ -10,6 +10,8 @@
 #include "fight/hud/status_texts.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 const char* ToString(PriorityTokenHandler::CoinAnim anim) {
   using A = PriorityTokenHandler::CoinAnim;
   switch (anim) {
@@ -150,3 +152,5 @@ void PriorityTokenHandler::Journal(const char* anim) const {
                       {"side", m_PlayerFirst ? "1" : "2"},
                       {"finished", fight::Flag(m_FirstAnimationFinished)}});
 }
+
+}  // namespace fight

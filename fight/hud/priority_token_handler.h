@@ -21,6 +21,8 @@
 #include "engine/ui/label.h"
 #include "fight/hud/raid_widget_links.h"
 
+namespace fight {
+
 class PriorityTokenHandler : public engine::Component {
  public:
   // Side 1: the local player acts first; side 2: the opponent.
@@ -76,3 +78,5 @@ class PriorityTokenHandler : public engine::Component {
 };
 
 const char* ToString(PriorityTokenHandler::CoinAnim anim);
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "fight/hud/priority_token_layout.h"
 #include "fight/testing/raid_widgets_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -140,3 +142,5 @@ TEST_F(PriorityTokenTest, ShowingFollowsOrIgnoresTheParentGroups) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -5,13 +5,13 @@
 
 #include "engine/core/vector_math.h"
 
-class PriorityTokenHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class PriorityTokenHandler;
 
 struct PriorityTokenControls {
   static constexpr const char* kRoot = "PriorityToken";

@@ -10,6 +10,8 @@
 #include "engine/core/journal.h"
 #include "fight/cards/card_sprites.h"
 
+namespace fight {
+
 void RaidModifierIconHandler::Setup(const std::string& powerId, int level, bool isPlayer) {
   const PowerDef* power = nullptr;
   try {
@@ -27,3 +29,5 @@ void RaidModifierIconHandler::Setup(const std::string& powerId, int level, bool 
                         DescriptionTextBuilder::FormatPowerDescription(*power, level, power->GetDescription(level));
   }
 }
+
+}  // namespace fight

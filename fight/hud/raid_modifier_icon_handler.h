@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 class RaidModifierIconHandler : public engine::Component {
  public:
   static constexpr const char* kPlayerColour = "6DAEFF";
@@ -30,3 +32,5 @@ class RaidModifierIconHandler : public engine::Component {
   // An unknown power leaves the icon as it was, with an error line.
   void Setup(const std::string& powerId, int level, bool isPlayer);
 };
+
+}  // namespace fight

@@ -6,13 +6,13 @@
 
 #include "engine/core/vector_math.h"
 
-class RaidModifierIconHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class RaidModifierIconHandler;
 
 struct RaidModifierIconControls {
   static constexpr const char* kIcon = "Modifier";

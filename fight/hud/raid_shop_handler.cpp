@@ -22,6 +22,8 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 // The perk of `id`, or null with an error line.
@@ -250,3 +252,5 @@ void RaidShopHandler::Journal() const {
   }
   fight::RaidJournal(GetEngine(), "shop", {{"gold", std::to_string(gold_)}, {"offers", offers}, {"entries", entries}});
 }
+
+}  // namespace fight

@@ -25,6 +25,8 @@
 class HeroDef;
 class PerkDef;
 
+namespace fight {
+
 class RaidShopHandler : public engine::Component {
  public:
   static constexpr const char* kCloseCall = "OnCloseShopClicked";
@@ -87,3 +89,5 @@ class RaidShopHandler : public engine::Component {
   int gold_ = 0;
   bool waiting_ = false;
 };
+
+}  // namespace fight

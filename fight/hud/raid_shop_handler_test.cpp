@@ -25,6 +25,8 @@
 #include "shell/testing/stand_in_notifications.h"
 #include "ui/testing/screen_driver.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -318,3 +320,5 @@ TEST_F(RaidShop, WithNothingOwnedTheCloseButtonGoesStraightToTheQuestion) {
 }
 
 }  // namespace
+
+}  // namespace fight

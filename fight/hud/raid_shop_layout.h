@@ -8,14 +8,14 @@
 
 #include "engine/core/vector_math.h"
 
-class RaidShopHandler;
-
 namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
 
 namespace fight {
+
+class RaidShopHandler;
 
 struct RaidShopControls {
   static constexpr const char* kRoot = "RaidShop";

@@ -16,6 +16,8 @@ class SimConfig;
 class Simulator;
 }  // namespace Raid
 
+namespace fight {
+
 class RaidWidgetLinks {
  public:
   virtual ~RaidWidgetLinks() = default;
@@ -52,3 +54,5 @@ class RaidWidgetLinks {
   RaidWidgetLinks(const RaidWidgetLinks&) = default;
   RaidWidgetLinks& operator=(const RaidWidgetLinks&) = default;
 };
+
+}  // namespace fight

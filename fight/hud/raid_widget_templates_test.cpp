@@ -28,6 +28,8 @@
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/testing/raid_widgets_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -124,3 +126,5 @@ TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
 }
 
 }  // namespace
+
+}  // namespace fight

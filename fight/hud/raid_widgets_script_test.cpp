@@ -32,6 +32,8 @@
 #include "ui/testing/screen_driver.h"
 #include "ui/testing/screen_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kGolden = "fight/testdata/hud/raid_widgets.txt";
@@ -138,3 +140,5 @@ TEST_F(RaidWidgetsScript, AnInputPhaseAndAShopVisitDrawAsCommitted) {
 }
 
 }  // namespace
+
+}  // namespace fight

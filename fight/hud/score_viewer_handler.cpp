@@ -13,6 +13,8 @@
 #include "fight/hud/raid_journal.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 void ScoreViewerHandler::SetUp(const Raid::SimConfig& config) {
   m_SimConfig = config;
   m_NoFurtherChest = false;
@@ -129,3 +131,5 @@ void ScoreViewerHandler::Journal() const {
                       {"dropped", std::to_string(m_ChestNumber)},
                       {"nofurther", fight::Flag(m_NoFurtherChest)}});
 }
+
+}  // namespace fight

@@ -26,6 +26,8 @@
 
 class ChestDef;
 
+namespace fight {
+
 class ScoreViewerHandler : public engine::Component {
  public:
   // The bar's pace: this many score units a second per started 50 pending.
@@ -74,3 +76,5 @@ class ScoreViewerHandler : public engine::Component {
   // The last gold written, for the journal.
   int gold_ = 0;
 };
+
+}  // namespace fight

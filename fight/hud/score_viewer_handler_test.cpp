@@ -15,6 +15,8 @@
 #include "fight/testing/raid_widgets_fixture.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -197,3 +199,5 @@ TEST_F(ScoreViewerTest, GoldIsWrittenWithTheGoldSprite) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -5,13 +5,13 @@
 
 #include "engine/core/vector_math.h"
 
-class ScoreViewerHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class ScoreViewerHandler;
 
 struct ScoreViewerControls {
   static constexpr const char* kRoot = "ScoreViewer";

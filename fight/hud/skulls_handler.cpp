@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 
+namespace fight {
+
 void SkullsHandler::ShowSkull() {
   if (engine::Image* image = m_BaseImage.Get()) image->GetObject().SetActive(true);
 }
@@ -9,3 +11,5 @@ void SkullsHandler::ShowSkull() {
 void SkullsHandler::Play(const engine::Ref<ui::UIAnimationHandler>& animation) {
   if (ui::UIAnimationHandler* handler = animation.Get()) handler->PlaySequence();
 }
+
+}  // namespace fight

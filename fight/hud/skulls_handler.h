@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 class SkullsHandler : public engine::Component {
  public:
   SkullsHandler() = default;
@@ -29,3 +31,5 @@ class SkullsHandler : public engine::Component {
  private:
   static void Play(const engine::Ref<ui::UIAnimationHandler>& animation);
 };
+
+}  // namespace fight

@@ -5,13 +5,13 @@
 
 #include "engine/core/vector_math.h"
 
-class SkullsHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class SkullsHandler;
 
 inline constexpr float kSkullSide = 90.0f;
 

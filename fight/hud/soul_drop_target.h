@@ -4,6 +4,8 @@
 
 #include "sim/records/enums.h"
 
+namespace fight {
+
 class SoulDropTarget {
  public:
   virtual ~SoulDropTarget() = default;
@@ -15,3 +17,5 @@ class SoulDropTarget {
   SoulDropTarget(const SoulDropTarget&) = default;
   SoulDropTarget& operator=(const SoulDropTarget&) = default;
 };
+
+}  // namespace fight

@@ -3,6 +3,8 @@
 #include "core/utils/player_names.h"
 #include "sim/records/player_info.h"
 
+namespace fight {
+
 std::string StatHandler::Text(Raid::CharacterStatType kind, int change, int baseValue) {
   using Kind = Raid::CharacterStatType;
   std::string number;
@@ -40,3 +42,5 @@ void StatsPlayerHandler::SetUp(const Raid::PlayerInfo& info, bool tournament) {
 void StatsRoundsHandler::SetUp(const std::string& text) {
   if (engine::Label* rounds = m_Rounds.Get()) rounds->SetText(text);
 }
+
+}  // namespace fight

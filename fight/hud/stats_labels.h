@@ -14,6 +14,8 @@ namespace Raid {
 class PlayerInfo;
 }
 
+namespace fight {
+
 class StatHandler : public engine::Component {
  public:
   StatHandler() = default;
@@ -49,3 +51,5 @@ class StatsRoundsHandler : public engine::Component {
 
   void SetUp(const std::string& text);
 };
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "sim/combat/skill.h"
 #include "sim/records/shared_constants.h"
 
+namespace fight {
+
 namespace {
 
 const HeroVariantDef* VariantOf(const CharacterHandler& view) {
@@ -214,3 +216,5 @@ void StatsSummaryHandler::ResetData() {
   if (TabCharacterHUDHandler* tab = m_CharacterHUD.Get()) tab->UpdateStatus({});
   m_IsSetUp = false;
 }
+
+}  // namespace fight

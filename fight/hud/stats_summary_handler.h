@@ -13,16 +13,18 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 
+namespace Raid {
+class CharacterStats;
+class Skill;
+}  // namespace Raid
+
+namespace fight {
+
 class CharacterHandler;
 class SkillVisualsHandler;
 class StatHandler;
 class TabCharacterHUDHandler;
 class TabSkillHandler;
-
-namespace Raid {
-class CharacterStats;
-class Skill;
-}  // namespace Raid
 
 class StatsSummaryHandler : public engine::Component {
  public:
@@ -62,3 +64,5 @@ class StatsSummaryHandler : public engine::Component {
   void SetUpPerkSlots(const CharacterHandler& character);
   void HideHeroParts(bool levelContainer);
 };
+
+}  // namespace fight

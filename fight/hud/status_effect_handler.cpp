@@ -13,6 +13,8 @@
 #include "sim/values/rounding.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 constexpr float kIconSide = 64.0f;
@@ -169,3 +171,5 @@ void StatusEffectHandler::SetupTooltip() {
   if (button == nullptr || m_StatusEffectDef == nullptr) return;
   button->Setup(TooltipText(*m_StatusEffectDef, m_FirstRound), kTooltipScale);
 }
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 
 class StatusEffectDef;
 
+namespace fight {
+
 class StatusEffectHandler : public engine::Component, public ui::StatusEffectHandlerView {
  public:
   static constexpr float kTooltipScale = 1.2f;
@@ -89,3 +91,5 @@ class StatusEffectHandler : public engine::Component, public ui::StatusEffectHan
   void RefreshVisuals();
   void SetupTooltip();
 };
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "ui/tooltips/info_tooltip_provider.h"
 #include "ui/tooltips/info_tooltip_texts.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -169,3 +171,5 @@ TEST_F(StatusEffectHandlerTest, ARecordFromValuesCarriesTheDefinitionsIdThroughU
 }
 
 }  // namespace
+
+}  // namespace fight

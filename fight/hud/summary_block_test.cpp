@@ -25,6 +25,8 @@
 #include "sim/records/player_info.h"
 #include "sim/records/shared_constants.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -315,3 +317,5 @@ TEST_F(SummaryBlock, APlayersHeaderEndsItsTrophiesWithTheEventsSpriteInATourname
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -15,6 +15,8 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 Raid::ModificationType BoardModification() {
@@ -142,3 +144,5 @@ void TabCharacterHUDHandler::AddItem(const std::string& itemId, bool pvp) {
     }
   }
 }
+
+}  // namespace fight

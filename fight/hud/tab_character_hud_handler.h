@@ -17,15 +17,18 @@
 #include "engine/ui/slider.h"
 #include "sim/records/enums.h"
 
-class CharacterHandler;
 class EnemyDef;
 class HeroVariantDef;
-class StatusEffectHandler;
-class TabItemHandler;
 
 namespace Raid {
 class Character;
 }
+
+namespace fight {
+
+class CharacterHandler;
+class StatusEffectHandler;
+class TabItemHandler;
 
 class TabCharacterHUDHandler : public engine::Component {
  public:
@@ -75,3 +78,5 @@ class TabCharacterHUDHandler : public engine::Component {
  private:
   void SetupPortrait(const std::string& address);
 };
+
+}  // namespace fight

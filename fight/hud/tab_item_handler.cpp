@@ -7,6 +7,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
+namespace fight {
+
 TabItemHandler::TabItemHandler() { RegisterCall("ShowItemDetails", &TabItemHandler::ShowItemDetails); }
 
 void TabItemHandler::SetFrame(Raid::ModificationType kind) {
@@ -55,3 +57,5 @@ void TabItemHandler::ShowItemDetails() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, false);
 }
+
+}  // namespace fight

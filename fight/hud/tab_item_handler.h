@@ -17,6 +17,8 @@ namespace ui {
 class TooltipHandler;
 }
 
+namespace fight {
+
 class TabItemHandler : public engine::Component, public ui::PowerHandlerView {
  public:
   // Registers "ShowItemDetails", the slot button's call.
@@ -44,3 +46,5 @@ class TabItemHandler : public engine::Component, public ui::PowerHandlerView {
  private:
   void SetFrame(Raid::ModificationType kind);
 };
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "fight/hud/tab_item_handler.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, float side,
                                  float inset) {
   engine::Button& button = ui::kit::Button(parent, id, "", at, {side, side});
@@ -20,3 +22,5 @@ TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, 
   slot.m_SpiritFrameSprite = engine::Sprite::Make("item_frame_spirit", side, side);
   return slot;
 }
+
+}  // namespace fight

@@ -11,7 +11,11 @@ namespace engine {
 class Object;
 }
 
+namespace fight {
+
 class TabItemHandler;
 
 TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, float side,
                                  float inset);
+
+}  // namespace fight

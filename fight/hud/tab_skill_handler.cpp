@@ -17,6 +17,8 @@
 #include "sim/combat/skill.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 TabSkillHandler::TabSkillHandler() { RegisterCall("ShowSkillDetails", &TabSkillHandler::ShowSkillDetails); }
 
 void TabSkillHandler::SetUp(const std::shared_ptr<const Raid::Skill>& skill, CharacterHandler* owner) {
@@ -68,3 +70,5 @@ void TabSkillHandler::ShowSkillDetails() {
   const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   if (TabSummaryHandler* tab = screen != nullptr ? screen->SummaryTab() : nullptr) tab->SetCanvasSortingPriority(false);
 }
+
+}  // namespace fight

@@ -11,12 +11,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
-class CharacterHandler;
 class SkillDef;
 
 namespace Raid {
 class Skill;
 }
+
+namespace fight {
+
+class CharacterHandler;
 
 class TabSkillHandler : public engine::Component {
  public:
@@ -38,3 +41,5 @@ class TabSkillHandler : public engine::Component {
   void SetDiscardStatus(bool discarded);
   void ShowSkillDetails();
 };
+
+}  // namespace fight

@@ -24,6 +24,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
+namespace fight {
+
 namespace {
 
 bool IsTwoPlayerType(Raid::SimulationType type) {
@@ -369,3 +371,5 @@ void TabSummaryHandler::ResetData() {
     }
   }
 }
+
+}  // namespace fight

@@ -18,16 +18,18 @@
 #include "engine/ui/label.h"
 #include "sim/records/enums.h"
 
+namespace Raid {
+class Skill;
+class SimulatorStateSnapshot;
+}  // namespace Raid
+
+namespace fight {
+
 class CharacterHandler;
 class StatsPlayerHandler;
 class StatsRoundsHandler;
 class StatsSummaryHandler;
 class StatusEffectHandler;
-
-namespace Raid {
-class Skill;
-class SimulatorStateSnapshot;
-}  // namespace Raid
 
 class TabSummaryHandler : public engine::Component {
  public:
@@ -99,3 +101,5 @@ class TabSummaryHandler : public engine::Component {
   void ForBlocks(const std::vector<engine::Ref<StatsSummaryHandler>>& blocks,
                  const std::vector<engine::Ref<CharacterHandler>>& views, F&& fn);
 };
+
+}  // namespace fight

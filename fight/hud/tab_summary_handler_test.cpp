@@ -23,6 +23,8 @@
 #include "sim/records/match_data.h"
 #include "ui/testing/screen_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -341,3 +343,5 @@ TEST_F(SummaryTabPicturePvp, TwoAlliesAndAnOpposingHero) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -10,10 +10,10 @@ namespace engine {
 class Object;
 }
 
+namespace fight {
+
 class StatsSummaryHandler;
 class TabSummaryHandler;
-
-namespace fight {
 
 struct TabSummaryControls {
   static constexpr const char* kRound = "Round";

@@ -3,6 +3,8 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 
+namespace fight {
+
 void UltimateFeedbackHandler::ShowFeedback(int gain, bool sound) {
   if (gain >= 1 && !m_Animating) engine::StartTask(*this, FlashRoutine(gain >= kGoodGain));
   if (gain >= kExcellentGain) {
@@ -81,3 +83,5 @@ engine::Task UltimateFeedbackHandler::EndWhenDone(ui::UIAnimationHandler* animat
       [&] { return ended_ != feedback || watched.Get() == nullptr || !watched.Get()->IsPlayingSequence(); });
   if (ended_ == feedback) OnAnimationDone();
 }
+
+}  // namespace fight

@@ -14,6 +14,8 @@
 #include "engine/ui/image.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 class UltimateFeedbackHandler : public engine::Component {
  public:
   static constexpr int kGoodGain = 400;
@@ -52,3 +54,5 @@ class UltimateFeedbackHandler : public engine::Component {
   // its feedback was ended does not end the next one.
   int ended_ = 0;
 };
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "fight/testing/hud_fixture.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -143,3 +145,5 @@ TEST_F(UltimateFeedbackTest, TheRadialBarFillsItsFlashAndPredictionLayers) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "ui/toolkit/progress/bar_numbers.h"
 
+namespace fight {
+
 void UltimateProgressBarHandler::SetValue(float value) {
   if (engine::Image* flash = m_FlashProgressBar.Get()) flash->SetFillAmount(ui::bars::Fraction(value, m_MaxValue));
   RadialProgressBarHandler::SetValue(value);
@@ -17,3 +19,5 @@ void UltimateProgressBarHandler::SetPredictionValue(float value) {
 void UltimateProgressBarHandler::SetPredictionStatus(bool shown) {
   if (engine::Image* prediction = m_PredictionProgressBar.Get()) prediction->GetObject().SetActive(shown);
 }
+
+}  // namespace fight

@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "ui/toolkit/progress/radial_progress_bar_handler.h"
 
+namespace fight {
+
 class UltimateProgressBarHandler : public ui::RadialProgressBarHandler {
  public:
   UltimateProgressBarHandler() = default;
@@ -25,3 +27,5 @@ class UltimateProgressBarHandler : public ui::RadialProgressBarHandler {
   void SetPredictionValue(float value);
   void SetPredictionStatus(bool shown);
 };
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 // The look-ups assume the definitions exist; a missing one leaves its
@@ -57,3 +59,5 @@ void VersusPanelHandler::Setup(const Raid::PlayerInfo& info, const std::vector<R
     }
   }
 }
+
+}  // namespace fight

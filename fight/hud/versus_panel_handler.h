@@ -18,6 +18,8 @@
 #include "sim/records/match_data.h"
 #include "sim/records/player_info.h"
 
+namespace fight {
+
 class VersusPanelHandler : public engine::Component {
  public:
   static constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
@@ -38,3 +40,5 @@ class VersusPanelHandler : public engine::Component {
 
   void Setup(const Raid::PlayerInfo& info, const std::vector<Raid::HeroLineUp::HeroConfig>& heroes);
 };
+
+}  // namespace fight

@@ -17,6 +17,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 Model::RoundActionResponse LocalMatchServer::m_LastResponse;
 
 namespace {
@@ -140,3 +142,5 @@ LocalMatchServer::HeroConfigs LocalMatchServer::TutorialLineUp(const std::string
   }
   return heroes;
 }
+
+}  // namespace fight

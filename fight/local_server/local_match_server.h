@@ -24,6 +24,8 @@ class EngineRandom;
 
 class RaidDef;
 
+namespace fight {
+
 class LocalMatchServer {
  public:
   using HeroConfig = Raid::HeroLineUp::HeroConfig;
@@ -58,3 +60,5 @@ class LocalMatchServer {
   // Three integers from 0 to 999.
   static std::vector<std::int32_t> NewSeeds(engine::EngineRandom& random);
 };
+
+}  // namespace fight

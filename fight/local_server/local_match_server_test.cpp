@@ -22,6 +22,8 @@
 #include "sim/records/sim_config.h"
 #include "sim/values/deterministic_random.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::SimulationType;
@@ -233,3 +235,5 @@ TEST_F(LocalMatchServerTest, FindMatchRefusesTheRaidModesWithOnlyALogLine) {
 }
 
 }  // namespace
+
+}  // namespace fight

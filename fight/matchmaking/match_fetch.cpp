@@ -27,6 +27,8 @@
 #include "sim/records/match_data.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using MatchReply = Model::VornResponse<Model::MatchResponse>;
@@ -179,3 +181,5 @@ engine::Task MatchManager::CheckOpponentOnce(std::shared_ptr<bool> failed) {
         "Error checking if opponent is connected: " + std::to_string(static_cast<int>(reply.envelope->code)), true);
   }
 }
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 
+namespace fight {
+
 namespace {
 
 class MatchFetch : public account_testing::MenusFixture {
@@ -163,3 +165,5 @@ TEST_F(MatchFetch, OnlyAFetchThatIsNotTriedAgainGivesTheMatchUp) {
 }
 
 }  // namespace
+
+}  // namespace fight

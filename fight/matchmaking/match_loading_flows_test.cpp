@@ -15,6 +15,8 @@
 #include "shell/testing/stand_in_popups.h"
 #include "ui/testing/loading_screen_probe.h"
 
+namespace fight {
+
 namespace {
 
 class MatchLoadingFlows : public fight_testing::SearchFixture {
@@ -113,3 +115,5 @@ TEST_F(MatchLoadingFlows, TheFirstTutorialShowsItUntilItsFightHasLoaded) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -25,6 +25,8 @@
 #include "sim/match/simulator.h"
 #include "ui/popups/persistent_ui_manager.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::SimulationType;
@@ -243,3 +245,5 @@ MatchManager* CurrentMatchManager() {
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   return root != nullptr ? dynamic_cast<MatchManager*>(root->m_MatchManager.Get()) : nullptr;
 }
+
+}  // namespace fight

@@ -29,6 +29,8 @@ class Simulator;
 class MapDef;
 class RaidDef;
 
+namespace fight {
+
 class MatchManager : public engine::Component, public shell::MatchControl {
  public:
   static constexpr const char* kChannel = "fight";
@@ -171,3 +173,5 @@ class MatchManager : public engine::Component, public shell::MatchControl {
 
 // The match manager of the current engine's persistent root; null when none.
 MatchManager* CurrentMatchManager();
+
+}  // namespace fight

@@ -22,6 +22,8 @@
 #include "shell/root/popups_control.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::SimulationType;
@@ -216,3 +218,5 @@ engine::Task MatchManager::FriendlyPVP(std::string code) {
   BlockInput(GetEngine(), false);
   EnablePlayButton(GetEngine());
 }
+
+}  // namespace fight

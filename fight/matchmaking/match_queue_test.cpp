@@ -15,6 +15,8 @@
 #include "platform/http/http_pacing.h"
 #include "shell/testing/stand_in_popups.h"
 
+namespace fight {
+
 namespace {
 
 using local_backend::ScriptedReply;
@@ -335,3 +337,5 @@ TEST_F(MatchQueue, AFetchThatAlwaysFailsAsksThePlayerEveryOtherTry) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "shell/root/popups_control.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::SimulationType;
@@ -148,3 +150,5 @@ void MatchManager::QueueCancelled() {
   }
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
 }
+
+}  // namespace fight

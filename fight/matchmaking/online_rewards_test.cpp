@@ -12,6 +12,8 @@
 #include "net/session/backend_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 
+namespace fight {
+
 namespace {
 
 class OnlineRewards : public account_testing::MenusFixture {
@@ -137,3 +139,5 @@ TEST_F(OnlineRewards, TheAnswersSkinsAndHeldCollectiblesReplaceTheAccountsOwn) {
 }
 
 }  // namespace
+
+}  // namespace fight

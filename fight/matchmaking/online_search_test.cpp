@@ -16,6 +16,8 @@
 #include "fight/testing/search_fixture.h"
 #include "platform/http/http_pacing.h"
 
+namespace fight {
+
 namespace {
 
 using OnlineSearch = fight_testing::SearchFixture;
@@ -116,3 +118,5 @@ TEST_F(OnlineSearch, ASearchWhosePokesAllFailEndsAtTheQueuesTimeLimit) {
 }
 
 }  // namespace
+
+}  // namespace fight

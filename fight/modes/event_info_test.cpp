@@ -16,6 +16,8 @@
 #include "net/session/session_managers.h"
 #include "ui/testing/journal_audio.h"
 
+namespace fight {
+
 namespace {
 
 using local_backend::ScriptedReply;
@@ -314,3 +316,5 @@ TEST_F(EventInfoTolk, ATolkAccountJoinsATournamentThatAsksForOne) {
 }
 
 }  // namespace
+
+}  // namespace fight

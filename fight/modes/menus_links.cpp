@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 
+namespace fight {
+
 namespace {
 
 struct MenusLinkSeats {
@@ -17,3 +19,5 @@ Slot<MenusTutorialSteps>& MenusTutorialSlot(engine::Engine& engine) {
 }
 
 Slot<ModeSections>& ModeSectionsSlot(engine::Engine& engine) { return engine.Facility<MenusLinkSeats>().sections; }
+
+}  // namespace fight

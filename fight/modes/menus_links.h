@@ -9,6 +9,8 @@ namespace engine {
 class Engine;
 }
 
+namespace fight {
+
 // The menus tutorial as the training grounds reach it.
 class MenusTutorialSteps {
  public:
@@ -30,3 +32,5 @@ class ModeSections {
 
 Slot<MenusTutorialSteps>& MenusTutorialSlot(engine::Engine& engine);
 Slot<ModeSections>& ModeSectionsSlot(engine::Engine& engine);
+
+}  // namespace fight

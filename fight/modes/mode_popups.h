@@ -5,14 +5,14 @@
 #include "engine/core/object.h"
 #include "model/tournament/tournament.h"
 
-class PopupEventInfoHandler;
-class PopupRaidLoreHandler;
-
 namespace engine {
 class Engine;
 }
 
 namespace fight {
+
+class PopupEventInfoHandler;
+class PopupRaidLoreHandler;
 
 // `root` is the persistent root that holds the popups manager.
 void RegisterModePopups(engine::Object& root);

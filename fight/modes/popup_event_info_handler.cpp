@@ -22,6 +22,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 std::string LocalDateTime(std::int64_t epochMs) { return TolkDate(epochMs, true).ToLocalDateTimeString(); }
@@ -187,3 +189,5 @@ void BuildEventInfoLayout(engine::Object& root) {
   h.m_ExitButton =
       &ui::kit::Button(root, C::kExit, "MISC/TID_BUTTON_CLOSE", {190.0f, -230.0f}, {320.0f, 90.0f}, h, C::kExit);
 }
+
+}  // namespace fight

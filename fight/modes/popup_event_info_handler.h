@@ -13,6 +13,8 @@
 #include "model/tournament/tournament.h"
 #include "ui/popups/popup_handler.h"
 
+namespace fight {
+
 struct EventInfoControls {
   static constexpr const char* kName = "EventName";
   static constexpr const char* kSubtitle = "EventSubtitle";
@@ -54,3 +56,5 @@ class PopupEventInfoHandler : public ui::PopupHandler {
 
 // The popup's layout (registered for EVENT_INFO).
 void BuildEventInfoLayout(engine::Object& root);
+
+}  // namespace fight

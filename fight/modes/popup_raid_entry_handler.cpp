@@ -36,6 +36,8 @@
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 using C = RaidEntryControls;
@@ -247,3 +249,5 @@ PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root) {
   h.m_ContainerTutorial = &overlay;
   return h;
 }
+
+}  // namespace fight

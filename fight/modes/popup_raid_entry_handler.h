@@ -14,13 +14,16 @@
 #include "engine/ui/slider.h"
 
 class RaidDef;
-class RaidModifierIconHandler;
-class RaidPathHandler;
 
 namespace ui {
 class ButtonVisuals;
 class InfoTooltipProvider;
 }  // namespace ui
+
+namespace fight {
+
+class RaidModifierIconHandler;
+class RaidPathHandler;
 
 struct RaidEntryControls {
   static constexpr const char* kBackground = "RaidEntryBackground";
@@ -85,3 +88,5 @@ class PopupRaidEntryHandler : public engine::Component {
 
 // The screen's layout on `root` (1920 x 1080).
 PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root);
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
+namespace fight {
+
 namespace {
 
 using C = RaidLoreControls;
@@ -145,3 +147,5 @@ void BuildRaidLoreLayout(engine::Object& root) {
   h.m_Lore = &text;
   kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {0.0f, -255.0f}, {260.0f, 70.0f}, h, C::kClose);
 }
+
+}  // namespace fight

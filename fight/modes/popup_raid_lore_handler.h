@@ -14,6 +14,8 @@ namespace ui {
 class ButtonVisuals;
 }
 
+namespace fight {
+
 struct RaidLoreControls {
   static constexpr const char* kPowerTabButton = "RaidLorePowersTab";
   static constexpr const char* kLoreTabButton = "RaidLoreLoreTab";
@@ -55,3 +57,5 @@ class PopupRaidLoreHandler : public ui::PopupHandler {
 
 // The popup's layout (registered for RAID_INFO).
 void BuildRaidLoreLayout(engine::Object& root);
+
+}  // namespace fight

@@ -1,5 +1,7 @@
 #include "fight/modes/raid_area_slot_handler.h"
 
+namespace fight {
+
 void RaidAreaSlotHandler::Setup(bool cleared, const engine::SpritePtr& unclearedIcon) {
   m_Cleared = cleared;
   if (engine::Image* icon = m_Icon.Get()) {
@@ -11,3 +13,5 @@ void RaidAreaSlotHandler::Setup(bool cleared, const engine::SpritePtr& uncleared
     line->SetSprite(cleared ? m_CompletedConnection : m_NonCompletedConnection);
   }
 }
+
+}  // namespace fight

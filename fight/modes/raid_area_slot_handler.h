@@ -9,6 +9,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 
+namespace fight {
+
 class RaidAreaSlotHandler : public engine::Component {
  public:
   void Setup(bool cleared, const engine::SpritePtr& unclearedIcon);
@@ -29,3 +31,5 @@ class RaidAreaSlotHandler : public engine::Component {
  private:
   bool m_Cleared = false;
 };
+
+}  // namespace fight

@@ -33,6 +33,8 @@
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 using C = RaidEntryControls;
@@ -286,3 +288,5 @@ TEST_F(RaidEntry, TheLorePopupsTabsSwitchItsPages) {
 }
 
 }  // namespace
+
+}  // namespace fight

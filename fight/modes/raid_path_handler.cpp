@@ -8,6 +8,8 @@
 #include "net/session/session_access.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 constexpr float kSpacing = 110.0f;
@@ -64,3 +66,5 @@ RaidPathHandler& BuildRaidPath(engine::Object& parent, engine::Vec2 at) {
   }
   return path;
 }
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 
 class RaidDef;
 
+namespace fight {
+
 struct RaidPathControls {
   static constexpr const char* kPath = "RaidPath";
   static constexpr int kAreas = 7;
@@ -35,3 +37,5 @@ class RaidPathHandler : public engine::Component {
 
 // The path of seven markers joined by a line, centred at `at` of `parent`.
 RaidPathHandler& BuildRaidPath(engine::Object& parent, engine::Vec2 at);
+
+}  // namespace fight

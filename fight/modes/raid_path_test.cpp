@@ -12,6 +12,8 @@
 #include "engine/ui/canvas.h"
 #include "model/player/player_data.h"
 
+namespace fight {
+
 namespace {
 
 class RaidPath : public account_testing::MenusFixture {
@@ -78,3 +80,5 @@ TEST_F(RaidPath, WithoutARaidTheUnclearedMarkersShowNoIcon) {
 }
 
 }  // namespace
+
+}  // namespace fight

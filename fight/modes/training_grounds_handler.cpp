@@ -20,6 +20,8 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 using C = TrainingGroundsControls;
@@ -288,3 +290,5 @@ TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
       &kit::Button(root, C::kPlay, "MISC/TID_BUTTON_FIGHT", {0.0f, -300.0f}, {340.0f, 110.0f}, h, C::kPlay);
   return h;
 }
+
+}  // namespace fight

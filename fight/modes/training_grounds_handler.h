@@ -21,6 +21,9 @@
 #include "engine/ui/ui_group.h"
 
 class MissionDef;
+
+namespace fight {
+
 class TrainingGroundsHandler;
 
 struct TrainingGroundsControls {
@@ -108,3 +111,5 @@ class TrainingGroundsHandler : public engine::Component {
 // The screen with one node per training mission ("mission_0001" …), in
 // order, on `root`.
 TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root);
+
+}  // namespace fight

@@ -24,6 +24,8 @@
 #include "shell/root/replace_manager.h"
 #include "sim/records/match_data.h"
 
+namespace fight {
+
 namespace {
 
 using C = TrainingGroundsControls;
@@ -246,3 +248,5 @@ TEST_F(TrainingGrounds, EnablingOneModeLeavesOnlyItsNodeClickable) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "net/session/session_access.h"
 #include "platform/http/http_pacing.h"
 
+namespace fight {
+
 namespace {
 
 using local_backend::ScriptedReply;
@@ -153,3 +155,5 @@ TEST_F(AccountFlags, TheChestsHintIsReportedOnceAfterTheFirstRankedWin) {
 }
 
 }  // namespace
+
+}  // namespace fight

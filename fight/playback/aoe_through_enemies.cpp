@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "fight/playback/skill_visualizer_manager.h"
 
+namespace fight {
+
 void AOEThroughEnemies::Setup(SkillVisualizerManager* skillBase, engine::Object* firstTarget, engine::Vec3 aoeOffset,
                               float travelTime, float duration, const std::vector<engine::Object*>& targets,
                               engine::AudioClipRef clip) {
@@ -51,3 +53,5 @@ void AOEThroughEnemies::OnTargetReached(float /*destroyDelay*/) {
       std::sqrt(m_AOEOffset.x * m_AOEOffset.x + m_AOEOffset.y * m_AOEOffset.y + m_AOEOffset.z * m_AOEOffset.z);
   GetEngine().Destroy(GetObject(), m_VFX_Duration > 0.0f ? m_VFX_Duration : 0.0f);
 }
+
+}  // namespace fight

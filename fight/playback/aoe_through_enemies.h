@@ -11,6 +11,8 @@
 
 #include "fight/playback/moving_vfx_handler.h"
 
+namespace fight {
+
 class AOEThroughEnemies : public MovingVFXHandler {
  public:
   AOEThroughEnemies() = default;
@@ -24,3 +26,5 @@ class AOEThroughEnemies : public MovingVFXHandler {
   void StartMoving(bool lookAt) override;
   void OnTargetReached(float destroyDelay) override;
 };
+
+}  // namespace fight

@@ -34,6 +34,8 @@
 #include "sim/match/simulator.h"
 #include "ui/testing/screen_driver.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::FirstOf;
@@ -362,3 +364,5 @@ TEST(CardPlayedPlayback, TheOpponentsChosenPowerShowsItsCardUnlessSkipped) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "fight/scene/character_handler.h"
 #include "fight/widgets/gameplay_hud_manager.h"
 
+namespace fight {
+
 engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandler) {
   const engine::Ref<CharacterHandler> view(&characterHandler);
   const bool isPlayer = characterHandler.m_IsPlayer;
@@ -37,3 +39,5 @@ engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandl
     hud->m_AddingSkullCounter = false;
   }
 }
+
+}  // namespace fight

@@ -8,11 +8,14 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 
-class CharacterHandler;
-class GameplayHUDManager;
 namespace engine {
 class Object;
 }
+
+namespace fight {
+
+class CharacterHandler;
+class GameplayHUDManager;
 
 class DeathAnimUIHandler : public engine::Component {
  public:
@@ -34,3 +37,5 @@ class DeathAnimUIHandler : public engine::Component {
   // The task of one death; the caller starts it on the dying view.
   engine::Task HandleDeathVFX(CharacterHandler& characterHandler);
 };
+
+}  // namespace fight

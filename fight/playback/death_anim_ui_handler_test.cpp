@@ -7,6 +7,8 @@
 #include "fight/testing/battle_view_fixture.h"
 #include "fight/widgets/gameplay_hud_manager.h"
 
+namespace fight {
+
 namespace {
 
 struct DeathFixture : fight_testing::BattleViewFixture {
@@ -60,3 +62,5 @@ TEST(DeathAnimUi, TwoDeathsOneFrameApartEndOneFrameApartAndTheFirstEndClearsTheF
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::PlaybackScene;
@@ -137,3 +139,5 @@ TEST(InputPhasePlayback, TheRoundsInputRefreshesTheLocalPowersInTheFirstRoundAga
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -9,9 +9,9 @@ namespace engine {
 class Object;
 }
 
-class ItemVisualizationManager;
-
 namespace fight {
+
+class ItemVisualizationManager;
 
 struct ItemVisualizationControls {
   static constexpr const char* kItems = "Items";

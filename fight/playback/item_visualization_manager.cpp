@@ -23,6 +23,8 @@
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 // Where the tutorial hand points at a card: half a unit up, one back.
@@ -224,3 +226,5 @@ engine::Task ItemVisualizationManager::LoadThenSetImage(engine::Ref<PowerCard3DH
   }
   live->SetImage(power, nullptr);
 }
+
+}  // namespace fight

@@ -15,15 +15,18 @@
 #include "fight/cards/power_offer_links.h"
 #include "sim/records/power.h"
 
-class ChosenEnemyItemHandler;
-class ItemCardHandler;
-class PowerCard3DHandler;
 class PowerDef;
 class RaidUIManager;
 
 namespace ui {
 class UIAnimationHandler;
 }
+
+namespace fight {
+
+class ChosenEnemyItemHandler;
+class ItemCardHandler;
+class PowerCard3DHandler;
 
 class ItemVisualizationManager : public engine::Component, public fight::PowerOfferLinks {
  public:
@@ -78,3 +81,5 @@ class ItemVisualizationManager : public engine::Component, public fight::PowerOf
   engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);
   RaidUIManager* Screen() const;
 };
+
+}  // namespace fight

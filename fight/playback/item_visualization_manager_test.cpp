@@ -37,6 +37,8 @@
 #include "ui/testing/screen_driver.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -543,3 +545,5 @@ TEST_F(ItemChoice, TheOfferFillsItsSlotWhileItLives) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::PlaybackScene;
@@ -221,3 +223,5 @@ TEST(MatchEndPlayback, EachResultPlaysItsJingle) {
 }
 
 }  // namespace
+
+}  // namespace fight

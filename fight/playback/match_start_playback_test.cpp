@@ -20,6 +20,8 @@
 #include "ui/testing/home_stand_ins.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::PlaybackScene;
@@ -198,3 +200,5 @@ TEST(MatchStartPlayback, AStartKeepsTheSkullsAndELOForTheHomeScreenOrLogsWithout
 }
 
 }  // namespace
+
+}  // namespace fight

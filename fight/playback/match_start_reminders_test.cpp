@@ -14,6 +14,8 @@
 #include "shell/testing/stand_in_notifications.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 constexpr std::int64_t kDeviceNow = 1767225600000;  // 2026-01-01 00:00 UTC
@@ -64,3 +66,5 @@ TEST_F(MatchStartReminders, AnOnlineMatchSchedulesBothRemindersFromTheDeviceCloc
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/scene_speed.h"
 
+namespace fight {
+
 namespace {
 
 float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -104,3 +106,5 @@ std::string MovingVFXHandler::TargetName() const {
   const CharacterHandler* view = target->GetInParent<CharacterHandler>();
   return view != nullptr ? view->m_Id : target->Name();
 }
+
+}  // namespace fight

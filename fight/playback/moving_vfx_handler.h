@@ -17,10 +17,13 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 
-class SkillVisualizerManager;
 namespace engine {
 class Object;
 }
+
+namespace fight {
+
+class SkillVisualizerManager;
 
 class MovingVFXHandler : public engine::Component {
  public:
@@ -67,3 +70,5 @@ class MovingVFXHandler : public engine::Component {
   engine::Vec3 lastTargetPosition_{};
   bool unreachable_ = false;
 };
+
+}  // namespace fight

@@ -15,6 +15,8 @@
 #include "fight/playback/spawned_effect.h"
 #include "fight/testing/battle_view_fixture.h"
 
+namespace fight {
+
 namespace {
 
 // Travelling effects in the gameplay scene, reporting to a visualiser that
@@ -199,3 +201,5 @@ TEST(MovingVfx, TheHitEffectStandsOnTheGroundTurnedAsTheProjectileFlew) {
 }
 
 }  // namespace
+
+}  // namespace fight

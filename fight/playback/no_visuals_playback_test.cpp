@@ -25,6 +25,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/gameplay_alteration.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::FirstOf;
@@ -189,3 +191,5 @@ TEST(NoVisualsPlayback, EveryAnimatedOrTimedStepEndsAtOnceWithItsResult) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "fight/scene/character_manager.h"
 #include "fight/testing/battle_view_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::BattleViewFixture;
@@ -116,3 +118,5 @@ TEST(PlaySpeed, ThePlaybackSlotIsFilledOnlyWhileThePlaybackLives) {
 }
 
 }  // namespace
+
+}  // namespace fight

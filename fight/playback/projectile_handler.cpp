@@ -10,6 +10,8 @@
 #include "fight/playback/spawned_effect.h"
 #include "fight/scene/scene_speed.h"
 
+namespace fight {
+
 void ProjectileHandler::Setup(SkillVisualizerManager* skillBase, engine::Object* target, engine::Vec3 targetOffset,
                               float travelTime, float duration, int targetIndex, std::string hitFX, std::string flashFX,
                               bool dontMoveUntilEvent, engine::AudioClipRef clip) {
@@ -61,3 +63,5 @@ void ProjectileHandler::OnTargetReached(float destroyDelay) {
   GetEngine().Destroy(GetObject(),
                       destroyDelay >= 0.0f ? destroyDelay : (m_VFX_Duration > 0.0f ? m_VFX_Duration : 0.0f));
 }
+
+}  // namespace fight

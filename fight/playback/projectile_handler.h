@@ -9,6 +9,8 @@
 #include "engine/core/quat.h"
 #include "fight/playback/moving_vfx_handler.h"
 
+namespace fight {
+
 class ProjectileHandler : public MovingVFXHandler {
  public:
   ProjectileHandler() = default;
@@ -33,3 +35,5 @@ class ProjectileHandler : public MovingVFXHandler {
                        engine::Ref<engine::Object>& into);
   bool arrived_ = false;
 };
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "engine/core/quat.h"
 #include "fight/scene/scene_speed.h"
 
+namespace fight {
+
 void ProjectileWithAnimationCurveHandler::SetupCommon(SkillVisualizerManager* skillBase, engine::Object* target,
                                                       engine::Vec3 offset, float projectileDuration, float vfxDuration,
                                                       int targetIndex, std::string hitFX, std::string flashFX,
@@ -98,3 +100,5 @@ engine::Task ProjectileWithAnimationCurveHandler::MoveAlongCurve() {
     co_await engine::NextFrame();
   }
 }
+
+}  // namespace fight

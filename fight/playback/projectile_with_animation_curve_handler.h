@@ -9,6 +9,8 @@
 #include "engine/core/task.h"
 #include "fight/playback/projectile_handler.h"
 
+namespace fight {
+
 class ProjectileWithAnimationCurveHandler : public ProjectileHandler {
  public:
   ProjectileWithAnimationCurveHandler() = default;
@@ -43,3 +45,5 @@ class ProjectileWithAnimationCurveHandler : public ProjectileHandler {
                                     engine::AudioClipRef clip);
   engine::Task MoveAlongCurve();
 };
+
+}  // namespace fight

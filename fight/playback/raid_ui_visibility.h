@@ -3,8 +3,12 @@
 // again at its end. The fight screen implements it.
 #pragma once
 
+namespace fight {
+
 class RaidUiVisibility {
  public:
   virtual ~RaidUiVisibility() = default;
   virtual void ShowUI(bool show) = 0;
 };
+
+}  // namespace fight

@@ -23,6 +23,8 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::FirstOf;
@@ -444,3 +446,5 @@ TEST(RoundPlayback, TheTurnThatFellsTheLastEnemyWaitsForItsDeathAtMostFiveSecond
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -4,14 +4,14 @@
 // layer's hide clip calls `HideIcon` when it ends.
 #pragma once
 
-class SelectorVFXAnimators;
-
 namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
 
 namespace fight {
+
+class SelectorVFXAnimators;
 
 struct SelectorControls {
   static constexpr const char* kBase = "BaseRing";

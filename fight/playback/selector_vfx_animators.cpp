@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "fight/hud/raid_journal.h"
 
+namespace fight {
+
 namespace {
 
 void SetParameters(engine::Animator* animator, bool show, bool hover, bool selected) {
@@ -95,3 +97,5 @@ void SelectorVFXAnimators::Journal(bool show, SelectorIcon icon, bool selected) 
   fields.push_back({"icon", ToString(icon)});
   fight::RaidJournal(GetEngine(), "selector", std::move(fields));
 }
+
+}  // namespace fight

@@ -17,6 +17,8 @@
 #include "engine/render/particle.h"
 #include "fight/cards/selector_icon.h"
 
+namespace fight {
+
 class SelectorVFXAnimators : public engine::Component {
  public:
   using SelectorIcon = fight::SelectorIcon;
@@ -45,3 +47,5 @@ class SelectorVFXAnimators : public engine::Component {
 };
 
 const char* ToString(SelectorVFXAnimators::SelectorIcon icon);
+
+}  // namespace fight

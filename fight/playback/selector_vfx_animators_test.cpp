@@ -10,6 +10,8 @@
 #include "engine/testing/the.h"
 #include "fight/playback/selector_template.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -243,3 +245,5 @@ TEST_F(SelectorTest, EachSetUpIsJournalledWithItsStateAndIcon) {
 }
 
 }  // namespace
+
+}  // namespace fight

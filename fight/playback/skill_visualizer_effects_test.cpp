@@ -17,6 +17,8 @@
 #include "fight/scene/animation_controller.h"
 #include "fight/testing/skill_board.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::Config;
@@ -191,3 +193,5 @@ TEST(SkillVisualizerEffects, TheRedrawnCurveKeepsItsEndsAndTheKeysBeyondItsRange
 }
 
 }  // namespace
+
+}  // namespace fight

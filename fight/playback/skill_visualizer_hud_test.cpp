@@ -26,6 +26,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::CombatEffectType;
@@ -164,3 +166,5 @@ TEST_F(SkillVisualizerHudTest, DamageTextsFollowTheHitWhateverTheHealthShown) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "fight/scene/character_viewer_link.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 void SkillVisualizerManager::OnCreate() { LoadPowersVFXConfig(); }
 
 void SkillVisualizerManager::Journal(const std::string& text) const { GetEngine().GetJournal().Info(kChannel, text); }
@@ -360,3 +362,5 @@ engine::Task SkillVisualizerManager::VisualizeSnapshotWithPause(const Raid::Comb
   if (!NoVisuals()) co_await engine::Seconds(pause);
   if (chained) co_await VisualizeSnapshotWithPause(DequeueCombatStateSnapshot(), pause);
 }
+
+}  // namespace fight

@@ -34,13 +34,16 @@
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
 
-class CharacterHandler;
 class SkillDef;
 class StatusEffectDef;
 namespace engine {
 class EngineRandom;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class CharacterHandler;
 
 class SkillVisualizerManager : public engine::Component, public SkillVisualizer {
  public:
@@ -229,3 +232,5 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer 
   std::vector<std::pair<std::string, std::shared_ptr<const SkillVFX>>> tierEffects_;
   std::vector<std::pair<std::string, engine::AudioClipRef>> tierSounds_;
 };
+
+}  // namespace fight

@@ -33,6 +33,8 @@
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 namespace {
 
 SpawnPointKind ToSpawnPoint(BodyPoint point) { return static_cast<SpawnPointKind>(static_cast<int>(point)); }
@@ -506,3 +508,5 @@ void SkillVisualizerManager::LoadPowersVFXConfig() {
             }
           }));
 }
+
+}  // namespace fight

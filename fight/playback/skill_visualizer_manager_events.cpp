@@ -14,6 +14,8 @@
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/scene/character_handler.h"
 
+namespace fight {
+
 namespace {
 
 std::string SkillName(const SkillDef* def) { return def != nullptr ? def->Name : std::string("?"); }
@@ -401,3 +403,5 @@ void SkillVisualizerManager::ChainNextSnapshotOfType(Raid::CombatEffectType type
   LogError(std::string("Trying to dequeue CombatStateSnapshot of type ") + EffectTypeName(type) +
            ", but there isn't any of that type left.");
 }
+
+}  // namespace fight

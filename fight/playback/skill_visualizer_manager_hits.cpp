@@ -28,6 +28,8 @@
 #include "sim/match/simulator.h"
 #include "sim/values/rounding.h"
 
+namespace fight {
+
 namespace {
 
 void StartAnim(CharacterHandler& view, AnimState state) { engine::StartTask(view, view.PlayAnim(state, {}, nullptr)); }
@@ -361,3 +363,5 @@ void SkillVisualizerManager::PresentItemEquipped(CharacterHandler& view) {
   }
   ApplyItemTierVFX(*tier, view);
 }
+
+}  // namespace fight

@@ -19,6 +19,8 @@
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::CombatBlockSource;
@@ -400,3 +402,5 @@ TEST(SkillVisualizerViewer, ThePassiveOfTheViewerEndsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace fight

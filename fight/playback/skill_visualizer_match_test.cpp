@@ -49,6 +49,8 @@
 #include "ui/testing/golden_file.h"
 #include "ui/testing/screen_driver.h"
 
+namespace fight {
+
 namespace {
 
 struct MatchCase {
@@ -619,3 +621,5 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::PlaybackScene;
@@ -239,3 +241,5 @@ TEST(StagePlayback, TheFirstTutorialsThirdBarComesFromItsSecondStage) {
 }
 
 }  // namespace
+
+}  // namespace fight

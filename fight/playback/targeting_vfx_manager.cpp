@@ -11,6 +11,8 @@
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using Icon = TargetingVFXManager::SelectorIcon;
@@ -195,3 +197,5 @@ void TargetingVFXManager::ShowAOETargetIndicators(const Raid::Skill& skill, bool
     view->ShowTargeteableIndicator(show, icon, false, false, false);
   }
 }
+
+}  // namespace fight

@@ -15,11 +15,13 @@
 #include "fight/cards/targeting_effects_links.h"
 #include "fight/playback/selector_vfx_animators.h"
 
-class CharacterHandler;
-
 namespace Raid {
 class Skill;
 }
+
+namespace fight {
+
+class CharacterHandler;
 
 class TargetingVFXManager : public engine::Component, public fight::TargetingEffectsLinks {
  public:
@@ -48,3 +50,5 @@ class TargetingVFXManager : public engine::Component, public fight::TargetingEff
   // other's.
   void ShowArea(bool own, bool show, bool hover, bool selected) const;
 };
+
+}  // namespace fight

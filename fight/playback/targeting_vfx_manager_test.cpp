@@ -20,6 +20,8 @@
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -201,3 +203,5 @@ TEST_F(TargetSelectors, TheTargetingEffectsFillTheirSlotWhileTheyLive) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -6,13 +6,13 @@
 // takes a press.
 #pragma once
 
-class UltimateVisualizationHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class UltimateVisualizationHandler;
 
 struct UltimatePlayedControls {
   static constexpr const char* kRoot = "UltimatePlayed";

@@ -18,6 +18,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/testing/screen_driver.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::PlaybackScene;
@@ -134,3 +136,5 @@ TEST(UltimatePlayed, TheBannerTakesNoPress) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -12,6 +12,8 @@
 #include "engine/core/object.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 void SetRamp(engine::Image* image, const engine::TextureRef& ramp) {
@@ -97,3 +99,5 @@ bool UltimateVisualizationHandler::IsOutroPlaying() const {
   const ui::UIAnimationHandler* outro = m_UltiPlayedOutroAnim.Get();
   return outro != nullptr && outro->IsPlayingSequence();
 }
+
+}  // namespace fight

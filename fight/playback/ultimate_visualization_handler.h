@@ -19,6 +19,8 @@ namespace ui {
 class UIAnimationHandler;
 }  // namespace ui
 
+namespace fight {
+
 class UltimateVisualizationHandler : public engine::Component {
  public:
   static constexpr const char* kChannel = "fight.playback";
@@ -59,3 +61,5 @@ class UltimateVisualizationHandler : public engine::Component {
   // without a variant.
   static std::string FaceOf(const HeroVariantDef* heroVariant);
 };
+
+}  // namespace fight

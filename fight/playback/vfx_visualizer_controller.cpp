@@ -11,6 +11,8 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/scene_speed.h"
 
+namespace fight {
+
 void from_json(const nlohmann::json& j, VFXVisualization& v) {
   v.m_VFXPrefab = j.value("m_VFXPrefab", v.m_VFXPrefab);
   v.m_VisualEffectsDuration = j.value("m_VisualEffectsDuration", v.m_VisualEffectsDuration);
@@ -62,8 +64,6 @@ engine::Task VFXVisualizerController::SetUp(VFXVisualization visualization) {
   }
   if (engine::Object* effect = instance->Get()) GetEngine().Destroy(*effect);
 }
-
-namespace fight {
 
 namespace {
 

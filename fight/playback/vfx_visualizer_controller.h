@@ -16,11 +16,14 @@
 #include "engine/core/vector_math.h"
 #include "fight/scene/animation_controller.h"
 
-class CharacterHandler;
 namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class CharacterHandler;
 
 struct VFXVisualization {
   // Address of the effect template.
@@ -49,8 +52,6 @@ class VFXVisualizerController : public engine::Component {
   engine::Task SetUp(VFXVisualization visualization);
   void ApplyPlaySpeedToParticles(engine::Object* object) const;
 };
-
-namespace fight {
 
 // Reads "VFXVisualization" and "CharacterVFXDictionary" records.
 void RegisterVfxVisualizationReaders(engine::Engine& engine);

@@ -22,6 +22,8 @@
 #include "fight/testing/battle_view_fixture.h"
 #include "fight/testing/sample_content.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kSpark = "test_character_spark";
@@ -290,3 +292,5 @@ TEST_F(SampleCharacterEffects, EveryRecordReadsAndNamesARegisteredEffect) {
 }
 
 }  // namespace
+
+}  // namespace fight

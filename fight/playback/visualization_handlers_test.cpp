@@ -20,6 +20,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::SimulationType;
@@ -255,3 +257,5 @@ TEST_F(PlaybackTasks, ADialogueStepLastsFiveSecondsOrUntilATapThatInputAllows) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -22,6 +22,8 @@
 #include "sim/match/simulator_state_name.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 using Raid::SimulatorState;
 
 void VisualizationManager::OnCreate() {
@@ -305,3 +307,5 @@ std::string VisualizationManager::RaidId() const {
   const Raid::SimConfig* config = Config();
   return config != nullptr && config->m_RaidDefId ? *config->m_RaidDefId : std::string();
 }
+
+}  // namespace fight

@@ -42,9 +42,12 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/enums.h"
 
+class GameManager;
+
+namespace fight {
+
 class AnimationController;
 class CharacterHandler;
-class GameManager;
 class MatchVersusHandler;
 class UltimateVisualizationHandler;
 
@@ -289,3 +292,5 @@ class VisualizationManager : public engine::Component, public fight::FightPlayba
   bool drainDone_ = false;
   std::set<std::string> shownDead_;
 };
+
+}  // namespace fight

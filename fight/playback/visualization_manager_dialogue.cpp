@@ -15,6 +15,8 @@
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 // The grey of the silent speaker's portrait.
@@ -193,3 +195,5 @@ void VisualizationManager::HandleBubbleText() {
     screen->ShowBubbleTextOverCharacter(view, text);
   }
 }
+
+}  // namespace fight

@@ -33,6 +33,8 @@
 #include "sim/records/sim_config.h"
 #include "sim/records/tracking_data.h"
 
+namespace fight {
+
 namespace {
 
 using Interruption = GameplayTutorialManager::InterruptionType;
@@ -304,3 +306,5 @@ engine::Task VisualizationManager::EndOfGame() {
   co_await engine::NextFrame();
   m_VisualizationRunning = false;
 }
+
+}  // namespace fight

@@ -22,6 +22,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::CombatEffectType;
@@ -235,3 +237,5 @@ engine::Task VisualizationManager::Resting() {
   VisualizationCompleteCallback();
   co_return;
 }
+
+}  // namespace fight

@@ -7,6 +7,8 @@
 #include "fight/playback/visualization_manager.h"
 #include "net/endpoints/player_self_api.h"
 
+namespace fight {
+
 void VisualizationManager::SendAccountFlag(Model::AccountFlag flag, int retries, std::function<void()> onSuccess) {
   if (m_AccountFlagRequestPending) return;
   if (retries <= 0) {
@@ -46,3 +48,5 @@ engine::Task VisualizationManager::PostAccountFlag(Model::AccountFlag flag, int 
         retry();
       });
 }
+
+}  // namespace fight

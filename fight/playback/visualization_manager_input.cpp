@@ -23,6 +23,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using Interruption = GameplayTutorialManager::InterruptionType;
@@ -244,3 +246,5 @@ engine::Task VisualizationManager::EquipNewItems() {
   ApplyRemainingCombatSnapshots();
   if (!skip) co_await Pause(0.5f);
 }
+
+}  // namespace fight

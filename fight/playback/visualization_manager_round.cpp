@@ -24,6 +24,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using Interruption = GameplayTutorialManager::InterruptionType;
@@ -321,3 +323,5 @@ engine::Task VisualizationManager::NextCharacterTurn() {
   co_await engine::NextFrame();
   m_VisualizationRunning = false;
 }
+
+}  // namespace fight

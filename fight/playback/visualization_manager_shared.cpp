@@ -29,6 +29,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 // The two scripted raids whose story keeps some heroes' bars untouched.
@@ -303,3 +305,5 @@ void VisualizationManager::CopyHealthToHeroViews() {
     }
   }
 }
+
+}  // namespace fight

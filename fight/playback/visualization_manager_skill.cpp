@@ -32,6 +32,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using Interruption = GameplayTutorialManager::InterruptionType;
@@ -299,3 +301,5 @@ engine::Task VisualizationManager::PlayPassive() {
   JournalDeaths();
   VisualizationCompleteCallback();
 }
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 // How long the new enemies' views may take to load before the stage goes
@@ -101,3 +103,5 @@ engine::Task VisualizationManager::NextStage() {
   ApplyRemainingCombatSnapshots();
   VisualizationCompleteCallback();
 }
+
+}  // namespace fight

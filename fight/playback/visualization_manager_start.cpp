@@ -32,6 +32,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace fight {
+
 namespace {
 
 constexpr float kEntryInterval = 0.15f;
@@ -298,3 +300,5 @@ engine::Task VisualizationManager::ActivateCharactersAtOnce(bool activateHeroes,
   }
   co_await engine::NextFrame();
 }
+
+}  // namespace fight

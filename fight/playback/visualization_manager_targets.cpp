@@ -25,6 +25,8 @@
 #include "sim/database/game_database.h"
 #include "sim/match/simulator.h"
 
+namespace fight {
+
 namespace {
 
 Raid::CharacterPtr FindById(const Raid::CharacterList& characters, const std::string& id) {
@@ -137,3 +139,5 @@ engine::Object* VisualizationManager::GetChildWithName(engine::Object* parent, c
   }
   return child;
 }
+
+}  // namespace fight

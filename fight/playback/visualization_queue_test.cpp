@@ -13,6 +13,8 @@
 #include "fight/testing/fight_fixture.h"
 #include "sim/records/sim_config.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::SimulatorState;
@@ -196,3 +198,5 @@ TEST(VisualizationStage, TheShownStageCountsWithinTheFloorOfAnEndlessRaid) {
 }
 
 }  // namespace
+
+}  // namespace fight

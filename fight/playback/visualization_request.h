@@ -11,6 +11,8 @@
 #include "engine/core/task.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 // Builds the task that plays one request; it starts nothing by itself.
 using VisualizationRoutine = std::function<engine::Task()>;
 
@@ -25,3 +27,5 @@ struct VisualizationRequest {
   // The routine's name, for the trace.
   std::string m_Name;
 };
+
+}  // namespace fight

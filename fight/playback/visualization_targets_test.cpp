@@ -26,6 +26,8 @@
 #include "sim/records/element_resistances.h"
 #include "sim/testing/combat_world.h"
 
+namespace fight {
+
 namespace {
 
 using Raid::StatusEffectType;
@@ -170,3 +172,5 @@ TEST(TargetIcons, TheIconFollowsTheMainKindAndTheSide) {
 }
 
 }  // namespace
+
+}  // namespace fight

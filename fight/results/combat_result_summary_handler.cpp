@@ -15,6 +15,8 @@
 #include "ui/kit/controls.h"
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kChannel = "fight.results";
@@ -142,3 +144,5 @@ std::string CombatResultSummaryHandler::HighlightNames() const {
   add(m_ShieldHighlight, "shield");
   return names;
 }
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "sim/records/player_info.h"
 #include "sim/records/player_scores.h"
 
+namespace fight {
+
 class SkillVisualsHandler;
 
 struct CombatResultSummaryControls {
@@ -74,3 +76,5 @@ class CombatResultSummaryHandler : public engine::Component {
   std::string m_BestSkillId;
   int m_KillCount = 0;
 };
+
+}  // namespace fight

@@ -17,6 +17,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/palette.h"
 
+namespace fight {
+
 namespace {
 
 using C = CombatResultsControls;
@@ -167,3 +169,5 @@ CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent) {
   kit::Button(panel, C::kContinue, "MISC/TID_BUTTON_CONTINUE", {0.0f, -450.0f}, {320.0f, 90.0f}, results, C::kContinue);
   return results;
 }
+
+}  // namespace fight

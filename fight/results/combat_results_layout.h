@@ -5,6 +5,10 @@
 
 #include "engine/core/object.h"
 
+namespace fight {
+
 class CombatResultsManager;
 
 CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent);
+
+}  // namespace fight

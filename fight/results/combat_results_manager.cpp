@@ -32,6 +32,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
+namespace fight {
+
 namespace {
 
 SoundId ResultSound(Raid::MatchResult result) {
@@ -292,3 +294,5 @@ void CombatResultsManager::JournalSide(const char* side, const CombatResultSumma
                                  {"best", summary.BestSkillId()},
                                  {"highlight", summary.HighlightNames()}});
 }
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "sim/records/enums.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 struct CombatResultsControls {
   static constexpr const char* kPanel = "CombatResults";
   static constexpr const char* kBackground = "Background";
@@ -77,3 +79,5 @@ class CombatResultsManager : public engine::Component {
 
   int clicks_ = 0;
 };
+
+}  // namespace fight

@@ -21,6 +21,8 @@
 #include "ui/testing/screen_driver.h"
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
+namespace fight {
+
 namespace {
 
 using C = CombatResultsControls;
@@ -460,3 +462,5 @@ TEST_F(CombatResultsLooksTest, Picture) {
 }
 
 }  // namespace
+
+}  // namespace fight

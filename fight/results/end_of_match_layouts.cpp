@@ -16,6 +16,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 using C = EndOfMatchControls;
@@ -157,3 +159,5 @@ void BuildEndOfMatchPveLayout(engine::Object& root) {
   h.m_ExperienceContainer = &experience;
   h.m_ExperienceDelta = &Text(experience, P::kExperienceDelta, "", {0.0f, 0.0f}, {600.0f, 60.0f}, 36.0f);
 }
+
+}  // namespace fight

@@ -36,6 +36,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/golden_file.h"
 
+namespace fight {
+
 namespace {
 
 using local_backend::ScriptedReply;
@@ -634,3 +636,5 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
 }
 
 }  // namespace
+
+}  // namespace fight

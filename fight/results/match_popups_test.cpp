@@ -22,6 +22,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/screen_driver.h"
 
+namespace fight {
+
 namespace {
 
 class PenaltyPopup : public fight_testing::SearchFixture {
@@ -159,3 +161,5 @@ TEST_F(ServerErrorPopup, LeaveDuringAFightTakesThePlayerBackToTheMenus) {
 }
 
 }  // namespace
+
+}  // namespace fight

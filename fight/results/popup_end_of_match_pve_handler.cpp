@@ -23,6 +23,8 @@
 #include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 using Mode = Raid::SimulationType;
@@ -163,3 +165,5 @@ void PowerChosenHandler::Setup(const std::string& powerId, int level) {
   ui::kit::SetText(m_PowerDesc,
                    DescriptionTextBuilder::FormatPowerDescription(*power, level, power->GetDescription(level)));
 }
+
+}  // namespace fight

@@ -18,12 +18,15 @@
 #include "ui/toolkit/currency/container_currency_increase_handler.h"
 
 class RaidDef;
-class RaidPathHandler;
-class PowerHandler;
 
 namespace ui {
 class InfoTooltipProvider;
 }
+
+namespace fight {
+
+class RaidPathHandler;
+class PowerHandler;
 
 struct EndOfMatchPveControls {
   static constexpr const char* kExperience = "EndMatchExperience";
@@ -73,3 +76,5 @@ class PowerChosenHandler : public engine::Component {
 
 // The popup's layout (registered for END_MATCH_PVE).
 void BuildEndOfMatchPveLayout(engine::Object& root);
+
+}  // namespace fight

@@ -24,6 +24,8 @@
 #include "ui/toolkit/progress/progression_widgets.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace fight {
+
 namespace {
 
 using Mode = Raid::SimulationType;
@@ -244,3 +246,5 @@ bool PopupEndOfMatchPVPHandler::ClosePopup(bool fromRegistry, bool /*requested*/
   m_Tutorial = false;
   return closed;
 }
+
+}  // namespace fight

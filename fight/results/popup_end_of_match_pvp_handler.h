@@ -14,6 +14,8 @@
 #include "engine/ui/label.h"
 #include "fight/results/popup_victory_screen_handler.h"
 
+namespace fight {
+
 struct EndOfMatchPvpControls {
   static constexpr const char* kProgress = "EndMatchProgress";
   static constexpr const char* kTrophiesDelta = "EndMatchTrophiesDelta";
@@ -82,3 +84,5 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler {
 
 // The popup's layout (registered for END_MATCH_PVP).
 void BuildEndOfMatchPvpLayout(engine::Object& root);
+
+}  // namespace fight

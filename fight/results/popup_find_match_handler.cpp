@@ -29,6 +29,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_layouts.h"
 
+namespace fight {
+
 namespace {
 
 using Type = PopupFindMatchHandler::MatchSearchType;
@@ -257,3 +259,5 @@ void BuildFindMatchLayout(engine::Object& root) {
       &kit::Button(buttons, C::kCancel, "MISC/TID_BUTTON_CANCEL", {200.0f, 0.0f}, {300.0f, 90.0f}, h, C::kCancel)
            .GetObject();
 }
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "engine/ui/label.h"
 #include "ui/popups/popup_handler.h"
 
+namespace fight {
+
 struct FindMatchControls {
   static constexpr const char* kBackground = "SearchBackground";
   static constexpr const char* kTitle = "SearchTitle";
@@ -89,3 +91,5 @@ class PopupFindMatchHandler : public ui::PopupHandler {
 
 // The popup's layout (registered for SEARCHING_MATCH).
 void BuildFindMatchLayout(engine::Object& root);
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "net/session/backend_manager.h"
 #include "net/session/session_managers.h"
 
+namespace fight {
+
 namespace {
 
 using C = FindMatchControls;
@@ -206,3 +208,5 @@ TEST_F(FindMatchPopup, Picture) {
 }
 
 }  // namespace
+
+}  // namespace fight

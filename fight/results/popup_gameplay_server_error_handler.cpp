@@ -9,6 +9,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_layouts.h"
 
+namespace fight {
+
 PopupGameplayServerErrorHandler::PopupGameplayServerErrorHandler() {
   RegisterCall(GameplayServerErrorControls::kRetry, &PopupGameplayServerErrorHandler::OnRetryClicked);
   RegisterCall(GameplayServerErrorControls::kLeave, &PopupGameplayServerErrorHandler::OnLeaveClicked);
@@ -74,3 +76,5 @@ void BuildGameplayServerErrorLayout(engine::Object& root) {
            .GetObject();
   h.m_LeaveButton = &kit::Button(root, C::kLeave, "POPUPS/TID_LEAVE", {180.0f, -200.0f}, {300.0f, 90.0f}, h, C::kLeave);
 }
+
+}  // namespace fight

@@ -14,6 +14,8 @@
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
+namespace fight {
+
 struct GameplayServerErrorControls {
   static constexpr const char* kText = "ServerErrorText";
   static constexpr const char* kRetry = "ServerErrorRetry";
@@ -41,3 +43,5 @@ class PopupGameplayServerErrorHandler : public ui::PopupHandler, public ui::Game
 
 // The popup's layout (registered for GAMEPLAY_SERVER_ERROR).
 void BuildGameplayServerErrorLayout(engine::Object& root);
+
+}  // namespace fight

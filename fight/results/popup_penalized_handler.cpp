@@ -11,6 +11,8 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_layouts.h"
 
+namespace fight {
+
 namespace {
 
 std::int64_t NowMs(engine::Engine& engine) {
@@ -94,3 +96,5 @@ void BuildPenalizedLayout(engine::Object& root) {
   h.m_ButtonCancel =
       &kit::Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {200.0f, -220.0f}, {300.0f, 90.0f}).GetObject();
 }
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "ui/popups/popup_handler.h"
 
+namespace fight {
+
 struct PenalizedControls {
   static constexpr const char* kTitle = "PenaltyTitle";
   static constexpr const char* kText = "PenaltyText";
@@ -48,3 +50,5 @@ class PopupPenalizedHandler : public ui::PopupHandler {
 
 // The popup's layout (registered for PENALIZED).
 void BuildPenalizedLayout(engine::Object& root);
+
+}  // namespace fight

@@ -42,6 +42,8 @@
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace fight {
+
 namespace {
 
 using Progress = Raid::OrderedDictionary<std::string, int32_t>;
@@ -492,3 +494,5 @@ ui::PopupTexts PopupVictoryScreenHandler::ShownTexts() const {
   }
   return texts;
 }
+
+}  // namespace fight

@@ -32,7 +32,6 @@ class QuestDef;
 
 namespace fight {
 class EndMatchQuestRow;
-}
 
 struct EndOfMatchControls {
   static constexpr const char* kAvatarArea = "EndMatchAvatarArea";
@@ -153,3 +152,5 @@ class PopupVictoryScreenHandler : public ui::PopupHandler {
   // The row at the place, made on first use; null without its template.
   fight::EndMatchQuestRow* Row(std::size_t index);
 };
+
+}  // namespace fight

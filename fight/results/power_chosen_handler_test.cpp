@@ -14,6 +14,8 @@
 #include "fight/testing/screen_fixture.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -65,3 +67,5 @@ TEST_F(PowerChosen, AnUnknownPowerLeavesTheCardAsItWasAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -13,16 +13,16 @@
 #include "fight/results/popup_find_match_handler.h"
 #include "sim/records/enums.h"
 
-class PopupEndOfMatchPVEHandler;
-class PopupEndOfMatchPVPHandler;
-class PopupPenalizedHandler;
-
 namespace Model {
 class MatchReward;
 class PlayerOutcome;
 }  // namespace Model
 
 namespace fight {
+
+class PopupEndOfMatchPVEHandler;
+class PopupEndOfMatchPVPHandler;
+class PopupPenalizedHandler;
 
 void RegisterResultPopups(engine::Object& root);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace fight {
+
 namespace {
 
 struct StateNames {
@@ -47,3 +49,5 @@ std::string_view AnimStateName(AnimState state) {
   const StateNames* names = Find(state);
   return names != nullptr ? names->name : std::string_view("UNKNOWN");
 }
+
+}  // namespace fight

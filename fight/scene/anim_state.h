@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace fight {
+
 enum class AnimState {
   IDLE = 0,
   ATTACK = 1,
@@ -37,3 +39,5 @@ inline bool IsPlayedByName(AnimState state) {
   return static_cast<int>(state) >= static_cast<int>(AnimState::ENTRANCE) &&
          static_cast<int>(state) <= static_cast<int>(AnimState::IDLE_COLLECTION);
 }
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/skill_visualizer.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kNoAnimator = "Trying to set an animation on an object that doesn't have an animator assigned";
@@ -449,3 +451,5 @@ engine::CapsuleCollider* AnimationController::GetCapsuleCollider() {
   if (m_ModelCapsuleCollider.Get() == nullptr) m_ModelCapsuleCollider = GetObject().Get<engine::CapsuleCollider>();
   return m_ModelCapsuleCollider.Get();
 }
+
+}  // namespace fight

@@ -23,17 +23,9 @@
 #include "engine/render/material.h"
 #include "fight/scene/anim_state.h"
 
-class AnimationCurveHandler;
-class CharacterHandler;
 class SkillDef;
-class SkillVisualizer;
-class VFXVisualizerController;
-struct VFXVisualization;
 template <class K, class V>
 class SerializedDictionary;
-
-// Keys of a character's animation events to the effects they play.
-using CharacterVFXDictionary = SerializedDictionary<std::string, VFXVisualization>;
 
 namespace engine {
 class Animator;
@@ -44,6 +36,17 @@ struct Color;
 class Object;
 class Renderer;
 }  // namespace engine
+
+namespace fight {
+
+class AnimationCurveHandler;
+class CharacterHandler;
+class SkillVisualizer;
+class VFXVisualizerController;
+struct VFXVisualization;
+
+// Keys of a character's animation events to the effects they play.
+using CharacterVFXDictionary = SerializedDictionary<std::string, VFXVisualization>;
 
 // Attach points of a model.
 enum class SpawnPointKind { DEFAULT, HEAD, RIGHT_HAND, LEFT_HAND, RIGHT_FOOT, LEFT_FOOT, WEAPON, THROWABLE, WAIST };
@@ -205,3 +208,5 @@ class AnimationController : public engine::Component {
   engine::Task ScaleTo(engine::Vec3 target);
   engine::Task ReactivateGeometry();
 };
+
+}  // namespace fight

@@ -17,6 +17,8 @@
 #include "fight/testing/battle_view_fixture.h"
 #include "fight/testing/recording_skill_visualizer.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::BattleViewFixture;
@@ -193,3 +195,5 @@ TEST(AttachPoints, TheDefaultPointIsTheModelWhateverTheTable) {
 }
 
 }  // namespace
+
+}  // namespace fight

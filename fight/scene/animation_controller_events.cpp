@@ -21,6 +21,8 @@
 #include "fight/scene/skill_visualizer.h"
 #include "fight/scene/sound_group.h"
 
+namespace fight {
+
 namespace {
 
 // The camera shake of a clip event is this strong.
@@ -260,3 +262,5 @@ void AnimationController::EventCharacterVFX(const std::string& key) {
   VFXVisualizerController* controller = m_VFXVisualizerController.Get();
   if (found != nullptr && controller != nullptr) engine::StartTask(*this, controller->SetUp(*found));
 }
+
+}  // namespace fight

@@ -15,6 +15,8 @@
 #include "fight/scene/float_text.h"
 #include "fight/scene/scene_speed.h"
 
+namespace fight {
+
 namespace {
 
 const engine::Color kDebuffHitColor{0.3529412f, 0.0f, 0.65882355f, 0.0f};
@@ -176,3 +178,5 @@ engine::Task AnimationController::PlayHitIntensityCurve() {
   }
   if (!m_MaterialReplaced) SetMaterialFloat("HitIntensity_", 0.0f);
 }
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "fight/testing/battle_view_fixture.h"
 #include "fight/testing/recording_skill_visualizer.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::BattleViewFixture;
@@ -218,3 +220,5 @@ TEST(AnimationController, InstantSlidingEndsEachPhaseInOneFrame) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -5,6 +5,8 @@
 #include "engine/anim/curve.h"
 #include "engine/core/component.h"
 
+namespace fight {
+
 class AnimationCurveHandler : public engine::Component {
  public:
   AnimationCurveHandler() = default;
@@ -12,3 +14,5 @@ class AnimationCurveHandler : public engine::Component {
 
   engine::Curve m_ReceiveDamageShaderCurve;
 };
+
+}  // namespace fight

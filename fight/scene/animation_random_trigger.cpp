@@ -3,6 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 
+namespace fight {
+
 void AnimationRandomTrigger::DrawInterval() { m_Timer = GetEngine().GetRandom().Float(m_MinSeconds, m_MaxSeconds); }
 
 void AnimationRandomTrigger::OnEnabled() { DrawInterval(); }
@@ -19,3 +21,5 @@ void AnimationRandomTrigger::OnUpdate() {
   }
   DrawInterval();
 }
+
+}  // namespace fight

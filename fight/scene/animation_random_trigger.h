@@ -13,6 +13,8 @@ namespace engine {
 class Animator;
 }
 
+namespace fight {
+
 class AnimationRandomTrigger : public engine::Component {
  public:
   AnimationRandomTrigger() = default;
@@ -30,3 +32,5 @@ class AnimationRandomTrigger : public engine::Component {
  private:
   void DrawInterval();
 };
+
+}  // namespace fight

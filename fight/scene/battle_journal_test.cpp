@@ -17,6 +17,8 @@
 #include "fight/testing/spawned_board.h"
 #include "ui/testing/golden_file.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::Battle;
@@ -79,3 +81,5 @@ TEST(BattleScene, AnAttackAHitADebuffADeathAndTheVictoryCutscene) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "fight/scene/copy_movement.h"
 #include "fight/scene/random_clip_generator.h"
 
+namespace fight {
+
 namespace {
 
 TEST(CopyMovement, FollowsAtItsOffsetAndIgnoresTinyMoves) {
@@ -167,3 +169,5 @@ TEST(CharacterStatusEffectHandler, EntriesAreFoundByTheirId) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -38,6 +38,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
+namespace fight {
+
 namespace {
 
 const CharacterDef* LookUpDefinition(const std::string& defId, bool isHero) {
@@ -346,3 +348,5 @@ engine::Component* CharacterHandler::FindAnimationController(const engine::Objec
 engine::Component& CharacterHandler::AddAnimationController(engine::Object& model) {
   return model.Add<AnimationController>();
 }
+
+}  // namespace fight

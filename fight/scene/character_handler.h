@@ -24,13 +24,7 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 
-class AnimationController;
-class CharacterHUDHandler;
 class CharacterDef;
-class CharacterTimelineController;
-struct HudCharacterValues;
-class SkillHandler;
-class SpawnPointHandler;
 
 namespace Raid {
 class Character;
@@ -40,6 +34,15 @@ namespace engine {
 class CapsuleCollider;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class AnimationController;
+class CharacterHUDHandler;
+class CharacterTimelineController;
+struct HudCharacterValues;
+class SkillHandler;
+class SpawnPointHandler;
 
 class CharacterHandler : public engine::Component, public CharacterHandlerLink {
  public:
@@ -170,3 +173,5 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   engine::Component* FindAnimationController(const engine::Object& model) const override;
   engine::Component& AddAnimationController(engine::Object& model) override;
 };
+
+}  // namespace fight

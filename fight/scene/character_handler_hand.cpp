@@ -19,6 +19,8 @@
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 fight::FightScreenLinks* Screen() {
@@ -202,3 +204,5 @@ engine::Task CharacterHandler::RemoveCardFromHand(std::vector<Raid::CharacterPtr
     here->GetObject().SetActive(skill != nullptr);
   }
 }
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -218,3 +220,5 @@ TEST_F(HandRowsTest, ADiscardMovesTheLaterCardsLeftUnlessADrawIntoItsButtonCutsI
 }
 
 }  // namespace
+
+}  // namespace fight

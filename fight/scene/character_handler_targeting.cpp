@@ -8,6 +8,8 @@
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 
+namespace fight {
+
 namespace {
 
 fight::FightScreenLinks* Screen() {
@@ -56,3 +58,5 @@ void CharacterHandler::SetHighlighted(SelectorIcon icon) {
 void CharacterHandler::SetCharacterHovered(bool hovered) {
   if (fight::TargetingEffectsLinks* targeting = Targeting()) targeting->UpdateTargetingVFXHover(*this, hovered);
 }
+
+}  // namespace fight

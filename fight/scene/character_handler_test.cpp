@@ -38,6 +38,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/loot_chest_drop.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::BattleViewFixture;
@@ -356,3 +358,5 @@ TEST_F(ResurrectedView, TheStatusesItCameBackWithWearTheirLastingEffectsAgain) {
 }
 
 }  // namespace
+
+}  // namespace fight

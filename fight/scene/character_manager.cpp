@@ -26,6 +26,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
+namespace fight {
+
 namespace {
 
 // The model address of a definition; empty (with the error) when the
@@ -310,3 +312,5 @@ void CharacterManager::EndMatchSpawn(Raid::MatchResult outcome) {
     if (!raid) engine::StartTask(*view, view->PlayAnim(enemies, {}, nullptr));
   }
 }
+
+}  // namespace fight

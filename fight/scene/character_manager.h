@@ -20,12 +20,14 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 
-class CharacterHandler;
-class MapSetupHandler;
-
 namespace Raid {
 class SimBoard;
 }
+
+namespace fight {
+
+class CharacterHandler;
+class MapSetupHandler;
 
 class CharacterManager : public engine::Component {
  public:
@@ -104,3 +106,5 @@ class CharacterManager : public engine::Component {
   View* SlotOf(std::uint64_t load);
   std::uint64_t loads_ = 0;
 };
+
+}  // namespace fight

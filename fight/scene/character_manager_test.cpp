@@ -18,6 +18,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 
+namespace fight {
+
 namespace {
 
 using fight_testing::Battle;
@@ -192,3 +194,5 @@ TEST(CharacterManager, OnlyAWonMatchGivesTheHeroesTheVictoryAndTheOpponentsTheDe
 }
 
 }  // namespace
+
+}  // namespace fight

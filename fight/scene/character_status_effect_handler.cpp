@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
 
+namespace fight {
+
 // The playback shows a character's status effects on its HUD; this display
 // keeps the set it holds.
 void CharacterStatusEffectHandler::SetEffect(const Raid::StatusEffectView& /*entry*/, bool /*on*/) {}
@@ -54,3 +56,5 @@ void CharacterStatusEffectHandler::ShowEffects(bool show) {
     if (!show || static_cast<int>(i) < m_ActiveEffectCount) particles->GetObject().SetActive(show);
   }
 }
+
+}  // namespace fight

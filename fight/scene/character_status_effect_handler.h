@@ -16,6 +16,8 @@ class Object;
 class ParticleSystem;
 }  // namespace engine
 
+namespace fight {
+
 class CharacterStatusEffectHandler : public engine::Component {
  public:
   CharacterStatusEffectHandler() = default;
@@ -42,3 +44,5 @@ class CharacterStatusEffectHandler : public engine::Component {
   void ShowEffects(bool show);
   bool listening_ = false;
 };
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "engine/render/virtual_camera.h"
 #include "fight/scene/scene_speed.h"
 
+namespace fight {
+
 void CharacterTimelineController::SetCharacterRoot(engine::Object* root) {
   m_CharacterRoot = root;
   for (const engine::Ref<engine::VirtualCamera>& camera : m_FollowCameras) {
@@ -63,3 +65,5 @@ engine::Task CharacterTimelineController::StartTimeline(CharacterTimelineType ki
   if (engine::Object* holder = m_CameraHolder.Get()) holder->SetActive(false);
   co_await engine::NextFrame();
 }
+
+}  // namespace fight

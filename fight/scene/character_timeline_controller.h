@@ -22,6 +22,8 @@ class TimelinePlayer;
 class VirtualCamera;
 }  // namespace engine
 
+namespace fight {
+
 class CharacterTimelineController : public engine::Component, public CharacterTimelineLink {
  public:
   using CharacterTimelineType = CameraEffectType;
@@ -52,3 +54,5 @@ class CharacterTimelineController : public engine::Component, public CharacterTi
   engine::Task FindCameraBrain();
   double speedFactor_ = 1.0;
 };
+
+}  // namespace fight

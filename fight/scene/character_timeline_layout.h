@@ -9,9 +9,9 @@ namespace engine {
 class Object;
 }  // namespace engine
 
-class CharacterTimelineController;
-
 namespace fight {
+
+class CharacterTimelineController;
 
 inline constexpr const char* kCharacterCameraHolder = "CameraHolder";
 inline constexpr const char* kShoulderCloseupCamera = "ShoulderCloseupCamera";

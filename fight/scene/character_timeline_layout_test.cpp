@@ -17,6 +17,8 @@
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/testing/battle_view_fixture.h"
 
+namespace fight {
+
 namespace {
 
 struct CharacterCameras : fight_testing::BattleViewFixture {
@@ -94,3 +96,5 @@ TEST(CharacterCameras, EachKindShowsTheViewsOwnCameraWhileItPlays) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "fight/scene/battle_clips.h"
 #include "fight/testing/sample_content.h"
 
+namespace fight {
+
 namespace {
 
 class CharacterViewTemplates : public fight_testing::SampleContent {};
@@ -56,3 +58,5 @@ TEST_F(CharacterViewTemplates, EverySkillsClipIsACharactersAnimationClipAndNoOth
 }
 
 }  // namespace
+
+}  // namespace fight

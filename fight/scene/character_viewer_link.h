@@ -8,14 +8,16 @@
 
 #include "core/slots/slot.h"
 
-class CharacterHandler;
-
 namespace Raid {
 class Character;
 }
 namespace engine {
 class Engine;
 }
+
+namespace fight {
+
+class CharacterHandler;
 
 class CharacterViewerLink {
  public:
@@ -29,3 +31,5 @@ class CharacterViewerLink {
 };
 
 Slot<CharacterViewerLink>& CharacterViewerSlot(engine::Engine& engine);
+
+}  // namespace fight

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace fight {
+
 namespace {
 
 struct Event {
@@ -92,3 +94,5 @@ TEST(ClipAnalysis, TheSlideOffsetComesFromTheClipOrTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 
+namespace fight {
+
 void CopyMovement::Setup(engine::Object* reference, bool fixedY) {
   m_IsSetUp = true;
   m_ReferenceObject = reference;
@@ -28,3 +30,5 @@ void CopyMovement::OnUpdate() {
   engine::Transform& own = GetObject().GetTransform();
   if (engine::Vec3::Distance(own.Position(), target) > m_MinDistance) own.SetPosition(target);
 }
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 
+namespace fight {
+
 class CopyMovement : public engine::Component, public MovementFollower {
  public:
   static constexpr float kMinDistance = 0.0005f;
@@ -30,3 +32,5 @@ class CopyMovement : public engine::Component, public MovementFollower {
   void OnStart() override;
   void OnUpdate() override;
 };
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "fight/gameplay_logic_scene.h"
 #include "fight/playback/visualization_manager.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -71,3 +73,5 @@ TEST_F(GameplayScene, TheScreensSetUpHidesTheDebugButtons) {
 }
 
 }  // namespace
+
+}  // namespace fight

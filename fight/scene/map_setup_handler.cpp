@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
 
+namespace fight {
+
 namespace {
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
@@ -66,3 +68,5 @@ void MapSetupHandler::OnLateUpdate() {
                                   {{"name", cameras[i]->GetObject().Name()}, {"priority", std::to_string(priority)}});
   }
 }
+
+}  // namespace fight

@@ -15,14 +15,17 @@
 #include "engine/core/tracked.h"
 
 class RaidDef;
-class TimelineController;
-class VictoryDefeatController;
 
 namespace engine {
 class Animator;
 class Object;
 class VirtualCamera;
 }  // namespace engine
+
+namespace fight {
+
+class TimelineController;
+class VictoryDefeatController;
 
 class MapSetupHandler : public engine::Component {
  public:
@@ -83,3 +86,5 @@ class MapSetupHandler : public engine::Component {
   // before the first frame.
   std::array<std::optional<int>, 3> cameraPriorities_;
 };
+
+}  // namespace fight

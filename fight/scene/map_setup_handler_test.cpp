@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
 
+namespace fight {
+
 namespace {
 
 struct Map {
@@ -138,3 +140,5 @@ TEST(MapSetupHandler, EachSwitchOfACameraPriorityIsJournalledOnce) {
 }
 
 }  // namespace
+
+}  // namespace fight

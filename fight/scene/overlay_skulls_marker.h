@@ -6,6 +6,8 @@
 
 #include "engine/anim/timeline.h"
 
+namespace fight {
+
 class OverlaySkullsMarker : public engine::TimelineMarker {
  public:
   enum class Skulls { LOSERS, WINNERS };
@@ -17,3 +19,5 @@ class OverlaySkullsMarker : public engine::TimelineMarker {
   bool m_Victory = true;
   Skulls m_Skulls = Skulls::LOSERS;
 };
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 
 #include "engine/anim/animator_controller.h"
 
+namespace fight {
+
 class RandomClipGenerator : public engine::StateBehaviour {
  public:
   static constexpr const char* kParameter = "random";
@@ -26,3 +28,5 @@ class RandomClipGenerator : public engine::StateBehaviour {
   void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
   void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
 };
+
+}  // namespace fight

@@ -6,6 +6,8 @@
 #include "fight/cards/fight_playback_links.h"
 #include "fight/scene/character_viewer_link.h"
 
+namespace fight {
+
 namespace {
 
 struct CharacterViewerHolder {
@@ -18,8 +20,6 @@ struct CharacterViewerHolder {
 Slot<CharacterViewerLink>& CharacterViewerSlot(engine::Engine& engine) {
   return engine.Facility<CharacterViewerHolder>().slot;
 }
-
-namespace fight {
 
 float SceneSpeed(engine::Engine& engine) {
   if (GameUtils::IsCharacterViewerSceneLoaded()) {

@@ -10,6 +10,8 @@
 
 class SkillDef;
 
+namespace fight {
+
 class SkillVisualizer {
  public:
   virtual ~SkillVisualizer() = default;
@@ -35,3 +37,5 @@ class SkillVisualizer {
   virtual void ChangeTargetMaterial() = 0;
   virtual void RestoreTargetMaterial() = 0;
 };
+
+}  // namespace fight

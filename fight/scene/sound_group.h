@@ -7,6 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 
+namespace fight {
+
 class SoundGroup : public engine::Component {
  public:
   SoundGroup() = default;
@@ -14,3 +16,5 @@ class SoundGroup : public engine::Component {
 
   std::vector<engine::AudioClipRef> m_AudioList;
 };
+
+}  // namespace fight

@@ -12,6 +12,8 @@ namespace engine {
 class Object;
 }
 
+namespace fight {
+
 class SpawnPointHandler : public engine::Component {
  public:
   SpawnPointHandler() = default;
@@ -31,3 +33,5 @@ class SpawnPointHandler : public engine::Component {
   int index_ = 0;
   bool ally_ = false;
 };
+
+}  // namespace fight

@@ -6,13 +6,13 @@
 
 #include "engine/core/vector_math.h"
 
-class SpawnPointHandler;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class SpawnPointHandler;
 
 // "Targeting": one collider under each spawn point.
 inline constexpr int kTargetingLayer = 8;

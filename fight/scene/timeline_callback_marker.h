@@ -8,6 +8,8 @@
 
 #include "engine/anim/timeline.h"
 
+namespace fight {
+
 enum class CallbackEventType {
   UNDEFINED = 0,
   TITLE = 1,
@@ -44,3 +46,5 @@ struct TimelineCallbackTrack {
     return track;
   }
 };
+
+}  // namespace fight

@@ -18,6 +18,8 @@
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/victory_defeat_controller.h"
 
+namespace fight {
+
 const char* CallbackEventTypeName(CallbackEventType type) {
   switch (type) {
     case CallbackEventType::UNDEFINED:
@@ -230,3 +232,5 @@ void TimelineController::ShowOverlaySkulls(const OverlaySkullsMarker& marker) {
     overlay->StartSpawningWinnerSkulls();
   }
 }
+
+}  // namespace fight

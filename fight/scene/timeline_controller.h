@@ -22,17 +22,16 @@
 #include "fight/scene/timeline_callback_marker.h"
 #include "ui/kit/refs.h"
 
-class MapSetupHandler;
-class OverlaySkullsMarker;
-
 namespace engine {
 class CameraBrain;
 class TimelinePlayer;
 }  // namespace engine
 
 namespace fight {
+class MapSetupHandler;
+class OverlaySkullsMarker;
+
 class FightScreenLinks;
-}  // namespace fight
 
 // The map's cutscenes, by kind (`TimelineController::TimelineType`).
 enum class MapTimelineType { INTRO = 0, STAGE_CHANGE = 1, BOSS_ENTRANCE = 2, VICTORY = 3, DEFEAT = 4 };
@@ -98,3 +97,5 @@ class TimelineController : public engine::Component, public engine::TimelineRece
 };
 
 const char* TimelineTypeName(TimelineController::TimelineType type);
+
+}  // namespace fight

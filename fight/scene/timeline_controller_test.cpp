@@ -19,6 +19,8 @@
 #include "fight/testing/gameplay_scene.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 using Type = TimelineController::TimelineType;
@@ -239,3 +241,5 @@ TEST(CharacterTimelineController, TheTimelineIsStretchedToTheAnimation) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "engine/ui/rect_node.h"
 #include "fight/hud/skulls_handler.h"
 
+namespace fight {
+
 namespace {
 
 constexpr int kSkullsShownInTheScene = 3;
@@ -119,3 +121,5 @@ engine::Task VictoryDefeatController::SpawnWinnerSkulls() {
     co_await engine::Seconds(m_DelayBetweenSkulls);
   }
 }
+
+}  // namespace fight

@@ -13,12 +13,14 @@
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
 
-class SkullsHandler;
-
 namespace engine {
 class Label;
 class Object;
 }  // namespace engine
+
+namespace fight {
+
+class SkullsHandler;
 
 class VictoryDefeatController : public engine::Component {
  public:
@@ -49,3 +51,5 @@ class VictoryDefeatController : public engine::Component {
   void AddSkulls(const std::vector<engine::Ref<SkullsHandler>>& row, int count, bool winners);
   bool setUp_ = false;
 };
+
+}  // namespace fight

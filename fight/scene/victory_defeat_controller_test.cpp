@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "fight/hud/skulls_handler.h"
 
+namespace fight {
+
 namespace {
 
 struct Overlay {
@@ -98,3 +100,5 @@ TEST(VictoryDefeatController, BeforeItsSetUpTheCutscenesCallsDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace fight

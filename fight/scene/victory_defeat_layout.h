@@ -4,13 +4,13 @@
 // every picture hidden until its skull is shown or animated).
 #pragma once
 
-class VictoryDefeatController;
-
 namespace engine {
 class Object;
 }
 
 namespace fight {
+
+class VictoryDefeatController;
 
 struct VictoryDefeatControls {
   static constexpr const char* kResult = "ResultText";

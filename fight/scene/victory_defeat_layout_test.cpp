@@ -23,6 +23,8 @@
 #include "fight/testing/screen_fixture.h"
 #include "ui/testing/golden_file.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -111,3 +113,5 @@ TEST_F(VictoryOverlayTest, TheWonOverlaysLastFrameShowsBothNamesAndEverySkull) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -19,17 +19,17 @@ BattleViewFixture::BattleViewFixture() {
   slots.orientation.mobile = false;
   slots.FillAll(h.GetEngine());
   scene = BuildGameplayScene(h.GetEngine());
-  playback = &scene.game->GetObject().Add<VisualizationManager>();
+  playback = &scene.game->GetObject().Add<fight::VisualizationManager>();
   scene.game->m_VisualizationManager = playback;
   h.Step();
 }
 
-CharacterHandler& BattleViewFixture::AddView(const std::string& id, bool isPlayer, bool isHero) {
+fight::CharacterHandler& BattleViewFixture::AddView(const std::string& id, bool isPlayer, bool isHero) {
   engine::Scene* active = h->GetScenes().Active();
   engine::Object& root = active->CreateRoot("Character " + id);
   root.SetActive(false);
   fight::BuildCharacterView(root);
-  CharacterHandler& view = *root.Get<CharacterHandler>();
+  fight::CharacterHandler& view = *root.Get<fight::CharacterHandler>();
   view.m_Id = id;
   view.m_IsPlayer = isPlayer;
   view.m_IsHero = isHero;
@@ -37,8 +37,8 @@ CharacterHandler& BattleViewFixture::AddView(const std::string& id, bool isPlaye
   return view;
 }
 
-engine::Material* BattleViewFixture::FirstMaterial(const CharacterHandler& view) {
-  const AnimationController* controller = view.m_AnimationController.Get();
+engine::Material* BattleViewFixture::FirstMaterial(const fight::CharacterHandler& view) {
+  const fight::AnimationController* controller = view.m_AnimationController.Get();
   if (controller == nullptr || controller->m_RendererObjects.empty()) return nullptr;
   const engine::Object* object = controller->m_RendererObjects.front().Get();
   if (object == nullptr) return nullptr;
@@ -47,7 +47,7 @@ engine::Material* BattleViewFixture::FirstMaterial(const CharacterHandler& view)
   return renderer->DrawnMaterial().get();
 }
 
-float BattleViewFixture::MaterialFloat(const CharacterHandler& view, const char* property) {
+float BattleViewFixture::MaterialFloat(const fight::CharacterHandler& view, const char* property) {
   const engine::Material* material = FirstMaterial(view);
   return material != nullptr ? material->GetFloat(property) : -1.0f;
 }

@@ -20,16 +20,16 @@ struct BattleViewFixture {
   BattleViewFixture();
 
   // A view in the gameplay scene, bound to the simulator id.
-  CharacterHandler& AddView(const std::string& id, bool isPlayer, bool isHero = true);
+  fight::CharacterHandler& AddView(const std::string& id, bool isPlayer, bool isHero = true);
   // The material value of the view's first renderer.
-  static float MaterialFloat(const CharacterHandler& view, const char* property);
+  static float MaterialFloat(const fight::CharacterHandler& view, const char* property);
   // The drawn material of the view's first renderer; null without one.
-  static engine::Material* FirstMaterial(const CharacterHandler& view);
+  static engine::Material* FirstMaterial(const fight::CharacterHandler& view);
 
   engine::Harness h;
   core_testing::RecordingSlots slots;
   GameplayScene scene;
-  VisualizationManager* playback = nullptr;
+  fight::VisualizationManager* playback = nullptr;
 };
 
 }  // namespace fight_testing

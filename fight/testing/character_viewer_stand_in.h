@@ -13,15 +13,19 @@
 #include "fight/scene/character_viewer_link.h"
 #include "sim/combat/character.h"
 
+namespace fight {
+
 class SkillVisualizerManager;
+
+}  // namespace fight
 
 namespace fight_testing {
 
-class CharacterViewerStandIn : public CharacterViewerLink {
+class CharacterViewerStandIn : public fight::CharacterViewerLink {
  public:
   // The viewer's own visualiser, set up with viewer mode on.
-  SkillVisualizerManager* m_SkillVisualizerManager = nullptr;
-  std::map<std::string, CharacterHandler*> views;
+  fight::SkillVisualizerManager* m_SkillVisualizerManager = nullptr;
+  std::map<std::string, fight::CharacterHandler*> views;
   std::map<std::string, std::shared_ptr<Raid::Character>> characters;
   float speed = 1.0f;
 
@@ -30,7 +34,7 @@ class CharacterViewerStandIn : public CharacterViewerLink {
     return found != characters.end() ? found->second.get() : nullptr;
   }
   float VisualizationSpeed() const override { return speed; }
-  CharacterHandler* GetCharacterHandler(const std::string& id) const override {
+  fight::CharacterHandler* GetCharacterHandler(const std::string& id) const override {
     const auto found = views.find(id);
     return found != views.end() ? found->second : nullptr;
   }

@@ -16,8 +16,8 @@ namespace fight_testing {
 std::shared_ptr<Raid::Simulator> SeededRaidSimulator(engine::Engine& engine, const std::string& raidId,
                                                      Raid::SimulationType type) {
   engine::EngineRandom random(7);
-  Raid::MatchData match = LocalMatchServer::CreateMatchData(
-      LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById(raidId),
+  Raid::MatchData match = fight::LocalMatchServer::CreateMatchData(
+      fight::LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById(raidId),
       Raid::PlayerInfo(), Raid::PlayerInfo(), false, random, nullptr);
   match.m_SimConfig->m_SimulationType = type;
   auto simulator = std::make_shared<Raid::Simulator>(
@@ -40,7 +40,7 @@ void FightFixture::StartMatch(const std::string& raidId, Raid::SimulationType ty
   slots_.FillAll(h.GetEngine());
   scene_ = BuildGameplayScene(h.GetEngine(), type);
   game_ = scene_.game;
-  playback_ = &game_->GetObject().Add<VisualizationManager>();
+  playback_ = &game_->GetObject().Add<fight::VisualizationManager>();
   game_->m_VisualizationManager = playback_;
   auto simulator = SeededRaidSimulator(h.GetEngine(), raidId, type);
   game_->m_Simulator = simulator;

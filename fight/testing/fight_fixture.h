@@ -44,7 +44,7 @@ class FightFixture : public SampleContent {
   core_testing::RecordingSlots slots_;
   GameplayScene scene_;
   GameManager* game_ = nullptr;
-  VisualizationManager* playback_ = nullptr;
+  fight::VisualizationManager* playback_ = nullptr;
 };
 
 }  // namespace fight_testing

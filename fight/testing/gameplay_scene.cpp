@@ -35,7 +35,7 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
 
   engine::Object& screen = scene.CreateRoot("RaidUI");
   built.raidUi = &screen.Add<RaidUIManager>();
-  built.raidUi->m_TargetingVFXManager = &screen.Add<TargetingVFXManager>();
+  built.raidUi->m_TargetingVFXManager = &screen.Add<fight::TargetingVFXManager>();
   built.raidUi->m_DefaultTrail = &trail;
   engine::Object& release = engine.CreateObject("ReleaseSpellVFX", &screen);
   built.releaseVfx = &release.Add<engine::ParticleSystem>();
@@ -43,11 +43,11 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
   built.raidUi->m_ReleaseSpellVFX = built.releaseVfx;
   engine::Object& summary = engine.CreateObject("TabSummary", &screen);
   summary.Add<engine::Canvas>();
-  built.summaryTab = &summary.Add<TabSummaryHandler>();
+  built.summaryTab = &summary.Add<fight::TabSummaryHandler>();
   built.raidUi->m_TabSummaryHandler = built.summaryTab;
 
   engine::Object& controller = scene.CreateRoot("GameManager");
-  built.tutorial = &controller.Add<GameplayTutorialManager>();
+  built.tutorial = &controller.Add<fight::GameplayTutorialManager>();
   built.game = &controller.Add<GameManager>();
   built.game->m_TutorialManager = built.tutorial;
   built.game->m_RaidUIManager = built.raidUi;

@@ -22,10 +22,10 @@ inline constexpr const char* kDefaultTrailName = "DefaultTrail";
 
 struct GameplayScene {
   GameManager* game = nullptr;
-  GameplayTutorialManager* tutorial = nullptr;
+  fight::GameplayTutorialManager* tutorial = nullptr;
   RaidUIManager* raidUi = nullptr;
   engine::ParticleSystem* releaseVfx = nullptr;
-  TabSummaryHandler* summaryTab = nullptr;
+  fight::TabSummaryHandler* summaryTab = nullptr;
   engine::Object* defaultTrail = nullptr;
 };
 

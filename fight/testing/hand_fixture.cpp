@@ -44,10 +44,10 @@ void HandFixture::SetUp() {
   game->m_SkillsManager = skills;
   prediction = &controller.Add<PredictionModeManager>();
   scene.raidUi->m_PredictionModeManager = prediction;
-  characters = &controller.Add<CharacterManager>();
+  characters = &controller.Add<fight::CharacterManager>();
   game->m_CharacterManager = characters;
   // The playback, which marks the targets of a skill being aimed.
-  game->m_VisualizationManager = &controller.Add<VisualizationManager>();
+  game->m_VisualizationManager = &controller.Add<fight::VisualizationManager>();
   // The summary tab is open only when asked for.
   scene.summaryTab->GetObject().SetActive(false);
 
@@ -74,12 +74,12 @@ void HandFixture::SetUp() {
 
   engine::Object& handObject = e.CreateObject("Hand1", canvasObject);
   handObject.Add<engine::RectNode>();
-  hand = &handObject.Add<HandHandler>();
+  hand = &handObject.Add<fight::HandHandler>();
   hand->m_Hand = handObject.Get<engine::RectNode>();
   scene.raidUi->m_HandCharacter1 = hand;
   for (int slot = 0; slot < 3; ++slot) {
-    SkillHandler& card =
-        MakeCard<SkillHandler>(fight::CardTemplates::kHandCard, {-300.0f + 300.0f * static_cast<float>(slot), -350.0f});
+    fight::SkillHandler& card = MakeCard<fight::SkillHandler>(fight::CardTemplates::kHandCard,
+                                                              {-300.0f + 300.0f * static_cast<float>(slot), -350.0f});
     card.SetBaseCanvasSortingOrder(slot + 1);
     hand->m_SkillHandlers.emplace_back(&card);
     if (auto* rect = card.GetObject().Get<engine::RectNode>()) hand->m_Skills.emplace_back(rect);
@@ -92,13 +92,14 @@ void HandFixture::SetUp() {
   soundsTaken_ = slots.audio.calls.size();
 }
 
-CharacterHandler& HandFixture::AddSpawnPoint(engine::Object& view, const std::string& id, bool isPlayer, int index) {
+fight::CharacterHandler& HandFixture::AddSpawnPoint(engine::Object& view, const std::string& id, bool isPlayer,
+                                                    int index) {
   engine::Object& spawn = e.CreateObject("Spawn_" + id);
   // The point's collider stands where the view is.
   spawn.GetTransform().SetPosition(PlaceOf(isPlayer, index) - engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f});
-  SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
+  fight::SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
   point.Setup(index, isPlayer);
-  CharacterHandler& handler = view.Add<CharacterHandler>();
+  fight::CharacterHandler& handler = view.Add<fight::CharacterHandler>();
   handler.m_Id = id;
   handler.m_DefId = id;
   handler.m_IsPlayer = isPlayer;
@@ -119,17 +120,17 @@ Raid::CharacterPtr HandFixture::AddCharacter(const std::string& id, bool isPlaye
   auto& views = isPlayer ? characters->m_PlayerViews : characters->m_EnemyViews;
   engine::Object& view = e.CreateObject("View_" + id);
   view.GetTransform().SetPosition(PlaceOf(isPlayer, static_cast<int>(views.size())));
-  CharacterHandler& handler = AddSpawnPoint(view, id, isPlayer, static_cast<int>(views.size()));
+  fight::CharacterHandler& handler = AddSpawnPoint(view, id, isPlayer, static_cast<int>(views.size()));
   views.push_back({id, isPlayer, &view, &handler});
   return character;
 }
 
-SkillHandler& HandFixture::Deal(int slot, const std::string& skillId, const std::string& owner) {
+fight::SkillHandler& HandFixture::Deal(int slot, const std::string& skillId, const std::string& owner) {
   Raid::SkillPtr skill = Skill(skillId);
   skill->m_OwnerId = owner;
   if (Raid::CharacterPtr character = game->StageCharacter(owner)) {
     character->m_Skills.push_back(skill);
-    SkillHandler& card = *cards.at(static_cast<std::size_t>(slot));
+    fight::SkillHandler& card = *cards.at(static_cast<std::size_t>(slot));
     card.SetCaster(*character);
     card.SetSkill(skill);
     card.SetSkillDef(&Def(skillId));
@@ -164,18 +165,19 @@ void HandFixture::BuildTimeline() {
   rect.SetAnchoredPosition({760.0f, 0.0f});
   engine::Image& background = panel.Add<engine::Image>();
   background.SetColor({0.12f, 0.12f, 0.16f, 1.0f});
-  panel.SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
+  panel.SetLayer(fight::SkillChosenHandler::kBackgroundSkillsLayer);
   // As on the fight screen: the background takes the pointer only while a
   // played card is dragged.
   background.SetRaycastTarget(false);
   scene.raidUi->m_ChosenCardsPanelBackground = &background;
   timelineBackground = &panel;
-  const auto make = [&](engine::Object& parent, const std::string& name, engine::Vec2 at) -> SkillChosenHandler& {
+  const auto make = [&](engine::Object& parent, const std::string& name,
+                        engine::Vec2 at) -> fight::SkillChosenHandler& {
     engine::Object& object = Make(fight::CardTemplates::kTimelineCard);
     object.SetName(name);
     object.SetParent(&parent, false);
     The(object.Get<engine::RectNode>()).SetAnchoredPosition(at);
-    return The(object.Get<SkillChosenHandler>());
+    return The(object.Get<fight::SkillChosenHandler>());
   };
   for (int i = 0; i < 4; ++i) {
     const bool instant = i == 0;
@@ -186,11 +188,11 @@ void HandFixture::BuildTimeline() {
       wrapper.Add<engine::RectNode>();
       parent = &wrapper;
     }
-    SkillChosenHandler& card = make(*parent, "Chosen" + std::to_string(i), instant ? engine::Vec2{} : at);
+    fight::SkillChosenHandler& card = make(*parent, "Chosen" + std::to_string(i), instant ? engine::Vec2{} : at);
     if (instant) The(parent->Get<engine::RectNode>()).SetAnchoredPosition(at);
     card.m_IsInstantSlot = instant;
     if (i < 3) {
-      SkillChosenHandler& ghost = make(*parent, "Ghost" + std::to_string(i), instant ? engine::Vec2{} : at);
+      fight::SkillChosenHandler& ghost = make(*parent, "Ghost" + std::to_string(i), instant ? engine::Vec2{} : at);
       ghost.m_IsGhost = true;
       ghost.m_IsInstantSlot = instant;
       ghost.GetObject().SetActive(false);
@@ -203,7 +205,7 @@ void HandFixture::BuildTimeline() {
   h.Step();
 }
 
-void HandFixture::Play(SkillHandler& card, const std::string& target) {
+void HandFixture::Play(fight::SkillHandler& card, const std::string& target) {
   const Raid::CharacterPtr targetCharacter = target.empty() ? nullptr : game->StageCharacter(target);
   if (!game->OnSkillTargetsFound(targetCharacter, card.m_Skill)) ADD_FAILURE() << "not played: " << target;
   // The played card shows once its arrival (the delay, then its slot's

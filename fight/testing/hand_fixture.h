@@ -36,7 +36,7 @@ class HandFixture : public CardsFixture {
   Raid::CharacterPtr AddCharacter(const std::string& id, bool isPlayer);
   // The card in slot `slot` showing a fresh skill of the definition, owned
   // by `owner` (and in its deck).
-  SkillHandler& Deal(int slot, const std::string& skillId, const std::string& owner = "hero");
+  fight::SkillHandler& Deal(int slot, const std::string& skillId, const std::string& owner = "hero");
   // The screen point of a character's spawn point, and of an area zone.
   engine::Vec2 ScreenOf(const std::string& id) const;
   engine::Vec2 AreaPoint(bool allies) const;
@@ -47,7 +47,7 @@ class HandFixture : public CardsFixture {
   // normal slots; every card but the last normal one has a ghost.
   void BuildTimeline();
   // Plays the dealt card's skill onto the timeline (on `target` when given).
-  void Play(SkillHandler& card, const std::string& target = {});
+  void Play(fight::SkillHandler& card, const std::string& target = {});
   // A new round's input phase: no card chosen, no flag of a drag or a
   // target left, every card back in its slot with nothing in it; the
   // driver's journal reads start here.
@@ -61,18 +61,18 @@ class HandFixture : public CardsFixture {
   GameManager* game = nullptr;
   SkillsManager* skills = nullptr;
   PredictionModeManager* prediction = nullptr;
-  CharacterManager* characters = nullptr;
-  HandHandler* hand = nullptr;
-  std::vector<SkillHandler*> cards;
+  fight::CharacterManager* characters = nullptr;
+  fight::HandHandler* hand = nullptr;
+  std::vector<fight::SkillHandler*> cards;
   // The timeline's cards in timeline order, and its background.
-  std::vector<SkillChosenHandler*> timeline;
+  std::vector<fight::SkillChosenHandler*> timeline;
   engine::Object* timelineBackground = nullptr;
   engine::Camera* camera = nullptr;
   Raid::CharacterPtr hero;
 
  private:
   // The view's spawn point, and the view's handler standing on it.
-  CharacterHandler& AddSpawnPoint(engine::Object& view, const std::string& id, bool isPlayer, int index);
+  fight::CharacterHandler& AddSpawnPoint(engine::Object& view, const std::string& id, bool isPlayer, int index);
   std::vector<engine::Vec3> slotPlaces_;
   std::size_t soundsTaken_ = 0;
 };

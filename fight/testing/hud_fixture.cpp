@@ -24,8 +24,8 @@ std::vector<std::string> HudFixture::TakeSounds() { return TakeSoundNames(slots.
 
 std::string HudFixture::Hex(engine::Color colour) { return engine::ColorHex(colour); }
 
-CharacterHUDHandler& HudFixture::MakeHud(engine::Vec2 at) {
-  auto* hud = Make(fight::HudTemplates::kCharacterHud, at).Get<CharacterHUDHandler>();
+fight::CharacterHUDHandler& HudFixture::MakeHud(engine::Vec2 at) {
+  auto* hud = Make(fight::HudTemplates::kCharacterHud, at).Get<fight::CharacterHUDHandler>();
   if (hud == nullptr) std::abort();
   return *hud;
 }
@@ -49,7 +49,7 @@ std::vector<std::string> HudFixture::TakeHudLines() {
   std::vector<std::string> lines;
   std::size_t seen = 0;
   for (const engine::JournalEntry& entry : h.GetJournal().Entries()) {
-    if (entry.channel != CharacterHUDHandler::kChannel) continue;
+    if (entry.channel != fight::CharacterHUDHandler::kChannel) continue;
     if (seen++ < hudLinesSeen_) continue;
     std::string line = engine::Journal::Format(entry);
     lines.push_back(line.substr(line.find(']') + 2));

@@ -12,7 +12,11 @@
 #include "fight/testing/cards_fixture.h"
 #include "sim/combat/character_fwd.h"
 
+namespace fight {
+
 class CharacterHUDHandler;
+
+}  // namespace fight
 
 namespace fight_testing {
 
@@ -26,7 +30,7 @@ class HudFixture : public CardsFixture {
   // The draw list's colour of a graphic as the dump writes it ("#FF0000FF").
   static std::string Hex(engine::Color colour);
   // A HUD made from its template under the canvas at `at`.
-  CharacterHUDHandler& MakeHud(engine::Vec2 at = {});
+  fight::CharacterHUDHandler& MakeHud(engine::Vec2 at = {});
   // A character of `health` with an ultimate of `ultimateCost` (none for 0).
   static Raid::CharacterPtr Character(const std::string& id, int health, bool hero, bool player, int ultimateCost = 0);
   // The lines journalled on "fight.hud" since the last call, in

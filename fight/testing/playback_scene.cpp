@@ -46,13 +46,14 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
   playback = game->m_VisualizationManager.Get();
   screen = game->m_RaidUIManager.Get();
   characters = game->m_CharacterManager.Get();
-  if (const engine::Object* tagged = h->FindByTag(MapSetupHandler::kTag)) map = tagged->Get<MapSetupHandler>();
+  if (const engine::Object* tagged = h->FindByTag(fight::MapSetupHandler::kTag))
+    map = tagged->Get<fight::MapSetupHandler>();
   game->m_MapSetupHandler = map;
   // The map is built here into a running scene, so its cutscene player
   // joined the controller only after the controller was enabled; enabling
   // it again lets the controller hear the player stop, as a loaded map's
   // does.
-  if (TimelineController* timelines = map != nullptr ? map->m_TimelineController.Get() : nullptr) {
+  if (fight::TimelineController* timelines = map != nullptr ? map->m_TimelineController.Get() : nullptr) {
     timelines->SetEnabled(false);
     timelines->SetEnabled(true);
   }
@@ -76,7 +77,7 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
   }
   // Everyone stands on the map, as the match start leaves them.
   for (const bool local : {true, false}) {
-    for (CharacterHandler* view : Views(local)) characters->SetCharacterActive(view, true, true);
+    for (fight::CharacterHandler* view : Views(local)) characters->SetCharacterActive(view, true, true);
   }
   h.Step();
   h.GetJournal().Clear();
@@ -132,9 +133,9 @@ engine::Object& PlaybackScene::ObjectOf(const engine::Component* component) {
   return component->GetObject();
 }
 
-std::vector<CharacterHandler*> PlaybackScene::Views(bool local) const {
-  std::vector<CharacterHandler*> views;
-  for (const CharacterManager::View& view : local ? characters->m_PlayerViews : characters->m_EnemyViews) {
+std::vector<fight::CharacterHandler*> PlaybackScene::Views(bool local) const {
+  std::vector<fight::CharacterHandler*> views;
+  for (const fight::CharacterManager::View& view : local ? characters->m_PlayerViews : characters->m_EnemyViews) {
     views.push_back(view.handler.Get());
   }
   return views;

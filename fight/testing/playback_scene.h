@@ -41,7 +41,7 @@ struct PlaybackScene {
   std::size_t Lines(const std::string& channel, const std::string& text);
   std::string LastField(const std::string& channel, const std::string& text, const std::string& key);
   // The local side's views, or the other side's, in list order.
-  std::vector<CharacterHandler*> Views(bool local) const;
+  std::vector<fight::CharacterHandler*> Views(bool local) const;
   // The object of a scene component the test relies on; throws without one.
   static engine::Object& ObjectOf(const engine::Component* component);
   // What a pointer of the scene points at; throws when it is null.
@@ -59,10 +59,10 @@ struct PlaybackScene {
   core_testing::RecordingSlots slots;
   bool loaded = false;
   GameManager* game = nullptr;
-  VisualizationManager* playback = nullptr;
+  fight::VisualizationManager* playback = nullptr;
   RaidUIManager* screen = nullptr;
-  MapSetupHandler* map = nullptr;
-  CharacterManager* characters = nullptr;
+  fight::MapSetupHandler* map = nullptr;
+  fight::CharacterManager* characters = nullptr;
   std::shared_ptr<Raid::SimulatorStateSnapshot> shown;
 };
 

@@ -21,7 +21,7 @@ RaidScreen BuildRaidScreen(engine::Engine& engine, const Raid::SimConfig& config
   RaidScreen built;
   built.screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
   engine::Object& controller = scene.CreateRoot("GameManager");
-  built.playback = &controller.Add<VisualizationManager>();
+  built.playback = &controller.Add<fight::VisualizationManager>();
   built.game = &controller.Add<GameManager>();
   built.game->m_RaidUIManager = built.screen;
   built.game->m_VisualizationManager = built.playback;

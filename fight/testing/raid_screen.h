@@ -18,7 +18,7 @@ namespace fight_testing {
 struct RaidScreen {
   RaidUIManager* screen = nullptr;
   GameManager* game = nullptr;
-  VisualizationManager* playback = nullptr;
+  fight::VisualizationManager* playback = nullptr;
   Raid::SimBoard* board = nullptr;
 };
 

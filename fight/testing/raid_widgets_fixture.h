@@ -14,7 +14,7 @@
 namespace fight_testing {
 
 // Answers from its public fields and records what the widgets ask of it.
-class RecordingRaidWidgetLinks : public RaidWidgetLinks {
+class RecordingRaidWidgetLinks : public fight::RaidWidgetLinks {
  public:
   Raid::SimConfig config;
   Raid::Simulator* simulator = nullptr;

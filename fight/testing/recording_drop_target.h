@@ -9,7 +9,7 @@
 
 namespace fight_testing {
 
-class RecordingDropTarget : public engine::Component, public SoulDropTarget {
+class RecordingDropTarget : public engine::Component, public fight::SoulDropTarget {
  public:
   RecordingDropTarget() = default;
   RecordingDropTarget(const RecordingDropTarget&) = default;

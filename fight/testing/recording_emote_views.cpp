@@ -13,7 +13,7 @@ void RecordingEmoteView::Setup(const Raid::EmoteInstanceData& emote, const Emote
   GetObject().SetActive(true);
 }
 
-EmoteView& RecordingEmoteViews::ViewOn(engine::Object& object) {
+fight::EmoteView& RecordingEmoteViews::ViewOn(engine::Object& object) {
   if (RecordingEmoteView* view = object.Get<RecordingEmoteView>()) return *view;
   return object.Add<RecordingEmoteView>();
 }

@@ -12,7 +12,7 @@
 
 namespace fight_testing {
 
-class RecordingEmoteView : public engine::Component, public EmoteView {
+class RecordingEmoteView : public engine::Component, public fight::EmoteView {
  public:
   RecordingEmoteView() = default;
   RecordingEmoteView(const RecordingEmoteView&) = default;
@@ -27,9 +27,9 @@ class RecordingEmoteView : public engine::Component, public EmoteView {
   std::vector<bool> setupsWithDefinition;
 };
 
-class RecordingEmoteViews : public EmoteViews {
+class RecordingEmoteViews : public fight::EmoteViews {
  public:
-  EmoteView& ViewOn(engine::Object& object) override;
+  fight::EmoteView& ViewOn(engine::Object& object) override;
 };
 
 }  // namespace fight_testing

@@ -12,7 +12,7 @@
 
 namespace fight_testing {
 
-class RecordingSkillVisualizer : public engine::Component, public SkillVisualizer {
+class RecordingSkillVisualizer : public engine::Component, public fight::SkillVisualizer {
  public:
   RecordingSkillVisualizer() = default;
   RecordingSkillVisualizer(const RecordingSkillVisualizer&) = default;

@@ -20,7 +20,7 @@ void SearchFixture::SetUp() {
   engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
   ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
   fight::HeroPickerSlot(harness_.GetEngine()).Fill(picker_);
-  manager_ = &harness_->CreateObject("SearchingMatchManager").Add<MatchManager>();
+  manager_ = &harness_->CreateObject("SearchingMatchManager").Add<fight::MatchManager>();
 }
 
 void SearchFixture::TearDown() {

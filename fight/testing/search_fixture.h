@@ -34,7 +34,7 @@ class SearchFixture : public account_testing::MenusFixture {
   // Requests to the match and matchmaker routes, in order.
   std::vector<std::string> MatchRoutes() const;
 
-  MatchManager* manager_ = nullptr;
+  fight::MatchManager* manager_ = nullptr;
   RecordingHeroPicker picker_;
 };
 

@@ -40,9 +40,9 @@ struct Event {
 struct SkillBoard : BattleViewFixture {
   SkillBoard() {
     h->Facility<engine::Assets>().RegisterTemplate(kEffect, {}, [](engine::Object&) {});
-    characters = &scene.game->GetObject().Add<CharacterManager>();
+    characters = &scene.game->GetObject().Add<fight::CharacterManager>();
     scene.game->m_CharacterManager = characters;
-    skills = &scene.game->GetObject().Add<SkillVisualizerManager>();
+    skills = &scene.game->GetObject().Add<fight::SkillVisualizerManager>();
     scene.game->m_SkillVisualizerManager = skills;
     Add("p1", true, {0, 0, 0});
     Add("e1", false, {-2, 0, 6});
@@ -52,13 +52,13 @@ struct SkillBoard : BattleViewFixture {
   }
 
   void Add(const std::string& id, bool isPlayer, engine::Vec3 at) {
-    CharacterHandler& view = AddView(id, isPlayer);
+    fight::CharacterHandler& view = AddView(id, isPlayer);
     view.GetObject().GetTransform().SetPosition(at);
     view.m_CurrentHp = 100;
     view.m_MaxHealth = 100;
     (isPlayer ? characters->m_PlayerViews : characters->m_EnemyViews)
         .emplace_back(id, isPlayer, engine::Ref<engine::Object>(&view.GetObject()),
-                      engine::Ref<CharacterHandler>(&view));
+                      engine::Ref<fight::CharacterHandler>(&view));
     auto character = std::make_shared<Raid::Character>();
     character->m_Id = id;
     character->m_IsPlayer = isPlayer;
@@ -67,7 +67,7 @@ struct SkillBoard : BattleViewFixture {
     board.push_back(character);
   }
 
-  CharacterHandler& View(const std::string& id) const { return *characters->GetCharacterHandlerById(id); }
+  fight::CharacterHandler& View(const std::string& id) const { return *characters->GetCharacterHandlerById(id); }
 
   // The skill cast by "p1": a damage on the given targets.
   Raid::SimulatorStateSnapshot Snapshot(std::vector<CombatStateSnapshot> combat, std::vector<std::string> damageIds,
@@ -104,7 +104,7 @@ struct SkillBoard : BattleViewFixture {
     h.GetJournal().Clear();
   }
 
-  std::size_t Shown() { return h.GetJournal().Count(SkillVisualizerManager::kChannel, "show"); }
+  std::size_t Shown() { return h.GetJournal().Count(fight::SkillVisualizerManager::kChannel, "show"); }
   std::size_t Errors() {
     std::size_t errors = 0;
     for (const auto& e : h.GetJournal().Find("game")) {
@@ -121,15 +121,15 @@ struct SkillBoard : BattleViewFixture {
   }
   std::vector<std::string> ShownTargets() {
     std::vector<std::string> ids;
-    for (const auto& e : h.GetJournal().Find(SkillVisualizerManager::kChannel, "show")) {
+    for (const auto& e : h.GetJournal().Find(fight::SkillVisualizerManager::kChannel, "show")) {
       ids.emplace_back(e.Field("target"));
     }
     return ids;
   }
 
   SkillAnimation animation;
-  CharacterManager* characters = nullptr;
-  SkillVisualizerManager* skills = nullptr;
+  fight::CharacterManager* characters = nullptr;
+  fight::SkillVisualizerManager* skills = nullptr;
   std::vector<Raid::CharacterPtr> board;
 };
 

@@ -44,11 +44,12 @@ Battle::Battle(Raid::SimulationType type) {
   fight::RegisterCharacterViewTemplates(assets);
   scene = BuildGameplayScene(h.GetEngine(), type);
   fight::BuildBattleMap(*h->GetScenes().Active(), "map_0001");
-  if (const engine::Object* tagged = h->FindByTag(MapSetupHandler::kTag)) map = tagged->Get<MapSetupHandler>();
+  if (const engine::Object* tagged = h->FindByTag(fight::MapSetupHandler::kTag))
+    map = tagged->Get<fight::MapSetupHandler>();
   scene.game->m_MapSetupHandler = map;
-  characters = &scene.game->GetObject().Add<CharacterManager>();
+  characters = &scene.game->GetObject().Add<fight::CharacterManager>();
   scene.game->m_CharacterManager = characters;
-  playback = &scene.game->GetObject().Add<VisualizationManager>();
+  playback = &scene.game->GetObject().Add<fight::VisualizationManager>();
   scene.game->m_VisualizationManager = playback;
   board.m_AllyCharacters = {Hero("p1", "hero_0001_variant_01", true), Hero("p2", "hero_0002_variant_01", true),
                             Hero("p3", "hero_0003_variant_01", true)};

@@ -30,9 +30,9 @@ struct Battle {
   core_testing::RecordingSlots slots;
   bool loaded = false;
   GameplayScene scene;
-  MapSetupHandler* map = nullptr;
-  CharacterManager* characters = nullptr;
-  VisualizationManager* playback = nullptr;
+  fight::MapSetupHandler* map = nullptr;
+  fight::CharacterManager* characters = nullptr;
+  fight::VisualizationManager* playback = nullptr;
   Raid::SimBoard board;
 };
 

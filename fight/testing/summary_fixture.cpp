@@ -13,8 +13,8 @@ namespace fight_testing {
 SummaryFixture::SummaryFixture(Raid::SimulationType type) : scene(BuildGameplayScene(e, type)) {
   RegisterRecordingPerkTemplates(e);
   engine::Object& controller = scene.game->GetObject();
-  characters = &controller.Add<CharacterManager>();
-  playback = &controller.Add<VisualizationManager>();
+  characters = &controller.Add<fight::CharacterManager>();
+  playback = &controller.Add<fight::VisualizationManager>();
   scene.game->m_CharacterManager = characters;
   scene.game->m_VisualizationManager = playback;
   playback->m_CurrentSnapshot = snapshot;
@@ -23,17 +23,17 @@ SummaryFixture::SummaryFixture(Raid::SimulationType type) : scene(BuildGameplayS
   scene.raidUi->m_TabSummaryHandler = tab;
 }
 
-CharacterHandler& SummaryFixture::AddView(Raid::CharacterPtr character, const std::string& viewDefId,
-                                          std::vector<CharacterManager::View>& views) {
+fight::CharacterHandler& SummaryFixture::AddView(Raid::CharacterPtr character, const std::string& viewDefId,
+                                                 std::vector<fight::CharacterManager::View>& views) {
   engine::Object& object = e.CreateObject(character->m_Id);
-  CharacterHandler& view = object.Add<CharacterHandler>();
+  fight::CharacterHandler& view = object.Add<fight::CharacterHandler>();
   view.Setup(character->m_Id, viewDefId, character->m_Health, character->m_IsHero, character->m_IsPlayer, {});
   snapshot->m_StageCharacters.push_back(std::move(character));
   views.emplace_back(view.m_Id, view.m_IsPlayer, &object, &view);
   return view;
 }
 
-CharacterHandler& SummaryFixture::Ally(const std::string& id, const std::string& variant) {
+fight::CharacterHandler& SummaryFixture::Ally(const std::string& id, const std::string& variant) {
   Raid::CharacterPtr hero = Character(id, 100, true, true);
   hero->m_DefId = variant.substr(0, variant.find("_variant"));
   hero->m_VariantDefId = variant;
@@ -42,20 +42,20 @@ CharacterHandler& SummaryFixture::Ally(const std::string& id, const std::string&
   return AddView(std::move(hero), variant, characters->m_PlayerViews);
 }
 
-CharacterHandler& SummaryFixture::Foe(const std::string& id, const std::string& defId, bool hero) {
+fight::CharacterHandler& SummaryFixture::Foe(const std::string& id, const std::string& defId, bool hero) {
   Raid::CharacterPtr foe = Character(id, 80, hero, false);
   foe->m_DefId = hero ? defId.substr(0, defId.find("_variant")) : defId;
   if (hero) foe->m_VariantDefId = defId;
   return AddView(std::move(foe), defId, characters->m_EnemyViews);
 }
 
-CharacterHandler& SummaryFixture::NextStage(const std::string& id, const std::string& defId) {
+fight::CharacterHandler& SummaryFixture::NextStage(const std::string& id, const std::string& defId) {
   Raid::CharacterPtr foe = Character(id, 60, false, false);
   foe->m_DefId = defId;
   return AddView(std::move(foe), defId, characters->m_NextStageViews);
 }
 
-Raid::Character& SummaryFixture::Sim(const CharacterHandler& view) {
+Raid::Character& SummaryFixture::Sim(const fight::CharacterHandler& view) {
   for (const Raid::CharacterPtr& character : snapshot->m_StageCharacters) {
     if (character->m_Id == view.m_Id) return *character;
   }

@@ -27,27 +27,27 @@ class SummaryFixture : public HudFixture {
   explicit SummaryFixture(Raid::SimulationType type = Raid::SimulationType::RAID_PVE);
 
   // A hero of `variant` (definition "hero_NNNN" of it) on the local side.
-  CharacterHandler& Ally(const std::string& id, const std::string& variant = "hero_0001_variant_01");
+  fight::CharacterHandler& Ally(const std::string& id, const std::string& variant = "hero_0001_variant_01");
   // An enemy of the definition `defId`, or a hero of `defId` as a variant
   // when `hero` is set (an opponent in a match between players).
-  CharacterHandler& Foe(const std::string& id, const std::string& defId, bool hero = false);
+  fight::CharacterHandler& Foe(const std::string& id, const std::string& defId, bool hero = false);
   // An enemy of the next stage, shown while the board has no enemies.
-  CharacterHandler& NextStage(const std::string& id, const std::string& defId);
+  fight::CharacterHandler& NextStage(const std::string& id, const std::string& defId);
   // The simulator character behind a view.
-  Raid::Character& Sim(const CharacterHandler& view);
+  Raid::Character& Sim(const fight::CharacterHandler& view);
   // The local side is player 2 of a board.
   void PlayAsPlayer2();
 
   GameplayScene scene;
-  CharacterManager* characters = nullptr;
-  VisualizationManager* playback = nullptr;
+  fight::CharacterManager* characters = nullptr;
+  fight::VisualizationManager* playback = nullptr;
   std::shared_ptr<Raid::SimulatorStateSnapshot> snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
-  TabSummaryHandler* tab = nullptr;
+  fight::TabSummaryHandler* tab = nullptr;
   DetailPopups popups{h};
 
  private:
-  CharacterHandler& AddView(Raid::CharacterPtr character, const std::string& viewDefId,
-                            std::vector<CharacterManager::View>& views);
+  fight::CharacterHandler& AddView(Raid::CharacterPtr character, const std::string& viewDefId,
+                                   std::vector<fight::CharacterManager::View>& views);
 };
 
 }  // namespace fight_testing

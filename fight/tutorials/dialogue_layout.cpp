@@ -6,6 +6,8 @@
 #include "fight/tutorials/dialogue_manager.h"
 #include "ui/kit/layout_kit.h"
 
+namespace fight {
+
 namespace {
 
 namespace kit = ui::kit;
@@ -77,3 +79,5 @@ void BuildDialoguePanel(engine::Object& parent, DialogueManager& m) {
   arrow.m_HighlightArrow = image.GetObject().Get<engine::RectNode>();
   m.m_HighlightArrow = &arrow;
 }
+
+}  // namespace fight

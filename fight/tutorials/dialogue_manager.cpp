@@ -11,6 +11,8 @@
 #include "fight/tutorials/tutorial_journal.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) { ui::kit::SetShown(object, shown); }
@@ -111,3 +113,5 @@ void DialogueManager::ShowHighlightArrow(bool show, const engine::RectNode* targ
                                          const TutorialData::WaitingPoint& point) {
   if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, target, point);
 }
+
+}  // namespace fight

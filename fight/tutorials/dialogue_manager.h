@@ -16,6 +16,8 @@
 #include "fight/tutorials/highlight_arrow_handler.h"
 #include "shell/root/dialogue_control.h"
 
+namespace fight {
+
 class DialogueManager : public engine::Component, public shell::DialogueControl {
  public:
   enum class BackgroundType { NONE, FULLSCREEN, MENUS, RIGHT_ALPHA, LEFT_ALPHA, TOP_ALPHA };
@@ -75,3 +77,5 @@ class DialogueManager : public engine::Component, public shell::DialogueControl 
 // The panel's layout on `parent` (a full-screen overlay), its handles put
 // into `manager`; hidden until a step shows.
 void BuildDialoguePanel(engine::Object& parent, DialogueManager& manager);
+
+}  // namespace fight

@@ -6,6 +6,8 @@
 #include "engine/testing/the.h"
 #include "fight/testing/screen_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -134,3 +136,5 @@ TEST_F(DialogueManagerTest, ThePanelWithTheArrowAndTheHint) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -12,6 +12,8 @@
 #include "fight/tutorials/tutorial_journal.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 // The prediction display is switched on.
@@ -261,3 +263,5 @@ engine::Task GameplayTutorialManager::PredictionWait() {
     }
   }
 }
+
+}  // namespace fight

@@ -13,6 +13,8 @@
 #include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
 
+namespace fight {
+
 namespace {
 
 using HighlightType = GameplayTutorialManager::HighlightType;
@@ -195,3 +197,5 @@ void GameplayTutorialManager::ShowReadyHighlight(bool show) {
   if (found == m_HighlightReferences.end()) return;
   if (TutorialHighlightHandler* ready = found->second.Get()) ready->ShowHighlight(show, false, false);
 }
+
+}  // namespace fight

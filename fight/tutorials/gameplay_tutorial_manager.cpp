@@ -25,6 +25,8 @@
 #include "sim/match/simulator.h"
 #include "ui/popups/popups_manager.h"
 
+namespace fight {
+
 namespace {
 
 constexpr float kVulnerablePauseSeconds = 0.5f;
@@ -303,3 +305,5 @@ engine::Task GameplayTutorialManager::ShowRanWelcome() {
   if (game != nullptr) game->TrackTutorialStep("Ran_Popup", 1, true, false, false);
   if (engine::Object* panel = m_ContainerRanWelcome.Get()) panel->SetActive(false);
 }
+
+}  // namespace fight

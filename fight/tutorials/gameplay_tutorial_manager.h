@@ -28,6 +28,8 @@
 
 class GameManager;
 
+namespace fight {
+
 class GameplayTutorialManager : public engine::Component, public fight::FightTutorialLinks {
  public:
   using RoundActions = TutorialData::RoundActions;
@@ -175,3 +177,5 @@ class GameplayTutorialManager : public engine::Component, public fight::FightTut
   // The help records of the running action.
   std::map<HelpType, HelpData> help_;
 };
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -491,3 +493,5 @@ TEST_F(TutorialHighlights, TheEnemyTeamShowsTheMapsMarkerUnderIt) {
 }
 
 }  // namespace
+
+}  // namespace fight

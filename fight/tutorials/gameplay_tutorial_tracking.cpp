@@ -17,6 +17,8 @@
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 constexpr const char* kUnknownMessage = "Message_Unknown";
@@ -101,3 +103,5 @@ void GameplayTutorialManager::TrackRoundAction(const RoundActions& action, bool 
   tracking->IncrementTutorialEvent(EventPrefix(tutorial, round, m_StepCount) + name, tutorial, false, true, start,
                                    false, true, net::TrackingService::TutorialKind::GAMEPLAY);
 }
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "fight/tutorials/tutorial_journal.h"
 #include "ui/popups/persistent_ui_manager.h"
 
+namespace fight {
+
 namespace {
 
 engine::Vec2 ScreenSize(const engine::Engine& engine) {
@@ -116,3 +118,5 @@ void HighlightArrowHandler::Place(engine::Vec3 position, float degrees, bool jou
   journalled_ = placement;
   tutorial_journal::Ui(GetEngine(), "arrow at", std::move(placement));
 }
+
+}  // namespace fight

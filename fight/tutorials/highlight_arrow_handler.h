@@ -13,6 +13,8 @@
 #include "engine/core/vector_math.h"
 #include "engine/ui/rect_node.h"
 
+namespace fight {
+
 class HighlightArrowHandler : public engine::Component {
  public:
   HighlightArrowHandler() = default;
@@ -43,3 +45,5 @@ class HighlightArrowHandler : public engine::Component {
   // The placement last written to the journal; empty while hidden.
   std::vector<engine::JournalField> journalled_;
 };
+
+}  // namespace fight

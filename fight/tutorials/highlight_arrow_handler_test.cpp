@@ -8,6 +8,8 @@
 #include "engine/testing/the.h"
 #include "fight/testing/screen_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -113,3 +115,5 @@ TEST_F(HighlightArrowTest, HidingAHiddenArrowDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace fight

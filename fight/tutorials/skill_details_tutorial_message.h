@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace fight {
+
 class SkillDetailsTutorialMessage {
  public:
   virtual ~SkillDetailsTutorialMessage() = default;
@@ -17,3 +19,5 @@ class SkillDetailsTutorialMessage {
   SkillDetailsTutorialMessage(const SkillDetailsTutorialMessage&) = default;
   SkillDetailsTutorialMessage& operator=(const SkillDetailsTutorialMessage&) = default;
 };
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "fight/controller/game_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 
+namespace fight {
+
 TutorialHandHandler::TutorialHandHandler() { RegisterCall("EndOfAnimation", &TutorialHandHandler::EndOfAnimation); }
 
 void TutorialHandHandler::SetTutorialHandOrigin(const SkillChosenHandler& card) {
@@ -134,3 +136,5 @@ void TutorialHandHandler::EndOfAnimation(const std::string& eventName) {
     waitDespawn_ = false;
   }
 }
+
+}  // namespace fight

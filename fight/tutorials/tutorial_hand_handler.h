@@ -13,6 +13,8 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/particle.h"
 
+namespace fight {
+
 class SkillChosenHandler;
 class SkillHandler;
 
@@ -66,3 +68,5 @@ class TutorialHandHandler : public engine::Component {
   bool waitDragEnd_ = false;
   bool waitDespawn_ = false;
 };
+
+}  // namespace fight

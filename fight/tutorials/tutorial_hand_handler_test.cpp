@@ -10,6 +10,8 @@
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/screen_fixture.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -112,3 +114,5 @@ TEST_F(TutorialHandTest, TheClickingHandMovesOnlyWhenShown) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -2,6 +2,8 @@
 
 #include "fight/tutorials/tutorial_journal.h"
 
+namespace fight {
+
 // The added canvas is switched off rather than removed when the lift ends:
 // a removal waits for the frame's end, and a lift that ends and starts again
 // in one frame would otherwise take the leaving canvas for the element's own.
@@ -40,3 +42,5 @@ void TutorialHighlightComponentHandler::RemoveHighlight() {
   canvas->SetEnabled(false);
   tutorial_journal::Ui(GetEngine(), "lift off", {{"element", GetObject().Name()}});
 }
+
+}  // namespace fight

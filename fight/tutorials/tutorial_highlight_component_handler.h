@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_group.h"
 
+namespace fight {
+
 class TutorialHighlightComponentHandler : public engine::Component {
  public:
   TutorialHighlightComponentHandler() = default;
@@ -31,3 +33,5 @@ class TutorialHighlightComponentHandler : public engine::Component {
   engine::Ref<engine::Canvas> addedCanvas_;
   engine::Ref<engine::UiGroup> addedGroup_;
 };
+
+}  // namespace fight

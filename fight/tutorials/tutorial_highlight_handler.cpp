@@ -4,6 +4,8 @@
 #include "fight/controller/raid_ui_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
 
+namespace fight {
+
 namespace {
 
 RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<RaidUIManager>(); }
@@ -42,3 +44,5 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
   tutorial_journal::Ui(GetEngine(), show ? "highlight on" : "highlight off",
                        {{"element", GetObject().Name()}, {"lifted", canvas != nullptr && !keepSorting ? "yes" : "no"}});
 }
+
+}  // namespace fight

@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 
+namespace fight {
+
 class TutorialHighlightHandler : public engine::Component {
  public:
   // Above the fight's tutorial dimming, drawn at 11.
@@ -32,3 +34,5 @@ class TutorialHighlightHandler : public engine::Component {
   // objects as they are.
   void ShowHighlight(bool show, bool keepSorting, bool keepObjects);
 };
+
+}  // namespace fight

@@ -8,6 +8,8 @@
 #include "fight/tutorials/tutorial_highlight_component_handler.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -128,3 +130,5 @@ TEST_F(TutorialHighlightTest, RemovingKeepsACanvasTheElementHadBefore) {
 }
 
 }  // namespace
+
+}  // namespace fight

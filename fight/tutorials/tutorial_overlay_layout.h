@@ -10,10 +10,11 @@ namespace engine {
 class Object;
 }
 
-class GameplayTutorialManager;
 class RaidUIManager;
 
 namespace fight {
+
+class GameplayTutorialManager;
 
 // Builds the overlay under `canvas` (the fight screen's canvas) and hands
 // its parts to the screen and the tutorial.

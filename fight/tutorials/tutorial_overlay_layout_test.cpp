@@ -20,6 +20,8 @@
 #include "ui/kit/controls.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -134,3 +136,5 @@ TEST_F(TutorialOverlay, TheDrawnScreenShowsTheDimmingAt11AndTheLiftedReadyButton
 }
 
 }  // namespace
+
+}  // namespace fight

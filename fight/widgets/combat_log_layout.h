@@ -5,13 +5,13 @@
 
 #include "engine/core/object.h"
 
-class CombatLogManager;
-
 namespace engine {
 class Templates;
 }
 
 namespace fight {
+
+class CombatLogManager;
 
 struct CombatLogControls {
   static constexpr const char* kRoot = "CombatLog";

@@ -12,6 +12,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 bool SmallLogSetting() {
@@ -129,3 +131,5 @@ void CombatLogManager::OnDesktopLogStopHover() {
   CombatLogScreen* screen = m_Screen.Get();
   if (screen != nullptr && screen->IsPlayerChoosingPower()) screen->ShowPowersUI(true);
 }
+
+}  // namespace fight

@@ -22,6 +22,8 @@ class Skill;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+namespace fight {
+
 // What the log needs of the fight screen and controller around it.
 class CombatLogScreen {
  public:
@@ -79,3 +81,5 @@ class CombatLogManager : public engine::Component {
 
   bool m_UseDesktopLog = false;
 };
+
+}  // namespace fight

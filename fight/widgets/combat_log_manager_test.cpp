@@ -13,6 +13,8 @@
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -166,3 +168,5 @@ TEST_F(CombatLogTest, HoveringTheLogHidesThePowerOfferOnlyWhileChoosing) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -39,6 +39,8 @@
 #include "ui/testing/golden_file.h"
 #include "ui/testing/screen_snapshot.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -183,3 +185,5 @@ TEST_F(CombatLogRound, TheFirstRoundOfASampleRaidLogsAndDrawsAsCommitted) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -16,6 +16,8 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace fight {
+
 class EmoteView {
  public:
   virtual ~EmoteView() = default;
@@ -38,3 +40,5 @@ struct FightScreenSlots {
   explicit FightScreenSlots(engine::Engine& /*engine*/) {}
   Slot<EmoteViews> emoteViews;
 };
+
+}  // namespace fight

@@ -7,9 +7,9 @@
 
 #include "engine/core/object.h"
 
-class GameplayEmotesManager;
-
 namespace fight {
+
+class GameplayEmotesManager;
 
 struct EmotesControls {
   static constexpr const char* kRoot = "Emotes";

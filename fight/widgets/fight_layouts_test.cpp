@@ -28,6 +28,8 @@
 #include "fight/widgets/round_tracker_layout.h"
 #include "ui/testing/layout_check.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -83,3 +85,5 @@ TEST(FightLayouts, TheFightScreenKeepsItsWidgetsInViewOnEveryScreen) {
 }
 
 }  // namespace
+
+}  // namespace fight

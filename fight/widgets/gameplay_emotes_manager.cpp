@@ -19,6 +19,8 @@
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 bool EmotesAllowed(Raid::SimulationType type) {
@@ -199,3 +201,5 @@ engine::Task GameplayEmotesManager::EnemyBubble(Raid::EmoteInstanceData emote, c
   co_await engine::Seconds(m_EmoteDuration);
   ui::kit::SetShown(m_EnemyEmote, false);
 }
+
+}  // namespace fight

@@ -20,6 +20,8 @@
 #include "sim/records/enums.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 // What the emotes read of the fight and ask of the screen around them.
 class EmotesFight {
  public:
@@ -86,3 +88,5 @@ class GameplayEmotesManager : public engine::Component {
   engine::TaskHandle m_OwnTask;
   engine::TaskHandle m_EnemyTask;
 };
+
+}  // namespace fight

@@ -11,6 +11,8 @@
 #include "fight/widgets/emotes_layout.h"
 #include "ui/testing/screen_driver.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -206,3 +208,5 @@ TEST_F(EmotesTest, TheBackgroundClosesThePanel) {
 }
 
 }  // namespace
+
+}  // namespace fight

@@ -7,9 +7,9 @@
 
 #include "engine/core/object.h"
 
-class GameplayHUDManager;
-
 namespace fight {
+
+class GameplayHUDManager;
 
 struct HudControls {
   static constexpr const char* kRoot = "RaidHUD";

@@ -20,6 +20,8 @@
 #include "sim/records/match_data.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 namespace {
 
 using Type = Raid::SimulationType;
@@ -382,3 +384,5 @@ void GameplayHUDManager::ShowOppenentInfoPanel() {
 void GameplayHUDManager::ToogleEnemyInfo() {
   if (engine::Object* info = m_EnemyInfo.Get()) info->SetActive(!info->ActiveSelf());
 }
+
+}  // namespace fight

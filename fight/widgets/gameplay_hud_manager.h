@@ -29,6 +29,8 @@ class MatchData;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+namespace fight {
+
 // What the HUD reads of the fight and asks of it.
 class HudFight {
  public:
@@ -161,3 +163,5 @@ class GameplayHUDManager : public engine::Component {
   int m_SummaryEnemySkulls = 0;
   engine::TaskHandle m_SuddenDeathTask;
 };
+
+}  // namespace fight

@@ -16,6 +16,8 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -377,3 +379,5 @@ TEST_F(HudTest, TheOpponentsPanelShowsThePlayerOfTheOtherSide) {
 }
 
 }  // namespace
+
+}  // namespace fight

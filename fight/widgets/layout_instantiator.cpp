@@ -4,6 +4,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 
+namespace fight {
+
 void LayoutInstantiator::OnStart() {
   const bool mobile = GameUtils::IsMobile();
   const engine::Object* chosen = mobile ? m_MobileTemplate.Get() : m_DesktopTemplate.Get();
@@ -15,3 +17,5 @@ void LayoutInstantiator::OnStart() {
   }
   m_Created = &engine::Instantiate(*chosen, m_Container.Get() != nullptr ? m_Container.Get() : &GetObject());
 }
+
+}  // namespace fight

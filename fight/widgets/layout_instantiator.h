@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 
+namespace fight {
+
 class LayoutInstantiator : public engine::Component {
  public:
   LayoutInstantiator() = default;
@@ -24,3 +26,5 @@ class LayoutInstantiator : public engine::Component {
  private:
   engine::Ref<engine::Object> m_Created;
 };
+
+}  // namespace fight

@@ -4,6 +4,8 @@
 #include "engine/core/while_alive.h"
 #include "ui/kit/controls.h"
 
+namespace fight {
+
 std::string ManaBallHandler::ManaText(int amount, int max, bool shortVersion) {
   if (shortVersion) return std::to_string(amount);
   return std::to_string(amount) + "/<size=66%>" + std::to_string(max) + "</size>";
@@ -44,3 +46,5 @@ void ManaBallHandler::OnStart() {
 void ManaBallHandler::OnDestroyed() {
   if (engine::Sequencer* sequencer = BlinkSequencer()) sequencer->completed.Remove(this);
 }
+
+}  // namespace fight

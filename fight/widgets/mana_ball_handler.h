@@ -11,6 +11,8 @@
 #include "engine/ui/label.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace fight {
+
 class ManaBallHandler : public engine::Component {
  public:
   static constexpr int kStartingMana = 6;
@@ -47,3 +49,5 @@ class ManaBallHandler : public engine::Component {
  private:
   engine::Sequencer* BlinkSequencer() const;
 };
+
+}  // namespace fight

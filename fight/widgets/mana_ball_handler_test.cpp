@@ -9,6 +9,8 @@
 #include "fight/widgets/layout_instantiator.h"
 #include "fight/widgets/mana_ball_layout.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -103,3 +105,5 @@ TEST(LayoutInstantiator, CreatesTheVersionOfTheDevice) {
 }
 
 }  // namespace
+
+}  // namespace fight

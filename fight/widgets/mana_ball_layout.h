@@ -5,9 +5,9 @@
 
 #include "engine/core/object.h"
 
-class ManaBallHandler;
-
 namespace fight {
+
+class ManaBallHandler;
 
 struct ManaBallControls {
   static constexpr const char* kBall = "ManaBall";

@@ -12,6 +12,8 @@
 #include "ui/kit/controls.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 void ShowFirstChild(engine::Image& marker, bool shown) {
@@ -232,3 +234,5 @@ engine::Task RoundTracker::WaitingText() {
     text->SetAlpha(alpha);
   }
 }
+
+}  // namespace fight

@@ -23,6 +23,8 @@ namespace Raid {
 class SimConfig;
 }
 
+namespace fight {
+
 // What the tracker reads of the fight and asks of it.
 class RoundTrackerFight {
  public:
@@ -99,3 +101,5 @@ class RoundTracker : public engine::Component {
   engine::TaskHandle m_Countdown;
   engine::TaskHandle m_WaitingTask;
 };
+
+}  // namespace fight

@@ -6,9 +6,9 @@
 
 #include "engine/core/object.h"
 
-class RoundTracker;
-
 namespace fight {
+
+class RoundTracker;
 
 struct RoundTrackerControls {
   static constexpr const char* kRoot = "RoundTracker";

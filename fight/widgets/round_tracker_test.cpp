@@ -11,6 +11,8 @@
 #include "sim/records/sim_config.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace fight {
+
 namespace {
 
 using engine::testing::The;
@@ -282,3 +284,5 @@ TEST_F(RoundTrackerTest, HidingTheTimerClearsTheControllersFlagUnlessItIgnoresTh
 }
 
 }  // namespace
+
+}  // namespace fight

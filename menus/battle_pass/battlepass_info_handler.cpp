@@ -36,12 +36,13 @@ ui::SkillDescription Described(const Raid::Skill& skill) {
 }
 
 // The large card made in `container` from its template, once.
-void MakeCard(engine::Engine& engine, const engine::Ref<engine::Object>& container, engine::Ref<CardHandler>& card) {
+void MakeCard(engine::Engine& engine, const engine::Ref<engine::Object>& container,
+              engine::Ref<fight::CardHandler>& card) {
   engine::Object* parent = container.Get();
   if (card.Get() != nullptr || parent == nullptr) return;
   const engine::Object* original = engine.GetTemplates().Get(fight::CardTemplates::kLargeCard);
   if (original == nullptr) return;
-  card = engine.Instantiate(*original, parent).Get<CardHandler>();
+  card = engine.Instantiate(*original, parent).Get<fight::CardHandler>();
 }
 
 }  // namespace
@@ -72,11 +73,11 @@ void BattlepassInfoHandler::Setup() {
       hero != nullptr ? hero->GetStatsAtLevel(player != nullptr ? player->m_Level : 1) : Raid::CharacterStats();
   const Raid::CharacterStats bonus;
   // The plain card is filled before the level is raised, and only then.
-  if (CardHandler* plain = m_NonUpgradedCard.Get()) {
+  if (fight::CardHandler* plain = m_NonUpgradedCard.Get()) {
     plain->SetAndPrompt(*skill, Described(*skill), stats, bonus, def->m_ManaCost, true, false, false, false);
   }
   skill->m_CosmeticLevel = kUpgradedCosmeticLevel;
-  if (CardHandler* upgraded = m_UpgradedCard.Get()) {
+  if (fight::CardHandler* upgraded = m_UpgradedCard.Get()) {
     upgraded->SetAndPrompt(*skill, Described(*skill), stats, bonus, def->m_ManaCost, true, false, false, false);
   }
 }

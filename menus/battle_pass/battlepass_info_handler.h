@@ -6,7 +6,9 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
+namespace fight {
 class CardHandler;
+}  // namespace fight
 
 namespace engine {
 class Object;
@@ -29,8 +31,8 @@ class BattlepassInfoHandler : public engine::Component {
   // Where the two cards are made, and the cards once made.
   engine::Ref<engine::Object> m_NonUpgradedCardContainer;
   engine::Ref<engine::Object> m_UpgradedCardContainer;
-  engine::Ref<CardHandler> m_NonUpgradedCard;
-  engine::Ref<CardHandler> m_UpgradedCard;
+  engine::Ref<fight::CardHandler> m_NonUpgradedCard;
+  engine::Ref<fight::CardHandler> m_UpgradedCard;
 
   // Makes and fills the two cards.
   void Setup();

@@ -105,7 +105,7 @@ void EmoteHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   }
 }
 
-EmoteView& EmoteBubbles::ViewOn(engine::Object& object) {
+fight::EmoteView& EmoteBubbles::ViewOn(engine::Object& object) {
   if (auto* bubble = object.Get<EmoteHandler>()) return *bubble;
   auto& bubble = object.Add<EmoteHandler>();
   bubble.m_ContentImage = object.Get<engine::Image>();

@@ -28,7 +28,7 @@ class Material;
 namespace menus {
 
 class EmoteHandler : public engine::Component,
-                     public EmoteView,
+                     public fight::EmoteView,
                      public engine::PointerEnterHandler,
                      public engine::PointerExitHandler,
                      public engine::PointerClickHandler {
@@ -69,10 +69,10 @@ class EmoteHandler : public engine::Component,
 };
 
 // The fight's emote views: a bubble on each object the fight asks for.
-class EmoteBubbles : public EmoteViews {
+class EmoteBubbles : public fight::EmoteViews {
  public:
   explicit EmoteBubbles(engine::Engine& /*engine*/) {}
-  EmoteView& ViewOn(engine::Object& object) override;
+  fight::EmoteView& ViewOn(engine::Object& object) override;
 };
 
 }  // namespace menus

@@ -27,7 +27,7 @@ void RegisterCollectionPopups(engine::Object& root) {
 
 void RegisterCollection(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
-  engine.Facility<FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
+  engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
   RegisterSection(engine, SECTIONS::COLLECTION, BuildCollectionLayout);
   RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
   RegisterSection(engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout);

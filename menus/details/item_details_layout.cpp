@@ -38,7 +38,7 @@ void BuildItemDetailsLayout(engine::Object& root) {
     engine::Object& made = engine::Instantiate(*card, &root);
     made.SetName(C::kCard);
     if (auto* rect = made.Get<engine::RectNode>()) rect->SetAnchoredPosition({-330.0f, -40.0f});
-    h.m_Card2d = made.Get<PowerCardHandler>();
+    h.m_Card2d = made.Get<fight::PowerCardHandler>();
   }
   // The view of the menus' 3D card, hidden: desktops show the card itself
   // in the 3D view behind the popup.

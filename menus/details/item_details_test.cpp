@@ -48,7 +48,7 @@ class ItemDetails : public menus_testing::MenusShellFixture {
   static PowerDef Power(const std::string& id) { return GameUtils::GameData().GetPowerById(id); }
   static const PowerDef& Stored(const std::string& id) { return GameUtils::GameData().GetPowerById(id); }
   MenusManager& Shell() { return The(MenusManager::Instance(harness_.GetEngine())); }
-  PowerCard3DHandler& Card3D() { return The(Shell().m_3DPowerCardHandler.Get(), "the menus' 3D card"); }
+  fight::PowerCard3DHandler& Card3D() { return The(Shell().m_3DPowerCardHandler.Get(), "the menus' 3D card"); }
   PopupItemDetailsHandler& Popup() {
     engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::ITEM_DETAILS);
     return The(popup != nullptr ? popup->Get<PopupItemDetailsHandler>() : nullptr, "the item details");
@@ -119,7 +119,7 @@ TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardT
   EXPECT_FALSE(Card3D().GetObject().ActiveSelf()) << "hidden until the details show a power";
   Popups().Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, &power, true);
   PopupItemDetailsHandler& popup = Popup();
-  const PowerCardHandler& card = The(popup.m_Card2d.Get());
+  const fight::PowerCardHandler& card = The(popup.m_Card2d.Get());
   // The first frame: the pictures are still loading.
   EXPECT_TRUE(driver_.Shown(C::kLoading));
   EXPECT_FALSE(card.GetObject().ActiveSelf());
@@ -128,7 +128,7 @@ TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardT
   EXPECT_FALSE(driver_.Shown(C::kRenderTexture));
   EXPECT_EQ(std::count(Memory().m_LoadedPowers.begin(), Memory().m_LoadedPowers.end(), &power), 1);
 
-  PowerCard3DHandler& card3d = Card3D();
+  fight::PowerCard3DHandler& card3d = Card3D();
   EXPECT_TRUE(card3d.GetObject().ActiveSelf());
   EXPECT_EQ(card3d.m_PowerDef, &power);
   const bool mobile = GameUtils::IsMobile();
@@ -146,7 +146,7 @@ TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardT
   ASSERT_NE(power.m_Image, nullptr);
   const engine::TextureRef& picture = The((mobile ? card3d.m_RendererImageMobile : card3d.m_RendererImage).Get())
                                           .GetMaterial()
-                                          ->GetTexture(PowerCard3DHandler::kBaseMap);
+                                          ->GetTexture(fight::PowerCard3DHandler::kBaseMap);
   ASSERT_NE(picture, nullptr);
   EXPECT_NE(picture, card3d.m_LoadingTexture);
   EXPECT_EQ(picture->name, power.m_Image->texture.empty() ? power.m_Image->name : power.m_Image->texture);

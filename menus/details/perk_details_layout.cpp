@@ -44,15 +44,15 @@ void BuildPerkDetailsLayout(engine::Object& root) {
   h.m_Header = BuildRarityHeader(root, kWindow);
   engine::Object& slot = kit::Panel(root, C::kSlot, {-400.0f, 220.0f}, {kSlotSide, kSlotSide});
   BuildPerkSlot(slot, kSlotSide);
-  h.m_PerkSlot = slot.Get<PerkSlotHandler>();
+  h.m_PerkSlot = slot.Get<fight::PerkSlotHandler>();
   engine::Label& description = kit::TextLine(root, C::kDescription, {80.0f, 220.0f}, {760.0f, 150.0f}, 24.0f);
   description.SetRichText(true);
   h.m_PerkDescription = &description;
 
   engine::Object& keywords = kit::Panel(root, C::kKeywords, {0.0f, 40.0f}, {900.0f, 80.0f}, false);
   for (int i = 0; i < kKeywordButtons; ++i) {
-    KeywordButtonHandler& button = fight::BuildKeywordButton(keywords, "Keyword" + std::to_string(i),
-                                                             {-150.0f + 100.0f * static_cast<float>(i), 0.0f});
+    fight::KeywordButtonHandler& button = fight::BuildKeywordButton(keywords, "Keyword" + std::to_string(i),
+                                                                    {-150.0f + 100.0f * static_cast<float>(i), 0.0f});
     button.GetObject().SetActive(false);
     h.m_KeywordButtons.emplace_back(&button);
   }
@@ -62,7 +62,7 @@ void BuildPerkDetailsLayout(engine::Object& root) {
   if (const engine::Object* face = engine.GetTemplates().Get(fight::CardTemplates::kMenuCard)) {
     engine::Object& card = engine::Instantiate(*face, &cardHolder);
     card.SetName("Card");
-    h.m_SkillVisualsHandler = card.Get<SkillVisualsHandler>();
+    h.m_SkillVisualsHandler = card.Get<fight::SkillVisualsHandler>();
   }
   h.m_ContainerSpellCard = cardHolder;
 

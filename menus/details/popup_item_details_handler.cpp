@@ -71,7 +71,7 @@ int PopupItemDetailsHandler::CardLevel() {
 
 void PopupItemDetailsHandler::Setup3DCard(const PowerDef& power) const {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  PowerCard3DHandler* card = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
+  fight::PowerCard3DHandler* card = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
   if (card == nullptr) return;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   card->Setup(power, false, player != nullptr ? player->m_Level : 1, false);
@@ -81,10 +81,10 @@ engine::Task PopupItemDetailsHandler::Set2DImage(const PowerDef& power, bool sho
   if (showLoading) ui::kit::SetShown(m_Loading, true);
   if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnCollectionItemClicked(power);
   if (showLoading) ui::kit::SetShown(m_Loading, false);
-  if (PowerCardHandler* card = m_Card2d.Get()) card->Setup(power, true, CardLevel());
+  if (fight::PowerCardHandler* card = m_Card2d.Get()) card->Setup(power, true, CardLevel());
   // The menus' 3D card takes the picture that has just loaded.
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  PowerCard3DHandler* card3d = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
+  fight::PowerCard3DHandler* card3d = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
   if (card3d != nullptr && card3d->m_PowerDef == &power) card3d->SetImage(&power, nullptr);
 }
 

@@ -15,7 +15,9 @@
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
+namespace fight {
 class PowerCardHandler;
+}  // namespace fight
 class PowerDef;
 
 namespace engine {
@@ -32,7 +34,7 @@ struct ItemDetailsRefs : ui::kit::Refs<ItemDetailsRefs> {
   engine::Ref<engine::Label> m_ItemDescription;
   engine::Ref<engine::Label> m_EloRequired;
   engine::Ref<engine::Label> m_ModeAvailable;
-  engine::Ref<PowerCardHandler> m_Card2d;
+  engine::Ref<fight::PowerCardHandler> m_Card2d;
   engine::Ref<engine::Object> m_RenderTexture;
   engine::Ref<engine::Object> m_Loading;
   engine::Ref<engine::Object> m_ContainerBackground;

@@ -35,7 +35,7 @@ void PopupPerkDetailsHandler::Setup(const PerkDef& perk, const void* perkUnlock,
   m_Perk = &perk;
   const auto* unlock = static_cast<const UnlockInfo*>(perkUnlock);
   m_Header.Show(perk.GetDisplayName(), perk.GetRarityDef());
-  if (PerkSlotHandler* slot = m_PerkSlot.Get()) {
+  if (fight::PerkSlotHandler* slot = m_PerkSlot.Get()) {
     slot->Setup(perk, unlock != nullptr ? std::optional<UnlockInfo>(*unlock) : std::nullopt, rarity);
   }
   ui::kit::SetText(m_PerkDescription, perk.GetTooltipText(false));
@@ -46,7 +46,7 @@ void PopupPerkDetailsHandler::Setup(const PerkDef& perk, const void* perkUnlock,
   }
   SetupUnlock(unlock);
   if (GameUtils::IsGameplaySceneLoaded()) {
-    if (GameplayHUDManager* hud = GetEngine().FindFirst<GameplayHUDManager>()) hud->CloseAllOverviews();
+    if (fight::GameplayHUDManager* hud = GetEngine().FindFirst<fight::GameplayHUDManager>()) hud->CloseAllOverviews();
   }
 }
 
@@ -58,8 +58,8 @@ void PopupPerkDetailsHandler::SetupItem(const PerkDef& perk) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const std::string text = power->GetDescription(player != nullptr ? player->m_Level : 1);
   std::vector<KeywordButton*> buttons;
-  for (const engine::Ref<KeywordButtonHandler>& ref : m_KeywordButtons) {
-    if (KeywordButtonHandler* button = ref.Get()) buttons.push_back(button);
+  for (const engine::Ref<fight::KeywordButtonHandler>& ref : m_KeywordButtons) {
+    if (fight::KeywordButtonHandler* button = ref.Get()) buttons.push_back(button);
   }
   DescriptionTextBuilder::SetupPowerKeywordButtons(*power, text, buttons, m_ContainerKeywordButtons.Get(),
                                                    kKeywordScale);
@@ -83,7 +83,7 @@ SkillInstance PopupPerkDetailsHandler::RuneCard(const PerkDef& perk) {
 void PopupPerkDetailsHandler::SetupRune(const PerkDef& perk) {
   ui::kit::SetShown(m_ContainerSpellCard, true);
   ui::kit::SetShown(m_ContainerKeywordButtons, false);
-  SkillVisualsHandler* face = m_SkillVisualsHandler.Get();
+  fight::SkillVisualsHandler* face = m_SkillVisualsHandler.Get();
   if (face == nullptr || perk.m_Skill.Get() == nullptr) return;
   const SkillInstance card = RuneCard(perk);
   const Raid::SkillPtr skill = card.ToSimSkill();
@@ -115,7 +115,7 @@ void PopupPerkDetailsHandler::SetupUnlock(const UnlockInfo* unlock) {
 
 bool PopupPerkDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
   if (GameUtils::IsGameplaySceneLoaded()) {
-    TabSummaryHandler* summary = GetEngine().FindFirst<TabSummaryHandler>();
+    fight::TabSummaryHandler* summary = GetEngine().FindFirst<fight::TabSummaryHandler>();
     if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(true);
   }
   return ui::PopupHandler::ClosePopup(byManager, runDefault);

@@ -14,9 +14,13 @@
 #include "ui/popups/popup_setup.h"
 
 class PerkDef;
+namespace fight {
 class KeywordButtonHandler;
+}  // namespace fight
 class SkillInstance;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace engine {
 class Image;
@@ -24,7 +28,9 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace fight {
 class PerkSlotHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -32,12 +38,12 @@ namespace menus {
 // instance) copies every one of them.
 struct PerkDetailsRefs : ui::kit::Refs<PerkDetailsRefs> {
   RarityHeader m_Header;
-  engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlot;
   engine::Ref<engine::Label> m_PerkDescription;
   engine::Ref<engine::Object> m_ContainerKeywordButtons;
-  std::vector<engine::Ref<KeywordButtonHandler>> m_KeywordButtons;
+  std::vector<engine::Ref<fight::KeywordButtonHandler>> m_KeywordButtons;
   engine::Ref<engine::Object> m_ContainerSpellCard;
-  engine::Ref<SkillVisualsHandler> m_SkillVisualsHandler;
+  engine::Ref<fight::SkillVisualsHandler> m_SkillVisualsHandler;
   engine::Ref<engine::Label> m_TextUnlockDescription;
   engine::Ref<engine::Object> m_ContainerProgressBar;
   engine::Ref<engine::Label> m_TextUnlockProgress;

@@ -80,7 +80,7 @@ const SkillDef* DefinitionOf(const Raid::Skill& skill) {
 // The owner's charges in the fight's current snapshot; none outside a fight.
 std::optional<int> ChargesInFight(const Raid::Skill& skill) {
   const GameManager* game = GameManager::Instance();
-  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
   if (snapshot == nullptr || !skill.m_OwnerId) return std::nullopt;
   for (const Raid::CharacterPtr& character : snapshot->m_StageCharacters) {
@@ -110,7 +110,7 @@ SkillInstance PopupSkillDetailsHandler::PlainCard() const {
 }
 
 void PopupSkillDetailsHandler::ShowCard(const Raid::SkillPtr& skill) {
-  SkillVisualsHandler* card = m_SkillCard.Get();
+  fight::SkillVisualsHandler* card = m_SkillCard.Get();
   if (card == nullptr || skill == nullptr) return;
   card->SetupVisuals(*skill, false, false, false);
   card->SetupGameplay(skill, m_CasterStats, m_TargetStats, -1);
@@ -156,14 +156,14 @@ void PopupSkillDetailsHandler::Setup(const Raid::Skill& skill, const Raid::Chara
   if (m_SkillToUpgrade) {
     const RarityDef* rarity =
         m_SkillToUpgrade->m_SkillDef != nullptr ? m_SkillToUpgrade->m_SkillDef->GetRarityDef() : nullptr;
-    if (SkillVisualsLevel* badge = m_CurrentLevel.Get(); badge != nullptr && rarity != nullptr) {
+    if (fight::SkillVisualsLevel* badge = m_CurrentLevel.Get(); badge != nullptr && rarity != nullptr) {
       badge->Setup(*rarity, m_SkillToUpgrade->m_Level, 0);
     }
     if (readOnly) {
-      const SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
+      const fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
       if (next != nullptr) ui::kit::SetShown(next->m_UpgradeButton, false);
     }
-  } else if (SkillVisualsHandler* card = m_SkillCard.Get()) {
+  } else if (fight::SkillVisualsHandler* card = m_SkillCard.Get()) {
     card->GetObject().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   }
   ui::kit::SetShown(m_ContainerCurrencies, upgradeView);
@@ -183,7 +183,7 @@ void PopupSkillDetailsHandler::Setup(const Raid::Skill& skill, const Raid::Chara
     ui::kit::SetShown(containers->m_ButtonsContainer, player != nullptr && player->IsTutorialCompleted());
   }
   if (inFight) {
-    if (GameplayHUDManager* hud = GetEngine().FindFirst<GameplayHUDManager>()) hud->CloseAllOverviews();
+    if (fight::GameplayHUDManager* hud = GetEngine().FindFirst<fight::GameplayHUDManager>()) hud->CloseAllOverviews();
   }
   if (engine::RectNode* layout = m_HorizontalLayout.Get()) layout->SetAnchoredPosition(m_CardColumnAt);
 }
@@ -241,7 +241,7 @@ void PopupSkillDetailsHandler::SetupUltimate() {
 
 void PopupSkillDetailsHandler::SetupNextLevelDescription() {
   if (m_Skill == nullptr) return;
-  if (SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) {
+  if (fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) {
     next->Setup(m_SkillToUpgrade ? *m_SkillToUpgrade : PlainCard(), 1, m_CasterStats, m_TargetStats);
   }
   ui::kit::SetShown(m_ContainerNextLevel, m_Skill->m_Level - m_Skill->m_ExtraLevels < kTopLevel);
@@ -251,7 +251,7 @@ void PopupSkillDetailsHandler::SetupMaxUpgradeButton() {
   // Offered only where it does more than the one-level button would.
   const UpgradeSkillHandler* panel = m_UpgradeSkillHandler.Get();
   const bool offered = InUpgradeView() && panel != nullptr && panel->CanMaxUpgrade();
-  if (SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) {
+  if (fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) {
     engine::Object& description = next->GetObject();
     for (std::size_t i = 0; i < description.ChildCount(); ++i) {
       engine::Object& child = description.Child(i);
@@ -312,7 +312,7 @@ void PopupSkillDetailsHandler::SetupStats() {
     engine::Object* line = i < container->ChildCount() ? &container->Child(i) : nullptr;
     if (line == nullptr && prefab != nullptr) line = &engine::Instantiate(*prefab, container);
     if (line == nullptr) break;
-    if (auto* slot = line->Get<SpellTrackingSlotHandler>()) {
+    if (auto* slot = line->Get<fight::SpellTrackingSlotHandler>()) {
       slot->Setup(lines[i].label, lines[i].count, nullptr);
       if (engine::Image* icon = slot->m_Icon.Get()) fight::SetCardSprite(*icon, lines[i].visuals->m_Image);
     }
@@ -326,14 +326,14 @@ void PopupSkillDetailsHandler::StartPreviewSkillAtMaxLevel() {
   m_IsPreviewingMaxLevel = true;
   const Raid::SkillInstanceData record(kTopLevel, 0, *m_Skill->m_SkillDefId);
   const SkillInstance top(record, m_Skill->m_RuneId);
-  if (SkillVisualsHandler* card = m_SkillCard.Get())
+  if (fight::SkillVisualsHandler* card = m_SkillCard.Get())
     card->SetupGameplay(top.ToSimSkill(), m_CasterStats, m_TargetStats, -1);
 }
 
 void PopupSkillDetailsHandler::StopPreviewSkillAtMaxLevel() {
   if (!m_IsPreviewingMaxLevel) return;
   m_IsPreviewingMaxLevel = false;
-  SkillVisualsHandler* card = m_SkillCard.Get();
+  fight::SkillVisualsHandler* card = m_SkillCard.Get();
   if (card == nullptr) return;
   const Raid::SkillPtr shown = m_SkillToUpgrade ? m_Skill : PlainCard().ToSimSkill();
   card->SetupGameplay(shown, m_CasterStats, m_TargetStats, -1);
@@ -423,7 +423,7 @@ ui::PopupTexts PopupSkillDetailsHandler::ShownTexts() const {
   const SkillDef* def = m_Skill != nullptr ? DefinitionOf(*m_Skill) : nullptr;
   if (def == nullptr) return texts;
   texts.title = GameUtils::GetTranslationOrTerm(def->m_NameTID);
-  texts.text = SkillVisualsLevel::LevelText(m_Skill->m_Level, m_Skill->m_ExtraLevels, false);
+  texts.text = fight::SkillVisualsLevel::LevelText(m_Skill->m_Level, m_Skill->m_ExtraLevels, false);
   // A tutorial's message over the card.
   const engine::Object* tutorial = m_ContainerTutorial.Get();
   const engine::Label* message = m_TextTutorial.Get();
@@ -438,7 +438,7 @@ void PopupSkillDetailsHandler::ShowUpgradeTutorialMessage(bool show) {
 }
 
 const engine::RectNode* PopupSkillDetailsHandler::UpgradeButton() const {
-  const SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
+  const fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
   const engine::Button* button = next != nullptr ? next->m_UpgradeButton.Get() : nullptr;
   return button != nullptr ? button->GetObject().Get<engine::RectNode>() : nullptr;
 }

@@ -26,10 +26,12 @@
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
+namespace fight {
 class SkillVisualsHandler;
 class SkillVisualsLevel;
 class SpellNextLevelDescriptionHandler;
 class SpellUpgradeInfo;
+}  // namespace fight
 
 namespace engine {
 class Button;
@@ -52,8 +54,8 @@ class UpgradeSkillHandler;
 // instance) copies every one of them.
 struct SkillDetailsRefs : ui::kit::Refs<SkillDetailsRefs> {
   // ---- the card and its header ----
-  engine::Ref<SkillVisualsHandler> m_SkillCard;
-  engine::Ref<SkillVisualsLevel> m_CurrentLevel;
+  engine::Ref<fight::SkillVisualsHandler> m_SkillCard;
+  engine::Ref<fight::SkillVisualsLevel> m_CurrentLevel;
   engine::Ref<engine::Image> m_GradientSkillRarityBackground;
   engine::Ref<engine::Object> m_ContainerHeroOwner;
   engine::Ref<engine::Image> m_ImageHeroOwner;
@@ -76,9 +78,9 @@ struct SkillDetailsRefs : ui::kit::Refs<SkillDetailsRefs> {
   engine::Ref<engine::Object> m_ContainerCurrencies;
   engine::Ref<engine::Label> m_CurrencySoft;
   engine::Ref<UpgradeSkillHandler> m_UpgradeSkillHandler;
-  engine::Ref<SpellNextLevelDescriptionHandler> m_NextLevelDescription;
+  engine::Ref<fight::SpellNextLevelDescriptionHandler> m_NextLevelDescription;
   engine::Ref<engine::Object> m_ContainerNextLevel;
-  engine::Ref<SpellUpgradeInfo> m_ContainerUpgradeInfo;
+  engine::Ref<fight::SpellUpgradeInfo> m_ContainerUpgradeInfo;
   engine::Ref<engine::Object> m_ButtonMax;
   engine::Ref<engine::Object> m_OnUpgradeVFX;
   engine::Ref<engine::Object> m_SkipAnimContainer;
@@ -101,8 +103,8 @@ struct SkillDetailsRefs : ui::kit::Refs<SkillDetailsRefs> {
 
 class PopupSkillDetailsHandler : public ui::PopupHandler,
                                  public ui::SkillDetailsSetup,
-                                 public SkillDetailsUpgrades,
-                                 public SkillDetailsTutorialMessage,
+                                 public fight::SkillDetailsUpgrades,
+                                 public fight::SkillDetailsTutorialMessage,
                                  public tutorials::SkillDetailsTutorialView,
                                  public SkillDetailsRefs {
  public:

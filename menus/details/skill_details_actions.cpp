@@ -104,7 +104,7 @@ void PopupSkillDetailsHandler::RebuildSkillbook() const {
 }
 
 void PopupSkillDetailsHandler::SetUpgradeButtonInteractable(bool interactable) {
-  const SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
+  const fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
   if (next != nullptr) ui::kit::SetInteractable(next->m_UpgradeButton, interactable);
 }
 
@@ -197,7 +197,7 @@ void PopupSkillDetailsHandler::OnLevelUpAnswer(const LevelUpState& state, Backen
   auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
   // Without the balance panel the experience has nowhere to fly to.
   if (flights != nullptr && flights->m_BalanceContainer.Get() != nullptr) {
-    const SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
+    const fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
     const engine::Button* button = next != nullptr ? next->m_UpgradeButton.Get() : nullptr;
     const engine::Vec3 origin = button != nullptr ? button->GetObject().GetTransform().Position() : engine::Vec3{};
     flights->UpdateTrackerAmount(ui::FlyingItemType::RUNESTONES);
@@ -253,7 +253,7 @@ engine::Task PopupSkillDetailsHandler::PlayUpgradeAnim(int levelsUp) {
         m_SkillToUpgrade->m_SkillDef != nullptr ? m_SkillToUpgrade->m_SkillDef->m_ParentHero.Get() : nullptr;
     const Raid::CharacterStats caster = hero != nullptr ? hero->GetStatsAtLevel(level) : Raid::CharacterStats();
     const Raid::CharacterStats zero;
-    if (SkillVisualsHandler* card = m_SkillCard.Get())
+    if (fight::SkillVisualsHandler* card = m_SkillCard.Get())
       card->SetupGameplay(m_SkillToUpgrade->ToSimSkill(), caster, zero, -1);
   }
   SetUpgradeInfo(true);
@@ -276,7 +276,7 @@ void PopupSkillDetailsHandler::SetUpgradeInfo(bool shown) {
 }
 
 void PopupSkillDetailsHandler::FillUpgradeInfo(const Raid::Skill& before, int levels) {
-  SpellUpgradeInfo* info = m_ContainerUpgradeInfo.Get();
+  fight::SpellUpgradeInfo* info = m_ContainerUpgradeInfo.Get();
   if (info == nullptr) return;
   info->Setup(DescriptionTextBuilder::GetChangedValueEntries(before, levels),
               DescriptionTextBuilder::GetNewKeywordEntries(before, levels),

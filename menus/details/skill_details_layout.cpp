@@ -96,9 +96,9 @@ void BuildCardColumn(engine::Object& root, PopupSkillDetailsHandler& h) {
     card.SetName(C::kCard);
     if (auto* rect = card.Get<engine::RectNode>()) rect->SetAnchoredPosition({0.0f, 80.0f});
     card.GetTransform().SetLocalScale({kCardScale, kCardScale, 1.0f});
-    h.m_SkillCard = card.Get<SkillVisualsHandler>();
+    h.m_SkillCard = card.Get<fight::SkillVisualsHandler>();
   }
-  SkillVisualsLevel& level = fight::BuildLevelBadge(column, {0.0f, -250.0f}, {320.0f, 34.0f}, true, 24.0f);
+  fight::SkillVisualsLevel& level = fight::BuildLevelBadge(column, {0.0f, -250.0f}, {320.0f, 34.0f}, true, 24.0f);
   level.GetObject().SetName(C::kLevel);
   h.m_CurrentLevel = &level;
   engine::Object& owner = kit::Panel(column, C::kHeroOwner, {-220.0f, 380.0f}, {96.0f, 96.0f}, false);
@@ -176,9 +176,9 @@ void BuildUpgradeContainer(engine::Object& containers, PopupSkillDetailsHandler&
     engine::Object& made = engine::Instantiate(*next, &upgrade);
     made.SetName(C::kNextLevel);
     if (auto* rect = made.Get<engine::RectNode>()) rect->SetAnchoredPosition({0.0f, 150.0f});
-    h.m_NextLevelDescription = made.Get<SpellNextLevelDescriptionHandler>();
+    h.m_NextLevelDescription = made.Get<fight::SpellNextLevelDescriptionHandler>();
     h.m_ContainerNextLevel = made;
-    if (SpellNextLevelDescriptionHandler* description = h.m_NextLevelDescription.Get()) {
+    if (fight::SpellNextLevelDescriptionHandler* description = h.m_NextLevelDescription.Get()) {
       if (engine::Button* button = description->m_UpgradeButton.Get()) Visuals(*button, kTabColour);
     }
   }
@@ -196,7 +196,7 @@ void BuildUpgradeContainer(engine::Object& containers, PopupSkillDetailsHandler&
     made.SetName(C::kUpgradeInfo);
     if (auto* rect = made.Get<engine::RectNode>()) rect->SetAnchoredPosition({0.0f, 150.0f});
     made.SetActive(false);
-    h.m_ContainerUpgradeInfo = made.Get<SpellUpgradeInfo>();
+    h.m_ContainerUpgradeInfo = made.Get<fight::SpellUpgradeInfo>();
   }
   h.m_OnUpgradeVFX = Effect(upgrade, "UpgradeVFX", {0.0f, 150.0f}, {440.0f, 300.0f});
 }

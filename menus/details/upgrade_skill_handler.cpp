@@ -36,12 +36,12 @@ std::string ReplacedEverywhere(std::string text, const std::string& what, const 
 }  // namespace
 
 engine::Button* UpgradeSkillHandler::UpgradeButton() const {
-  const SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
+  const fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
   return next != nullptr ? next->m_UpgradeButton.Get() : nullptr;
 }
 
 void UpgradeSkillHandler::SetUpgradeButtonText(const std::string& text) {
-  if (SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) next->SetUpgradeButtonText(text);
+  if (fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) next->SetUpgradeButtonText(text);
 }
 
 void UpgradeSkillHandler::SetBarColour(engine::Color32 colour) {

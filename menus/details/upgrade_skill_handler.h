@@ -17,7 +17,9 @@
 #include "engine/core/tracked.h"
 
 class SkillDef;
+namespace fight {
 class SpellNextLevelDescriptionHandler;
+}  // namespace fight
 
 namespace engine {
 class Button;
@@ -62,7 +64,7 @@ class UpgradeSkillHandler : public engine::Component {
   engine::Ref<engine::Object> m_PanelDescription;
   engine::Ref<ui::ImageProgressBarHandler> m_ProgressBarHandler;
   // The popup's next-level panel, whose upgrade button the price is written on.
-  engine::Ref<SpellNextLevelDescriptionHandler> m_NextLevelDescription;
+  engine::Ref<fight::SpellNextLevelDescriptionHandler> m_NextLevelDescription;
   // The popup's tutorial pieces the upgrade step of the chest-room tutorial shows.
   engine::Ref<engine::Object> m_ContainerTutorial;
   engine::Ref<engine::Label> m_TextTutorial;

@@ -75,7 +75,7 @@ void CharacterVisorHandler::SetAllBasesVisibility(bool visible, const HeroVarian
     // A hero shown again stands in its pedestal idle, whatever it played last.
     engine::Object* container = visor->m_HeroContainer.Get();
     if (!visible || container == nullptr || container->ChildCount() == 0) continue;
-    PlayModelIdle(container->Child(0), AnimState::IDLE_TEAM_SELECTION);
+    PlayModelIdle(container->Child(0), fight::AnimState::IDLE_TEAM_SELECTION);
   }
 }
 

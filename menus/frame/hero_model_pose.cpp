@@ -6,8 +6,8 @@
 
 namespace menus {
 
-void PlayModelIdle(engine::Object& model, AnimState state) {
-  auto* view = model.Get<CharacterHandler>();
+void PlayModelIdle(engine::Object& model, fight::AnimState state) {
+  auto* view = model.Get<fight::CharacterHandler>();
   if (view == nullptr || !view->IsActiveAndEnabled()) return;
   engine::StartTask(*view, view->PlayAnim(state, {}, nullptr));
 }

@@ -12,6 +12,6 @@ class Object;
 
 namespace menus {
 
-void PlayModelIdle(engine::Object& model, AnimState state);
+void PlayModelIdle(engine::Object& model, fight::AnimState state);
 
 }  // namespace menus

@@ -78,7 +78,7 @@ void MenusManager::FillSlots() {
   engine::Engine& engine = GetEngine();
   SlotsOf(engine).menus.Fill(*this);
   shell::MenusSceneSlot(engine).Fill(*this);
-  ModeSectionsSlot(engine).Fill(*this);
+  fight::ModeSectionsSlot(engine).Fill(*this);
   MenusShellSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
   if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);

@@ -34,7 +34,9 @@
 
 class HeroDef;
 class HeroVariantDef;
+namespace fight {
 class PowerCard3DHandler;
+}  // namespace fight
 
 namespace engine {
 class Engine;
@@ -63,7 +65,7 @@ class MenusManager : public engine::Component,
                      public MenusNavigation,
                      public ui::MenusUiSlot,
                      public shell::MenusScene,
-                     public ModeSections,
+                     public fight::ModeSections,
                      public MenusShellLinks {
  public:
   // ---- the scene's content, set by its builder ----
@@ -96,7 +98,7 @@ class MenusManager : public engine::Component,
   // The item details' 3D card, in its container (shown on desktops only);
   // the card hides until the details show a power.
   engine::Ref<engine::Object> m_3DItemCardContainer;
-  engine::Ref<PowerCard3DHandler> m_3DPowerCardHandler;
+  engine::Ref<fight::PowerCard3DHandler> m_3DPowerCardHandler;
   // The hero details' effects of a level-up and of a mint.
   engine::Ref<engine::ParticleSystem> m_UpgradeHeroParticleSystem;
   engine::Ref<engine::ParticleSystem> m_MintHeroParticleSystem;

@@ -193,7 +193,7 @@ engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef
                                               shell->ReleaseModel(model);
                                               return;
                                             }
-                                            PlayModelIdle(model, AnimState::IDLE_COLLECTION);
+                                            PlayModelIdle(model, fight::AnimState::IDLE_COLLECTION);
                                           });
   co_await engine::Until([&done] { return *done; });
 }

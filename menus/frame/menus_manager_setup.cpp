@@ -105,7 +105,7 @@ engine::Task MenusManager::Setup() {
   if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ReloadHeroSlots();
   // Phones show the item details' card flat; desktops in the 3D view.
   ui::kit::SetShown(m_3DItemCardContainer, !GameUtils::IsMobile());
-  if (PowerCard3DHandler* card = m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
+  if (fight::PowerCard3DHandler* card = m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
   if (CollectionScreenLinks* collection = m_CollectionManager.Get()) collection->SetUp();
   // The home screen's mode tiles take their colours, tickets and pictures.
   if (HomeHandler* home = m_HomeManager.Get()) {

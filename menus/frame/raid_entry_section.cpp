@@ -7,18 +7,18 @@
 namespace menus {
 
 void RaidEntrySection::Setup() {
-  if (PopupRaidEntryHandler* screen = m_RaidEntryManager.Get()) screen->Setup();
+  if (fight::PopupRaidEntryHandler* screen = m_RaidEntryManager.Get()) screen->Setup();
 }
 
 bool RaidEntrySection::Close() {
-  PopupRaidEntryHandler* screen = m_RaidEntryManager.Get();
+  fight::PopupRaidEntryHandler* screen = m_RaidEntryManager.Get();
   return screen == nullptr || screen->CloseRaidEntry();
 }
 
 void BuildRaidEntrySection(engine::Object& root) {
   // The whole screen: the header bar hides while the raid entry shows.
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  PopupRaidEntryHandler& screen = BuildRaidEntryScreen(root);
+  fight::PopupRaidEntryHandler& screen = fight::BuildRaidEntryScreen(root);
   root.Add<RaidEntrySection>().m_RaidEntryManager = &screen;
 }
 

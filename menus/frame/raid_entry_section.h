@@ -6,7 +6,9 @@
 #include "engine/core/tracked.h"
 #include "menus/links/section_screen.h"
 
+namespace fight {
 class PopupRaidEntryHandler;
+}  // namespace fight
 
 namespace engine {
 class Object;
@@ -16,7 +18,7 @@ namespace menus {
 
 class RaidEntrySection : public SectionScreen {
  public:
-  engine::Ref<PopupRaidEntryHandler> m_RaidEntryManager;
+  engine::Ref<fight::PopupRaidEntryHandler> m_RaidEntryManager;
 
   void Setup() override;
   // False while the screen only closed its first-visit overlay.

@@ -22,7 +22,7 @@
 namespace menus {
 namespace {
 
-using C = RaidEntryControls;
+using C = fight::RaidEntryControls;
 
 class RaidEntrySectionTest : public menus_testing::MenusShellFixture {
  protected:

@@ -52,7 +52,7 @@ void RegisterPopupHeaders(engine::Object& root) {
   // fight's registration's configuration.
   ui::RegisterPopup(root, ui::PopupKind::RAID_INFO,
                     [](engine::Object& popup) {
-                      BuildRaidLoreLayout(popup);
+                      fight::BuildRaidLoreLayout(popup);
                       BuildPopupHeader(popup, {0.0f, 490.0f}, 1920.0f);
                     },
                     {.connect = WithPopupHeader()});

@@ -50,8 +50,8 @@ constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.13f, 0.85f};
 
 // A part the hero details tour lifts above its dimming; `interactable`
 // when the player presses it while lifted.
-TutorialHighlightComponentHandler& Liftable(engine::Object& part, bool interactable) {
-  auto& lift = part.Add<TutorialHighlightComponentHandler>();
+fight::TutorialHighlightComponentHandler& Liftable(engine::Object& part, bool interactable) {
+  auto& lift = part.Add<fight::TutorialHighlightComponentHandler>();
   lift.m_SortingOrder = kTourLiftSortingOrder;
   lift.m_Interactable = interactable;
   return lift;
@@ -154,7 +154,7 @@ void HeroColumn(engine::Object& root, H& h) {
       card.SetName("Card");
       card.GetTransform().SetLocalScale({0.66f, 0.66f, 1.0f});
       DropFaceDetailsButton(card);
-      if (auto* face = card.Get<SkillVisualsHandler>()) {
+      if (auto* face = card.Get<fight::SkillVisualsHandler>()) {
         // A press selects the slot instead of opening the card's details.
         face->m_ClickToOpenDetails = false;
         slot.m_Card = face;
@@ -169,7 +169,7 @@ void HeroColumn(engine::Object& root, H& h) {
       progression.SetName("Progression");
       if (auto* rect = progression.Get<engine::RectNode>()) rect->SetAnchoredPosition({0.0f, -112.0f});
       progression.GetTransform().SetLocalScale({0.46f, 0.46f, 1.0f});
-      slot.m_SpellProgressionHandler = progression.Get<SpellProgressionHandler>();
+      slot.m_SpellProgressionHandler = progression.Get<fight::SpellProgressionHandler>();
     }
     h.m_SkillSelectorSlots.emplace_back(&slot);
   }
@@ -178,7 +178,7 @@ void HeroColumn(engine::Object& root, H& h) {
     ultimate.SetName(C::kUltimate);
     if (auto* rect = ultimate.Get<engine::RectNode>()) rect->SetAnchoredPosition({-330.0f, -120.0f});
     ultimate.GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
-    h.m_UltimateCard = ultimate.Get<SkillVisualsHandler>();
+    h.m_UltimateCard = ultimate.Get<fight::SkillVisualsHandler>();
   }
   h.m_StatsVisor = &BuildStatsVisor(hero, C::kStats, {0.0f, -80.0f}, false);
   engine::Object& perksVisor = kit::Panel(hero, C::kPerksVisor, {300.0f, -80.0f}, {200.0f, 260.0f});
@@ -188,7 +188,7 @@ void HeroColumn(engine::Object& root, H& h) {
     engine::Object& slot = kit::Panel(perksVisor, std::string(C::kPerkSlot) + std::to_string(i),
                                       {0.0f, 50.0f - 75.0f * static_cast<float>(i)}, {64.0f, 64.0f});
     BuildPerkSlot(slot, 64.0f);
-    visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
+    visor.m_PerkSlots.emplace_back(slot.Get<fight::PerkSlotHandler>());
   }
   engine::Object& mastery = kit::Panel(perksVisor, "MasterySlot", {0.0f, -175.0f}, {64.0f, 64.0f});
   BuildMasterySlot(mastery, 64.0f);

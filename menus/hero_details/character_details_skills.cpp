@@ -88,7 +88,7 @@ bool PopupCharacterDetailsHandler::SkillDefIsEquipped(const std::string& skillDe
 }
 
 void PopupCharacterDetailsHandler::SetupUltimateCard() {
-  SkillVisualsHandler* card = m_UltimateCard.Get();
+  fight::SkillVisualsHandler* card = m_UltimateCard.Get();
   if (card == nullptr) return;
   const SkillDef* ultimate = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_Ultimate.Get() : nullptr;
   card->GetObject().SetActive(ultimate != nullptr);
@@ -116,7 +116,7 @@ void PopupCharacterDetailsHandler::GlowPerkSlots(const PerkDef& perk, bool on) {
   if (panel == nullptr) return;
   for (const engine::Ref<EquipablePerkSlotHandler>& ref : panel->m_PerkSlots) {
     const EquipablePerkSlotHandler* slot = ref.Get();
-    const PerkSlotHandler* widget = slot != nullptr ? slot->PerkSlot() : nullptr;
+    const fight::PerkSlotHandler* widget = slot != nullptr ? slot->PerkSlot() : nullptr;
     if (widget != nullptr) ui::kit::SetShown(widget->m_PerkGlow, on && slot->CanBeEquipped(perk));
   }
 }

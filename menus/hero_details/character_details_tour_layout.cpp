@@ -38,7 +38,7 @@ void BuildCharacterDetailsTour(engine::Object& root) {
     h->m_ContainerSkillbookPanel = book->GetObject();
     // Every card of the book is made from its template, lift and all.
     if (engine::Object* card = book->m_SkillbookSlotTemplate.Get()) {
-      auto& lift = card->Add<TutorialHighlightComponentHandler>();
+      auto& lift = card->Add<fight::TutorialHighlightComponentHandler>();
       lift.m_SortingOrder = kTourLiftSortingOrder;
     }
   }

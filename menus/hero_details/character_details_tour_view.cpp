@@ -49,7 +49,7 @@ const engine::RectNode* RectOf(const engine::Component* component) {
   return component != nullptr ? component->GetObject().Get<engine::RectNode>() : nullptr;
 }
 
-void Lift(TutorialHighlightComponentHandler* part, bool lifted) {
+void Lift(fight::TutorialHighlightComponentHandler* part, bool lifted) {
   if (part == nullptr) return;
   if (lifted) {
     part->AddHighlight();
@@ -144,7 +144,7 @@ void PopupCharacterDetailsHandler::Highlight(Part part, bool lifted) {
       break;
     case Part::LEVEL_UP_BUTTON: {
       const ButtonLevelUpHeroHandler* button = m_ButtonLevelUpHeroHandler.Get();
-      Lift(button != nullptr ? button->GetObject().Get<TutorialHighlightComponentHandler>() : nullptr, lifted);
+      Lift(button != nullptr ? button->GetObject().Get<fight::TutorialHighlightComponentHandler>() : nullptr, lifted);
       break;
     }
   }
@@ -186,7 +186,7 @@ void PopupCharacterDetailsHandler::HighlightSkillbookEntry(int index, bool lifte
   const PopupSkillbookHandler* book = m_PopupSkillbookHandler.Get();
   if (book == nullptr) return;
   const SkillbookSlot* card = At(ShownEntries<SkillbookSlot>(book->m_SkillbookContentContainer), index);
-  Lift(card != nullptr ? card->GetObject().Get<TutorialHighlightComponentHandler>() : nullptr, lifted);
+  Lift(card != nullptr ? card->GetObject().Get<fight::TutorialHighlightComponentHandler>() : nullptr, lifted);
 }
 
 std::string PopupCharacterDetailsHandler::SelectorSlotSkill(int index) const {

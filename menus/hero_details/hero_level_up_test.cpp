@@ -81,8 +81,8 @@ class HeroLevelUp : public menus_testing::HeroDetailsFixture {
     return container.Child(MenusManager::kDetailsModelIndex).GetInChildren<engine::Animator>(true);
   }
   // "locked N", "open RARITY" for a perk slot of the panel.
-  static std::string Look(const engine::Ref<PerkSlotHandler>& ref) {
-    const PerkSlotHandler& slot = The(ref.Get());
+  static std::string Look(const engine::Ref<fight::PerkSlotHandler>& ref) {
+    const fight::PerkSlotHandler& slot = The(ref.Get());
     if (The(slot.m_ContainerLocked.Get()).ActiveSelf()) return "locked " + The(slot.m_TextUnlockLevel.Get()).Text();
     return "open " + std::to_string(static_cast<int>(slot.m_SlotRarity));
   }

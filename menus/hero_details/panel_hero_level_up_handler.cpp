@@ -72,7 +72,7 @@ void PanelHeroLevelUpHandler::SetupUltimate(int level) {
                         !ultimate->m_LevelProgress[static_cast<std::size_t>(level)].m_MasteryData.empty();
   ui::kit::SetShown(m_ContainerUltimate, improves);
   ui::kit::SetShown(m_ContainerUltimateEmpty, !improves);
-  SkillVisualsHandler* card = m_SkillUltimate.Get();
+  fight::SkillVisualsHandler* card = m_SkillUltimate.Get();
   if (!improves || card == nullptr) return;
   SkillInstance instance(*ultimate);
   instance.m_Level = level + 1;
@@ -95,13 +95,13 @@ void PanelHeroLevelUpHandler::SetupPerkSlots(int level) {
   }
   ui::kit::SetShown(m_ContainerPerkSlotUnlock, opening.has_value());
   if (opening) {
-    if (PerkSlotHandler* slot = m_PerkSlotLocked.Get()) slot->SetupLocked(level + 1);
-    if (PerkSlotHandler* slot = m_PerkSlotUnlocked.Get()) slot->SetupEmpty(next[*opening]);
+    if (fight::PerkSlotHandler* slot = m_PerkSlotLocked.Get()) slot->SetupLocked(level + 1);
+    if (fight::PerkSlotHandler* slot = m_PerkSlotUnlocked.Get()) slot->SetupEmpty(next[*opening]);
   }
   ui::kit::SetShown(m_ContainerPerkSlotUpgrade, rising.has_value());
   if (rising) {
-    if (PerkSlotHandler* slot = m_PerkSlotOld.Get()) slot->SetupEmpty(now[*rising]);
-    if (PerkSlotHandler* slot = m_PerkSlotNew.Get()) slot->SetupEmpty(next[*rising]);
+    if (fight::PerkSlotHandler* slot = m_PerkSlotOld.Get()) slot->SetupEmpty(now[*rising]);
+    if (fight::PerkSlotHandler* slot = m_PerkSlotNew.Get()) slot->SetupEmpty(next[*rising]);
   }
 }
 

@@ -12,7 +12,9 @@
 
 class HeroVariantDef;
 class PerkDef;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace engine {
 class Label;
@@ -20,7 +22,9 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+namespace fight {
 class PerkSlotHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -34,13 +38,13 @@ class PanelHeroLevelUpHandler : public engine::Component {
   engine::Ref<engine::Label> m_TextGainedHealth;
   engine::Ref<engine::Object> m_ContainerUltimate;
   engine::Ref<engine::Object> m_ContainerUltimateEmpty;
-  engine::Ref<SkillVisualsHandler> m_SkillUltimate;
+  engine::Ref<fight::SkillVisualsHandler> m_SkillUltimate;
   engine::Ref<engine::Object> m_ContainerPerkSlotUnlock;
-  engine::Ref<PerkSlotHandler> m_PerkSlotLocked;
-  engine::Ref<PerkSlotHandler> m_PerkSlotUnlocked;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlotLocked;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlotUnlocked;
   engine::Ref<engine::Object> m_ContainerPerkSlotUpgrade;
-  engine::Ref<PerkSlotHandler> m_PerkSlotOld;
-  engine::Ref<PerkSlotHandler> m_PerkSlotNew;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlotOld;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlotNew;
   engine::Ref<engine::Object> m_ContainerPerksUnlocked;
   engine::Ref<engine::Object> m_ContainerPerksUnlockedEmpty;
   engine::Ref<engine::Object> m_ContainerPerks;

@@ -40,15 +40,15 @@ engine::Label& Caption(engine::Object& parent, const char* id, const char* textI
   return label;
 }
 
-PerkSlotHandler& Slot(engine::Object& row, const char* id, float x) {
+fight::PerkSlotHandler& Slot(engine::Object& row, const char* id, float x) {
   engine::Object& holder = kit::Panel(row, id, {x, -20.0f}, {kSlotSide, kSlotSide});
   BuildPerkSlot(holder, kSlotSide);
-  return *holder.Get<PerkSlotHandler>();
+  return *holder.Get<fight::PerkSlotHandler>();
 }
 
 // A row with a caption and two slots, "before" and "after" the level.
-engine::Object& SlotRow(engine::Object& panel, const char* id, const char* textId, float y, PerkSlotHandler*& before,
-                        PerkSlotHandler*& after) {
+engine::Object& SlotRow(engine::Object& panel, const char* id, const char* textId, float y,
+                        fight::PerkSlotHandler*& before, fight::PerkSlotHandler*& after) {
   engine::Object& row = kit::Panel(panel, id, {0.0f, y}, {660.0f, 130.0f}, false);
   Caption(row, "Caption", textId, {0.0f, 45.0f}, {600.0f, 30.0f}, 22.0f);
   before = &Slot(row, "Before", -90.0f);
@@ -107,15 +107,15 @@ PanelHeroLevelUpHandler& BuildPanelHeroLevelUp(engine::Object& parent, const cha
     card.SetName("Card");
     if (auto* rect = card.Get<engine::RectNode>()) rect->SetAnchoredPosition({140.0f, 0.0f});
     card.GetTransform().SetLocalScale({0.45f, 0.45f, 1.0f});
-    panel.m_SkillUltimate = card.Get<SkillVisualsHandler>();
+    panel.m_SkillUltimate = card.Get<fight::SkillVisualsHandler>();
   }
   panel.m_ContainerUltimate = ultimate;
   engine::Object& noUltimate = kit::Panel(root, C::kUltimateEmpty, {0.0f, 200.0f}, {600.0f, 60.0f}, false);
   Caption(noUltimate, "Caption", "HERO/TID_LEVEL_UP_NO_ULTIMATE", {0.0f, 0.0f}, {600.0f, 40.0f}, 20.0f);
   panel.m_ContainerUltimateEmpty = noUltimate;
 
-  PerkSlotHandler* before = nullptr;
-  PerkSlotHandler* after = nullptr;
+  fight::PerkSlotHandler* before = nullptr;
+  fight::PerkSlotHandler* after = nullptr;
   panel.m_ContainerPerkSlotUnlock = SlotRow(root, C::kSlotUnlock, "HERO/TID_LEVEL_UP_SLOT_OPENS", 60.0f, before, after);
   panel.m_PerkSlotLocked = before;
   panel.m_PerkSlotUnlocked = after;

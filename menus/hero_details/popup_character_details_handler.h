@@ -30,7 +30,9 @@ class HeroDef;
 class HeroVariantDef;
 class PerkDef;
 class SkillDef;
+namespace fight {
 class TutorialHighlightComponentHandler;
+}  // namespace fight
 
 namespace engine {
 class Button;
@@ -45,7 +47,9 @@ namespace ui {
 class InvalidActionMessageHandler;
 }
 
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace Model {
 class PlayerData;
@@ -99,7 +103,7 @@ struct CharacterDetailsRefs : ui::kit::Refs<CharacterDetailsRefs> {
   // The drag surface that turns the 3D hero; off while a cutscene plays.
   engine::Ref<ContainerCharacterRotator> m_ContainerCharacterRotator;
   engine::Ref<PerksVisorHandler> m_PerksVisor;
-  engine::Ref<SkillVisualsHandler> m_UltimateCard;
+  engine::Ref<fight::SkillVisualsHandler> m_UltimateCard;
   engine::Ref<PanelPerksHandler> m_PanelPerks;
   engine::Ref<PanelTrackingHandler> m_PanelTracking;
   engine::Ref<PanelHeroLevelUpHandler> m_PanelHeroLevelUp;
@@ -131,9 +135,9 @@ struct CharacterDetailsRefs : ui::kit::Refs<CharacterDetailsRefs> {
   engine::Ref<ui::InvalidActionMessageHandler> m_PerkPanelTutorialMessage;
   engine::Ref<ui::InvalidActionMessageHandler> m_HeroLevelUpPanelTutorialMessage;
   engine::Ref<ui::InvalidActionMessageHandler> m_HeroLevelUpTutorialMessage;
-  engine::Ref<TutorialHighlightComponentHandler> m_HeroesScroll;
-  engine::Ref<TutorialHighlightComponentHandler> m_DeckContainer;
-  engine::Ref<TutorialHighlightComponentHandler> m_PerkContainer;
+  engine::Ref<fight::TutorialHighlightComponentHandler> m_HeroesScroll;
+  engine::Ref<fight::TutorialHighlightComponentHandler> m_DeckContainer;
+  engine::Ref<fight::TutorialHighlightComponentHandler> m_PerkContainer;
   engine::Ref<engine::Object> m_ContainerClickToContinue;
   engine::Ref<engine::RectNode> m_EditDeckButton;
   engine::Ref<engine::RectNode> m_EditPerkButton;

@@ -52,7 +52,7 @@ void SkillSelectorSlot::Setup(const SkillInstance& skill, bool selected, int slo
   m_SkillDef = skill.m_SkillDef;
   m_Selected = selected;
   m_SkillUpgradeSelector = upgradeSelector;
-  if (SkillVisualsHandler* card = m_Card.Get()) {
+  if (fight::SkillVisualsHandler* card = m_Card.Get()) {
     card->GetObject().SetActive(true);
     card->Desaturate(false);
   }
@@ -84,7 +84,7 @@ void SkillSelectorSlot::SetupBlank() {
 }
 
 void SkillSelectorSlot::Refresh() {
-  SkillVisualsHandler* card = m_Card.Get();
+  fight::SkillVisualsHandler* card = m_Card.Get();
   if (m_SkillDef != nullptr && card != nullptr && m_Skill) {
     card->SetupVisuals(m_SkillDef, m_Skill->m_CollectibleData.get(), false, m_Skill->m_CosmeticLevel,
                        m_Skill->m_RuneId.value_or(""));
@@ -116,7 +116,7 @@ void SkillSelectorSlot::HideUpgradeable(bool hide) {
 void SkillSelectorSlot::HideProgression(bool hide) { ui::kit::SetShown(m_SpellProgressionHandler, !hide); }
 
 void SkillSelectorSlot::SetupProgression(const SkillInstance& skill) {
-  SpellProgressionHandler* bar = m_SpellProgressionHandler.Get();
+  fight::SpellProgressionHandler* bar = m_SpellProgressionHandler.Get();
   if (bar == nullptr || m_SkillDef == nullptr) return;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = HeroOf(m_SkillDef);
@@ -124,9 +124,10 @@ void SkillSelectorSlot::SetupProgression(const SkillInstance& skill) {
   bar->GetObject().SetActive(ownsHero);
   if (!ownsHero) return;
   const int copies = player->GetSkillCopies(m_SkillDef->m_Id);
-  const int needed = m_SkillDef->m_HasLevelProgression && skill.m_Level <= SpellProgressionHandler::kLastLevelWithNext
-                         ? m_SkillDef->GetCopiesForLevel(skill.m_Level)
-                         : -1;
+  const int needed =
+      m_SkillDef->m_HasLevelProgression && skill.m_Level <= fight::SpellProgressionHandler::kLastLevelWithNext
+          ? m_SkillDef->GetCopiesForLevel(skill.m_Level)
+          : -1;
   bar->Setup(*m_SkillDef, &skill, true, true, skill.m_Level, copies, needed);
 }
 
@@ -138,7 +139,7 @@ void SkillSelectorSlot::SetSelected(bool selected) {
 void SkillSelectorSlot::Highlight(bool on) { ui::kit::SetShown(m_HighlightAsset, on); }
 
 void SkillSelectorSlot::Desaturate(bool on) {
-  if (SkillVisualsHandler* card = m_Card.Get()) card->Desaturate(on);
+  if (fight::SkillVisualsHandler* card = m_Card.Get()) card->Desaturate(on);
 }
 
 bool SkillSelectorSlot::ShowsSkill(const std::string& skillDefId) const {

@@ -16,8 +16,10 @@
 #include "engine/input/pointer_event.h"
 
 class SkillDef;
+namespace fight {
 class SkillVisualsHandler;
 class SpellProgressionHandler;
+}  // namespace fight
 
 namespace engine {
 class Object;
@@ -31,12 +33,12 @@ class PopupSkillbookHandler;
 class SkillSelectorSlot : public engine::Component, public engine::PointerClickHandler {
  public:
   // Set by the screen that places the slot.
-  engine::Ref<SkillVisualsHandler> m_Card;
+  engine::Ref<fight::SkillVisualsHandler> m_Card;
   engine::Ref<engine::Object> m_SelectedFrame;
   engine::Ref<engine::Object> m_Blank;
   engine::Ref<engine::Object> m_UpgradeMark;
   engine::Ref<engine::Object> m_HighlightAsset;
-  engine::Ref<SpellProgressionHandler> m_SpellProgressionHandler;
+  engine::Ref<fight::SpellProgressionHandler> m_SpellProgressionHandler;
   engine::Ref<engine::Object> m_RunedFrame;
   engine::Ref<PopupCharacterDetailsHandler> m_Details;
   // Set on the skill book's loadout slots: a press goes to the book.

@@ -32,16 +32,16 @@ bool SameSkillRunes(const PerkDef& a, const PerkDef& b) {
 }  // namespace
 
 const PerkDef* EquipablePerkSlotHandler::HeldPerk() const {
-  const PerkSlotHandler* slot = m_PerkSlot.Get();
+  const fight::PerkSlotHandler* slot = m_PerkSlot.Get();
   return slot != nullptr ? slot->m_PerkDef : nullptr;
 }
 
-void EquipablePerkSlotHandler::OnEnabled() { m_PerkSlot = GetObject().Get<PerkSlotHandler>(); }
+void EquipablePerkSlotHandler::OnEnabled() { m_PerkSlot = GetObject().Get<fight::PerkSlotHandler>(); }
 
 void EquipablePerkSlotHandler::InitialSetup(int index, Raid::RarityType cap, const PerkDef* perk,
                                             const std::optional<UnlockInfo>& unlockInfo) {
   m_SlotRarity = cap;
-  PerkSlotHandler* slot = m_PerkSlot.Get();
+  fight::PerkSlotHandler* slot = m_PerkSlot.Get();
   if (slot == nullptr) return;
   if (cap == Raid::RarityType::COUNT) {
     slot->SetupLocked(GameUtils::GetPerkSlotUnlockLevel(index));
@@ -67,7 +67,7 @@ bool EquipablePerkSlotHandler::CanBeEquipped(const PerkDef& perk) const {
 }
 
 void EquipablePerkSlotHandler::Equip(const PerkDef* perk, const std::optional<UnlockInfo>& unlockInfo) {
-  PerkSlotHandler* slot = m_PerkSlot.Get();
+  fight::PerkSlotHandler* slot = m_PerkSlot.Get();
   if (slot == nullptr) return;
   if (perk == nullptr) {
     slot->Setup(nullptr, std::nullopt, m_SlotRarity);

@@ -19,7 +19,9 @@
 
 class PerkDef;
 
+namespace fight {
 class PerkSlotHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -39,7 +41,7 @@ class EquipablePerkSlotHandler : public engine::Component,
 
   // The widget on the same object, taken again each time the slot is
   // enabled.
-  PerkSlotHandler* PerkSlot() const { return m_PerkSlot.Get(); }
+  fight::PerkSlotHandler* PerkSlot() const { return m_PerkSlot.Get(); }
   const PerkDef* HeldPerk() const;
 
   // Slot `index` (0-2) with its cap at the hero's level, drawn locked at its
@@ -64,7 +66,7 @@ class EquipablePerkSlotHandler : public engine::Component,
   // The text id of the refusal of `perk` by the other slots; none when they
   // accept it.
   std::optional<std::string> RefusalByOthers(const PerkDef& perk) const;
-  engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlot;
 };
 
 }  // namespace menus

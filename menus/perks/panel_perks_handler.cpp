@@ -111,7 +111,7 @@ void PanelPerksHandler::SavePerkSelection() {
 void PanelPerksHandler::ClearPerkSelection() {
   for (const engine::Ref<EquipablePerkSlotHandler>& ref : m_PerkSlots) {
     const EquipablePerkSlotHandler* slot = ref.Get();
-    if (PerkSlotHandler* widget = slot != nullptr ? slot->PerkSlot() : nullptr) widget->RemovePerk();
+    if (fight::PerkSlotHandler* widget = slot != nullptr ? slot->PerkSlot() : nullptr) widget->RemovePerk();
   }
   UpdatePerkCheck();
 }
@@ -122,7 +122,7 @@ void PanelPerksHandler::UpdatePerkCheck() {
   for (std::size_t i = 0; i < container->ChildCount(); ++i) {
     const PerkEntryHandler* entry = container->Child(i).Get<PerkEntryHandler>();
     if (entry == nullptr) continue;
-    const PerkSlotHandler* own = entry->m_PerkSlot.Get();
+    const fight::PerkSlotHandler* own = entry->m_PerkSlot.Get();
     const PerkDef* perk = own != nullptr ? own->m_PerkDef : nullptr;
     const bool equipped =
         perk != nullptr && std::any_of(m_PerkSlots.begin(), m_PerkSlots.end(), [perk](const auto& ref) {

@@ -35,7 +35,7 @@ void SetScale(engine::Object& object, float scale) { object.GetTransform().SetLo
 // player drags is what lands on the target, not the copy's corner.
 void PlaceCopy(PerkEntryHandler& copy, engine::Vec3 world) {
   engine::Transform& root = copy.GetObject().GetTransform();
-  const PerkSlotHandler* slot = copy.m_PerkSlot.Get();
+  const fight::PerkSlotHandler* slot = copy.m_PerkSlot.Get();
   const engine::Vec3 offset =
       slot != nullptr ? root.Position() - slot->GetObject().GetTransform().Position() : engine::Vec3{};
   root.SetPosition(world + offset);
@@ -94,7 +94,7 @@ void PerkDragController::BeginPerkDrag() {
   copy->Setup(record, m_ScrollRect.Get(), nullptr);
   SetAlpha(object, kDragAlpha);
   const PerkEntryHandler* owner = m_PerkEntry.Get();
-  const PerkSlotHandler* slot = owner != nullptr ? owner->m_PerkSlot.Get() : nullptr;
+  const fight::PerkSlotHandler* slot = owner != nullptr ? owner->m_PerkSlot.Get() : nullptr;
   if (slot != nullptr) PlaceCopy(*copy, slot->GetObject().GetTransform().Position());
 }
 

@@ -50,7 +50,7 @@ class PerkDrag : public menus_testing::HeroDetailsFixture {
     const engine::Object& container = The(panel.m_ContainerPerkEntries.Get());
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
       const PerkEntryHandler& entry = The(container.Child(i).Get<PerkEntryHandler>());
-      PerkSlotHandler& slot = The(entry.m_PerkSlot.Get());
+      fight::PerkSlotHandler& slot = The(entry.m_PerkSlot.Get());
       if (slot.m_PerkDef != nullptr && slot.m_PerkDef->m_Id == perk) return slot.GetObject();
     }
     ADD_FAILURE() << "no entry of " << perk;
@@ -259,7 +259,7 @@ TEST_F(PerkDrag, TheFilterRowRebuildsTheListWithItsFilter) {
     std::vector<std::string> ids;
     const engine::Object& container = The(panel.m_ContainerPerkEntries.Get());
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-      const PerkSlotHandler& slot = The(The(container.Child(i).Get<PerkEntryHandler>()).m_PerkSlot.Get());
+      const fight::PerkSlotHandler& slot = The(The(container.Child(i).Get<PerkEntryHandler>()).m_PerkSlot.Get());
       ids.push_back(slot.m_PerkDef != nullptr ? slot.m_PerkDef->m_Id : "-");
     }
     return ids;

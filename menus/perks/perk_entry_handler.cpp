@@ -16,8 +16,8 @@ namespace menus {
 
 namespace {
 
-void SetIconMaterial(const engine::Ref<PerkSlotHandler>& slot, std::shared_ptr<engine::Material> material) {
-  const PerkSlotHandler* widget = slot.Get();
+void SetIconMaterial(const engine::Ref<fight::PerkSlotHandler>& slot, std::shared_ptr<engine::Material> material) {
+  const fight::PerkSlotHandler* widget = slot.Get();
   if (engine::Image* icon = widget != nullptr ? widget->m_ImagePerk.Get() : nullptr) {
     icon->SetMaterial(std::move(material));
   }
@@ -27,7 +27,7 @@ void SetIconMaterial(const engine::Ref<PerkSlotHandler>& slot, std::shared_ptr<e
 
 void PerkEntryHandler::Setup(const UnlockInfo& record, engine::ScrollView* scroll, PerkEntryHandler* dragCopy) {
   const PerkDef* perk = record.m_PerkDef;
-  if (PerkSlotHandler* slot = m_PerkSlot.Get()) slot->Setup(perk, record, Raid::RarityType::COUNT);
+  if (fight::PerkSlotHandler* slot = m_PerkSlot.Get()) slot->Setup(perk, record, Raid::RarityType::COUNT);
   ui::kit::SetShown(m_ContainerLockedPerk, !record.m_IsUnlocked);
   ui::kit::SetShown(m_ContainerUnlockedPerk, record.m_IsUnlocked);
   PerkDragController* drag = m_PerkDragController.Get();
@@ -47,7 +47,7 @@ void PerkEntryHandler::Setup(const UnlockInfo& record, engine::ScrollView* scrol
 }
 
 void PerkEntryHandler::SetupRaidShop(const PerkDef& perk) {
-  if (PerkSlotHandler* slot = m_PerkSlot.Get()) slot->Setup(&perk, std::nullopt, Raid::RarityType::COUNT);
+  if (fight::PerkSlotHandler* slot = m_PerkSlot.Get()) slot->Setup(&perk, std::nullopt, Raid::RarityType::COUNT);
   ShowPerkTexts(perk);
 }
 

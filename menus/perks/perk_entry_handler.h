@@ -20,7 +20,9 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+namespace fight {
 class PerkSlotHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -31,7 +33,7 @@ class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
   using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
 
   // ---- set by the layout ----
-  engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<fight::PerkSlotHandler> m_PerkSlot;
   engine::Ref<PerkDragController> m_PerkDragController;
   engine::Ref<engine::Object> m_ContainerUnlockedPerk;
   engine::Ref<engine::Label> m_PerkName;

@@ -103,7 +103,7 @@ TEST_F(PerkEntry, TheFightsRaidShopMakesAReadOnlyCardFromTheRegisteredTemplate) 
   const PerkDef& perk = Perk("perk_0005");
   view->SetupRaidShop(perk);
   const PerkEntryHandler& entry = The(holder.GetInChildren<PerkEntryHandler>(true));
-  const PerkSlotHandler& slot = The(entry.m_PerkSlot.Get());
+  const fight::PerkSlotHandler& slot = The(entry.m_PerkSlot.Get());
   EXPECT_EQ(slot.m_PerkDef, &perk);
   EXPECT_EQ(slot.m_SlotRarity, Raid::RarityType::COUNT) << "no rarity frame";
   EXPECT_FALSE(slot.m_UnlockPerkData.has_value()) << "a press opens nothing";

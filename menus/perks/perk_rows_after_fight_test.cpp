@@ -42,13 +42,13 @@ class PerkRowsAfterAFight : public menus_testing::MenusShellFixture {
 
   // The results panel of a won match of `type`, shown and set up as the
   // fight controller does.
-  CombatResultsManager& Results(Raid::SimulationType type) {
+  fight::CombatResultsManager& Results(Raid::SimulationType type) {
     Raid::SimConfig config;
     config.m_SimulationType = type;
     config.m_RaidDefId = "raid_0001";
     built_ = fight_testing::BuildRaidScreen(harness_.GetEngine(), config);
     harness_.Step();
-    CombatResultsManager& results = The(built_.screen->m_CombatResults.Get(), "the results panel");
+    fight::CombatResultsManager& results = The(built_.screen->m_CombatResults.Get(), "the results panel");
     results.Show(true);
     if (config.IsPvE()) {
       results.SetupPVE(Raid::MatchResult::VICTORY);
@@ -78,7 +78,7 @@ TEST_F(PerkRowsAfterAFight, EachUnlockedPerkIsARowOfTheMenusPerkEntry) {
   ASSERT_EQ(unlocked.size(), 2u);
 
   for (const Raid::SimulationType type : {Raid::SimulationType::PVP, Raid::SimulationType::RAID_PVE}) {
-    const CombatResultsManager& results = Results(type);
+    const fight::CombatResultsManager& results = Results(type);
     EXPECT_TRUE(The(results.m_QuestsContainer).ActiveSelf()) << "the perks panel";
     const engine::Object& rows = The(results.m_QuestsContent);
     ASSERT_EQ(rows.ChildCount(), unlocked.size());
@@ -101,7 +101,7 @@ TEST_F(PerkRowsAfterAFight, TheRaidLorePopupListsTheRunsPerksOneUnderAnother) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const std::vector<std::string> run{"perk_0001", "perk_0003", "perk_0009"};
   The(GameUtils::GetPlayerData()).m_RaidProgress.m_PowerIds = run;
-  PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(harness_.GetEngine()), "the lore popup");
+  fight::PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(harness_.GetEngine()), "the lore popup");
   harness_.Step(2);
   ASSERT_EQ(popup.m_PerkEntrySlots.size(), run.size());
   float bottomAbove = 0.0f;

@@ -30,7 +30,7 @@ class PerkSlotInFight : public fight_testing::HudFixture {
   PerkSlotInFight() : scene(fight_testing::BuildGameplayScene(e)) {
     engine::Object& holder = e.CreateObject("HudPerk", canvasObject);
     BuildPerkSlot(holder, 64.0f);
-    slot = holder.Get<PerkSlotHandler>();
+    slot = holder.Get<fight::PerkSlotHandler>();
   }
   static const PerkDef& Perk(const std::string& id) { return GameUtils::GameData().GetPerkById(id); }
   // A fight character of `heroId` on the player's side or not, carrying
@@ -47,7 +47,7 @@ class PerkSlotInFight : public fight_testing::HudFixture {
   }
 
   fight_testing::GameplayScene scene;
-  PerkSlotHandler* slot = nullptr;
+  fight::PerkSlotHandler* slot = nullptr;
 };
 
 TEST_F(PerkSlotInFight, ARunePerkOpensItsSkillAsThePlayersCharacterOfItsHeroCarriesIt) {
@@ -88,14 +88,15 @@ TEST_F(PerkSlotInFight, ARunePerkOpensItsSkillAsThePlayersCharacterOfItsHeroCarr
 
 TEST_F(PerkSlotInFight, APerksDetailsGoOverTheFightsSummaryTab) {
   fight_testing::DetailPopups popups(h);
-  TabSummaryHandler& summary = The(scene.summaryTab);
+  fight::TabSummaryHandler& summary = The(scene.summaryTab);
   summary.SetCanvasSortingPriority(true);
   HeroVariantDef::HeroPerkUnlockInfo record;
   record.m_PerkDef = &Perk("perk_0006");
   record.m_IsUnlocked = true;
   The(slot).Setup(record.m_PerkDef, record, Raid::RarityType::LEGENDARY);
   The(slot).OpenPerkDetails();
-  EXPECT_EQ(The(summary.GetObject().Get<engine::Canvas>()).SortingOrder(), TabSummaryHandler::kRestingSortingOrder);
+  EXPECT_EQ(The(summary.GetObject().Get<engine::Canvas>()).SortingOrder(),
+            fight::TabSummaryHandler::kRestingSortingOrder);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void BuildPerkSlot(engine::Object& root, float size) {
   using C = PerkSlotControls;
   const engine::Vec2 full{size, size};
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(full);
-  auto& slot = root.Add<PerkSlotHandler>();
+  auto& slot = root.Add<fight::PerkSlotHandler>();
   slot.m_SpriteEmpty = "sprite_perk_empty";
   slot.m_SpriteFrameEmpty = "sprite_perk_slot_empty";
   // The press first, under the looks, so that the whole square takes it.
@@ -75,7 +75,7 @@ void BuildPerkEntry(engine::Object& root, bool draggable) {
   kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor({0.12f, 0.13f, 0.17f, 1.0f});
   engine::Object& slot = kit::Panel(root, C::kSlot, {-160.0f, 0.0f}, {84.0f, 84.0f});
   BuildPerkSlot(slot, 84.0f);
-  entry.m_PerkSlot = slot.Get<PerkSlotHandler>();
+  entry.m_PerkSlot = slot.Get<fight::PerkSlotHandler>();
   // A drag from the slot picks the perk up (or scrolls the list).
   if (draggable) entry.m_PerkDragController = &slot.Add<PerkDragController>();
   const auto text = [](engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {

@@ -39,16 +39,16 @@ using Rarity = Raid::RarityType;
 class PerkSlots : public menus_testing::HeroDetailsFixture {
  protected:
   static const PerkDef& Perk(const std::string& id) { return GameUtils::GameData().GetPerkById(id); }
-  PerkSlotHandler& MakeSlot(const std::string& name) {
+  fight::PerkSlotHandler& MakeSlot(const std::string& name) {
     engine::Object& object = harness_->CreateObject(name);
     BuildPerkSlot(object, 100.0f);
-    return The(object.Get<PerkSlotHandler>());
+    return The(object.Get<fight::PerkSlotHandler>());
   }
   // Three equip slots of one panel, each knowing the two others.
   std::vector<EquipablePerkSlotHandler*> MakePanelSlots() {
     std::vector<EquipablePerkSlotHandler*> slots;
     for (int i = 0; i < 3; ++i) {
-      PerkSlotHandler& widget = MakeSlot("EquipSlot" + std::to_string(i));
+      fight::PerkSlotHandler& widget = MakeSlot("EquipSlot" + std::to_string(i));
       slots.push_back(&widget.GetObject().Add<EquipablePerkSlotHandler>());
     }
     for (EquipablePerkSlotHandler* slot : slots) {
@@ -71,7 +71,7 @@ class PerkSlots : public menus_testing::HeroDetailsFixture {
   static std::vector<std::string> Looks(const std::vector<EquipablePerkSlotHandler*>& slots) {
     std::vector<std::string> looks;
     for (const EquipablePerkSlotHandler* slot : slots) {
-      const PerkSlotHandler& widget = The(slot->PerkSlot());
+      const fight::PerkSlotHandler& widget = The(slot->PerkSlot());
       if (The(widget.m_ContainerLocked.Get()).ActiveSelf()) {
         const engine::Label& level = The(widget.m_TextUnlockLevel);
         looks.push_back("locked " + (level.GetObject().ActiveSelf() ? level.Text() : std::string("-")));
@@ -88,7 +88,7 @@ class PerkSlots : public menus_testing::HeroDetailsFixture {
 
 TEST_F(PerkSlots, TheWidgetsLooksFollowWhatItIsGiven) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
-  PerkSlotHandler& slot = MakeSlot("Slot");
+  fight::PerkSlotHandler& slot = MakeSlot("Slot");
   const auto shown = [](const engine::Ref<engine::Object>& part) { return The(part.Get()).ActiveSelf(); };
   const auto markerShown = [&] { return The(slot.m_ImageRarity.Get()).GetObject().ActiveSelf(); };
 
@@ -271,7 +271,7 @@ TEST_F(PerkSlots, TheFightMakesItsSlotFromTheRegisteredTemplate) {
   ASSERT_NE(view, nullptr) << "the menus register the perk slot's template";
   const PerkDef& legendary = Perk("perk_0006");
   view->Setup(legendary, std::nullopt, Rarity::LEGENDARY);
-  const PerkSlotHandler& slot = The(holder.GetInChildren<PerkSlotHandler>(true));
+  const fight::PerkSlotHandler& slot = The(holder.GetInChildren<fight::PerkSlotHandler>(true));
   EXPECT_EQ(slot.m_PerkDef, &legendary);
   EXPECT_EQ(slot.m_SlotRarity, Rarity::LEGENDARY);
   // The same holder keeps its one slot.

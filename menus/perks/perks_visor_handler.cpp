@@ -17,7 +17,7 @@
 
 namespace menus {
 
-void PerksVisorHandler::SetupEmptySlot(PerkSlotHandler& slot, Raid::RarityType cap, int index) {
+void PerksVisorHandler::SetupEmptySlot(fight::PerkSlotHandler& slot, Raid::RarityType cap, int index) {
   if (cap == Raid::RarityType::COUNT) {
     slot.SetupLocked(GameUtils::GetPerkSlotUnlockLevel(index));
   } else {
@@ -43,7 +43,7 @@ void PerksVisorHandler::Setup(const std::optional<Model::HeroId>& hero, const He
   const std::optional<std::vector<std::string>> ids =
       player != nullptr ? player->GetEquippedPerks(hero) : std::optional<std::vector<std::string>>();
   for (std::size_t i = 0; i < m_PerkSlots.size() && i < caps.size(); ++i) {
-    PerkSlotHandler* slot = m_PerkSlots[i].Get();
+    fight::PerkSlotHandler* slot = m_PerkSlots[i].Get();
     if (slot == nullptr) continue;
     const int index = static_cast<int>(i);
     const std::string id = ids && i < ids->size() ? (*ids)[i] : std::string();
@@ -65,7 +65,7 @@ void PerksVisorHandler::SaveNewPerks(const std::vector<const PerkDef*>& perks) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const Raid::SkinInstanceData* owned = player != nullptr ? player->GetHeroInstance(m_HeroId) : nullptr;
   for (std::size_t i = 0; i < m_PerkSlots.size() && i < caps.size(); ++i) {
-    PerkSlotHandler* slot = m_PerkSlots[i].Get();
+    fight::PerkSlotHandler* slot = m_PerkSlots[i].Get();
     if (slot == nullptr) continue;
     const PerkDef* perk = i < perks.size() ? perks[i] : nullptr;
     // A slot still locked at the hero's level keeps its locked look, as

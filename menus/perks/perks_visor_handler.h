@@ -18,7 +18,9 @@
 class HeroVariantDef;
 class PerkDef;
 
+namespace fight {
 class PerkSlotHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -28,7 +30,7 @@ class MasterySlot;
 class PerksVisorHandler : public engine::Component {
  public:
   // ---- set by the layout: the three slot widgets in slot order ----
-  std::vector<engine::Ref<PerkSlotHandler>> m_PerkSlots;
+  std::vector<engine::Ref<fight::PerkSlotHandler>> m_PerkSlots;
   engine::Ref<MasterySlot> m_MasterySlot;
 
   // ---- state ----
@@ -47,7 +49,7 @@ class PerksVisorHandler : public engine::Component {
   void SaveNewPerks(const std::vector<const PerkDef*>& perks);
 
  private:
-  void SetupEmptySlot(PerkSlotHandler& slot, Raid::RarityType cap, int index);
+  void SetupEmptySlot(fight::PerkSlotHandler& slot, Raid::RarityType cap, int index);
 };
 
 }  // namespace menus

@@ -40,8 +40,8 @@ class PerksVisor : public menus_testing::HeroDetailsFixture {
   // "locked TEXT", "open RARITY" or "PERK in RARITY" for each visor slot.
   std::vector<std::string> Looks() {
     std::vector<std::string> looks;
-    for (const engine::Ref<PerkSlotHandler>& ref : The(Details().m_PerksVisor.Get()).m_PerkSlots) {
-      const PerkSlotHandler& slot = The(ref.Get());
+    for (const engine::Ref<fight::PerkSlotHandler>& ref : The(Details().m_PerksVisor.Get()).m_PerkSlots) {
+      const fight::PerkSlotHandler& slot = The(ref.Get());
       if (The(slot.m_ContainerLocked.Get()).ActiveSelf()) {
         looks.push_back("locked " + The(slot.m_TextUnlockLevel).Text());
         continue;

@@ -120,8 +120,8 @@ TEST_F(ModeTiles, TheInformationButtonShowsTheCurrentTournament) {
   harness_.Step(2);
   EXPECT_TRUE(
       engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())).IsPopupShown(ui::PopupKind::EVENT_INFO));
-  EXPECT_EQ(driver_.Text(EventInfoControls::kName), "Frost Cup");
-  EXPECT_EQ(driver_.Text(EventInfoControls::kDescription), "Win to climb.");
+  EXPECT_EQ(driver_.Text(fight::EventInfoControls::kName), "Frost Cup");
+  EXPECT_EQ(driver_.Text(fight::EventInfoControls::kDescription), "Win to climb.");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void TrainingGroundsView::Close() { GetObject().SetActive(false); }
 TrainingGroundsView& BuildTrainingGroundsView(engine::Object& home) {
   // Hidden while built: the screen sets itself up each time it is shown.
   engine::Object& view = ui::kit::Panel(home, C::kView, {0.0f, 0.0f}, {1920.0f, 860.0f}, false);
-  BuildTrainingGrounds(view);
+  fight::BuildTrainingGrounds(view);
   auto& handler = view.Add<TrainingGroundsView>();
   ui::kit::Button(view, C::kClose, "MISC/TID_BUTTON_CLOSE", {820.0f, 370.0f}, {200.0f, 80.0f}, handler, C::kClose);
   return handler;

@@ -24,7 +24,7 @@
 namespace menus {
 namespace {
 
-using C = TrainingGroundsControls;
+using C = fight::TrainingGroundsControls;
 using V = TrainingGroundsViewControls;
 
 class TrainingGroundsViewTest : public menus_testing::MenusShellFixture {

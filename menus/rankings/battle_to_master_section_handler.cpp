@@ -168,10 +168,10 @@ void BattleToMasterSectionHandler::OnSkinLoaded(engine::Object& hero) {
     surface->GetObject().SetActive(true);
     surface->SetCharacterRotator(&rotator);
   }
-  CharacterHandler* character = hero.Get<CharacterHandler>();
+  fight::CharacterHandler* character = hero.Get<fight::CharacterHandler>();
   if (character == nullptr) return;
   ui::kit::SetShown(character->m_ShadowFX, true);
-  if (AnimationController* animation = character->m_AnimationController.Get()) {
+  if (fight::AnimationController* animation = character->m_AnimationController.Get()) {
     engine::StartTask(*this, animation->PerformSpawnEffect(true, kSpawnSeconds));
   }
 }

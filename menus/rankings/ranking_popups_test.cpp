@@ -204,9 +204,9 @@ TEST_F(RankingPopups, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRaidEntryTheP
   // The raid entry screen, as the menus place it.
   engine::Object& canvas = harness_->CreateObject("Canvas");
   canvas.Add<engine::Canvas>();
-  BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas));
+  fight::BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas));
   harness_.Step(2);
-  ASSERT_TRUE(driver_.Tap(RaidEntryControls::kRanking));
+  ASSERT_TRUE(driver_.Tap(fight::RaidEntryControls::kRanking));
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::RANKING));
   EXPECT_FALSE(Active(Ranking().m_HeaderButtons));
   EXPECT_FALSE(Ranking().m_IsPvPTab);

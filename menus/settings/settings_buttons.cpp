@@ -100,7 +100,7 @@ SurrenderButtonHandler::SurrenderButtonHandler() {
 }
 
 bool SurrenderButtonHandler::IsCompetitiveMatch() {
-  const MatchManager* match = CurrentMatchManager();
+  const fight::MatchManager* match = fight::CurrentMatchManager();
   const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
   if (data == nullptr || !data->m_SimConfig.has_value()) return false;
   const Raid::SimulationType type = data->m_SimConfig->m_SimulationType;

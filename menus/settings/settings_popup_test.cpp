@@ -163,7 +163,7 @@ TEST_F(SettingsPopupTest, TheSurrenderQuestionFollowsTheModeAndTheRound) {
       {Raid::SimulationType::RAID_PVE, 7, "POPUPS/TID_SURRENDER_CONFIRMATION_2"},
   };
   const fight_testing::GameplayScene scene = HeldFight();
-  MatchManager& match = engine::testing::The(CurrentMatchManager(), "the match manager");
+  fight::MatchManager& match = engine::testing::The(fight::CurrentMatchManager(), "the match manager");
   scene.game->m_Simulator->m_SimBoard = std::make_shared<Raid::SimBoard>();
   for (const Case& c : cases) {
     SCOPED_TRACE(GameUtils::GetTranslation(c.textId) + " at round " + std::to_string(c.round));
@@ -330,9 +330,9 @@ TEST_F(SettingsPopupTest, ANewScreenSizeLaysTheFightsHudsOutAgain) {
   const fight_testing::GameplayScene scene = HeldFight(Desktop());
   engine::Object& anchor = harness_->CreateObject("Anchor");
   engine::Object& huds = harness_->CreateObject("Huds");
-  auto& hud = huds.Add<CharacterHUDHandler>();
+  auto& hud = huds.Add<fight::CharacterHUDHandler>();
   hud.m_FloatingTextAnchor = anchor;
-  auto& manager = huds.Add<GameplayHUDManager>();
+  auto& manager = huds.Add<fight::GameplayHUDManager>();
   manager.m_PlayerHUDs[0] = hud;
   scene.raidUi->m_GameplayHUDManager = manager;
   struct Case {

@@ -206,7 +206,7 @@ void PopupPurchaseHandler::SetupSkillPreview(const SkillDef& skill) {
       kit::SetShown(m_FXProgressBar, false);
     }
   }
-  SkillVisualsHandler* face = m_ContainerSkill.Get();
+  fight::SkillVisualsHandler* face = m_ContainerSkill.Get();
   if (face == nullptr || card == nullptr) return;
   const HeroDef* hero = skill.m_ParentHero.Get();
   const Raid::CharacterStats caster =

@@ -19,7 +19,9 @@
 class ChestDef;
 class CustomImageDef;
 class SkillDef;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 class SpriteAssetHandler;
 
 namespace engine {
@@ -44,7 +46,7 @@ class PopupPurchaseHandler : public ui::PopupHandler {
   engine::Ref<engine::Image> m_ProductImage;
   // The skill card preview and its copies bar (container, fill, text, the
   // effect of a full bar).
-  engine::Ref<SkillVisualsHandler> m_ContainerSkill;
+  engine::Ref<fight::SkillVisualsHandler> m_ContainerSkill;
   engine::Ref<engine::Object> m_ContainerProgressBar;
   engine::Ref<engine::Image> m_ImageProgressBar;
   engine::Ref<engine::Label> m_TextProgressBar;

@@ -140,9 +140,9 @@ void PopupPurchaseShopItemHandler::OnHeroModelLoaded(engine::Object& model, cons
   model.GetTransform().SetLocalScale({scale, scale, scale});
   kit::SetShown(m_CharacterRotator, true);
   if (ContainerCharacterRotator* surface = m_CharacterRotator.Get()) surface->SetCharacterRotator(&rotator);
-  if (CharacterHandler* character = model.Get<CharacterHandler>()) {
+  if (fight::CharacterHandler* character = model.Get<fight::CharacterHandler>()) {
     kit::SetShown(character->m_ShadowFX, true);
-    if (AnimationController* animation = character->m_AnimationController.Get())
+    if (fight::AnimationController* animation = character->m_AnimationController.Get())
       engine::StartTask(*this, animation->PerformSpawnEffect(true, m_SpawnTime));
   }
 }

@@ -54,7 +54,7 @@ void BuildSkillPreview(engine::Object& root, PopupPurchaseShopItemHandler& h) {
     engine::Object& card = engine::Instantiate(*face, &holder);
     card.SetName(C::kCard);
     card.SetActive(false);
-    h.m_ContainerSkill = card.Get<SkillVisualsHandler>();
+    h.m_ContainerSkill = card.Get<fight::SkillVisualsHandler>();
   }
   engine::Object& bar = kit::Panel(root, C::kProgress, {-420.0f, -220.0f}, kCopiesBar, false);
   kit::Image(bar, "Back", {0.0f, 0.0f}, kCopiesBar).SetColor({0.15f, 0.17f, 0.24f, 1.0f});

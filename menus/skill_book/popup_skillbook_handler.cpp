@@ -508,7 +508,7 @@ void PopupSkillbookHandler::OnCloseClicked() {
 void PopupSkillbookHandler::ClearSkillBookSlotsTooltips() {
   for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
     const SkillbookSlot* card = ref.Get();
-    const SkillVisualsHandler* face = card != nullptr ? card->m_Visuals.Get() : nullptr;
+    const fight::SkillVisualsHandler* face = card != nullptr ? card->m_Visuals.Get() : nullptr;
     if (face != nullptr) ui::kit::SetShown(face->m_ContainerTooltips, false);
   }
 }

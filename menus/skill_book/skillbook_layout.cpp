@@ -73,7 +73,7 @@ SkillSelectorSlot& LoadoutSlot(engine::Object& parent, const std::string& id, en
     card.SetName("Card");
     card.GetTransform().SetLocalScale({0.66f, 0.66f, 1.0f});
     DropFaceDetailsButton(card);
-    if (auto* visuals = card.Get<SkillVisualsHandler>()) {
+    if (auto* visuals = card.Get<fight::SkillVisualsHandler>()) {
       visuals->m_ClickToOpenDetails = false;
       slot.m_Card = visuals;
     }
@@ -106,7 +106,7 @@ engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book)
     made.SetName("Card");
     made.GetTransform().SetLocalScale({kCardScale, kCardScale, 1.0f});
     DropFaceDetailsButton(made);
-    if (auto* visuals = made.Get<SkillVisualsHandler>()) {
+    if (auto* visuals = made.Get<fight::SkillVisualsHandler>()) {
       visuals->m_ClickToOpenDetails = false;
       slot.m_Visuals = visuals;
       slot.m_ArtImage = visuals->m_SkillImage;

@@ -96,7 +96,7 @@ void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int c
   m_Copies = copies;
   m_CopiesNeeded = copiesNeeded;
   const bool eventMode = book.IsEventMode();
-  if (SkillVisualsHandler* face = m_Visuals.Get()) {
+  if (fight::SkillVisualsHandler* face = m_Visuals.Get()) {
     const Raid::SkillPtr sim = m_SkillInstance ? m_SkillInstance->ToSimSkill() : SimDataConverter::CreateSkill(skill);
     const HeroDef* hero = book.m_HeroDef;
     const Raid::CharacterStats caster =
@@ -120,7 +120,7 @@ void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int c
   ui::kit::SetShown(m_ToDoBubble, m_ToDo);
   if (!eventMode) m_Upgradeable = copies >= copiesNeeded && level <= 9 && unlocked && copiesNeeded != -1;
   ui::kit::SetShown(m_ContainerUpgradeable, m_Upgradeable);
-  if (SkillVisualsHandler* face = m_Visuals.Get()) face->Desaturate(!unlocked);
+  if (fight::SkillVisualsHandler* face = m_Visuals.Get()) face->Desaturate(!unlocked);
 }
 
 void SkillbookSlot::Clear() {

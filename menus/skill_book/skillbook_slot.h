@@ -18,7 +18,9 @@
 #include "ui/kit/refs.h"
 
 class SkillDef;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace engine {
 class Image;
@@ -38,7 +40,7 @@ class SkillSelectorSlot;
 // template's instance) copies every one of them.
 struct SkillbookSlotRefs : ui::kit::Refs<SkillbookSlotRefs> {
   // ---- set by the template ----
-  engine::Ref<SkillVisualsHandler> m_Visuals;
+  engine::Ref<fight::SkillVisualsHandler> m_Visuals;
   engine::Ref<engine::UiGroup> m_SlotCanvasGroup;
   engine::Ref<engine::Image> m_ArtImage;
   engine::Ref<engine::Object> m_ContainerNewFlag;

@@ -18,13 +18,13 @@ void SkillbookSlotDragDesktop::OnPointerEnter(engine::PointerEvent& /*event*/) {
 
 void SkillbookSlotDragDesktop::OnPointerExit(engine::PointerEvent& /*event*/) { ShowTooltips(false); }
 
-SkillVisualsHandler* SkillbookSlotDragDesktop::Face() const {
+fight::SkillVisualsHandler* SkillbookSlotDragDesktop::Face() const {
   const SkillbookSlot* slot = m_SkillbookSlot.Get();
   return slot != nullptr ? slot->m_Visuals.Get() : nullptr;
 }
 
 void SkillbookSlotDragDesktop::ShowTooltips(bool shown) {
-  SkillVisualsHandler* face = Face();
+  fight::SkillVisualsHandler* face = Face();
   if (face == nullptr) return;
   if (shown && face->m_ContainerTooltips.Get() == nullptr) {
     // A book of hundreds of cards is built without their keyword cards: a

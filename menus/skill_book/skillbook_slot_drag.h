@@ -13,7 +13,9 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace engine {
 class ScrollView;
@@ -61,7 +63,7 @@ class SkillbookSlotDragDesktop : public SkillbookSlotDrag,
   void ShowTooltips(bool shown);
 
  private:
-  SkillVisualsHandler* Face() const;
+  fight::SkillVisualsHandler* Face() const;
 };
 
 class SkillbookSlotDragMobile : public SkillbookSlotDrag,

@@ -489,10 +489,10 @@ TEST_F(Skillbook, OnADesktopEveryDragLiftsTheCard) {
 // none while its tooltip container is hidden or missing.
 std::vector<std::string> ShownKeywordCards(const SkillbookSlot& card) {
   std::vector<std::string> titles;
-  const SkillVisualsHandler& face = The(card.m_Visuals.Get());
+  const fight::SkillVisualsHandler& face = The(card.m_Visuals.Get());
   const engine::Object* tooltips = face.m_ContainerTooltips.Get();
   if (tooltips == nullptr || !tooltips->ActiveInTree()) return titles;
-  for (const EffectCardHandler* effect : tooltips->GetAllInChildren<EffectCardHandler>(false)) {
+  for (const fight::EffectCardHandler* effect : tooltips->GetAllInChildren<fight::EffectCardHandler>(false)) {
     titles.push_back(The(effect->m_EffectTitle.Get()).Text());
   }
   return titles;
@@ -688,7 +688,7 @@ TEST_F(Skillbook, AHeroDetailsSlotShowsItsCopiesBarUpgradeMarkAndRuneFrameByTheC
     PopupCharacterDetailsHandler& details = Open("hero_0001");
     const SkillSelectorSlot& slot = The(details.m_SkillSelectorSlots[0].Get());
     EXPECT_EQ(The(slot.m_UpgradeMark.Get()).ActiveSelf(), c.mark);
-    const SpellProgressionHandler& bar = The(slot.m_SpellProgressionHandler.Get(), "the copies bar");
+    const fight::SpellProgressionHandler& bar = The(slot.m_SpellProgressionHandler.Get(), "the copies bar");
     EXPECT_TRUE(bar.GetObject().ActiveSelf());
     ASSERT_TRUE(bar.m_SkillInstance.has_value());
     EXPECT_EQ(bar.m_SkillInstance->m_Level, c.level);

@@ -140,7 +140,7 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (m_PlayMode == PlayMode::ARENA && shell != nullptr && shell->IsTutorialRunning()) {
     shell->ProgressTutorial();
-    if (MatchManager* match = CurrentMatchManager()) match->StartTrainingArenaMatch(nullptr);
+    if (fight::MatchManager* match = fight::CurrentMatchManager()) match->StartTrainingArenaMatch(nullptr);
     ui::kit::SetInteractable(m_PlayButton, false);
     return;
   }

@@ -47,9 +47,9 @@ engine::Label& Line(engine::Object& parent, const char* id, engine::Vec2 at, eng
   return kit::TextLine(parent, id, at, size, font);
 }
 
-CharacterSelectionSkillHandler& SkillIcon(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+fight::CharacterSelectionSkillHandler& SkillIcon(engine::Object& parent, const std::string& id, engine::Vec2 at) {
   engine::Object& holder = kit::Panel(parent, id, at, {kSkillSide, kSkillSide});
-  auto& icon = holder.Add<CharacterSelectionSkillHandler>();
+  auto& icon = holder.Add<fight::CharacterSelectionSkillHandler>();
   icon.m_Image = &kit::Image(holder, "Picture", {0.0f, 0.0f}, {kSkillSide, kSkillSide});
   engine::Object& rune =
       kit::Panel(holder, "Runed", {kSkillSide / 2.0f - 10.0f, kSkillSide / 2.0f - 10.0f}, {20.0f, 20.0f}, false);
@@ -61,7 +61,7 @@ CharacterSelectionSkillHandler& SkillIcon(engine::Object& parent, const std::str
 
 // A swap button showing an arrow.
 engine::Button& SwapButton(engine::Object& parent, const char* id, const char* arrow, float x,
-                           CharacterSelectionVisorHandler& visor, float buttonIndex) {
+                           fight::CharacterSelectionVisorHandler& visor, float buttonIndex) {
   engine::Button& button = kit::Button(parent, id, "", {x, 0.0f}, {90.0f, 90.0f});
   Line(button.GetObject(), "Arrow", {0.0f, 0.0f}, {90.0f, 90.0f}, 40.0f).SetText(arrow);
   kit::OnClick(button, visor, "ButtonSwapClicked", buttonIndex);
@@ -70,11 +70,12 @@ engine::Button& SwapButton(engine::Object& parent, const char* id, const char* a
 
 // Visor `place`: its buttons swap with the neighbours (index 0 swaps places
 // 0 and 1, 1 and 2 swap place 1 left and right, 3 swaps 2 and 1).
-CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, PopupCharacterSelectionHandler& popup) {
+fight::CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place,
+                                                  PopupCharacterSelectionHandler& popup) {
   const float x = (static_cast<float>(place) - 1.0f) * kVisorSpacing;
   engine::Object& object = kit::Panel(root, C::kVisor + std::to_string(place), {x, 60.0f}, kVisorSize);
   kit::Image(object, "Background", {0.0f, 0.0f}, kVisorSize).SetColor(kVisorColour);
-  auto& visor = object.Add<CharacterSelectionVisorHandler>();
+  auto& visor = object.Add<fight::CharacterSelectionVisorHandler>();
   // The pointer surface over the pedestal's hero, under the visor's
   // controls: a click edits that hero.
   engine::Object& pedestal = kit::Panel(object, C::kPedestal, {0.0f, 0.0f}, kVisorSize);
@@ -92,7 +93,7 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   for (int i = 0; i < C::kDeckPlaces; ++i) {
     const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSkillSide + 16.0f);
     const float sy = i < 3 ? 38.0f : -38.0f;
-    CharacterSelectionSkillHandler& skill = SkillIcon(deck, "Skill" + std::to_string(i), {sx, sy});
+    fight::CharacterSelectionSkillHandler& skill = SkillIcon(deck, "Skill" + std::to_string(i), {sx, sy});
     visor.m_Skills.emplace_back(&skill);
     deckSkills.m_SkillsImages.push_back(skill.m_Image);
   }
@@ -108,7 +109,7 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
     const engine::Vec2 at{-215.0f, 90.0f - static_cast<float>(i) * (kPerkSide + 10.0f)};
     engine::Object& slot = kit::Panel(object, C::kPerkSlot + std::to_string(i), at, {kPerkSide, kPerkSide});
     BuildPerkSlot(slot, kPerkSide);
-    visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
+    visor.m_PerkSlots.emplace_back(slot.Get<fight::PerkSlotHandler>());
   }
   engine::Object& invalid = kit::Panel(object, C::kInvalidDeck, {0.0f, -125.0f}, {480.0f, 40.0f}, false);
   kit::Label(invalid, "Text", "WEB3/TID_INVALID_DECK_TEXT", {0.0f, 0.0f}, {480.0f, 40.0f}).SetColor(kWarningColour);
@@ -143,7 +144,7 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
 // that unlocks the hero, the highlight, and the press that picks it.
 void BuildHeroSlotTemplate(engine::Object& root) {
   engine::Object& object = kit::Panel(root, C::kHeroSlotTemplate, {0.0f, -700.0f}, kSlotSize, false);
-  auto& slot = object.Add<CharacterSelectionHeroSlot>();
+  auto& slot = object.Add<fight::CharacterSelectionHeroSlot>();
   engine::Object& highlight = kit::Panel(object, "Highlight", {0.0f, 0.0f}, kSlotSize, false);
   kit::Image(highlight, "Glow", {0.0f, 0.0f}, kSlotSize).SetColor(kPlayColour);
   slot.m_ImageHighlight = highlight;

@@ -77,15 +77,15 @@ class TeamSelection : public menus_testing::MenusShellFixture {
     for (const std::string& line : driver_.Lines(channel)) n += line.find(part) != std::string::npos ? 1u : 0u;
     return n;
   }
-  CharacterSelectionHeroSlot* SlotOf(const std::string& heroId) {
-    for (const engine::Ref<CharacterSelectionHeroSlot>& ref : Selection().m_HeroSlotHandlers) {
-      CharacterSelectionHeroSlot* slot = ref.Get();
+  fight::CharacterSelectionHeroSlot* SlotOf(const std::string& heroId) {
+    for (const engine::Ref<fight::CharacterSelectionHeroSlot>& ref : Selection().m_HeroSlotHandlers) {
+      fight::CharacterSelectionHeroSlot* slot = ref.Get();
       if (slot != nullptr && slot->m_HeroDef != nullptr && slot->m_HeroDef->m_Id == heroId) return slot;
     }
     return nullptr;
   }
   bool SlotShown(const std::string& heroId) {
-    const CharacterSelectionHeroSlot* slot = SlotOf(heroId);
+    const fight::CharacterSelectionHeroSlot* slot = SlotOf(heroId);
     return slot != nullptr && slot->GetObject().ActiveSelf();
   }
   ui::PopupBlockerHandler* Blocker() {
@@ -199,7 +199,7 @@ TEST_F(TeamSelection, TheWinStreakShowsOnlyInTheArenaOverviewWhileAStreakRuns) {
 TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open(PlayMode::ARENA);
-  const CharacterSelectionHeroSlot* first = SlotOf("hero_0008");
+  const fight::CharacterSelectionHeroSlot* first = SlotOf("hero_0008");
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->m_HeroUnlocked) << "the guest does not own hero_0008";
   EXPECT_TRUE(The(SlotOf("hero_0001")).m_HeroUnlocked);
@@ -208,11 +208,11 @@ TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {
   Open(PlayMode::EVENT);
   EXPECT_NE(SlotOf("hero_0008"), first);
   EXPECT_FALSE(The(SlotOf("hero_0008")).m_HeroUnlocked) << "no tournament: ownership still counts";
-  const CharacterSelectionHeroSlot* inEvent = SlotOf("hero_0008");
+  const fight::CharacterSelectionHeroSlot* inEvent = SlotOf("hero_0008");
   Open(PlayMode::ARENA);
   EXPECT_NE(SlotOf("hero_0008"), inEvent);
   // Owned heroes first, each listed once.
-  const std::vector<engine::Ref<CharacterSelectionHeroSlot>>& slots = Selection().m_HeroSlotHandlers;
+  const std::vector<engine::Ref<fight::CharacterSelectionHeroSlot>>& slots = Selection().m_HeroSlotHandlers;
   ASSERT_EQ(slots.size(), GameUtils::GameData().GetAllHeroes().size());
   for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(The(slots[i].Get()).m_HeroUnlocked) << i;
 }

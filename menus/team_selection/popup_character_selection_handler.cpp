@@ -200,7 +200,7 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
     if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ResetHeroVisorHovers();
   }
   for (std::size_t i = 0; i < m_TeamHeroes.size() && i < m_Visors.size(); ++i) {
-    CharacterSelectionVisorHandler* visor = m_Visors[i].Get();
+    fight::CharacterSelectionVisorHandler* visor = m_Visors[i].Get();
     if (visor == nullptr) continue;
     const bool edited = m_TeamHeroes[i] != nullptr && m_TeamHeroes[i]->m_Id == heroId;
     visor->SetActiveVisorButtons(edited && m_EditMode);
@@ -210,7 +210,7 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
   bool invalidDeck = false;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   for (std::size_t i = 0; i < m_TeamHeroes.size() && i < m_Visors.size(); ++i) {
-    CharacterSelectionVisorHandler* visor = m_Visors[i].Get();
+    fight::CharacterSelectionVisorHandler* visor = m_Visors[i].Get();
     const Raid::SkinInstanceData* instance = player != nullptr && m_TeamHeroes[i] != nullptr
                                                  ? player->GetSelectedHeroInstance(m_TeamHeroes[i]->m_Id)
                                                  : nullptr;
@@ -245,13 +245,13 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
 }
 
 ContainerCharacterVisor* PopupCharacterSelectionHandler::SurfaceOf(std::size_t index) const {
-  const CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
+  const fight::CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
   const engine::Object* surface = visor != nullptr ? visor->m_CharacterVisor.Get() : nullptr;
   return surface != nullptr ? surface->Get<ContainerCharacterVisor>() : nullptr;
 }
 
 ContainerCharacterVisorSkills* PopupCharacterSelectionHandler::DeckOf(std::size_t index) const {
-  const CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
+  const fight::CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
   engine::Object* deck = visor != nullptr ? visor->GetObject().FindChild(CharacterSelectionControls::kDeck) : nullptr;
   return deck != nullptr ? deck->Get<ContainerCharacterVisorSkills>() : nullptr;
 }
@@ -291,8 +291,8 @@ void PopupCharacterSelectionHandler::ClearVisorSelection() {
 // ---- the hero list ----
 
 void PopupCharacterSelectionHandler::ReloadHeroSlots() {
-  for (const engine::Ref<CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
-    if (CharacterSelectionHeroSlot* slot = ref.Get()) GetEngine().Destroy(slot->GetObject());
+  for (const engine::Ref<fight::CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
+    if (fight::CharacterSelectionHeroSlot* slot = ref.Get()) GetEngine().Destroy(slot->GetObject());
   }
   m_HeroSlotHandlers.clear();
   m_SetHeroes.clear();
@@ -318,7 +318,7 @@ void PopupCharacterSelectionHandler::ReloadHeroSlots() {
       engine::Object& object = engine::Instantiate(*prefab, container);
       object.SetName("HeroSlot_" + entry.m_HeroId);
       object.SetActive(true);
-      auto* slot = object.Get<CharacterSelectionHeroSlot>();
+      auto* slot = object.Get<fight::CharacterSelectionHeroSlot>();
       if (slot == nullptr) continue;
       m_HeroSlotHandlers.emplace_back(slot);
       slot->Setup(entry.m_HeroId, entry.m_IsOwned || everyoneUnlocked);
@@ -329,16 +329,16 @@ void PopupCharacterSelectionHandler::ReloadHeroSlots() {
 
 void PopupCharacterSelectionHandler::UpdateVisibleHeroSlots() {
   const std::vector<std::string> team = OwnerHeroTeam(m_PlayMode == PlayMode::EVENT);
-  for (const engine::Ref<CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
-    CharacterSelectionHeroSlot* slot = ref.Get();
+  for (const engine::Ref<fight::CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
+    fight::CharacterSelectionHeroSlot* slot = ref.Get();
     if (slot == nullptr || slot->m_HeroDef == nullptr) continue;
     slot->GetObject().SetActive(std::find(team.begin(), team.end(), slot->m_HeroDef->m_Id) == team.end());
   }
 }
 
 void PopupCharacterSelectionHandler::ChangeHeroSlotVisibility(const std::string& heroId, bool visible) {
-  for (const engine::Ref<CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
-    CharacterSelectionHeroSlot* slot = ref.Get();
+  for (const engine::Ref<fight::CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
+    fight::CharacterSelectionHeroSlot* slot = ref.Get();
     if (slot == nullptr || slot->m_HeroDef == nullptr || slot->m_HeroDef->m_Id != heroId) continue;
     slot->GetObject().SetActive(visible);
     return;
@@ -346,8 +346,8 @@ void PopupCharacterSelectionHandler::ChangeHeroSlotVisibility(const std::string&
 }
 
 void PopupCharacterSelectionHandler::SetSelectedHeroSlot(const std::string& heroId) {
-  for (const engine::Ref<CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
-    CharacterSelectionHeroSlot* slot = ref.Get();
+  for (const engine::Ref<fight::CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
+    fight::CharacterSelectionHeroSlot* slot = ref.Get();
     if (slot == nullptr) continue;
     slot->m_IsClicked = !slot->m_IsLocked && slot->m_HeroDef != nullptr && slot->m_HeroDef->m_Id == heroId;
     slot->Refresh();

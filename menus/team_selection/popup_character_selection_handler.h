@@ -26,8 +26,10 @@
 #include "menus/playmodes/play_mode.h"
 #include "ui/popups/popup_confirmation_options.h"
 
+namespace fight {
 class CharacterSelectionHeroSlot;
 class CharacterSelectionVisorHandler;
+}  // namespace fight
 class HeroDef;
 class SkillInstance;
 #include "core/errors/backend_response_code.h"
@@ -60,7 +62,7 @@ struct CharacterSelectionRefs : ui::kit::Refs<CharacterSelectionRefs> {
   engine::Ref<engine::Button> m_CreateButton;
   engine::Ref<engine::Button> m_JoinButton;
   engine::Ref<engine::Label> m_GamemodeText;
-  std::vector<engine::Ref<CharacterSelectionVisorHandler>> m_Visors;
+  std::vector<engine::Ref<fight::CharacterSelectionVisorHandler>> m_Visors;
   engine::Ref<engine::RectNode> m_RightVisorConfirmButton;
   engine::Ref<WinStreakHandler> m_WinStreakHandler;
   engine::Ref<engine::Object> m_ExtraDataArena;
@@ -81,7 +83,7 @@ class PopupCharacterSelectionHandler : public SectionScreen, public TeamSelectio
   // ---- state ----
   const HeroDef* m_Hero = nullptr;
   std::vector<const HeroDef*> m_TeamHeroes;
-  std::vector<engine::Ref<CharacterSelectionHeroSlot>> m_HeroSlotHandlers;
+  std::vector<engine::Ref<fight::CharacterSelectionHeroSlot>> m_HeroSlotHandlers;
   std::vector<HeroSlotEntry> m_SetHeroes;
   std::string m_SelectedHeroId;
   std::string m_ClickedHeroID;

@@ -84,7 +84,7 @@ TEST_F(TeamVisors, TheLastTutorialStagePointsAtTheThirdPedestalWhoseVisorTakesTh
   player["m_HeroTeam"] = {"hero_0001", "hero_0005", "hero_0004"};
   ASSERT_NO_FATAL_FAILURE(SignedInOnMenus(player));
   TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
-  DialogueManager& dialogue = The(harness_->FindFirst<DialogueManager>());
+  fight::DialogueManager& dialogue = The(harness_->FindFirst<fight::DialogueManager>());
   GameUtils::GetPlayerData()->m_ShowMenusSelectHeroTutorial = true;
   tutorial.LaunchTutorial();
   ASSERT_TRUE(Until([&] {
@@ -100,7 +100,7 @@ TEST_F(TeamVisors, TheLastTutorialStagePointsAtTheThirdPedestalWhoseVisorTakesTh
   ASSERT_TRUE(reached) << tutorial.GetTutorialStage();
   harness_.Step(2);
   driver_.Snapshot("tutorial_third_pedestal");
-  const HighlightArrowHandler& arrow = The(dialogue.m_HighlightArrow.Get());
+  const fight::HighlightArrowHandler& arrow = The(dialogue.m_HighlightArrow.Get());
   ASSERT_TRUE(arrow.IsShown());
   const engine::Vec3 at = The(arrow.m_HighlightArrow.Get()).GetObject().GetTransform().Position();
   const engine::Rect third = The(VisorObject(2).Get<engine::RectNode>()).ScreenRect();

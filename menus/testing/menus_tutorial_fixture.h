@@ -21,8 +21,8 @@ class MenusTutorialFixture : public TutorialFixture {
  protected:
   MenusTutorialFixture() {
     engine::Object& panel = h->CreateObject("Dialogue", canvasObject_);
-    dialogue_ = &panel.Add<DialogueManager>();
-    BuildDialoguePanel(panel, *dialogue_);
+    dialogue_ = &panel.Add<fight::DialogueManager>();
+    fight::BuildDialoguePanel(panel, *dialogue_);
     arrow_ = dialogue_->m_HighlightArrow.Get();
     tutorial_ = &h->CreateObject("MenusTutorial").Add<TutorialMenusManager>();
     tutorial_->m_DialogueManager = dialogue_;
@@ -74,7 +74,7 @@ class MenusTutorialFixture : public TutorialFixture {
     return found;
   }
 
-  DialogueManager* dialogue_ = nullptr;
+  fight::DialogueManager* dialogue_ = nullptr;
   TutorialMenusManager* tutorial_ = nullptr;
   menus::MenusManager* shell_ = nullptr;
   menus::HomeHandler* home_ = nullptr;

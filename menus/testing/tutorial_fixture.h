@@ -38,7 +38,7 @@ class TutorialFixture : public fight_testing::SampleContent {
     canvasObject_ = &h->CreateObject("Canvas");
     canvasObject_->Add<engine::Canvas>();
     engine::Object& arrowObject = h->CreateObject("HighlightArrow", canvasObject_);
-    arrow_ = &arrowObject.Add<HighlightArrowHandler>();
+    arrow_ = &arrowObject.Add<fight::HighlightArrowHandler>();
     engine::Object& image = h->CreateObject("Arrow", &arrowObject);
     engine::RectNode& arrowRect = image.Add<engine::RectNode>();
     arrowRect.SetSizeDelta({60.0f, 90.0f});
@@ -87,7 +87,7 @@ class TutorialFixture : public fight_testing::SampleContent {
   core_testing::RecordingSlots slots_;
   net::BackendManager* backend_ = nullptr;
   engine::Object* canvasObject_ = nullptr;
-  HighlightArrowHandler* arrow_ = nullptr;
+  fight::HighlightArrowHandler* arrow_ = nullptr;
 };
 
 }  // namespace menus_testing

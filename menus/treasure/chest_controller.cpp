@@ -152,11 +152,11 @@ const HeroVariantDef* FindHeroVariantDef(const std::optional<std::string>& id) {
 // A hero standing on a pot: no taps reach it, and its fight behaviour is
 // off.
 void QuietHeroModel(engine::Object& model) {
-  if (auto* animation = model.GetInChildren<AnimationController>(true)) {
+  if (auto* animation = model.GetInChildren<fight::AnimationController>(true)) {
     if (engine::BoxCollider* box = animation->GetBoxCollider()) box->SetEnabled(false);
     if (engine::CapsuleCollider* capsule = animation->GetCapsuleCollider()) capsule->SetEnabled(false);
   }
-  if (auto* character = model.GetInChildren<CharacterHandler>(true)) {
+  if (auto* character = model.GetInChildren<fight::CharacterHandler>(true)) {
     character->Initialize(false, true);
     character->SetEnabled(false);
   }
@@ -211,7 +211,7 @@ bool IsNewSkill(const SkillDef& skill) {
 
 // The card of the player's copy of `skill`, or of a plain first-level one.
 void SetupRewardCard(engine::Object* model, const SkillDef& skill) {
-  auto* card = model != nullptr ? model->GetInChildren<SkillCardRewardHandler>(true) : nullptr;
+  auto* card = model != nullptr ? model->GetInChildren<fight::SkillCardRewardHandler>(true) : nullptr;
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (card == nullptr || player == nullptr) return;
   const SkillInstance instance = player->GetSkillInstance(skill.m_Id).value_or(SkillInstance(skill));

@@ -80,8 +80,8 @@ void ChestItemController::AttachItemObject(engine::Object* itemObject, engine::V
   itemObject->SetActive(false);
   engine::Transform& transform = itemObject->GetTransform();
   transform.SetLocalPosition(transform.LocalPosition() + offset);
-  if (const SkillCardRewardHandler* card = itemObject->GetInChildren<SkillCardRewardHandler>(true)) {
-    const SkillVisualsHandler* face = card->m_SkillVisualsHandler.Get();
+  if (const fight::SkillCardRewardHandler* card = itemObject->GetInChildren<fight::SkillCardRewardHandler>(true)) {
+    const fight::SkillVisualsHandler* face = card->m_SkillVisualsHandler.Get();
     if (engine::Label* description = face != nullptr ? face->m_SkillDescription.Get() : nullptr)
       description->SetText(amountText);
   }
@@ -154,7 +154,7 @@ void ChestItemController::PlaceItemText() {
 void ChestItemController::OnLateUpdate() { PlaceItemText(); }
 
 engine::Task ChestItemController::PlayUnlockAnimation(int slot, bool chestRequiresNew) {
-  const SkillCardRewardHandler* card = GetSkillCardRewardHandler();
+  const fight::SkillCardRewardHandler* card = GetSkillCardRewardHandler();
   if (card == nullptr || (!card->m_IsNew && !chestRequiresNew)) co_return;
   co_await engine::Seconds(static_cast<float>(slot + 1) * kBadgeStepSeconds);
   card = GetSkillCardRewardHandler();
@@ -189,9 +189,9 @@ bool ChestItemController::ContainsSkill(std::string& skillId) const {
   return true;
 }
 
-SkillCardRewardHandler* ChestItemController::GetSkillCardRewardHandler() const {
+fight::SkillCardRewardHandler* ChestItemController::GetSkillCardRewardHandler() const {
   const engine::Object* model = m_ItemObject.Get();
-  return model != nullptr ? model->GetInChildren<SkillCardRewardHandler>(true) : nullptr;
+  return model != nullptr ? model->GetInChildren<fight::SkillCardRewardHandler>(true) : nullptr;
 }
 
 void ChestItemController::Destroy() {

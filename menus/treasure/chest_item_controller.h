@@ -15,7 +15,9 @@
 #include "engine/core/vector_math.h"
 #include "sim/records/loot.h"
 
+namespace fight {
 class SkillCardRewardHandler;
+}  // namespace fight
 
 namespace engine {
 class Object;
@@ -55,7 +57,7 @@ class ChestItemController : public engine::Component {
   void ShowLootItemDetails();
   void ActivateBaseHoveredVisuals(bool on);
   bool ContainsSkill(std::string& skillId) const;
-  SkillCardRewardHandler* GetSkillCardRewardHandler() const;
+  fight::SkillCardRewardHandler* GetSkillCardRewardHandler() const;
   // The label, then the pot.
   void Destroy();
 

@@ -99,9 +99,9 @@ ChestController& BuildChest(engine::Object& root) {
   return chest;
 }
 
-HighlightArrowHandler& BuildArrow(engine::Object& canvas) {
+fight::HighlightArrowHandler& BuildArrow(engine::Object& canvas) {
   engine::Object& owner = kit::Panel(canvas, "HighlightArrow", {0.0f, 0.0f}, kScreen);
-  auto& arrow = owner.Add<HighlightArrowHandler>();
+  auto& arrow = owner.Add<fight::HighlightArrowHandler>();
   engine::Image& image = kit::Image(owner, "Arrow", {0.0f, 0.0f}, {80.0f, 100.0f});
   image.GetObject().SetActive(false);
   arrow.m_HighlightArrow = image.GetObject().Get<engine::RectNode>();

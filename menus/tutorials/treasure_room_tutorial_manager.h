@@ -18,7 +18,9 @@
 #include "engine/ui/rect_node.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
 
+namespace fight {
 class HighlightArrowHandler;
+}  // namespace fight
 
 class TreasureRoomTutorialManager : public engine::Component {
  public:
@@ -37,7 +39,7 @@ class TreasureRoomTutorialManager : public engine::Component {
   TreasureRoomTutorialManager(const TreasureRoomTutorialManager&) = default;
 
   // The room's arrow.
-  engine::Ref<HighlightArrowHandler> m_HighlightArrow;
+  engine::Ref<fight::HighlightArrowHandler> m_HighlightArrow;
   // The room this tutorial runs in.
   Slot<tutorials::ChestRoomTutorialView> m_ChestRoom;
 

@@ -31,7 +31,7 @@ constexpr const char* kEndStep = "TutorialEnded";
 
 void TutorialMenusManager::OnCreate() {
   fight::HeroPickerTutorialSlot(GetEngine()).Fill(*this);
-  MenusTutorialSlot(GetEngine()).Fill(*this);
+  fight::MenusTutorialSlot(GetEngine()).Fill(*this);
 }
 
 menus::MenusShellLinks* TutorialMenusManager::Menus() const {
@@ -62,10 +62,10 @@ engine::Task TutorialMenusManager::LoadDialogues() {
 void TutorialMenusManager::LaunchTutorial() {
   if (menus::MenusShellLinks* shell = menus::CurrentMenusShell()) m_MenusShell.Fill(*shell);
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (auto* dialogue = root != nullptr ? dynamic_cast<DialogueManager*>(root->m_DialogueManager.Get()) : nullptr)
+  if (auto* dialogue = root != nullptr ? dynamic_cast<fight::DialogueManager*>(root->m_DialogueManager.Get()) : nullptr)
     m_DialogueManager = dialogue;
   m_TutorialStage = 0;
-  if (DialogueManager* dialogue = Dialogue()) dialogue->Setup();
+  if (fight::DialogueManager* dialogue = Dialogue()) dialogue->Setup();
   startedStage_.clear();
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
@@ -157,8 +157,8 @@ engine::Task TutorialMenusManager::WaitAtWaitingPoint(std::function<bool()> cond
   wait.condition = std::move(condition);
   wait.key = key;
   wait.target = std::move(target);
-  wait.arrow = [this]() -> HighlightArrowHandler* {
-    DialogueManager* dialogue = Dialogue();
+  wait.arrow = [this]() -> fight::HighlightArrowHandler* {
+    fight::DialogueManager* dialogue = Dialogue();
     return dialogue != nullptr ? dialogue->m_HighlightArrow.Get() : nullptr;
   };
   wait.duration = duration;
@@ -193,30 +193,30 @@ engine::Task TutorialMenusManager::DialogueSequence(const DialogueData& dialogue
 
 void TutorialMenusManager::ShowDialogueStep(const DialogueData::DialogueStep* step, BackgroundType background,
                                             bool hideDefault) {
-  DialogueManager* dialogue = Dialogue();
+  fight::DialogueManager* dialogue = Dialogue();
   if (dialogue == nullptr) return;
   dialogue->SetupBackground(background, hideDefault);
   dialogue->SetupDialogueStep(step);
 }
 
 void TutorialMenusManager::SetDialogueBackground(BackgroundType background, bool hideDefault) {
-  if (DialogueManager* dialogue = Dialogue()) dialogue->SetupBackground(background, hideDefault);
+  if (fight::DialogueManager* dialogue = Dialogue()) dialogue->SetupBackground(background, hideDefault);
 }
 
 void TutorialMenusManager::ShowClickText(bool show) {
-  if (DialogueManager* dialogue = Dialogue()) dialogue->ShowClickText(show);
+  if (fight::DialogueManager* dialogue = Dialogue()) dialogue->ShowClickText(show);
 }
 
 void TutorialMenusManager::ShowDialogueBackgrounds(bool show) {
-  if (DialogueManager* dialogue = Dialogue()) ui::kit::SetShown(dialogue->m_ContainerDialogueBackgrounds, show);
+  if (fight::DialogueManager* dialogue = Dialogue()) ui::kit::SetShown(dialogue->m_ContainerDialogueBackgrounds, show);
 }
 
 void TutorialMenusManager::ShowHighlightArrow(bool show, const engine::RectNode* target) {
-  if (DialogueManager* dialogue = Dialogue()) dialogue->ShowHighlightArrow(show, target);
+  if (fight::DialogueManager* dialogue = Dialogue()) dialogue->ShowHighlightArrow(show, target);
 }
 
 void TutorialMenusManager::ShowArrowAt(engine::Vec3 point, bool flip) {
-  if (DialogueManager* dialogue = Dialogue()) dialogue->ShowHighlightArrow(true, point, flip);
+  if (fight::DialogueManager* dialogue = Dialogue()) dialogue->ShowHighlightArrow(true, point, flip);
 }
 
 void TutorialMenusManager::SetHeaderButtonsInteractable(bool interactable) {

@@ -25,15 +25,19 @@
 #include "fight/tutorials/dialogue_manager.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 
+namespace fight {
 class TutorialHandHandler;
+}  // namespace fight
 
 namespace menus {
 class MenusShellLinks;
 }
 
-class TutorialMenusManager : public engine::Component, public fight::HeroPickerTutorial, public MenusTutorialSteps {
+class TutorialMenusManager : public engine::Component,
+                             public fight::HeroPickerTutorial,
+                             public fight::MenusTutorialSteps {
  public:
-  using BackgroundType = DialogueManager::BackgroundType;
+  using BackgroundType = fight::DialogueManager::BackgroundType;
   using WaitingPointKey = TutorialData::WaitingPointKey;
 
   // The stage numbers.
@@ -62,7 +66,7 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   DialogueData m_DialogueHeroTutorial;
   DialogueData m_DialogueHeroTutorialEnd;
   engine::Ref<engine::Object> m_ContainerTutorialCompleted;
-  engine::Ref<TutorialHandHandler> m_TutorialHandHandler;
+  engine::Ref<fight::TutorialHandHandler> m_TutorialHandHandler;
 
   // ---- state ----
   // The stage that runs or ran last (its number above); 0 before any.
@@ -72,7 +76,7 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   int m_TrackedStepCount = 0;
   // The menus shell the tutorial was launched in; empty once it is gone.
   Slot<menus::MenusShellLinks> m_MenusShell;
-  engine::Ref<DialogueManager> m_DialogueManager;
+  engine::Ref<fight::DialogueManager> m_DialogueManager;
   // The stage waits for the home screen's Play.
   bool m_WaitForClickingPlay = false;
   // The stage waits for a click on the pedestal of its hero.
@@ -149,7 +153,7 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   void ShowHomeForeground(int which, bool show);
   const engine::RectNode* HomePlayButton() const;
   menus::MenusShellLinks* Menus() const;
-  DialogueManager* Dialogue() const { return m_DialogueManager.Get(); }
+  fight::DialogueManager* Dialogue() const { return m_DialogueManager.Get(); }
   engine::Task TourStage();
 
   std::string startedStage_;

@@ -84,14 +84,14 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
     canvas.SetSortingOrder(kLiftedSlotOrder);
     lift = &canvas;
   }
-  if (DialogueManager* dialogue = Dialogue()) ui::kit::SetShown(dialogue->m_BlackScreen, true);
+  if (fight::DialogueManager* dialogue = Dialogue()) ui::kit::SetShown(dialogue->m_BlackScreen, true);
   co_await WaitAtWaitingPoint([this] { return m_TutorialStage == 3; }, WaitingPointKey::CLICK_GIO_SLOT,
                               [this]() -> const engine::RectNode* { return m_DodevadoSelectHeroButton.Get(); },
                               tutorials::kShowArrowAlways);
 
   TrackTutorialStep("ContinueDialogue", false, true);
   if (engine::Canvas* canvas = lift.Get()) canvas->GetObject().Remove(*canvas);
-  if (DialogueManager* dialogue = Dialogue()) ui::kit::SetShown(dialogue->m_BlackScreen, false);
+  if (fight::DialogueManager* dialogue = Dialogue()) ui::kit::SetShown(dialogue->m_BlackScreen, false);
   ShowHighlightArrow(false, nullptr);
   ShowDialogueBackgrounds(true);
   ShowClickText(true);

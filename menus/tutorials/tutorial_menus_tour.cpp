@@ -61,7 +61,7 @@ engine::Task TutorialMenusManager::TourStage() {
 
   ShowDialogueStep(nullptr, BackgroundType::MENUS, false);
   ShowDialogueBackgrounds(false);
-  TutorialHandHandler* hand = m_TutorialHandHandler.Get();
+  fight::TutorialHandHandler* hand = m_TutorialHandHandler.Get();
   engine::TaskHandle handTask;
   const auto stopHand = [this, &handTask, hand] {
     if (handTask.IsSet()) engine::StopTask(*this, handTask);

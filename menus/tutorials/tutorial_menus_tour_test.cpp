@@ -27,7 +27,7 @@ class HeroDetailsTour : public menus_testing::MenusTutorialFixture {
     view_->levelUpPanelButton =
         &menus_testing::AddControl(h.GetEngine(), &popup, "LevelUpConfirm", {960.0f, 400.0f, 0.0f});
     engine::Object& handObject = h->CreateObject("Hand", canvasObject_);
-    hand_ = &handObject.Add<TutorialHandHandler>();
+    hand_ = &handObject.Add<fight::TutorialHandHandler>();
     engine::Object& handImage = h->CreateObject("HandImage", &handObject);
     hand_->m_Container = &handImage;
     handImage.SetActive(false);
@@ -53,7 +53,7 @@ class HeroDetailsTour : public menus_testing::MenusTutorialFixture {
   }
 
   menus_testing::StandInCharacterDetails* view_ = nullptr;
-  TutorialHandHandler* hand_ = nullptr;
+  fight::TutorialHandHandler* hand_ = nullptr;
 };
 
 TEST_F(HeroDetailsTour, TheTourLeadsThroughListDeckBookPerksAndLevelUp) {

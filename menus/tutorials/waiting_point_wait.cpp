@@ -11,7 +11,8 @@ namespace tutorials {
 namespace {
 
 void HideArrow(const WaitingPointWait& wait) {
-  if (HighlightArrowHandler* arrow = wait.arrow ? wait.arrow() : nullptr) arrow->ShowHighlightArrow(false, nullptr);
+  if (fight::HighlightArrowHandler* arrow = wait.arrow ? wait.arrow() : nullptr)
+    arrow->ShowHighlightArrow(false, nullptr);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ engine::Task WaitAtWaitingPoint(engine::Engine& engine, WaitingPointWait wait) {
       delay += frame;
     } else if (point && point->m_Type == TutorialData::WaitingPoint::IndicatorType::HAND) {
       const engine::RectNode* target = wait.target ? wait.target() : nullptr;
-      HighlightArrowHandler* arrow = wait.arrow ? wait.arrow() : nullptr;
+      fight::HighlightArrowHandler* arrow = wait.arrow ? wait.arrow() : nullptr;
       const bool inTime = wait.duration == kShowArrowAlways || shown < wait.duration;
       if (arrow != nullptr && target != nullptr && inTime) {
         arrow->ShowHighlightArrow(true, target, *point);

@@ -11,7 +11,9 @@
 #include "engine/core/task.h"
 #include "engine/ui/rect_node.h"
 
+namespace fight {
 class HighlightArrowHandler;
+}  // namespace fight
 
 namespace tutorials {
 
@@ -26,7 +28,7 @@ struct WaitingPointWait {
   // shows no arrow.
   std::function<const engine::RectNode*()> target;
   // The arrow to place; null shows none.
-  std::function<HighlightArrowHandler*()> arrow;
+  std::function<fight::HighlightArrowHandler*()> arrow;
   // Seconds of shown time, or kShowArrowAlways.
   float duration = kShowArrowAlways;
 };

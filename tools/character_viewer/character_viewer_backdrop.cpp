@@ -118,7 +118,7 @@ void CharacterViewerManager::OnMapSceneLoaded(const engine::SceneOp& load, const
   m_LoadedMapScene = engine::Ref<engine::Scene>(scene);
   engine::Scenes& scenes = GetEngine().GetScenes();
   scenes.SetActive(*scene);
-  if (engine::Object* setup = FindTagged(*scene, MapSetupHandler::kTag)) setup->SetActive(false);
+  if (engine::Object* setup = FindTagged(*scene, fight::MapSetupHandler::kTag)) setup->SetActive(false);
   scenes.RebuildLightProbes();
   m_SceneState = ViewerSceneState::LOADED;
   GetEngine().GetJournal().Info(kChannel, "map loaded " + name);

@@ -25,11 +25,11 @@ namespace tools {
 std::string ViewerCharacterId(bool opponent, int slot) { return (opponent ? "target_" : "x_") + std::to_string(slot); }
 
 CharacterViewerManager* CharacterViewerManager::Instance(engine::Engine& engine) {
-  return dynamic_cast<CharacterViewerManager*>(CharacterViewerSlot(engine).Get());
+  return dynamic_cast<CharacterViewerManager*>(fight::CharacterViewerSlot(engine).Get());
 }
 
 void CharacterViewerManager::OnCreate() {
-  Slot<CharacterViewerLink>& slot = CharacterViewerSlot(GetEngine());
+  Slot<fight::CharacterViewerLink>& slot = fight::CharacterViewerSlot(GetEngine());
   if (slot.Get() != nullptr && slot.Get() != this) {
     // One viewer at a time: a second one takes itself away.
     GetObject().Remove(*this);
@@ -149,7 +149,7 @@ const Raid::Character* CharacterViewerManager::GetCharacter(const std::string& i
   return handedOut_.back().get();
 }
 
-CharacterHandler* CharacterViewerManager::GetCharacterHandler(const std::string& id) const {
+fight::CharacterHandler* CharacterViewerManager::GetCharacterHandler(const std::string& id) const {
   const Slots* side = &m_CharacterInstances;
   int slot = 1;
   if (id == "target_0" || id == "target_1" || id == "target_2") {
@@ -159,7 +159,7 @@ CharacterHandler* CharacterViewerManager::GetCharacterHandler(const std::string&
     slot = id.back() - '0';
   }
   engine::Object* view = (*side)[static_cast<std::size_t>(slot)].Get();
-  return view != nullptr ? view->Get<CharacterHandler>() : nullptr;
+  return view != nullptr ? view->Get<fight::CharacterHandler>() : nullptr;
 }
 
 std::vector<int> CharacterViewerManager::UsedSlots(bool opponent) const {

@@ -33,7 +33,9 @@ class CharacterDef;
 class EnemyDef;
 class HeroDef;
 class SkillDef;
+namespace fight {
 class SkillVisualizerManager;
+}  // namespace fight
 
 namespace engine {
 class SceneOp;
@@ -44,7 +46,7 @@ namespace tools {
 class CVCameraManager;
 class CVUIManager;
 
-class CharacterViewerManager : public engine::Component, public CharacterViewerLink {
+class CharacterViewerManager : public engine::Component, public fight::CharacterViewerLink {
  public:
   static constexpr const char* kChannel = "tools";
   static constexpr const char* kNonSelected = "Non selected";
@@ -61,7 +63,7 @@ class CharacterViewerManager : public engine::Component, public CharacterViewerL
   // --- Set with the scene --------------------------------------------------
   engine::Ref<CVUIManager> m_CVUIManager;
   engine::Ref<CVCameraManager> m_CVCameraManager;
-  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
+  engine::Ref<fight::SkillVisualizerManager> m_SkillVisualizerManager;
   Slots m_TargetSpawnPoint;
   Slots m_SpawnPoint;
   engine::Ref<engine::Object> m_DirectionalLight;
@@ -116,7 +118,7 @@ class CharacterViewerManager : public engine::Component, public CharacterViewerL
   // A new character on every call, kept by the viewer for its own life so
   // that the pointer stays valid.
   const Raid::Character* GetCharacter(const std::string& id) const override;
-  CharacterHandler* GetCharacterHandler(const std::string& id) const override;
+  fight::CharacterHandler* GetCharacterHandler(const std::string& id) const override;
   float VisualizationSpeed() const override { return m_VisualizationSpeed; }
 
   // The characters of a side, one a slot in slot order, made afresh.

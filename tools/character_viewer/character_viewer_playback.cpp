@@ -31,7 +31,7 @@ void CharacterViewerManager::PlaySkill(const SkillDef& skill, bool opponent) {
                 {"entries", std::to_string(entries.size())}});
   for (const Raid::CombatStateSnapshot& entry : entries) {
     journal.Info(
-        kChannel, std::string("entry ") + SkillVisualizerManager::EffectTypeName(entry.m_EffectType),
+        kChannel, std::string("entry ") + fight::SkillVisualizerManager::EffectTypeName(entry.m_EffectType),
         {{"target", entry.m_TargetId.value_or(std::string())}, {"chained", entry.m_NextIsChained ? "true" : "false"}});
   }
   engine::StartTask(*this, PlaySkillVisualization(std::move(snapshot), &skill));
@@ -40,7 +40,7 @@ void CharacterViewerManager::PlaySkill(const SkillDef& skill, bool opponent) {
 engine::Task CharacterViewerManager::PlaySkillVisualization(Raid::SimulatorStateSnapshot snapshot,
                                                             const SkillDef* skill) {
   while (true) {
-    SkillVisualizerManager* visualizer = m_SkillVisualizerManager.Get();
+    fight::SkillVisualizerManager* visualizer = m_SkillVisualizerManager.Get();
     if (visualizer == nullptr) break;
     visualizer->SetupSkillVisuals(skill->m_DisableAnimationAndVFX,
                                   skill->m_SkillAnimation ? &*skill->m_SkillAnimation : nullptr, true);

@@ -35,13 +35,13 @@ AddressableManager* Loader(engine::Engine& engine) {
 }
 
 engine::Animator* AnimatorOf(engine::Object& view) {
-  const CharacterHandler* handler = view.Get<CharacterHandler>();
+  const fight::CharacterHandler* handler = view.Get<fight::CharacterHandler>();
   engine::Animator* animator = handler != nullptr ? handler->m_Animator.Get() : nullptr;
   return animator != nullptr ? animator : view.GetInChildren<engine::Animator>(true);
 }
 
-AnimationController* ControllerOf(engine::Object& view) {
-  const CharacterHandler* handler = view.Get<CharacterHandler>();
+fight::AnimationController* ControllerOf(engine::Object& view) {
+  const fight::CharacterHandler* handler = view.Get<fight::CharacterHandler>();
   return handler != nullptr ? handler->m_AnimationController.Get() : nullptr;
 }
 
@@ -144,7 +144,7 @@ bool CharacterViewerManager::TakeView(engine::Object& view, int slot, bool oppon
 }
 
 void CharacterViewerManager::BindView(engine::Object& view, int slot, bool opponent) const {
-  CharacterHandler* handler = view.Get<CharacterHandler>();
+  fight::CharacterHandler* handler = view.Get<fight::CharacterHandler>();
   const CharacterDef* def = opponent ? m_OpponentSideDef : m_CharacterSideDef;
   if (handler == nullptr || def == nullptr) return;
   handler->m_Id = ViewerCharacterId(opponent, slot);
@@ -166,7 +166,7 @@ void CharacterViewerManager::InstantiateCharacter(const std::string& model, Tolk
 void CharacterViewerManager::OnCharacterInstantiated(engine::Object& view, int slot, TolkColorId colour, float scale,
                                                      bool opponent, int generation) {
   if (!TakeView(view, slot, opponent, generation)) return;
-  AnimationController* controller = ControllerOf(view);
+  fight::AnimationController* controller = ControllerOf(view);
   if (controller != nullptr) controller->PlayEntranceAnimation();
   if (colour != TolkColorId::NO_COLOR && controller != nullptr) {
     if (const TolkColors* colours = GameUtils::GameData().GetTolkColors()) {
@@ -238,7 +238,7 @@ void CharacterViewerManager::PlayAnim(bool opponent, const std::string& stateNam
 }
 
 void CharacterViewerManager::PlayAnimOnInstance(engine::Object& view, const std::string& stateName) {
-  AnimationController* controller = ControllerOf(view);
+  fight::AnimationController* controller = ControllerOf(view);
   if (controller != nullptr) controller->SetIdleCombat(stateName == kIdleCombatState);
   engine::Animator* animator = AnimatorOf(view);
   if (animator != nullptr) animator->SetFloat("speedMultiplier", m_VisualizationSpeed);
@@ -251,8 +251,8 @@ void CharacterViewerManager::PlayAnimOnInstance(engine::Object& view, const std:
 
 engine::Task CharacterViewerManager::PlayEntrance(engine::Ref<engine::Object> view) {
   engine::Object* object = view.Get();
-  AnimationController* controller = object != nullptr ? ControllerOf(*object) : nullptr;
-  if (controller != nullptr) co_await controller->PlayAnim(AnimState::ENTRANCE, {}, false, nullptr, nullptr);
+  fight::AnimationController* controller = object != nullptr ? ControllerOf(*object) : nullptr;
+  if (controller != nullptr) co_await controller->PlayAnim(fight::AnimState::ENTRANCE, {}, false, nullptr, nullptr);
 }
 
 engine::Task CharacterViewerManager::ReplayAnimAfterClip(bool opponent, std::string stateName, engine::ClipRef clip) {

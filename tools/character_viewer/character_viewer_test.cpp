@@ -90,8 +90,8 @@ TEST_F(CharacterViewer, GetCharacterMakesANewCharacterForEveryCallAndFallsBackTo
     EXPECT_EQ(made->m_DefId, (c.opponent ? viewer.m_OpponentSideDef : viewer.m_CharacterSideDef)->m_Id) << c.id;
   }
   // The views answer by their slots.
-  EXPECT_EQ(viewer.GetCharacterHandler("target_2"), The(viewer.m_OpponentInstances[2]).Get<CharacterHandler>());
-  EXPECT_EQ(viewer.GetCharacterHandler("anything"), The(viewer.m_CharacterInstances[1]).Get<CharacterHandler>());
+  EXPECT_EQ(viewer.GetCharacterHandler("target_2"), The(viewer.m_OpponentInstances[2]).Get<fight::CharacterHandler>());
+  EXPECT_EQ(viewer.GetCharacterHandler("anything"), The(viewer.m_CharacterInstances[1]).Get<fight::CharacterHandler>());
   EXPECT_EQ(The(viewer.GetCharacterHandler("target_1")).m_Id, "target_1");
   // The battle views see the viewer's scene, loaded with every fight asset
   // once, without a map.
@@ -248,7 +248,7 @@ TEST_F(CharacterViewer, AnAspectReplacesTheViewsButKeepsTheSkillsAndAnimations) 
     const engine::Object* now = viewer.m_CharacterInstances[1].Get();
     return now != nullptr && now != before;
   }));
-  EXPECT_EQ(The(The(viewer.m_CharacterInstances[1]).Get<CharacterHandler>()).m_Id, "x_1");
+  EXPECT_EQ(The(The(viewer.m_CharacterInstances[1]).Get<fight::CharacterHandler>()).m_Id, "x_1");
   EXPECT_EQ(Options(Panel(false).m_DropdownSkill), skills);
   // No entrance, and no spawn line: the character stays the same.
   EXPECT_EQ(Lines("tools", "spawn"), 4u);
@@ -382,7 +382,7 @@ TEST_F(CharacterViewer, EnterAndKeypadEnterInOneFramePlayOnlyTheCharacterPanelsS
 TEST_F(CharacterViewer, AnAnimationWithoutOverrideCannotBePlayedAndOneWithItPlaysItsState) {
   CharacterViewerManager& viewer = OpenViewer();
   // A base clip the character does not override.
-  engine::Animator& animator = The(The(The(viewer.m_CharacterInstances[1]).Get<CharacterHandler>()).m_Animator);
+  engine::Animator& animator = The(The(The(viewer.m_CharacterInstances[1]).Get<fight::CharacterHandler>()).m_Animator);
   ASSERT_TRUE(animator.OverrideController()->Set("victory_0", nullptr));
   ASSERT_TRUE(driver_.Choose(InPanel(false, C::kHeroes), "Non selected"));
   ASSERT_TRUE(driver_.Choose(InPanel(false, C::kHeroes), viewer.m_AllHeroes.front()->Name));
@@ -390,7 +390,7 @@ TEST_F(CharacterViewer, AnAnimationWithoutOverrideCannotBePlayedAndOneWithItPlay
   harness_.Step(2);
   const std::vector<std::string> animations = Options(Panel(false).m_DropdownAnimations);
   ASSERT_NE(std::find(animations.begin(), animations.end(), "victory_0 (EMPTY)"), animations.end());
-  engine::Animator& shown = The(The(The(viewer.m_CharacterInstances[1]).Get<CharacterHandler>()).m_Animator);
+  engine::Animator& shown = The(The(The(viewer.m_CharacterInstances[1]).Get<fight::CharacterHandler>()).m_Animator);
   ASSERT_TRUE(driver_.Choose(InPanel(false, C::kAnimations), "victory_0 (EMPTY)"));
   harness_.Step();
   ASSERT_TRUE(driver_.Tap(InPanel(false, C::kPlayAnimation)));

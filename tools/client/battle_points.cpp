@@ -12,7 +12,7 @@ namespace tools {
 namespace {
 
 std::optional<engine::Vec3> AreaCentre(const GameManager& game, bool allies) {
-  const MapSetupHandler* map = game.m_MapSetupHandler.Get();
+  const fight::MapSetupHandler* map = game.m_MapSetupHandler.Get();
   if (map == nullptr) return std::nullopt;
   // The side's selector stands at the middle of its line.
   const engine::Animator* selector = (allies ? map->m_SelectorAllies : map->m_SelectorEnemies).Get();

@@ -42,15 +42,15 @@ class CharacterCameraWatch : public engine::Component {
 
   void OnUpdate() override {
     const GameManager* game = GameManager::Instance();
-    const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+    const fight::CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
     engine::Camera* camera = GameUtils::GetMainCamera();
     const engine::CameraBrain* brain = camera != nullptr ? camera->GetObject().Get<engine::CameraBrain>() : nullptr;
     if (views == nullptr || brain == nullptr) return;
     for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
-      for (const CharacterManager::View& view : *side) {
-        const CharacterHandler* handler = view.handler.Get();
+      for (const fight::CharacterManager::View& view : *side) {
+        const fight::CharacterHandler* handler = view.handler.Get();
         if (handler == nullptr || !handler->GetObject().ActiveInTree()) continue;
-        const CharacterTimelineController* timeline = handler->m_CharacterTimelineController.Get();
+        const fight::CharacterTimelineController* timeline = handler->m_CharacterTimelineController.Get();
         if (timeline == nullptr) {
           seen->withoutTimelines.insert(view.id);
           continue;
@@ -65,7 +65,7 @@ class CharacterCameraWatch : public engine::Component {
     if (name != fight::kShoulderCloseupCamera && name != fight::kBackTrackCamera) return;
     const engine::Object* holder = shown->GetObject().Parent();
     const engine::Object* root = holder != nullptr ? holder->Parent() : nullptr;
-    const CharacterHandler* caster = root != nullptr ? root->Get<CharacterHandler>() : nullptr;
+    const fight::CharacterHandler* caster = root != nullptr ? root->Get<fight::CharacterHandler>() : nullptr;
     seen->shownBy.insert(caster != nullptr ? caster->m_Id : std::string("?"));
   }
 };

@@ -128,7 +128,7 @@ class OnlineFaults : public ClientCommand {
     const std::string retryAndLeave = " buttons=" + client_testing::English("POPUPS/TID_TEXT_RETRY") + "," +
                                       client_testing::English("POPUPS/TID_LEAVE");
     std::vector<std::string> ordered = {"ui.popups: show GAMEPLAY_SERVER_ERROR", retryAndLeave, "client: autoplay tap ",
-                                        GameplayServerErrorControls::kLeave};
+                                        fight::GameplayServerErrorControls::kLeave};
     // A fight left goes back to the menus; a match never fetched is left
     // where the search was, in the menus.
     if (std::string(c.missed).rfind("the fight", 0) == 0) ordered.emplace_back("menus: loaded ");
@@ -138,7 +138,7 @@ class OnlineFaults : public ClientCommand {
       at = run.out.find(wanted, at);
       ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
     }
-    const std::size_t left = run.out.find(GameplayServerErrorControls::kLeave);
+    const std::size_t left = run.out.find(fight::GameplayServerErrorControls::kLeave);
     EXPECT_NE(run.out.find("ui.popups: close GAMEPLAY_SERVER_ERROR", left), std::string::npos) << run.out;
   }
 

@@ -152,7 +152,7 @@ void PlayDriver::WatchTheLaunch(const std::string& line) {
   // The match could not be fetched, and the player left the server's error:
   // no fight comes after it.
   if (line.find("client: autoplay tap ") != std::string::npos &&
-      line.find(GameplayServerErrorControls::kLeave) != std::string::npos) {
+      line.find(fight::GameplayServerErrorControls::kLeave) != std::string::npos) {
     failure_ = mode + ": the match was left before it started" + serverError_;
     return;
   }

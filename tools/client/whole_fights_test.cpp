@@ -89,7 +89,7 @@ class FightEndCheck : public engine::Component {
 
   void OnUpdate() override {
     GameManager* game = GameManager::Instance();
-    VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
     if (playback == nullptr) return;
     if (!visuals) {
       playback->m_DebugNoVisuals = true;
@@ -117,12 +117,12 @@ class FightEndCheck : public engine::Component {
   // What the fight shows now: its HUDs' ultimate rings and its map's
   // banners.
   void Watch(const GameManager& game) {
-    if (const CharacterManager* views = game.m_CharacterManager.Get()) {
+    if (const fight::CharacterManager* views = game.m_CharacterManager.Get()) {
       for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
-        for (const CharacterManager::View& view : *side) {
-          const CharacterHandler* handler = view.handler.Get();
-          const CharacterHUDHandler* hud = handler != nullptr ? handler->m_HUD.Get() : nullptr;
-          const UltimateProgressBarHandler* ring = hud != nullptr ? hud->m_UltimateProgressBar.Get() : nullptr;
+        for (const fight::CharacterManager::View& view : *side) {
+          const fight::CharacterHandler* handler = view.handler.Get();
+          const fight::CharacterHUDHandler* hud = handler != nullptr ? handler->m_HUD.Get() : nullptr;
+          const fight::UltimateProgressBarHandler* ring = hud != nullptr ? hud->m_UltimateProgressBar.Get() : nullptr;
           const engine::Image* charge = ring != nullptr ? ring->m_ProgressBar.Get() : nullptr;
           if (charge != nullptr && charge->GetObject().ActiveInTree() && charge->FillAmount() > 0.0f) {
             ends->ringFilled = true;
@@ -130,21 +130,21 @@ class FightEndCheck : public engine::Component {
         }
       }
     }
-    const MapSetupHandler* map = game.m_MapSetupHandler.Get();
+    const fight::MapSetupHandler* map = game.m_MapSetupHandler.Get();
     const engine::Object* decor = map != nullptr ? map->GetObject().FindChild(fight::kMapDecor) : nullptr;
     for (std::size_t i = 0; decor != nullptr && i < decor->ChildCount(); ++i) {
-      const AnimationRandomTrigger* trigger = decor->Child(i).Get<AnimationRandomTrigger>();
+      const fight::AnimationRandomTrigger* trigger = decor->Child(i).Get<fight::AnimationRandomTrigger>();
       const engine::Animator* animator = trigger != nullptr ? trigger->m_Animator.Get() : nullptr;
       if (animator != nullptr && !animator->IsInState(fight::kBannerStill)) ends->bannerMoved = true;
     }
   }
 
-  void WatchTheVersusIntro(const GameManager& game, const VisualizationManager& playback) {
-    const MatchVersusHandler* versus = playback.m_VersusAnimationContainer.Get();
+  void WatchTheVersusIntro(const GameManager& game, const fight::VisualizationManager& playback) {
+    const fight::MatchVersusHandler* versus = playback.m_VersusAnimationContainer.Get();
     if (versus == nullptr || !versus->GetObject().ActiveInTree() || versusSeen_.Get() == &game) return;
     versusSeen_ = const_cast<GameManager*>(&game);
     std::string shown;
-    for (const VersusPanelHandler* panel : {versus->m_PlayerPanel.Get(), versus->m_EnemyPanel.Get()}) {
+    for (const fight::VersusPanelHandler* panel : {versus->m_PlayerPanel.Get(), versus->m_EnemyPanel.Get()}) {
       if (panel == nullptr) {
         shown += "[no panel]";
         continue;
@@ -168,7 +168,7 @@ class FightEndCheck : public engine::Component {
   }
 
   void Compare(const GameManager& game) {
-    const CharacterManager* views = game.m_CharacterManager.Get();
+    const fight::CharacterManager* views = game.m_CharacterManager.Get();
     if (views == nullptr || game.m_Simulator == nullptr) {
       ends->mismatches.push_back("a fight ended without its views or simulator");
       return;
@@ -176,7 +176,7 @@ class FightEndCheck : public engine::Component {
     for (const Raid::CharacterPtr& character : game.m_Simulator->m_StageCharacters) {
       if (character == nullptr) continue;
       const std::string& id = character->m_Id;
-      const CharacterHandler* view = views->GetCharacterHandlerById(id);
+      const fight::CharacterHandler* view = views->GetCharacterHandlerById(id);
       if (view == nullptr) {
         ends->mismatches.push_back(id + " has no view");
         continue;
@@ -189,7 +189,7 @@ class FightEndCheck : public engine::Component {
       if (!(view->m_IsDead && character->m_IsHero && StartsWithFallenHeroes(game))) {
         Mismatch(id, "view dead", view->m_IsDead ? 1 : 0, character->m_IsAlive ? 0 : 1);
       }
-      const CharacterHUDHandler* hud = view->m_HUD.Get();
+      const fight::CharacterHUDHandler* hud = view->m_HUD.Get();
       const engine::Label* health = hud != nullptr ? hud->m_HealthValue.Get() : nullptr;
       // An overkill leaves the simulator below 0; the HUD shows 0. A shield
       // counts into the health shown, as long as the character stands.
@@ -200,7 +200,7 @@ class FightEndCheck : public engine::Component {
         ends->mismatches.push_back(id + " HUD health shows " + health->VisibleText() + ", the simulator holds " + held);
       }
       // The ring draws the charges the bar draws.
-      const UltimateProgressBarHandler* ring = hud != nullptr ? hud->m_UltimateProgressBar.Get() : nullptr;
+      const fight::UltimateProgressBarHandler* ring = hud != nullptr ? hud->m_UltimateProgressBar.Get() : nullptr;
       const engine::Image* charge = ring != nullptr ? ring->m_ProgressBar.Get() : nullptr;
       const engine::Image* bar = hud != nullptr ? hud->m_UltimateSlider.Get() : nullptr;
       if (charge != nullptr && bar != nullptr && std::abs(charge->FillAmount() - bar->FillAmount()) > 1e-4f) {
@@ -244,9 +244,9 @@ class PowerRowPlayer : public engine::Component {
       down_ = false;
       return;
     }
-    const VisualizationManager* playback = game->m_VisualizationManager.Get();
+    const fight::VisualizationManager* playback = game->m_VisualizationManager.Get();
     const Raid::SimulatorStateSnapshot* shown = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
-    const ItemVisualizationManager* items = ItemVisualizationManager::OfFight();
+    const fight::ItemVisualizationManager* items = fight::ItemVisualizationManager::OfFight();
     switch (step_) {
       case Step::Offer:
         if (shown != nullptr && shown->m_State == Raid::SimulatorState::PLAYER_GET_POWER_INPUT) {
@@ -333,19 +333,19 @@ class StatusDisplaySwitch : public engine::Component {
       step_ = Step::Done;
       return;
     }
-    const CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
-    const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    const fight::CharacterManager* views = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+    const fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
     // The fight shows its first state: every view has started.
     if (views == nullptr || playback == nullptr || playback->m_CurrentSnapshot == nullptr ||
         views->m_LoadingCharacters > 0) {
       return;
     }
-    std::vector<std::pair<std::string, CharacterStatusEffectHandler*>> displays;
+    std::vector<std::pair<std::string, fight::CharacterStatusEffectHandler*>> displays;
     for (const auto* side : {&views->m_PlayerViews, &views->m_EnemyViews}) {
-      for (const CharacterManager::View& view : *side) {
-        const CharacterHandler* handler = view.handler.Get();
+      for (const fight::CharacterManager::View& view : *side) {
+        const fight::CharacterHandler* handler = view.handler.Get();
         if (handler == nullptr) continue;
-        auto* display = handler->GetObject().GetInChildren<CharacterStatusEffectHandler>(true);
+        auto* display = handler->GetObject().GetInChildren<fight::CharacterStatusEffectHandler>(true);
         if (display == nullptr) {
           seen->faults.push_back(view.id + " has no status display");
           continue;
@@ -365,7 +365,7 @@ class StatusDisplaySwitch : public engine::Component {
  private:
   enum class Step { InTheFight, AfterTheFight, Done };
 
-  static std::vector<engine::Object*> Parts(const CharacterStatusEffectHandler& display) {
+  static std::vector<engine::Object*> Parts(const fight::CharacterStatusEffectHandler& display) {
     std::vector<engine::Object*> parts = {display.m_EffectCircle.Get(), display.m_EffectSpark.Get()};
     for (const auto& particles : display.m_EffectParticles) {
       if (engine::ParticleSystem* system = particles.Get()) parts.push_back(&system->GetObject());
@@ -373,7 +373,8 @@ class StatusDisplaySwitch : public engine::Component {
     return parts;
   }
 
-  void Expect(const std::vector<std::pair<std::string, CharacterStatusEffectHandler*>>& displays, const char* what) {
+  void Expect(const std::vector<std::pair<std::string, fight::CharacterStatusEffectHandler*>>& displays,
+              const char* what) {
     for (const auto& [id, display] : displays) {
       for (const engine::Object* part : Parts(*display)) {
         if (part != nullptr && part->ActiveSelf()) seen->faults.push_back(id + " " + part->Name() + " " + what);

@@ -44,7 +44,7 @@ ImageCreator& Renderer(engine::Scene& scene, engine::Object& canvas, const char*
 
 void WireExportCard(ImageCreator& creator, engine::Object& card) {
   creator.renderTexture = {kExportCardWidth, kExportCardHeight, engine::Ref<engine::Object>(&card)};
-  creator.skillHandler = engine::Ref<SkillVisualsHandler>(card.Get<SkillVisualsHandler>());
+  creator.skillHandler = engine::Ref<fight::SkillVisualsHandler>(card.Get<fight::SkillVisualsHandler>());
   const std::string levelText = std::string(fight::CardControls::kLevel) + "/" + fight::CardControls::kLevelText;
   if (engine::Object* text = card.FindChild(levelText)) {
     creator.skillLevel = engine::Ref<engine::Label>(text->Get<engine::Label>());

@@ -70,7 +70,7 @@ void ImageCreator::SetUpCard(const SkillDef& skill, int level) {
   SkillInstance card(skill);
   card.m_Level = level;
   const Raid::SkillPtr simSkill = SimDataConverter::CreateSkillFromInstance(card);
-  if (SkillVisualsHandler* face = skillHandler.Get()) {
+  if (fight::SkillVisualsHandler* face = skillHandler.Get()) {
     face->SetupVisuals(&skill);
     const HeroDef* hero = skill.m_ParentHero.Get();
     const Raid::CharacterStats casterStats = hero != nullptr ? hero->GetStatsAtLevel(1) : Raid::CharacterStats{};

@@ -15,7 +15,9 @@
 #include "tools/image_export/export_operation.h"
 
 class SkillDef;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace engine {
 class Image;
@@ -28,7 +30,7 @@ namespace tools {
 class ImageCreator : public engine::Component {
  public:
   CardRenderTexture renderTexture;
-  engine::Ref<SkillVisualsHandler> skillHandler;
+  engine::Ref<fight::SkillVisualsHandler> skillHandler;
   engine::Ref<engine::Image> skillLevelFrame;
   engine::Ref<engine::Label> skillLevel;
   engine::Ref<engine::Object> manaContainer;  // no operation reads it

@@ -194,7 +194,7 @@ TEST_F(ImageExport, ACombatValueHiddenByALevelZeroCardStaysHiddenForTheNextCards
   const SkillDef& skill = CollectableHeroSkill();
   ImageCreator& creator = Renderer("InnerPage", false);
   engine::Object& container = engine::testing::The(creator.combatValueContainer.Get(), "the container");
-  const SkillVisualsHandler& face = engine::testing::The(creator.skillHandler.Get());
+  const fight::SkillVisualsHandler& face = engine::testing::The(creator.skillHandler.Get());
   const engine::Object& value = engine::testing::The(face.m_CombatValue.Get()).GetObject();
   creator.SetUpCard(skill, 5);
   EXPECT_TRUE(value.ActiveInTree()) << "before any level 0 card the values show";

@@ -10,7 +10,7 @@
 
 namespace menus {
 
-void ShowInitialSkillCard(SkillVisualsHandler& card, const SkillDef& skill, InitialCardLook look) {
+void ShowInitialSkillCard(fight::SkillVisualsHandler& card, const SkillDef& skill, InitialCardLook look) {
   const Raid::SkillPtr sim = SkillInstance(skill).ToSimSkill();
   if (sim == nullptr) return;
   card.SetupVisuals(*sim, look.square, !look.trail, false);

@@ -4,7 +4,9 @@
 #pragma once
 
 class SkillDef;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace menus {
 
@@ -14,6 +16,6 @@ struct InitialCardLook {
   bool trail = false;
 };
 
-void ShowInitialSkillCard(SkillVisualsHandler& card, const SkillDef& skill, InitialCardLook look);
+void ShowInitialSkillCard(fight::SkillVisualsHandler& card, const SkillDef& skill, InitialCardLook look);
 
 }  // namespace menus

@@ -100,7 +100,7 @@ engine::Task PopupProgressionHandler::HeroInfoSetup() {
   if (engine::Object* cards = m_ContainerHeroBaseSpells.Get()) {
     for (std::size_t k = 0; k < cards->ChildCount() && k < skills.size(); ++k) {
       engine::Object& place = cards->Child(k);
-      SkillVisualsHandler* card = place.GetInChildren<SkillVisualsHandler>(true);
+      fight::SkillVisualsHandler* card = place.GetInChildren<fight::SkillVisualsHandler>(true);
       // A hero without a skill at this place leaves its card out.
       place.SetActive(skills[k] != nullptr && card != nullptr);
       if (skills[k] != nullptr && card != nullptr) ShowInitialSkillCard(*card, *skills[k], {});

@@ -426,11 +426,11 @@ TEST_F(ProgressionRoad, ThePanelsShowFullSkillCardsAndItemTiles) {
   ASSERT_FALSE(info.m_UnlockedSkills->empty());
   ASSERT_TRUE(Until([&] { return rows.ChildCount() > 0; }));
   std::size_t cards = 0;
-  SkillVisualsHandler* first = nullptr;
+  fight::SkillVisualsHandler* first = nullptr;
   for (std::size_t i = 0; i < rows.ChildCount(); ++i) {
     const auto& row = The(rows.Child(i).Get<ProgressionUnlockSpellsSlots>());
     for (const auto& ref : row.m_SkillVisuals) {
-      SkillVisualsHandler& card = The(ref.Get());
+      fight::SkillVisualsHandler& card = The(ref.Get());
       ASSERT_NE(card.m_Skill(), nullptr);
       const std::string id = card.m_Skill()->m_SkillDefId.value_or("");
       const SkillDef& def = GameUtils::GameData().GetSkillById(id);
@@ -471,7 +471,7 @@ TEST_F(ProgressionRoad, ThePanelsShowFullSkillCardsAndItemTiles) {
   const engine::Object& places = The(Road().m_ContainerHeroBaseSpells.Get());
   ASSERT_EQ(places.ChildCount(), 6u);
   for (std::size_t k = 0; k < 6; ++k) {
-    const SkillVisualsHandler* card = places.Child(k).GetInChildren<SkillVisualsHandler>(true);
+    const fight::SkillVisualsHandler* card = places.Child(k).GetInChildren<fight::SkillVisualsHandler>(true);
     ASSERT_NE(card, nullptr) << k;
     EXPECT_EQ(places.Child(k).ActiveSelf(), starting[k] != nullptr) << k;
     if (starting[k] == nullptr) continue;

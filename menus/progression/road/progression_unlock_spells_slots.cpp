@@ -27,7 +27,7 @@ void ProgressionUnlockSpellsSlots::Setup(const HeroDef& hero, const std::vector<
       engine::Object& card = GetEngine().Instantiate(*prefab, &grid->GetObject());
       card.SetName(skill->m_Id);
       card.SetActive(true);
-      SkillVisualsHandler* face = card.GetInChildren<SkillVisualsHandler>(true);
+      fight::SkillVisualsHandler* face = card.GetInChildren<fight::SkillVisualsHandler>(true);
       if (face == nullptr) continue;
       ShowInitialSkillCard(*face, *skill, {.square = true, .trail = true});
       face->m_ClickToOpenDetails = true;

@@ -10,7 +10,9 @@
 
 class HeroDef;
 class SkillDef;
+namespace fight {
 class SkillVisualsHandler;
+}  // namespace fight
 
 namespace engine {
 class GridLayout;
@@ -30,7 +32,7 @@ class ProgressionUnlockSpellsSlots : public engine::Component {
   engine::Ref<engine::Object> m_SpellPrefab;
   engine::Ref<engine::GridLayout> m_SpellContainer;
   engine::Ref<engine::Image> m_HeroImage;
-  std::vector<engine::Ref<SkillVisualsHandler>> m_SkillVisuals;
+  std::vector<engine::Ref<fight::SkillVisualsHandler>> m_SkillVisuals;
 
   void Setup(const HeroDef& hero, const std::vector<const SkillDef*>& skills);
   // The row as high as its grid of cards.

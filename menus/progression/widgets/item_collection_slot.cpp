@@ -71,7 +71,7 @@ void ItemCollectionSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
   if (GameUtils::IsGameplaySceneLoaded()) {
-    if (auto* hud = GetEngine().FindFirst<GameplayHUDManager>()) hud->CloseAllOverviews();
+    if (auto* hud = GetEngine().FindFirst<fight::GameplayHUDManager>()) hud->CloseAllOverviews();
   }
 }
 
