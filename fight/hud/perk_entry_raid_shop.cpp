@@ -9,6 +9,7 @@
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/hud/perk_shop_looks.h"
 #include "fight/hud/perk_views.h"
@@ -86,16 +87,12 @@ void PerkEntryRaidShop::OnSellClicked() {
   }
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
-  engine::Ref<PerkEntryRaidShop> self(this);
   popups->ShowPopupConfirmation(
       {.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"),
        .text = Model::FormatPlaceholders(GameUtils::GetTranslation("RAIDS/TID_SELL_PERK_CONFIRMATION"),
                                          {std::to_string(m_PerkDef->GetRaidShopSellValue())}),
        .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CONFIRM"),
-       .onConfirm =
-           [self] {
-             if (PerkEntryRaidShop* entry = self.Get()) entry->SellPerk();
-           },
+       .onConfirm = engine::WhileAlive(*this, &PerkEntryRaidShop::SellPerk),
        .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"),
        .onCancel = [] {}});
 }

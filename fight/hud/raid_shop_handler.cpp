@@ -12,6 +12,7 @@
 #include "core/text/translation.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "fight/hud/perk_shop_looks.h"
 #include "fight/hud/perk_views.h"
 #include "fight/hud/raid_gold_text.h"
@@ -169,14 +170,10 @@ void RaidShopHandler::OnCloseShopClicked() {
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   if (AllPerksAssigned()) {
-    engine::Ref<RaidShopHandler> self(this);
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INFORMATION"),
                                    .text = GameUtils::GetTranslation("RAIDS/TID_CLOSE_SHOP_CONFIRMATION"),
                                    .confirmText = GameUtils::GetTranslation("MISC/TID_YES"),
-                                   .onConfirm =
-                                       [self] {
-                                         if (RaidShopHandler* shop = self.Get()) shop->CloseShop();
-                                       },
+                                   .onConfirm = engine::WhileAlive(*this, &RaidShopHandler::CloseShop),
                                    .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"),
                                    .onCancel = [] {}});
     return;

@@ -11,6 +11,7 @@
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/matches_api.h"
 #include "net/session/backend_manager.h"
@@ -116,17 +117,15 @@ void PopupEventInfoHandler::ShowNotRunning(const Model::Tournament& tournament) 
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (popups == nullptr) return;
   const bool ended = tournament.HasStarted();
-  engine::Ref<PopupEventInfoHandler> self(this);
   popups->ShowPopupConfirmation(
       {.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
        .text = GameUtils::GetTranslation(ended ? "POPUPS/TID_TOURNAMENT_ENDED" : "POPUPS/TID_TOURNAMENT_NOT_STARTED"),
        .confirmText = GameUtils::GetTranslation("POPUPS/TID_TEXT_ACCEPT"),
-       .onConfirm = [self, ended] {
-         PopupEventInfoHandler* handler = self.Get();
-         if (handler == nullptr || !ended) return;
-         ui::kit::SetShown(handler->m_JoinButton, false);
-         ui::kit::SetShown(handler->m_EventIsClosed, true);
-       }});
+       .onConfirm = engine::WhileAlive(*this, [ended](PopupEventInfoHandler& handler) {
+         if (!ended) return;
+         ui::kit::SetShown(handler.m_JoinButton, false);
+         ui::kit::SetShown(handler.m_EventIsClosed, true);
+       })});
 }
 
 void PopupEventInfoHandler::BlockInput(bool block) {

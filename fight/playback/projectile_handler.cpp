@@ -28,6 +28,8 @@ void ProjectileHandler::SpawnSideEffect(const std::string& address, engine::Vec3
   if (address.empty()) return;
   const float speed = fight::SceneSpeed(GetEngine());
   const float duration = m_VFX_Duration;
+  // A weak self, not WhileAlive: an effect that arrives after the projectile
+  // went is still placed and timed out; only its slot needs the projectile.
   const engine::Ref<ProjectileHandler> self(this);
   engine::Ref<engine::Object>* slot = &into;
   fight::SpawnEffect(GetEngine(), address, nullptr, fight::FormatPoint(position.x, position.y, position.z),

@@ -18,6 +18,7 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/core/quat.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/material.h"
 #include "fight/playback/aoe_through_enemies.h"
 #include "fight/playback/projectile_handler.h"
@@ -105,9 +106,8 @@ engine::Vec3 SkillVisualizerManager::InstantiateVFX(const VisualEffectConfig& co
                                                     std::function<void(engine::Object&)> onSpawned) {
   AnimationController* controller = owner.m_AnimationController.Get();
   const SpawnPointKind point = ToSpawnPoint(config.m_SpawnPoint);
-  const engine::Ref<SkillVisualizerManager> self(this);
   const float speed = PlaySpeed();
-  auto finish = [self, duration, speed, onSpawned = std::move(onSpawned)](engine::Object& object) {
+  auto finish = [duration, speed, onSpawned = std::move(onSpawned)](engine::Object& object) {
     fight::SetTreeSpeed(&object, speed, true);
     if (duration != -1.0f) object.GetEngine().Destroy(object, duration > 0.0f ? duration : 0.0f);
     if (onSpawned) onSpawned(object);
@@ -311,6 +311,8 @@ void SkillVisualizerManager::SpawnProjectiles(const EventConfig& config) {
     engine::Object& aim =
         targetController != nullptr ? targetController->GetProjectileSpawnPointTransform(to) : target->GetObject();
     const engine::Ref<engine::Object> aimRef(&aim);
+    // A weak self, not WhileAlive: a projectile that arrives after the manager
+    // went is still placed and flies, reporting its hit to no one.
     const engine::Ref<SkillVisualizerManager> self(this);
     const std::shared_ptr<const SkillVFX> shared = config.m_VFX;
     const engine::Curve widthCurve = vfx->m_WidthCurve;
@@ -358,6 +360,8 @@ void SkillVisualizerManager::SpawnMovingAOE(const EventConfig& config) {
     if (target != nullptr) targets.emplace_back(&target->GetObject());
   }
   if (targets.empty()) return;
+  // A weak self, not WhileAlive: an effect that arrives after the manager
+  // went still sweeps its targets (or is destroyed when they are gone).
   const engine::Ref<SkillVisualizerManager> self(this);
   const std::shared_ptr<const SkillVFX> shared = config.m_VFX;
   const engine::AudioClipRef clip = config.m_SFX;
@@ -480,32 +484,29 @@ void SkillVisualizerManager::ApplyItemTierVFX(const PowersVFXConfiguration::Item
 void SkillVisualizerManager::LoadPowersVFXConfig() {
   engine::Assets& assets = GetEngine().Facility<engine::Assets>();
   if (!assets.IsValidKey(kPowersVFXConfigAddress)) return;
-  const engine::Ref<SkillVisualizerManager> self(this);
   assets.Load<PowersVFXConfiguration>(kPowersVFXConfigAddress)
-      .OnCompleted([self](const engine::Handle<PowersVFXConfiguration>& done) {
-        SkillVisualizerManager* owner = self.Get();
-        if (owner == nullptr || !done.Succeeded()) return;
-        owner->m_PowersVFXConfig = done.Shared();
-        engine::Assets& loader = owner->GetEngine().Facility<engine::Assets>();
-        for (const PowersVFXConfiguration::ItemTier& tier : owner->m_PowersVFXConfig->m_ConfigByAmount) {
-          for (const std::string* address : {&tier.m_VfxOnApplied, &tier.m_VfxWhileApplied, &tier.m_VfxOnLost}) {
-            if (address->empty() || !loader.IsValidKey(*address)) continue;
-            const std::string key = *address;
-            loader.Load<SkillVFX>(key).OnCompleted([self, key](const engine::Handle<SkillVFX>& vfx) {
-              if (SkillVisualizerManager* live = self.Get(); live != nullptr && vfx.Succeeded()) {
-                live->tierEffects_.emplace_back(key, vfx.Shared());
+      .OnCompleted(engine::WhileAlive(
+          *this, [](SkillVisualizerManager& owner, const engine::Handle<PowersVFXConfiguration>& done) {
+            if (!done.Succeeded()) return;
+            owner.m_PowersVFXConfig = done.Shared();
+            engine::Assets& loader = owner.GetEngine().Facility<engine::Assets>();
+            for (const PowersVFXConfiguration::ItemTier& tier : owner.m_PowersVFXConfig->m_ConfigByAmount) {
+              for (const std::string* address : {&tier.m_VfxOnApplied, &tier.m_VfxWhileApplied, &tier.m_VfxOnLost}) {
+                if (address->empty() || !loader.IsValidKey(*address)) continue;
+                const std::string key = *address;
+                loader.Load<SkillVFX>(key).OnCompleted(
+                    engine::WhileAlive(owner, [key](SkillVisualizerManager& live, const engine::Handle<SkillVFX>& vfx) {
+                      if (vfx.Succeeded()) live.tierEffects_.emplace_back(key, vfx.Shared());
+                    }));
               }
-            });
-          }
-          if (tier.m_SfxOnApplied.empty() || !loader.IsValidKey(tier.m_SfxOnApplied)) continue;
-          const std::string key = tier.m_SfxOnApplied;
-          loader.Load<engine::AudioClip>(key).OnCompleted([self, key](const engine::Handle<engine::AudioClip>& clip) {
-            if (SkillVisualizerManager* live = self.Get(); live != nullptr && clip.Succeeded()) {
-              live->tierSounds_.emplace_back(key, clip.Shared());
+              if (tier.m_SfxOnApplied.empty() || !loader.IsValidKey(tier.m_SfxOnApplied)) continue;
+              const std::string key = tier.m_SfxOnApplied;
+              loader.Load<engine::AudioClip>(key).OnCompleted(engine::WhileAlive(
+                  owner, [key](SkillVisualizerManager& live, const engine::Handle<engine::AudioClip>& clip) {
+                    if (clip.Succeeded()) live.tierSounds_.emplace_back(key, clip.Shared());
+                  }));
             }
-          });
-        }
-      });
+          }));
 }
 
 }  // namespace fight

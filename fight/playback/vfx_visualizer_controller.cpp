@@ -41,6 +41,8 @@ engine::Task VFXVisualizerController::SetUp(VFXVisualization visualization) {
   const engine::Ref<engine::Object> parent(visualization.m_InstantiateInWorld ? nullptr : &point);
   auto instance = std::make_shared<engine::Ref<engine::Object>>();
   auto failed = std::make_shared<bool>(false);
+  // A weak self, not WhileAlive: an effect that arrives after the controller
+  // went is still placed; only its play speed needs the controller.
   const engine::Ref<VFXVisualizerController> self(this);
   fight::SpawnEffect(
       GetEngine(), visualization.m_VFXPrefab, nullptr, fight::FormatPoint(position.x, position.y, position.z),

@@ -24,6 +24,8 @@ engine::Task VisualizationManager::PostAccountFlag(Model::AccountFlag flag, int 
   // A retry waits on the real clock: the backend is not sped up with the
   // fight.
   if (delay) co_await engine::RealSeconds(kAccountFlagRetrySeconds);
+  // A weak self, not a task of the manager: a flag the backend took still
+  // reports its success when the playback went before the answer came.
   engine::Ref<VisualizationManager> self(this);
   const auto retry = [self, flag, retries, onSuccess] {
     VisualizationManager* manager = self.Get();

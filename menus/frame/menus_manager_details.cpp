@@ -180,6 +180,8 @@ engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef
   }
   auto done = std::make_shared<bool>(false);
   const int request = m_DetailsModelRequest;
+  // A weak self, not WhileAlive: the wait ends also for a model that arrives
+  // after the shell went: the task may belong to the hero details popup.
   engine::Ref<MenusManager> self(this);
   addressables->InstantiateAssetWithDelay(variant.m_PrefabReference, container,
                                           [done, request, self](engine::Object& model) {

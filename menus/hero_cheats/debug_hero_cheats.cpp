@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "model/player/player_data.h"
@@ -56,22 +57,17 @@ void DebugHeroCheats::AddHeroFragments() {
 // The skin unlocks go one at a time too: each answer replaces the player
 // data, so answers in flight together would overwrite one another.
 void DebugHeroCheats::Setup() {
-  engine::Ref<DebugHeroCheats> self(this);
-  const auto refreshCurrencies = [self] {
-    const DebugHeroCheats* cheats = self.Get();
-    if (MenusManager* shell = cheats != nullptr ? MenusManager::Instance(cheats->GetEngine()) : nullptr) {
-      shell->UpdateCurrencies();
-    }
-  };
+  const auto refreshCurrencies = engine::WhileAlive(*this, [](const DebugHeroCheats& cheats) {
+    if (MenusManager* shell = MenusManager::Instance(cheats.GetEngine())) shell->UpdateCurrencies();
+  });
   std::vector<CheatChain::Step> steps;
   for (const std::string& command : UnlockCommands()) steps.push_back({command, {}});
   steps[4].followUp = refreshCurrencies;
-  steps.back().followUp = [self] {
-    const DebugHeroCheats* cheats = self.Get();
-    const MenusManager* shell = cheats != nullptr ? MenusManager::Instance(cheats->GetEngine()) : nullptr;
+  steps.back().followUp = engine::WhileAlive(*this, [](const DebugHeroCheats& cheats) {
+    const MenusManager* shell = MenusManager::Instance(cheats.GetEngine());
     if (PopupCharacterSelectionHandler* selection = shell != nullptr ? TeamSelectionOf(*shell) : nullptr)
       selection->ReloadHeroSlots();
-  };
+  });
   CheatChain::Run(m_Send, std::move(steps));
 }
 
