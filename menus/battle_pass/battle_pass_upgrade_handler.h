@@ -10,6 +10,7 @@
 
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -27,11 +28,9 @@ namespace menus {
 
 class BattlePassRewardSummaryHandler;
 
-class BattlePassUpgradeHandler : public ui::PopupHandler, public ui::UpgradeBattlePassSetup {
- public:
-  BattlePassUpgradeHandler();
-  BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
-
+// The handles of `BattlePassUpgradeHandler` its layout binds, in one value the
+// compiler copies.
+struct BattlePassUpgradeRefs : ui::kit::Refs<BattlePassUpgradeRefs> {
   engine::Ref<BattlePassRewardSummaryHandler> m_BattlePassRewardSummary;
   engine::Ref<engine::Image> m_BackgroundImage;
   engine::Ref<engine::Label> m_UpgradePanelBPTitle;
@@ -43,6 +42,14 @@ class BattlePassUpgradeHandler : public ui::PopupHandler, public ui::UpgradeBatt
   engine::Ref<engine::Label> m_TextPremiumCost;
   engine::Ref<engine::Label> m_TextVipCost;
   engine::Ref<engine::Label> m_TextVipUpgradeCost;
+};
+
+class BattlePassUpgradeHandler : public ui::PopupHandler,
+                                 public ui::UpgradeBattlePassSetup,
+                                 public BattlePassUpgradeRefs {
+ public:
+  BattlePassUpgradeHandler();
+  BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
 
   // The tier the last purchase started here grants; kept across openings.
   static Raid::BattlePassTier m_PendingTier;
