@@ -24,6 +24,7 @@
 #include "fight/modes/menus_links.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
+#include "ui/kit/refs.h"
 
 class TutorialHandHandler;
 
@@ -31,7 +32,17 @@ namespace menus {
 class MenusShellLinks;
 }
 
-class TutorialMenusManager : public engine::Component, public fight::HeroPickerTutorial, public MenusTutorialSteps {
+// The handles of `TutorialMenusManager` its layout binds, in one value the
+// compiler copies.
+struct TutorialMenusManagerRefs : ui::kit::Refs<TutorialMenusManagerRefs> {
+  engine::Ref<engine::Object> m_ContainerTutorialCompleted;
+  engine::Ref<TutorialHandHandler> m_TutorialHandHandler;
+};
+
+class TutorialMenusManager : public engine::Component,
+                             public fight::HeroPickerTutorial,
+                             public MenusTutorialSteps,
+                             public TutorialMenusManagerRefs {
  public:
   using BackgroundType = DialogueManager::BackgroundType;
   using WaitingPointKey = TutorialData::WaitingPointKey;
@@ -61,8 +72,6 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   DialogueData m_DialogueEndOfTutorial;
   DialogueData m_DialogueHeroTutorial;
   DialogueData m_DialogueHeroTutorialEnd;
-  engine::Ref<engine::Object> m_ContainerTutorialCompleted;
-  engine::Ref<TutorialHandHandler> m_TutorialHandHandler;
 
   // ---- state ----
   // The stage that runs or ran last (its number above); 0 before any.
