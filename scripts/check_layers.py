@@ -140,7 +140,7 @@ ROOM_ORDERS = {
     "menus": ["links", "badges", "community", "credits", "header", "notifications", "playmodes", "home",
               "tutorials", "progression", "treasure", "wallet", "frame", "battle_pass", "daily_rewards", "guilds",
               "perks", "quests", "settings", "news", "shop", "hero_scene", "team_selection", "hero_details",
-              "hero_cheats", "collection", "rankings", "skill_book", "details"],
+              "hero_cheats", "collection", "rankings", "skill_book", "details", "receivers"],
 }
 EXCEPTIONS_NAME = "scripts/room_exceptions.txt"
 EXCEPTION_DASH = " — "

@@ -10,9 +10,9 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/label.h"
 #include "menus/badges/shop_to_do.h"
-#include "menus/collection/collection_handler.h"
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/home/home_handler.h"
+#include "menus/links/collection_screen_links.h"
 #include "menus/links/menus_shell_links.h"
 #include "model/player/account_flags.h"
 #include "model/player/definition_finders.h"
@@ -193,13 +193,13 @@ void ToDoHandler::UpdateBadge() {
       return;
     case ToDoType::COLLECTION: {
       const MenusShellLinks* shell = CurrentMenusShell();
-      CollectionHandler* collection = shell != nullptr ? shell->CollectionScreen() : nullptr;
+      CollectionScreenLinks* collection = shell != nullptr ? shell->CollectionScreen() : nullptr;
       if (collection == nullptr || !completed) {
         HideBadge();
         return;
       }
       collection->RefreshHeros();
-      SetUp(collection->m_CollectionTotal);
+      SetUp(collection->CollectionTotal());
       return;
     }
     case ToDoType::BATTLEPASS: {

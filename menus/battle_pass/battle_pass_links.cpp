@@ -13,7 +13,7 @@ namespace {
 
 PopupBattlepassHandler* ShownScreen(engine::Engine& engine) {
   MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr && shell->m_IsLoaded ? shell->m_BattlepassManager.Get() : nullptr;
+  return shell != nullptr && shell->m_IsLoaded ? BattlePassScreenOf(*shell) : nullptr;
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ void BattlePassUpgradeHandler::OnServerPurchaseSuccessful() {
   }
   if (pass != nullptr) Setup(*pass);
   MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (PopupBattlepassHandler* screen = shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr) {
+  if (PopupBattlepassHandler* screen = shell != nullptr ? BattlePassScreenOf(*shell) : nullptr) {
     screen->UpdateSlotsStatus();
   }
   GameUtils::PlaySound(SoundId::CLAIM_ITEM);

@@ -29,7 +29,7 @@ const Model::QXBattlePassState* CurrentState() {
 
 PopupBattlepassHandler* Screen(engine::Engine& engine) {
   MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr;
+  return shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
 }
 
 const char* TypeName(Raid::ItemType type) {

@@ -40,7 +40,7 @@ Model::QXBattlePassState* CurrentState() {
 
 PopupBattlepassHandler* Screen(engine::Engine& engine) {
   MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr;
+  return shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
 }
 
 void Banner(engine::Engine& engine, const std::string& text) {

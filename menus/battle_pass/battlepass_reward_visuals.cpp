@@ -57,7 +57,7 @@ std::string AmountPrefix(int32_t amount) {
 
 PopupBattlepassHandler* Screen(engine::Engine& engine) {
   MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr;
+  return shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void GoToBattlepassSlotHandler::SetupSprite(int32_t slot, OnClick onClick) {
 
 void GoToBattlepassSlotHandler::OnPointerClick() {
   MenusManager* shell = MenusManager::Instance(GetEngine());
-  const PopupBattlepassHandler* screen = shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr;
+  const PopupBattlepassHandler* screen = shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
   if (screen != nullptr && screen->m_GoToSlotAnimationInProgress) return;
   if (m_OnClick) m_OnClick(m_Index);
 }

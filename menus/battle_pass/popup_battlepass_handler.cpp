@@ -95,7 +95,7 @@ void PopupBattlepassHandler::OnStart() {
 
 void PopupBattlepassHandler::OnDestroyed() {
   MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr && shell->m_BattlepassManager.Get() == this) shell->m_BattlepassManager = nullptr;
+  if (shell != nullptr && BattlePassScreenOf(*shell) == this) shell->m_BattlepassManager.Clear();
 }
 
 // ---- set-up -----------------------------------------------------------------
@@ -110,7 +110,7 @@ void PopupBattlepassHandler::Setup() {
 }
 
 void PopupBattlepassHandler::Setup(const Model::QXBattlePassData& pass) {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->m_BattlepassManager = this;
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->m_BattlepassManager.Fill(*this);
   // A screen set up again starts from empty tracks.
   ClearTracks();
   SetupBase(pass);
@@ -448,6 +448,10 @@ bool PopupBattlepassHandler::ClosePanels() {
     return true;
   }
   return false;
+}
+
+PopupBattlepassHandler* BattlePassScreenOf(const MenusManager& shell) {
+  return dynamic_cast<PopupBattlepassHandler*>(shell.m_BattlepassManager.Get());
 }
 
 bool PopupBattlepassHandler::CloseBattlepass() {

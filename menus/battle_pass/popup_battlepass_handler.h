@@ -17,6 +17,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/battle_pass/battlepass_track_math.h"
+#include "menus/links/battle_pass_screen_links.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
@@ -41,6 +42,7 @@ class BattlepassCyclicRewardSlot;
 class BattlepassInfoHandler;
 class BattlepassRewardSlot;
 class GoToBattlepassSlotHandler;
+class MenusManager;
 
 // The handles of `PopupBattlepassHandler` its layout binds, in one value the
 // compiler copies.
@@ -69,7 +71,10 @@ struct PopupBattlepassRefs : ui::kit::Refs<PopupBattlepassRefs> {
   engine::Ref<GoToBattlepassSlotHandler> m_RightGoToSlot;
 };
 
-class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSetup, public PopupBattlepassRefs {
+class PopupBattlepassHandler : public ui::PopupHandler,
+                               public ui::BattlepassSetup,
+                               public BattlePassScreenLinks,
+                               public PopupBattlepassRefs {
  public:
   static constexpr float kFirstOpeningPause = 0.75f;
   static constexpr float kTrackAnimationSeconds = 0.5f;
@@ -104,7 +109,7 @@ class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSet
   void SetExperienceBar(bool animated);
   void SetPlayerExperience();
   // Back: the open panel closes first; then the section is left (true).
-  bool CloseBattlepass();
+  bool CloseBattlepass() override;
   bool ClosePopup(bool byManager, bool runDefault) override;
   bool IsInBattlepassPurchaseScreen() const;
   void ShowBattleToMasterInfo(bool shown);
@@ -145,5 +150,8 @@ class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSet
   // Lays the tracks and the content out to their columns.
   void SizeContent();
 };
+
+// The battle pass screen `shell` holds while it is set up; null while none.
+PopupBattlepassHandler* BattlePassScreenOf(const MenusManager& shell);
 
 }  // namespace menus

@@ -19,8 +19,8 @@
 #include "menus/collection/collection_emote_slot.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
-#include "menus/collection/item_collection_slot.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/progression/widgets/item_collection_slot.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -114,6 +114,10 @@ bool CollectionHandler::IsItemBefore(const PowerDef& a, const PowerDef& b, int b
 void CollectionHandler::Setup() {
   engine::StartTask(*this, OnCollectionLoad());
   Filter(kFilterAll);
+}
+
+CollectionHandler* CollectionOf(const MenusManager& shell) {
+  return dynamic_cast<CollectionHandler*>(shell.m_CollectionManager.Get());
 }
 
 void CollectionHandler::SetUp() {

@@ -16,6 +16,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "menus/links/collection_screen_links.h"
 #include "menus/links/section_screen.h"
 #include "sim/records/owned_items.h"
 #include "sim/values/ordered_dictionary.h"
@@ -40,6 +41,7 @@ namespace menus {
 class CollectionEmoteSlot;
 class EmoteHandler;
 class HeroCollectionSlot;
+class MenusManager;
 
 // The emote list's orders; the sort button alternates the first two.
 enum class EmoteSortOrder : int { OWNED = 0, RARITY = 1, NEWEST = 2, COUNT = 3 };
@@ -70,7 +72,7 @@ struct CollectionRefs : ui::kit::Refs<CollectionRefs> {
   std::vector<engine::Ref<EmoteHandler>> m_EmotesSetupList;
 };
 
-class CollectionHandler : public SectionScreen, public CollectionRefs {
+class CollectionHandler : public SectionScreen, public CollectionScreenLinks, public CollectionRefs {
  public:
   // The filters' values, which index the filter buttons.
   static constexpr int kFilterAll = 0;
@@ -105,15 +107,16 @@ class CollectionHandler : public SectionScreen, public CollectionRefs {
   bool Close() override { return CloseCollection(); }
 
   // Builds the grids; once per menus load.
-  void SetUp();
+  void SetUp() override;
   // Back on the heroes tab with every shown emote's assets loaded, input
   // blocked meanwhile.
-  engine::Task OnCollectionLoad();
+  engine::Task OnCollectionLoad() override;
   void Filter(int filter);
   void OnHeroesClicked();
   void OnItemsClicked();
   void OnEmotesClicked();
-  void RefreshHeros();
+  void RefreshHeros() override;
+  int CollectionTotal() const override { return m_CollectionTotal; }
   // False while an emote group is open (it closes instead).
   bool CloseCollection();
   void ShowAllEmotesPanel(bool shown);
@@ -166,5 +169,8 @@ class CollectionHandler : public SectionScreen, public CollectionRefs {
   CollectionEmoteSlot* NewEmoteTile(engine::Object& parent);
   bool HoldsCopy(const Raid::EmoteInstanceData& emote) const;
 };
+
+// The collection `shell` holds; null while none.
+CollectionHandler* CollectionOf(const MenusManager& shell);
 
 }  // namespace menus

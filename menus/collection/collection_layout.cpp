@@ -19,9 +19,9 @@
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
-#include "menus/collection/item_collection_slot.h"
-#include "menus/collection/item_collection_slot_layout.h"
 #include "menus/hero_cheats/debug_hero_cheats_panel.h"
+#include "menus/progression/widgets/item_collection_slot.h"
+#include "menus/progression/widgets/item_collection_slot_layout.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 

@@ -25,7 +25,7 @@
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
 #include "menus/collection/hero_collection_slot.h"
-#include "menus/collection/item_collection_slot.h"
+#include "menus/progression/widgets/item_collection_slot.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
@@ -52,7 +52,7 @@ class CollectionScreen : public menus_testing::MenusShellFixture {
     harness_.Step(2);
     return Collection();
   }
-  CollectionHandler& Collection() { return The(Shell().m_CollectionManager.Get(), "the collection"); }
+  CollectionHandler& Collection() { return The(CollectionOf(Shell()), "the collection"); }
   std::vector<std::string> ShownHeroes() {
     std::vector<std::string> ids;
     for (const engine::Ref<HeroCollectionSlot>& ref : Collection().m_HeroSlots) {

@@ -58,12 +58,12 @@ class EmotesTab : public menus_testing::MenusShellFixture {
   CollectionHandler& OpenEmotes() {
     Shell().SetCollectionSection();
     harness_.Step(2);
-    CollectionHandler& collection = The(Shell().m_CollectionManager.Get());
+    CollectionHandler& collection = The(CollectionOf(Shell()));
     EXPECT_TRUE(driver_.Tap(C::kEmotesTab));
     harness_.Step();
     return collection;
   }
-  CollectionHandler& Collection() { return The(Shell().m_CollectionManager.Get()); }
+  CollectionHandler& Collection() { return The(CollectionOf(Shell())); }
   std::vector<std::string> ListOrder() {
     std::vector<std::string> ids;
     for (const auto& ref : Collection().m_EmotesCollectionList) ids.push_back(The(The(ref.Get()).m_EmoteDef).m_Id);

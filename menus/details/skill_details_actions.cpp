@@ -96,7 +96,7 @@ void PopupSkillDetailsHandler::ShowWarning(const char* titleId, const std::strin
 void PopupSkillDetailsHandler::RebuildSkillbook() const {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
   if (details == nullptr) return;
   details->SetupSkillSlots();
   PopupSkillbookHandler* book = details->GetObject().GetInChildren<PopupSkillbookHandler>(true);
@@ -226,7 +226,7 @@ engine::Task PopupSkillDetailsHandler::AfterUpgrade(SkillInstance card, int leve
   if (!GameUtils::IsMenusSceneLoaded()) co_return;
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (shell == nullptr) co_return;
-  if (PopupCharacterDetailsHandler* details = shell->m_CharacterDetailsManager.Get()) {
+  if (PopupCharacterDetailsHandler* details = HeroDetailsOf(*shell)) {
     details->SetupSkillSlots();
   }
   RebuildSkillbook();

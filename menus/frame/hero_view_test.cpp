@@ -23,8 +23,10 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/hero_scene/hero_unlocked_timeline_controller.h"
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "menus/testing/hero_details_fixture.h"
@@ -148,7 +150,7 @@ TEST_F(HeroView, LeavingAHeroViewUnloadsTheHeroSceneAndFreesItsModelAndSkills) {
     const int pedestals = Instances(c.shown);
     OpenView(c.view);
     ASSERT_TRUE(Until([&] {
-      const HeroUnlockedTimelineController* controller = Shell().HeroTimelineController();
+      const HeroUnlockedTimelineController* controller = HeroTimelineControllerOf(harness_.GetEngine());
       return Instances(c.shown) == pedestals + 1 && controller != nullptr &&
              (c.view == View::DETAILS || controller->m_ClickToSkip);
     }));
@@ -233,6 +235,18 @@ TEST_F(HeroView, TheDetailsOpenBehindTheLoadingScreenUntilTheyAreSetUp) {
   EXPECT_FALSE(loading.m_IsShown);
 }
 
+TEST_F(HeroView, TheShellHoldsTheOpenDetailsAndTheFightsPerksPanelUntilThePopupGoes) {
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
+  EXPECT_EQ(Shell().m_CharacterDetailsManager.Get(), nullptr) << "none before the first opening";
+  PopupCharacterDetailsHandler& details = Open("hero_0001");
+  EXPECT_EQ(Shell().m_CharacterDetailsManager.Get(), static_cast<HeroDetailsLinks*>(&details));
+  EXPECT_EQ(HeroDetailsOf(Shell()), &details);
+  EXPECT_EQ(fight::HeroPerksPanelSlot(harness_.GetEngine()).Get(), static_cast<fight::HeroPerksPanel*>(&details));
+  harness_->DestroyNow(details.GetObject());
+  EXPECT_EQ(Shell().m_CharacterDetailsManager.Get(), nullptr) << "a gone popup is let go";
+  EXPECT_EQ(HeroDetailsOf(Shell()), nullptr);
+}
+
 // Back in the team selection after its hero's details, its camera leads
 // the view again; a close elsewhere leaves the camera as it was.
 TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
@@ -240,7 +254,7 @@ TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
   engine::VirtualCamera& camera = The(Shell().m_CameraCharacterDetails.Get(), "the details camera");
   const engine::CameraBrain& brain =
       The(The(GameUtils::GetMainCamera()).GetObject().Get<engine::CameraBrain>(), "the main camera's brain");
-  PopupCharacterSelectionHandler& selection = The(Shell().m_CharacterSelectionManager.Get());
+  PopupCharacterSelectionHandler& selection = The(TeamSelectionOf(Shell()));
 
   Shell().SetCharacterSelectionSection(PlayMode::ARENA);
   harness_.Step(2);

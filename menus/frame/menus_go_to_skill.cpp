@@ -5,9 +5,7 @@
 #include "content/defs/skill_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "menus/collection/collection_handler.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -27,14 +25,14 @@ engine::Task MenusManager::GoToSkillTask(const HeroDef* hero) {
     popups->CloseAllPopups();
     co_await engine::While([&] { return popups->IsAnyPopupShown(); });
   }
-  if (CollectionHandler* collection = m_CollectionManager.Get()) co_await collection->OnCollectionLoad();
+  if (CollectionScreenLinks* collection = m_CollectionManager.Get()) co_await collection->OnCollectionLoad();
   SetCharacterDetailsSection(*hero, false);
   co_await engine::Until([&] {
-    const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();
+    const HeroDetailsLinks* details = m_CharacterDetailsManager.Get();
     const HeroVariantDef* shown = details != nullptr ? details->GetDisplayedVariant() : nullptr;
     return shown != nullptr && shown->m_ParentHero.m_Id == hero->m_Id;
   });
-  if (PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get()) details->ShowSkillbook();
+  if (HeroDetailsLinks* details = m_CharacterDetailsManager.Get()) details->ShowSkillbook();
   if (loading != nullptr) loading->TurnOffScreen();
 }
 

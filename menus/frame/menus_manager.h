@@ -14,13 +14,20 @@
 #include <vector>
 
 #include "core/slots/menus_navigation.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/modes/menus_links.h"
+#include "menus/links/battle_pass_screen_links.h"
+#include "menus/links/collection_screen_links.h"
+#include "menus/links/hero_cutscene_links.h"
+#include "menus/links/hero_details_links.h"
+#include "menus/links/leaderboard_links.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/links/sections.h"
+#include "menus/links/team_selection_links.h"
 #include "menus/playmodes/play_mode.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/kit/refs.h"
@@ -47,18 +54,10 @@ class SkillInstance;
 
 namespace menus {
 
-class BattleToMasterSectionHandler;
 class CharacterVisorHandler;
-class ContainerCharacterRotator;
-class CollectionHandler;
 class EventsHandler;
-class HeroUnlockedTimelineController;
-class PopupCharacterDetailsHandler;
-class PopupCharacterSelectionHandler;
-class PopupCharacterUnlockedHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
-class PopupBattlepassHandler;
 class SectionScreen;
 
 // The handles of `MenusManager` its layout binds, in one value the
@@ -127,9 +126,10 @@ class MenusManager : public engine::Component,
   // A skin cutscene runs, from its start to its popup's close.
   bool m_PlayingHeroUnlockedCutscene = false;
   // The skin-unlocked popup of the running skin cutscene.
-  engine::Ref<PopupCharacterUnlockedHandler> m_CharacterUnlockedPopup;
-  // The hero details popup, once shown the first time.
-  engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsManager;
+  Slot<HeroUnlockedPopupLinks> m_CharacterUnlockedPopup;
+  // The hero details popup, once shown the first time (it empties when the
+  // popup goes).
+  Slot<HeroDetailsLinks> m_CharacterDetailsManager;
   bool m_CharacterBackgroundLoaded = false;
   SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
   SECTIONS m_PreviousSection = SECTIONS::UNDEFINED;
@@ -142,17 +142,19 @@ class MenusManager : public engine::Component,
   std::array<engine::Ref<engine::Object>, kSectionCount> m_SectionObjects;
   std::array<engine::Ref<SectionScreen>, kSectionCount> m_SectionScreens;
   engine::Ref<HomeHandler> m_HomeManager;
-  // The team selection, on the CHARACTER_SELECTION section.
-  engine::Ref<PopupCharacterSelectionHandler> m_CharacterSelectionManager;
-  // The collection, on the COLLECTION section.
-  engine::Ref<CollectionHandler> m_CollectionManager;
+  // The team selection, on the CHARACTER_SELECTION section (its screen
+  // fills the slot once the sections stand; it empties when it goes).
+  Slot<TeamSelectionLinks> m_CharacterSelectionManager;
+  // The collection, on the COLLECTION section, likewise.
+  Slot<CollectionScreenLinks> m_CollectionManager;
   engine::Ref<EventsHandler> m_EventsManager;
   engine::Ref<engine::Component> m_ProfileComponent;
   ProfileSection* m_ProfileManager = nullptr;
   engine::Ref<MainMenuHeaderManager> m_HeaderManager;
   // The battle pass screen (the BATTLEPASS popup) while it is set up.
-  engine::Ref<PopupBattlepassHandler> m_BattlepassManager;
-  engine::Ref<BattleToMasterSectionHandler> m_BattleToMasterManager;
+  Slot<BattlePassScreenLinks> m_BattlepassManager;
+  // The leaderboard on the BATTLE_TO_MASTER section.
+  Slot<LeaderboardLinks> m_BattleToMasterManager;
 
   MenusManager();
   MenusManager(const MenusManager& other);
@@ -266,7 +268,7 @@ class MenusManager : public engine::Component,
   engine::Task PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
                                                  std::function<void()> completion);
   // The hero scene's cutscene controller; null while no hero scene is loaded.
-  HeroUnlockedTimelineController* HeroTimelineController() const;
+  HeroTimelineLinks* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
   void Set3DHeroDetailsVisibility(bool shown);
   void Show3DArena(bool shown) override;
@@ -282,9 +284,6 @@ class MenusManager : public engine::Component,
   void PlayHeroUpgradeAnimation();
   // The hero details' hero may be turned again.
   void EnableDetailsRotator();
-  // `surface` turns the hero details' 3D hero (nothing while the menus are
-  // not loaded), and is on or off.
-  static void AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled);
   // The first pedestal showing `heroDefId` loads its model again: the
   // skin `variantId`, or with "" the player's selected skin.
   void ReloadHero(const std::string& heroDefId, const std::string& variantId);
@@ -321,7 +320,7 @@ class MenusManager : public engine::Component,
   void AfterBattlepassShown() override;
   MainMenuHeaderManager* HeaderBar() const override;
   HomeHandler* HomeScreen() const override;
-  CollectionHandler* CollectionScreen() const override;
+  CollectionScreenLinks* CollectionScreen() const override;
   engine::Object* PedestalObject(int index) const override;
   TutorialMenusManager* MenusTutorial() const override;
   bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
@@ -336,7 +335,7 @@ class MenusManager : public engine::Component,
   // The hero details' view behind the loading screen: their background,
   // hero scene and skills, then `details`' set-up; the screen goes once
   // they are set up or closed.
-  engine::Task OpenHeroView(const HeroDef& hero, PopupCharacterDetailsHandler& details, engine::Task detailsSetup);
+  engine::Task OpenHeroView(const HeroDef& hero, HeroDetailsLinks& details, engine::Task detailsSetup);
   // The loading screen that covers the hero views while they load.
   void ShowHeroViewLoading(bool shown);
   // The camera background behind the hero views: `variant`'s picture.

@@ -11,9 +11,7 @@
 #include "engine/core/object.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/hero_scene/character_popups.h"
-#include "menus/hero_scene/hero_unlocked_timeline_controller.h"
-#include "menus/hero_scene/popup_character_unlocked_handler.h"
-#include "menus/hero_scene/popup_preview_skin_handler.h"
+#include "menus/links/slot_of.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -62,18 +60,18 @@ engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
   Set3DHeroDetailsVisibility(false);
   co_await ChangeCharacterDetailsPopupModel(*shown);
   co_await WaitForFullyLoadedScene();
-  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
-  if (HeroUnlockedTimelineController* c = controller.Get()) {
-    co_await c->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::UNLOCK);
+  const Slot<HeroTimelineLinks> controller = SlotOf(HeroTimelineController());
+  if (HeroTimelineLinks* c = controller.Get()) {
+    co_await c->Prepare(hero, nullptr, HeroCutsceneType::UNLOCK);
   }
-  HeroUnlockedTimelineController* prepared = controller.Get();
+  HeroTimelineLinks* prepared = controller.Get();
   if (prepared != nullptr && prepared->IsPrepared()) {
-    engine::StartTask(*prepared, prepared->Play());
+    prepared->StartPlaying();
     Set3DHeroDetailsVisibility(true);
     ShowHeroViewLoading(false);
     co_await engine::Until([&controller] {
-      const HeroUnlockedTimelineController* c = controller.Get();
-      return c == nullptr || c->m_ClickToSkip;
+      const HeroTimelineLinks* c = controller.Get();
+      return c == nullptr || c->MayBeSkipped();
     });
     // Only a press ends it: the popup the timeline opened names the hero.
     co_await engine::Until(
@@ -81,7 +79,7 @@ engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
     m_PlayingHeroUnlockedCutscene = false;
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       engine::Object* popup = popups->GetPopupByType(ui::PopupKind::HERO_UNLOCKED);
-      if (auto* unlocked = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr) {
+      if (auto* unlocked = popup != nullptr ? popup->Get<HeroUnlockedPopupLinks>() : nullptr) {
         unlocked->MakeClosable(true);
       }
       popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
@@ -117,10 +115,10 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   // A preview plays under its popup, which stays once the cutscene hands
   // the hero over; its close brings the menus back.
-  engine::Ref<PopupPreviewSkinHandler> preview;
+  Slot<SkinPreviewPopupLinks> preview;
   if (!unlock && popups != nullptr) {
     engine::Object* shown = popups->ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW, true);
-    preview = shown != nullptr ? shown->Get<PopupPreviewSkinHandler>() : nullptr;
+    preview = SlotOf(shown != nullptr ? shown->Get<SkinPreviewPopupLinks>() : nullptr);
   }
   GetEngine().GetJournal().Info("menus.cutscene",
                                 std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
@@ -129,13 +127,11 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
   // The model loads hidden and shows once the timeline plays.
   Set3DHeroDetailsVisibility(false);
   co_await ChangeCharacterDetailsPopupModel(skin);
-  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
-  if (HeroUnlockedTimelineController* c = controller.Get()) {
-    co_await c->Prepare(*hero, &skin,
-                        unlock ? HeroUnlockedTimelineController::CutsceneType::SKIN_UNLOCKED
-                               : HeroUnlockedTimelineController::CutsceneType::SKIN_PREVIEW);
+  const Slot<HeroTimelineLinks> controller = SlotOf(HeroTimelineController());
+  if (HeroTimelineLinks* c = controller.Get()) {
+    co_await c->Prepare(*hero, &skin, unlock ? HeroCutsceneType::SKIN_UNLOCKED : HeroCutsceneType::SKIN_PREVIEW);
   }
-  HeroUnlockedTimelineController* prepared = controller.Get();
+  HeroTimelineLinks* prepared = controller.Get();
   if (prepared == nullptr || !prepared->IsPrepared()) {
     // A timeline that did not load ends the sequence: the menus come back
     // (a preview's through its popup's close).
@@ -149,32 +145,32 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
     if (completion) completion();
     co_return;
   }
-  engine::StartTask(*prepared, prepared->Play());
+  prepared->StartPlaying();
   Set3DHeroDetailsVisibility(true);
   ShowHeroViewLoading(false);
   co_await engine::Until([&controller] {
-    const HeroUnlockedTimelineController* c = controller.Get();
-    return c == nullptr || c->m_ClickToSkip;
+    const HeroTimelineLinks* c = controller.Get();
+    return c == nullptr || c->MayBeSkipped();
   });
   if (!unlock) {
-    if (PopupPreviewSkinHandler* handler = preview.Get()) handler->EndOfCutscene();
+    if (SkinPreviewPopupLinks* handler = preview.Get()) handler->EndOfCutscene();
     GetEngine().GetJournal().Info("menus.cutscene", "handed over SKIN_PREVIEW " + skin.m_Id);
     m_PlayingHeroUnlockedCutscene = false;
     if (completion) completion();
     co_return;
   }
   engine::Object* popup = ShowPopupSkinUnlocked(GetEngine(), skin, fromShop);
-  m_CharacterUnlockedPopup = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr;
+  m_CharacterUnlockedPopup = SlotOf(popup != nullptr ? popup->Get<HeroUnlockedPopupLinks>() : nullptr);
   co_await engine::Until([this] {
     return m_CharacterUnlockedPopup.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0) ||
            GameUtils::WasKeyPressedThisFrame(engine::Key::Escape);
   });
-  if (PopupCharacterUnlockedHandler* unlocked = m_CharacterUnlockedPopup.Get()) {
+  if (HeroUnlockedPopupLinks* unlocked = m_CharacterUnlockedPopup.Get()) {
     unlocked->MakeClosable(true);
     // The skin popup's close leaves the hero scene's view.
     if (popups != nullptr) popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
   }
-  m_CharacterUnlockedPopup = nullptr;
+  m_CharacterUnlockedPopup.Clear();
   m_PlayingHeroUnlockedCutscene = false;
   if (completion) completion();
 }

@@ -5,12 +5,10 @@
 
 #include "content/database/addressable_manager.h"
 #include "content/memory/memory_manager.h"
-#include "core/scene/character_rotator.h"
 #include "core/text/translation.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
-#include "fight/cards/perk_slot_handler.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -26,16 +24,12 @@
 #include "engine/core/scenes.h"
 #include "engine/render/particle.h"
 #include "engine/render/virtual_camera.h"
+#include "menus/frame/character_details_popup.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/hero_model_pose.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
-#include "menus/hero_scene/character_popups.h"
-#include "menus/hero_scene/container_character_rotator.h"
-#include "menus/hero_scene/hero_unlocked_timeline_controller.h"
-#include "menus/hero_scene/popup_character_unlocked_handler.h"
-#include "menus/team_selection/popup_character_selection_handler.h"
+#include "menus/links/slot_of.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/popups/popups_manager.h"
@@ -58,18 +52,17 @@ void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMod
   SetCurrentSection(SECTIONS::CHARACTER_DETAILS);
   m_3DHeroDisplayed = &hero;
   engine::Object* popup = ShowPopupCharacterDetails(GetEngine(), *variant);
-  PopupCharacterDetailsHandler* details = popup != nullptr ? popup->Get<PopupCharacterDetailsHandler>() : nullptr;
+  HeroDetailsLinks* details = popup != nullptr ? popup->Get<HeroDetailsLinks>() : nullptr;
   if (details == nullptr) {
     GetEngine().GetJournal().Error("menus", "the hero details popup is not loaded");
     return;
   }
-  m_CharacterDetailsManager = details;
-  fight::HeroPerksPanelSlot(GetEngine()).Fill(*details);
+  m_CharacterDetailsManager.Fill(*details);
+  details->FillPerksPanelSlot();
   engine::StartTask(*this, OpenHeroView(hero, *details, details->Setup(variant, selected, eventMode)));
 }
 
-engine::Task MenusManager::OpenHeroView(const HeroDef& hero, PopupCharacterDetailsHandler& details,
-                                        engine::Task detailsSetup) {
+engine::Task MenusManager::OpenHeroView(const HeroDef& hero, HeroDetailsLinks& details, engine::Task detailsSetup) {
   const int opening = ++m_HeroViewOpens;
   const int closes = m_HeroViewCloses;
   // The hero scene takes the menus' 3D view's place; the details draw on
@@ -83,7 +76,7 @@ engine::Task MenusManager::OpenHeroView(const HeroDef& hero, PopupCharacterDetai
   ShowHeroBackground(hero.m_DefaultVariant.Get());
   engine::StartTask(*this, LoadHeroScene(hero));
   // The details wait for the hero scene themselves.
-  const engine::TaskHandle setup = engine::StartTask(details, std::move(detailsSetup));
+  const engine::TaskHandle setup = engine::StartTask(details.Screen(), std::move(detailsSetup));
   // The skills the details show go again when the details close.
   if (auto* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadHeroSkills(hero);
   co_await engine::Until([&] { return !setup.IsRunning() || closes != m_HeroViewCloses; });
@@ -108,9 +101,9 @@ void MenusManager::ShowHeroBackground(const HeroVariantDef* variant) {
       engine::Sprite::Make(variant->m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
 }
 
-HeroUnlockedTimelineController* MenusManager::HeroTimelineController() const {
+HeroTimelineLinks* MenusManager::HeroTimelineController() const {
   engine::Object* found = GetEngine().FindByTag("TimelineController");
-  return found != nullptr ? found->Get<HeroUnlockedTimelineController>() : nullptr;
+  return found != nullptr ? found->Get<HeroTimelineLinks>() : nullptr;
 }
 
 engine::Task MenusManager::LoadHeroScene(const HeroDef& hero) {
@@ -138,21 +131,21 @@ namespace {
 
 // The shown variant's model, then the collection timeline; its end ends
 // the details' cutscene, and the details leaving it stop the timeline.
-engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlockedTimelineController> controller) {
-  if (HeroUnlockedTimelineController* c = controller.Get()) engine::StartTask(*c, c->Play());
+engine::Task PlayCollectionCutscene(MenusManager& shell, Slot<HeroTimelineLinks> controller) {
+  if (HeroTimelineLinks* c = controller.Get()) c->StartPlaying();
   bool started = false;
-  while (HeroUnlockedTimelineController* c = controller.Get()) {
-    if (c->m_TimelineFinished) break;
-    const PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get();
-    const bool running = details != nullptr && details->m_CutsceneInProgress;
+  while (HeroTimelineLinks* c = controller.Get()) {
+    if (c->HasFinished()) break;
+    const HeroDetailsLinks* details = shell.m_CharacterDetailsManager.Get();
+    const bool running = details != nullptr && details->IsCutsceneInProgress();
     started = started || running;
     if (started && !running) {
-      if (engine::TimelinePlayer* director = c->m_PlayableDirector.Get()) director->Stop();
+      c->StopTimeline();
       break;
     }
     co_await engine::NextFrame();
   }
-  if (PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get()) details->EndOfCutscene();
+  if (HeroDetailsLinks* details = shell.m_CharacterDetailsManager.Get()) details->EndOfCutscene();
 }
 
 }  // namespace
@@ -160,16 +153,16 @@ engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlocke
 engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) {
   m_3DHeroDisplayed = &hero;
   ShowHeroBackground(hero.m_DefaultVariant.Get());
-  HeroUnlockedTimelineController* controller = HeroTimelineController();
+  HeroTimelineLinks* controller = HeroTimelineController();
   if (controller == nullptr) co_return;
-  engine::Ref<HeroUnlockedTimelineController> held(controller);
-  co_await controller->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::COLLECTION);
+  const Slot<HeroTimelineLinks> held = SlotOf(controller);
+  co_await controller->Prepare(hero, nullptr, HeroCutsceneType::COLLECTION);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroVariantDef* shown = player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
   if (shown == nullptr) shown = hero.m_DefaultVariant.Get();
   Set3DHeroDetailsVisibility(true);
   if (shown != nullptr) co_await ChangeCharacterDetailsPopupModel(*shown);
-  const HeroUnlockedTimelineController* prepared = held.Get();
+  const HeroTimelineLinks* prepared = held.Get();
   if (prepared == nullptr || !prepared->IsPrepared()) co_return;
   engine::StartTask(*this, PlayCollectionCutscene(*this, held));
 }
@@ -248,9 +241,7 @@ engine::Task MenusManager::AfterClosingCharacterDetails() {
   if (m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
     if (engine::VirtualCamera* camera = m_CameraCharacterDetails.Get())
       camera->priority = kCharacterDetailsCameraPriority;
-    if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) {
-      selection->GetObject().SetActive(true);
-    }
+    if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ShowScreenAgain();
   }
   m_CharacterBackgroundLoaded = false;
 }
@@ -279,16 +270,7 @@ void MenusManager::PlayHeroUpgradeAnimation() {
 }
 
 void MenusManager::EnableDetailsRotator() {
-  const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();
-  ContainerCharacterRotator* rotator = details != nullptr ? details->m_ContainerCharacterRotator.Get() : nullptr;
-  if (rotator != nullptr) rotator->SetEnabled(true);
-}
-
-void MenusManager::AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled) {
-  const MenusManager* shell = Instance(engine);
-  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
-  surface.SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
-  surface.SetEnabled(enabled);
+  if (HeroDetailsLinks* details = m_CharacterDetailsManager.Get()) details->EnableRotator();
 }
 
 std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }

@@ -9,17 +9,14 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/links/section_screen.h"
+#include "menus/links/store_screen_links.h"
 #include "menus/playmodes/training_grounds_view.h"
-#include "menus/rankings/battle_to_master_section_handler.h"
-#include "menus/shop/shop_manager.h"
-#include "menus/team_selection/popup_character_selection_handler.h"
 #include "model/battle_pass/battle_pass_reward_ids.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -81,7 +78,7 @@ engine::Task OpenBattlepassScreen(ui::PopupsManager& popups) {
 // A section's close operation; a section without a screen closes.
 bool CloseScreen(const MenusManager& shell, SECTIONS section) {
   if (section == SECTIONS::BATTLEPASS) {
-    PopupBattlepassHandler* battlePass = shell.m_BattlepassManager.Get();
+    BattlePassScreenLinks* battlePass = shell.m_BattlepassManager.Get();
     return battlePass == nullptr || battlePass->CloseBattlepass();
   }
   SectionScreen* screen = ScreenOf(shell, section);
@@ -115,7 +112,7 @@ void MenusManager::SetStoreSection(int tab) { SetStoreSection(static_cast<ShopTa
 
 void MenusManager::SetStoreSection(ShopTab tab) {
   if (m_CurrentSection == SECTIONS::STORE) return;
-  auto* shop = dynamic_cast<ShopManager*>(ScreenOf(*this, SECTIONS::STORE));
+  auto* shop = dynamic_cast<StoreScreenLinks*>(ScreenOf(*this, SECTIONS::STORE));
   if (m_CurrentSection == SECTIONS::SHOP_ITEM && CloseScreen(*this, SECTIONS::SHOP_ITEM)) {
     // Back from a purchase: the shop shows again as it was, and a bought
     // currency flies to the balance.
@@ -123,7 +120,7 @@ void MenusManager::SetStoreSection(ShopTab tab) {
     if (shop != nullptr) shop->OnPurchaseSectionClosed();
     return;
   }
-  if (shop != nullptr) shop->m_TabAfterLoading = ShopSectionOf(tab);
+  if (shop != nullptr) shop->ShowOnLoading(tab);
   if (MainMenuHeaderManager* header = m_HeaderManager.Get()) {
     header->SetHeaderButtonSelected(HB::STORE, true);
     header->SetOptionsButtonShown(false);
@@ -157,7 +154,7 @@ engine::Task MenusManager::StoreTabTask(ShopTab tab) {
   // The store shows the tab asked for, also when it was open already or
   // came back from a purchase, which keep the tab they had.
   if (m_CurrentSection != SECTIONS::STORE) co_return;
-  if (auto* shop = dynamic_cast<ShopManager*>(ScreenOf(*this, SECTIONS::STORE))) shop->ShowTab(ShopSectionOf(tab));
+  if (auto* shop = dynamic_cast<StoreScreenLinks*>(ScreenOf(*this, SECTIONS::STORE))) shop->ShowStoreTab(tab);
 }
 
 void MenusManager::SetStore() { engine::StartTask(*this, StoreTabTask(ShopTab::FEATURED)); }
@@ -197,7 +194,7 @@ void MenusManager::OpenTrainingGrounds() {
 void MenusManager::SetCharacterSelectionSection(PlayMode mode) {
   Handle3DHeroesVisualization(false, true);
   SetCurrentSection(SECTIONS::CHARACTER_SELECTION);
-  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->Setup(mode);
+  if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->Setup(mode);
 }
 
 void MenusManager::SetCharacterSelectionSection(int playMode) {
@@ -261,7 +258,7 @@ void MenusManager::SetBattleToMasterSection(const std::string& skinId) {
       pass != nullptr && pass->ActiveSelf()) {
     popups->ClosePopup(pass);
   }
-  if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->SetupSkin(skinId);
+  if (LeaderboardLinks* ranking = m_BattleToMasterManager.Get()) ranking->SetupSkin(skinId);
 }
 
 void MenusManager::LeaveBattlePassSection() {
@@ -272,7 +269,7 @@ void MenusManager::LeaveBattlePassSection() {
   if (m_BattlepassManager.Get() != nullptr && pass != nullptr && memory != nullptr) {
     memory->OnBattlepassUnload(Model::RewardIdsOf(*pass));
   }
-  m_BattlepassManager = nullptr;
+  m_BattlepassManager.Clear();
   DestroyOnDemandSection(static_cast<int>(SECTIONS::BATTLEPASS));
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->DestroyBattlepassPopup();
 }
@@ -350,7 +347,7 @@ void MenusManager::OnGoBack() {
       break;
     case SECTIONS::CHARACTER_DETAILS:
       if (m_PreviousSection == SECTIONS::CHARACTER_SELECTION) {
-        const PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get();
+        const TeamSelectionLinks* selection = m_CharacterSelectionManager.Get();
         SetCharacterSelectionSection(selection != nullptr ? selection->GetPlayMode() : PlayMode::ARENA);
       } else {
         SetCollectionSection();
@@ -371,7 +368,7 @@ void MenusManager::OnGoBack() {
       break;
     case SECTIONS::BATTLE_TO_MASTER:
       if (engine::VirtualCamera* camera = m_CameraBattleToMaster.Get()) camera->priority = 0;
-      if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->UnloadSkin();
+      if (LeaderboardLinks* ranking = m_BattleToMasterManager.Get()) ranking->UnloadSkin();
       // The battle pass screen closed when the ranking opened: it opens
       // again as from its button.
       SetBattlepassSection();

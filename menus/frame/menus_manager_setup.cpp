@@ -19,7 +19,6 @@
 #include "engine/core/while_alive.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/collection/collection_handler.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/frame/profile_section.h"
 #include "menus/header/main_menu_header_manager.h"
@@ -28,10 +27,9 @@
 #include "menus/home/home_handler.h"
 #include "menus/home/skull_bar_handler.h"
 #include "menus/links/section_screen.h"
+#include "menus/links/slot_of.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
-#include "menus/rankings/battle_to_master_section_handler.h"
-#include "menus/team_selection/popup_character_selection_handler.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -52,6 +50,13 @@ constexpr const char* kSelectHeroTutorialHeroId = "hero_0003";
 bool IsSetupSection(SECTIONS section) {
   return section != SECTIONS::UNDEFINED && section != SECTIONS::BATTLEPASS && section != SECTIONS::PROFILE &&
          section != SECTIONS::PROGRESSION;
+}
+
+// `slot` holds the screen on `object` behind its links; it is empty when
+// the object is none or has no such screen.
+template <class Links>
+void FillFrom(Slot<Links>& slot, const engine::Object* object) {
+  slot = SlotOf(object != nullptr ? object->Get<Links>() : nullptr);
 }
 
 }  // namespace
@@ -97,11 +102,11 @@ engine::Task MenusManager::Setup() {
   }
   CacheSectionHandlers();
   // The team selection's hero list is built once the sections stand.
-  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ReloadHeroSlots();
+  if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ReloadHeroSlots();
   // Phones show the item details' card flat; desktops in the 3D view.
   ui::kit::SetShown(m_3DItemCardContainer, !GameUtils::IsMobile());
   if (PowerCard3DHandler* card = m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
-  if (CollectionHandler* collection = m_CollectionManager.Get()) collection->SetUp();
+  if (CollectionScreenLinks* collection = m_CollectionManager.Get()) collection->SetUp();
   // The home screen's mode tiles take their colours, tickets and pictures.
   if (HomeHandler* home = m_HomeManager.Get()) {
     if (PlayModeHandler* modes = home->m_PlayModes.Get()) {
@@ -164,11 +169,11 @@ void MenusManager::CacheSectionHandlers() {
   engine::Object* events = m_SectionObjects[static_cast<std::size_t>(SECTIONS::EVENTS)].Get();
   m_EventsManager = events != nullptr ? events->Get<EventsHandler>() : nullptr;
   engine::Object* selection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::CHARACTER_SELECTION)].Get();
-  m_CharacterSelectionManager = selection != nullptr ? selection->Get<PopupCharacterSelectionHandler>() : nullptr;
+  FillFrom(m_CharacterSelectionManager, selection);
   engine::Object* collection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::COLLECTION)].Get();
-  m_CollectionManager = collection != nullptr ? collection->Get<CollectionHandler>() : nullptr;
+  FillFrom(m_CollectionManager, collection);
   engine::Object* ranking = m_SectionObjects[static_cast<std::size_t>(SECTIONS::BATTLE_TO_MASTER)].Get();
-  m_BattleToMasterManager = ranking != nullptr ? ranking->Get<BattleToMasterSectionHandler>() : nullptr;
+  FillFrom(m_BattleToMasterManager, ranking);
 }
 
 engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {
@@ -289,6 +294,6 @@ void MenusManager::UpdateNumberAvatarsToClaim() {
 
 int MenusManager::GetLastArena() const { return HomeHandler::LastArenaIndex(GetEngine()); }
 
-CollectionHandler* MenusManager::CollectionScreen() const { return m_CollectionManager.Get(); }
+CollectionScreenLinks* MenusManager::CollectionScreen() const { return m_CollectionManager.Get(); }
 
 }  // namespace menus

@@ -12,8 +12,8 @@
 #include "engine/assets/assets.h"
 #include "engine/testing/the.h"
 #include "menus/frame/character_visor.h"
-#include "menus/frame/menus_content.h"
 #include "menus/hero_scene/hero_unlocked_timeline_controller.h"
+#include "menus/menus_content.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -56,7 +56,8 @@ TEST_F(MenusSetup, QueuedHeroUnlocksPlayBeforeTheMenusCountAsLoadedUntilTheTeamS
     SCOPED_TRACE(id);
     ASSERT_TRUE(Until([&] {
       const MenusManager* shell = MenusManager::Current();
-      const HeroUnlockedTimelineController* c = shell != nullptr ? shell->HeroTimelineController() : nullptr;
+      const HeroUnlockedTimelineController* c =
+          shell != nullptr ? HeroTimelineControllerOf(harness_.GetEngine()) : nullptr;
       return Popups().IsPopupShown(ui::PopupKind::HERO_UNLOCKED) && c != nullptr && c->m_ClickToSkip;
     }));
     EXPECT_EQ(harness_.GetJournal().Count("menus.cutscene", std::string("start UNLOCK ") + id), 1u);

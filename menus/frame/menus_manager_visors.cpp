@@ -15,8 +15,7 @@
 #include "engine/core/while_alive.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/team_selection/pending_selection.h"
-#include "menus/team_selection/popup_character_selection_handler.h"
+#include "menus/links/pending_selection.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -167,7 +166,7 @@ void MenusManager::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* e
     visor->m_HoveredVisualsLocked = lock;
     visor->ActivateBaseHoveredVisuals(lock);
   }
-  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
+  if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
 }
 
 void MenusManager::SwapHeroVisors(int first, int second, const std::string& editedHeroId) {
@@ -194,7 +193,7 @@ void MenusManager::ResetHeroVisorHovers() {
     visor->ActivateBaseHoveredVisualsIgnoreLock(false);
     visor->m_HoveredVisualsLocked = false;
   }
-  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
+  if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
 }
 
 std::vector<std::string> MenusManager::VisorVariantIds() const {

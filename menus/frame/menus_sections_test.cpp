@@ -2,6 +2,7 @@
 // what a switch releases, shows and sends, what back leads to from each
 // section, and the openers' refusals.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "menus/collection/collection_handler.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
+#include "menus/links/collection_screen_links.h"
+#include "menus/links/leaderboard_links.h"
 #include "menus/links/section_screen.h"
+#include "menus/links/team_selection_links.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -180,12 +184,43 @@ TEST_F(MenusSections, BackHomeFromTeamSelectionShowsTheTolkIdRewardOnce) {
   EXPECT_EQ(harness_->GetPrefs().GetInt("Show_TolkID_Popup"), 0);
 }
 
+TEST_F(MenusSections, TheShellHoldsTheScreensOfItsSectionsWhileTheyLive) {
+  struct Case {
+    const char* name;
+    SECTIONS section;
+    // What the shell's slot holds, and the screen on the section's object.
+    std::function<const void*(const MenusManager&)> held;
+    std::function<const void*(const engine::Object&)> onObject;
+  };
+  const Case cases[] = {
+      {"the collection", SECTIONS::COLLECTION,
+       [](const MenusManager& shell) -> const void* { return shell.m_CollectionManager.Get(); },
+       [](const engine::Object& object) -> const void* { return object.Get<CollectionScreenLinks>(); }},
+      {"the team selection", SECTIONS::CHARACTER_SELECTION,
+       [](const MenusManager& shell) -> const void* { return shell.m_CharacterSelectionManager.Get(); },
+       [](const engine::Object& object) -> const void* { return object.Get<TeamSelectionLinks>(); }},
+      {"the leaderboard", SECTIONS::BATTLE_TO_MASTER,
+       [](const MenusManager& shell) -> const void* { return shell.m_BattleToMasterManager.Get(); },
+       [](const engine::Object& object) -> const void* { return object.Get<LeaderboardLinks>(); }},
+  };
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
+  MenusManager& shell = Shell();
+  for (const Case& c : cases) {
+    engine::Object& object =
+        engine::testing::The(shell.m_SectionObjects[static_cast<std::size_t>(c.section)].Get(), c.name);
+    ASSERT_NE(c.onObject(object), nullptr) << c.name;
+    EXPECT_EQ(c.held(shell), c.onObject(object)) << c.name;
+    harness_->DestroyNow(object);
+    EXPECT_EQ(c.held(shell), nullptr) << c.name << ": a gone screen is let go";
+  }
+}
+
 TEST_F(MenusSections, AScreenThatKeepsItselfOpenKeepsTheSection) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MenusManager& shell = Shell();
   shell.SetCollectionSection();
   // An open emote group keeps the collection: the back action closes it.
-  CollectionHandler& collection = engine::testing::The(shell.m_CollectionManager.Get(), "the collection");
+  CollectionHandler& collection = engine::testing::The(CollectionOf(shell), "the collection");
   collection.OnEmotesClicked();
   collection.ShowAllEmotesPanel(false);
   driver_.Mark();

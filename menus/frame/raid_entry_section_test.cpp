@@ -71,7 +71,7 @@ TEST_F(RaidEntrySectionTest, TheFightButtonOpensTheTeamSelectionForTheRaidWhichB
   ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, false));
   ASSERT_TRUE(driver_.Tap(C::kFight));
   ASSERT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
-  EXPECT_EQ(engine::testing::The(Shell().m_CharacterSelectionManager.Get()).GetPlayMode(), PlayMode::RAIDS);
+  EXPECT_EQ(engine::testing::The(TeamSelectionOf(Shell())).GetPlayMode(), PlayMode::RAIDS);
   driver_.Mark();
   ASSERT_TRUE(driver_.Key("escape"));
   EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::RAID_ENTRY; }));

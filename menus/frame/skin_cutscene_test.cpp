@@ -14,8 +14,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_scene/container_character_rotator.h"
 #include "menus/hero_scene/hero_unlocked_timeline_controller.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/shop/shop_manager.h"
@@ -35,7 +35,7 @@ class UnlockCutscenes : public menus_testing::HeroDetailsFixture {
   // Waits until the cutscene's popup is up and the timeline may be skipped.
   bool ReachesItsPopup() {
     return Until([&] {
-      const HeroUnlockedTimelineController* c = Shell().HeroTimelineController();
+      const HeroUnlockedTimelineController* c = HeroTimelineControllerOf(harness_.GetEngine());
       return UnlockedShown() && c != nullptr && c->m_ClickToSkip;
     });
   }
@@ -133,7 +133,7 @@ TEST_F(UnlockCutscenes, AShopPreviewHandsTheHeroToItsPopupWhichStaysUntilClosed)
   EXPECT_FALSE(CanvasShown());
   EXPECT_FALSE(The(Shell().m_Container3DView.Get()).ActiveSelf());
   ASSERT_TRUE(Until([&] { return !Shell().m_PlayingHeroUnlockedCutscene; }));
-  const HeroUnlockedTimelineController& controller = The(Shell().HeroTimelineController());
+  const HeroUnlockedTimelineController& controller = The(HeroTimelineControllerOf(harness_.GetEngine()));
   EXPECT_TRUE(controller.m_ClickToSkip) << "the hand-over waits for the skip point";
   EXPECT_EQ(harness_.GetJournal().Count("menus.cutscene", "prepared SKIN_PREVIEW hero_0001"), 1u);
   EXPECT_EQ(Shell().DetailsModelVariantId(), skin.m_Id);

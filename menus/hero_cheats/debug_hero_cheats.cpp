@@ -69,8 +69,7 @@ void DebugHeroCheats::Setup() {
   steps.back().followUp = [self] {
     const DebugHeroCheats* cheats = self.Get();
     const MenusManager* shell = cheats != nullptr ? MenusManager::Instance(cheats->GetEngine()) : nullptr;
-    if (PopupCharacterSelectionHandler* selection =
-            shell != nullptr ? shell->m_CharacterSelectionManager.Get() : nullptr)
+    if (PopupCharacterSelectionHandler* selection = shell != nullptr ? TeamSelectionOf(*shell) : nullptr)
       selection->ReloadHeroSlots();
   };
   CheatChain::Run(m_Send, std::move(steps));

@@ -11,7 +11,7 @@ namespace {
 
 PopupCharacterDetailsHandler* Details(const engine::Component& section) {
   const MenusManager* shell = MenusManager::Instance(section.GetEngine());
-  return shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  return shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
 }
 
 }  // namespace

@@ -23,12 +23,12 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/hero_details/button_level_up_hero_handler.h"
 #include "menus/hero_details/panel_hero_level_up_handler.h"
 #include "menus/hero_details/panel_tracking_handler.h"
 #include "menus/hero_details/skin_selector_slot.h"
-#include "menus/hero_scene/container_character_rotator.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -156,6 +156,18 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
   }
 }
 
+PopupCharacterDetailsHandler* HeroDetailsOf(const MenusManager& shell) {
+  return dynamic_cast<PopupCharacterDetailsHandler*>(shell.m_CharacterDetailsManager.Get());
+}
+
+void PopupCharacterDetailsHandler::FillPerksPanelSlot() { fight::HeroPerksPanelSlot(GetEngine()).Fill(*this); }
+
+void PopupCharacterDetailsHandler::EnableRotator() {
+  if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) rotator->SetEnabled(true);
+}
+
+PanelPerksHandler* PopupCharacterDetailsHandler::PanelPerks() const { return m_PanelPerks.Get(); }
+
 void PopupCharacterDetailsHandler::EndOfCutscene() {
   m_CutsceneInProgress = false;
   if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) rotator->SetEnabled(true);
@@ -163,7 +175,7 @@ void PopupCharacterDetailsHandler::EndOfCutscene() {
 
 void PopupCharacterDetailsHandler::HoldCharacterRotator() {
   if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) {
-    MenusManager::AimAtDetailsRotator(GetEngine(), *rotator, false);
+    AimAtDetailsRotator(GetEngine(), *rotator, false);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/tracked.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/hero_details/recommended_build.h"
+#include "menus/links/hero_details_links.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
@@ -146,6 +147,7 @@ struct CharacterDetailsRefs : ui::kit::Refs<CharacterDetailsRefs> {
 
 class PopupCharacterDetailsHandler : public ui::PopupHandler,
                                      public fight::HeroPerksPanel,
+                                     public HeroDetailsLinks,
                                      public tutorials::CharacterDetailsTutorialView,
                                      public CharacterDetailsRefs {
  public:
@@ -177,13 +179,17 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   PopupCharacterDetailsHandler();
 
   // ---- opened and driven by the menus ----
-  engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode);
+  engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode) override;
+  engine::Component& Screen() override { return *this; }
+  void FillPerksPanelSlot() override;
   bool CloseCharacterDetails();
   void OnCharacterDetailsClose();
   void StartOfCutscene() { m_CutsceneInProgress = true; }
   // Ends the collection cutscene and lets the player turn the hero again.
-  void EndOfCutscene();
-  const HeroVariantDef* GetDisplayedVariant() const { return m_DisplayedVariant; }
+  void EndOfCutscene() override;
+  bool IsCutsceneInProgress() const override { return m_CutsceneInProgress; }
+  const HeroVariantDef* GetDisplayedVariant() const override { return m_DisplayedVariant; }
+  void EnableRotator() override;
   // The back key and the popups manager's closes ask the menus' back
   // action; the popup closes only once the screen may be left.
   bool ClosePopup(bool byManager, bool runDefault) override;
@@ -198,7 +204,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   // ---- panels ----
   void ShowHero();
   void ShowSkins();
-  void ShowSkillbook();
+  void ShowSkillbook() override;
   void ShowLore();
   void ShowPerksPanel() override;
   void ShowTrackingPanel();
@@ -210,17 +216,18 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   void ApplyHeroLevelUp();
 
   // ---- skills ----
-  void SetupSkillSlots();
+  void SetupSkillSlots() override;
   void SelectSkillSelector(SkillSelectorSlot* slot);
   void SetupUltimateCard();
   void OnRecommendRecommendBuildButtonClicked();
   bool IsEquipped(const std::string& id) const;
   bool SkillDefIsEquipped(const std::string& skillDefId) const;
-  void SetupStatsVisor(const Raid::CharacterStats* stats);
+  void SetupStatsVisor(const Raid::CharacterStats* stats) override;
   void SetupPerkSlots();
   // While `perk` is dragged (`on`), the perks panel's equip slots that can
   // take it glow; the others, and every slot once the drag ends, do not.
-  void GlowPerkSlots(const PerkDef& perk, bool on);
+  void GlowPerkSlots(const PerkDef& perk, bool on) override;
+  PanelPerksHandler* PanelPerks() const override;
 
   // ---- skins, mint and collectible ----
   void SetupSkinSlots();
@@ -308,5 +315,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   bool m_InManagerClose = false;
   bool m_LeaveRequested = false;
 };
+
+// The hero details `shell` holds; null while none.
+PopupCharacterDetailsHandler* HeroDetailsOf(const MenusManager& shell);
 
 }  // namespace menus

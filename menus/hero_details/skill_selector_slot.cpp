@@ -92,7 +92,7 @@ void SkillSelectorSlot::Refresh() {
     const PopupCharacterDetailsHandler* details = m_Details.Get();
     if (details == nullptr) {
       const MenusManager* shell = MenusManager::Instance(GetEngine());
-      details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+      details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
     }
     const Raid::CharacterStats perks =
         player != nullptr && details != nullptr ? player->GetPerkStats(details->m_CurrentHero) : Raid::CharacterStats();

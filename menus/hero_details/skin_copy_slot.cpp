@@ -18,7 +18,7 @@ namespace menus {
 void SkinCopySlot::Setup(const HeroVariantDef* variant, const Raid::SkinInstanceData& instance, bool notification,
                          bool usable, bool selected) {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  m_DetailsPopup = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  m_DetailsPopup = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
   m_SkinInstance = instance;
   m_IsUsable = usable;
   if (variant != nullptr) {

@@ -123,7 +123,7 @@ void SkinSelectorSlot::Activate() {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
   if (!GameUtils::CanProcessInput() || m_Selected) return;
   if (shell != nullptr && shell->IsTutorialRunning()) return;
-  PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
   if (details == nullptr) return;
   details->SetDisplayedVariant(m_SkinDef, m_HeroId);
   details->SetTextButtonShop(m_SkinDef, m_HeroId, static_cast<int>(m_SlotKind));

@@ -7,20 +7,9 @@
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
-#include "net/tracking/tracking_service.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
-
-engine::Object* ShowPopupCharacterDetails(engine::Engine& engine, const HeroVariantDef& variant) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  if (popups == nullptr) return nullptr;
-  engine::Object* popup = popups->ShowPopup(ui::PopupKind::CHARACTER_DETAILS);
-  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
-    tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::SCREEN_HERODETAILS, variant.m_ParentHero.m_Id);
-  }
-  return popup;
-}
 
 engine::Object* ShowPopupCharacterUnlocked(engine::Engine& engine, const HeroDef& hero) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(engine);

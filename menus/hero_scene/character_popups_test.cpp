@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
 #include "engine/testing/the.h"
+#include "menus/frame/character_details_popup.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_scene/character_popups.h"
 #include "menus/testing/hero_details_fixture.h"

@@ -34,7 +34,7 @@ class HeroCutscene : public menus_testing::HeroDetailsFixture {
     auto load = Shell().LoadHeroScene(Hero(heroId));
     engine::StartTask(Shell(), std::move(load));
     EXPECT_TRUE(Until([&] { return Shell().HeroTimelineController() != nullptr; }));
-    return The(Shell().HeroTimelineController(), "the hero cutscene controller");
+    return The(HeroTimelineControllerOf(harness_.GetEngine()), "the hero cutscene controller");
   }
   bool Prepared(HeroUnlockedTimelineController& controller, const std::string& heroId, Type type) {
     bool done = false;

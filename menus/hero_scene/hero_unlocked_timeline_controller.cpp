@@ -88,6 +88,17 @@ engine::Task HeroUnlockedTimelineController::Prepare(const HeroDef& hero, const 
                                 std::string("prepared ") + TypeName(type) + " " + hero.m_Id + " " + m_TimelineRef);
 }
 
+HeroUnlockedTimelineController* HeroTimelineControllerOf(engine::Engine& engine) {
+  engine::Object* found = engine.FindByTag("TimelineController");
+  return found != nullptr ? found->Get<HeroUnlockedTimelineController>() : nullptr;
+}
+
+void HeroUnlockedTimelineController::StartPlaying() { engine::StartTask(*this, Play()); }
+
+void HeroUnlockedTimelineController::StopTimeline() {
+  if (engine::TimelinePlayer* director = m_PlayableDirector.Get()) director->Stop();
+}
+
 engine::Task HeroUnlockedTimelineController::Play() {
   engine::TimelinePlayer* director = m_PlayableDirector.Get();
   if (!prepared_ || director == nullptr || director->Asset() == nullptr) co_return;

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/links/hero_cutscene_links.h"
 #include "ui/kit/refs.h"
 
 class HeroDef;
@@ -20,6 +21,7 @@ class HeroVariantDef;
 namespace engine {
 class Animator;
 class CameraBrain;
+class Engine;
 class TimelinePlayer;
 class VirtualCamera;
 }  // namespace engine
@@ -56,9 +58,10 @@ struct HeroUnlockedTimelineControllerRefs : ui::kit::Refs<HeroUnlockedTimelineCo
 
 class HeroUnlockedTimelineController : public engine::Component,
                                        public engine::TimelineReceiver,
+                                       public HeroTimelineLinks,
                                        public HeroUnlockedTimelineControllerRefs {
  public:
-  enum class CutsceneType : int { UNLOCK = 0, COLLECTION = 1, SKIN_PREVIEW = 2, SKIN_UNLOCKED = 3 };
+  using CutsceneType = HeroCutsceneType;
   static constexpr int kFinalCameraPriority = 150;
   // The marker track's name in the hero timelines.
   static constexpr const char* kMarkerTrack = "HeroUnlockedTimelineTrack";
@@ -73,13 +76,17 @@ class HeroUnlockedTimelineController : public engine::Component,
 
   // Ends once the chosen timeline sits in the director at time 0; a
   // timeline that cannot be loaded ends it at once with an error line.
-  engine::Task Prepare(const HeroDef& hero, const HeroVariantDef* skin, CutsceneType type);
+  engine::Task Prepare(const HeroDef& hero, const HeroVariantDef* skin, CutsceneType type) override;
   // Binds the tracks, starts the director and ends when it stops; ends at
   // once when no timeline is prepared.
   engine::Task Play();
   void Setup() { m_TimelineFinished = false; }
   // Whether the last Prepare put a timeline in the director.
-  bool IsPrepared() const { return prepared_; }
+  bool IsPrepared() const override { return prepared_; }
+  void StartPlaying() override;
+  bool MayBeSkipped() const override { return m_ClickToSkip; }
+  bool HasFinished() const override { return m_TimelineFinished; }
+  void StopTimeline() override;
 
   void OnNotify(const engine::TimelineMarker& marker) override;
   void OnEnabled() override;
@@ -91,5 +98,8 @@ class HeroUnlockedTimelineController : public engine::Component,
   bool prepared_ = false;
   bool holding_ = false;
 };
+
+// The cutscene controller of the loaded hero scene; null while none.
+HeroUnlockedTimelineController* HeroTimelineControllerOf(engine::Engine& engine);
 
 }  // namespace menus

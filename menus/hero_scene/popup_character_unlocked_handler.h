@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/tracked.h"
+#include "menus/links/hero_cutscene_links.h"
 #include "ui/popups/popup_handler.h"
 
 class HeroDef;
@@ -17,7 +18,7 @@ class Label;
 
 namespace menus {
 
-class PopupCharacterUnlockedHandler : public ui::PopupHandler {
+class PopupCharacterUnlockedHandler : public ui::PopupHandler, public HeroUnlockedPopupLinks {
  public:
   bool m_Closable = false;
   engine::Ref<engine::Label> m_TextHeroNameAndTitle;
@@ -29,7 +30,7 @@ class PopupCharacterUnlockedHandler : public ui::PopupHandler {
 
   void Setup(const HeroDef& hero);
   void Setup(const HeroVariantDef& skin, bool fromShop);
-  void MakeClosable(bool closable) { m_Closable = closable; }
+  void MakeClosable(bool closable) override { m_Closable = closable; }
   bool ClosePopup(bool byManager, bool runDefault) override;
   ui::PopupTexts ShownTexts() const override;
 };

@@ -6,9 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/header/popup_header.h"
-#include "menus/hero_scene/container_character_rotator.h"
 #include "menus/hero_scene/shop_return.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -22,7 +22,7 @@ void PopupPreviewSkinHandler::OnEnabled() {
 
 void PopupPreviewSkinHandler::EndOfCutscene() {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) {
-    MenusManager::AimAtDetailsRotator(GetEngine(), *surface, true);
+    AimAtDetailsRotator(GetEngine(), *surface, true);
   }
 }
 

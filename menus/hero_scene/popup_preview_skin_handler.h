@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/tracked.h"
+#include "menus/links/hero_cutscene_links.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace menus {
 
 class ContainerCharacterRotator;
 
-class PopupPreviewSkinHandler : public ui::PopupHandler {
+class PopupPreviewSkinHandler : public ui::PopupHandler, public SkinPreviewPopupLinks {
  public:
   // May be unset.
   engine::Ref<ContainerCharacterRotator> m_ContainerCharacterRotator;
@@ -24,7 +25,7 @@ class PopupPreviewSkinHandler : public ui::PopupHandler {
   void OnEnabled() override;
   // The cutscene reached the point where the player may turn the hero:
   // the surface turns the hero details' model.
-  void EndOfCutscene();
+  void EndOfCutscene() override;
   bool ClosePopup(bool byManager, bool runDefault) override;
 };
 

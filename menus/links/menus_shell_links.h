@@ -24,7 +24,7 @@ class TutorialMenusManager;
 
 namespace menus {
 
-class CollectionHandler;
+class CollectionScreenLinks;
 class HomeHandler;
 class MainMenuHeaderManager;
 enum class PlayMode : int;
@@ -40,7 +40,7 @@ class MenusShellLinks {
   // tutorial; null while none.
   virtual MainMenuHeaderManager* HeaderBar() const = 0;
   virtual HomeHandler* HomeScreen() const = 0;
-  virtual CollectionHandler* CollectionScreen() const = 0;
+  virtual CollectionScreenLinks* CollectionScreen() const = 0;
   virtual TutorialMenusManager* MenusTutorial() const = 0;
   // The object of team place `index`'s pedestal; null past the last.
   virtual engine::Object* PedestalObject(int index) const = 0;

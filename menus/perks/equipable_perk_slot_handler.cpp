@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_details_links.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -88,7 +88,7 @@ void EquipablePerkSlotHandler::Equip(const PerkDef* perk, const std::optional<Un
     return;
   }
   slot->Setup(perk, unlockInfo, m_SlotRarity);
-  if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
+  if (HeroDetailsLinks* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
     const Raid::CharacterStats stats = GetEquippedPerkStats();
     details->SetupStatsVisor(&stats);
   }

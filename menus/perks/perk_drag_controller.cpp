@@ -14,7 +14,7 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_details_links.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perk_entry_handler.h"
@@ -24,7 +24,7 @@ namespace menus {
 
 namespace {
 
-PopupCharacterDetailsHandler* DetailsOf(engine::Engine& engine) {
+HeroDetailsLinks* DetailsOf(engine::Engine& engine) {
   const MenusManager* shell = MenusManager::Instance(engine);
   return shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
 }
@@ -77,7 +77,7 @@ void PerkDragController::HandToScroll(engine::PointerEvent& event,
 }
 
 void PerkDragController::GlowSlots(bool on) const {
-  PopupCharacterDetailsHandler* details = DetailsOf(GetEngine());
+  HeroDetailsLinks* details = DetailsOf(GetEngine());
   if (details != nullptr && m_Perk != nullptr) details->GlowPerkSlots(*m_Perk, on);
 }
 
@@ -167,8 +167,8 @@ void PerkDragController::OnEndDrag(engine::PointerEvent& event) {
     if (slot == nullptr) continue;
     GameUtils::PlaySound(SoundId::EQUIP_PERK);
     slot->Equip(m_Perk, m_UnlockInfo);
-    PopupCharacterDetailsHandler* details = DetailsOf(GetEngine());
-    if (PanelPerksHandler* panel = details != nullptr ? details->m_PanelPerks.Get() : nullptr) panel->UpdatePerkCheck();
+    HeroDetailsLinks* details = DetailsOf(GetEngine());
+    if (PanelPerksHandler* panel = details != nullptr ? details->PanelPerks() : nullptr) panel->UpdatePerkCheck();
     return;
   }
 }

@@ -1,7 +1,7 @@
 #include "menus/perks/perk_filter_handler.h"
 
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_details_links.h"
 #include "menus/perks/panel_perks_handler.h"
 
 namespace menus {
@@ -37,8 +37,8 @@ FilterArguments ArgumentsOf(PerkFilterHandler::PerkFilter filter) {
 
 void PerkFilterHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
-  PanelPerksHandler* panel = details != nullptr ? details->m_PanelPerks.Get() : nullptr;
+  const HeroDetailsLinks* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  PanelPerksHandler* panel = details != nullptr ? details->PanelPerks() : nullptr;
   if (panel == nullptr) return;
   const FilterArguments arguments = ArgumentsOf(m_Filter);
   panel->FilterByRarity(arguments.rarity, arguments.unlockable, arguments.all);

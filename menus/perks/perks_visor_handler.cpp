@@ -7,7 +7,8 @@
 #include "core/utils/combat_view.h"
 #include "engine/core/engine.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_details_links.h"
+#include "menus/links/slot_of.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"
 #include "model/player/definition_finders.h"
@@ -25,11 +26,11 @@ void PerksVisorHandler::SetupEmptySlot(PerkSlotHandler& slot, Raid::RarityType c
 }
 
 void PerksVisorHandler::Setup(const std::optional<Model::HeroId>& hero, const HeroVariantDef* variant, int level,
-                              PopupCharacterDetailsHandler* popup) {
+                              HeroDetailsLinks* popup) {
   m_HeroId = hero;
   m_HeroVariant = variant;
   m_HeroLevel = level;
-  m_PopupCharacterDetailsHandler = popup;
+  m_PopupCharacterDetailsHandler = SlotOf(popup);
   if (MasterySlot* mastery = m_MasterySlot.Get()) {
     if (hero && variant != nullptr) {
       mastery->SetupUltimate(*variant, this);
@@ -78,7 +79,7 @@ void PerksVisorHandler::SaveNewPerks(const std::vector<const PerkDef*>& perks) {
     slot->Setup(perk, record, caps[i]);
   }
   // The skill slots show the runes of the new rune perks.
-  if (PopupCharacterDetailsHandler* popup = m_PopupCharacterDetailsHandler.Get()) popup->SetupSkillSlots();
+  if (HeroDetailsLinks* popup = m_PopupCharacterDetailsHandler.Get()) popup->SetupSkillSlots();
 }
 
 }  // namespace menus

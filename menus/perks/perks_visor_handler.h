@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "model/player/hero_id.h"
@@ -21,8 +22,8 @@ class PerkSlotHandler;
 
 namespace menus {
 
+class HeroDetailsLinks;
 class MasterySlot;
-class PopupCharacterDetailsHandler;
 
 class PerksVisorHandler : public engine::Component {
  public:
@@ -31,7 +32,7 @@ class PerksVisorHandler : public engine::Component {
   engine::Ref<MasterySlot> m_MasterySlot;
 
   // ---- state ----
-  engine::Ref<PopupCharacterDetailsHandler> m_PopupCharacterDetailsHandler;
+  Slot<HeroDetailsLinks> m_PopupCharacterDetailsHandler;
   std::optional<Model::HeroId> m_HeroId;
   const HeroVariantDef* m_HeroVariant = nullptr;
   int m_HeroLevel = 0;
@@ -40,7 +41,7 @@ class PerksVisorHandler : public engine::Component {
   // hero not owned: every slot locked). A stored perk id that names no
   // perk leaves its slot empty with a warning.
   void Setup(const std::optional<Model::HeroId>& hero, const HeroVariantDef* variant, int level,
-             PopupCharacterDetailsHandler* popup);
+             HeroDetailsLinks* popup);
   // The panel's loadout, one perk (or none) per slot; the details then
   // redraw their skill slots, which show the new runes.
   void SaveNewPerks(const std::vector<const PerkDef*>& perks);

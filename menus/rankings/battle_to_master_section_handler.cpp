@@ -18,8 +18,8 @@
 #include "engine/ui/label.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_scene/container_character_rotator.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "model/player/definition_finders.h"
 #include "net/endpoints/battlepass_api.h"
@@ -126,6 +126,10 @@ void BattleToMasterSectionHandler::SetUpRanking(std::int64_t updatedTime,
 }
 
 void BattleToMasterSectionHandler::ClearRanking() { ClearRows(m_RankingContainer.Get()); }
+
+BattleToMasterSectionHandler* LeaderboardOf(const MenusManager& shell) {
+  return dynamic_cast<BattleToMasterSectionHandler*>(shell.m_BattleToMasterManager.Get());
+}
 
 void BattleToMasterSectionHandler::SetupSkin(const std::string& variantId) {
   if (variantId.empty() || !GameUtils::IsMenusSceneLoaded()) return;

@@ -13,6 +13,7 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/links/leaderboard_links.h"
 #include "menus/links/section_screen.h"
 #include "menus/rankings/leaderboard_rows.h"
 #include "menus/rankings/leaderboard_view.h"
@@ -28,8 +29,9 @@ class Object;
 namespace menus {
 
 class ContainerCharacterRotator;
+class MenusManager;
 
-class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardRefs {
+class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardLinks, public LeaderboardRefs {
  public:
   using LeaderboardReply = Model::VornResponse<Model::RankingResponse>;
 
@@ -67,11 +69,11 @@ class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardRef
 
   // The first-place skin under the menu shell's 3D hero container; nothing
   // for an empty or unknown id or without the menus scene.
-  void SetupSkin(const std::string& variantId);
+  void SetupSkin(const std::string& variantId) override;
   void OnSkinLoaded(engine::Object& hero);
   // Gives back the skins under the container; the container's own lights
   // stay.
-  void UnloadSkin();
+  void UnloadSkin() override;
 
  private:
   // Waits for the running request in a task of the section, unless one
@@ -82,5 +84,8 @@ class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardRef
   std::optional<net::BackendCall<LeaderboardReply>> m_Leaderboard;
   engine::TaskHandle m_Waiting;
 };
+
+// The leaderboard `shell` holds; null while none.
+BattleToMasterSectionHandler* LeaderboardOf(const MenusManager& shell);
 
 }  // namespace menus

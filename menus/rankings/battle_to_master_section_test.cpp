@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/battle_pass/battlepass_layout.h"
-#include "menus/hero_scene/container_character_rotator.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/ranking_layouts.h"
@@ -81,7 +81,7 @@ class BattleToMasterSection : public menus_testing::BattlepassFixture {
   std::string OwnId() { return engine::testing::The(GameUtils::GetPlayerData()).m_Id.value_or(""); }
 
   BattleToMasterSectionHandler& Section() {
-    return engine::testing::The(Shell().m_BattleToMasterManager.Get(), "the battle-to-master section");
+    return engine::testing::The(LeaderboardOf(Shell()), "the battle-to-master section");
   }
   std::size_t Requests() { return backend_.RequestsTo(kRoute).size(); }
   // Opens the section (from wherever the menus are) and waits for the board.
@@ -154,7 +154,7 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
   EXPECT_EQ(engine::testing::The(Shell().m_CameraBattleToMaster).priority, 0);
   EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
   ASSERT_TRUE(Until([&] {
-    const PopupBattlepassHandler* screen = Shell().m_BattlepassManager.Get();
+    const PopupBattlepassHandler* screen = BattlePassScreenOf(Shell());
     return screen != nullptr && screen->IsBackgroundLoaded() && !InputBlocked();
   }));
   EXPECT_TRUE(engine::testing::The(Popups().GetPopupByType(ui::PopupKind::BATTLEPASS)).ActiveSelf());

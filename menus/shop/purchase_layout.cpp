@@ -12,7 +12,7 @@
 #include "engine/ui/ui_graphic.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/hero_scene/container_character_rotator.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/shop_web3.h"
 #include "ui/kit/layout_kit.h"

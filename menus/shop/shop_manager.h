@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/section_screen.h"
+#include "menus/links/store_screen_links.h"
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
 #include "menus/shop/token_price_listener.h"
@@ -19,7 +20,7 @@ namespace menus {
 class SlotShopItemHandler;
 class UIShopManager;
 
-class ShopManager : public SectionScreen {
+class ShopManager : public SectionScreen, public StoreScreenLinks {
  public:
   enum class ShopState { UNDEFINED = 0, PROCESSING = 1, READY = 2 };
   // How long the shop waits for the session's server data when it opens.
@@ -61,10 +62,12 @@ class ShopManager : public SectionScreen {
   // Asks for the token price; a new one arrives through m_TokenPrice.
   void RefreshTokenPrice();
   // The purchase section closed over the shop: the bought currency flies.
-  void OnPurchaseSectionClosed();
+  void OnPurchaseSectionClosed() override;
   // Opens the tab of `section` (the daily deals for FEATURED when the shop
   // has no featured item); while the shop loads, only its button.
   void ShowTab(ShopSection section);
+  void ShowOnLoading(ShopTab tab) override { m_TabAfterLoading = ShopSectionOf(tab); }
+  void ShowStoreTab(ShopTab tab) override { ShowTab(ShopSectionOf(tab)); }
 
   // What the shop's rules read of the player and the build now.
   static ShopContext CurrentContext();

@@ -486,7 +486,7 @@ bool PopupSkillbookHandler::HandleClose() {
   GetObject().SetActive(false);
   if (!m_IsEventMode) {
     const MenusManager* shell = MenusManager::Instance(GetEngine());
-    if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
+    if (PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr) {
       details->ShowHero();
     }
     SceneArtReferencer::Show(true);
@@ -496,7 +496,7 @@ bool PopupSkillbookHandler::HandleClose() {
 
 void PopupSkillbookHandler::OnCloseClicked() {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
   // The hero details close their book as on a back request.
   if (details != nullptr) {
     details->CloseCharacterDetails();

@@ -10,7 +10,7 @@ namespace menus {
 
 engine::Object* SkillbookLink::ShowSkillbook(const std::string& heroId, const HeroDef* hero, bool eventMode) {
   const MenusManager* shell = MenusManager::Instance(engine_);
-  PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
   if (details == nullptr || hero == nullptr) return nullptr;
   PopupSkillbookHandler* book = details->GetObject().GetInChildren<PopupSkillbookHandler>(true);
   if (book == nullptr) return nullptr;

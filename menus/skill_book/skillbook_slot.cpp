@@ -46,7 +46,7 @@ int StatsLevel(bool eventMode) {
 Raid::CharacterStats PerkStats() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const MenusManager* shell = MenusManager::Current();
-  const PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  const PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
   if (player == nullptr || details == nullptr) return Raid::CharacterStats();
   return player->GetPerkStats(details->m_CurrentHero);
 }

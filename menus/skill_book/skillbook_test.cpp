@@ -765,7 +765,7 @@ TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlay
 
   Shell().SetCharacterDetailsSection(Hero("hero_0001"), true);
   ASSERT_TRUE(Until([&] {
-    const PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
+    const PopupCharacterDetailsHandler* details = HeroDetailsOf(Shell());
     const PopupSkillbookHandler* book =
         details != nullptr ? details->GetObject().GetInChildren<PopupSkillbookHandler>(true) : nullptr;
     return book != nullptr && book->GetObject().ActiveSelf();
@@ -806,7 +806,7 @@ TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
   GameUtils::GoToSkill(*card);
   // The collection loads first: the details come some frames later.
   ASSERT_TRUE(Until([&] {
-    const PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
+    const PopupCharacterDetailsHandler* details = HeroDetailsOf(Shell());
     const PopupSkillbookHandler* book =
         details != nullptr ? details->GetObject().GetInChildren<PopupSkillbookHandler>(true) : nullptr;
     return book != nullptr && book->GetObject().ActiveSelf();

@@ -8,7 +8,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/team_selection/pending_selection.h"
+#include "menus/links/pending_selection.h"
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament.h"

@@ -69,9 +69,7 @@ class TeamSelection : public menus_testing::MenusShellFixture {
     harness_.Step(2);
     return Selection();
   }
-  PopupCharacterSelectionHandler& Selection() {
-    return The(Shell().m_CharacterSelectionManager.Get(), "the team selection");
-  }
+  PopupCharacterSelectionHandler& Selection() { return The(TeamSelectionOf(Shell()), "the team selection"); }
   Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
   std::vector<std::string> Team() { return Player().GetHeroTeam().value_or(std::vector<std::string>{}); }
   std::size_t Count(const std::string& channel, const std::string& part) const {

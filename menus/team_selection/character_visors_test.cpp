@@ -17,7 +17,7 @@
 #include "engine/testing/the.h"
 #include "fight/hero_picker/character_selection_visor_handler.h"
 #include "menus/frame/character_visor.h"
-#include "menus/hero_scene/container_character_rotator.h"
+#include "menus/frame/container_character_rotator.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/shop_manager.h"
@@ -60,7 +60,7 @@ class Pedestals : public menus_testing::MenusShellFixture {
   PopupCharacterSelectionHandler& OpenSelection() {
     Shell().SetCharacterSelectionSection(PlayMode::ARENA);
     harness_.Step(2);
-    return The(Shell().m_CharacterSelectionManager.Get());
+    return The(TeamSelectionOf(Shell()));
   }
 };
 

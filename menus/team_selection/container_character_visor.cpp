@@ -47,7 +47,7 @@ void ContainerCharacterVisor::SelectCharacter() {
   if (hero != nullptr) {
     if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
       shell->LockAllBasesVisuals(false, nullptr);
-      if (PopupCharacterSelectionHandler* selection = shell->m_CharacterSelectionManager.Get()) {
+      if (PopupCharacterSelectionHandler* selection = TeamSelectionOf(*shell)) {
         selection->Setup(hero->m_Id, true);
       }
       if (shell->IsTutorialRunning()) shell->ProgressTutorial();

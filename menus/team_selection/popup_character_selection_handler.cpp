@@ -28,11 +28,11 @@
 #include "fight/hero_picker/character_selection_visor_handler.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/links/pending_selection.h"
 #include "menus/progression/win_streak_handler.h"
 #include "menus/team_selection/character_selection_layout.h"
 #include "menus/team_selection/container_character_visor.h"
 #include "menus/team_selection/container_character_visor_skills.h"
-#include "menus/team_selection/pending_selection.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "model/tournament/tournament.h"
@@ -274,6 +274,12 @@ void PopupCharacterSelectionHandler::SetCharacterVisors() {
       surface->SetCharacterVisor(shell != nullptr ? shell->GetCharacterVisors(static_cast<int>(i)) : nullptr);
     }
   }
+}
+
+void PopupCharacterSelectionHandler::ShowScreenAgain() { GetObject().SetActive(true); }
+
+PopupCharacterSelectionHandler* TeamSelectionOf(const MenusManager& shell) {
+  return dynamic_cast<PopupCharacterSelectionHandler*>(shell.m_CharacterSelectionManager.Get());
 }
 
 void PopupCharacterSelectionHandler::ClearVisorSelection() {

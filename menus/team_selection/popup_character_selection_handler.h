@@ -22,6 +22,7 @@
 #include "engine/core/tracked.h"
 #include "fight/matchmaking/match_launch.h"
 #include "menus/links/section_screen.h"
+#include "menus/links/team_selection_links.h"
 #include "menus/playmodes/play_mode.h"
 #include "ui/popups/popup_confirmation_options.h"
 
@@ -45,6 +46,7 @@ class Tournament;
 namespace menus {
 
 class ContainerCharacterVisor;
+class MenusManager;
 class ContainerCharacterVisorSkills;
 class WinStreakHandler;
 
@@ -68,7 +70,7 @@ struct CharacterSelectionRefs : ui::kit::Refs<CharacterSelectionRefs> {
   engine::Ref<engine::Label> m_RaidPassesText;
 };
 
-class PopupCharacterSelectionHandler : public SectionScreen, public CharacterSelectionRefs {
+class PopupCharacterSelectionHandler : public SectionScreen, public TeamSelectionLinks, public CharacterSelectionRefs {
  public:
   // One entry of the hero list.
   struct HeroSlotEntry {
@@ -105,18 +107,18 @@ class PopupCharacterSelectionHandler : public SectionScreen, public CharacterSel
   bool Close() override { return CloseCharacterSelection(); }
 
   // ---- the team ----
-  void Setup(PlayMode mode);
+  void Setup(PlayMode mode) override;
   // The team view, editing the member `heroId` (none when empty); the
   // flag resets the camera's background.
   void Setup(const std::string& heroId, bool resetBackground);
   void Refresh() { Setup(m_SelectedHeroId, true); }
-  void ReloadHeroSlots();
+  void ReloadHeroSlots() override;
   void OnHeroSlotClicked(const std::string& heroId);
   void SwapHeroTeamPositions(int first, int second);
   void ButtonCollectionClicked(int position);
   // Always true: an edit with changes ends after its save or discard.
   bool CloseCharacterSelection();
-  PlayMode GetPlayMode() const { return m_PlayMode; }
+  PlayMode GetPlayMode() const override { return m_PlayMode; }
   const HeroDef* GetDisplayedVariant() const { return m_Hero; }
   void SetHero(const std::string& heroId);
   void SelectHero(const std::string& heroId);
@@ -125,7 +127,8 @@ class PopupCharacterSelectionHandler : public SectionScreen, public CharacterSel
   void UpdateVisibleHeroSlots();
   void SetCharacterVisors();
   // No pedestal surface of the visors stays selected.
-  void ClearVisorSelection();
+  void ClearVisorSelection() override;
+  void ShowScreenAgain() override;
 
   // ---- the play bar ----
   void OnPlayButtonClicked();
@@ -174,5 +177,8 @@ class PopupCharacterSelectionHandler : public SectionScreen, public CharacterSel
   class PickerLink;
   std::unique_ptr<PickerLink> m_PickerLink;
 };
+
+// The team selection `shell` holds; null while none.
+PopupCharacterSelectionHandler* TeamSelectionOf(const MenusManager& shell);
 
 }  // namespace menus

@@ -45,7 +45,7 @@ class TeamVisors : public menus_testing::MenusShellFixture {
     ASSERT_NO_FATAL_FAILURE(StartOnMenus(std::move(player)));
     The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
   }
-  PopupCharacterSelectionHandler& Selection() { return The(Shell().m_CharacterSelectionManager.Get()); }
+  PopupCharacterSelectionHandler& Selection() { return The(TeamSelectionOf(Shell())); }
   // A press on the visor of `place` clear of its controls, once its
   // pedestal's hero stands there.
   bool PressVisor(int place) {

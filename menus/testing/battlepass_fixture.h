@@ -107,7 +107,7 @@ class BattlepassFixture : public MenusShellFixture {
     if (!firstOpening) harness_->GetPrefs().SetInt(std::string("first_time_battlepass_") + kPassId, 0);
     Shell().SetBattlepassSection();
     const bool open = Until([&] {
-      const menus::PopupBattlepassHandler* screen = Shell().m_BattlepassManager.Get();
+      const menus::PopupBattlepassHandler* screen = BattlePassScreenOf(Shell());
       return screen != nullptr && screen->IsBackgroundLoaded() && !InputBlocked();
     });
     if (!open) harness_.GetJournal().Print(std::cerr);
@@ -116,7 +116,7 @@ class BattlepassFixture : public MenusShellFixture {
   }
 
   menus::PopupBattlepassHandler& Screen() {
-    return engine::testing::The(Shell().m_BattlepassManager.Get(), "the battle pass screen");
+    return engine::testing::The(BattlePassScreenOf(Shell()), "the battle pass screen");
   }
   const Model::QXBattlePassState& PlayerState() {
     const Model::PlayerData* player = GameUtils::GetPlayerData();

@@ -54,7 +54,7 @@ class HeroDetailsFixture : public MenusShellFixture {
   menus::PopupCharacterDetailsHandler& Open(const std::string& heroId) {
     Shell().SetCharacterDetailsSection(Hero(heroId), false);
     const bool ready = Until([&] {
-      const menus::PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
+      const menus::PopupCharacterDetailsHandler* details = HeroDetailsOf(Shell());
       return details != nullptr && details->GetDisplayedVariant() != nullptr &&
              details->GetDisplayedVariant()->m_ParentHero.m_Id == heroId;
     });
@@ -83,7 +83,7 @@ class HeroDetailsFixture : public MenusShellFixture {
     return tiles;
   }
   menus::PopupCharacterDetailsHandler& Details() {
-    return engine::testing::The(Shell().m_CharacterDetailsManager.Get(), "the hero details");
+    return engine::testing::The(HeroDetailsOf(Shell()), "the hero details");
   }
 };
 

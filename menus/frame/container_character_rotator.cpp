@@ -1,7 +1,9 @@
-#include "menus/hero_scene/container_character_rotator.h"
+#include "menus/frame/container_character_rotator.h"
 
 #include "core/scene/character_rotator.h"
 #include "core/utils/pointer_input.h"
+#include "engine/core/object.h"
+#include "menus/frame/menus_manager.h"
 
 namespace menus {
 
@@ -17,6 +19,13 @@ void ContainerCharacterRotator::OnUpdate() {
   } else {
     rotator->ReturnToOriginalRotation();
   }
+}
+
+void AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled) {
+  const MenusManager* shell = MenusManager::Instance(engine);
+  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+  surface.SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
+  surface.SetEnabled(enabled);
 }
 
 }  // namespace menus

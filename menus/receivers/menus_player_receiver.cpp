@@ -1,4 +1,4 @@
-#include "menus/frame/menus_player_receiver.h"
+#include "menus/receivers/menus_player_receiver.h"
 
 #include "menus/collection/collection_handler.h"
 
@@ -55,7 +55,7 @@ void MenusPlayerReceiver::MarkNewChestReceived() {
 
 void MenusPlayerReceiver::SetupEmotesCollection() {
   const MenusManager* shell = MenusManager::Instance(engine_);
-  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+  if (CollectionHandler* collection = shell != nullptr ? CollectionOf(*shell) : nullptr) {
     collection->SetupEmotesCollection();
   }
 }

@@ -1,9 +1,9 @@
-#include "menus/collection/item_collection_slot_layout.h"
+#include "menus/progression/widgets/item_collection_slot_layout.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/collection/item_collection_slot.h"
+#include "menus/progression/widgets/item_collection_slot.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {

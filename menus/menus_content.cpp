@@ -1,4 +1,4 @@
-#include "menus/frame/menus_content.h"
+#include "menus/menus_content.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "menus/frame/menus_notification_screens.h"
+#include "menus/receivers/menus_notification_screens.h"
 
 #include <cstddef>
 #include <exception>
@@ -64,7 +64,7 @@ namespace menus {
 PopupCharacterDetailsHandler* MenusNotificationScreens::OpenDetails() const {
   MenusManager* shell = MenusManager::Instance(engine_);
   if (!IsHeroDetailsOpen()) return nullptr;
-  return shell->m_CharacterDetailsManager.Get();
+  return HeroDetailsOf(*shell);
 }
 
 void MenusNotificationScreens::ReloadHeroDetails() {
@@ -181,7 +181,7 @@ void MenusNotificationScreens::PlaySkillMintAnimation(const Raid::SkillInstanceD
 
 void MenusNotificationScreens::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
   const MenusManager* shell = MenusManager::Instance(engine_);
-  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+  if (CollectionHandler* collection = shell != nullptr ? CollectionOf(*shell) : nullptr) {
     collection->RefreshEmotes(emote);
   }
 }

@@ -10,6 +10,10 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace menus {
 
 class ContainerCharacterRotator : public engine::Component,
@@ -30,5 +34,9 @@ class ContainerCharacterRotator : public engine::Component,
   // frames without a drag event too.
   void OnUpdate() override;
 };
+
+// `surface` turns the hero details' 3D hero (nothing while the menus are
+// not loaded), and is on or off.
+void AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled);
 
 }  // namespace menus

@@ -1,4 +1,4 @@
-#include "menus/collection/item_collection_slot.h"
+#include "menus/progression/widgets/item_collection_slot.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "menus/team_selection/pending_selection.h"
+#include "menus/links/pending_selection.h"
 
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
