@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
 
@@ -25,14 +26,9 @@ namespace account {
 
 class LoginManager;
 
-class PopupAccountHandler : public ui::PopupHandler, public ui::AccountPopupSlot {
- public:
-  enum class AccountPanel : std::int32_t { LOGGED_GUEST = 0, LOGGED_TOLK = 1, LOG_LINK = 2, REGISTER = 3 };
-
-  // The message colours: errors in red, every other message in white.
-  static constexpr engine::Color kErrorColor{235.0f / 255.0f, 49.0f / 255.0f, 50.0f / 255.0f, 1.0f};
-  static constexpr engine::Color kMessageColor{1.0f, 1.0f, 1.0f, 1.0f};
-
+// The handles of `PopupAccountHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupAccountRefs : ui::kit::Refs<PopupAccountRefs> {
   // Set in the layout.
   engine::Ref<engine::Object> m_PanelLoggedGuest;
   engine::Ref<engine::Object> m_PanelLoggedTolk;
@@ -47,6 +43,15 @@ class PopupAccountHandler : public ui::PopupHandler, public ui::AccountPopupSlot
   engine::Ref<engine::Label> m_TextPlayerName;
   engine::Ref<engine::Label> m_TextPlayerLevel;
   engine::Ref<engine::Object> m_SwapAccountSection;
+};
+
+class PopupAccountHandler : public ui::PopupHandler, public ui::AccountPopupSlot, public PopupAccountRefs {
+ public:
+  enum class AccountPanel : std::int32_t { LOGGED_GUEST = 0, LOGGED_TOLK = 1, LOG_LINK = 2, REGISTER = 3 };
+
+  // The message colours: errors in red, every other message in white.
+  static constexpr engine::Color kErrorColor{235.0f / 255.0f, 49.0f / 255.0f, 50.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kMessageColor{1.0f, 1.0f, 1.0f, 1.0f};
 
   // Set by code.
   bool m_IsTolkAccount = false;

@@ -14,22 +14,30 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
-class PopupArenaUnlockedHandler : public ui::PopupHandler, public ui::ArenaUnlockedSetup {
- public:
+// The handles of `PopupArenaUnlockedHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupArenaUnlockedRefs : ui::kit::Refs<PopupArenaUnlockedRefs> {
   engine::Ref<engine::Image> m_BackgroundImage;
   engine::Ref<engine::Image> m_DioramaImage;
   engine::Ref<engine::Label> m_TitleText;
   engine::Ref<engine::Object> m_ArenaSection;
   engine::Ref<engine::Object> m_QuillmarRoadSection;
-  int m_ArenaIndex = 0;
-  // A copy of the shown arena's record (names the same pictures).
-  Arena m_Arena;
   engine::Ref<engine::Label> m_EndlessRoadDescriptionText;
   engine::Ref<engine::Image> m_QuillmarImage;
   engine::Ref<engine::Image> m_SeasonalImage;
+};
+
+class PopupArenaUnlockedHandler : public ui::PopupHandler,
+                                  public ui::ArenaUnlockedSetup,
+                                  public PopupArenaUnlockedRefs {
+ public:
+  int m_ArenaIndex = 0;
+  // A copy of the shown arena's record (names the same pictures).
+  Arena m_Arena;
   engine::SpritePtr m_SeasonalArenaSprite;
   engine::SpritePtr m_QuillmarCup;
 

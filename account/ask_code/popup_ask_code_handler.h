@@ -15,6 +15,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/enter_code_popup.h"
 #include "ui/popups/popup_handler.h"
 
@@ -23,31 +24,36 @@ class Button;
 class Object;
 }  // namespace engine
 
-class PopupAskCodeHandler : public ui::PopupHandler {
- public:
-  static constexpr float kResendPause = 5.0f;
-  static constexpr float kResendButtonOffset = 110.0f;
-  static constexpr const char* kCaret = "_";
-
-  std::vector<engine::Ref<engine::TextInput>> m_InputCells;
+// The handles of `PopupAskCodeHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupAskCodeRefs : ui::kit::Refs<PopupAskCodeRefs> {
   engine::Ref<engine::Object> m_InputContainer;
   engine::Ref<engine::Label> m_ErrorText;
   // An object with an input field; the label that shows the cell's
   // character is the third child of its first child.
   engine::Ref<engine::Object> m_CellTemplate;
   engine::Ref<engine::Label> m_Message;
-  ui::EnterCodeSuccess m_OnSuccess;
-  ui::EnterCodeExitCondition m_ExitCondition;
   engine::Ref<engine::Object> m_Title;
   engine::Ref<engine::Label> m_TitleText;
   engine::Ref<engine::TextInput> m_GhostInput;
+  engine::Ref<engine::Button> m_ResendButton;
+  engine::Ref<engine::Button> m_AcceptButton;
+  engine::Ref<engine::Button> m_CancelButton;
+};
+
+class PopupAskCodeHandler : public ui::PopupHandler, public PopupAskCodeRefs {
+ public:
+  static constexpr float kResendPause = 5.0f;
+  static constexpr float kResendButtonOffset = 110.0f;
+  static constexpr const char* kCaret = "_";
+
+  std::vector<engine::Ref<engine::TextInput>> m_InputCells;
+  ui::EnterCodeSuccess m_OnSuccess;
+  ui::EnterCodeExitCondition m_ExitCondition;
   std::vector<engine::Ref<engine::Label>> m_CellTexts;
   std::string m_CurrentCode;
   int m_CodeLength = 0;
   engine::FontStyles m_CellFontStyle = engine::FontStyles::Normal;
-  engine::Ref<engine::Button> m_ResendButton;
-  engine::Ref<engine::Button> m_AcceptButton;
-  engine::Ref<engine::Button> m_CancelButton;
   ui::EnterCodeResend m_ResendFunction;
 
   // Registers the buttons' calls ("OnConfirmButtonClicked",

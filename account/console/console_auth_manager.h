@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -27,17 +28,9 @@ class TextInput;
 
 namespace account {
 
-class ConsoleAuthManager : public engine::Component, public LoginFlow {
- public:
-  enum class Section : std::int32_t {
-    UNDEFINED = 0,
-    REGISTER_PLAYSTATION = 1,
-    REGISTER_XBOX = 2,
-    REGISTER_SWITCH = 3,
-    TOLK_LOGIN = 4
-  };
-  static const char* SectionName(Section section);
-
+// The handles of `ConsoleAuthManager` its layout binds, in one value the
+// compiler copies.
+struct ConsoleAuthManagerRefs : ui::kit::Refs<ConsoleAuthManagerRefs> {
   engine::Ref<engine::Object> m_Screen;
   engine::Ref<engine::Object> m_LoginTolk;
   engine::Ref<engine::Object> m_RegisterPlaystation;
@@ -50,10 +43,24 @@ class ConsoleAuthManager : public engine::Component, public LoginFlow {
   engine::Ref<engine::Button> m_RegisterButtonPlaystation;
   engine::Ref<engine::Button> m_GoToLoginTolkPlaystation;
   engine::Ref<engine::Label> m_TextReconnecting;
-  engine::TaskHandle m_ReconnectingRoutine;
-  Section m_CurrentSection = Section::UNDEFINED;
+
   // The layout's settings button.
   engine::Ref<engine::Button> m_SettingsButton;
+};
+
+class ConsoleAuthManager : public engine::Component, public LoginFlow, public ConsoleAuthManagerRefs {
+ public:
+  enum class Section : std::int32_t {
+    UNDEFINED = 0,
+    REGISTER_PLAYSTATION = 1,
+    REGISTER_XBOX = 2,
+    REGISTER_SWITCH = 3,
+    TOLK_LOGIN = 4
+  };
+  static const char* SectionName(Section section);
+
+  engine::TaskHandle m_ReconnectingRoutine;
+  Section m_CurrentSection = Section::UNDEFINED;
 
   // Registers the calls the layout's buttons make.
   ConsoleAuthManager();

@@ -25,6 +25,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -36,19 +37,9 @@ class TextInput;
 
 namespace account {
 
-class DesktopAuthManager : public engine::Component, public LoginFlow {
- public:
-  enum class Section : std::int32_t { LOGIN = 0, ASK_DATA_QX = 1, NONE = 2 };
-  enum class RegisterMode : std::int32_t { UNDEFINED = 0, REGISTER_CLEAN = 1, REGISTER_ASK_DATA = 2 };
-  static const char* SectionName(Section section);
-  static const char* RegisterModeName(RegisterMode mode);
-
-  Section m_SectionShown = Section::LOGIN;
-  // Once set, every later Tolk log-in opens the browser page; it is never
-  // cleared.
-  bool m_ForceNormalLogin = false;
-  std::vector<std::string> m_CountryNames;
-  engine::Color m_NormalTextColor = engine::Color::White();
+// The handles of `DesktopAuthManager` its layout binds, in one value the
+// compiler copies.
+struct DesktopAuthManagerRefs : ui::kit::Refs<DesktopAuthManagerRefs> {
   engine::Ref<engine::Object> m_LoginSection;
   engine::Ref<engine::Object> m_AskDatSection;
   engine::Ref<engine::Object> m_RegisterSectionTolk;
@@ -64,10 +55,26 @@ class DesktopAuthManager : public engine::Component, public LoginFlow {
   engine::Ref<engine::TextInput> m_RegisterEmailInput;
   engine::Ref<engine::TextInput> m_RegisterPassword1Input;
   engine::Ref<engine::TextInput> m_RegisterPassword2Input;
-  RegisterMode m_RegisterMode = RegisterMode::UNDEFINED;
+
   // The layout's log-in and register buttons.
   engine::Ref<engine::Button> m_LoginButton;
   engine::Ref<engine::Button> m_RegisterTolkButton;
+};
+
+class DesktopAuthManager : public engine::Component, public LoginFlow, public DesktopAuthManagerRefs {
+ public:
+  enum class Section : std::int32_t { LOGIN = 0, ASK_DATA_QX = 1, NONE = 2 };
+  enum class RegisterMode : std::int32_t { UNDEFINED = 0, REGISTER_CLEAN = 1, REGISTER_ASK_DATA = 2 };
+  static const char* SectionName(Section section);
+  static const char* RegisterModeName(RegisterMode mode);
+
+  Section m_SectionShown = Section::LOGIN;
+  // Once set, every later Tolk log-in opens the browser page; it is never
+  // cleared.
+  bool m_ForceNormalLogin = false;
+  std::vector<std::string> m_CountryNames;
+  engine::Color m_NormalTextColor = engine::Color::White();
+  RegisterMode m_RegisterMode = RegisterMode::UNDEFINED;
 
   // Registers the calls the layout's buttons make.
   DesktopAuthManager();

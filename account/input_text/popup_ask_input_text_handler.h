@@ -19,13 +19,27 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "ui/kit/palette.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
 
 namespace account {
 
-class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputAskerSlot {
+// The handles of `PopupAskInputTextHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupAskInputTextRefs : ui::kit::Refs<PopupAskInputTextRefs> {
+  engine::Ref<engine::Object> m_InputContainer;
+  engine::Ref<engine::Label> m_ErrorText;
+  engine::Ref<engine::Object> m_InputFieldTemplate;
+  engine::Ref<engine::Label> m_Message;
+  engine::Ref<engine::Object> m_Title;
+  engine::Ref<engine::Label> m_TitleText;
+  engine::Ref<engine::Button> m_ConfirmButton;
+  engine::Ref<engine::Button> m_CancelButton;
+};
+
+class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputAskerSlot, public PopupAskInputTextRefs {
  public:
   // The container's children that precede the fields.
   static constexpr int kLeadingChildren = 2;
@@ -41,16 +55,8 @@ class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputAskerS
   };
 
   std::vector<engine::Ref<engine::TextInput>> m_InputFields;
-  engine::Ref<engine::Object> m_InputContainer;
-  engine::Ref<engine::Label> m_ErrorText;
-  engine::Ref<engine::Object> m_InputFieldTemplate;
-  engine::Ref<engine::Label> m_Message;
   ui::InputTextsCallback m_OnSuccess;
   ui::InputExitCondition m_ExitCondition;
-  engine::Ref<engine::Object> m_Title;
-  engine::Ref<engine::Label> m_TitleText;
-  engine::Ref<engine::Button> m_ConfirmButton;
-  engine::Ref<engine::Button> m_CancelButton;
 
   PopupAskInputTextHandler();
 

@@ -23,6 +23,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -34,17 +35,9 @@ class TextInput;
 
 namespace account {
 
-class LauncherAuthManager : public engine::Component, public LoginFlow {
- public:
-  enum class Section : std::int32_t {
-    UNDEFINED = 0,
-    REGISTER_STEAM = 1,
-    REGISTER_ELIXIR = 2,
-    TOLK_LOGIN = 3,
-    ADD_DATA_ELIXIR = 4
-  };
-  static const char* SectionName(Section section);
-
+// The handles of `LauncherAuthManager` its layout binds, in one value the
+// compiler copies.
+struct LauncherAuthManagerRefs : ui::kit::Refs<LauncherAuthManagerRefs> {
   engine::Ref<engine::Object> m_Screen;
   engine::Ref<engine::Object> m_LoginTolk;
   engine::Ref<engine::Object> m_RegisterSteam;
@@ -66,8 +59,6 @@ class LauncherAuthManager : public engine::Component, public LoginFlow {
   engine::Ref<engine::Dropdown> m_CountryDropdown;
   engine::Ref<engine::TextInput> m_CountryFilter;
   engine::Ref<engine::Button> m_RegisterButtonElixir;
-  engine::Color m_NormalTextColor = engine::Color::White();
-  std::vector<std::string> m_CountryNames;
   engine::Ref<engine::Button> m_GoToLoginTolkElixir;
   engine::Ref<engine::TextInput> m_UsernameElixirAdd;
   engine::Ref<engine::Dropdown> m_BirthYearDropdownAdd;
@@ -77,6 +68,21 @@ class LauncherAuthManager : public engine::Component, public LoginFlow {
   engine::Ref<engine::TextInput> m_CountryFilterAdd;
   engine::Ref<engine::Button> m_RegisterButtonElixirAdd;
   engine::Ref<engine::Label> m_TextReconnecting;
+};
+
+class LauncherAuthManager : public engine::Component, public LoginFlow, public LauncherAuthManagerRefs {
+ public:
+  enum class Section : std::int32_t {
+    UNDEFINED = 0,
+    REGISTER_STEAM = 1,
+    REGISTER_ELIXIR = 2,
+    TOLK_LOGIN = 3,
+    ADD_DATA_ELIXIR = 4
+  };
+  static const char* SectionName(Section section);
+
+  engine::Color m_NormalTextColor = engine::Color::White();
+  std::vector<std::string> m_CountryNames;
   engine::TaskHandle m_ReconnectingRoutine;
   std::vector<std::string> m_CountryNamesAdd;
   Section m_CurrentSection = Section::UNDEFINED;

@@ -23,6 +23,7 @@
 #include "engine/core/tracked.h"
 #include "model/player/player_records.h"
 #include "shell/scenes/login_scene_controller.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -36,9 +37,20 @@ class PlayerData;
 
 namespace account {
 
+// The handles of `LoginManager` its layout binds, in one value the
+// compiler copies.
+struct LoginManagerRefs : ui::kit::Refs<LoginManagerRefs> {
+  engine::Ref<engine::Object> m_MobileCanvas;
+  engine::Ref<engine::Object> m_DesktopCavas;
+  engine::Ref<engine::Object> m_LauncherCanvas;
+  engine::Ref<engine::Object> m_ConsoleCanvas;
+  engine::Ref<engine::Image> m_BackgroundImage;
+};
+
 class LoginManager : public Singleton<LoginManager>,
                      public ui::LoginControllerSlot,
-                     public shell::LoginSceneController {
+                     public shell::LoginSceneController,
+                     public LoginManagerRefs {
  public:
   // Scene controller: set-up, routing, lock and log-out.
   // The flows, set in the scene layout; an empty one (a layout without that
@@ -47,11 +59,6 @@ class LoginManager : public Singleton<LoginManager>,
   Slot<LoginFlow> m_LauncherAuthManager;
   Slot<LoginFlow> m_MobileAuthManager;
   Slot<LoginFlow> m_ConsoleAuthManager;
-  engine::Ref<engine::Object> m_MobileCanvas;
-  engine::Ref<engine::Object> m_DesktopCavas;
-  engine::Ref<engine::Object> m_LauncherCanvas;
-  engine::Ref<engine::Object> m_ConsoleCanvas;
-  engine::Ref<engine::Image> m_BackgroundImage;
   engine::SpritePtr m_BackgroundDefault;
   engine::SpritePtr m_BackgroundSignIn;
 

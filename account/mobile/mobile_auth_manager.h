@@ -26,6 +26,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -35,18 +36,23 @@ class Object;
 
 namespace account {
 
-class MobileAuthManager : public engine::Component, public LoginFlow {
- public:
-  enum class Section : std::int32_t { LOGIN_PASSW = 0, NONE = 1, LOGIN_BUTTONS = 2 };
-  static const char* SectionName(Section section);
-
-  Section m_CurrentSection = Section::NONE;
+// The handles of `MobileAuthManager` its layout binds, in one value the
+// compiler copies.
+struct MobileAuthManagerRefs : ui::kit::Refs<MobileAuthManagerRefs> {
   engine::Ref<engine::Object> m_LoginButtonsSection;
   engine::Ref<engine::Button> m_LoginSectionButton;
   engine::Ref<engine::Button> m_LoginGuestButton;
   engine::Ref<engine::Label> m_AlertTextfield;
   engine::Ref<engine::Object> m_ContainerLoginFields;
   engine::Ref<engine::Label> m_TextReconnecting;
+};
+
+class MobileAuthManager : public engine::Component, public LoginFlow, public MobileAuthManagerRefs {
+ public:
+  enum class Section : std::int32_t { LOGIN_PASSW = 0, NONE = 1, LOGIN_BUTTONS = 2 };
+  static const char* SectionName(Section section);
+
+  Section m_CurrentSection = Section::NONE;
   engine::TaskHandle m_ReconnectingRoutine;
 
   // The sequences the screen runs; empty: those of the log-in controller.

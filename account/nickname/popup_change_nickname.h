@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "net/rest/rest_outcome.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -27,16 +28,21 @@ class VornResponse;
 
 namespace account {
 
-class PopupChangeNickname : public ui::PopupHandler, public ui::PlainPopupSetup {
- public:
-  static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
-  static constexpr const char* kUsernamePath = "users/self/username";
-
+// The handles of `PopupChangeNickname` its layout binds, in one value the
+// compiler copies.
+struct PopupChangeNicknameRefs : ui::kit::Refs<PopupChangeNicknameRefs> {
   engine::Ref<engine::Label> m_TextCost;
   engine::Ref<engine::TextInput> m_InputField;
   engine::Ref<ui::ButtonVisuals> m_ChangeNameButton;
   engine::Ref<engine::Object> m_ContainerFreeInfo;
   engine::Ref<ui::CurrencyController> m_CurrencyController;
+};
+
+class PopupChangeNickname : public ui::PopupHandler, public ui::PlainPopupSetup, public PopupChangeNicknameRefs {
+ public:
+  static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
+  static constexpr const char* kUsernamePath = "users/self/username";
+
   bool m_CanChange = false;
 
   PopupChangeNickname();

@@ -9,14 +9,20 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 
 class PopupProfileHandler;
 
-class AvatarIconSelectorSlot : public engine::Component {
- public:
+// The handles of `AvatarIconSelectorSlot` its layout binds, in one value the
+// compiler copies.
+struct AvatarIconSelectorSlotRefs : ui::kit::Refs<AvatarIconSelectorSlotRefs> {
   engine::Ref<engine::Image> m_Image;
   engine::Ref<engine::Image> m_SelectedImage;
   engine::Ref<engine::Object> m_NewAvatar;
+};
+
+class AvatarIconSelectorSlot : public engine::Component, public AvatarIconSelectorSlotRefs {
+ public:
   engine::Ref<PopupProfileHandler> m_Owner;
 
   AvatarIconSelectorSlot();

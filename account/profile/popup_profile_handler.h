@@ -25,15 +25,16 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 #include "ui/toolkit/progress/progression_widgets.h"
 
 class AvatarDef;
 class AvatarIconSelectorSlot;
 
-class PopupProfileHandler : public engine::Component, public ProfileSection {
- public:
-  Slot<ProfileOverview> m_ProfileOverview;
+// The handles of `PopupProfileHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupProfileRefs : ui::kit::Refs<PopupProfileRefs> {
   engine::Ref<ui::ImageProgressBarHandler> m_ProgressBar;
   engine::Ref<engine::Label> m_Level;
   engine::Ref<engine::Object> m_RewardBox;
@@ -48,13 +49,8 @@ class PopupProfileHandler : public engine::Component, public ProfileSection {
   engine::Ref<engine::ScrollView> m_AvatarsScrollRect;
   engine::Ref<engine::Button> m_ClaimButton;
   engine::Ref<engine::Button> m_EditAvatarButton;
-  int m_SelectedSlotIndex = 0;
-  // Absent until the first grid build.
-  std::optional<std::vector<engine::Ref<AvatarIconSelectorSlot>>> m_AvatarSlots;
-  Slot<ui::WinDefeatWings> m_ArenaBanner;
   engine::Ref<engine::Label> m_ArenaRank;
   engine::Ref<engine::Label> m_ArenaTrophies;
-  Slot<ui::WinDefeatWings> m_RaidBanner;
   engine::Ref<engine::Label> m_RaidRank;
   engine::Ref<engine::Label> m_RaidTrophies;
   engine::Ref<engine::Label> m_SeasonStatsTitle;
@@ -65,9 +61,19 @@ class PopupProfileHandler : public engine::Component, public ProfileSection {
   engine::Ref<engine::Label> m_TotalVictoriesText;
   engine::Ref<engine::Label> m_SeasonVictoriesText;
   engine::Ref<engine::Label> m_SeasonSkullsText;
-  Slot<ui::WinStreak> m_WinStreakHandler;
   engine::Ref<engine::Object> m_TextLinkedWithTolk;
   engine::Ref<engine::Object> m_TextNotLinkedWithTolk;
+};
+
+class PopupProfileHandler : public engine::Component, public ProfileSection, public PopupProfileRefs {
+ public:
+  Slot<ProfileOverview> m_ProfileOverview;
+  int m_SelectedSlotIndex = 0;
+  // Absent until the first grid build.
+  std::optional<std::vector<engine::Ref<AvatarIconSelectorSlot>>> m_AvatarSlots;
+  Slot<ui::WinDefeatWings> m_ArenaBanner;
+  Slot<ui::WinDefeatWings> m_RaidBanner;
+  Slot<ui::WinStreak> m_WinStreakHandler;
   engine::Ref<engine::Object> m_LinkButton;
   engine::Ref<engine::Object> m_LinkEdButton;
 

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/badges/todo_type.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class ClipPlayer;
@@ -19,11 +20,16 @@ class Object;
 
 namespace menus {
 
-class ToDoHandler : public engine::Component {
- public:
-  ToDoType m_Type = ToDoType::NONE;
+// The handles of `ToDoHandler` its layout binds, in one value the
+// compiler copies.
+struct ToDoRefs : ui::kit::Refs<ToDoRefs> {
   engine::Ref<engine::Object> m_ToDoContainer;
   engine::Ref<engine::Label> m_ToDoText;
+};
+
+class ToDoHandler : public engine::Component, public ToDoRefs {
+ public:
+  ToDoType m_Type = ToDoType::NONE;
   engine::Ref<engine::ClipPlayer> m_IconAnimation;
 
   // Null or empty hides the badge; any other text shows it.

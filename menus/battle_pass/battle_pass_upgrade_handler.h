@@ -10,6 +10,7 @@
 
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -26,11 +27,9 @@ namespace menus {
 
 class BattlePassRewardSummaryHandler;
 
-class BattlePassUpgradeHandler : public ui::PopupHandler {
- public:
-  BattlePassUpgradeHandler();
-  BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
-
+// The handles of `BattlePassUpgradeHandler` its layout binds, in one value the
+// compiler copies.
+struct BattlePassUpgradeRefs : ui::kit::Refs<BattlePassUpgradeRefs> {
   engine::Ref<BattlePassRewardSummaryHandler> m_BattlePassRewardSummary;
   engine::Ref<engine::Image> m_BackgroundImage;
   engine::Ref<engine::Label> m_UpgradePanelBPTitle;
@@ -42,6 +41,12 @@ class BattlePassUpgradeHandler : public ui::PopupHandler {
   engine::Ref<engine::Label> m_TextPremiumCost;
   engine::Ref<engine::Label> m_TextVipCost;
   engine::Ref<engine::Label> m_TextVipUpgradeCost;
+};
+
+class BattlePassUpgradeHandler : public ui::PopupHandler, public BattlePassUpgradeRefs {
+ public:
+  BattlePassUpgradeHandler();
+  BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
 
   // The tier the last purchase started here grants; kept across openings.
   static Raid::BattlePassTier m_PendingTier;

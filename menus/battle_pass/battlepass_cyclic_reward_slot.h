@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/rewards/reward_models.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -22,17 +23,22 @@ namespace menus {
 
 class ToDoHandler;
 
-class BattlepassCyclicRewardSlot : public engine::Component {
+// The handles of `BattlepassCyclicRewardSlot` its layout binds, in one value the
+// compiler copies.
+struct BattlepassCyclicRewardSlotRefs : ui::kit::Refs<BattlepassCyclicRewardSlotRefs> {
+  engine::Ref<engine::Object> m_MainGlow;
+  engine::Ref<engine::Object> m_SecondaryGlow;
+  engine::Ref<engine::Object> m_InfoObject;
+  engine::Ref<ToDoHandler> m_ToDoHandler;
+};
+
+class BattlepassCyclicRewardSlot : public engine::Component, public BattlepassCyclicRewardSlotRefs {
  public:
   enum class SlotStatus : int32_t { BASE = 0, MAIN_CLAIMABLE = 1, SECONDARY_CLAIMABLE = 2 };
 
   BattlepassCyclicRewardSlot();
   BattlepassCyclicRewardSlot(const BattlepassCyclicRewardSlot&) = default;
 
-  engine::Ref<engine::Object> m_MainGlow;
-  engine::Ref<engine::Object> m_SecondaryGlow;
-  engine::Ref<engine::Object> m_InfoObject;
-  engine::Ref<ToDoHandler> m_ToDoHandler;
   SlotStatus m_SlotStatus = SlotStatus::BASE;
 
   void Setup();

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 class CardHandler;
@@ -16,7 +17,18 @@ class Object;
 
 namespace menus {
 
-class BattlepassInfoHandler : public engine::Component {
+// The handles of `BattlepassInfoHandler` its layout binds, in one value the
+// compiler copies.
+struct BattlepassInfoRefs : ui::kit::Refs<BattlepassInfoRefs> {
+  engine::Ref<engine::Object> m_PanelQuests;
+  engine::Ref<engine::Object> m_PanelVanity;
+  engine::Ref<engine::Object> m_PanelPurchase;
+  // Where the two cards are made, and the cards once made.
+  engine::Ref<engine::Object> m_NonUpgradedCardContainer;
+  engine::Ref<engine::Object> m_UpgradedCardContainer;
+};
+
+class BattlepassInfoHandler : public engine::Component, public BattlepassInfoRefs {
  public:
   // The skill the cards preview and the level of the raised one.
   static constexpr const char* kPreviewSkillId = "skill_0159";
@@ -25,12 +37,6 @@ class BattlepassInfoHandler : public engine::Component {
   BattlepassInfoHandler();
   BattlepassInfoHandler(const BattlepassInfoHandler&) = default;
 
-  engine::Ref<engine::Object> m_PanelQuests;
-  engine::Ref<engine::Object> m_PanelVanity;
-  engine::Ref<engine::Object> m_PanelPurchase;
-  // Where the two cards are made, and the cards once made.
-  engine::Ref<engine::Object> m_NonUpgradedCardContainer;
-  engine::Ref<engine::Object> m_UpgradedCardContainer;
   engine::Ref<fight::CardHandler> m_NonUpgradedCard;
   engine::Ref<fight::CardHandler> m_UpgradedCard;
 

@@ -5,7 +5,9 @@
 // the reached level offers to buy the next level for hard currency.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
@@ -14,6 +16,7 @@
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -30,7 +33,24 @@ namespace menus {
 
 class BattlepassRewardVisuals;
 
-class BattlepassRewardSlot : public engine::Component {
+// The handles of `BattlepassRewardSlot` its layout binds, in one value the
+// compiler copies.
+struct BattlepassRewardSlotRefs : ui::kit::Refs<BattlepassRewardSlotRefs> {
+  engine::Ref<engine::Object> m_SlotContianer;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
+  engine::Ref<engine::Label> m_TextLevel;
+  engine::Ref<engine::Object> m_ImageExperienceCurrency;
+  engine::Ref<engine::Button> m_PayToAdvanceButton;
+  engine::Ref<engine::Label> m_PayToAdvanceCostText;
+  engine::Ref<engine::Object> m_ContainerNode;
+
+  // Only some of the pass's slot templates lay these out: the premium ones show
+  // no level, and one template alone has the claim animation.
+  static constexpr std::array kOptional{std::string_view("m_AnimationHandler"),
+                                        std::string_view("m_ImageExperienceCurrency"), std::string_view("m_TextLevel")};
+};
+
+class BattlepassRewardSlot : public engine::Component, public BattlepassRewardSlotRefs {
  public:
   // One place of the slot: the rail it claims and the reward it shows.
   struct BattlePassSlot {
@@ -46,13 +66,6 @@ class BattlepassRewardSlot : public engine::Component {
   bool m_HasSecondary = false;
   BattlePassSlot m_MainBattlepassSlot;
   BattlePassSlot m_SecondaryBattlepassSlot;
-  engine::Ref<engine::Object> m_SlotContianer;
-  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
-  engine::Ref<engine::Label> m_TextLevel;
-  engine::Ref<engine::Object> m_ImageExperienceCurrency;
-  engine::Ref<engine::Button> m_PayToAdvanceButton;
-  engine::Ref<engine::Label> m_PayToAdvanceCostText;
-  engine::Ref<engine::Object> m_ContainerNode;
   BattlePassSlot m_CurrentBattlepassSlot;
   int32_t m_SlotIndex = 0;
 

@@ -15,6 +15,7 @@
 #include "menus/battle_pass/reward_claim_status.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -28,11 +29,9 @@ class UIAnimationHandler;
 
 namespace menus {
 
-class BattlepassRewardVisuals : public engine::Component {
- public:
-  static constexpr engine::Vec3 kMainPosition{-40.0f, -12.0f, 0.0f};
-  static constexpr engine::Vec3 kSecondaryPosition{40.0f, 58.0f, 0.0f};
-
+// The handles of `BattlepassRewardVisuals` its layout binds, in one value the
+// compiler copies.
+struct BattlepassRewardVisualsRefs : ui::kit::Refs<BattlepassRewardVisualsRefs> {
   engine::Ref<engine::Label> m_TierText;
   engine::Ref<engine::Label> m_RewardNameText;
   engine::Ref<engine::Image> m_RewardImage;
@@ -45,6 +44,12 @@ class BattlepassRewardVisuals : public engine::Component {
   engine::Ref<engine::Object> m_SecondaryGlow;
   engine::Ref<ui::UIAnimationHandler> m_ItemAnimator;
   engine::Ref<engine::Object> m_ClaimVFX;
+};
+
+class BattlepassRewardVisuals : public engine::Component, public BattlepassRewardVisualsRefs {
+ public:
+  static constexpr engine::Vec3 kMainPosition{-40.0f, -12.0f, 0.0f};
+  static constexpr engine::Vec3 kSecondaryPosition{40.0f, 58.0f, 0.0f};
 
   Raid::BattlePassTier m_RewardTier = Raid::BattlePassTier::FREE;
   Model::QXBattlePassReward m_ShownReward;

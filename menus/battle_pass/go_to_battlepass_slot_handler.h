@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -19,16 +20,21 @@ class Object;
 
 namespace menus {
 
-class GoToBattlepassSlotHandler : public engine::Component {
+// The handles of `GoToBattlepassSlotHandler` its layout binds, in one value the
+// compiler copies.
+struct GoToBattlepassSlotRefs : ui::kit::Refs<GoToBattlepassSlotRefs> {
+  engine::Ref<engine::Image> m_Icon;
+  engine::Ref<engine::Label> m_LevelText;
+  engine::Ref<engine::Object> m_LevelContainer;
+};
+
+class GoToBattlepassSlotHandler : public engine::Component, public GoToBattlepassSlotRefs {
  public:
   using OnClick = std::function<void(int32_t)>;
 
   GoToBattlepassSlotHandler();
   GoToBattlepassSlotHandler(const GoToBattlepassSlotHandler&) = default;
 
-  engine::Ref<engine::Image> m_Icon;
-  engine::Ref<engine::Label> m_LevelText;
-  engine::Ref<engine::Object> m_LevelContainer;
   int32_t m_Index = 0;
   OnClick m_OnClick;
 

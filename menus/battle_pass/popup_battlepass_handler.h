@@ -20,6 +20,7 @@
 #include "menus/links/battle_pass_screen_links.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -43,14 +44,9 @@ class BattlepassRewardSlot;
 class GoToBattlepassSlotHandler;
 class MenusManager;
 
-class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSetup, public BattlePassScreenLinks {
- public:
-  static constexpr float kFirstOpeningPause = 0.75f;
-  static constexpr float kTrackAnimationSeconds = 0.5f;
-
-  PopupBattlepassHandler();
-  PopupBattlepassHandler(const PopupBattlepassHandler&) = default;
-
+// The handles of `PopupBattlepassHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupBattlepassRefs : ui::kit::Refs<PopupBattlepassRefs> {
   engine::Ref<engine::Image> m_ImageBackground;
   engine::Ref<engine::ScrollView> m_ScrollRect;
   engine::Ref<engine::Object> m_PayingTrack;
@@ -73,6 +69,19 @@ class PopupBattlepassHandler : public ui::PopupHandler, public ui::BattlepassSet
   engine::Ref<ui::ImageProgressBarHandler> m_TrackImage;
   engine::Ref<GoToBattlepassSlotHandler> m_LeftGoToSlot;
   engine::Ref<GoToBattlepassSlotHandler> m_RightGoToSlot;
+};
+
+class PopupBattlepassHandler : public ui::PopupHandler,
+                               public ui::BattlepassSetup,
+                               public BattlePassScreenLinks,
+                               public PopupBattlepassRefs {
+ public:
+  static constexpr float kFirstOpeningPause = 0.75f;
+  static constexpr float kTrackAnimationSeconds = 0.5f;
+
+  PopupBattlepassHandler();
+  PopupBattlepassHandler(const PopupBattlepassHandler&) = default;
+
   float m_AnimationTime = 0.75f;
   std::vector<engine::SpritePtr> m_SoftCurrencyImages;
   std::vector<engine::SpritePtr> m_HardCurrencyImages;

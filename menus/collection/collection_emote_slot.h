@@ -6,8 +6,10 @@
 // scrolls the list.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "core/utils/main_drag.h"
 #include "engine/core/color.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "sim/records/owned_items.h"
+#include "ui/kit/refs.h"
 
 class EmoteDef;
 
@@ -30,29 +33,38 @@ namespace menus {
 
 class CollectionHandler;
 
-class CollectionEmoteSlot : public engine::Component,
-                            public IMainDraggable,
-                            public engine::PointerClickHandler,
-                            public engine::BeginDragHandler,
-                            public engine::DragHandler,
-                            public engine::EndDragHandler {
- public:
+// The handles of `CollectionEmoteSlot` its layout binds, in one value the
+// compiler copies.
+struct CollectionEmoteSlotRefs : ui::kit::Refs<CollectionEmoteSlotRefs> {
   engine::Ref<engine::Image> m_CollectibleFrameImage;
   engine::Ref<engine::Image> m_ContentImage;
   engine::Ref<engine::Image> m_StackedBubbleImage;
   engine::Ref<engine::Image> m_LockImage;
   engine::Ref<engine::Image> m_CheckImage;
-  std::shared_ptr<engine::Material> m_ColorMaterial;
-  std::shared_ptr<engine::Material> m_GrayMaterial;
   engine::Ref<engine::Label> m_CollectibleNumberText;
   engine::Ref<engine::Image> m_BubbleImage;
   engine::Ref<engine::Image> m_BubbleFoilImage;
   engine::Ref<engine::Image> m_BubbleFoilEffectImage;
+  engine::Ref<engine::ScrollView> m_ScrollRect;
+
+  // Found by the slot among its parents when it is placed in a list.
+  static constexpr std::array kOptional{std::string_view("m_ScrollRect")};
+};
+
+class CollectionEmoteSlot : public engine::Component,
+                            public IMainDraggable,
+                            public engine::PointerClickHandler,
+                            public engine::BeginDragHandler,
+                            public engine::DragHandler,
+                            public engine::EndDragHandler,
+                            public CollectionEmoteSlotRefs {
+ public:
+  std::shared_ptr<engine::Material> m_ColorMaterial;
+  std::shared_ptr<engine::Material> m_GrayMaterial;
   std::optional<Raid::EmoteInstanceData> m_EmoteData;
   const EmoteDef* m_EmoteDef = nullptr;
   bool m_IsLocked = false;
   engine::Ref<CollectionHandler> m_CollectionHandler;
-  engine::Ref<engine::ScrollView> m_ScrollRect;
   bool m_IsMainListSlot = true;
   bool m_IsScrollDrag = false;
 

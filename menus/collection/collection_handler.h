@@ -20,6 +20,7 @@
 #include "menus/links/section_screen.h"
 #include "sim/records/owned_items.h"
 #include "sim/values/ordered_dictionary.h"
+#include "ui/kit/refs.h"
 
 class EmoteDef;
 class HeroDef;
@@ -45,25 +46,15 @@ class MenusManager;
 // The emote list's orders; the sort button alternates the first two.
 enum class EmoteSortOrder : int { OWNED = 0, RARITY = 1, NEWEST = 2, COUNT = 3 };
 
-class CollectionHandler : public SectionScreen, public CollectionScreenLinks {
- public:
-  // The filters' values, which index the filter buttons.
-  static constexpr int kFilterAll = 0;
-  static constexpr int kFilterFire = 1;
-  static constexpr int kFilterWater = 2;
-  static constexpr int kFilterNature = 3;
-
-  // ---- the layout's references ----
+// The handles of `CollectionHandler` its layout binds, in one value the
+// compiler copies.
+struct CollectionRefs : ui::kit::Refs<CollectionRefs> {
   engine::Ref<ui::ButtonVisuals> m_HeroButton;
   engine::Ref<ui::ButtonVisuals> m_ItemButton;
   engine::Ref<ui::ButtonVisuals> m_EmoteButton;
   engine::Ref<engine::Object> m_HeroesCollectionPanel;
   engine::Ref<engine::Object> m_HeroSlotPrefab;
   engine::Ref<engine::Object> m_HeroesContentContainer;
-  engine::Ref<engine::Object> m_FilterButtonAll;
-  engine::Ref<engine::Object> m_FilterButtonFire;
-  engine::Ref<engine::Object> m_FilterButtonWater;
-  engine::Ref<engine::Object> m_FilterButtonNature;
   engine::Ref<engine::Object> m_ItemsCollectionPanel;
   engine::Ref<engine::Object> m_ItemSlotPrefab;
   engine::Ref<engine::Object> m_ItemSlotPrefab_Mobile;
@@ -79,6 +70,21 @@ class CollectionHandler : public SectionScreen, public CollectionScreenLinks {
   engine::Ref<engine::Object> m_EmotesGroupCollectionContent;
   engine::Ref<engine::Label> m_EmotesFilterButtonTextContent;
   std::vector<engine::Ref<EmoteHandler>> m_EmotesSetupList;
+};
+
+class CollectionHandler : public SectionScreen, public CollectionScreenLinks, public CollectionRefs {
+ public:
+  // The filters' values, which index the filter buttons.
+  static constexpr int kFilterAll = 0;
+  static constexpr int kFilterFire = 1;
+  static constexpr int kFilterWater = 2;
+  static constexpr int kFilterNature = 3;
+
+  // ---- the layout's references ----
+  engine::Ref<engine::Object> m_FilterButtonAll;
+  engine::Ref<engine::Object> m_FilterButtonFire;
+  engine::Ref<engine::Object> m_FilterButtonWater;
+  engine::Ref<engine::Object> m_FilterButtonNature;
 
   // ---- state ----
   int m_CollectionTotal = 0;

@@ -16,6 +16,7 @@
 #include "engine/input/pointer_event.h"
 #include "fight/widgets/emote_view.h"
 #include "sim/records/owned_items.h"
+#include "ui/kit/refs.h"
 
 class EmoteDef;
 
@@ -27,20 +28,26 @@ class Material;
 
 namespace menus {
 
-class EmoteHandler : public engine::Component,
-                     public fight::EmoteView,
-                     public engine::PointerEnterHandler,
-                     public engine::PointerExitHandler,
-                     public engine::PointerClickHandler {
- public:
-  static constexpr float kHoverScale = 1.1f;
-
+// The handles of `EmoteHandler` its layout binds, in one value the
+// compiler copies.
+struct EmoteRefs : ui::kit::Refs<EmoteRefs> {
   engine::Ref<engine::Image> m_ContentImage;
-  std::shared_ptr<engine::Material> m_AnimationMaterial;
   engine::Ref<engine::Object> m_CollectibleBanner;
   engine::Ref<engine::Label> m_CollectibleNumberText;
   engine::Ref<engine::Image> m_BubbleImage;
   engine::Ref<engine::Object> m_BubbleFoilContainer;
+};
+
+class EmoteHandler : public engine::Component,
+                     public fight::EmoteView,
+                     public engine::PointerEnterHandler,
+                     public engine::PointerExitHandler,
+                     public engine::PointerClickHandler,
+                     public EmoteRefs {
+ public:
+  static constexpr float kHoverScale = 1.1f;
+
+  std::shared_ptr<engine::Material> m_AnimationMaterial;
   std::optional<Raid::EmoteInstanceData> m_EmoteData;
   const EmoteDef* m_EmoteDef = nullptr;
   bool m_ScaleOnHover = false;

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 
@@ -25,22 +26,28 @@ namespace menus {
 
 class ToDoHandler;
 
+// The handles of `HeroCollectionSlot` its layout binds, in one value the
+// compiler copies.
+struct HeroCollectionSlotRefs : ui::kit::Refs<HeroCollectionSlotRefs> {
+  engine::Ref<engine::Image> m_HeroImage;
+  engine::Ref<engine::Label> m_HeroName;
+  engine::Ref<ToDoHandler> m_ToDo;
+  engine::Ref<engine::Object> m_HighlightAsset;
+  engine::Ref<engine::Image> m_ImageFrame;
+  engine::Ref<engine::Label> m_UnlockText;
+};
+
 class HeroCollectionSlot : public engine::Component,
                            public engine::PointerEnterHandler,
-                           public engine::PointerExitHandler {
+                           public engine::PointerExitHandler,
+                           public HeroCollectionSlotRefs {
  public:
   static constexpr engine::Color kFrameColor{97.0f / 255.0f, 99.0f / 255.0f, 115.0f / 255.0f, 1.0f};
   static constexpr engine::Color kFrameHoverColor{1.0f, 1.0f, 1.0f, 0.75f};
 
   const HeroDef* m_Hero = nullptr;
-  engine::Ref<engine::Image> m_HeroImage;
-  engine::Ref<engine::Label> m_HeroName;
-  engine::Ref<ToDoHandler> m_ToDo;
   int m_ToDoAmount = 0;
-  engine::Ref<engine::Object> m_HighlightAsset;
-  engine::Ref<engine::Image> m_ImageFrame;
   std::shared_ptr<engine::Material> m_LockedMaterial;
-  engine::Ref<engine::Label> m_UnlockText;
 
   HeroCollectionSlot();
 

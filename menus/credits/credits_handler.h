@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/credits/credits_contents.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -19,21 +20,30 @@ class Object;
 
 namespace menus {
 
-class CreditsEntryHandler : public engine::Component {
- public:
+// The handles of `CreditsEntryHandler` its layout binds, in one value the
+// compiler copies.
+struct CreditsEntryRefs : ui::kit::Refs<CreditsEntryRefs> {
   engine::Ref<engine::Label> m_TextTitle;
   engine::Ref<engine::Label> m_TextSubtitle;
+};
 
+class CreditsEntryHandler : public engine::Component, public CreditsEntryRefs {
+ public:
   void Setup(const std::string& roleTextId, const std::string& name);
 };
 
-class CreditsHandler : public engine::Component {
- public:
-  // Shared by the panel's copies; none shows nothing.
-  std::shared_ptr<const CreditsContents> m_Contents;
+// The handles of `CreditsHandler` its layout binds, in one value the
+// compiler copies.
+struct CreditsRefs : ui::kit::Refs<CreditsRefs> {
   engine::Ref<engine::Object> m_EntryPrefab;
   std::vector<engine::Ref<engine::Label>> m_CategoryHeaders;
   std::vector<engine::Ref<engine::Object>> m_CategoryContainers;
+};
+
+class CreditsHandler : public engine::Component, public CreditsRefs {
+ public:
+  // Shared by the panel's copies; none shows nothing.
+  std::shared_ptr<const CreditsContents> m_Contents;
 
   void OnStart() override;
   // Categories beyond the panel's headers or containers are left out, with

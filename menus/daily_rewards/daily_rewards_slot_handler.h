@@ -18,6 +18,7 @@
 #include "engine/core/tracked.h"
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -35,19 +36,9 @@ namespace menus {
 
 class PopupDailyRewardsHandler;
 
-class DailyRewardsSlotHandler : public engine::Component {
- public:
-  enum class DailyRewardStatus : std::int32_t { CLAIMED = 0, CLAIMEABLE = 1, LOCKED_NEXT = 2, LOCKED = 3 };
-
-  static constexpr engine::Color kClaimableDayColour{124.0f / 255.0f, 232.0f / 255.0f, 251.0f / 255.0f, 1.0f};
-  static constexpr engine::Color kLegendaryTextColour{1.0f, 131.0f / 255.0f, 30.0f / 255.0f, 1.0f};
-  static constexpr engine::Color kLegendaryBackgroundColour{1.0f, 194.0f / 255.0f, 100.0f / 255.0f, 1.0f};
-  static constexpr int kClaimableSortingOrder = 7;
-  static constexpr int kSortingOrder = 6;
-
-  DailyRewardsSlotHandler();
-  DailyRewardsSlotHandler(const DailyRewardsSlotHandler&) = default;
-
+// The handles of `DailyRewardsSlotHandler` its layout binds, in one value the
+// compiler copies.
+struct DailyRewardsSlotRefs : ui::kit::Refs<DailyRewardsSlotRefs> {
   engine::Ref<engine::Button> m_ClickableButton;
   engine::Ref<engine::Image> m_ImageReward;
   engine::Ref<engine::Image> m_ImageFrame;
@@ -62,6 +53,22 @@ class DailyRewardsSlotHandler : public engine::Component {
   engine::Ref<engine::Object> m_ContainerLoading;
   engine::Ref<engine::Canvas> m_Canvas;
   engine::Ref<ui::ButtonVisuals> m_ButtonVisuals;
+  engine::Ref<engine::Object> m_ClaimVFX;
+};
+
+class DailyRewardsSlotHandler : public engine::Component, public DailyRewardsSlotRefs {
+ public:
+  enum class DailyRewardStatus : std::int32_t { CLAIMED = 0, CLAIMEABLE = 1, LOCKED_NEXT = 2, LOCKED = 3 };
+
+  static constexpr engine::Color kClaimableDayColour{124.0f / 255.0f, 232.0f / 255.0f, 251.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kLegendaryTextColour{1.0f, 131.0f / 255.0f, 30.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kLegendaryBackgroundColour{1.0f, 194.0f / 255.0f, 100.0f / 255.0f, 1.0f};
+  static constexpr int kClaimableSortingOrder = 7;
+  static constexpr int kSortingOrder = 6;
+
+  DailyRewardsSlotHandler();
+  DailyRewardsSlotHandler(const DailyRewardsSlotHandler&) = default;
+
   engine::Color m_ColorBase = engine::Color::White();
   engine::Color m_ColorClaimeable = engine::Color::White();
   // One picture more than thresholds: picture i for amounts up to
@@ -71,8 +78,7 @@ class DailyRewardsSlotHandler : public engine::Component {
   engine::SpritePtr m_HeroOrbImage;
   std::vector<std::int32_t> m_SoftCurrencyTiers;
   std::vector<std::int32_t> m_HardCurrencyTiers;
-  engine::Ref<engine::Object> m_ClaimVFX;
-  engine::Ref<engine::Object> m_ConsoleClaimInfo;
+  // The popup the day belongs to, set by `Setup`.
   engine::Ref<PopupDailyRewardsHandler> m_Popup;
   std::int32_t m_Day = 0;
   DailyRewardStatus m_Status = DailyRewardStatus::LOCKED;

@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/rewards/reward_models.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -23,7 +24,18 @@ namespace menus {
 
 class DailyRewardsSlotHandler;
 
-class PopupDailyRewardsHandler : public ui::PopupHandler, public ui::PlainPopupSetup {
+// The handles of `PopupDailyRewardsHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupDailyRewardsRefs : ui::kit::Refs<PopupDailyRewardsRefs> {
+  std::vector<engine::Ref<DailyRewardsSlotHandler>> m_RewardSlots;
+  engine::Ref<engine::Label> m_TextError;
+  engine::Ref<engine::Object> m_ContainerContent;
+  engine::Ref<engine::Object> m_ContainerLoading;
+  engine::Ref<engine::Object> m_ContainerError;
+  engine::Ref<engine::Object> m_ContainerDay28;
+};
+
+class PopupDailyRewardsHandler : public ui::PopupHandler, public ui::PlainPopupSetup, public PopupDailyRewardsRefs {
  public:
   // The legendary chest of a week.
   static constexpr const char* kLegendaryChestId = "chest_0029";
@@ -31,12 +43,6 @@ class PopupDailyRewardsHandler : public ui::PopupHandler, public ui::PlainPopupS
   PopupDailyRewardsHandler();
   PopupDailyRewardsHandler(const PopupDailyRewardsHandler&) = default;
 
-  std::vector<engine::Ref<DailyRewardsSlotHandler>> m_RewardSlots;
-  engine::Ref<engine::Label> m_TextError;
-  engine::Ref<engine::Object> m_ContainerContent;
-  engine::Ref<engine::Object> m_ContainerLoading;
-  engine::Ref<engine::Object> m_ContainerError;
-  engine::Ref<engine::Object> m_ContainerDay28;
   std::int32_t m_ClaimableIndex = -1;
 
   // Loading, input blocked, then the week request.

@@ -311,6 +311,11 @@ void BuildSkillDetailsLayout(engine::Object& root) {
   tutorial.Add<engine::Image>().SetColor({0.1f, 0.1f, 0.1f, 0.9f});
   h.m_TextTutorial = &kit::TextLine(tutorial, "Text", {0.0f, 0.0f}, {980.0f, 70.0f}, 24.0f);
   h.m_ContainerTutorial = tutorial;
+  // The upgrade step of the chest-room tutorial writes into the popup's own.
+  if (UpgradeSkillHandler* upgrade = h.m_UpgradeSkillHandler.Get()) {
+    upgrade->m_TextTutorial = h.m_TextTutorial;
+    upgrade->m_ContainerTutorial = tutorial;
+  }
   h.m_TextTapToClose =
       kit::Label(root, "TapToClose", "POPUPS/TID_TAP_TO_CLOSE", {0.0f, -470.0f}, {600.0f, 30.0f}).GetObject();
   h.m_TextTapToClose.Get()->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 namespace fight {
@@ -38,7 +39,25 @@ class ImageProgressBarHandler;
 
 namespace menus {
 
-class UpgradeSkillHandler : public engine::Component {
+// The handles of `UpgradeSkillHandler` its layout binds, in one value the
+// compiler copies.
+struct UpgradeSkillRefs : ui::kit::Refs<UpgradeSkillRefs> {
+  engine::Ref<engine::Image> m_ImageProgressBar;
+  engine::Ref<engine::Object> m_ContainerProgression;
+  engine::Ref<engine::Object> m_UpgradeableBarFX;
+  engine::Ref<engine::Label> m_TextUnlocking;
+  engine::Ref<engine::Label> m_TextProgressBar;
+  engine::Ref<engine::Image> m_UpgradeArrow;
+  std::vector<engine::Ref<engine::Object>> m_ProgressBarVisuals;
+  engine::Ref<ui::ImageProgressBarHandler> m_ProgressBarHandler;
+  // The popup's next-level panel, whose upgrade button the price is written on.
+  engine::Ref<fight::SpellNextLevelDescriptionHandler> m_NextLevelDescription;
+  // The popup's tutorial pieces the upgrade step of the chest-room tutorial shows.
+  engine::Ref<engine::Object> m_ContainerTutorial;
+  engine::Ref<engine::Label> m_TextTutorial;
+};
+
+class UpgradeSkillHandler : public engine::Component, public UpgradeSkillRefs {
  public:
   // What a max upgrade reaches and what it costs in all.
   struct MaxUpgradeCost {
@@ -54,20 +73,7 @@ class UpgradeSkillHandler : public engine::Component {
   static constexpr float kDrainSeconds = 2.0f;
 
   // ---- set by the layout ----
-  engine::Ref<engine::Image> m_ImageProgressBar;
-  engine::Ref<engine::Object> m_ContainerProgression;
-  engine::Ref<engine::Object> m_UpgradeableBarFX;
-  engine::Ref<engine::Label> m_TextUnlocking;
-  engine::Ref<engine::Label> m_TextProgressBar;
-  engine::Ref<engine::Image> m_UpgradeArrow;
-  std::vector<engine::Ref<engine::Object>> m_ProgressBarVisuals;
   engine::Ref<engine::Object> m_PanelDescription;
-  engine::Ref<ui::ImageProgressBarHandler> m_ProgressBarHandler;
-  // The popup's next-level panel, whose upgrade button the price is written on.
-  engine::Ref<fight::SpellNextLevelDescriptionHandler> m_NextLevelDescription;
-  // The popup's tutorial pieces the upgrade step of the chest-room tutorial shows.
-  engine::Ref<engine::Object> m_ContainerTutorial;
-  engine::Ref<engine::Label> m_TextTutorial;
   engine::Ref<engine::Object> m_ContainerHand;
 
   void Setup(const SkillInstance& card, bool owned);

@@ -9,6 +9,7 @@
 #include "core/audio/sound_id.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 
@@ -18,14 +19,19 @@ class Object;
 
 namespace menus {
 
-class CharacterVisorHandler : public engine::Component {
+// The handles of `CharacterVisorHandler` its layout binds, in one value the
+// compiler copies.
+struct CharacterVisorRefs : ui::kit::Refs<CharacterVisorRefs> {
+  engine::Ref<engine::Object> m_HeroContainer;
+  engine::Ref<engine::Object> m_ParticleSystem;
+  engine::Ref<engine::Object> m_Spotlight;
+};
+
+class CharacterVisorHandler : public engine::Component, public CharacterVisorRefs {
  public:
   // The hero the menus tutorial leads the player to click.
   static constexpr const char* kTutorialHeroId = "hero_0004";
 
-  engine::Ref<engine::Object> m_HeroContainer;
-  engine::Ref<engine::Object> m_ParticleSystem;
-  engine::Ref<engine::Object> m_Spotlight;
   const HeroVariantDef* m_VariantDef = nullptr;
   bool m_HoveredVisualsLocked = false;
   SoundId m_SoundWhenHovered = SoundId::BUTTON_HOVER_1;

@@ -30,6 +30,7 @@
 #include "menus/links/team_selection_links.h"
 #include "menus/playmodes/play_mode.h"
 #include "shell/scenes/menus_scene.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_slots.h"
 
 class HeroDef;
@@ -61,17 +62,9 @@ class HomeHandler;
 class MainMenuHeaderManager;
 class SectionScreen;
 
-class MenusManager : public engine::Component,
-                     public MenusNavigation,
-                     public ui::MenusUiSlot,
-                     public shell::MenusScene,
-                     public fight::ModeSections,
-                     public MenusShellLinks {
- public:
-  // ---- the scene's content, set by its builder ----
-  SectionList m_EditorSectionConfig;
-  std::string m_PrefabDesktopHeader;
-  std::string m_PrefabMobileHeader;
+// The handles of `MenusManager` its layout binds, in one value the
+// compiler copies.
+struct MenusManagerRefs : ui::kit::Refs<MenusManagerRefs> {
   engine::Ref<engine::Object> m_ContainerHeader;
   engine::Ref<engine::Object> m_ContainerSections;
   engine::Ref<engine::Object> m_ContainerSectionsNoHeader;
@@ -94,21 +87,38 @@ class MenusManager : public engine::Component,
   engine::Ref<engine::Object> m_3DItemRarityVFX;
   engine::Ref<engine::VirtualCamera> m_CameraShopItem;
   engine::Ref<engine::VirtualCamera> m_CameraShopChest;
-  static constexpr std::size_t kDetailsModelIndex = 2;
+
   // The item details' 3D card, in its container (shown on desktops only);
   // the card hides until the details show a power.
   engine::Ref<engine::Object> m_3DItemCardContainer;
   engine::Ref<fight::PowerCard3DHandler> m_3DPowerCardHandler;
-  // The hero details' effects of a level-up and of a mint.
-  engine::Ref<engine::ParticleSystem> m_UpgradeHeroParticleSystem;
-  engine::Ref<engine::ParticleSystem> m_MintHeroParticleSystem;
+
   // The battle-to-master section's camera: priority 20 while it shows.
   engine::Ref<engine::VirtualCamera> m_CameraBattleToMaster;
-  static constexpr int kBattleToMasterCameraPriority = 20;
+
   // The camera on the team and the hero details' spot: the team selection
   // raises it above the menus' other cameras, also when the hero details
   // close back into it; the hero scene's cameras rank above it.
   engine::Ref<engine::VirtualCamera> m_CameraCharacterDetails;
+};
+
+class MenusManager : public engine::Component,
+                     public MenusNavigation,
+                     public ui::MenusUiSlot,
+                     public shell::MenusScene,
+                     public fight::ModeSections,
+                     public MenusShellLinks,
+                     public MenusManagerRefs {
+ public:
+  // ---- the scene's content, set by its builder ----
+  SectionList m_EditorSectionConfig;
+  std::string m_PrefabDesktopHeader;
+  std::string m_PrefabMobileHeader;
+  static constexpr std::size_t kDetailsModelIndex = 2;
+  // The hero details' effects of a level-up and of a mint.
+  engine::Ref<engine::ParticleSystem> m_UpgradeHeroParticleSystem;
+  engine::Ref<engine::ParticleSystem> m_MintHeroParticleSystem;
+  static constexpr int kBattleToMasterCameraPriority = 20;
   static constexpr int kCharacterDetailsCameraPriority = 15;
 
   // ---- state ----

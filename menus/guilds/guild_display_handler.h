@@ -4,6 +4,8 @@
 // when the card shows one, its member list fetched from the backend.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
@@ -12,6 +14,7 @@
 #include "model/guild/guild_data.h"
 #include "model/guild/guild_requests.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -29,11 +32,9 @@ namespace menus {
 
 class GuildMemberSlotHandler;
 
-class GuildDisplayHandler : public engine::Component {
- public:
-  GuildDisplayHandler() = default;
-  GuildDisplayHandler(const GuildDisplayHandler&) = default;
-
+// The handles of `GuildDisplayHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildDisplayRefs : ui::kit::Refs<GuildDisplayRefs> {
   engine::Ref<engine::Image> m_ImageIconArt;
   engine::Ref<engine::Image> m_ImageIconFrame;
   engine::Ref<engine::Label> m_TextGuildName;
@@ -51,6 +52,17 @@ class GuildDisplayHandler : public engine::Component {
   engine::Ref<engine::Object> m_LoadingSpinner;
   engine::Ref<engine::Object> m_ErrorLoading;
   std::vector<engine::Ref<GuildMemberSlotHandler>> m_GuildMemberSlots;
+
+  // A guild card that shows no members lays out none of its member parts.
+  static constexpr std::array kOptional{std::string_view("m_ContainerGuildMembers"), std::string_view("m_ErrorLoading"),
+                                        std::string_view("m_GuildMemberSlots"), std::string_view("m_LoadingSpinner")};
+};
+
+class GuildDisplayHandler : public engine::Component, public GuildDisplayRefs {
+ public:
+  GuildDisplayHandler() = default;
+  GuildDisplayHandler(const GuildDisplayHandler&) = default;
+
   bool m_ShowMemberList = false;
 
   // Nothing without a guild.

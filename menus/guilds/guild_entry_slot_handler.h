@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "model/guild/guild_data.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -20,13 +21,9 @@ namespace menus {
 
 class GuildSearchHandler;
 
-class GuildEntrySlotHandler : public engine::Component {
- public:
-  GuildEntrySlotHandler();
-  GuildEntrySlotHandler(const GuildEntrySlotHandler&) = default;
-
-  engine::Color m_BGColor1;
-  engine::Color m_BGColor2;
+// The handles of `GuildEntrySlotHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildEntrySlotRefs : ui::kit::Refs<GuildEntrySlotRefs> {
   engine::Ref<engine::Image> m_BackgroundImage;
   engine::Ref<engine::Image> m_IconArt;
   engine::Ref<engine::Image> m_IconFrame;
@@ -39,6 +36,15 @@ class GuildEntrySlotHandler : public engine::Component {
   engine::Ref<engine::Image> m_DotAccess;
   // The search view whose card a tap opens.
   engine::Ref<GuildSearchHandler> m_Search;
+};
+
+class GuildEntrySlotHandler : public engine::Component, public GuildEntrySlotRefs {
+ public:
+  GuildEntrySlotHandler();
+  GuildEntrySlotHandler(const GuildEntrySlotHandler&) = default;
+
+  engine::Color m_BGColor1;
+  engine::Color m_BGColor2;
 
   std::optional<Model::GuildData> m_Guild;
 

@@ -11,6 +11,7 @@
 #include "engine/core/tracked.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -28,13 +29,9 @@ class GuildDisplayHandler;
 class GuildMemberListHandler;
 class GuildSettingsHandler;
 
-class GuildHomeHandler : public engine::Component {
- public:
-  enum class Section { HOME = 0, MEMBERS = 1, SETTINGS = 2 };
-
-  GuildHomeHandler();
-  GuildHomeHandler(const GuildHomeHandler&) = default;
-
+// The handles of `GuildHomeHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildHomeRefs : ui::kit::Refs<GuildHomeRefs> {
   engine::Ref<GuildDisplayHandler> m_HomeGuildDisplayHandler;
   engine::Ref<engine::Object> m_GuildHomeHandler;
   engine::Ref<GuildMemberListHandler> m_GuildMemberListHandler;
@@ -42,6 +39,14 @@ class GuildHomeHandler : public engine::Component {
   engine::Ref<engine::Button> m_HomeButton;
   engine::Ref<engine::Button> m_MembersButton;
   engine::Ref<engine::Button> m_SettingsButton;
+};
+
+class GuildHomeHandler : public engine::Component, public GuildHomeRefs {
+ public:
+  enum class Section { HOME = 0, MEMBERS = 1, SETTINGS = 2 };
+
+  GuildHomeHandler();
+  GuildHomeHandler(const GuildHomeHandler&) = default;
 
   Section m_CurrentSection = Section::HOME;
   std::optional<Model::GuildData> m_DisplayUserGuild;

@@ -14,6 +14,7 @@
 #include "model/guild/guild_data.h"
 #include "model/guild/guild_requests.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -31,11 +32,9 @@ namespace menus {
 
 class GuildMemberSlotHandler;
 
-class GuildMemberListHandler : public engine::Component {
- public:
-  GuildMemberListHandler();
-  GuildMemberListHandler(const GuildMemberListHandler&) = default;
-
+// The handles of `GuildMemberListHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildMemberListRefs : ui::kit::Refs<GuildMemberListRefs> {
   engine::Ref<engine::Label> m_TextTotalMembersAmount;
   std::vector<engine::Ref<GuildMemberSlotHandler>> m_MemberSlots;
   engine::Ref<engine::Object> m_EditMemberContainer;
@@ -43,6 +42,12 @@ class GuildMemberListHandler : public engine::Component {
   engine::Ref<engine::Button> m_ChangeRoleButton;
   engine::Ref<engine::Button> m_KickButton;
   engine::Ref<engine::Object> m_LoadingSpinner;
+};
+
+class GuildMemberListHandler : public engine::Component, public GuildMemberListRefs {
+ public:
+  GuildMemberListHandler();
+  GuildMemberListHandler(const GuildMemberListHandler&) = default;
 
   std::optional<Model::GuildMemberResponse> m_SelectedMember;
   std::optional<Model::GuildMembersResponse> m_MembersResponse;

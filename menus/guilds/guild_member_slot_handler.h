@@ -4,11 +4,14 @@
 // or the button may be left out of a row's layout.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "model/guild/guild_data.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -20,15 +23,9 @@ namespace menus {
 
 class GuildMemberListHandler;
 
-class GuildMemberSlotHandler : public engine::Component {
- public:
-  GuildMemberSlotHandler();
-  GuildMemberSlotHandler(const GuildMemberSlotHandler&) = default;
-
-  std::string m_LeaderFrame;
-  std::string m_OfficerFrame;
-  std::string m_MemberFrame;
-  std::string m_TraineeFrame;
+// The handles of `GuildMemberSlotHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildMemberSlotRefs : ui::kit::Refs<GuildMemberSlotRefs> {
   engine::Ref<engine::Image> m_IconArt;
   engine::Ref<engine::Image> m_IconFrame;
   engine::Ref<engine::Label> m_PlayerName;
@@ -40,6 +37,22 @@ class GuildMemberSlotHandler : public engine::Component {
   engine::Ref<engine::Button> m_EditButton;
   // The member list whose edit panel the edit button opens.
   engine::Ref<GuildMemberListHandler> m_MemberList;
+
+  // A guild card's short member row shows the name, role and trophies only.
+  static constexpr std::array kOptional{std::string_view("m_TextDonations"), std::string_view("m_TextRaid"),
+                                        std::string_view("m_TextScore"), std::string_view("m_MemberList"),
+                                        std::string_view("m_EditButton")};
+};
+
+class GuildMemberSlotHandler : public engine::Component, public GuildMemberSlotRefs {
+ public:
+  GuildMemberSlotHandler();
+  GuildMemberSlotHandler(const GuildMemberSlotHandler&) = default;
+
+  std::string m_LeaderFrame;
+  std::string m_OfficerFrame;
+  std::string m_MemberFrame;
+  std::string m_TraineeFrame;
 
   Model::GuildMemberResponse m_Member;
 

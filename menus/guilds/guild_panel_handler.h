@@ -10,6 +10,7 @@
 #include "menus/links/section_screen.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Engine;
@@ -26,7 +27,15 @@ namespace menus {
 class GuildHomeHandler;
 class GuildSearchHandler;
 
-class GuildPanelHandler : public SectionScreen {
+// The handles of `GuildPanelHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildPanelRefs : ui::kit::Refs<GuildPanelRefs> {
+  engine::Ref<engine::Object> m_WelcomePopup;
+  engine::Ref<GuildSearchHandler> m_GuildSearchHandler;
+  engine::Ref<GuildHomeHandler> m_GuildHomeHandler;
+};
+
+class GuildPanelHandler : public SectionScreen, public GuildPanelRefs {
  public:
   enum class Section { SEARCH = 0, HOME = 1 };
 
@@ -35,10 +44,6 @@ class GuildPanelHandler : public SectionScreen {
 
   GuildPanelHandler();
   GuildPanelHandler(const GuildPanelHandler&) = default;
-
-  engine::Ref<engine::Object> m_WelcomePopup;
-  engine::Ref<GuildSearchHandler> m_GuildSearchHandler;
-  engine::Ref<GuildHomeHandler> m_GuildHomeHandler;
 
   Section m_CurrentSection = Section::SEARCH;
 

@@ -11,6 +11,7 @@
 #include "engine/core/tracked.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -25,17 +26,21 @@ class BackendReply;
 
 namespace menus {
 
-class GuildRequestSlotHandler : public engine::Component {
- public:
-  GuildRequestSlotHandler();
-  GuildRequestSlotHandler(const GuildRequestSlotHandler&) = default;
-
+// The handles of `GuildRequestSlotHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildRequestSlotRefs : ui::kit::Refs<GuildRequestSlotRefs> {
   engine::Ref<engine::Image> m_IconArt;
   engine::Ref<engine::Label> m_PlayerName;
   engine::Ref<engine::Label> m_TextTrophies;
   engine::Ref<engine::Label> m_TextRaid;
   engine::Ref<engine::Button> m_AcceptButton;
   engine::Ref<engine::Button> m_RejectButton;
+};
+
+class GuildRequestSlotHandler : public engine::Component, public GuildRequestSlotRefs {
+ public:
+  GuildRequestSlotHandler();
+  GuildRequestSlotHandler(const GuildRequestSlotHandler&) = default;
 
   std::optional<Model::GuildRequestResponse> m_Request;
 

@@ -15,6 +15,7 @@
 #include "model/guild/guild_data.h"
 #include "model/replies/paginated_response.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -34,18 +35,9 @@ namespace menus {
 class GuildDisplayHandler;
 class GuildEntrySlotHandler;
 
-class GuildSearchHandler : public engine::Component {
- public:
-  using Page = Model::PaginatedResponse<Model::GuildData>;
-  using PageReply = Model::VornResponse<Page>;
-
-  // Seconds the refresh button rests after a refresh, and its step.
-  static constexpr float kRefreshCooldown = 5.0f;
-  static constexpr float kCooldownStep = 0.5f;
-
-  GuildSearchHandler();
-  GuildSearchHandler(const GuildSearchHandler&) = default;
-
+// The handles of `GuildSearchHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildSearchRefs : ui::kit::Refs<GuildSearchRefs> {
   engine::Ref<engine::TextInput> m_SearchField;
   engine::Ref<engine::ScrollView> m_SlotsRect;
   std::vector<engine::Ref<GuildEntrySlotHandler>> m_Slots;
@@ -56,6 +48,19 @@ class GuildSearchHandler : public engine::Component {
   engine::Ref<engine::Button> m_NextPageButton;
   engine::Ref<GuildDisplayHandler> m_GuildDisplayHandler;
   engine::Ref<engine::Object> m_ContainerGuildInfo;
+};
+
+class GuildSearchHandler : public engine::Component, public GuildSearchRefs {
+ public:
+  using Page = Model::PaginatedResponse<Model::GuildData>;
+  using PageReply = Model::VornResponse<Page>;
+
+  // Seconds the refresh button rests after a refresh, and its step.
+  static constexpr float kRefreshCooldown = 5.0f;
+  static constexpr float kCooldownStep = 0.5f;
+
+  GuildSearchHandler();
+  GuildSearchHandler(const GuildSearchHandler&) = default;
 
   std::optional<Page> m_CurrentPage;
   bool m_IsSearchResult = false;

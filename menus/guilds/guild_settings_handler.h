@@ -13,6 +13,7 @@
 #include "model/guild/guild_data.h"
 #include "model/replies/paginated_response.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -30,14 +31,9 @@ namespace menus {
 
 class GuildRequestSlotHandler;
 
-class GuildSettingsHandler : public engine::Component {
- public:
-  using Page = Model::PaginatedResponse<Model::GuildRequestResponse>;
-  using PageReply = Model::VornResponse<Page>;
-
-  GuildSettingsHandler();
-  GuildSettingsHandler(const GuildSettingsHandler&) = default;
-
+// The handles of `GuildSettingsHandler` its layout binds, in one value the
+// compiler copies.
+struct GuildSettingsRefs : ui::kit::Refs<GuildSettingsRefs> {
   engine::Ref<engine::ScrollView> m_SlotsRect;
   std::vector<engine::Ref<GuildRequestSlotHandler>> m_Slots;
   engine::Ref<engine::Object> m_ContainerNoRequests;
@@ -45,6 +41,15 @@ class GuildSettingsHandler : public engine::Component {
   engine::Ref<engine::Button> m_PreviousPageButton;
   engine::Ref<engine::Button> m_NextPageButton;
   engine::Ref<engine::Object> m_LoadingSpinner;
+};
+
+class GuildSettingsHandler : public engine::Component, public GuildSettingsRefs {
+ public:
+  using Page = Model::PaginatedResponse<Model::GuildRequestResponse>;
+  using PageReply = Model::VornResponse<Page>;
+
+  GuildSettingsHandler();
+  GuildSettingsHandler(const GuildSettingsHandler&) = default;
 
   std::optional<Page> m_RequestsPage;
 

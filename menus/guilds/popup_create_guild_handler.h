@@ -18,6 +18,7 @@
 #include "model/guild/guild_requests.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_outcome.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 class GuildIconsData;
@@ -36,11 +37,9 @@ namespace menus {
 
 class GuildIconSelectorSlot;
 
-class PopupCreateGuildHandler : public ui::PopupHandler {
- public:
-  PopupCreateGuildHandler();
-  PopupCreateGuildHandler(const PopupCreateGuildHandler&) = default;
-
+// The handles of `PopupCreateGuildHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupCreateGuildRefs : ui::kit::Refs<PopupCreateGuildRefs> {
   engine::Ref<engine::Label> m_TitleText;
   engine::Ref<engine::Label> m_SubTitleText;
   engine::Ref<engine::Object> m_PanelBase;
@@ -64,6 +63,12 @@ class PopupCreateGuildHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_ContainerArtIcons;
   engine::Ref<engine::ScrollView> m_FramesScrollRect;
   engine::Ref<engine::ScrollView> m_ArtsScrollRect;
+};
+
+class PopupCreateGuildHandler : public ui::PopupHandler, public PopupCreateGuildRefs {
+ public:
+  PopupCreateGuildHandler();
+  PopupCreateGuildHandler(const PopupCreateGuildHandler&) = default;
 
   std::optional<Model::GuildData> m_Guild;
   bool m_IsEdit = false;

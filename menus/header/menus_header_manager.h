@@ -4,10 +4,13 @@
 // data anew; each part is optional, so smaller headers use the same class.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_slots.h"
 
 namespace Model {
@@ -29,20 +32,31 @@ namespace menus {
 class ProfileOverviewHandler;
 class ToDoHandler;
 
-class MenusHeaderManager : public engine::Component, public ui::PopupHeader {
- public:
+// The handles of `MenusHeaderManager` its layout binds, in one value the
+// compiler copies.
+struct MenusHeaderManagerRefs : ui::kit::Refs<MenusHeaderManagerRefs> {
   engine::Ref<ui::CurrencyController> m_CurrencySoft;
   engine::Ref<ui::CurrencyController> m_CurrencyHard;
   engine::Ref<ui::CurrencyController> m_CurrencyTolk;
   engine::Ref<ui::CurrencyController> m_CurrencyArenaTickets;
-  engine::Ref<ui::CurrencyController> m_CurrencyHeroFragments;
   engine::Ref<engine::Label> m_HeaderLabel;
   engine::Ref<engine::Label> m_HeaderSubLabel;
   engine::Ref<engine::Object> m_MenusOptionsContainer;
   engine::Ref<engine::Object> m_MenusOptionsButton;
   engine::Ref<ToDoHandler> m_MenusOptionsToDo;
-  engine::Ref<engine::Button> m_ProfileButton;
   engine::Ref<ProfileOverviewHandler> m_ProfileOverview;
+
+  // A popup's own header shows the soft and hard currencies only.
+  static constexpr std::array kOptional{
+      std::string_view("m_CurrencyTolk"),          std::string_view("m_CurrencyArenaTickets"),
+      std::string_view("m_MenusOptionsContainer"), std::string_view("m_MenusOptionsButton"),
+      std::string_view("m_MenusOptionsToDo"),      std::string_view("m_ProfileOverview")};
+};
+
+class MenusHeaderManager : public engine::Component, public ui::PopupHeader, public MenusHeaderManagerRefs {
+ public:
+  engine::Ref<ui::CurrencyController> m_CurrencyHeroFragments;
+  engine::Ref<engine::Button> m_ProfileButton;
 
   // Title, counters, profile overview and the options badge.
   void Setup(const std::string& label, const std::string& subLabel) override;

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -15,18 +16,23 @@ class ScrollView;
 
 namespace menus {
 
-class CarouselCosmeticCardHandler : public engine::Component {
+// The handles of `CarouselCosmeticCardHandler` its layout binds, in one value the
+// compiler copies.
+struct CarouselCosmeticCardRefs : ui::kit::Refs<CarouselCosmeticCardRefs> {
+  engine::Ref<engine::ScrollView> m_ScrollRect;
+  engine::Ref<engine::RectNode> m_ContentPanel;
+  engine::Ref<engine::Label> m_TextCurrent;
+  engine::Ref<engine::Label> m_TextCost;
+  engine::Ref<engine::Label> m_TextTier;
+};
+
+class CarouselCosmeticCardHandler : public engine::Component, public CarouselCosmeticCardRefs {
  public:
   // The content's x that centres a card sits this far from the card.
   static constexpr float kCentreOffset = 860.0f;
 
-  engine::Ref<engine::ScrollView> m_ScrollRect;
-  engine::Ref<engine::RectNode> m_ContentPanel;
   engine::Ref<engine::RectNode> m_CardRoot;
   int m_Tier = 0;
-  engine::Ref<engine::Label> m_TextCurrent;
-  engine::Ref<engine::Label> m_TextCost;
-  engine::Ref<engine::Label> m_TextTier;
   bool m_IsCurrent = false;
   bool m_IsNextTier = false;
 

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "model/player/hero_id.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 class PerkDef;
@@ -30,9 +31,9 @@ namespace menus {
 
 class ButtonLevelUpHeroHandler;
 
-class PanelHeroLevelUpHandler : public engine::Component {
- public:
-  // ---- set by the layout ----
+// The handles of `PanelHeroLevelUpHandler` its layout binds, in one value the
+// compiler copies.
+struct PanelHeroLevelUpRefs : ui::kit::Refs<PanelHeroLevelUpRefs> {
   engine::Ref<engine::Object> m_ContainerHealth;
   engine::Ref<engine::Label> m_TextFinalHealth;
   engine::Ref<engine::Label> m_TextGainedHealth;
@@ -52,6 +53,11 @@ class PanelHeroLevelUpHandler : public engine::Component {
   engine::Ref<engine::Object> m_PrefabPerk;
   engine::Ref<ButtonLevelUpHeroHandler> m_ButtonLevelUp;
   engine::Ref<engine::Label> m_TextNextLevel;
+};
+
+class PanelHeroLevelUpHandler : public engine::Component, public PanelHeroLevelUpRefs {
+ public:
+  // ---- set by the layout ----
 
   void Show(bool shown);
   bool IsShown() const;

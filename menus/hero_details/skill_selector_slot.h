@@ -7,13 +7,16 @@
 // (on a slot that takes no presses) opens the plain card's details.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/defs/skill_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 namespace fight {
@@ -30,8 +33,9 @@ namespace menus {
 class PopupCharacterDetailsHandler;
 class PopupSkillbookHandler;
 
-class SkillSelectorSlot : public engine::Component, public engine::PointerClickHandler {
- public:
+// The handles of `SkillSelectorSlot` its layout binds, in one value the
+// compiler copies.
+struct SkillSelectorSlotRefs : ui::kit::Refs<SkillSelectorSlotRefs> {
   // Set by the screen that places the slot.
   engine::Ref<fight::SkillVisualsHandler> m_Card;
   engine::Ref<engine::Object> m_SelectedFrame;
@@ -43,6 +47,17 @@ class SkillSelectorSlot : public engine::Component, public engine::PointerClickH
   engine::Ref<PopupCharacterDetailsHandler> m_Details;
   // Set on the skill book's loadout slots: a press goes to the book.
   engine::Ref<PopupSkillbookHandler> m_Skillbook;
+
+  // The details' deck slots and the skill book's loadout slots each lay out
+  // their own of these.
+  // No screen highlights a skill slot, so no layout lays the highlight out.
+  static constexpr std::array kOptional{std::string_view("m_Details"), std::string_view("m_RunedFrame"),
+                                        std::string_view("m_SpellProgressionHandler"), std::string_view("m_Skillbook"),
+                                        std::string_view("m_HighlightAsset")};
+};
+
+class SkillSelectorSlot : public engine::Component, public engine::PointerClickHandler, public SkillSelectorSlotRefs {
+ public:
   // A press opens the skill book of the card's hero before the card.
   bool m_OpenSkillbook = false;
   // A press on a slot that takes no presses opens the card's details.

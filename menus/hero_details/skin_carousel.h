@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "model/player/hero_id.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -33,12 +34,17 @@ struct SkinCarouselControls {
   static constexpr const char* kCost = "Cost";
 };
 
-class SkinCarousel : public engine::Component {
- public:
+// The handles of `SkinCarousel` its layout binds, in one value the
+// compiler copies.
+struct SkinCarouselRefs : ui::kit::Refs<SkinCarouselRefs> {
   engine::Ref<engine::ScrollView> m_ScrollRect;
   engine::Ref<engine::RectNode> m_ContentPanel;
   // The card every card is made from (kept hidden).
   engine::Ref<engine::Object> m_CardTemplate;
+};
+
+class SkinCarousel : public engine::Component, public SkinCarouselRefs {
+ public:
   std::vector<engine::Ref<CarouselCosmeticCardHandler>> m_Cards;
 
   // One card per tile, `active` the copy worn; the cards made before go.

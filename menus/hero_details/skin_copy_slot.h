@@ -10,6 +10,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "sim/records/owned_items.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 
@@ -23,13 +24,17 @@ namespace menus {
 
 class PopupCharacterDetailsHandler;
 
-class SkinCopySlot : public engine::Component, public engine::PointerClickHandler {
- public:
+// The handles of `SkinCopySlot` its layout binds, in one value the
+// compiler copies.
+struct SkinCopySlotRefs : ui::kit::Refs<SkinCopySlotRefs> {
   engine::Ref<engine::Image> m_HeroImage;
   engine::Ref<engine::Label> m_TextName;
   engine::Ref<engine::Object> m_SelectedFrame;
   engine::Ref<engine::Object> m_Notification;
+};
 
+class SkinCopySlot : public engine::Component, public engine::PointerClickHandler, public SkinCopySlotRefs {
+ public:
   std::optional<Raid::SkinInstanceData> m_SkinInstance;
   engine::Ref<PopupCharacterDetailsHandler> m_DetailsPopup;
   bool m_IsUsable = false;

@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "model/player/hero_id.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 
@@ -28,10 +29,9 @@ class ShopItemInstanceData;
 
 namespace menus {
 
-class SkinSelectorSlot : public engine::Component, public engine::PointerClickHandler {
- public:
-  enum class SlotKind : int { PROGRESSION = 0, SHOP = 1, MARKET = 2, BATTLEPASS = 3 };
-
+// The handles of `SkinSelectorSlot` its layout binds, in one value the
+// compiler copies.
+struct SkinSelectorSlotRefs : ui::kit::Refs<SkinSelectorSlotRefs> {
   engine::Ref<engine::Label> m_SkinName;
   engine::Ref<engine::Image> m_SkinImage;
   engine::Ref<engine::Label> m_CopiesOwnedAmount;
@@ -42,6 +42,12 @@ class SkinSelectorSlot : public engine::Component, public engine::PointerClickHa
   engine::Ref<engine::Object> m_Notification;
   engine::Ref<engine::Label> m_TextCost;
   engine::Ref<engine::Label> m_TextLevel;
+};
+
+class SkinSelectorSlot : public engine::Component, public engine::PointerClickHandler, public SkinSelectorSlotRefs {
+ public:
+  enum class SlotKind : int { PROGRESSION = 0, SHOP = 1, MARKET = 2, BATTLEPASS = 3 };
+
   // Frame colours for one copy and for several (the frame sprites' stand-in).
   bool m_MultipleCopiesFrame = false;
 

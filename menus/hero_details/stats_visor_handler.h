@@ -9,11 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "content/defs/tolk_color_id.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "sim/records/character_stats.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -22,23 +24,14 @@ class Object;
 
 namespace menus {
 
-class StatsVisorHandler : public engine::Component {
- public:
-  // The five stats in the order the visor lists them.
-  enum class Stat : int { HEALTH = 0, ATTACK = 1, SUPPORT = 2, CRIT_CHANCE = 3, CRIT_DAMAGE = 4 };
-  static constexpr int kStatCount = 5;
-
-  // How the health's fraction is dropped: cut toward zero by the plain
-  // set-up, to the nearest (halves to even) by the comparison.
-  enum class HealthRounding { TRUNCATE, NEAREST_EVEN };
-
+// The handles of `StatsVisorHandler` its layout binds, in one value the
+// compiler copies.
+struct StatsVisorRefs : ui::kit::Refs<StatsVisorRefs> {
   engine::Ref<engine::Label> m_TextHealth;
   engine::Ref<engine::Label> m_TextAttack;
   engine::Ref<engine::Label> m_TextSupport;
   engine::Ref<engine::Label> m_TextCritChance;
   engine::Ref<engine::Label> m_TextCritDamage;
-  // The visor has the comparison parts below.
-  bool m_CompareStats = false;
   engine::Ref<engine::Object> m_ContainerComparisonHealth;
   engine::Ref<engine::Object> m_ContainerComparisonAttack;
   engine::Ref<engine::Object> m_ContainerComparisonSupport;
@@ -49,6 +42,28 @@ class StatsVisorHandler : public engine::Component {
   engine::Ref<engine::Label> m_TextComparisonSupport;
   engine::Ref<engine::Label> m_TextComparisonCritChance;
   engine::Ref<engine::Label> m_TextComparisonCritDamage;
+
+  // Only a visor that compares two heroes lays out the comparison parts.
+  static constexpr std::array kOptional{
+      std::string_view("m_ContainerComparisonHealth"),     std::string_view("m_ContainerComparisonAttack"),
+      std::string_view("m_ContainerComparisonSupport"),    std::string_view("m_ContainerComparisonCritChance"),
+      std::string_view("m_ContainerComparisonCritDamage"), std::string_view("m_TextComparisonHealth"),
+      std::string_view("m_TextComparisonAttack"),          std::string_view("m_TextComparisonSupport"),
+      std::string_view("m_TextComparisonCritChance"),      std::string_view("m_TextComparisonCritDamage")};
+};
+
+class StatsVisorHandler : public engine::Component, public StatsVisorRefs {
+ public:
+  // The five stats in the order the visor lists them.
+  enum class Stat : int { HEALTH = 0, ATTACK = 1, SUPPORT = 2, CRIT_CHANCE = 3, CRIT_DAMAGE = 4 };
+  static constexpr int kStatCount = 5;
+
+  // How the health's fraction is dropped: cut toward zero by the plain
+  // set-up, to the nearest (halves to even) by the comparison.
+  enum class HealthRounding { TRUNCATE, NEAREST_EVEN };
+
+  // The visor has the comparison parts below.
+  bool m_CompareStats = false;
 
   // The stat values from base stats `b` and a bonus (or a current or
   // candidate set) `x`: health = (x.health + 100) × b.health ÷ 100 in single

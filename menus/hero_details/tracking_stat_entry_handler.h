@@ -9,6 +9,7 @@
 #include "core/base/sprite_asset_handler.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -17,12 +18,16 @@ class Label;
 
 namespace menus {
 
-class TrackingStatEntryHandler : public engine::Component {
- public:
+// The handles of `TrackingStatEntryHandler` its layout binds, in one value the
+// compiler copies.
+struct TrackingStatEntryRefs : ui::kit::Refs<TrackingStatEntryRefs> {
   engine::Ref<engine::Label> m_TextStatName;
   engine::Ref<engine::Label> m_TextStatValue;
   engine::Ref<engine::Image> m_ImageStat;
+};
 
+class TrackingStatEntryHandler : public engine::Component, public TrackingStatEntryRefs {
+ public:
   // `image` is a sprite address; an empty or unknown one leaves the
   // picture blank.
   void Setup(const std::string& image, const std::string& tid, int32_t value);

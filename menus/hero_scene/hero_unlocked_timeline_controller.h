@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/hero_cutscene_links.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 class HeroVariantDef;
@@ -46,19 +47,25 @@ class HeroUnlockedTimelineMarker : public engine::TimelineMarker {
   bool m_Retroactive;
 };
 
+// The handles of `HeroUnlockedTimelineController` its layout binds, in one value the
+// compiler copies.
+struct HeroUnlockedTimelineControllerRefs : ui::kit::Refs<HeroUnlockedTimelineControllerRefs> {
+  engine::Ref<engine::TimelinePlayer> m_PlayableDirector;
+  engine::Ref<engine::Animator> m_Camera;
+  engine::Ref<engine::VirtualCamera> m_UnlockFinalCamera;
+  engine::Ref<engine::VirtualCamera> m_RivariUnlockFinalCamera;
+};
+
 class HeroUnlockedTimelineController : public engine::Component,
                                        public engine::TimelineReceiver,
-                                       public HeroTimelineLinks {
+                                       public HeroTimelineLinks,
+                                       public HeroUnlockedTimelineControllerRefs {
  public:
   using CutsceneType = HeroCutsceneType;
   static constexpr int kFinalCameraPriority = 150;
   // The marker track's name in the hero timelines.
   static constexpr const char* kMarkerTrack = "HeroUnlockedTimelineTrack";
 
-  engine::Ref<engine::TimelinePlayer> m_PlayableDirector;
-  engine::Ref<engine::Animator> m_Camera;
-  engine::Ref<engine::VirtualCamera> m_UnlockFinalCamera;
-  engine::Ref<engine::VirtualCamera> m_RivariUnlockFinalCamera;
   bool m_ClickToSkip = false;
   bool m_TimelineFinished = false;
   CutsceneType m_Type = CutsceneType::UNLOCK;

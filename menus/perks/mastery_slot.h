@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class HeroVariantDef;
 class PerkDef;
@@ -22,19 +23,24 @@ namespace menus {
 
 class PerksVisorHandler;
 
-class MasterySlot : public engine::Component {
- public:
-  // ---- set by the layout ----
+// The handles of `MasterySlot` its layout binds, in one value the
+// compiler copies.
+struct MasterySlotRefs : ui::kit::Refs<MasterySlotRefs> {
   engine::Ref<engine::Image> m_ImageMain;
   engine::Ref<engine::Image> m_ImageFrame;
   engine::Ref<engine::Object> m_ContainerLocked;
   engine::Ref<engine::Object> m_ContainerUnlocked;
   engine::Ref<engine::Object> m_ContainerUnlockable;
   engine::Ref<engine::Object> m_ContainerSpellMastery;
+  engine::Ref<engine::Image> m_ImageSpellMastery;
+};
+
+class MasterySlot : public engine::Component, public MasterySlotRefs {
+ public:
+  // ---- set by the layout ----
   std::string m_SpritePerkEmpty;
   // Kept for the layout; no look reads them.
   std::string m_LockedTID;
-  engine::Ref<engine::Image> m_ImageSpellMastery;
   std::string m_SpriteFrameDefault;
   int m_StarsRequired = 0;
 

@@ -5,11 +5,15 @@
 // fight's raid shop reaches it as the fight's perk entry view).
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "content/defs/hero_variant_def.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "fight/hud/perk_views.h"
+#include "ui/kit/refs.h"
 
 class PerkDef;
 
@@ -28,11 +32,9 @@ namespace menus {
 
 class PerkDragController;
 
-class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
- public:
-  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
-
-  // ---- set by the layout ----
+// The handles of `PerkEntryHandler` its layout binds, in one value the
+// compiler copies.
+struct PerkEntryRefs : ui::kit::Refs<PerkEntryRefs> {
   engine::Ref<fight::PerkSlotHandler> m_PerkSlot;
   engine::Ref<PerkDragController> m_PerkDragController;
   engine::Ref<engine::Object> m_ContainerUnlockedPerk;
@@ -45,6 +47,16 @@ class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
   engine::Ref<engine::Label> m_TextQuestProgress;
   engine::Ref<engine::Image> m_ImageQuestProgress;
   engine::Ref<engine::Object> m_EquippedImage;
+
+  // Only an entry the player may drag has one.
+  static constexpr std::array kOptional{std::string_view("m_PerkDragController")};
+};
+
+class PerkEntryHandler : public engine::Component, public fight::PerkEntryView, public PerkEntryRefs {
+ public:
+  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
+
+  // ---- set by the layout ----
 
   // A list entry for `record`: the unlocked look, or the locked one with
   // its condition and progress (no bar for a starter perk). Its drag

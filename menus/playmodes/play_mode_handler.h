@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/playmodes/play_mode.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -16,9 +17,9 @@ namespace menus {
 
 class PlaymodeSlot;
 
-class PlayModeHandler : public engine::Component {
- public:
-  PlayMode m_SelectedPlayMode = PlayMode::NONE;
+// The handles of `PlayModeHandler` its layout binds, in one value the
+// compiler copies.
+struct PlayModeRefs : ui::kit::Refs<PlayModeRefs> {
   engine::Ref<PlaymodeSlot> m_Arena;
   engine::Ref<PlaymodeSlot> m_Raids;
   engine::Ref<PlaymodeSlot> m_Training;
@@ -31,6 +32,11 @@ class PlayModeHandler : public engine::Component {
   engine::Ref<engine::Object> m_EventDuration;
   engine::Ref<engine::Object> m_ContainerExtraInfo;
   engine::Ref<engine::Object> m_ContainerEventSlot;
+};
+
+class PlayModeHandler : public engine::Component, public PlayModeRefs {
+ public:
+  PlayMode m_SelectedPlayMode = PlayMode::NONE;
 
   void SelectPlayMode(PlayMode mode);
   void EnableSpecificMode(bool enabled, PlayMode mode);

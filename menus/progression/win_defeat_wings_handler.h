@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/progress/progression_widgets.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ class Image;
 
 namespace menus {
 
-class WinDefeatWingsHandler : public engine::Component, public ui::WinDefeatWings {
- public:
+// The handles of `WinDefeatWingsHandler` its layout binds, in one value the
+// compiler copies.
+struct WinDefeatWingsRefs : ui::kit::Refs<WinDefeatWingsRefs> {
   engine::Ref<engine::Image> m_Center;
   engine::Ref<engine::Image> m_Trophy;
   engine::Ref<engine::Image> m_Wings0;
@@ -27,7 +29,10 @@ class WinDefeatWingsHandler : public engine::Component, public ui::WinDefeatWing
   engine::Ref<engine::Image> m_LowR2;
   engine::Ref<engine::Image> m_LowL2;
   engine::Ref<engine::Image> m_Rank;
+};
 
+class WinDefeatWingsHandler : public engine::Component, public ui::WinDefeatWings, public WinDefeatWingsRefs {
+ public:
   // The cup as trophy when `cup`, else the ring; the division picture only
   // when one is given (its object hidden otherwise). The league's bottom
   // picture is not drawn.

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/playmodes/play_mode.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/progress/progression_widgets.h"
 
 namespace engine {
@@ -19,15 +20,19 @@ class Label;
 
 namespace menus {
 
-class WinStreakHandler : public engine::Component, public ui::WinStreak {
- public:
-  static constexpr engine::Color kActiveColour{254.0f / 255.0f, 210.0f / 255.0f, 0.0f, 1.0f};
-  static constexpr engine::Color kIdleColour{183.0f / 255.0f, 183.0f / 255.0f, 183.0f / 255.0f, 1.0f};
-
+// The handles of `WinStreakHandler` its layout binds, in one value the
+// compiler copies.
+struct WinStreakRefs : ui::kit::Refs<WinStreakRefs> {
   engine::Ref<engine::Image> m_IconWinningStreak;
   // May be absent: the label whose colour marks an active streak.
   engine::Ref<engine::Label> m_TextWinStreak;
   engine::Ref<engine::Label> m_TextWinStreakAmount;
+};
+
+class WinStreakHandler : public engine::Component, public ui::WinStreak, public WinStreakRefs {
+ public:
+  static constexpr engine::Color kActiveColour{254.0f / 255.0f, 210.0f / 255.0f, 0.0f, 1.0f};
+  static constexpr engine::Color kIdleColour{183.0f / 255.0f, 183.0f / 255.0f, 183.0f / 255.0f, 1.0f};
 
   // The signed-in player's current streak (`m_WinStreak`), for the menus'
   // screens by play mode and for the lower layers by match kind.

@@ -16,6 +16,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -33,16 +34,9 @@ namespace menus {
 
 class QuestEntryHandler;
 
-class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup {
- public:
-  static constexpr int kTaskSlots = 6;
-  static constexpr int kDailyPurchases = 5;
-  static constexpr std::size_t kMaxBattlePassRows = 40;
-  static constexpr float kMessageSeconds = 2.5f;
-
-  PopupQuestsHandler();
-  PopupQuestsHandler(const PopupQuestsHandler&) = default;
-
+// The handles of `PopupQuestsHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupQuestsRefs : ui::kit::Refs<PopupQuestsRefs> {
   std::vector<engine::Ref<QuestEntryHandler>> m_DailyEntries;
   std::vector<engine::Ref<QuestEntryHandler>> m_WeeklyEntries;
   engine::Ref<engine::Label> m_TextTimeForResetDaily;
@@ -66,6 +60,17 @@ class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup {
   engine::Ref<engine::Object> m_ChallengesButton;
   engine::Ref<engine::Object> m_AchievmentsButton;
   engine::Ref<engine::Object> m_BattlePassButton;
+};
+
+class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup, public PopupQuestsRefs {
+ public:
+  static constexpr int kTaskSlots = 6;
+  static constexpr int kDailyPurchases = 5;
+  static constexpr std::size_t kMaxBattlePassRows = 40;
+  static constexpr float kMessageSeconds = 2.5f;
+
+  PopupQuestsHandler();
+  PopupQuestsHandler(const PopupQuestsHandler&) = default;
 
   bool m_ClaimInProcess = false;
   bool m_PurchaseInProcess = false;

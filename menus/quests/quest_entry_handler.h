@@ -5,9 +5,11 @@
 // end-of-match popups show rows of it for the progress a match brought.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
@@ -19,6 +21,7 @@
 #include "engine/input/pointer_event.h"
 #include "fight/results/end_match_widgets.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class QuestDef;
 
@@ -52,19 +55,9 @@ namespace menus {
 
 class PopupQuestsHandler;
 
-class QuestEntryHandler : public engine::Component,
-                          public fight::EndMatchQuestRow,
-                          public engine::PointerEnterHandler,
-                          public engine::PointerExitHandler {
- public:
-  static constexpr const char* kClaimTrigger = "claim";
-  static constexpr const char* kRerollTrigger = "reroll";
-
-  QuestEntryHandler();
-  QuestEntryHandler(const QuestEntryHandler&) = default;
-  // A plain record of a quest a match completed, for a bulk claim.
-  QuestEntryHandler(std::string questId, Raid::QuestCategory category);
-
+// The handles of `QuestEntryHandler` its layout binds, in one value the
+// compiler copies.
+struct QuestEntryRefs : ui::kit::Refs<QuestEntryRefs> {
   engine::Ref<engine::Animator> m_Animator;
   engine::Ref<engine::UiGroup> m_CanvasGroup;
   engine::Ref<engine::Object> m_ContainerQuest;
@@ -86,9 +79,28 @@ class QuestEntryHandler : public engine::Component,
   engine::Ref<engine::Object> m_ContainerReroll;
   engine::Ref<engine::Image> m_ImageReroll;
   engine::Ref<engine::Button> m_ButtonReroll;
+  engine::Ref<ui::InfoTooltipProvider> m_RerollTooltip;
+
+  // Only the end of a match's rows animate their bar.
+  static constexpr std::array kOptional{std::string_view("m_ImageProgressBarHandler")};
+};
+
+class QuestEntryHandler : public engine::Component,
+                          public fight::EndMatchQuestRow,
+                          public engine::PointerEnterHandler,
+                          public engine::PointerExitHandler,
+                          public QuestEntryRefs {
+ public:
+  static constexpr const char* kClaimTrigger = "claim";
+  static constexpr const char* kRerollTrigger = "reroll";
+
+  QuestEntryHandler();
+  QuestEntryHandler(const QuestEntryHandler&) = default;
+  // A plain record of a quest a match completed, for a bulk claim.
+  QuestEntryHandler(std::string questId, Raid::QuestCategory category);
+
   engine::Color m_RerollColorEnabled = engine::Color::White();
   engine::Color m_RerollColorDisabled{0.4f, 0.4f, 0.4f, 1.0f};
-  engine::Ref<ui::InfoTooltipProvider> m_RerollTooltip;
   engine::SpritePtr m_SpriteXP;
   engine::SpritePtr m_SpriteRunestones;
   engine::SpritePtr m_SpriteElementalCrystals;

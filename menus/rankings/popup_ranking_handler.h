@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -18,11 +19,9 @@ namespace menus {
 class PopupRankingPvPHandler;
 class PopupRankingPveHandler;
 
-class PopupRankingHandler : public ui::PopupHandler, public ui::RankingSetup {
- public:
-  PopupRankingHandler();
-  PopupRankingHandler(const PopupRankingHandler&) = default;
-
+// The handles of `PopupRankingHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupRankingRefs : ui::kit::Refs<PopupRankingRefs> {
   engine::Ref<PopupRankingPvPHandler> m_RankingPVPHandler;
   engine::Ref<PopupRankingPveHandler> m_RankingPVEHandler;
   engine::Ref<engine::Object> m_RankingPVP;
@@ -31,6 +30,13 @@ class PopupRankingHandler : public ui::PopupHandler, public ui::RankingSetup {
   engine::Ref<engine::Object> m_BannerPVE;
   engine::Ref<engine::Object> m_LastUpdate;
   engine::Ref<engine::Object> m_HeaderButtons;
+};
+
+class PopupRankingHandler : public ui::PopupHandler, public ui::RankingSetup, public PopupRankingRefs {
+ public:
+  PopupRankingHandler();
+  PopupRankingHandler(const PopupRankingHandler&) = default;
+
   bool m_IsPvPTab = true;
   // Set for the RANKING_PVE popup.
   bool m_OpensOnRaids = false;

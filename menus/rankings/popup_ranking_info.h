@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -17,15 +18,19 @@ class ButtonVisuals;
 
 namespace menus {
 
-class PopupRankingInfo : public ui::PopupHandler {
- public:
-  PopupRankingInfo();
-  PopupRankingInfo(const PopupRankingInfo&) = default;
-
+// The handles of `PopupRankingInfo` its layout binds, in one value the
+// compiler copies.
+struct PopupRankingInfoRefs : ui::kit::Refs<PopupRankingInfoRefs> {
   engine::Ref<ui::ButtonVisuals> m_ArenaButton;
   engine::Ref<ui::ButtonVisuals> m_RaidButton;
   engine::Ref<engine::Object> m_ContainerArena;
   engine::Ref<engine::Object> m_ContainerRaid;
+};
+
+class PopupRankingInfo : public ui::PopupHandler, public PopupRankingInfoRefs {
+ public:
+  PopupRankingInfo();
+  PopupRankingInfo(const PopupRankingInfo&) = default;
 
   // Marks the page's button chosen and shows the page.
   void Setup(bool arena);

@@ -15,6 +15,7 @@
 #include "model/documents/ranking_documents.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_outcome.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -26,15 +27,9 @@ namespace menus {
 
 class RankingPlayerSlot;
 
-class PopupRankingPveHandler : public engine::Component {
- public:
-  using Entry = Model::BatchInstanceData::BatchPlayerEntry;
-  // The tickets a player has each week.
-  static constexpr std::int32_t kWeeklyTickets = 7;
-
-  PopupRankingPveHandler();
-  PopupRankingPveHandler(const PopupRankingPveHandler&) = default;
-
+// The handles of `PopupRankingPveHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupRankingPveRefs : ui::kit::Refs<PopupRankingPveRefs> {
   engine::Ref<engine::Label> m_Rank;
   engine::Ref<engine::Label> m_Trophies;
   engine::Ref<engine::Image> m_Ring;
@@ -51,6 +46,17 @@ class PopupRankingPveHandler : public engine::Component {
   engine::Ref<engine::Label> m_WarningText;
   // The player's own row; hidden until a batch holding the player arrives.
   engine::Ref<RankingPlayerSlot> m_OwnRow;
+};
+
+class PopupRankingPveHandler : public engine::Component, public PopupRankingPveRefs {
+ public:
+  using Entry = Model::BatchInstanceData::BatchPlayerEntry;
+  // The tickets a player has each week.
+  static constexpr std::int32_t kWeeklyTickets = 7;
+
+  PopupRankingPveHandler();
+  PopupRankingPveHandler(const PopupRankingPveHandler&) = default;
+
   BackendResponseCode m_LastErrorCode = BackendResponseCode::UNDEFINED;
 
   void OnEnabled() override;

@@ -14,6 +14,7 @@
 #include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/leaderboard_rows.h"
 #include "menus/rankings/leaderboard_view.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -23,15 +24,20 @@ class Object;
 
 namespace menus {
 
-class PopupRankingPvPHandler : public engine::Component, public LeaderboardRefs {
- public:
-  PopupRankingPvPHandler();
-  PopupRankingPvPHandler(const PopupRankingPvPHandler&) = default;
-
+// The handles of `PopupRankingPvPHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupRankingPvPRefs : ui::kit::Refs<PopupRankingPvPRefs> {
   engine::Ref<engine::Label> m_PlayerTrophies;
   engine::Ref<engine::Label> m_PlayerLeague;
   engine::Ref<engine::Image> m_Cup;
   engine::Ref<engine::Image> m_Division;
+};
+
+class PopupRankingPvPHandler : public engine::Component, public LeaderboardRefs, public PopupRankingPvPRefs {
+ public:
+  PopupRankingPvPHandler();
+  PopupRankingPvPHandler(const PopupRankingPvPHandler&) = default;
+
   std::int64_t m_ShownUpdateTime = 0;
 
   void OnEnabled() override;

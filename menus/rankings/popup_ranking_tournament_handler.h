@@ -14,6 +14,7 @@
 #include "menus/rankings/leaderboard_rows.h"
 #include "menus/rankings/leaderboard_view.h"
 #include "model/tournament/tournament.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -24,17 +25,24 @@ class Object;
 
 namespace menus {
 
-class PopupRankingTournamentHandler : public ui::PopupHandler, public LeaderboardRefs {
- public:
-  PopupRankingTournamentHandler();
-  PopupRankingTournamentHandler(const PopupRankingTournamentHandler&) = default;
-
+// The handles of `PopupRankingTournamentHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupRankingTournamentRefs : ui::kit::Refs<PopupRankingTournamentRefs> {
   engine::Ref<engine::Label> m_PlayerTrophies;
   engine::Ref<engine::Object> m_TitleContainer;
   engine::Ref<engine::Label> m_TournamentName;
   // The countdown to the tournament's start, then to its end. It hides
   // itself without a tournament; the set-up shows it again for one.
   engine::Ref<engine::Object> m_TournamentTime;
+};
+
+class PopupRankingTournamentHandler : public ui::PopupHandler,
+                                      public LeaderboardRefs,
+                                      public PopupRankingTournamentRefs {
+ public:
+  PopupRankingTournamentHandler();
+  PopupRankingTournamentHandler(const PopupRankingTournamentHandler&) = default;
+
   // Taken when the popup is first shown.
   std::optional<Model::Tournament> m_Tournament;
   std::int64_t m_ShownUpdateTime = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -17,16 +18,21 @@ class Label;
 
 namespace menus {
 
-class RankingPlayerSlotPVE : public engine::Component {
- public:
-  static constexpr engine::Color kOwnColour{1.0f, 1.0f, 1.0f, 0.25f};
-  static constexpr engine::Color kPlainColour{220.0f / 255.0f, 25.0f / 255.0f, 19.0f / 255.0f, 0.0f};
-
+// The handles of `RankingPlayerSlotPVE` its layout binds, in one value the
+// compiler copies.
+struct RankingPlayerSlotPVERefs : ui::kit::Refs<RankingPlayerSlotPVERefs> {
   engine::Ref<engine::Label> m_Position;
   engine::Ref<engine::Label> m_Username;
   engine::Ref<engine::Label> m_Score;
   std::vector<engine::Ref<engine::Image>> m_Tickets;
   engine::Ref<engine::Image> m_ImageBackground;
+};
+
+class RankingPlayerSlotPVE : public engine::Component, public RankingPlayerSlotPVERefs {
+ public:
+  static constexpr engine::Color kOwnColour{1.0f, 1.0f, 1.0f, 0.25f};
+  static constexpr engine::Color kPlainColour{220.0f / 255.0f, 25.0f / 255.0f, 19.0f / 255.0f, 0.0f};
+
   engine::Color m_BackgroundColorSelected = kOwnColour;
   engine::Color m_BackgroundColor = kPlainColour;
   // Picture addresses of a ticket left and of a ticket used.

@@ -11,6 +11,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -19,16 +20,21 @@ class Label;
 
 namespace menus {
 
-class RankingSlot : public engine::Component {
+// The handles of `RankingSlot` its layout binds, in one value the
+// compiler copies.
+struct RankingSlotRefs : ui::kit::Refs<RankingSlotRefs> {
+  engine::Ref<engine::Label> m_TextPosition;
+  engine::Ref<engine::Label> m_TextPlayerName;
+  engine::Ref<engine::Label> m_TextPoints;
+  engine::Ref<engine::Image> m_ImageBackground;
+};
+
+class RankingSlot : public engine::Component, public RankingSlotRefs {
  public:
   static constexpr engine::Color kOwnColour{1.0f, 1.0f, 1.0f, 0.25f};
   static constexpr engine::Color kPlainColour{220.0f / 255.0f, 25.0f / 255.0f, 19.0f / 255.0f, 0.0f};
   static constexpr engine::Color kStripeColour{220.0f / 255.0f, 25.0f / 255.0f, 19.0f / 255.0f, 0.25f};
 
-  engine::Ref<engine::Label> m_TextPosition;
-  engine::Ref<engine::Label> m_TextPlayerName;
-  engine::Ref<engine::Label> m_TextPoints;
-  engine::Ref<engine::Image> m_ImageBackground;
   engine::Color m_BackgroundColorSelected = kOwnColour;
   engine::Color m_BackgroundColorN = kPlainColour;
   engine::Color m_BackgroundColorY = kStripeColour;

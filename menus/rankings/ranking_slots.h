@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_kind.h"
 
 namespace engine {
@@ -37,25 +38,33 @@ class RankingModeSlot : public engine::Component,
   void OnPointerClick(engine::PointerEvent& event) override;
 };
 
-class RankingPlayerSlot : public engine::Component {
- public:
+// The handles of `RankingPlayerSlot` its layout binds, in one value the
+// compiler copies.
+struct RankingPlayerSlotRefs : ui::kit::Refs<RankingPlayerSlotRefs> {
   engine::Ref<engine::Label> m_TextPosition;
   engine::Ref<engine::Label> m_TextPlayerName;
   engine::Ref<engine::Label> m_TextMatches;
   engine::Ref<engine::Label> m_TextPoints;
   engine::Ref<engine::Image> m_ImageSelected;
+};
 
+class RankingPlayerSlot : public engine::Component, public RankingPlayerSlotRefs {
+ public:
   void Setup(bool ownRow, int position, const std::string& name, int done, int total, int points);
   // One square sprite per raid: the done ones white (grey on the own row),
   // then black ones up to `total`.
   static std::string GetRaidProgress(bool ownRow, int done, int total);
 };
 
-class RankingSeparatorSlot : public engine::Component {
- public:
+// The handles of `RankingSeparatorSlot` its layout binds, in one value the
+// compiler copies.
+struct RankingSeparatorSlotRefs : ui::kit::Refs<RankingSeparatorSlotRefs> {
   engine::Ref<engine::Label> m_Text;
   engine::Ref<engine::Image> m_BackgroundImage;
+};
 
+class RankingSeparatorSlot : public engine::Component, public RankingSeparatorSlotRefs {
+ public:
   void Setup(const std::string& text, const engine::Color& colour);
 };
 

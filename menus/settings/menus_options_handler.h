@@ -7,12 +7,22 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace menus {
 
 class ToDoHandler;
 
-class MenusOptionsHandler : public engine::Component {
+// The handles of `MenusOptionsHandler` its layout binds, in one value the
+// compiler copies.
+struct MenusOptionsRefs : ui::kit::Refs<MenusOptionsRefs> {
+  engine::Ref<engine::Object> m_WalletButton;
+  engine::Ref<engine::Object> m_PlayVsFriendsButton;
+  engine::Ref<engine::Object> m_SandboxButton;
+  engine::Ref<engine::Object> m_ExitButton;
+};
+
+class MenusOptionsHandler : public engine::Component, public MenusOptionsRefs {
  public:
   static constexpr int kUnlockElo = 300;
   static constexpr float kMessageSeconds = 2.5f;
@@ -20,10 +30,6 @@ class MenusOptionsHandler : public engine::Component {
   MenusOptionsHandler();
   MenusOptionsHandler(const MenusOptionsHandler&) = default;
 
-  engine::Ref<engine::Object> m_WalletButton;
-  engine::Ref<engine::Object> m_PlayVsFriendsButton;
-  engine::Ref<engine::Object> m_SandboxButton;
-  engine::Ref<engine::Object> m_ExitButton;
   engine::Ref<ToDoHandler> m_WalletToDo;
   engine::Ref<engine::Object> m_TolkIDButton;
 

@@ -12,15 +12,25 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 namespace menus {
 
 class OptionsHandler;
 
+// The handles of `SettingsCategorySelector` its layout binds, in one value the
+// compiler copies.
+struct SettingsCategorySelectorRefs : ui::kit::Refs<SettingsCategorySelectorRefs> {
+  engine::Ref<engine::Object> m_Category;
+  engine::Ref<OptionsHandler> m_OptionsHandler;
+  engine::Ref<engine::Label> m_Text;
+  engine::Ref<engine::Image> m_Image;
+};
+
 // One category button with its panel. Hidden when not implemented, on a
 // phone when desktop-only, for a signed-out player when only for signed-in
 // ones, and until the current licence is accepted when it asks for that.
-class SettingsCategorySelector : public engine::Component {
+class SettingsCategorySelector : public engine::Component, public SettingsCategorySelectorRefs {
  public:
   static inline const engine::Color kSelectedCaption = engine::Color::White();
   static inline const engine::Color kUnselectedCaption{160.0f / 255.0f, 207.0f / 255.0f, 1.0f, 1.0f};
@@ -29,11 +39,7 @@ class SettingsCategorySelector : public engine::Component {
   SettingsCategorySelector(const SettingsCategorySelector&) = default;
 
   std::string m_CategoryTitleTID;
-  engine::Ref<engine::Object> m_Category;
   std::vector<engine::Ref<engine::Object>> m_SubWindows;
-  engine::Ref<OptionsHandler> m_OptionsHandler;
-  engine::Ref<engine::Label> m_Text;
-  engine::Ref<engine::Image> m_Image;
   bool m_Implemented = true;
   bool m_OnlyLogged = false;
   bool m_OnlyDesktop = false;
@@ -49,7 +55,16 @@ class SettingsCategorySelector : public engine::Component {
   void OnClick();
 };
 
-class OptionsHandler : public engine::Component {
+// The handles of `OptionsHandler` its layout binds, in one value the
+// compiler copies.
+struct OptionsRefs : ui::kit::Refs<OptionsRefs> {
+  std::vector<engine::Ref<engine::Object>> m_Categories;
+  std::vector<engine::Ref<SettingsCategorySelector>> m_SettingsCategoriesHandlers;
+  engine::Ref<engine::Label> m_SubcategoryText;
+  engine::Ref<SettingsCategorySelector> m_DefaultCategory;
+};
+
+class OptionsHandler : public engine::Component, public OptionsRefs {
  public:
   enum class CATEGORY : int {
     GENERAL = 0,
@@ -73,10 +88,6 @@ class OptionsHandler : public engine::Component {
   OptionsHandler(const OptionsHandler&) = default;
 
   engine::Ref<SettingsCategorySelector> m_CurrentCategory;
-  std::vector<engine::Ref<engine::Object>> m_Categories;
-  std::vector<engine::Ref<SettingsCategorySelector>> m_SettingsCategoriesHandlers;
-  engine::Ref<engine::Label> m_SubcategoryText;
-  engine::Ref<SettingsCategorySelector> m_DefaultCategory;
 
   void SetUp();
   void SelectCategory(SettingsCategorySelector* category);

@@ -12,22 +12,29 @@
 #include "engine/input/pointer_event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 namespace menus {
 
+class RadioButtonHandler;
 class SettingsRadioButton;
 
-class RadioButtonHandler : public engine::Component, public engine::PointerClickHandler {
+// The handles of `RadioButtonHandler` its layout binds, in one value the
+// compiler copies.
+struct RadioButtonRefs : ui::kit::Refs<RadioButtonRefs> {
+  engine::Ref<SettingsRadioButton> m_SettingsRadioButton;
+  std::vector<engine::Ref<RadioButtonHandler>> m_OtherRadioButtons;
+  engine::Ref<engine::Image> m_ButtonImage;
+  engine::Ref<engine::Label> m_ButtonText;
+};
+
+class RadioButtonHandler : public engine::Component, public engine::PointerClickHandler, public RadioButtonRefs {
  public:
   static constexpr float kRefusalSeconds = 2.5f;
 
   RadioButtonHandler() = default;
   RadioButtonHandler(const RadioButtonHandler&) = default;
 
-  engine::Ref<SettingsRadioButton> m_SettingsRadioButton;
-  std::vector<engine::Ref<RadioButtonHandler>> m_OtherRadioButtons;
-  engine::Ref<engine::Image> m_ButtonImage;
-  engine::Ref<engine::Label> m_ButtonText;
   engine::SpritePtr m_SelectedSprite;
   engine::SpritePtr m_UnselectedSprite;
   bool m_Disable = false;

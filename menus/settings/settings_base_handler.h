@@ -8,6 +8,7 @@
 
 #include "engine/core/tracked.h"
 #include "menus/settings/options_handler.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
 
@@ -18,12 +19,9 @@ class OptionsButtonHandler;
 class QuitButtonHandler;
 class SurrenderButtonHandler;
 
-class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot {
- public:
-  SettingsBaseHandler();
-  SettingsBaseHandler(const SettingsBaseHandler&) = default;
-
-  bool m_ShowingOptions = false;
+// The handles of `SettingsBaseHandler` its layout binds, in one value the
+// compiler copies.
+struct SettingsBaseRefs : ui::kit::Refs<SettingsBaseRefs> {
   engine::Ref<engine::Object> m_SettingsBase;
   engine::Ref<OptionsHandler> m_OptionsMenu;
   engine::Ref<QuitButtonHandler> m_QuitButton;
@@ -31,6 +29,14 @@ class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot
   engine::Ref<OptionsButtonHandler> m_OptionsButton;
   engine::Ref<SurrenderButtonHandler> m_SurrenderButton;
   engine::Ref<engine::Object> m_SocialSection;
+};
+
+class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot, public SettingsBaseRefs {
+ public:
+  SettingsBaseHandler();
+  SettingsBaseHandler(const SettingsBaseHandler&) = default;
+
+  bool m_ShowingOptions = false;
 
   void OnStart() override;
   void OnEnabled() override;

@@ -6,7 +6,9 @@
 // `EditableBarNumberValue` shows a 0-to-1 slider's value as a percentage.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
@@ -17,19 +19,25 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "menus/settings/settings_value_setter.h"
+#include "ui/kit/refs.h"
 
 namespace menus {
 
 // "75%": the value in its shortest number form, then "%".
 std::string PercentText(float value);
 
-class SettingsSlider : public SettingsValueSetter {
+// The handles of `SettingsSlider` its layout binds, in one value the
+// compiler copies.
+struct SettingsSliderRefs : ui::kit::Refs<SettingsSliderRefs> {
+  engine::Ref<engine::Slider> m_Slider;
+  engine::Ref<engine::Label> m_Text;
+};
+
+class SettingsSlider : public SettingsValueSetter, public SettingsSliderRefs {
  public:
   SettingsSlider() = default;
   SettingsSlider(const SettingsSlider&) = default;
 
-  engine::Ref<engine::Slider> m_Slider;
-  engine::Ref<engine::Label> m_Text;
   int m_MaxValue = 100;
 
   void OnStart() override;
@@ -40,17 +48,24 @@ class SettingsSlider : public SettingsValueSetter {
   void ShowValue();
 };
 
-class SliderScrollbar : public engine::Component {
- public:
-  SliderScrollbar();
-  SliderScrollbar(const SliderScrollbar&) = default;
-
+// The handles of `SliderScrollbar` its layout binds, in one value the
+// compiler copies.
+struct SliderScrollbarRefs : ui::kit::Refs<SliderScrollbarRefs> {
   // The slider on this object, found at the start (or by a handler while
   // still missing).
   engine::Ref<engine::Slider> m_Slider;
   engine::Ref<engine::ScrollView> m_ScrollRect;
   engine::Ref<engine::Image> m_Handle;
   engine::Ref<engine::Object> m_ContainerBackground;
+
+  // Found on its object at the start.
+  static constexpr std::array kOptional{std::string_view("m_Slider")};
+};
+
+class SliderScrollbar : public engine::Component, public SliderScrollbarRefs {
+ public:
+  SliderScrollbar();
+  SliderScrollbar(const SliderScrollbar&) = default;
 
   void OnEnabled() override;
   void OnStart() override;

@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "model/shop/shop_item_instance_data.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 class ChestDef;
@@ -33,15 +34,9 @@ class Object;
 
 namespace menus {
 
-class PopupPurchaseHandler : public ui::PopupHandler {
- public:
-  static constexpr float kBoughtLabelDelaySeconds = 0.5f;
-  // The priority of the camera that frames the item while the popup shows.
-  static constexpr int kShownCameraPriority = 20;
-  // The copies bar of the card preview: short of the next level, reached.
-  static constexpr engine::Color kCopiesShortColor{0.0f, 1.0f, 1.0f, 1.0f};
-  static constexpr engine::Color kCopiesReachedColor{0.0f, 229.0f / 255.0f, 0.0f, 1.0f};
-
+// The handles of `PopupPurchaseHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupPurchaseRefs : ui::kit::Refs<PopupPurchaseRefs> {
   engine::Ref<engine::Label> m_ItemNameTxt;
   engine::Ref<engine::Image> m_ProductImage;
   // The skill card preview and its copies bar (container, fill, text, the
@@ -62,6 +57,17 @@ class PopupPurchaseHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_LabelItemBought;
   engine::Ref<engine::Object> m_Discount;
   engine::Ref<engine::Label> m_Rating;
+};
+
+class PopupPurchaseHandler : public ui::PopupHandler, public PopupPurchaseRefs {
+ public:
+  static constexpr float kBoughtLabelDelaySeconds = 0.5f;
+  // The priority of the camera that frames the item while the popup shows.
+  static constexpr int kShownCameraPriority = 20;
+  // The copies bar of the card preview: short of the next level, reached.
+  static constexpr engine::Color kCopiesShortColor{0.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kCopiesReachedColor{0.0f, 229.0f / 255.0f, 0.0f, 1.0f};
+
   // The pay buttons' looks: the game currencies', the token's.
   engine::SpritePtr m_DefaultButtonVisual;
   engine::SpritePtr m_TolkButtonVisual;

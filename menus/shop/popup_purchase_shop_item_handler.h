@@ -16,23 +16,29 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/shop/popup_purchase_handler.h"
+#include "ui/kit/refs.h"
 
 namespace menus {
 
 class ContainerCharacterRotator;
 
-class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
- public:
-  Model::ShopItemInstanceData m_ShopItem;
-  Raid::CurrencyType m_PurchaseCurrency = Raid::CurrencyType::UNDEFINED;
-  // The balance popup a short balance opened; null while none.
-  engine::Ref<engine::Object> m_ConfirmationPopup;
+// The handles of `PopupPurchaseShopItemHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupPurchaseShopItemRefs : ui::kit::Refs<PopupPurchaseShopItemRefs> {
   // The drag surface that turns the shown hero or chest model.
   engine::Ref<ContainerCharacterRotator> m_CharacterRotator;
   // Shown for an item with a skin line.
   engine::Ref<engine::Object> m_PreviewButton;
   // Shown from a purchase request until the section closes.
   engine::Ref<engine::Object> m_ClaimVFX;
+};
+
+class PopupPurchaseShopItemHandler : public PopupPurchaseHandler, public PopupPurchaseShopItemRefs {
+ public:
+  Model::ShopItemInstanceData m_ShopItem;
+  Raid::CurrencyType m_PurchaseCurrency = Raid::CurrencyType::UNDEFINED;
+  // The balance popup a short balance opened; null while none.
+  engine::Ref<engine::Object> m_ConfirmationPopup;
   // How long the shown hero takes to appear.
   float m_SpawnTime = 1.5f;
   // A hero model, a chest or currency pile model was asked for under the 3D

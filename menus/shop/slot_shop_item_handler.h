@@ -4,13 +4,16 @@
 // hands a bought bundle or chest to the treasure room's chest queue.
 #pragma once
 
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "model/shop/shop_item_instance_data.h"
+#include "ui/kit/refs.h"
 
 class SkillDef;
 class SpriteAssetHandler;
@@ -26,9 +29,40 @@ namespace menus {
 
 class ToDoHandler;
 
+// The handles of `SlotShopItemHandler` its layout binds, in one value the
+// compiler copies.
+struct SlotShopItemRefs : ui::kit::Refs<SlotShopItemRefs> {
+  engine::Ref<engine::Button> m_Button;
+  engine::Ref<engine::Image> m_Frame;
+  // One of the two pictures shows (ShowBigImage).
+  engine::Ref<engine::Image> m_ProductImageBig;
+  engine::Ref<engine::Image> m_ProductImageSmall;
+  // Shown on a tile with a skin line.
+  engine::Ref<engine::Object> m_PreviewButton;
+  engine::Ref<engine::Label> m_GeneralName;
+  engine::Ref<engine::Label> m_CurrencyAmountText;
+  engine::Ref<engine::Label> m_ItemAmountNoDiscountText;
+  engine::Ref<engine::Label> m_RarityTag;
+  engine::Ref<engine::Label> m_PriceText;
+  engine::Ref<engine::Object> m_LockImage;
+  engine::Ref<engine::Object> m_RarityContainer;
+  engine::Ref<ToDoHandler> m_ToDo;
+  engine::Ref<ToDoHandler> m_FreeToDo;
+  engine::Ref<engine::Object> m_TolkFlag;
+  engine::Ref<engine::Image> m_OfferBanner;
+  engine::Ref<engine::Label> m_OfferValueText;
+  engine::Ref<engine::Image> m_Gradient;
+  engine::Ref<engine::Image> m_BackgroundGradient;
+
+  // No shop tile lays out the rarity gradient yet; the colour goes nowhere
+  // without it.
+  static constexpr std::array kOptional{std::string_view("m_Gradient")};
+};
+
 class SlotShopItemHandler : public engine::Component,
                             public engine::PointerEnterHandler,
-                            public engine::PointerExitHandler {
+                            public engine::PointerExitHandler,
+                            public SlotShopItemRefs {
  public:
   using ShopItemSize = Model::ShopItemInstanceData::ShopItemSize;
   // The background of a tile by the kind of its first line.
@@ -53,27 +87,6 @@ class SlotShopItemHandler : public engine::Component,
   SpriteAssetHandler* m_CustomImageHandler = nullptr;
 
   // ---- set by the layout ----
-  engine::Ref<engine::Button> m_Button;
-  engine::Ref<engine::Image> m_Frame;
-  // One of the two pictures shows (ShowBigImage).
-  engine::Ref<engine::Image> m_ProductImageBig;
-  engine::Ref<engine::Image> m_ProductImageSmall;
-  // Shown on a tile with a skin line.
-  engine::Ref<engine::Object> m_PreviewButton;
-  engine::Ref<engine::Label> m_GeneralName;
-  engine::Ref<engine::Label> m_CurrencyAmountText;
-  engine::Ref<engine::Label> m_ItemAmountNoDiscountText;
-  engine::Ref<engine::Label> m_RarityTag;
-  engine::Ref<engine::Label> m_PriceText;
-  engine::Ref<engine::Object> m_LockImage;
-  engine::Ref<engine::Object> m_RarityContainer;
-  engine::Ref<ToDoHandler> m_ToDo;
-  engine::Ref<ToDoHandler> m_FreeToDo;
-  engine::Ref<engine::Object> m_TolkFlag;
-  engine::Ref<engine::Image> m_OfferBanner;
-  engine::Ref<engine::Label> m_OfferValueText;
-  engine::Ref<engine::Image> m_Gradient;
-  engine::Ref<engine::Image> m_BackgroundGradient;
   engine::Color m_TolkFrameColor = engine::Color::White();
   engine::Color m_TolkHoverFrameColor = engine::Color::White();
   engine::Color m_OfferFrameColor = engine::Color::White();

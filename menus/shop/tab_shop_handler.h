@@ -10,6 +10,7 @@
 #include "engine/core/vector_math.h"
 #include "menus/shop/shop_section.h"
 #include "model/shop/shop_item_instance_data.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class GridLayout;
@@ -22,13 +23,9 @@ namespace menus {
 
 struct ShopContext;
 
-class TabShopHandler : public engine::Component {
- public:
-  // The width of an empty grid tab, room for its no-offers text.
-  static constexpr float kEmptyTabWidth = 1000.0f;
-  // A featured slot measured 0 wide counts this much.
-  static constexpr float kDefaultFeaturedSlotWidth = 350.0f;
-
+// The handles of `TabShopHandler` its layout binds, in one value the
+// compiler copies.
+struct TabShopRefs : ui::kit::Refs<TabShopRefs> {
   engine::Ref<engine::Object> m_MainTabContainer;
   engine::Ref<engine::Object> m_FeaturedTabContainer;
   engine::Ref<engine::Object> m_TabContent;
@@ -40,6 +37,15 @@ class TabShopHandler : public engine::Component {
   engine::Ref<engine::Object> m_LegendaryBigSlotPrefab;
   engine::Ref<engine::Object> m_BattlePassSlotPrefab;
   engine::Ref<engine::Object> m_MarketplaceSlotPrefab;
+};
+
+class TabShopHandler : public engine::Component, public TabShopRefs {
+ public:
+  // The width of an empty grid tab, room for its no-offers text.
+  static constexpr float kEmptyTabWidth = 1000.0f;
+  // A featured slot measured 0 wide counts this much.
+  static constexpr float kDefaultFeaturedSlotWidth = 350.0f;
+
   ShopSection m_Section = ShopSection::UNDEFINED;
   float m_TabWidth = 0.0f;
   float m_TabPosition = 0.0f;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +19,7 @@
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -32,13 +34,31 @@ class SlotShopItemHandler;
 class TabShopHandler;
 class ToDoHandler;
 
-class UIShopManager : public engine::Component {
- public:
-  static constexpr float kChangeTabAnimationDuration = 0.4f;
-
+// The handles of `UIShopManager` its layout binds, in one value the
+// compiler copies.
+struct UIShopManagerRefs : ui::kit::Refs<UIShopManagerRefs> {
   // Every item slot of every tab, in creation order (an empty entry where
   // the featured tab's first place got no marketplace slot).
   std::vector<engine::Ref<SlotShopItemHandler>> m_ShopStock;
+  engine::Ref<engine::Object> m_TabPrefab;
+  engine::Ref<engine::ScrollView> m_ScrollRect;
+  engine::Ref<engine::Object> m_Content;
+  engine::Ref<engine::Object> m_Loading;
+  engine::Ref<engine::Object> m_ContainerCategories;
+  engine::Ref<engine::Label> m_Warning;
+  engine::Ref<engine::Object> m_MarketplaceButton;
+  engine::Ref<ToDoHandler> m_ToDo;
+  engine::Ref<ToDoHandler> m_FreeToDo;
+  engine::Ref<ToDoHandler> m_MarketplaceToDo;
+
+  // Set when the stock arrives from the backend.
+  static constexpr std::array kOptional{std::string_view("m_ShopStock")};
+};
+
+class UIShopManager : public engine::Component, public UIShopManagerRefs {
+ public:
+  static constexpr float kChangeTabAnimationDuration = 0.4f;
+
   std::map<ShopSection, engine::Ref<TabShopHandler>> m_Tabs;
   std::map<ShopSection, std::vector<engine::Ref<SlotShopItemHandler>>> m_TabStock;
   ShopSection m_SectionType = ShopSection::FEATURED;
@@ -59,16 +79,6 @@ class UIShopManager : public engine::Component {
   std::string m_LegendaryVFX;
 
   // ---- set by the layout ----
-  engine::Ref<engine::Object> m_TabPrefab;
-  engine::Ref<engine::ScrollView> m_ScrollRect;
-  engine::Ref<engine::Object> m_Content;
-  engine::Ref<engine::Object> m_Loading;
-  engine::Ref<engine::Object> m_ContainerCategories;
-  engine::Ref<engine::Label> m_Warning;
-  engine::Ref<engine::Object> m_MarketplaceButton;
-  engine::Ref<ToDoHandler> m_ToDo;
-  engine::Ref<ToDoHandler> m_FreeToDo;
-  engine::Ref<ToDoHandler> m_MarketplaceToDo;
   // The tab buttons and the mark under the selected one, by section.
   std::array<engine::Ref<engine::Button>, 6> m_TabButtons;
   std::array<engine::Ref<engine::Object>, 6> m_TabMarks;

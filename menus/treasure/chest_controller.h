@@ -17,6 +17,7 @@
 #include "engine/core/vector_math.h"
 #include "menus/treasure/chest_timeline_controller.h"
 #include "sim/records/loot.h"
+#include "ui/kit/refs.h"
 
 class ChestDef;
 class RarityDef;
@@ -43,7 +44,20 @@ struct RewardTemplates {
   std::string m_SkillFrame;
 };
 
-class ChestController : public engine::Component {
+// The handles of `ChestController` its layout binds, in one value the
+// compiler copies.
+struct ChestControllerRefs : ui::kit::Refs<ChestControllerRefs> {
+  engine::Ref<engine::Object> m_ChestContainer;
+  engine::Ref<engine::Object> m_ItemsEffectsContainer;
+  engine::Ref<engine::Object> m_PotsContainer;
+  engine::Ref<ChestTimelineController> m_ChestTimelineController;
+  engine::Ref<engine::VirtualCamera> m_RewardsCamera;
+  engine::Ref<engine::Object> m_ItemTextPrefab;
+  engine::Ref<ChestVisualsHandler> m_ChestHandler;
+  std::vector<engine::Ref<ChestItemController>> m_ChestItems;
+};
+
+class ChestController : public engine::Component, public ChestControllerRefs {
  public:
   static constexpr int kItemsPerPage = 5;
   static constexpr int kShownRewardsPriority = 2;
@@ -57,13 +71,7 @@ class ChestController : public engine::Component {
   ChestController();
   ChestController(const ChestController&) = default;
 
-  engine::Ref<engine::Object> m_ChestContainer;
-  engine::Ref<engine::Object> m_ItemsEffectsContainer;
-  engine::Ref<engine::Object> m_PotsContainer;
-  engine::Ref<ChestTimelineController> m_ChestTimelineController;
-  engine::Ref<engine::VirtualCamera> m_RewardsCamera;
   std::vector<RewardsPositioning> m_RewardsPositionings;
-  engine::Ref<engine::Object> m_ItemTextPrefab;
   engine::Vec3 m_CurrencyOffset{0.0f, 1.0f, 0.0f};
   engine::Vec3 m_SkillOffset{0.0f, 1.0f, 0.0f};
   engine::Vec3 m_AspectOffset{0.0f, 0.5f, 0.0f};
@@ -74,14 +82,12 @@ class ChestController : public engine::Component {
 
   const ChestDef* m_CurrentChest = nullptr;
   engine::Ref<engine::Object> m_ChestInstance;
-  engine::Ref<ChestVisualsHandler> m_ChestHandler;
   engine::TaskHandle m_OpeningRoutine;
   bool m_IsOpening = false;
   bool m_Hover = false;
   bool m_HoverLocked = false;
   bool m_SpawningItems = false;
   std::vector<engine::Ref<engine::Object>> m_RewardSouls;
-  std::vector<engine::Ref<ChestItemController>> m_ChestItems;
   int m_PageAmount = 1;
   int m_CurrentPage = 0;
 

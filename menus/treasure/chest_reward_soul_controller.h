@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -18,14 +19,19 @@ namespace menus {
 
 class ChestController;
 
-class ChestRewardSoulController : public engine::Component {
+// The handles of `ChestRewardSoulController` its layout binds, in one value the
+// compiler copies.
+struct ChestRewardSoulControllerRefs : ui::kit::Refs<ChestRewardSoulControllerRefs> {
+  engine::Ref<engine::Object> m_PathParent;
+  // The part that flies; the path points stay where they were placed.
+  engine::Ref<engine::Object> m_Orb;
+};
+
+class ChestRewardSoulController : public engine::Component, public ChestRewardSoulControllerRefs {
  public:
   ChestRewardSoulController() = default;
   ChestRewardSoulController(const ChestRewardSoulController&) = default;
 
-  engine::Ref<engine::Object> m_PathParent;
-  // The part that flies; the path points stay where they were placed.
-  engine::Ref<engine::Object> m_Orb;
   engine::Vec3 m_RandomOffset{};
   engine::Vec3 m_InitialOffset{};
   engine::Ref<ChestController> m_OwnerChest;

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class CameraBrain;
@@ -47,7 +48,17 @@ class ChestTimelineMarker : public engine::TimelineMarker {
   bool m_Retroactive;
 };
 
-class ChestTimelineController : public engine::Component, public engine::TimelineReceiver {
+// The handles of `ChestTimelineController` its layout binds, in one value the
+// compiler copies.
+struct ChestTimelineControllerRefs : ui::kit::Refs<ChestTimelineControllerRefs> {
+  engine::Ref<engine::TimelinePlayer> m_PlayableDirector;
+  engine::Ref<ChestController> m_ChestController;
+  engine::Ref<ChestVisualsHandler> m_ChestHandler;
+};
+
+class ChestTimelineController : public engine::Component,
+                                public engine::TimelineReceiver,
+                                public ChestTimelineControllerRefs {
  public:
   enum class TimelineKey : int { OPENING = 0 };
   static constexpr const char* kMarkerTrack = "ChestTimelineTrack";
@@ -56,10 +67,7 @@ class ChestTimelineController : public engine::Component, public engine::Timelin
   ChestTimelineController() = default;
   ChestTimelineController(const ChestTimelineController&) = default;
 
-  engine::Ref<engine::TimelinePlayer> m_PlayableDirector;
   std::shared_ptr<const engine::TimelineAsset> m_Opening;
-  engine::Ref<ChestController> m_ChestController;
-  engine::Ref<ChestVisualsHandler> m_ChestHandler;
   bool m_Done = false;
   engine::Ref<engine::CameraBrain> m_MainCameraBrain;
 

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +25,16 @@ class Object;
 
 namespace menus {
 
-class ChestVisualsHandler : public engine::Component {
+// The handles of `ChestVisualsHandler` its layout binds, in one value the
+// compiler copies.
+struct ChestVisualsRefs : ui::kit::Refs<ChestVisualsRefs> {
+  engine::Ref<engine::Collider> m_Collider;
+  std::vector<engine::Ref<engine::Object>> m_ObjectsToDeactivate;
+  engine::Ref<engine::Animator> m_Animator;
+  std::vector<engine::Ref<engine::Object>> m_FXHover;
+};
+
+class ChestVisualsHandler : public engine::Component, public ChestVisualsRefs {
  public:
   // The material property the glow curves drive.
   static constexpr const char* kProgressProperty = "Progress_";
@@ -43,10 +53,6 @@ class ChestVisualsHandler : public engine::Component {
   ChestVisualsHandler() = default;
   ChestVisualsHandler(const ChestVisualsHandler&) = default;
 
-  engine::Ref<engine::Collider> m_Collider;
-  std::vector<engine::Ref<engine::Object>> m_ObjectsToDeactivate;
-  engine::Ref<engine::Animator> m_Animator;
-  std::vector<engine::Ref<engine::Object>> m_FXHover;
   engine::Curve m_InHoverEffect;
   engine::Curve m_OutHoverEffect;
   std::vector<EffectsStruct> m_FXEffects;

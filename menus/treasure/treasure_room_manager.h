@@ -23,6 +23,7 @@
 #include "model/player/player_records.h"
 #include "model/profile/profile_models.h"
 #include "sim/records/loot.h"
+#include "ui/kit/refs.h"
 
 class ChestDef;
 class TreasureRoomTutorialManager;
@@ -48,17 +49,24 @@ struct ClaimRecord {
   std::optional<Raid::Loot> loot;
 };
 
-class TreasureRoomManager : public Singleton<TreasureRoomManager>, public tutorials::ChestRoomTutorialView {
+// The handles of `TreasureRoomManager` its layout binds, in one value the
+// compiler copies.
+struct TreasureRoomManagerRefs : ui::kit::Refs<TreasureRoomManagerRefs> {
+  engine::Ref<TreasureRoomUIManager> m_UIManager;
+  engine::Ref<ChestController> m_ChestController;
+  engine::Ref<TreasureRoomTutorialManager> m_TutorialManager;
+  engine::Ref<engine::Object> m_Canvas;
+};
+
+class TreasureRoomManager : public Singleton<TreasureRoomManager>,
+                            public tutorials::ChestRoomTutorialView,
+                            public TreasureRoomManagerRefs {
  public:
   TreasureRoomManager() = default;
   TreasureRoomManager(const TreasureRoomManager&) = default;
 
-  engine::Ref<TreasureRoomUIManager> m_UIManager;
-  engine::Ref<ChestController> m_ChestController;
-  engine::Ref<TreasureRoomTutorialManager> m_TutorialManager;
   std::string m_PrefabUIDesktop;
   std::string m_PrefabUIMobile;
-  engine::Ref<engine::Object> m_Canvas;
 
   ChestCollection m_Collection;
   std::string m_ForcedChestId;

@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "menus/treasure/chest_collection.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -26,14 +27,9 @@ class UiGroup;
 
 namespace menus {
 
-class TreasureRoomUIManager : public engine::Component, public ui::TreasureRoomSlot {
- public:
-  static constexpr int kCarouselLabels = 5;
-  static constexpr int kCarouselButtons = 4;
-
-  TreasureRoomUIManager();
-  TreasureRoomUIManager(const TreasureRoomUIManager&) = default;
-
+// The handles of `TreasureRoomUIManager` its layout binds, in one value the
+// compiler copies.
+struct TreasureRoomUIManagerRefs : ui::kit::Refs<TreasureRoomUIManagerRefs> {
   // 2 the current kind; 1 and 0 the one and two before; 3 and 4 after.
   std::vector<engine::Ref<engine::Label>> m_ChestTypes;
   // 0 two before, 1 one before, 2 one after, 3 two after.
@@ -51,12 +47,22 @@ class TreasureRoomUIManager : public engine::Component, public ui::TreasureRoomS
   engine::Ref<engine::Object> m_OpenLootButton;
   engine::Ref<engine::Object> m_ClaimButton;
   engine::Ref<engine::Button> m_BackButton;
+  engine::Ref<engine::Object> m_TutorialMessage;
+};
+
+class TreasureRoomUIManager : public engine::Component, public ui::TreasureRoomSlot, public TreasureRoomUIManagerRefs {
+ public:
+  static constexpr int kCarouselLabels = 5;
+  static constexpr int kCarouselButtons = 4;
+
+  TreasureRoomUIManager();
+  TreasureRoomUIManager(const TreasureRoomUIManager&) = default;
+
   bool m_BlockedBack = false;
   engine::SpritePtr m_LeagueSpriteBronze;
   engine::SpritePtr m_LeagueSpriteSilver;
   engine::SpritePtr m_LeagueSpriteGold;
   engine::SpritePtr m_LeagueSpriteQuillmar;
-  engine::Ref<engine::Object> m_TutorialMessage;
 
   // The layout's buttons.
   void MoveLeft(float step);

@@ -24,6 +24,7 @@
 #include "fight/modes/menus_links.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 class TutorialHandHandler;
@@ -33,9 +34,17 @@ namespace menus {
 class MenusShellLinks;
 }
 
+// The handles of `TutorialMenusManager` its layout binds, in one value the
+// compiler copies.
+struct TutorialMenusManagerRefs : ui::kit::Refs<TutorialMenusManagerRefs> {
+  engine::Ref<engine::Object> m_ContainerTutorialCompleted;
+  engine::Ref<fight::TutorialHandHandler> m_TutorialHandHandler;
+};
+
 class TutorialMenusManager : public engine::Component,
                              public fight::HeroPickerTutorial,
-                             public fight::MenusTutorialSteps {
+                             public fight::MenusTutorialSteps,
+                             public TutorialMenusManagerRefs {
  public:
   using BackgroundType = fight::DialogueManager::BackgroundType;
   using WaitingPointKey = TutorialData::WaitingPointKey;
@@ -65,8 +74,6 @@ class TutorialMenusManager : public engine::Component,
   DialogueData m_DialogueEndOfTutorial;
   DialogueData m_DialogueHeroTutorial;
   DialogueData m_DialogueHeroTutorialEnd;
-  engine::Ref<engine::Object> m_ContainerTutorialCompleted;
-  engine::Ref<fight::TutorialHandHandler> m_TutorialHandHandler;
 
   // ---- state ----
   // The stage that runs or ran last (its number above); 0 before any.

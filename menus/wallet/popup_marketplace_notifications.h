@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "menus/wallet/collectible_texts.h"
 #include "model/notifications/player_notification_instance_data.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -31,7 +32,20 @@ namespace menus {
 
 enum class MarketplaceNotificationType : std::int32_t { ADD = 0, MINT = 1, SOLD = 2 };
 
-class PopupMarketplaceNotifications : public ui::PopupHandler {
+// The handles of `PopupMarketplaceNotifications` its layout binds, in one value the
+// compiler copies.
+struct PopupMarketplaceNotificationsRefs : ui::kit::Refs<PopupMarketplaceNotificationsRefs> {
+  engine::Ref<engine::Image> m_SpellImage;
+  engine::Ref<engine::Image> m_SpellFrame;
+  engine::Ref<engine::Object> m_SpellImageContainer;
+  engine::Ref<engine::Image> m_HeroImage;
+  engine::Ref<engine::Object> m_HeroImageContainer;
+  engine::Ref<engine::Label> m_Text;
+  engine::Ref<ui::UIAnimationHandler> m_OpenAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_CloseAnimation;
+};
+
+class PopupMarketplaceNotifications : public ui::PopupHandler, public PopupMarketplaceNotificationsRefs {
  public:
   using Notification = Model::PlayerNotificationInstanceData::Notification;
 
@@ -41,14 +55,6 @@ class PopupMarketplaceNotifications : public ui::PopupHandler {
   PopupMarketplaceNotifications() = default;
   PopupMarketplaceNotifications(const PopupMarketplaceNotifications&) = default;
 
-  engine::Ref<engine::Image> m_SpellImage;
-  engine::Ref<engine::Image> m_SpellFrame;
-  engine::Ref<engine::Object> m_SpellImageContainer;
-  engine::Ref<engine::Image> m_HeroImage;
-  engine::Ref<engine::Object> m_HeroImageContainer;
-  engine::Ref<engine::Label> m_Text;
-  engine::Ref<ui::UIAnimationHandler> m_OpenAnimation;
-  engine::Ref<ui::UIAnimationHandler> m_CloseAnimation;
   bool m_IsShowing = false;
 
   // Queues a copy of `notification` while the menus are loaded; otherwise

@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/notifications/player_notification_instance_data.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -22,13 +23,9 @@ namespace menus {
 
 class SlotWalletAssetHandler;
 
-class PopupWalletHandler : public ui::PopupHandler {
- public:
-  using Notification = Model::PlayerNotificationInstanceData::Notification;
-
-  PopupWalletHandler();
-  PopupWalletHandler(const PopupWalletHandler&) = default;
-
+// The handles of `PopupWalletHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupWalletRefs : ui::kit::Refs<PopupWalletRefs> {
   engine::Ref<engine::Object> m_SlotAssetPrefab;
   // Its first child is a fixed element no rebuild removes.
   engine::Ref<engine::Object> m_Content;
@@ -36,6 +33,14 @@ class PopupWalletHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_TrashButton;
   engine::Ref<engine::Button> m_ClearButton;
   engine::Ref<engine::Button> m_BackButton;
+};
+
+class PopupWalletHandler : public ui::PopupHandler, public PopupWalletRefs {
+ public:
+  using Notification = Model::PlayerNotificationInstanceData::Notification;
+
+  PopupWalletHandler();
+  PopupWalletHandler(const PopupWalletHandler&) = default;
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -17,6 +17,7 @@
 #include "engine/core/tracked.h"
 #include "model/notifications/player_notification_instance_data.h"
 #include "model/shop/shop_item_instance_data.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -29,14 +30,9 @@ namespace menus {
 // The change a wallet line reports.
 enum class AssetChangeType : std::int32_t { UNDEFINED = 0, ADDED = 1, REMOVED = 2, MINT = 3 };
 
-class SlotWalletAssetHandler : public engine::Component {
- public:
-  using Notification = Model::PlayerNotificationInstanceData::Notification;
-
-  SlotWalletAssetHandler();
-  SlotWalletAssetHandler(const SlotWalletAssetHandler&) = default;
-
-  engine::SpritePtr m_GuildImageAsset;
+// The handles of `SlotWalletAssetHandler` its layout binds, in one value the
+// compiler copies.
+struct SlotWalletAssetRefs : ui::kit::Refs<SlotWalletAssetRefs> {
   engine::Ref<engine::Label> m_AssetName;
   engine::Ref<engine::Label> m_NotificationDate;
   engine::Ref<engine::Label> m_AddedSoldText;
@@ -45,6 +41,16 @@ class SlotWalletAssetHandler : public engine::Component {
   engine::Ref<engine::Image> m_BackgroundGradientImage;
   engine::Ref<engine::Image> m_FrameImage;
   engine::Ref<engine::Button> m_SlotButton;
+};
+
+class SlotWalletAssetHandler : public engine::Component, public SlotWalletAssetRefs {
+ public:
+  using Notification = Model::PlayerNotificationInstanceData::Notification;
+
+  SlotWalletAssetHandler();
+  SlotWalletAssetHandler(const SlotWalletAssetHandler&) = default;
+
+  engine::SpritePtr m_GuildImageAsset;
   engine::Color m_BackgroundAddedColor;
   engine::Color m_BackgroundRemovedColor;
   engine::Color m_TextAddedColor;

@@ -18,6 +18,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/loading_screen_control.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -28,13 +29,9 @@ class Object;
 
 namespace ui {
 
-class LoadingScreenManager : public engine::Component,
-                             public shell::LoadingScreenControl,
-                             public PersistentUiLoadingScreen {
- public:
-  static constexpr float kSplashSeconds = 2.0f;
-  static constexpr float kTipWindowStep = 5.0f;
-
+// The handles of `LoadingScreenManager` its layout binds, in one value the
+// compiler copies.
+struct LoadingScreenManagerRefs : ui::kit::Refs<LoadingScreenManagerRefs> {
   engine::Ref<engine::Object> m_DefaultLoadingScreen;
   engine::Ref<engine::Object> m_SplashLoadingScreen;
   engine::Ref<engine::Object> m_ContainerFakeProgressBar;
@@ -42,6 +39,16 @@ class LoadingScreenManager : public engine::Component,
   engine::Ref<engine::Image> m_ImageRealLoadingBar;
   engine::Ref<engine::Label> m_RealLoadingText;
   engine::Ref<engine::Label> m_LoadingText_Base;
+};
+
+class LoadingScreenManager : public engine::Component,
+                             public shell::LoadingScreenControl,
+                             public PersistentUiLoadingScreen,
+                             public LoadingScreenManagerRefs {
+ public:
+  static constexpr float kSplashSeconds = 2.0f;
+  static constexpr float kTipWindowStep = 5.0f;
+
   std::string m_UpdateGPUMsgTid;
   std::vector<std::string> m_FlavorTids;
 

@@ -15,6 +15,7 @@
 #include "sim/records/enums.h"
 #include "sim/records/match_data.h"
 #include "sim/records/player_info.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -23,8 +24,9 @@ class Label;
 
 namespace ui {
 
-class MatchLoadingScreen : public engine::Component {
- public:
+// The handles of `MatchLoadingScreen` its layout binds, in one value the
+// compiler copies.
+struct MatchLoadingScreenRefs : ui::kit::Refs<MatchLoadingScreenRefs> {
   engine::Ref<engine::Label> m_PlayerName;
   engine::Ref<engine::Image> m_PlayerAvatar;
   engine::Ref<engine::Label> m_PlayerTrophies;
@@ -35,6 +37,10 @@ class MatchLoadingScreen : public engine::Component {
   engine::Ref<engine::Label> m_EnemyTrophies;
   std::vector<engine::Ref<engine::Image>> m_EnemyHeroes;
   std::vector<engine::Ref<engine::Image>> m_EnemyFrames;
+};
+
+class MatchLoadingScreen : public engine::Component, public MatchLoadingScreenRefs {
+ public:
   std::vector<engine::SpritePtr> m_Frames;
 
   void Setup(const Raid::PlayerInfo& player1, const Raid::PlayerInfo& player2, const Raid::HeroLineUp& lineUp,

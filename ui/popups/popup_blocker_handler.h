@@ -11,20 +11,26 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
 namespace ui {
 
-class PopupBlockerHandler : public PopupHandler {
- public:
-  using ResultCallback = std::function<void(BackendResponseCode)>;
-  using Action = std::function<void(ResultCallback)>;
-
+// The handles of `PopupBlockerHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupBlockerRefs : ui::kit::Refs<PopupBlockerRefs> {
   engine::Ref<engine::Object> m_PrimaryButton;
   engine::Ref<engine::Object> m_SecondaryButton;
   engine::Ref<engine::Label> m_Text;
   engine::Ref<engine::Label> m_TextPrimaryButton;
   engine::Ref<engine::Label> m_TextSecondaryButton;
+};
+
+class PopupBlockerHandler : public PopupHandler, public PopupBlockerRefs {
+ public:
+  using ResultCallback = std::function<void(BackendResponseCode)>;
+  using Action = std::function<void(ResultCallback)>;
+
   engine::Ref<PopupHandler> m_ParentPopup;
   bool m_ActionRunning = false;
   std::function<void()> m_SecondaryAction;

@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/links/url_handler.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_handler.h"
@@ -25,7 +26,7 @@ namespace ui {
 // The controls the layout fills. An instance of the layout's template is a
 // copy of the popup, and the copy keeps every one of them (pointing at its
 // own objects).
-struct ConfirmationControls {
+struct ConfirmationControls : ui::kit::Refs<ConfirmationControls> {
   engine::Ref<engine::Label> m_Title;
   engine::Ref<engine::Label> m_Text;
   engine::Ref<engine::Object> m_ButtonConfirm;

@@ -11,19 +11,24 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
 
 namespace ui {
 
-class PopupInfoHandler : public PopupHandler {
- public:
-  enum class INFO_KIND : std::int32_t { MASTERY = 0, STATS = 1, SKILLS = 2, ARENA_TICKETS = 3 };
-
+// The handles of `PopupInfoHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupInfoRefs : ui::kit::Refs<PopupInfoRefs> {
   engine::Ref<engine::Object> m_Mastery;
   engine::Ref<engine::Object> m_Stats;
   engine::Ref<engine::Object> m_Skills;
   engine::Ref<engine::Object> m_ArenaTickets;
+};
+
+class PopupInfoHandler : public PopupHandler, public PopupInfoRefs {
+ public:
+  enum class INFO_KIND : std::int32_t { MASTERY = 0, STATS = 1, SKILLS = 2, ARENA_TICKETS = 3 };
 
   // Shows the panel of the kind alone; a value outside the kinds hides all.
   void Setup(int kind);
@@ -31,11 +36,15 @@ class PopupInfoHandler : public PopupHandler {
   void DisablePopUp();
 };
 
-class PopupGenericInfoHandler : public PopupHandler {
- public:
+// The handles of `PopupGenericInfoHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupGenericInfoRefs : ui::kit::Refs<PopupGenericInfoRefs> {
   engine::Ref<engine::Label> m_Title;
   engine::Ref<engine::Label> m_Description;
+};
 
+class PopupGenericInfoHandler : public PopupHandler, public PopupGenericInfoRefs {
+ public:
   void Setup(const std::string& title, const std::string& description);
   PopupTexts ShownTexts() const override;
 };

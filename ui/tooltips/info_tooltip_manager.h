@@ -13,6 +13,7 @@
 #include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Object;
@@ -23,16 +24,21 @@ namespace ui {
 class InfoTooltipHandler;
 class InfoTooltipProvider;
 
-class InfoTooltipManager : public Manager {
- public:
-  static constexpr const char* kTrackingName = "13_InfoTooltipManager";
-
+// The handles of `InfoTooltipManager` its layout binds, in one value the
+// compiler copies.
+struct InfoTooltipManagerRefs : ui::kit::Refs<InfoTooltipManagerRefs> {
   engine::Ref<engine::Object> m_TooltipContainer;
   engine::Ref<engine::Object> m_TooltipCameraSpaceContainer;
   engine::Ref<engine::Object> m_InfoTooltipPrefab;
   engine::Ref<engine::Object> m_InfoTooltipPrefab_Mobile;
   engine::Ref<engine::Object> m_InfoTooltipPrefab_Black;
   engine::Ref<engine::Object> m_InfoTooltipPrefab_Black_Mobile;
+};
+
+class InfoTooltipManager : public Manager, public InfoTooltipManagerRefs {
+ public:
+  static constexpr const char* kTrackingName = "13_InfoTooltipManager";
+
   engine::Ref<InfoTooltipHandler> m_InfoTooltip;
   engine::Ref<InfoTooltipHandler> m_InfoTooltip_Black;
   engine::Ref<InfoTooltipHandler> m_InfoTooltip_CameraSpace;

@@ -6,12 +6,15 @@
 // or power icon on its own object.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class RectNode;
@@ -21,21 +24,32 @@ namespace ui {
 
 class InfoTooltipManager;
 
+// The handles of `InfoTooltipProvider` its layout binds, in one value the
+// compiler copies.
+struct InfoTooltipProviderRefs : ui::kit::Refs<InfoTooltipProviderRefs> {
+  engine::Ref<InfoTooltipManager> m_InfoTooltipManager;
+  engine::Ref<engine::RectNode> m_TooltipPosition;
+  engine::Ref<engine::RectNode> m_AlternativeTooltipPosition;
+
+  // The provider finds the scene's tooltip manager itself and places the tooltip
+  // at its own position without an anchor.
+  static constexpr std::array kOptional{std::string_view("m_InfoTooltipManager"), std::string_view("m_TooltipPosition"),
+                                        std::string_view("m_AlternativeTooltipPosition")};
+};
+
 class InfoTooltipProvider : public engine::Component,
                             public engine::PointerEnterHandler,
                             public engine::PointerExitHandler,
-                            public engine::PointerClickHandler {
+                            public engine::PointerClickHandler,
+                            public InfoTooltipProviderRefs {
  public:
   std::string m_TidTag;
   bool m_TidIsText = false;
-  engine::Ref<InfoTooltipManager> m_InfoTooltipManager;
   bool m_UseScreenPosToLocate = false;
   bool m_ToTop = false;
   bool m_ToRight = false;
   bool m_CameraSpace = false;
   bool m_BlackTooltip = false;
-  engine::Ref<engine::RectNode> m_TooltipPosition;
-  engine::Ref<engine::RectNode> m_AlternativeTooltipPosition;
   bool m_IgnoreMobile = false;
 
   void OnPointerEnter(engine::PointerEvent& event) override;

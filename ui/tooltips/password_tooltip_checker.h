@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Label;
@@ -18,16 +19,21 @@ class TextInput;
 
 namespace ui {
 
-class PasswordTooltipChecker : public engine::Component {
+// The handles of `PasswordTooltipChecker` its layout binds, in one value the
+// compiler copies.
+struct PasswordTooltipCheckerRefs : ui::kit::Refs<PasswordTooltipCheckerRefs> {
+  engine::Ref<engine::Object> m_InfoBox;
+  engine::Ref<engine::Label> m_TextContent;
+  engine::Ref<engine::Object> m_ArrowRight;
+  engine::Ref<engine::Object> m_ArrowLeft;
+};
+
+class PasswordTooltipChecker : public engine::Component, public PasswordTooltipCheckerRefs {
  public:
   PasswordTooltipChecker();
 
-  engine::Ref<engine::Object> m_InfoBox;
-  engine::Ref<engine::Label> m_TextContent;
   float m_TextSize = 36.0f;
   bool m_UsesRightArrow = false;
-  engine::Ref<engine::Object> m_ArrowRight;
-  engine::Ref<engine::Object> m_ArrowLeft;
 
   void OnPasswordChanged(const std::string& password);
   // The heading, an empty line, then one line per rule: its tick or cross

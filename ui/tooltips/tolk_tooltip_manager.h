@@ -18,6 +18,7 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/status_effect_data.h"
+#include "ui/kit/refs.h"
 #include "ui/tooltips/card_views.h"
 
 namespace engine {
@@ -28,7 +29,18 @@ namespace ui {
 
 class TooltipHandler;
 
-class TolkTooltipManager : public Manager {
+// The handles of `TolkTooltipManager` its layout binds, in one value the
+// compiler copies.
+struct TolkTooltipManagerRefs : ui::kit::Refs<TolkTooltipManagerRefs> {
+  engine::Ref<TooltipHandler> m_CurrentContentProvider;
+  engine::Ref<engine::Object> m_TooltipContainer;
+  engine::Ref<engine::Object> m_CardTemplate;
+  engine::Ref<engine::RectNode> m_CardTransform;
+  engine::Ref<engine::Object> m_Card;
+  engine::Ref<engine::Object> m_PowerCard;
+};
+
+class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
  public:
   static constexpr const char* kTrackingName = "15_TooltipManager";
 
@@ -36,9 +48,6 @@ class TolkTooltipManager : public Manager {
   float m_Spacing = 20.0f;
   float m_Delay = 0.5f;
   bool m_MouseHovering = false;
-  engine::Ref<TooltipHandler> m_CurrentContentProvider;
-  engine::Ref<engine::Object> m_TooltipContainer;
-  engine::Ref<engine::Object> m_CardTemplate;
   engine::Ref<engine::Object> m_CardTemplateMobile;
   engine::Ref<engine::Object> m_PowerCardTemplate;
 
@@ -78,10 +87,8 @@ class TolkTooltipManager : public Manager {
   float m_ProviderAlpha = 1.0f;
   engine::TaskHandle m_ShowTask;
   bool m_IsCameraSpace = false;
-  engine::Ref<engine::RectNode> m_CardTransform;
   engine::Ref<engine::RectNode> m_EffectColumn;
   ui::CardHandlerView* m_CardHandler = nullptr;
-  engine::Ref<engine::Object> m_Card;
   Raid::SkillPtr m_RaidSkill;
   ui::SkillDescription m_Description;
   Raid::CharacterStats m_SkillStats;
@@ -94,7 +101,6 @@ class TolkTooltipManager : public Manager {
   bool m_MoveToSide = false;
   int m_ManaCost = 0;
   ui::PowerCardHandlerView* m_PowerHandler = nullptr;
-  engine::Ref<engine::Object> m_PowerCard;
   engine::Ref<engine::RectNode> m_PowerCardTransform;
   const PowerDef* m_PowerDef = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 class PowerDef;
@@ -29,14 +30,9 @@ namespace menus {
 
 class PopupProgressionHandler;
 
-class InfoProgressionHandler : public engine::Component {
- public:
-  // A hero and the skills of it that an arena unlocks, in list order.
-  using HeroSkills = std::pair<const HeroDef*, std::vector<const SkillDef*>>;
-
-  InfoProgressionHandler();
-  InfoProgressionHandler(const InfoProgressionHandler&) = default;
-
+// The handles of `InfoProgressionHandler` its layout binds, in one value the
+// compiler copies.
+struct InfoProgressionRefs : ui::kit::Refs<InfoProgressionRefs> {
   engine::Ref<ui::ButtonVisuals> m_ButtonInformation;
   engine::Ref<ui::ButtonVisuals> m_ButtonSpells;
   // Never shown.
@@ -54,6 +50,15 @@ class InfoProgressionHandler : public engine::Component {
   engine::Ref<engine::Label> m_LoreText;
   // The road whose arenas the panel describes.
   engine::Ref<PopupProgressionHandler> m_Road;
+};
+
+class InfoProgressionHandler : public engine::Component, public InfoProgressionRefs {
+ public:
+  // A hero and the skills of it that an arena unlocks, in list order.
+  using HeroSkills = std::pair<const HeroDef*, std::vector<const SkillDef*>>;
+
+  InfoProgressionHandler();
+  InfoProgressionHandler(const InfoProgressionHandler&) = default;
 
   // Absent until the road first fills them.
   std::optional<std::vector<const SkillDef*>> m_UnlockedSkills;

@@ -20,6 +20,7 @@
 #include "menus/progression/road/road_math.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 
@@ -36,25 +37,12 @@ namespace menus {
 class InfoProgressionHandler;
 class ProgressionRewardSlot;
 
-class PopupProgressionHandler : public PopupRewardsTrackHandler, public tutorials::ProgressionTutorialView {
- public:
-  // The hero that the first arena always shows at 250 trophies.
-  static constexpr const char* kFirstArenaHero = "hero_0003";
-  static constexpr std::int32_t kFirstArenaHeroElo = 250;
-  // The reward the menus tutorial has the player claim first.
-  static constexpr std::int32_t kTutorialRewardElo = 150;
-  static constexpr const char* kChannel = "menus.progression";
-
-  PopupProgressionHandler();
-  PopupProgressionHandler(const PopupProgressionHandler&) = default;
-
+// The handles of `PopupProgressionHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupProgressionRefs : ui::kit::Refs<PopupProgressionRefs> {
   engine::Ref<engine::Label> m_TextArenaName;
   engine::Ref<engine::Object> m_ContainerPreviousArena;
   engine::Ref<engine::Object> m_ContainerNextArena;
-  std::string m_GoldProgressBarSprite;
-  std::string m_DefaultProgressBarFrameSprite;
-  std::string m_GoldProgressBarFrameSprite;
-  std::string m_DefaultProgressBarSprite;
   engine::Ref<engine::Image> m_ProgressBarFrame;
   engine::Ref<engine::Image> m_ImageProgressBarMaxElo;
   engine::Ref<engine::Object> m_ContianerGoldProgressBar;
@@ -72,8 +60,7 @@ class PopupProgressionHandler : public PopupRewardsTrackHandler, public tutorial
   engine::Ref<engine::Object> m_ContainerUnlock;
   engine::Ref<engine::Label> m_TextChestContentsDescription;
   engine::Ref<engine::Label> m_QuillmarChestInfo;
-  // The format of the Quillmar chest's interval text, {0} the interval.
-  std::string m_QuillmarChestInfoFormat;
+
   // The hero panel.
   engine::Ref<engine::Image> m_ImageHero;
   engine::Ref<engine::Label> m_TextHeroName;
@@ -88,6 +75,28 @@ class PopupProgressionHandler : public PopupRewardsTrackHandler, public tutorial
   engine::Ref<engine::Label> m_CurrentQuillmarChestContent;
   engine::Ref<engine::Object> m_ArenaSection;
   engine::Ref<engine::Object> m_ChestSection;
+};
+
+class PopupProgressionHandler : public PopupRewardsTrackHandler,
+                                public tutorials::ProgressionTutorialView,
+                                public PopupProgressionRefs {
+ public:
+  // The hero that the first arena always shows at 250 trophies.
+  static constexpr const char* kFirstArenaHero = "hero_0003";
+  static constexpr std::int32_t kFirstArenaHeroElo = 250;
+  // The reward the menus tutorial has the player claim first.
+  static constexpr std::int32_t kTutorialRewardElo = 150;
+  static constexpr const char* kChannel = "menus.progression";
+
+  PopupProgressionHandler();
+  PopupProgressionHandler(const PopupProgressionHandler&) = default;
+
+  std::string m_GoldProgressBarSprite;
+  std::string m_DefaultProgressBarFrameSprite;
+  std::string m_GoldProgressBarFrameSprite;
+  std::string m_DefaultProgressBarSprite;
+  // The format of the Quillmar chest's interval text, {0} the interval.
+  std::string m_QuillmarChestInfoFormat;
   // The viewport's width when nothing measures it (a headless screen).
   float m_ScreenWidth = 1920.0f;
 

@@ -5,12 +5,15 @@
 // menus.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/tracked.h"
 #include "menus/links/section_screen.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class HorizontalLayout;
@@ -23,11 +26,9 @@ namespace menus {
 
 class RewardTrackSlot;
 
-class PopupRewardsTrackHandler : public SectionScreen {
- public:
-  PopupRewardsTrackHandler() = default;
-  PopupRewardsTrackHandler(const PopupRewardsTrackHandler&) = default;
-
+// The handles of `PopupRewardsTrackHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupRewardsTrackRefs : ui::kit::Refs<PopupRewardsTrackRefs> {
   engine::Ref<engine::ScrollView> m_ScrollRect;
   // Its first child belongs to the template and stays.
   engine::Ref<engine::Object> m_ContainerRewardSlots;
@@ -38,6 +39,17 @@ class PopupRewardsTrackHandler : public SectionScreen {
   engine::Ref<engine::Object> m_ContainerRewardInfo;
   engine::Ref<engine::Object> m_PrefabRewardSlot;
   engine::Ref<engine::Object> m_PrefabAvatarSlot;
+  std::vector<engine::Ref<RewardTrackSlot>> m_RewardSlots;
+
+  // Filled when the track is built from the road's rewards.
+  static constexpr std::array kOptional{std::string_view("m_RewardSlots")};
+};
+
+class PopupRewardsTrackHandler : public SectionScreen, public PopupRewardsTrackRefs {
+ public:
+  PopupRewardsTrackHandler() = default;
+  PopupRewardsTrackHandler(const PopupRewardsTrackHandler&) = default;
+
   // One picture more than tiers: the last stands for amounts past them all.
   std::vector<std::string> m_SoftCurrencyImages;
   std::vector<std::string> m_HardCurrencyImages;
@@ -49,7 +61,6 @@ class PopupRewardsTrackHandler : public SectionScreen {
 
   // No claim is under way.
   bool m_RequestCompleted = true;
-  std::vector<engine::Ref<RewardTrackSlot>> m_RewardSlots;
   std::vector<engine::Ref<RewardTrackSlot>> m_TrackSlots;
   std::int32_t m_UnlockValueFirstClaimeable = -1;
 

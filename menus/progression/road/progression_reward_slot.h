@@ -10,6 +10,7 @@
 
 #include "content/presentation/league_assets_configurator.h"
 #include "menus/progression/road/reward_track_slot.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 
@@ -21,24 +22,29 @@ namespace menus {
 
 class PopupProgressionHandler;
 
-class ProgressionRewardSlot : public RewardTrackSlot {
- public:
-  ProgressionRewardSlot();
-  ProgressionRewardSlot(const ProgressionRewardSlot&) = default;
-
+// The handles of `ProgressionRewardSlot` its layout binds, in one value the
+// compiler copies.
+struct ProgressionRewardSlotRefs : ui::kit::Refs<ProgressionRewardSlotRefs> {
   engine::Ref<engine::Image> m_ImageLoot;
   engine::Ref<engine::Label> m_TextName;
   engine::Ref<engine::Image> m_ImageNode;
   engine::Ref<engine::Button> m_ClaimButton;
-  // The claim button's look: highlighted, plain.
-  std::string m_ClaimeableSprite;
-  std::string m_BaseSprite;
   engine::Ref<engine::Image> m_ClaimButtonImage;
   engine::Ref<engine::Object> m_ClaimedVFX;
   engine::Ref<engine::Image> m_LockedFrameImage;
-  std::string m_GoldFrameSprite;
   engine::Ref<engine::Image> m_DefaultHeroImage;
   engine::Ref<engine::Image> m_DefaultHeroFrame;
+};
+
+class ProgressionRewardSlot : public RewardTrackSlot, public ProgressionRewardSlotRefs {
+ public:
+  ProgressionRewardSlot();
+  ProgressionRewardSlot(const ProgressionRewardSlot&) = default;
+
+  // The claim button's look: highlighted, plain.
+  std::string m_ClaimeableSprite;
+  std::string m_BaseSprite;
+  std::string m_GoldFrameSprite;
 
   // ---- set-ups, on a fresh slot ----
   void SetupReward(const ProgressionReward& reward, PopupProgressionHandler& popup);

@@ -3,10 +3,13 @@
 // cards the arena unlocks for that hero.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 class HeroDef;
 class SkillDef;
@@ -21,18 +24,25 @@ class Image;
 
 namespace menus {
 
-class ProgressionUnlockSpellsSlots : public engine::Component {
- public:
-  static constexpr int kColumns = 5;
-
-  ProgressionUnlockSpellsSlots() = default;
-  ProgressionUnlockSpellsSlots(const ProgressionUnlockSpellsSlots&) = default;
-
+// The handles of `ProgressionUnlockSpellsSlots` its layout binds, in one value the
+// compiler copies.
+struct ProgressionUnlockSpellsSlotsRefs : ui::kit::Refs<ProgressionUnlockSpellsSlotsRefs> {
   // One card: a skill card face, whose tap opens the skill's details.
   engine::Ref<engine::Object> m_SpellPrefab;
   engine::Ref<engine::GridLayout> m_SpellContainer;
   engine::Ref<engine::Image> m_HeroImage;
   std::vector<engine::Ref<fight::SkillVisualsHandler>> m_SkillVisuals;
+
+  // Filled with one card per skill when the slots are set up.
+  static constexpr std::array kOptional{std::string_view("m_SkillVisuals")};
+};
+
+class ProgressionUnlockSpellsSlots : public engine::Component, public ProgressionUnlockSpellsSlotsRefs {
+ public:
+  static constexpr int kColumns = 5;
+
+  ProgressionUnlockSpellsSlots() = default;
+  ProgressionUnlockSpellsSlots(const ProgressionUnlockSpellsSlots&) = default;
 
   void Setup(const HeroDef& hero, const std::vector<const SkillDef*>& skills);
   // The row as high as its grid of cards.

@@ -14,6 +14,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -24,7 +25,18 @@ namespace menus {
 
 class PopupRewardsTrackHandler;
 
-class RewardTrackSlot : public engine::Component {
+// The handles of `RewardTrackSlot` its layout binds, in one value the
+// compiler copies.
+struct RewardTrackSlotRefs : ui::kit::Refs<RewardTrackSlotRefs> {
+  engine::Ref<engine::Label> m_TextUnlockAmount;
+  engine::Ref<engine::Label> m_TextLevel;
+  engine::Ref<engine::Object> m_ContainerChestContents;
+  engine::Ref<engine::Label> m_TextChestContentsName;
+  engine::Ref<engine::Label> m_TextChestContentsDescription;
+  engine::Ref<engine::Image> m_InfoImage;
+};
+
+class RewardTrackSlot : public engine::Component, public RewardTrackSlotRefs {
  public:
   enum class SlotType : std::int32_t {
     REWARD = 0,
@@ -40,11 +52,6 @@ class RewardTrackSlot : public engine::Component {
   RewardTrackSlot() = default;
   RewardTrackSlot(const RewardTrackSlot&) = default;
 
-  engine::Ref<engine::Label> m_TextUnlockAmount;
-  engine::Ref<engine::Label> m_TextLevel;
-  engine::Ref<engine::Object> m_ContainerChestContents;
-  engine::Ref<engine::Label> m_TextChestContentsName;
-  engine::Ref<engine::Label> m_TextChestContentsDescription;
   // Node pictures; a locked node keeps the picture of its template.
   std::string m_SpriteLocked;
   std::string m_SpriteClaimeable;
@@ -53,7 +60,6 @@ class RewardTrackSlot : public engine::Component {
   engine::Color m_GoldColor{0.97f, 0.77f, 0.02f, 1.0f};
   engine::Color m_ColorClaimeable{0.3f, 0.85f, 0.35f, 1.0f};
   engine::Color m_ColorClaimed{0.85f, 0.85f, 0.9f, 1.0f};
-  engine::Ref<engine::Image> m_InfoImage;
 
   // None for league slots.
   engine::Ref<PopupRewardsTrackHandler> m_TrackHandler;

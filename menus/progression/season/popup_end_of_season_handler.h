@@ -10,6 +10,7 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -21,7 +22,18 @@ class UiGroup;
 
 namespace menus {
 
-class PopupEndOfSeasonHandler : public ui::PopupHandler, public ui::EndOfSeasonSetup {
+// The handles of `PopupEndOfSeasonHandler` its layout binds, in one value the
+// compiler copies.
+struct PopupEndOfSeasonRefs : ui::kit::Refs<PopupEndOfSeasonRefs> {
+  engine::Ref<engine::Object> m_ContainerCongratulations;
+  engine::Ref<engine::Label> m_TextTitle;
+  engine::Ref<engine::Label> m_TextSubtitle;
+  engine::Ref<engine::Object> m_ContainerClickAnywhere;
+  engine::Ref<engine::Button> m_ContainerButton;
+  std::vector<engine::Ref<engine::UiGroup>> m_CanvasGroups;
+};
+
+class PopupEndOfSeasonHandler : public ui::PopupHandler, public ui::EndOfSeasonSetup, public PopupEndOfSeasonRefs {
  public:
   static constexpr std::int32_t kResetElo = 2400;
   static constexpr float kCountSeconds = 1.0f;
@@ -30,13 +42,6 @@ class PopupEndOfSeasonHandler : public ui::PopupHandler, public ui::EndOfSeasonS
 
   PopupEndOfSeasonHandler();
   PopupEndOfSeasonHandler(const PopupEndOfSeasonHandler&) = default;
-
-  engine::Ref<engine::Object> m_ContainerCongratulations;
-  engine::Ref<engine::Label> m_TextTitle;
-  engine::Ref<engine::Label> m_TextSubtitle;
-  engine::Ref<engine::Object> m_ContainerClickAnywhere;
-  engine::Ref<engine::Button> m_ContainerButton;
-  std::vector<engine::Ref<engine::UiGroup>> m_CanvasGroups;
 
   // `previousMaximum` in decimal; any other text counts as 2400, with a
   // warning.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -20,20 +21,25 @@ namespace menus {
 
 class WinDefeatWingsHandler;
 
-class QuillmarRoadInfoHandler : public ui::PopupHandler, public ui::PlainPopupSetup {
- public:
-  QuillmarRoadInfoHandler();
-  QuillmarRoadInfoHandler(const QuillmarRoadInfoHandler&) = default;
-
+// The handles of `QuillmarRoadInfoHandler` its layout binds, in one value the
+// compiler copies.
+struct QuillmarRoadInfoRefs : ui::kit::Refs<QuillmarRoadInfoRefs> {
   engine::Ref<engine::Image> m_Background;
   engine::Ref<engine::Label> m_DescriptionText;
   engine::Ref<engine::Object> m_QuillmarCup;
   engine::Ref<engine::Object> m_SeasonalArenaImage;
-  std::string m_QuillmarSprite;
   engine::Ref<WinDefeatWingsHandler> m_TrophyImage;
-  engine::Ref<engine::Label> m_ArenaText;
   engine::Ref<engine::Label> m_LeagueText;
   engine::Ref<engine::Label> m_TrophyText;
+};
+
+class QuillmarRoadInfoHandler : public ui::PopupHandler, public ui::PlainPopupSetup, public QuillmarRoadInfoRefs {
+ public:
+  QuillmarRoadInfoHandler();
+  QuillmarRoadInfoHandler(const QuillmarRoadInfoHandler&) = default;
+
+  std::string m_QuillmarSprite;
+  engine::Ref<engine::Label> m_ArenaText;
 
   // The popups manager's show: the description for the season's best
   // trophies, then the banner.

@@ -10,6 +10,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 class PowerDef;
 
@@ -20,11 +21,16 @@ class Label;
 
 namespace menus {
 
-class ItemCollectionSlot : public engine::Component, public engine::PointerClickHandler {
- public:
+// The handles of `ItemCollectionSlot` its layout binds, in one value the
+// compiler copies.
+struct ItemCollectionSlotRefs : ui::kit::Refs<ItemCollectionSlotRefs> {
   engine::Ref<engine::Image> m_ItemImage;
   engine::Ref<engine::Image> m_FrameImage;
   engine::Ref<engine::Label> m_ItemName;
+};
+
+class ItemCollectionSlot : public engine::Component, public engine::PointerClickHandler, public ItemCollectionSlotRefs {
+ public:
   engine::SpritePtr m_BlockedSprite;
   engine::SpritePtr m_FrameBase;
   engine::SpritePtr m_FrameSpirit;

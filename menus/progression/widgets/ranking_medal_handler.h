@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "fight/results/end_match_widgets.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -13,14 +14,18 @@ class Image;
 
 namespace menus {
 
-class RankingMedalHandler : public engine::Component, public fight::LeagueMedalView {
- public:
-  RankingMedalHandler() = default;
-  RankingMedalHandler(const RankingMedalHandler&) = default;
-
+// The handles of `RankingMedalHandler` its layout binds, in one value the
+// compiler copies.
+struct RankingMedalRefs : ui::kit::Refs<RankingMedalRefs> {
   engine::Ref<engine::Image> m_MedalBase;
   engine::Ref<engine::Image> m_MedalRing;
   engine::Ref<engine::Image> m_MedalRank;
+};
+
+class RankingMedalHandler : public engine::Component, public fight::LeagueMedalView, public RankingMedalRefs {
+ public:
+  RankingMedalHandler() = default;
+  RankingMedalHandler(const RankingMedalHandler&) = default;
 
   // The badge's image is enabled only when the division has a picture (its
   // object stays as it is). A set without the league, or without the

@@ -10,13 +10,25 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/results/end_match_widgets.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 class ChestDef;
 
 namespace menus {
 
-class TrophiesProgressBarHandler : public ui::ImageProgressBarHandler, public fight::TrophyBarView {
+// The handles of `TrophiesProgressBarHandler` its layout binds, in one value the
+// compiler copies.
+struct TrophiesProgressBarRefs : ui::kit::Refs<TrophiesProgressBarRefs> {
+  engine::Ref<engine::Object> m_ProgressBarContainer;
+  engine::Ref<engine::Object> m_QuillmarChestContainer;
+  engine::Ref<engine::Label> m_TextCurrentChestELO;
+  engine::Ref<engine::Image> m_QuillmarChestImage;
+};
+
+class TrophiesProgressBarHandler : public ui::ImageProgressBarHandler,
+                                   public fight::TrophyBarView,
+                                   public TrophiesProgressBarRefs {
  public:
   static constexpr float kSegmentSeconds = 1.5f;
   static constexpr const char* kChannel = "menus.progression";
@@ -26,10 +38,6 @@ class TrophiesProgressBarHandler : public ui::ImageProgressBarHandler, public fi
 
   float m_Duration = 2.0f;
   float m_SecondAnimDuration = 1.0f;
-  engine::Ref<engine::Object> m_ProgressBarContainer;
-  engine::Ref<engine::Object> m_QuillmarChestContainer;
-  engine::Ref<engine::Label> m_TextCurrentChestELO;
-  engine::Ref<engine::Image> m_QuillmarChestImage;
   const ChestDef* m_QuillmarChestDef = nullptr;
   std::int32_t m_NextChestELO = 0;
   std::int32_t m_AnimationArenaIndex = 0;

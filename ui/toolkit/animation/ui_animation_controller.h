@@ -15,6 +15,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 
@@ -23,19 +24,24 @@ struct VFXData {
   engine::Ref<engine::Object> m_Parent;
 };
 
-class UIAnimationController : public engine::Component {
+// The handles of `UIAnimationController` its layout binds, in one value the
+// compiler copies.
+struct UIAnimationControllerRefs : ui::kit::Refs<UIAnimationControllerRefs> {
+  engine::Ref<engine::Animator> m_Animator;
+  std::vector<engine::Ref<engine::Object>> m_Ugradedidle;
+};
+
+class UIAnimationController : public engine::Component, public UIAnimationControllerRefs {
  public:
   // The created effect is removed this long after it was spawned.
   static constexpr float kEffectSeconds = 10.0f;
 
-  engine::Ref<engine::Animator> m_Animator;
   bool m_WaitForInput = false;
   std::string m_StartTrigger;
   std::string m_ClickTrigger;
   std::vector<VFXData> m_VFXData;
   engine::Event<> m_EventAction;
   Raid::Element m_Element = Raid::Element::FIRE;
-  std::vector<engine::Ref<engine::Object>> m_Ugradedidle;
 
   bool m_IsWaitingForInput = false;
   bool m_IsCosmetic = false;

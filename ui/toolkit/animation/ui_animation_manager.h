@@ -17,10 +17,18 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/vector_math.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 
-class UIAnimationManager : public engine::Component {
+// The handles of `UIAnimationManager` its layout binds, in one value the
+// compiler copies.
+struct UIAnimationManagerRefs : ui::kit::Refs<UIAnimationManagerRefs> {
+  engine::Ref<engine::Object> m_FlyingItemPrefab;
+  engine::Ref<engine::Object> m_ItemsContainer;
+};
+
+class UIAnimationManager : public engine::Component, public UIAnimationManagerRefs {
  public:
   enum class CommandType { UNDEFINED = 0, TROPHIES = 1, SKULLS = 2 };
 
@@ -58,12 +66,10 @@ class UIAnimationManager : public engine::Component {
   float MOVEMENT_DURATION = 0.5f;
   float COMMAND_START_DELAY = 1.0f;
   float COMMAND_DELAY = 0.5f;
-  engine::Ref<engine::Object> m_FlyingItemPrefab;
   engine::SpritePtr m_TrophySprite;
   engine::SpritePtr m_SkullSprite;
   engine::AudioClipRef m_SpawnAudioClip;
   engine::AudioClipRef m_DestroyAudioClip;
-  engine::Ref<engine::Object> m_ItemsContainer;
 
   // Queues a command; in the menus scene the menus controller's manager
   // processes at once.

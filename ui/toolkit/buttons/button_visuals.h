@@ -4,6 +4,9 @@
 // among its sibling buttons on a click.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -16,16 +19,38 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/buttons/button_handler.h"
 #include "ui/toolkit/buttons/button_visual_state.h"
 #include "ui/toolkit/buttons/header_button_handler.h"
 
 namespace ui {
 
+// The handles of `ButtonVisuals` its layout binds, in one value the
+// compiler copies.
+struct ButtonVisualsRefs : ui::kit::Refs<ButtonVisualsRefs> {
+  engine::Ref<engine::Object> m_Loading;
+  engine::Ref<engine::Image> m_ButtonBackground;
+  engine::Ref<engine::Label> m_ButtonText;
+  engine::Ref<engine::Object> m_ClickableFX;
+  engine::Ref<engine::Object> m_TutorialHighlight;
+  engine::Ref<engine::Button> m_Button;
+  engine::Ref<ButtonHandler> m_ButtonHandler;
+  engine::Ref<engine::UiGroup> m_CanvasGroup;
+
+  // A button's visuals dress whichever of these parts its button has; only the
+  // button itself is needed.
+  static constexpr std::array kOptional{std::string_view("m_Loading"),           std::string_view("m_ButtonBackground"),
+                                        std::string_view("m_ButtonText"),        std::string_view("m_ClickableFX"),
+                                        std::string_view("m_TutorialHighlight"), std::string_view("m_ButtonHandler"),
+                                        std::string_view("m_CanvasGroup")};
+};
+
 class ButtonVisuals : public engine::Component,
                       public engine::PointerClickHandler,
                       public engine::PointerEnterHandler,
-                      public engine::PointerExitHandler {
+                      public engine::PointerExitHandler,
+                      public ButtonVisualsRefs {
  public:
   bool m_StartSelected = false;
   bool m_ChangeTextColor = false;
@@ -36,17 +61,9 @@ class ButtonVisuals : public engine::Component,
   bool m_FXWhenClickable = false;
   bool m_ManageClickByCode = false;
   bool m_ShowLoadingWhileDisabled = false;
-  engine::Ref<engine::Object> m_Loading;
   bool m_IsSelected = false;
   bool m_WasInteractable = false;
   bool m_ForceNonInteractable = false;
-  engine::Ref<engine::Image> m_ButtonBackground;
-  engine::Ref<engine::Label> m_ButtonText;
-  engine::Ref<engine::Object> m_ClickableFX;
-  engine::Ref<engine::Object> m_TutorialHighlight;
-  engine::Ref<engine::Button> m_Button;
-  engine::Ref<ButtonHandler> m_ButtonHandler;
-  engine::Ref<engine::UiGroup> m_CanvasGroup;
   bool m_GrowWhileHovered = true;
   engine::Vec3 m_BaseScale{1.0f, 1.0f, 1.0f};
   engine::Vec3 m_GrownScale{1.1f, 1.1f, 1.1f};

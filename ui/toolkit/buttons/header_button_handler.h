@@ -11,24 +11,30 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 
 class ButtonVisuals;
 
-class HeaderButtonHandler : public engine::Component {
- public:
-  static constexpr engine::Color kDisabledLabel{142.0f / 255.0f, 142.0f / 255.0f, 142.0f / 255.0f, 1.0f};
-  static constexpr engine::Color kEnabledLabel{157.0f / 255.0f, 213.0f / 255.0f, 248.0f / 255.0f, 1.0f};
-
+// The handles of `HeaderButtonHandler` its layout binds, in one value the
+// compiler copies.
+struct HeaderButtonRefs : ui::kit::Refs<HeaderButtonRefs> {
   engine::Ref<engine::Button> m_Button;
   engine::Ref<ButtonVisuals> m_ButtonVisuals;  // held for the scene
   engine::Ref<engine::Component> m_ToDo;       // the to-do badge, held for the scene
   engine::Ref<engine::Image> m_Image;          // optional
+  engine::Ref<engine::Label> m_Label;          // optional
+};
+
+class HeaderButtonHandler : public engine::Component, public HeaderButtonRefs {
+ public:
+  static constexpr engine::Color kDisabledLabel{142.0f / 255.0f, 142.0f / 255.0f, 142.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kEnabledLabel{157.0f / 255.0f, 213.0f / 255.0f, 248.0f / 255.0f, 1.0f};
+
   engine::SpritePtr m_SpriteOff;
   engine::SpritePtr m_SpriteOn;
   engine::SpritePtr m_SpriteDisabled;
-  engine::Ref<engine::Label> m_Label;  // optional
   std::string m_TIDLabel;
   bool m_IsDisabled = false;
 

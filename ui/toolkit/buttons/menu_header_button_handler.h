@@ -9,18 +9,23 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/buttons/button_visual_state.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace ui {
 
-class MenuHeaderButtonHandler : public engine::Component {
- public:
+// The handles of `MenuHeaderButtonHandler` its layout binds, in one value the
+// compiler copies.
+struct MenuHeaderButtonRefs : ui::kit::Refs<MenuHeaderButtonRefs> {
   engine::Ref<engine::Animator> m_Animator;
   engine::Ref<engine::Button> m_Button;
   engine::Ref<ButtonVisuals> m_ButtonVisuals;
   engine::Ref<engine::Image> m_Icon;
+};
 
+class MenuHeaderButtonHandler : public engine::Component, public MenuHeaderButtonRefs {
+ public:
   // Greys the icon out while the section cannot be opened; the button stays
   // clickable.
   void SetActive(bool active);

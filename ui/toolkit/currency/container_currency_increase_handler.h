@@ -10,15 +10,21 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 
-class ContainerCurrencyIncreaseHandler : public engine::Component {
- public:
+// The handles of `ContainerCurrencyIncreaseHandler` its layout binds, in one value the
+// compiler copies.
+struct ContainerCurrencyIncreaseRefs : ui::kit::Refs<ContainerCurrencyIncreaseRefs> {
   engine::Ref<engine::Label> m_TextCurrentAmount;
   engine::Ref<engine::Label> m_TextDeltaAmount;  // its object carries a UIAnimationHandler
   engine::Ref<engine::Label> m_TextExtraAmount;  // its object carries a UIAnimationHandler
   engine::Ref<engine::Object> m_TextExtra;       // carries a UIAnimationHandler
+};
+
+class ContainerCurrencyIncreaseHandler : public engine::Component, public ContainerCurrencyIncreaseRefs {
+ public:
   float m_AnimationDuration = 1.5f;
 
   std::int32_t m_CurrentAmount = 0;

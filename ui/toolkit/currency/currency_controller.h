@@ -2,20 +2,31 @@
 // header keeps one per currency). Its text carries no icon tag.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 
 namespace ui {
 
-class CurrencyController : public engine::Component {
- public:
-  Currency m_Currency = Currency::UNDEFINED;
+// The handles of `CurrencyController` its layout binds, in one value the
+// compiler copies.
+struct CurrencyControllerRefs : ui::kit::Refs<CurrencyControllerRefs> {
   engine::Ref<CurrencyTextHandler> m_TextHandler;
   engine::Ref<engine::Object> m_LoadingSpinner;
+
+  // A balance without a loading state shows none.
+  static constexpr std::array kOptional{std::string_view("m_LoadingSpinner")};
+};
+
+class CurrencyController : public engine::Component, public CurrencyControllerRefs {
+ public:
+  Currency m_Currency = Currency::UNDEFINED;
   engine::Ref<engine::Object> m_ButtonGoToShop;  // optional
 
   void UpdateAmount(float amount);

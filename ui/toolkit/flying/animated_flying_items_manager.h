@@ -16,6 +16,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/currency/currency_balance_handler.h"
 #include "ui/toolkit/flying/flying_item_spawner.h"
 #include "ui/toolkit/flying/flying_item_tracker.h"
@@ -29,10 +30,9 @@ struct FlyingItemRequest {
   engine::Vec3 m_StartPosition{};
 };
 
-class AnimatedFlyingItemsManager : public engine::Component {
- public:
-  using FlyingItemType = ui::FlyingItemType;
-
+// The handles of `AnimatedFlyingItemsManager` its layout binds, in one value the
+// compiler copies.
+struct AnimatedFlyingItemsManagerRefs : ui::kit::Refs<AnimatedFlyingItemsManagerRefs> {
   engine::Ref<FlyingItemSpawner> m_SoftCurrencySpawner;
   engine::Ref<FlyingItemTracker> m_SoftCurrencyTracker;
   engine::Ref<FlyingItemSpawner> m_HardCurrencySpawner;
@@ -42,8 +42,14 @@ class AnimatedFlyingItemsManager : public engine::Component {
   engine::Ref<FlyingItemSpawner> m_HeroOrbCurrencySpawner;
   engine::Ref<FlyingItemTracker> m_HeroOrbCurrencyTracker;
   engine::Ref<FlyingItemSpawner> m_BattlePassExperienceSpawner;
-  engine::Ref<FlyingItemTracker> m_BattlePassExperienceTracker;
   engine::Ref<CurrencyBalanceHandler> m_BalanceContainer;
+};
+
+class AnimatedFlyingItemsManager : public engine::Component, public AnimatedFlyingItemsManagerRefs {
+ public:
+  using FlyingItemType = ui::FlyingItemType;
+
+  engine::Ref<FlyingItemTracker> m_BattlePassExperienceTracker;
 
   bool m_IsBalanceShown = false;
   std::deque<FlyingItemRequest> m_Queue;

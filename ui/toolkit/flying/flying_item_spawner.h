@@ -11,15 +11,21 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace ui {
 
-class FlyingItemSpawner : public engine::Component {
- public:
+// The handles of `FlyingItemSpawner` its layout binds, in one value the
+// compiler copies.
+struct FlyingItemSpawnerRefs : ui::kit::Refs<FlyingItemSpawnerRefs> {
   engine::Ref<engine::Label> m_AmountLabel;
   engine::Ref<UIAnimationHandler> m_AmountLabelIntro;
   engine::Ref<engine::Object> m_CurrencyToSpawn;
+};
+
+class FlyingItemSpawner : public engine::Component, public FlyingItemSpawnerRefs {
+ public:
   float m_OriginRadius = 0.0f;
   float m_SpawnRate = 0.125f;
   float m_GotoTargetRate = 0.125f;  // kept for the scene

@@ -11,24 +11,30 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/toolkit/flying/flying_item_type.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 namespace ui {
 
-class FlyingItemTracker : public engine::Component {
- public:
+// The handles of `FlyingItemTracker` its layout binds, in one value the
+// compiler copies.
+struct FlyingItemTrackerRefs : ui::kit::Refs<FlyingItemTrackerRefs> {
   engine::Ref<engine::Label> m_Label;
+  engine::Ref<engine::Object> m_ShakeObject;
+  engine::Ref<engine::Object> m_CurrencyIconTransform;
+  engine::Ref<ImageProgressBarHandler> m_ProgressBar;
+};
+
+class FlyingItemTracker : public engine::Component, public FlyingItemTrackerRefs {
+ public:
   FlyingItemType m_FlyingItemType = FlyingItemType::RUNESTONES;
   float m_ShakeAmplitude = 1.0f;
   engine::Curve m_ShakeAnimationCurve = engine::Curve::Linear(0, 0, 1, 1);
   float m_ShakeDuration = 0.0f;
-  engine::Ref<engine::Object> m_ShakeObject;
-  engine::Ref<engine::Object> m_CurrencyIconTransform;
   engine::Ref<UIAnimationHandler> m_GlowAnimationHandler;  // optional
   bool m_HasProgressBar = false;                           // kept for the scene
-  engine::Ref<ImageProgressBarHandler> m_ProgressBar;
 
   std::int32_t m_Amount = 0;
   engine::Tween m_ShakeTween;

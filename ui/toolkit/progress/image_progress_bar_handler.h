@@ -4,23 +4,33 @@
 // switch to the next range in the middle of an animation (a level-up).
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 
-class ImageProgressBarHandler : public engine::Component {
- public:
-  enum class ProgressTextType { PROGRESS = 0, PROGRESS_AND_MAX = 1, PROGRESS_MIN_AND_MAX = 2, NONE = 3 };
-
+// The handles of `ImageProgressBarHandler` its layout binds, in one value the
+// compiler copies.
+struct ImageProgressBarRefs : ui::kit::Refs<ImageProgressBarRefs> {
   engine::Ref<engine::Image> m_MainProgressImage;
   engine::Ref<engine::Image> m_SecondaryProgressImage;  // optional
   engine::Ref<engine::Label> m_Text;
+
+  // Only a bar that previews a gain has the second fill.
+  static constexpr std::array kOptional{std::string_view("m_SecondaryProgressImage")};
+};
+
+class ImageProgressBarHandler : public engine::Component, public ImageProgressBarRefs {
+ public:
+  enum class ProgressTextType { PROGRESS = 0, PROGRESS_AND_MAX = 1, PROGRESS_MIN_AND_MAX = 2, NONE = 3 };
 
   float m_Value = 0.0f;
   float m_SecondaryValue = 0.0f;

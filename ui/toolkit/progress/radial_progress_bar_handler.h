@@ -6,14 +6,20 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "ui/kit/refs.h"
 
 namespace ui {
 
-class RadialProgressBarHandler : public engine::Component {
- public:
+// The handles of `RadialProgressBarHandler` its layout binds, in one value the
+// compiler copies.
+struct RadialProgressBarRefs : ui::kit::Refs<RadialProgressBarRefs> {
   engine::Ref<engine::Image> m_ProgressBar;
   engine::Ref<engine::Object> m_ContainerSeparators;
   engine::Ref<engine::Object> m_Separator;
+};
+
+class RadialProgressBarHandler : public engine::Component, public RadialProgressBarRefs {
+ public:
   float m_Radius = 0.0f;
   float m_MaxValue = 0.0f;
 
