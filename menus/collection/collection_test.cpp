@@ -223,8 +223,7 @@ TEST_F(CollectionScreen, ItemsAboveTheBestRatingComeAfterEveryUnlockedItemGreyed
 }
 
 TEST_F(CollectionScreen, TheItemPredicateFallsBackToTheFirstLetterOfTheTranslatedName) {
-  StartClient();  // the translations
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());  // the translations
   PowerDef a;
   PowerDef b;
   a.m_NameTID = "MISC/TID_CODE";         // "Code"

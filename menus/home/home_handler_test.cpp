@@ -162,12 +162,11 @@ TEST_F(HomeScreenTest, OnlyHomeShowsTheArenaViewAndItsWidePicture) {
 }
 
 TEST_F(HomeScreenTest, AfterAGainTheSnapshotStaysUntilANewArenaIsSeen) {
-  OpenAfter(WithTrophies(120, 120), [&] {
+  ASSERT_NO_FATAL_FAILURE(OpenAfter(WithTrophies(120, 120), [&] {
     Progress().m_PlayerELO = 100;
     Progress().m_PlayerMaxELO = 120;
     Progress().m_PlayerSeasonalMaxELO = 120;
-  });
-  if (HasFatalFailure()) return;
+  }));
   EXPECT_EQ(Progress().m_PlayerELO, 100);
   // Back home from another section retakes it.
   Shell().SetCurrentSection(SECTIONS::STORE);
@@ -176,12 +175,11 @@ TEST_F(HomeScreenTest, AfterAGainTheSnapshotStaysUntilANewArenaIsSeen) {
 }
 
 TEST_F(HomeScreenTest, AfterALossTheSnapshotIsRetakenAtOnce) {
-  OpenAfter(WithTrophies(120, 120), [&] {
+  ASSERT_NO_FATAL_FAILURE(OpenAfter(WithTrophies(120, 120), [&] {
     Progress().m_PlayerELO = 150;
     Progress().m_PlayerMaxELO = 150;
     Progress().m_PlayerSeasonalMaxELO = 150;
-  });
-  if (HasFatalFailure()) return;
+  }));
   EXPECT_EQ(Progress().m_PlayerELO, 120);
 }
 
@@ -223,7 +221,7 @@ TEST_F(HomeScreenTest, TheRaidButtonBelowLevelFourOnlySaysWhenItUnlocks) {
 }
 
 TEST_F(HomeScreenTest, PendingFlightsQueueOnceCrystalsFirstAndStartFromNothingNextTime) {
-  OpenAfter(Completed(), [&] {
+  ASSERT_NO_FATAL_FAILURE(OpenAfter(Completed(), [&] {
     // The balance panel is busy, so the queue stays as the home screen
     // filled it.
     engine::testing::The(harness_->FindFirst<ui::AnimatedFlyingItemsManager>()).m_IsBalanceShown = true;
@@ -231,8 +229,7 @@ TEST_F(HomeScreenTest, PendingFlightsQueueOnceCrystalsFirstAndStartFromNothingNe
     Progress().m_DeltaBattlePassBalance = 30;
     Progress().m_PlayCrystalsAnim = true;
     Progress().m_DeltaCrystalsBalance = 5;
-  });
-  if (HasFatalFailure()) return;
+  }));
   auto& flights = engine::testing::The(harness_->FindFirst<ui::AnimatedFlyingItemsManager>());
   ASSERT_TRUE(Until([&] { return !Progress().m_PlayCrystalsAnim; }));
   ASSERT_EQ(flights.m_Queue.size(), 2u);

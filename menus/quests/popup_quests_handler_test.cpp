@@ -149,10 +149,9 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
 };
 
 TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
-  StartWithQuests(
+  ASSERT_NO_FATAL_FAILURE(StartWithQuests(
       Quests({{"quest_0001", 3}, {"quest_0002", 1500}, {"quest_0003", 7}, {"quest_0005", -1}, {"quest_q6", 1}}, 2),
-      Quests(json::object()), json::object());
-  if (HasFatalFailure()) return;
+      Quests(json::object()), json::object()));
   Show();
   // Four open quests (quest_q6 has no definition and gives an empty slot).
   const std::vector<std::string> expected = {"quest_0001", "quest_0002", "quest_0003"};
@@ -224,9 +223,9 @@ TEST_F(QuestsPopup, AProgressAboveTheAmountIsShownAsItIsAndIsClaimable) {
 }
 
 TEST_F(QuestsPopup, TheJourneyListsByFallingProgressAndBattlePassQuestsWaitForTheirRequirement) {
-  StartWithQuests(Quests(json::object()), Quests(json::object()), {{"journey_a", 3}, {"journey_b", 1}},
-                  {{"pass_first", 4}, {"pass_after", 0}, {"pass_done", -1}});
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()),
+                                          {{"journey_a", 3}, {"journey_b", 1}},
+                                          {{"pass_first", 4}, {"pass_after", 0}, {"pass_done", -1}}));
   Show();
   EXPECT_EQ(ListedIds(Popup().m_JourneyEntries), (std::vector<std::string>{"journey_b", "journey_a"}))
       << "1/2 before 3/10";
@@ -282,9 +281,8 @@ TEST_F(QuestsPopup, TheBuyButtonFollowsTheDaysPurchasesTheRowLimitAndThePrice) {
     json passQuests = json::object();
     for (int i = 0; i < c.passQuests; ++i) passQuests["pass_" + std::to_string(i)] = 1;
     if (root_ == nullptr) {
-      StartWithQuests(Quests(json::object()), Quests(json::object()), json::object(), passQuests, c.hardCurrency,
-                      c.purchases, c.day);
-      if (HasFatalFailure()) return;
+      ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()), json::object(),
+                                              passQuests, c.hardCurrency, c.purchases, c.day));
     } else {
       Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
       player.m_HardCurrency = c.hardCurrency;

@@ -419,8 +419,7 @@ TEST_F(TeamSelection, AHeroWithAnEmptySkillSlotCannotStartAMatch) {
 }
 
 TEST_F(TeamSelection, AFriendCodeIsUpToFourLettersOrDigits) {
-  StartClient();  // the translations
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartClient());  // the translations
   const struct {
     const char* code;
     const char* refusal;  // "" accepted

@@ -91,9 +91,8 @@ TEST_F(TreasureRoom, RewardsComeInPagesOfFiveAndTheMainButtonCountsWhatIsLeft) {
       {12, {"Next (7)", "Next (2)", "CLAIM"}},
       {0, {"CLAIM"}},
   };
-  StartOnMenus(WithChests(
-      {OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests(
+      {OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001")})));
   ASSERT_TRUE(Enter());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.items) + " items");
@@ -274,9 +273,8 @@ TEST_F(TreasureRoom, ARevealedCurrencyFliesOnceAndOnlySoftCurrencyFlies) {
 
 TEST_F(TreasureRoom, TheCarouselShowsTheKindsAroundTheChosenOneAndItsButtonsMoveIt) {
   // A, B, A, C with the tutorial done: C, A (2), B.
-  StartOnMenus(WithChests(
-      {OwnedChest("chest_0001"), OwnedChest("chest_0002"), OwnedChest("chest_0001"), OwnedChest("chest_0003")}));
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithChests(
+      {OwnedChest("chest_0001"), OwnedChest("chest_0002"), OwnedChest("chest_0001"), OwnedChest("chest_0003")})));
   ASSERT_TRUE(Enter());
   const std::string a = "2x " + GameUtils::GetTranslation("CHESTS/TID_CHEST_0001_NAME");
   const std::string b = "1x " + GameUtils::GetTranslation("CHESTS/TID_CHEST_0002_NAME");
