@@ -1,25 +1,11 @@
 #include "fight/cards/fight_playback_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
+Slot<FightPlaybackLinks>& FightPlaybackSlot(engine::Engine& engine) { return EngineSlot<FightPlaybackLinks>(engine); }
 
-struct FightPlaybackSeat {
-  explicit FightPlaybackSeat(engine::Engine& /*engine*/) {}
-  Slot<FightPlaybackLinks> slot;
-};
-
-}  // namespace
-
-Slot<FightPlaybackLinks>& FightPlaybackSlot(engine::Engine& engine) {
-  return engine.Facility<FightPlaybackSeat>().slot;
-}
-
-FightPlaybackLinks* CurrentFightPlayback() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? FightPlaybackSlot(*engine).Get() : nullptr;
-}
+FightPlaybackLinks* CurrentFightPlayback() { return CurrentOf<FightPlaybackLinks>(); }
 
 }  // namespace fight

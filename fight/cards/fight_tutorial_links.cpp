@@ -1,17 +1,8 @@
 #include "fight/cards/fight_tutorial_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
-
-namespace {
-
-struct FightTutorialSeat {
-  explicit FightTutorialSeat(engine::Engine& /*engine*/) {}
-  Slot<FightTutorialLinks> slot;
-};
-
-}  // namespace
 
 bool RoundActionIsOptional(const TutorialData::RoundActions& action) {
   using ActionType = TutorialData::RoundActions::ActionType;
@@ -19,8 +10,6 @@ bool RoundActionIsOptional(const TutorialData::RoundActions& action) {
          (action.m_ActionType == ActionType::PLAY_SKILL || action.m_ActionType == ActionType::READY);
 }
 
-Slot<FightTutorialLinks>& FightTutorialSlot(engine::Engine& engine) {
-  return engine.Facility<FightTutorialSeat>().slot;
-}
+Slot<FightTutorialLinks>& FightTutorialSlot(engine::Engine& engine) { return EngineSlot<FightTutorialLinks>(engine); }
 
 }  // namespace fight

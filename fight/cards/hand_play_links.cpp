@@ -1,23 +1,11 @@
 #include "fight/cards/hand_play_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
+Slot<HandPlayLinks>& HandPlaySlot(engine::Engine& engine) { return EngineSlot<HandPlayLinks>(engine); }
 
-struct HandPlaySeat {
-  explicit HandPlaySeat(engine::Engine& /*engine*/) {}
-  Slot<HandPlayLinks> slot;
-};
-
-}  // namespace
-
-Slot<HandPlayLinks>& HandPlaySlot(engine::Engine& engine) { return engine.Facility<HandPlaySeat>().slot; }
-
-HandPlayLinks* CurrentHandPlay() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? HandPlaySlot(*engine).Get() : nullptr;
-}
+HandPlayLinks* CurrentHandPlay() { return CurrentOf<HandPlayLinks>(); }
 
 }  // namespace fight

@@ -9,6 +9,7 @@
 #include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/level_text.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
@@ -28,16 +29,7 @@
 
 namespace fight {
 
-namespace {
-
-struct HeroPerksPanelSeat {
-  explicit HeroPerksPanelSeat(engine::Engine& /*engine*/) {}
-  Slot<HeroPerksPanel> slot;
-};
-
-}  // namespace
-
-Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine) { return engine.Facility<HeroPerksPanelSeat>().slot; }
+Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine) { return EngineSlot<HeroPerksPanel>(engine); }
 
 namespace {
 

@@ -1,23 +1,11 @@
 #include "fight/cards/power_choice_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
+Slot<PowerChoiceLinks>& PowerChoiceSlot(engine::Engine& engine) { return EngineSlot<PowerChoiceLinks>(engine); }
 
-struct PowerChoiceSeat {
-  explicit PowerChoiceSeat(engine::Engine& /*engine*/) {}
-  Slot<PowerChoiceLinks> slot;
-};
-
-}  // namespace
-
-Slot<PowerChoiceLinks>& PowerChoiceSlot(engine::Engine& engine) { return engine.Facility<PowerChoiceSeat>().slot; }
-
-PowerChoiceLinks* CurrentPowerChoice() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? PowerChoiceSlot(*engine).Get() : nullptr;
-}
+PowerChoiceLinks* CurrentPowerChoice() { return CurrentOf<PowerChoiceLinks>(); }
 
 }  // namespace fight

@@ -1,23 +1,11 @@
 #include "fight/cards/power_offer_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
+Slot<PowerOfferLinks>& PowerOfferSlot(engine::Engine& engine) { return EngineSlot<PowerOfferLinks>(engine); }
 
-struct PowerOfferSeat {
-  explicit PowerOfferSeat(engine::Engine& /*engine*/) {}
-  Slot<PowerOfferLinks> slot;
-};
-
-}  // namespace
-
-Slot<PowerOfferLinks>& PowerOfferSlot(engine::Engine& engine) { return engine.Facility<PowerOfferSeat>().slot; }
-
-PowerOfferLinks* CurrentPowerOffer() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? PowerOfferSlot(*engine).Get() : nullptr;
-}
+PowerOfferLinks* CurrentPowerOffer() { return CurrentOf<PowerOfferLinks>(); }
 
 }  // namespace fight

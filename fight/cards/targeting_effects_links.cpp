@@ -1,25 +1,13 @@
 #include "fight/cards/targeting_effects_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
-
-struct TargetingEffectsSeat {
-  explicit TargetingEffectsSeat(engine::Engine& /*engine*/) {}
-  Slot<TargetingEffectsLinks> slot;
-};
-
-}  // namespace
-
 Slot<TargetingEffectsLinks>& TargetingEffectsSlot(engine::Engine& engine) {
-  return engine.Facility<TargetingEffectsSeat>().slot;
+  return EngineSlot<TargetingEffectsLinks>(engine);
 }
 
-TargetingEffectsLinks* CurrentTargetingEffects() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? TargetingEffectsSlot(*engine).Get() : nullptr;
-}
+TargetingEffectsLinks* CurrentTargetingEffects() { return CurrentOf<TargetingEffectsLinks>(); }
 
 }  // namespace fight

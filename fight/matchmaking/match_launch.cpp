@@ -1,6 +1,7 @@
 #include "fight/matchmaking/match_launch.h"
 
 #include "core/log/game_log.h"
+#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/matchmaking/match_manager.h"
@@ -8,16 +9,6 @@
 namespace fight {
 
 namespace {
-
-struct HeroPickerSeat {
-  explicit HeroPickerSeat(engine::Engine& /*engine*/) {}
-  Slot<HeroPicker> slot;
-};
-
-struct HeroPickerTutorialSeat {
-  explicit HeroPickerTutorialSeat(engine::Engine& /*engine*/) {}
-  Slot<HeroPickerTutorial> slot;
-};
 
 struct ModeName {
   PlayMode mode;
@@ -58,10 +49,10 @@ std::string_view PlayModeTypeName(PlayMode mode) {
   return "UNDEFINED";
 }
 
-Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine) { return engine.Facility<HeroPickerSeat>().slot; }
+Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine) { return EngineSlot<HeroPicker>(engine); }
 
 Slot<HeroPickerTutorial>& HeroPickerTutorialSlot(engine::Engine& engine) {
-  return engine.Facility<HeroPickerTutorialSeat>().slot;
+  return EngineSlot<HeroPickerTutorial>(engine);
 }
 
 void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::string>& team) {

@@ -1,18 +1,11 @@
 #include "ui/tooltips/card_views.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_seat.h"
 
 namespace ui {
 
-namespace {
-struct CardTooltipTemplatesSeat {
-  explicit CardTooltipTemplatesSeat(engine::Engine& /*engine*/) {}
-  CardTooltipTemplates templates;
-};
-}  // namespace
-
 CardTooltipTemplates& CardTooltipTemplatesOf(engine::Engine& engine) {
-  return engine.Facility<CardTooltipTemplatesSeat>().templates;
+  return engine::SeatOf<CardTooltipTemplates>(engine);
 }
 
 }  // namespace ui

@@ -1,16 +1,9 @@
 #include "ui/tooltips/fight_views.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace ui {
 
-namespace {
-struct GameManagerSeat {
-  explicit GameManagerSeat(engine::Engine& /*engine*/) {}
-  Slot<GameManagerView> slot;
-};
-}  // namespace
-
-Slot<GameManagerView>& GameManagerSlot(engine::Engine& engine) { return engine.Facility<GameManagerSeat>().slot; }
+Slot<GameManagerView>& GameManagerSlot(engine::Engine& engine) { return EngineSlot<GameManagerView>(engine); }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/tooltips/info_tooltip_manager.h"
 
+#include "core/slots/engine_slot.h"
 #include "core/utils/hierarchy.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr const char* kChannel = "ui.tooltips";
 
-struct InfoTooltipManagerSeat {
-  explicit InfoTooltipManagerSeat(engine::Engine& /*engine*/) {}
-  Slot<InfoTooltipManager> slot;
-};
-
 bool IsActive(const engine::Ref<InfoTooltipHandler>& instance) {
   const InfoTooltipHandler* handler = instance.Get();
   return handler != nullptr && handler->GetObject().ActiveInTree() && handler->IsShown();
@@ -29,7 +25,7 @@ bool IsActive(const engine::Ref<InfoTooltipHandler>& instance) {
 }  // namespace
 
 Slot<InfoTooltipManager>& InfoTooltipManagerSlot(engine::Engine& engine) {
-  return engine.Facility<InfoTooltipManagerSeat>().slot;
+  return EngineSlot<InfoTooltipManager>(engine);
 }
 
 void InfoTooltipManager::OnCreate() { InfoTooltipManagerSlot(GetEngine()).Fill(*this); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/defs/power_def.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/hierarchy.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -26,11 +27,6 @@ constexpr float kReferenceWidth = 1920.0f;
 constexpr float kReferenceHeight = 1080.0f;
 constexpr float kMoveUpSeconds = 0.25f;
 
-struct TolkTooltipManagerSeat {
-  explicit TolkTooltipManagerSeat(engine::Engine& /*engine*/) {}
-  Slot<TolkTooltipManager> slot;
-};
-
 engine::Vec3 PositionOf(const engine::RectNode& rect) { return rect.GetObject().GetTransform().Position(); }
 void PlaceAt(engine::RectNode& rect, engine::Vec3 at) { rect.GetObject().GetTransform().SetPosition(at); }
 
@@ -51,7 +47,7 @@ bool IsActive(const engine::Ref<engine::Object>& object) {
 }  // namespace
 
 Slot<TolkTooltipManager>& TolkTooltipManagerSlot(engine::Engine& engine) {
-  return engine.Facility<TolkTooltipManagerSeat>().slot;
+  return EngineSlot<TolkTooltipManager>(engine);
 }
 
 void TolkTooltipManager::OnCreate() { TolkTooltipManagerSlot(GetEngine()).Fill(*this); }
