@@ -1,16 +1,7 @@
 #include "content/convert/active_fight_snapshot.h"
 
-#include "engine/core/engine.h"
-
-namespace {
-
-struct ActiveFightSnapshotHolder {
-  explicit ActiveFightSnapshotHolder(engine::Engine& /*engine*/) {}
-  Slot<ActiveFightSnapshot> slot;
-};
-
-}  // namespace
+#include "core/slots/engine_slot.h"
 
 Slot<ActiveFightSnapshot>& ActiveFightSnapshotSlot(engine::Engine& engine) {
-  return engine.Facility<ActiveFightSnapshotHolder>().slot;
+  return EngineSlot<ActiveFightSnapshot>(engine);
 }

@@ -1,24 +1,13 @@
 #include "model/player/player_achievements.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace Model {
-namespace {
-
-struct PlayerAchievementsSeat {
-  explicit PlayerAchievementsSeat(engine::Engine& /*engine*/) {}
-  Slot<PlayerAchievements> slot;
-};
-
-}  // namespace
 
 Slot<PlayerAchievements>& PlayerAchievementsSlot(engine::Engine& engine) {
-  return engine.Facility<PlayerAchievementsSeat>().slot;
+  return EngineSlot<PlayerAchievements>(engine);
 }
 
-PlayerAchievements* CurrentPlayerAchievements() {
-  engine::Engine* current = engine::Engine::Current();
-  return current != nullptr ? PlayerAchievementsSlot(*current).Get() : nullptr;
-}
+PlayerAchievements* CurrentPlayerAchievements() { return CurrentOf<PlayerAchievements>(); }
 
 }  // namespace Model

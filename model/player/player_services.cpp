@@ -1,17 +1,9 @@
 #include "model/player/player_services.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace Model {
 namespace {
-
-// The two slots, one pair per engine.
-struct PlayerServicesSeat {
-  explicit PlayerServicesSeat(engine::Engine& /*engine*/) {}
-
-  Slot<PlayerServices> services;
-  Slot<AccountTables> tables;
-};
 
 PlayerServices& NoServices() {
   static PlayerServices none;
@@ -20,22 +12,15 @@ PlayerServices& NoServices() {
 
 }  // namespace
 
-Slot<PlayerServices>& PlayerServicesSlot(engine::Engine& engine) {
-  return engine.Facility<PlayerServicesSeat>().services;
-}
+Slot<PlayerServices>& PlayerServicesSlot(engine::Engine& engine) { return EngineSlot<PlayerServices>(engine); }
 
-Slot<AccountTables>& AccountTablesSlot(engine::Engine& engine) { return engine.Facility<PlayerServicesSeat>().tables; }
+Slot<AccountTables>& AccountTablesSlot(engine::Engine& engine) { return EngineSlot<AccountTables>(engine); }
 
 PlayerServices& CurrentPlayerServices() {
-  engine::Engine* current = engine::Engine::Current();
-  if (current == nullptr) return NoServices();
-  PlayerServices* services = PlayerServicesSlot(*current).Get();
+  PlayerServices* services = CurrentOf<PlayerServices>();
   return services != nullptr ? *services : NoServices();
 }
 
-const AccountTables* CurrentAccountTables() {
-  engine::Engine* current = engine::Engine::Current();
-  return current != nullptr ? AccountTablesSlot(*current).Get() : nullptr;
-}
+const AccountTables* CurrentAccountTables() { return CurrentOf<AccountTables>(); }
 
 }  // namespace Model

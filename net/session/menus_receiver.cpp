@@ -1,18 +1,9 @@
 #include "net/session/menus_receiver.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace net {
 
-namespace {
-
-struct MenusReceiverHolder {
-  explicit MenusReceiverHolder(engine::Engine& /*engine*/) {}
-  Slot<MenusReceiver> slot;
-};
-
-}  // namespace
-
-Slot<MenusReceiver>& MenusReceiverSlot(engine::Engine& engine) { return engine.Facility<MenusReceiverHolder>().slot; }
+Slot<MenusReceiver>& MenusReceiverSlot(engine::Engine& engine) { return EngineSlot<MenusReceiver>(engine); }
 
 }  // namespace net

@@ -1,18 +1,9 @@
 #include "shell/scenes/gameplay_logic.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace shell {
 
-namespace {
-
-struct GameplayLogicHolder {
-  explicit GameplayLogicHolder(engine::Engine& /*engine*/) {}
-  Slot<GameplayLogic> slot;
-};
-
-}  // namespace
-
-Slot<GameplayLogic>& GameplayLogicSlot(engine::Engine& engine) { return engine.Facility<GameplayLogicHolder>().slot; }
+Slot<GameplayLogic>& GameplayLogicSlot(engine::Engine& engine) { return EngineSlot<GameplayLogic>(engine); }
 
 }  // namespace shell

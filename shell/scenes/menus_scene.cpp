@@ -1,18 +1,9 @@
 #include "shell/scenes/menus_scene.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace shell {
 
-namespace {
-
-struct MenusSceneHolder {
-  explicit MenusSceneHolder(engine::Engine& /*engine*/) {}
-  Slot<MenusScene> slot;
-};
-
-}  // namespace
-
-Slot<MenusScene>& MenusSceneSlot(engine::Engine& engine) { return engine.Facility<MenusSceneHolder>().slot; }
+Slot<MenusScene>& MenusSceneSlot(engine::Engine& engine) { return EngineSlot<MenusScene>(engine); }
 
 }  // namespace shell
