@@ -21,7 +21,7 @@
 #include "menus/home/home_progress.h"
 #include "menus/home/skull_bar_handler.h"
 #include "menus/links/menus_shell_links.h"
-#include "menus/playmodes/play_mode.h"
+#include "menus/links/play_mode.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
