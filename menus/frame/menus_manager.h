@@ -322,6 +322,9 @@ class MenusManager : public engine::Component,
   void AfterBattlepassShown() override;
   MainMenuHeaderManager* HeaderBar() const override;
   HomeHandler* HomeScreen() const override;
+  HomeScreenLinks* HomeButtons() const override;
+  GuildScreenLinks* GuildScreen() const override;
+  HomePlayTutorialLinks* HomePlayTutorial() const override;
   CollectionScreenLinks* CollectionScreen() const override;
   engine::Object* PedestalObject(int index) const override;
   TutorialMenusManager* MenusTutorial() const override;
