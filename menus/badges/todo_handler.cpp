@@ -10,9 +10,9 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/label.h"
 #include "menus/badges/shop_to_do.h"
-#include "menus/guilds/guild_home_handler.h"
-#include "menus/home/home_handler.h"
 #include "menus/links/collection_screen_links.h"
+#include "menus/links/guild_screen_links.h"
+#include "menus/links/home_screen_links.h"
 #include "menus/links/menus_shell_links.h"
 #include "model/player/account_flags.h"
 #include "model/player/definition_finders.h"
@@ -50,9 +50,9 @@ ui::ButtonVisuals* VisualsOn(engine::Object* object) {
   return object != nullptr ? object->Get<ui::ButtonVisuals>() : nullptr;
 }
 
-HomeHandler* Home() {
+HomeScreenLinks* Home() {
   MenusShellLinks* shell = CurrentMenusShell();
-  return shell != nullptr ? shell->HomeScreen() : nullptr;
+  return shell != nullptr ? shell->HomeButtons() : nullptr;
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void ToDoHandler::UpdateBadge() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool completed = player != nullptr && player->IsTutorialCompleted();
   const ShopToDo& shop = GetEngine().Facility<ShopToDo>();
-  HomeHandler* home = Home();
+  HomeScreenLinks* home = Home();
   switch (m_Type) {
     case ToDoType::NONE:
       return;
@@ -163,7 +163,7 @@ void ToDoHandler::UpdateBadge() {
       if (!GameUtils::IsUserAuthenticated() || player == nullptr) return;
       const int n = player->CountClaimableProgressionRewards();
       SetUp(n);
-      if (home != nullptr) Highlight(VisualsOn(home->m_ProgressionButton.Get()), n);
+      if (home != nullptr) Highlight(VisualsOn(home->ProgressionButton()), n);
       return;
     }
     case ToDoType::TREASURE_ROOM: {
@@ -172,7 +172,7 @@ void ToDoHandler::UpdateBadge() {
                                                                                        : player->CountTutorialChests();
       if (home != nullptr) {
         home->SetLootButtonActive(n > 0);
-        Highlight(VisualsOn(home->m_TreasureRoomButton.Get()), n);
+        Highlight(VisualsOn(home->TreasureRoomButton()), n);
       }
       SetUp(n);
       return;
@@ -211,7 +211,7 @@ void ToDoHandler::UpdateBadge() {
       }
       const int n = static_cast<int>(battlePass->GetClaimableRewards(*state).size()) +
                     battlePass->GetUnclaimedCyclicRewards(*state);
-      if (home != nullptr) Highlight(VisualsOn(home->m_BattlePassButton.Get()), n);
+      if (home != nullptr) Highlight(VisualsOn(home->BattlePassButton()), n);
       SetUp(n);
       return;
     }
@@ -225,7 +225,7 @@ void ToDoHandler::UpdateBadge() {
       const int n = player != nullptr ? CountCompleted(player->m_WeeklyQuestData.m_Quests) +
                                             CountCompleted(player->m_QuestData.m_Quests)
                                       : 0;
-      if (home != nullptr) Highlight(VisualsOn(home->m_BattlePassButton.Get()), n);
+      if (home != nullptr) Highlight(VisualsOn(home->BattlePassButton()), n);
       SetUp(n);
       return;
     }
@@ -238,8 +238,9 @@ void ToDoHandler::UpdateBadge() {
     }
     case ToDoType::GUILD: {
       // The pending join requests of the guild the guild home displays.
-      const GuildHomeHandler* guildHome = GuildHomeHandler::Current();
-      SetUp(guildHome != nullptr ? guildHome->GetNumberOfRequests() : 0);
+      const MenusShellLinks* shell = CurrentMenusShell();
+      const GuildScreenLinks* guild = shell != nullptr ? shell->GuildScreen() : nullptr;
+      SetUp(guild != nullptr ? guild->PendingJoinRequests() : 0);
       return;
     }
   }

@@ -14,7 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_group.h"
 #include "menus/credits/credits_handler.h"
-#include "menus/settings/settings_slider.h"
+#include "menus/credits/credits_scrollbar.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {

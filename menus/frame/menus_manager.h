@@ -26,9 +26,9 @@
 #include "menus/links/hero_details_links.h"
 #include "menus/links/leaderboard_links.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/links/play_mode.h"
 #include "menus/links/sections.h"
 #include "menus/links/team_selection_links.h"
-#include "menus/playmodes/play_mode.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/kit/refs.h"
 #include "ui/popups/popup_slots.h"
@@ -322,6 +322,9 @@ class MenusManager : public engine::Component,
   void AfterBattlepassShown() override;
   MainMenuHeaderManager* HeaderBar() const override;
   HomeHandler* HomeScreen() const override;
+  HomeScreenLinks* HomeButtons() const override;
+  GuildScreenLinks* GuildScreen() const override;
+  HomePlayTutorialLinks* HomePlayTutorial() const override;
   CollectionScreenLinks* CollectionScreen() const override;
   engine::Object* PedestalObject(int index) const override;
   TutorialMenusManager* MenusTutorial() const override;

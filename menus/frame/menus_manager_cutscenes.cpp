@@ -10,7 +10,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/frame/menus_manager.h"
-#include "menus/hero_scene/character_popups.h"
 #include "menus/links/slot_of.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -159,8 +158,12 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
     if (completion) completion();
     co_return;
   }
-  engine::Object* popup = ShowPopupSkinUnlocked(GetEngine(), skin, fromShop);
-  m_CharacterUnlockedPopup = SlotOf(popup != nullptr ? popup->Get<HeroUnlockedPopupLinks>() : nullptr);
+  m_CharacterUnlockedPopup =
+      SlotOf(popups != nullptr ? popups
+                                     ->ShowAs<HeroUnlockedPopupLinks>(ui::PopupsManager::ShowForm::Plain,
+                                                                      ui::PopupKind::HERO_UNLOCKED, skin, fromShop)
+                                     .handler
+                               : nullptr);
   co_await engine::Until([this] {
     return m_CharacterUnlockedPopup.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0) ||
            GameUtils::WasKeyPressedThisFrame(engine::Key::Escape);

@@ -2,10 +2,13 @@
 // the screens it holds, and a task run as its own.
 #include "menus/frame/menus_manager.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
+#include "menus/links/guild_screen_links.h"
+#include "menus/links/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 
 namespace menus {
@@ -14,7 +17,15 @@ MainMenuHeaderManager* MenusManager::HeaderBar() const { return m_HeaderManager.
 
 HomeHandler* MenusManager::HomeScreen() const { return m_HomeManager.Get(); }
 
+HomeScreenLinks* MenusManager::HomeButtons() const { return m_HomeManager.Get(); }
+
+GuildScreenLinks* MenusManager::GuildScreen() const {
+  return dynamic_cast<GuildScreenLinks*>(m_SectionScreens[static_cast<std::size_t>(SECTIONS::GUILD)].Get());
+}
+
 TutorialMenusManager* MenusManager::MenusTutorial() const { return m_TutorialManager.Get(); }
+
+HomePlayTutorialLinks* MenusManager::HomePlayTutorial() const { return m_TutorialManager.Get(); }
 
 void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
 

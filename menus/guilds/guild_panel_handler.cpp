@@ -41,6 +41,11 @@ GuildPanelHandler* GuildPanelHandler::Current() {
   return dynamic_cast<GuildPanelHandler*>(shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::GUILD)].Get());
 }
 
+int GuildPanelHandler::PendingJoinRequests() const {
+  const GuildHomeHandler* home = m_GuildHomeHandler.Get();
+  return home != nullptr ? home->GetNumberOfRequests() : 0;
+}
+
 void GuildPanelHandler::Setup() {
   if (GetEngine().GetPrefs().GetInt(WELCOME_KEY, 0) == 0) ui::kit::SetShown(m_WelcomePopup, true);
   ShowSection(HasGuild(GameUtils::GetPlayerData()) ? Section::HOME : Section::SEARCH);

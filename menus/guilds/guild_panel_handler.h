@@ -7,6 +7,7 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/tracked.h"
+#include "menus/links/guild_screen_links.h"
 #include "menus/links/section_screen.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
@@ -35,7 +36,7 @@ struct GuildPanelRefs : ui::kit::Refs<GuildPanelRefs> {
   engine::Ref<GuildHomeHandler> m_GuildHomeHandler;
 };
 
-class GuildPanelHandler : public SectionScreen, public GuildPanelRefs {
+class GuildPanelHandler : public SectionScreen, public GuildPanelRefs, public GuildScreenLinks {
  public:
   enum class Section { SEARCH = 0, HOME = 1 };
 
@@ -54,6 +55,7 @@ class GuildPanelHandler : public SectionScreen, public GuildPanelRefs {
   // True when the menus may go back to their home section.
   bool Close() override { return OnClose(); }
   bool OnClose();
+  int PendingJoinRequests() const override;
 
   void GuildAction(const Model::GuildData& guild);
   void ForceHome() { ShowSection(Section::HOME); }

@@ -1,7 +1,6 @@
 #include "menus/hero_scene/character_popups.h"
 
 #include "content/defs/hero_def.h"
-#include "content/defs/hero_variant_def.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
@@ -19,15 +18,6 @@ engine::Object* ShowPopupCharacterUnlocked(engine::Engine& engine, const HeroDef
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && !player->HasHero(hero.m_Id)) player->UnlockAspect(hero.m_DefaultVariant.m_Id);
   return shown.popup;
-}
-
-engine::Object* ShowPopupSkinUnlocked(engine::Engine& engine, const HeroVariantDef& skin, bool fromShop) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  if (popups == nullptr) return nullptr;
-  return popups
-      ->ShowAs<PopupCharacterUnlockedHandler>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::HERO_UNLOCKED, skin,
-                                              fromShop)
-      .popup;
 }
 
 }  // namespace menus

@@ -1,9 +1,9 @@
-// The show operations of the hero scene's popups: the hero-unlocked and
-// the skin-unlocked popups, each over the popups manager's show step.
+// The show operation of the hero scene's hero-unlocked popup, over the
+// popups manager's show step. (The menus frame shows the same popup for a
+// skin by its kind, through `HeroUnlockedPopupLinks`.)
 #pragma once
 
 class HeroDef;
-class HeroVariantDef;
 
 namespace engine {
 class Engine;
@@ -15,7 +15,5 @@ namespace menus {
 // The hero-unlocked popup for `hero`; when the player's data lacks the
 // hero, its hero list is fetched again.
 engine::Object* ShowPopupCharacterUnlocked(engine::Engine& engine, const HeroDef& hero);
-// The same popup for a skin.
-engine::Object* ShowPopupSkinUnlocked(engine::Engine& engine, const HeroVariantDef& skin, bool fromShop);
 
 }  // namespace menus

@@ -29,7 +29,7 @@ class PopupCharacterUnlockedHandler : public ui::PopupHandler, public HeroUnlock
   PopupCharacterUnlockedHandler() { m_PopupType = ui::PopupKind::HERO_UNLOCKED; }
 
   void Setup(const HeroDef& hero);
-  void Setup(const HeroVariantDef& skin, bool fromShop);
+  void Setup(const HeroVariantDef& skin, bool fromShop) override;
   void MakeClosable(bool closable) override { m_Closable = closable; }
   bool ClosePopup(bool byManager, bool runDefault) override;
   ui::PopupTexts ShownTexts() const override;

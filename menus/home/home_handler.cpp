@@ -20,9 +20,9 @@
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_progress.h"
 #include "menus/home/skull_bar_handler.h"
+#include "menus/links/home_play_tutorial_links.h"
 #include "menus/links/menus_shell_links.h"
-#include "menus/playmodes/play_mode.h"
-#include "menus/tutorials/tutorial_menus_manager.h"
+#include "menus/links/play_mode.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -318,17 +318,13 @@ void HomeHandler::CloseNotificationPopup() {
 void HomeHandler::OnPlayButtonClicked() {
   CloseNotificationPopup();
   MenusShellLinks* shell = CurrentMenusShell();
-  TutorialMenusManager* menusTutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
+  HomePlayTutorialLinks* menusTutorial = shell != nullptr ? shell->HomePlayTutorial() : nullptr;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool tutorial = menusTutorial != nullptr && menusTutorial->TutorialInProgress();
   const bool completed = player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED;
-  if (tutorial && menusTutorial->m_WaitForClickingPlay) {
-    menusTutorial->m_WaitForClickingPlay = false;
-    menusTutorial->ShowHighlightArrow(false, nullptr);
-  }
+  if (tutorial && menusTutorial->WaitsForPlay()) menusTutorial->StopWaitingForPlay();
   if (!completed || tutorial) {
-    const int index = menusTutorial != nullptr ? menusTutorial->m_TutorialIndex : 0;
-    if (index != TutorialMenusManager::kSelectHero) {
+    if (menusTutorial == nullptr || !menusTutorial->LeadsToHeroSelection()) {
       if (menusTutorial != nullptr) menusTutorial->ForceEndTutorial();
       shell::PersistentManagers* root = shell::PersistentManagers::Instance();
       if (shell::MatchControl* match = root != nullptr ? root->Match() : nullptr) match->StartNextTutorialMatch();

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/links/home_screen_links.h"
 #include "ui/kit/refs.h"
 
 namespace engine {
@@ -51,13 +52,16 @@ struct HomeRefs : ui::kit::Refs<HomeRefs> {
   engine::Ref<engine::Object> m_TutorialForeground2;
 };
 
-class HomeHandler : public engine::Component, public HomeRefs {
+class HomeHandler : public engine::Component, public HomeRefs, public HomeScreenLinks {
  public:
   HomeHandler();
 
   void Setup(bool firstEntry);
   void SetCurrentProgression(bool refreshSnapshot);
-  void SetLootButtonActive(bool active);
+  void SetLootButtonActive(bool active) override;
+  engine::Object* ProgressionButton() const override { return m_ProgressionButton.Get(); }
+  engine::Object* TreasureRoomButton() const override { return m_TreasureRoomButton.Get(); }
+  engine::Object* BattlePassButton() const override { return m_BattlePassButton.Get(); }
   void SetRaidButton();
   void BlockButtons(bool block);
   void ShowButtons(bool show);

@@ -3,8 +3,9 @@
 // it is, its play as the controller's own task, whether it may be skipped
 // or has finished, and its stop. `HeroUnlockedPopupLinks` and
 // `SkinPreviewPopupLinks`: what the cutscenes ask of the hero scene's two
-// popups (the unlocked popup closable, the preview's hand-over). The
-// frame reaches them through these, without naming their classes.
+// popups (the unlocked popup's set-up for a skin and its closing, the
+// preview's hand-over). The frame shows and reaches them through these,
+// without naming their classes.
 #pragma once
 
 #include "engine/core/task.h"
@@ -43,6 +44,9 @@ class HeroTimelineLinks {
 class HeroUnlockedPopupLinks {
  public:
   virtual ~HeroUnlockedPopupLinks() = default;
+  // The popup names `skin` as unlocked (`fromShop`: its close goes back to
+  // the shop's tab); the popups manager's show calls it.
+  virtual void Setup(const HeroVariantDef& skin, bool fromShop) = 0;
   // Whether a press may close the popup.
   virtual void MakeClosable(bool closable) = 0;
 

@@ -1,5 +1,6 @@
 // `MenusShellLinks`: what the menus' rooms ask of the menus shell: its
-// header bar, home screen, collection, team pedestals and tutorial, whether
+// header bar, home screen, collection, guild section, team pedestals and
+// tutorial, whether
 // it is loaded (and its event when it is), the section it shows and the
 // sections it opens, the refusal banner, the back action, the header's
 // buttons, the home's 3D arena, the header's avatar count, and a task run
@@ -25,7 +26,10 @@ class TutorialMenusManager;
 namespace menus {
 
 class CollectionScreenLinks;
+class GuildScreenLinks;
 class HomeHandler;
+class HomePlayTutorialLinks;
+class HomeScreenLinks;
 class MainMenuHeaderManager;
 enum class PlayMode : int;
 
@@ -42,6 +46,12 @@ class MenusShellLinks {
   virtual HomeHandler* HomeScreen() const = 0;
   virtual CollectionScreenLinks* CollectionScreen() const = 0;
   virtual TutorialMenusManager* MenusTutorial() const = 0;
+  // The home screen as the to-do badges light it, and the guild section as
+  // they count it; null while none.
+  virtual HomeScreenLinks* HomeButtons() const = 0;
+  virtual GuildScreenLinks* GuildScreen() const = 0;
+  // The menus tutorial as the home's Play button leads it; null while none.
+  virtual HomePlayTutorialLinks* HomePlayTutorial() const = 0;
   // The object of team place `index`'s pedestal; null past the last.
   virtual engine::Object* PedestalObject(int index) const = 0;
   // Whether the menus' own tutorial runs, and one step of it further.

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "menus/playmodes/play_mode.h"
+#include "menus/links/play_mode.h"
 #include "ui/kit/refs.h"
 
 namespace engine {

@@ -21,13 +21,13 @@
 #include "menus/links/menus_shell_links.h"
 #include "menus/links/tile_colours.h"
 #include "menus/playmodes/end_event_time.h"
-#include "menus/rankings/popup_ranking_tournament_handler.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popup_confirmation_options.h"
+#include "ui/popups/popup_setup.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -167,7 +167,11 @@ void PlaymodeSlot::Click(bool primary) {
 
 void PlaymodeSlot::OnInfoButtonClicked() { fight::ShowPopupEventInfo(GameUtils::GetCurrentTournament()); }
 
-void PlaymodeSlot::OnRankingButtonClicked() { ShowPopupRankingTournament(GetEngine()); }
+void PlaymodeSlot::OnRankingButtonClicked() {
+  // The tournament's ranking popup, shown and set up by its kind.
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->ShowAs<ui::PlainPopupSetup>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::RANKING_TOURNAMENT);
+}
 
 void PlaymodeSlot::OnUpdate() {
   engine::Label* text = m_TextTimeLeft.Get();

@@ -13,7 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
-#include "menus/playmodes/play_mode.h"
+#include "menus/links/play_mode.h"
 #include "ui/kit/refs.h"
 
 namespace engine {

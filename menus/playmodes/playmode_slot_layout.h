@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/vector_math.h"
-#include "menus/playmodes/play_mode.h"
+#include "menus/links/play_mode.h"
 
 namespace engine {
 class Object;

@@ -9,7 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "menus/playmodes/play_mode.h"
+#include "menus/links/play_mode.h"
 #include "ui/kit/refs.h"
 #include "ui/toolkit/progress/progression_widgets.h"
 

@@ -36,7 +36,7 @@ PopupRankingTournamentHandler::PopupRankingTournamentHandler() {
 
 void PopupRankingTournamentHandler::OnEnabled() {
   ui::kit::SetShown(m_ContainerWarning, false);
-  SetUp();
+  Setup();
   engine::StartTask(*this, RequestRanking());
 }
 
@@ -46,14 +46,14 @@ engine::Task PopupRankingTournamentHandler::FirstActivation() {
   if (const Model::Tournament* current = GameUtils::GetCurrentTournament()) m_Tournament = *current;
   SetupHeader(GameUtils::ToUpper(GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_RANKING")),
               TournamentName(m_Tournament ? &*m_Tournament : nullptr));
-  SetUp();
+  Setup();
   co_await engine::NextFrame();
   if (engine::Object* title = m_TitleContainer.Get()) {
     if (auto* rect = title->Get<engine::RectNode>()) engine::RebuildLayoutNow(*rect);
   }
 }
 
-void PopupRankingTournamentHandler::SetUp() {
+void PopupRankingTournamentHandler::Setup() {
   const Model::TournamentPlayer* entry = GameUtils::GetTournamentPlayer();
   ui::kit::SetText(m_PlayerTrophies, entry != nullptr
                                          ? engine::FormatNumber(static_cast<std::int64_t>(entry->m_ELO), "N0") +
@@ -100,10 +100,10 @@ void PopupRankingTournamentHandler::OpenInfoPopup() {
 
 PopupRankingTournamentHandler* ShowPopupRankingTournament(engine::Engine& engine) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  engine::Object* popup = popups != nullptr ? popups->ShowPopup(ui::PopupKind::RANKING_TOURNAMENT, true) : nullptr;
-  auto* handler = popup != nullptr ? popup->Get<PopupRankingTournamentHandler>() : nullptr;
-  if (handler != nullptr) handler->SetUp();
-  return handler;
+  if (popups == nullptr) return nullptr;
+  return popups
+      ->ShowAs<PopupRankingTournamentHandler>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::RANKING_TOURNAMENT)
+      .handler;
 }
 
 }  // namespace menus

@@ -16,6 +16,7 @@
 #include "model/tournament/tournament.h"
 #include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
 
 namespace engine {
 class Engine;
@@ -38,7 +39,8 @@ struct PopupRankingTournamentRefs : ui::kit::Refs<PopupRankingTournamentRefs> {
 
 class PopupRankingTournamentHandler : public ui::PopupHandler,
                                       public LeaderboardRefs,
-                                      public PopupRankingTournamentRefs {
+                                      public PopupRankingTournamentRefs,
+                                      public ui::PlainPopupSetup {
  public:
   PopupRankingTournamentHandler();
   PopupRankingTournamentHandler(const PopupRankingTournamentHandler&) = default;
@@ -50,8 +52,10 @@ class PopupRankingTournamentHandler : public ui::PopupHandler,
   void OnEnabled() override;
   void OnStart() override;
 
-  // The player's trophies and the tournament's name.
-  void SetUp();
+  // The player's trophies and the tournament's name; the popups manager's
+  // show calls it too, so a room before this one shows the popup by its
+  // kind.
+  void Setup() override;
   // An absent list removes the rows.
   void SetUpRanking(std::int64_t updatedTime, const std::optional<LeaderboardEntries>& ranking);
   void ClearRanking();

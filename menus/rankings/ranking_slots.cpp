@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "core/utils/manager_access.h"
-#include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/links/tile_colours.h"
 #include "ui/kit/controls.h"
-#include "ui/popups/popups_manager.h"
 
 namespace menus {
 
@@ -26,25 +22,6 @@ void SetText(const engine::Ref<engine::Label>& ref, const std::string& text, con
 }
 
 }  // namespace
-
-void RankingModeSlot::OnStart() {
-  m_NormalColor = kTileIdleColour;
-  m_HoveredColor = kTileHoveredColour;
-  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_NormalColor);
-}
-
-void RankingModeSlot::OnPointerEnter(engine::PointerEvent&) {
-  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_HoveredColor);
-}
-
-void RankingModeSlot::OnPointerExit(engine::PointerEvent&) {
-  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_NormalColor);
-}
-
-void RankingModeSlot::OnPointerClick(engine::PointerEvent&) {
-  if (!GameUtils::CanProcessInput() || m_PopupOnClick == ui::PopupKind::UNDEFINED) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(m_PopupOnClick);
-}
 
 void RankingPlayerSlot::Setup(bool ownRow, int position, const std::string& name, int done, int total, int points) {
   if (engine::Image* selected = m_ImageSelected.Get()) selected->SetEnabled(ownRow);

@@ -1,8 +1,7 @@
-// The small parts of the ranking screens: `RankingModeSlot`, a hover-lit
-// button that opens the ranking popup it was given; `RankingPlayerSlot`,
-// one row of a raid ranking (position, name, raid progress as squares,
-// points; the player's own row highlighted); `RankingSeparatorSlot`, a
-// separator row with a text on a coloured background.
+// The small parts of the ranking screens: `RankingPlayerSlot`, one row of
+// a raid ranking (position, name, raid progress as squares, points; the
+// player's own row highlighted); `RankingSeparatorSlot`, a separator row
+// with a text on a coloured background.
 #pragma once
 
 #include <string>
@@ -10,9 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "engine/input/pointer_event.h"
 #include "ui/kit/refs.h"
-#include "ui/popups/popup_kind.h"
 
 namespace engine {
 class Image;
@@ -20,23 +17,6 @@ class Label;
 }  // namespace engine
 
 namespace menus {
-
-class RankingModeSlot : public engine::Component,
-                        public engine::PointerClickHandler,
-                        public engine::PointerEnterHandler,
-                        public engine::PointerExitHandler {
- public:
-  ui::PopupKind m_PopupOnClick = ui::PopupKind::UNDEFINED;
-  engine::Ref<engine::Image> m_ImageBackground;
-  engine::Color m_NormalColor = engine::Color::Clear();
-  engine::Color m_HoveredColor = engine::Color::Clear();
-
-  void OnStart() override;
-  void OnPointerEnter(engine::PointerEvent& event) override;
-  void OnPointerExit(engine::PointerEvent& event) override;
-  // Any pointer button; nothing while input is blocked or without a popup.
-  void OnPointerClick(engine::PointerEvent& event) override;
-};
 
 // The handles of `RankingPlayerSlot` its layout binds, in one value the
 // compiler copies.

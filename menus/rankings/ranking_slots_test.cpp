@@ -1,5 +1,5 @@
-// The ranking screens' small parts: the raid progress squares, the rows'
-// colours, and the ranking button's hover and click.
+// The ranking screens' small parts: the raid progress squares and the
+// rows' colours.
 #include "menus/rankings/ranking_slots.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/links/tile_colours.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace menus {
@@ -111,36 +110,6 @@ TEST_F(RankingRows, TheSeparatorTakesItsTextAndColour) {
   separator.Setup("Top 100", {0.2f, 0.4f, 0.6f, 1.0f});
   EXPECT_EQ(engine::testing::The(separator.m_Text).Text(), "Top 100");
   EXPECT_EQ(background.GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
-}
-
-TEST_F(RankingRows, TheModeButtonLightsUpAndOpensItsPopupWhenInputIsOpen) {
-  f.ConfigureBare({ui::PopupKind::RANKING_PVP});
-  f.SetUp();
-  auto& button = row.Add<RankingModeSlot>();
-  auto& background = f.e.CreateObject("Background", &row).Add<engine::Image>();
-  button.m_ImageBackground = background;
-  f.h.Step();
-  EXPECT_EQ(background.GetColor(), kTileIdleColour);
-  engine::PointerEvent event;
-  struct Case {
-    ui::PopupKind kind;
-    bool inputOpen;
-    bool opens;
-  };
-  const Case cases[] = {{ui::PopupKind::UNDEFINED, true, false},
-                        {ui::PopupKind::RANKING_PVP, false, false},
-                        {ui::PopupKind::RANKING_PVP, true, true}};
-  for (const Case& c : cases) {
-    f.manager->CloseAllPopups();
-    button.m_PopupOnClick = c.kind;
-    f.slots.input.canProcess = c.inputOpen;
-    button.OnPointerEnter(event);
-    EXPECT_EQ(background.GetColor(), kTileHoveredColour);
-    button.OnPointerClick(event);
-    EXPECT_EQ(f.manager->IsPopupShown(ui::PopupKind::RANKING_PVP), c.opens);
-    button.OnPointerExit(event);
-    EXPECT_EQ(background.GetColor(), kTileIdleColour);
-  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The small components of the options screens on their own: dependent
-// toggles, the scroll bar, radio groups, the menu buttons and the category
-// rules, each over a few bare controls.
+// toggles, radio groups, the menu buttons and the category rules, each
+// over a few bare controls.
 #include <gtest/gtest.h>
 
 #include "core/testing/recording_settings.h"
@@ -14,7 +14,6 @@
 #include "menus/settings/dropdown_dependencies.h"
 #include "menus/settings/options_handler.h"
 #include "menus/settings/settings_radio_button.h"
-#include "menus/settings/settings_slider.h"
 #include "menus/settings/settings_toggle.h"
 
 namespace menus {
@@ -132,43 +131,6 @@ TEST_F(SettingWidgetsTest, AWidgetOfAnotherKindStopsItsStartAndKeepsTheControl) 
   EXPECT_TRUE(settings_.applied.empty());
 }
 
-TEST_F(SettingWidgetsTest, TheScrollBarShowsOnlyForOverflowingContentAndNeverEchoes) {
-  engine::Object& viewObject = Make("View");
-  engine::ScrollView& view = viewObject.Add<engine::ScrollView>();
-  engine::RectNode::Of(viewObject).SetSizeDelta({300.0f, 400.0f});
-  engine::Object& content = Make("Content", &viewObject);
-  view.SetContent(&engine::RectNode::Of(content));
-  view.SetVertical(true);
-  engine::Object& barObject = Make("Bar");
-  engine::Slider& slider = barObject.Add<engine::Slider>();
-  engine::Image& handle = Make("Handle", &barObject).Add<engine::Image>();
-  engine::Object& background = Make("Background", &barObject);
-  auto& bar = barObject.Add<SliderScrollbar>();
-  bar.m_ScrollRect = view;
-  bar.m_Handle = handle;
-  bar.m_ContainerBackground = background;
-  int sliderEvents = 0;
-  slider.OnValueChanged().AddListener([&](float) { ++sliderEvents; });
-
-  for (const auto& [height, shown] : {std::pair{400.0f, false}, {401.0f, true}}) {
-    engine::RectNode::Of(content).SetSizeDelta({300.0f, height});
-    bar.UpdateVisibility();
-    EXPECT_EQ(handle.Enabled(), shown) << height;
-    EXPECT_EQ(background.ActiveSelf(), shown) << height;
-  }
-  harness_.Step(2);
-  view.SetVerticalNormalizedPosition(0.5f);
-  bar.OnScrollRectValueChanged();
-  EXPECT_FLOAT_EQ(slider.Value(), view.VerticalNormalizedPosition());
-  EXPECT_EQ(sliderEvents, 0);
-  // Shown again: back at the top.
-  barObject.SetActive(false);
-  barObject.SetActive(true);
-  harness_.Step(2);
-  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 1.0f);
-  EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
-}
-
 TEST_F(SettingWidgetsTest, AnOnOffGroupSelectsByTheStoredValueAndStoresAClick) {
   settings_.values[SettingId::EMOTES] = true;
   engine::Object& groupObject = Make("Group");
@@ -211,19 +173,6 @@ TEST_F(SettingWidgetsTest, ARadioGroupForAnotherSettingLogsAndSelectsNothing) {
             "Trying to load the setting value of a radio button for a non-valid setting ID (RESOLUTION)");
   EXPECT_FALSE(first.IsSelected());
   EXPECT_TRUE(settings_.applied.empty());
-}
-
-TEST_F(SettingWidgetsTest, ABarShowsItsValueAsAWholePercentage) {
-  engine::Object& object = Make("Bar");
-  engine::Slider& slider = object.Add<engine::Slider>();
-  auto& number = object.Add<EditableBarNumberValue>();
-  engine::Label& label = Make("Label").Add<engine::Label>();
-  number.m_Text = label;
-  for (const auto& [value, text] : {std::pair{0.456f, "45%"}, {1.0f, "100%"}, {0.0f, "0%"}}) {
-    slider.SetValueWithoutNotify(value);
-    number.UpdateTextNumber();
-    EXPECT_EQ(label.Text(), text) << value;
-  }
 }
 
 TEST_F(SettingWidgetsTest, AMenuButtonIsUsableOnlyWithItsAccountRule) {

@@ -5,7 +5,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
-#include "menus/settings/menus_options_handler.h"
+#include "menus/header/menus_options_handler.h"
 #include "menus/settings/settings_buttons.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"

@@ -42,7 +42,7 @@ class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot
   void OnEnabled() override;
   void OnDestroyed() override;
 
-  void OptionsTab();
+  void OptionsTab() override;
   bool ClosePopup(bool byManager, bool runDefault) override;
   void ForceCompleteClose() override;
   bool IsShown() const override;

@@ -21,9 +21,9 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/matchmaking/match_launch.h"
+#include "menus/links/play_mode.h"
 #include "menus/links/section_screen.h"
 #include "menus/links/team_selection_links.h"
-#include "menus/playmodes/play_mode.h"
 #include "ui/popups/popup_confirmation_options.h"
 
 namespace fight {

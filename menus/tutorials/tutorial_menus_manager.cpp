@@ -106,6 +106,11 @@ void TutorialMenusManager::ProgressTutorial() {
   if (m_TutorialStage > 0) ++m_TutorialStage;
 }
 
+void TutorialMenusManager::StopWaitingForPlay() {
+  m_WaitForClickingPlay = false;
+  ShowHighlightArrow(false, nullptr);
+}
+
 void TutorialMenusManager::ForceEndTutorial() {
   if (m_TutorialStage < 1) return;
   EndTutorial(true);

@@ -23,6 +23,7 @@
 #include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/modes/menus_links.h"
 #include "fight/tutorials/dialogue_manager.h"
+#include "menus/links/home_play_tutorial_links.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "ui/kit/refs.h"
 
@@ -44,6 +45,7 @@ struct TutorialMenusManagerRefs : ui::kit::Refs<TutorialMenusManagerRefs> {
 class TutorialMenusManager : public engine::Component,
                              public fight::HeroPickerTutorial,
                              public fight::MenusTutorialSteps,
+                             public menus::HomePlayTutorialLinks,
                              public TutorialMenusManagerRefs {
  public:
   using BackgroundType = fight::DialogueManager::BackgroundType;
@@ -104,7 +106,7 @@ class TutorialMenusManager : public engine::Component,
   // Picks and starts the stage the player's flags call for.
   void LaunchTutorial();
   bool TutorialInProgress() const override { return m_TutorialStage > 0; }
-  int GetTutorialStage() const { return m_TutorialStage; }
+  int GetTutorialStage() const override { return m_TutorialStage; }
   int StepCounter() const override { return m_TutorialStage; }
   // One step further while a stage runs; nothing otherwise.
   void ProgressTutorial() override;
@@ -115,7 +117,10 @@ class TutorialMenusManager : public engine::Component,
   void OnCreate() override;
   // Ends the running stage at once (Play pressed in a stage that waits for
   // it); nothing while none runs.
-  void ForceEndTutorial();
+  void ForceEndTutorial() override;
+  bool LeadsToHeroSelection() const override { return m_TutorialIndex == kSelectHero; }
+  bool WaitsForPlay() const override { return m_WaitForClickingPlay; }
+  void StopWaitingForPlay() override;
   void ShowHighlightArrow(bool show, const engine::RectNode* target);
   // Posts "I_NN_NN_NAME" (the stage number, the step count twice, "99" for
   // the end) to the event log; a dialogue entry is posted when shown

@@ -35,7 +35,7 @@ class PopupSetup {
 };
 
 // The kinds set up without arguments: the daily rewards, the Quillmar road
-// information and the change-nickname popup.
+// information, the change-nickname popup and the tournament's ranking.
 using PlainPopupSetup = PopupSetup<>;
 // The battle pass screen: set up for the current battle pass, then shown
 // once its background picture is in (or it has none to wait for).

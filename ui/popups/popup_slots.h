@@ -98,6 +98,8 @@ class SettingsBaseSlot {
   virtual ~SettingsBaseSlot() = default;
   virtual void ForceCompleteClose() = 0;
   virtual bool IsShown() const = 0;
+  // The popup on its options tab.
+  virtual void OptionsTab() = 0;
 };
 
 // The app shell's scene manager and quit, as the popups use them.

@@ -46,6 +46,7 @@ struct CountingSettings : SettingsBaseSlot {
   int closes = 0;
   void ForceCompleteClose() override { ++closes; }
   bool IsShown() const override { return false; }
+  void OptionsTab() override {}
 };
 
 TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) {

@@ -1,14 +1,14 @@
 // The menus' options menu and the settings popup on the menus, for a
 // signed-in player: the mode lock at 300 ELO, the exit button by platform,
 // and what the popup offers there.
-#include "menus/settings/menus_options_handler.h"
+#include "menus/header/menus_options_handler.h"
 
 #include <gtest/gtest.h>
 
 #include "account/session/persistent_auth_manager.h"
 #include "core/text/translation.h"
 #include "menus/header/header_layout.h"
-#include "menus/settings/menus_options_layout.h"
+#include "menus/header/menus_options_layout.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/settings/settings_controls.h"
 #include "menus/testing/menus_shell_fixture.h"

@@ -1,4 +1,4 @@
-#include "menus/settings/menus_options_handler.h"
+#include "menus/header/menus_options_handler.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "menus/frame/menus_manager.h"
-#include "menus/settings/settings_base_handler.h"
+#include "menus/links/menus_shell_links.h"
+#include "menus/links/play_mode.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
@@ -16,7 +16,6 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
-#include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace menus {
 
@@ -75,17 +74,16 @@ bool MenusOptionsHandler::RefuseLockedMode() const {
   for (std::size_t at = text.find("???"); at != std::string::npos; at = text.find("???", at)) {
     text.replace(at, 3, std::to_string(kUnlockElo));
   }
-  MenusManager* menus = MenusManager::Instance(GetEngine());
-  if (ui::InvalidActionMessageHandler* banner = menus != nullptr ? menus->m_InvalidActionMessage.Get() : nullptr) {
-    banner->ShowMessage(text, kMessageSeconds);
-  }
+  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->ShowRefusalText(text, kMessageSeconds);
   return true;
 }
 
 void MenusOptionsHandler::OnSettingsButtonClicked() {
   ShowOptions(false);
-  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) persistent->ToggleSettings();
-  if (SettingsBaseHandler* popup = FindSettingsPopup(GetEngine())) popup->OptionsTab();
+  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  if (persistent == nullptr) return;
+  persistent->ToggleSettings();
+  if (ui::SettingsBaseSlot* popup = persistent->m_SettingsBase.Get()) popup->OptionsTab();
 }
 
 void MenusOptionsHandler::OnAccountButtonClicked() {
@@ -112,14 +110,15 @@ void MenusOptionsHandler::OnNewsButtonClicked() {
 void MenusOptionsHandler::OnSandboxButtonClicked() {
   if (RefuseLockedMode()) return;
   ShowOptions(false);
-  if (MenusManager* menus = MenusManager::Instance(GetEngine()))
-    menus->SetCharacterSelectionSection(PlayMode::FAKE_PVP);
+  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get())
+    shell->SetCharacterSelectionSection(PlayMode::FAKE_PVP);
   TrackMode(Raid::SimulationType::SANDBOX);
 }
 
 void OpenFriendlyTeamSelection(engine::Engine& engine) {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->CloseAllPopups();
-  if (MenusManager* menus = MenusManager::Instance(engine)) menus->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
+  if (MenusShellLinks* shell = MenusShellSlot(engine).Get())
+    shell->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
   TrackMode(Raid::SimulationType::FRIENDLY_PVP);
 }
 

@@ -1,9 +1,9 @@
-#include "menus/settings/menus_options_layout.h"
+#include "menus/header/menus_options_layout.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "menus/settings/menus_options_handler.h"
+#include "menus/header/menus_options_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
