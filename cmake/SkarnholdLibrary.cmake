@@ -26,6 +26,24 @@ function(skarnhold_precompile target)
   endif()
 endfunction()
 
+# The tests and their support libraries are compiled at -O1 in the g++
+# Release build: the production libraries they link keep -O3 (the tests
+# that run the whole client run that code), while a test file spends a
+# quarter of its -O3 time optimising the inlined code of the test
+# framework and the fixtures, which runs once. -Wnull-dereference is left
+# to the production libraries there: at -O1 g++ keeps paths it would prune
+# at -O3 and reports them (a store through an empty vector's storage after
+# a test filled it). The clang sanitizer build compiles everything at -O1.
+set(SKARNHOLD_TEST_OPTIMISATION)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SKARNHOLD_TEST_OPTIMISATION "$<$<CONFIG:Release>:-O1;-Wno-null-dereference>")
+endif()
+
+function(skarnhold_apply_test_flags target)
+  skarnhold_apply_flags(${target})
+  target_compile_options(${target} PRIVATE ${SKARNHOLD_TEST_OPTIMISATION})
+endfunction()
+
 function(skarnhold_apply_flags target)
   target_compile_options(${target} PRIVATE ${SKARNHOLD_WARNINGS})
   if(SKARNHOLD_WERROR)
@@ -125,7 +143,7 @@ function(skarnhold_library name)
     if(testing_sources)
       add_library(${testing_target} STATIC ${testing_sources})
       target_link_libraries(${testing_target} PUBLIC ${target})
-      skarnhold_apply_flags(${testing_target})
+      skarnhold_apply_test_flags(${testing_target})
       skarnhold_precompile(${testing_target} ${SKARNHOLD_TEST_PCH_HEADERS})
     else()
       add_library(${testing_target} INTERFACE)
@@ -140,7 +158,7 @@ function(skarnhold_library name)
     set_target_properties(${name}_tests PROPERTIES SKARNHOLD_TEST_PROGRAM ON)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    skarnhold_apply_flags(${name}_tests)
+    skarnhold_apply_test_flags(${name}_tests)
     skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
     set(test_properties)
     if(ARG_TEST_COST)
