@@ -9,10 +9,12 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 # standard library's most used parts, the JSON library, and for test code
 # the test framework), parsed once per target instead of once per file: a
 # precompiled header, in the clang build (the sanitizer build). No project
-# header goes in. The g++ build parses the headers as before, which keeps
-# it the check that every file names its own includes; and g++ 12 reports
-# -Warray-bounds false positives in the standard library's inlined string
-# code when that code comes from a precompiled header, failing -Werror.
+# header goes in. The g++ build parses the headers in every file, which
+# keeps it the check that every file names its own includes; and g++ 12
+# reports -Warray-bounds false positives at -O3 in the standard library's
+# inlined string code when that code comes from a precompiled header,
+# failing -Werror. (For the tests, at -O1, a precompiled header would save
+# a heavy test file little: its time goes to the project's headers.)
 set(SKARNHOLD_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
     <string_view> <vector> <nlohmann/json.hpp>)
 set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> ${SKARNHOLD_PCH_HEADERS})
