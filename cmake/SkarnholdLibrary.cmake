@@ -9,10 +9,12 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 # standard library's most used parts, the JSON library, and for test code
 # the test framework), parsed once per target instead of once per file: a
 # precompiled header, in the clang build (the sanitizer build). No project
-# header goes in. The g++ build parses the headers as before, which keeps
-# it the check that every file names its own includes; and g++ 12 reports
-# -Warray-bounds false positives in the standard library's inlined string
-# code when that code comes from a precompiled header, failing -Werror.
+# header goes in. The g++ build parses the headers in every file, which
+# keeps it the check that every file names its own includes; and g++ 12
+# reports -Warray-bounds false positives at -O3 in the standard library's
+# inlined string code when that code comes from a precompiled header,
+# failing -Werror. (For the tests, at -O1, a precompiled header would save
+# a heavy test file little: its time goes to the project's headers.)
 set(SKARNHOLD_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
     <string_view> <vector> <nlohmann/json.hpp>)
 set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> ${SKARNHOLD_PCH_HEADERS})
@@ -24,6 +26,24 @@ function(skarnhold_precompile target)
     # ccache cannot reproduce: its users would never come from the cache.
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   endif()
+endfunction()
+
+# The tests and their support libraries are compiled at -O1 in the g++
+# Release build: the production libraries they link keep -O3 (the tests
+# that run the whole client run that code), while a test file spends a
+# quarter of its -O3 time optimising the inlined code of the test
+# framework and the fixtures, which runs once. -Wnull-dereference is left
+# to the production libraries there: at -O1 g++ keeps paths it would prune
+# at -O3 and reports them (a store through an empty vector's storage after
+# a test filled it). The clang sanitizer build compiles everything at -O1.
+set(SKARNHOLD_TEST_OPTIMISATION)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SKARNHOLD_TEST_OPTIMISATION "$<$<CONFIG:Release>:-O1;-Wno-null-dereference>")
+endif()
+
+function(skarnhold_apply_test_flags target)
+  skarnhold_apply_flags(${target})
+  target_compile_options(${target} PRIVATE ${SKARNHOLD_TEST_OPTIMISATION})
 endfunction()
 
 function(skarnhold_apply_flags target)
@@ -125,7 +145,7 @@ function(skarnhold_library name)
     if(testing_sources)
       add_library(${testing_target} STATIC ${testing_sources})
       target_link_libraries(${testing_target} PUBLIC ${target})
-      skarnhold_apply_flags(${testing_target})
+      skarnhold_apply_test_flags(${testing_target})
       skarnhold_precompile(${testing_target} ${SKARNHOLD_TEST_PCH_HEADERS})
     else()
       add_library(${testing_target} INTERFACE)
@@ -140,7 +160,7 @@ function(skarnhold_library name)
     set_target_properties(${name}_tests PROPERTIES SKARNHOLD_TEST_PROGRAM ON)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    skarnhold_apply_flags(${name}_tests)
+    skarnhold_apply_test_flags(${name}_tests)
     skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
     set(test_properties)
     if(ARG_TEST_COST)
