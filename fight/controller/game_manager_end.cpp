@@ -15,7 +15,7 @@
 #include "core/slots/server_clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "fight/controller/combat_results_links.h"
+#include "fight/controller/combat_results_panel.h"
 #include "fight/controller/game_manager.h"
 #include "fight/controller/match_end_popup.h"
 #include "fight/matchmaking/match_manager.h"
@@ -135,22 +135,21 @@ engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
 }
 
 engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
-  if (m_RaidUIManager.Get() == nullptr) co_return;
-  // The panel is read from its slot after each wait: one destroyed meanwhile
-  // has emptied it.
-  const auto panel = [this] { return fight::CombatResultsSlot(GetEngine()).Get(); };
-  fight::CombatResultsLinks* results = panel();
-  if (results == nullptr) co_return;
-  results->Open(result, betweenPlayers);
-  const auto open = [&panel] {
-    const fight::CombatResultsLinks* shown = panel();
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  const fight::FoundCombatResultsPanel results =
+      screen != nullptr ? fight::FindCombatResultsPanel(screen->GetObject()) : fight::FoundCombatResultsPanel{};
+  fight::CombatResultsPanel* panel = results.Get();
+  if (panel == nullptr) co_return;
+  panel->Open(result, betweenPlayers);
+  const auto open = [&results] {
+    const fight::CombatResultsPanel* shown = results.Get();
     return shown != nullptr && shown->IsOpen();
   };
   // Autoplay plays the player's side to the end: it presses continue a
   // frame after the panel shows, and again while it stays open.
   while (m_Autoplay && open()) {
     co_await engine::NextFrame();
-    fight::CombatResultsLinks* shown = panel();
+    fight::CombatResultsPanel* shown = results.Get();
     if (shown == nullptr || !shown->IsOpen()) break;
     GetEngine().GetJournal().Info("client", "autoplay tap " + shown->ContinuePath());
     shown->ClickToContinue();

@@ -8,12 +8,12 @@
 namespace fight {
 
 MatchSearchPopup* ShowPopupFindMatch(engine::Engine& engine, MatchSearchPopup::MatchSearchType type,
-                                   MatchSearchPopup::CancelRoutine cancel, int callbackPeriod,
-                                   std::function<void()> periodicCallback, std::optional<std::string> code) {
+                                     MatchSearchPopup::CancelRoutine cancel, int callbackPeriod,
+                                     std::function<void()> periodicCallback, std::optional<std::string> code) {
   ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   return popups != nullptr
              ? popups->Show<MatchSearchPopup>(ui::PopupKind::SEARCHING_MATCH, type, std::move(cancel), callbackPeriod,
-                                            std::move(periodicCallback), std::move(code))
+                                              std::move(periodicCallback), std::move(code))
              : nullptr;
 }
 

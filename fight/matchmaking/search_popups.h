@@ -41,8 +41,8 @@ using PenalizedSetup = ui::PopupSetup<const std::string& /*title*/, const std::s
 
 // The search popup, set up; null without a popups manager.
 MatchSearchPopup* ShowPopupFindMatch(engine::Engine& engine, MatchSearchPopup::MatchSearchType type,
-                                   MatchSearchPopup::CancelRoutine cancel, int callbackPeriod,
-                                   std::function<void()> periodicCallback, std::optional<std::string> code);
+                                     MatchSearchPopup::CancelRoutine cancel, int callbackPeriod,
+                                     std::function<void()> periodicCallback, std::optional<std::string> code);
 // The penalty popup until `penaltyEndMs` (Unix milliseconds, server clock).
 void ShowPopupPenalized(engine::Engine& engine, std::int64_t penaltyEndMs);
 

@@ -92,13 +92,6 @@ CombatResultsManager::CombatResultsManager() {
   RegisterCall(CombatResultsControls::kContinue, &CombatResultsManager::ClickToContinue);
 }
 
-void CombatResultsManager::OnCreate() { CombatResultsSlot(GetEngine()).Fill(*this); }
-
-void CombatResultsManager::OnDestroyed() {
-  Slot<CombatResultsLinks>& slot = CombatResultsSlot(GetEngine());
-  if (slot.Get() == this) slot.Clear();
-}
-
 void CombatResultsManager::Open(Raid::MatchResult result, bool betweenPlayers) {
   Show(true);
   if (betweenPlayers) {

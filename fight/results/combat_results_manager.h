@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
-#include "fight/controller/combat_results_links.h"
+#include "fight/controller/combat_results_panel.h"
 #include "fight/results/combat_result_summary_handler.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
@@ -47,7 +47,7 @@ struct CombatResultsManagerRefs : ui::kit::Refs<CombatResultsManagerRefs> {
   engine::Ref<ui::UIAnimationHandler> m_CloseQuestAnimatorHandler;
 };
 
-class CombatResultsManager : public engine::Component, public CombatResultsLinks, public CombatResultsManagerRefs {
+class CombatResultsManager : public engine::Component, public CombatResultsPanel, public CombatResultsManagerRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -64,7 +64,7 @@ class CombatResultsManager : public engine::Component, public CombatResultsLinks
   // The continue control.
   void ClickToContinue() override;
 
-  // ---- the fight controller's links ----
+  // ---- what the fight controller asks of it ----
   void Open(Raid::MatchResult result, bool betweenPlayers) override;
   bool IsOpen() const override { return m_IsOpen; }
   std::string ContinuePath() const override;
@@ -75,8 +75,6 @@ class CombatResultsManager : public engine::Component, public CombatResultsLinks
   void SetupUnlockedQuests();
   void DesactivateCameras();
 
-  void OnCreate() override;
-  void OnDestroyed() override;
   void OnStart() override;
 
   Raid::MatchResult m_MatchResult = Raid::MatchResult::VICTORY;
