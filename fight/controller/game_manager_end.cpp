@@ -15,13 +15,11 @@
 #include "core/slots/server_clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
+#include "fight/controller/combat_results_panel.h"
 #include "fight/controller/game_manager.h"
+#include "fight/controller/match_end_popup.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/matchmaking/online_rewards.h"
-#include "fight/results/combat_results_manager.h"
-#include "fight/results/popup_end_of_match_pve_handler.h"
-#include "fight/results/popup_end_of_match_pvp_handler.h"
-#include "fight/results/result_popups.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/screen/fight_options.h"
 #include "model/json/enum_names.h"
@@ -138,27 +136,22 @@ engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
 
 engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
   const RaidUIManager* screen = m_RaidUIManager.Get();
-  engine::Ref<fight::CombatResultsManager> results(screen != nullptr ? screen->m_CombatResults.Get() : nullptr);
-  fight::CombatResultsManager* panel = results.Get();
+  const fight::FoundCombatResultsPanel results =
+      screen != nullptr ? fight::FindCombatResultsPanel(screen->GetObject()) : fight::FoundCombatResultsPanel{};
+  fight::CombatResultsPanel* panel = results.Get();
   if (panel == nullptr) co_return;
-  panel->Show(true);
-  if (betweenPlayers) {
-    panel->Setup(result);
-  } else {
-    panel->SetupPVE(result);
-  }
+  panel->Open(result, betweenPlayers);
   const auto open = [&results] {
-    const fight::CombatResultsManager* shown = results.Get();
-    return shown != nullptr && shown->m_IsOpen;
+    const fight::CombatResultsPanel* shown = results.Get();
+    return shown != nullptr && shown->IsOpen();
   };
   // Autoplay plays the player's side to the end: it presses continue a
   // frame after the panel shows, and again while it stays open.
   while (m_Autoplay && open()) {
     co_await engine::NextFrame();
-    fight::CombatResultsManager* shown = results.Get();
-    if (shown == nullptr || !shown->m_IsOpen) break;
-    GetEngine().GetJournal().Info("client", "autoplay tap " + ui::kit::PathOf(shown->GetObject()) + "/" +
-                                                fight::CombatResultsControls::kContinue);
+    fight::CombatResultsPanel* shown = results.Get();
+    if (shown == nullptr || !shown->IsOpen()) break;
+    GetEngine().GetJournal().Info("client", "autoplay tap " + shown->ContinuePath());
     shown->ClickToContinue();
   }
   co_await engine::Until([&open] { return !open(); });
@@ -192,31 +185,26 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
   }
   // The last tutorial's popup is the two-player one, though its raid is
   // fought against the environment.
-  engine::Ref<fight::PopupVictoryScreenHandler> popup;
-  if (m_Simulator->Config().IsPvE() && !tutorial) {
-    popup = fight::ShowPopupEndOfMatchPVE(GetEngine(), outcome, reward, result, type);
-  } else if (fight::PopupEndOfMatchPVPHandler* pvp =
-                 fight::ShowPopupEndOfMatchPVP(GetEngine(), outcome, reward, result, type)) {
-    pvp->m_Tutorial = tutorial;
-    popup = pvp;
-  }
-  if (popup.Get() == nullptr) co_return;
+  const ui::PopupKind kind =
+      m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
+  fight::MatchEndPopup* shown = fight::ShowMatchEndPopup(GetEngine(), kind, outcome, reward, result, type);
+  if (shown == nullptr) co_return;
+  shown->SetTutorial(tutorial);
+  const engine::Ref<fight::MatchEndPopup> popup(shown);
   const auto showing = [&popup] {
-    const fight::PopupVictoryScreenHandler* open = popup.Get();
-    return open != nullptr && open->m_IsShowing;
+    const fight::MatchEndPopup* open = popup.Get();
+    return open != nullptr && open->IsShowing();
   };
   if (m_Autoplay) {
     // Autoplay presses close a frame after the popup's buttons appear.
     co_await engine::Until([&popup, &showing] {
-      const fight::PopupVictoryScreenHandler* open = popup.Get();
-      const engine::Object* buttons = open != nullptr ? open->m_ButtonContainer.Get() : nullptr;
-      return !showing() || (buttons != nullptr && buttons->ActiveInTree());
+      const fight::MatchEndPopup* open = popup.Get();
+      return !showing() || (open != nullptr && open->AreButtonsShown());
     });
     co_await engine::NextFrame();
-    if (fight::PopupVictoryScreenHandler* open = popup.Get(); open != nullptr && open->m_IsShowing) {
-      GetEngine().GetJournal().Info("client", "autoplay tap " + ui::kit::PathOf(open->GetObject()) + "/" +
-                                                  fight::EndOfMatchControls::kButtons + "/" +
-                                                  fight::EndOfMatchControls::kClose);
+    if (fight::MatchEndPopup* open = popup.Get(); open != nullptr && open->IsShowing()) {
+      GetEngine().GetJournal().Info(
+          "client", "autoplay tap " + ui::kit::PathOf(open->GetObject()) + "/" + open->CloseButtonPath());
       open->OnCloseButtonClicked();
     }
   }

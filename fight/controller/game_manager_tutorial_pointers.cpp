@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/defs/skill_def.h"
+#include "core/log/tutorial_journal.h"
 #include "engine/core/engine.h"
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/skill_handler.h"
@@ -11,7 +12,6 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "sim/combat/skill.h"
 #include "sim/records/enums.h"
 

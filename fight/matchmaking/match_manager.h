@@ -17,7 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "fight/results/popup_find_match_handler.h"
+#include "fight/matchmaking/search_popups.h"
 #include "model/json/untyped_json.h"
 #include "shell/root/match_control.h"
 #include "sim/records/match_data.h"
@@ -56,7 +56,7 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   Raid::SimulationType m_LastQueueType = Raid::SimulationType::UNDEFINED;
   Raid::SimulationType m_SimulationType = Raid::SimulationType::UNDEFINED;
   // The searching-match popup while a search is shown.
-  engine::Ref<PopupFindMatchHandler> m_FindMatchPopup;
+  engine::Ref<MatchSearchPopup> m_FindMatchPopup;
   // The match-found popup was shown for the current match.
   bool m_MatchFoundShown = false;
 

@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
-#include "fight/results/result_popups.h"
+#include "fight/matchmaking/search_popups.h"
 #include "model/fight/match_models.h"
 #include "model/json/enum_names.h"
 #include "model/player/player_data.h"

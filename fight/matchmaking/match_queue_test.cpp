@@ -169,7 +169,8 @@ TEST_F(MatchQueue, ARefusedCancelKeepsTheSearchGoingWithItsCancelButton) {
   EXPECT_EQ(KindsShown(), (std::vector<std::string>{"CONFIRMATION"}));
   EXPECT_FALSE(manager_->m_IsCancelling);
   EXPECT_EQ(manager_->m_LastQueueType, SimulationType::PVP);
-  const PopupFindMatchHandler& popup = engine::testing::The(manager_->m_FindMatchPopup.Get(), "still searching");
+  const PopupFindMatchHandler& popup =
+      engine::testing::The(dynamic_cast<PopupFindMatchHandler*>(manager_->m_FindMatchPopup.Get()), "still searching");
   EXPECT_FALSE(popup.m_Cancelling);
   EXPECT_TRUE(driver_.Shown(FindMatchControls::kCancel));
 }
@@ -177,7 +178,7 @@ TEST_F(MatchQueue, ARefusedCancelKeepsTheSearchGoingWithItsCancelButton) {
 TEST_F(MatchQueue, TheBackendEndingTheQueueLeavesTheEndOfTheSearchToRead) {
   engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
   ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));
-  PopupFindMatchHandler* popup = manager_->m_FindMatchPopup.Get();
+  auto* popup = dynamic_cast<PopupFindMatchHandler*>(manager_->m_FindMatchPopup.Get());
   ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_QueueId", 0));
   ASSERT_TRUE(Paced([&] { return popup->m_ServerStopOrder; }, 5.0));
   EXPECT_EQ(manager_->m_FindMatchPopup.Get(), nullptr) << "forgotten";

@@ -9,7 +9,7 @@
 #include "fight/cards/fight_controller_links.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
-#include "fight/results/result_popups.h"
+#include "fight/matchmaking/search_popups.h"
 #include "model/server/server_config_data.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/server_data_manager.h"
@@ -51,7 +51,7 @@ engine::Task CancelSearch(engine::Ref<MatchManager> manager, SimulationType type
 }  // namespace
 
 void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
-  using Search = PopupFindMatchHandler::MatchSearchType;
+  using Search = MatchSearchPopup::MatchSearchType;
   const bool friendly = type == SimulationType::FRIENDLY_PVP;
   const Search search = type == SimulationType::TOURNAMENT ? Search::TOURNAMENT
                         : friendly                         ? Search::FRIENDLY_MATCH
@@ -93,7 +93,7 @@ void MatchManager::EndOverdueSearch() {
   GetEngine().GetJournal().Info(kSearchChannel, "search overdue", {{"seconds", std::to_string(m_SearchSeconds)}});
   // The popup shows the end of the search and lets the player close it, as
   // when the backend stops the queue at its limit.
-  if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->m_ServerStopOrder = true;
+  if (MatchSearchPopup* popup = m_FindMatchPopup.Get()) popup->StopByServer();
   m_FindMatchPopup = {};
   // The backend forgets the queue; its notification then ends the search.
   engine::StartTask(*this, FindMatch(SimulationType::UNDEFINED));
@@ -104,12 +104,12 @@ engine::Task MatchManager::ClosePopupAndWaitServerConfirmation(SimulationType ty
   Poke(type);
   // A refused cancel leaves the search running (the error popup says why).
   if (m_LastQueueType != SimulationType::UNDEFINED) {
-    if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->CancelRefused();
+    if (MatchSearchPopup* popup = m_FindMatchPopup.Get()) popup->CancelRefused();
   }
 }
 
 void MatchManager::CloseSearchPopup() {
-  if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->HardClosePopup();
+  if (MatchSearchPopup* popup = m_FindMatchPopup.Get()) popup->HardClosePopup();
   m_FindMatchPopup = {};
 }
 
@@ -121,9 +121,9 @@ void MatchManager::QueueCancelled() {
     if (m_IsCancelling) {
       CloseSearchPopup();
       if (popups != nullptr) popups->ClosePopupConfirmation();
-    } else if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) {
+    } else if (MatchSearchPopup* popup = m_FindMatchPopup.Get()) {
       // The player reads the end of the search and closes the popup.
-      popup->m_ServerStopOrder = true;
+      popup->StopByServer();
       m_FindMatchPopup = {};
     }
   } else if (m_MatchFoundShown && popups != nullptr && popups->IsPopupShown(ui::PopupKind::CONFIRMATION)) {

@@ -92,6 +92,19 @@ CombatResultsManager::CombatResultsManager() {
   RegisterCall(CombatResultsControls::kContinue, &CombatResultsManager::ClickToContinue);
 }
 
+void CombatResultsManager::Open(Raid::MatchResult result, bool betweenPlayers) {
+  Show(true);
+  if (betweenPlayers) {
+    Setup(result);
+  } else {
+    SetupPVE(result);
+  }
+}
+
+std::string CombatResultsManager::ContinuePath() const {
+  return ui::kit::PathOf(GetObject()) + "/" + CombatResultsControls::kContinue;
+}
+
 void CombatResultsManager::OnStart() {
   if (ui::UIAnimationHandler* close = m_CloseQuestAnimatorHandler.Get()) close->GenerateSequence();
   if (ui::UIAnimationHandler* show = m_ShowQuestAnimatorHandler.Get()) show->GenerateSequence();

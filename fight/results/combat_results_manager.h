@@ -8,10 +8,13 @@
 // fight controller waits while `m_IsOpen` holds.
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
+#include "fight/controller/combat_results_panel.h"
 #include "fight/results/combat_result_summary_handler.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
@@ -44,7 +47,7 @@ struct CombatResultsManagerRefs : ui::kit::Refs<CombatResultsManagerRefs> {
   engine::Ref<ui::UIAnimationHandler> m_CloseQuestAnimatorHandler;
 };
 
-class CombatResultsManager : public engine::Component, public CombatResultsManagerRefs {
+class CombatResultsManager : public engine::Component, public CombatResultsPanel, public CombatResultsManagerRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
@@ -59,7 +62,12 @@ class CombatResultsManager : public engine::Component, public CombatResultsManag
   void Setup(Raid::MatchResult result);
   void SetupPVE(Raid::MatchResult result);
   // The continue control.
-  void ClickToContinue();
+  void ClickToContinue() override;
+
+  // ---- what the fight controller asks of it ----
+  void Open(Raid::MatchResult result, bool betweenPlayers) override;
+  bool IsOpen() const override { return m_IsOpen; }
+  std::string ContinuePath() const override;
   // Ends the perks step: the opponent's side comes in.
   void OnPerkAnimationContinue();
   // Lists the perks the match unlocked (the player record's pre-match list

@@ -17,6 +17,7 @@
 #include "content/game_utils/league_utils.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
+#include "fight/controller/match_end_popup.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
@@ -88,10 +89,9 @@ class EndOfMatchPopups : public account_testing::MenusFixture {
     board_->m_CurrentRound = round_;
     driver_.Mark();
     const bool pve = mode == Mode::RAID_PVE || mode == Mode::TRAINING || mode == Mode::ENDLESS_PVE;
-    PopupVictoryScreenHandler* popup =
-        pve ? static_cast<PopupVictoryScreenHandler*>(
-                  fight::ShowPopupEndOfMatchPVE(harness_.GetEngine(), outcome, reward, result, mode))
-            : fight::ShowPopupEndOfMatchPVP(harness_.GetEngine(), outcome, reward, result, mode);
+    auto* popup = dynamic_cast<PopupVictoryScreenHandler*>(fight::ShowMatchEndPopup(
+        harness_.GetEngine(), pve ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP, outcome, reward,
+        result, mode));
     EXPECT_NE(popup, nullptr);
     // Both popups' layouts load with the fight and share their control
     // names: reads go below the one shown.

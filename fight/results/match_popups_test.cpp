@@ -12,6 +12,7 @@
 #include "core/text/translation.h"
 #include "core/time/server_now.h"
 #include "engine/testing/the.h"
+#include "fight/matchmaking/search_popups.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
 #include "fight/results/popup_penalized_handler.h"
 #include "fight/results/result_popups.h"

@@ -53,7 +53,7 @@ struct PopupEndOfMatchPVERefs : ui::kit::Refs<PopupEndOfMatchPVERefs> {
 class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler, public PopupEndOfMatchPVERefs {
  public:
   void Setup(const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
-             Raid::MatchResult result, Raid::SimulationType mode);
+             Raid::MatchResult result, Raid::SimulationType mode) override;
   void SetBackground();
   void ShowScore();
   void ShowGold();

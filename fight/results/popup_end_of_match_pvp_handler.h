@@ -57,7 +57,7 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler, public Popup
   static constexpr float kSkullSeconds = 0.2f;
 
   void Setup(const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
-             Raid::MatchResult result, Raid::SimulationType mode);
+             Raid::MatchResult result, Raid::SimulationType mode) override;
   void SetupTournament();
   void SetCurrentCupImage();
   // The badge with the player's current streak, left hidden until the
@@ -73,6 +73,7 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler, public Popup
   bool IsWaitingForSkulls() const;
   bool ClosePopup(bool fromRegistry, bool requested) override;
   void OnEnabled() override;
+  void SetTutorial(bool tutorial) override { m_Tutorial = tutorial; }
 
   bool m_Tutorial = false;
   // The skull fill has reached the player's count.

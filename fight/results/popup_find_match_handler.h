@@ -18,8 +18,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/matchmaking/search_popups.h"
 #include "ui/kit/refs.h"
-#include "ui/popups/popup_handler.h"
 
 namespace fight {
 
@@ -49,18 +49,15 @@ struct PopupFindMatchRefs : ui::kit::Refs<PopupFindMatchRefs> {
   engine::Ref<engine::Label> m_EloText;
 };
 
-class PopupFindMatchHandler : public ui::PopupHandler, public PopupFindMatchRefs {
+class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
-  enum class MatchSearchType { PVP = 0, FRIENDLY_MATCH = 1, TOURNAMENT = 2 };
-  using CancelRoutine = std::function<engine::Task()>;
-
   PopupFindMatchHandler();
 
-  // `code`: the friendly match's code; none keeps the one given before.
   void Setup(MatchSearchType matchType, CancelRoutine cancelRoutine, int callbackPeriod,
-             std::function<void()> periodicCallback, std::optional<std::string> code);
+             std::function<void()> periodicCallback, std::optional<std::string> code) override;
+  void StopByServer() override { m_ServerStopOrder = true; }
   void SetupBase();
   void SetTimerText(const std::string& prefix, float seconds);
   // Refuses the popups manager's closes and repeated requests; a requested
@@ -68,11 +65,10 @@ class PopupFindMatchHandler : public ui::PopupHandler, public PopupFindMatchRefs
   bool ClosePopup(bool fromRegistry, bool requested) override;
   void CloseButton();
   engine::Task ClickCancel();
-  // Closes the popup now, whatever it shows.
-  void HardClosePopup();
-  // The backend refused the cancel: the search goes on and the close
-  // button comes back, so the player is not left without a way out.
-  void CancelRefused();
+  void HardClosePopup() override;
+  // The close button comes back with the refused cancel, so the player is
+  // not left without a way out.
+  void CancelRefused() override;
   void CopyToClipboard();
 
   ui::PopupTexts ShownTexts() const override;

@@ -11,6 +11,7 @@
 
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
+#include "fight/matchmaking/search_popups.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/search_fixture.h"
 #include "model/player/player_data.h"
@@ -30,9 +31,9 @@ class FindMatchPopup : public fight_testing::SearchFixture {
   // The popup with a callback counting the seconds it ran at and a cancel
   // routine that ends at once.
   PopupFindMatchHandler& Show(Type type, int period, std::optional<std::string> code = std::nullopt) {
-    PopupFindMatchHandler* popup = fight::ShowPopupFindMatch(
+    auto* popup = dynamic_cast<PopupFindMatchHandler*>(fight::ShowPopupFindMatch(
         harness_.GetEngine(), type, [this] { return Cancel(); }, period,
-        [this] { calledAt_.push_back(popup_->m_SecondsElapsed); }, std::move(code));
+        [this] { calledAt_.push_back(popup_->m_SecondsElapsed); }, std::move(code)));
     popup_ = popup;
     EXPECT_NE(popup, nullptr);
     harness_.Step();

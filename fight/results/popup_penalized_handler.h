@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "fight/matchmaking/search_popups.h"
 #include "ui/kit/refs.h"
 #include "ui/popups/popup_handler.h"
 
@@ -37,14 +38,14 @@ struct PopupPenalizedRefs : ui::kit::Refs<PopupPenalizedRefs> {
   engine::Ref<engine::Label> m_ConfirmMesh;
 };
 
-class PopupPenalizedHandler : public ui::PopupHandler, public PopupPenalizedRefs {
+class PopupPenalizedHandler : public ui::PopupHandler, public PenalizedSetup, public PopupPenalizedRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
 
   PopupPenalizedHandler();
 
   void Setup(const std::string& title, const std::string& text, const std::string& confirmLabel,
-             std::int64_t penaltyEndMs);
+             std::int64_t penaltyEndMs) override;
 
   std::int64_t m_PenaltyEnd = 0;
 

@@ -435,6 +435,15 @@ void PopupVictoryScreenHandler::OnQuestsButtonClicked() {
 
 void PopupVictoryScreenHandler::OnCloseButtonClicked() { ClosePopup(false, true); }
 
+bool PopupVictoryScreenHandler::AreButtonsShown() const {
+  const engine::Object* buttons = m_ButtonContainer.Get();
+  return buttons != nullptr && buttons->ActiveInTree();
+}
+
+std::string PopupVictoryScreenHandler::CloseButtonPath() const {
+  return std::string(EndOfMatchControls::kButtons) + "/" + EndOfMatchControls::kClose;
+}
+
 bool PopupVictoryScreenHandler::ClosePopup(bool fromRegistry, bool /*requested*/) {
   if (engine::Camera* camera = GameUtils::GetMainCamera()) camera->GetObject().SetActive(true);
   const bool closed = ui::PopupHandler::ClosePopup(fromRegistry, true);

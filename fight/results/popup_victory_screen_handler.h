@@ -20,13 +20,13 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/controller/match_end_popup.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 #include "net/rest/rest_outcome.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
-#include "ui/popups/popup_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 class QuestDef;
@@ -83,7 +83,7 @@ struct PopupVictoryScreenRefs : ui::kit::Refs<PopupVictoryScreenRefs> {
   engine::Ref<engine::Object> m_ButtonContainer;
 };
 
-class PopupVictoryScreenHandler : public ui::PopupHandler, public PopupVictoryScreenRefs {
+class PopupVictoryScreenHandler : public MatchEndPopup, public PopupVictoryScreenRefs {
  public:
   static constexpr const char* kChannel = "fight.results";
   using QuestProgress = std::function<int(std::size_t)>;
@@ -105,11 +105,16 @@ class PopupVictoryScreenHandler : public ui::PopupHandler, public PopupVictorySc
   void OnNextPageClicked();
   void OnPreviousPageClicked();
   void OnQuestsButtonClicked();
-  void OnCloseButtonClicked();
+  void OnCloseButtonClicked() override;
   void OnPlayAgainButtonClicked();
   engine::Task PlayAgain();
   bool ClosePopup(bool fromRegistry, bool requested) override;
   ui::PopupTexts ShownTexts() const override;
+
+  bool IsShowing() const override { return m_IsShowing; }
+  void SetShowing(bool showing) override { m_IsShowing = showing; }
+  bool AreButtonsShown() const override;
+  std::string CloseButtonPath() const override;
 
   void OnEnabled() override;
   void OnDisabled() override;

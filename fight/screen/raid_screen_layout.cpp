@@ -39,7 +39,6 @@
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/death_anim_ui_handler.h"
-#include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/targeting_vfx_manager.h"
 #include "fight/results/combat_results_layout.h"

@@ -370,6 +370,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   void StopBlinkText();
 
   // ---- the tutorial pointers (the hand, the arrow, the message banners) ----
+  // Defined with the tutorials (`fight/tutorials/raid_ui_manager_tutorial.cpp`),
+  // whose hand and arrow they drive.
   // The hand's drag demonstrations appear this long after they are asked for.
   static constexpr float kTutorialHandDelaySeconds = 0.5f;
   // How long the timed remove demonstration stays unless the player acts.

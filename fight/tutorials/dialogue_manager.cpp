@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/audio/sound_id.h"
+#include "core/log/tutorial_journal.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "ui/kit/controls.h"
 
 namespace fight {

@@ -2,6 +2,7 @@
 // waits for the player, with its timed help.
 #include <string>
 
+#include "core/log/tutorial_journal.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fight/controller/game_manager.h"
@@ -9,7 +10,6 @@
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/skill_details_tutorial_message.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "ui/popups/popups_manager.h"
 
 namespace fight {

@@ -2,6 +2,7 @@
 // the highlighted elements and the dimming behind them.
 #include <string>
 
+#include "core/log/tutorial_journal.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "fight/cards/skill_chosen_handler.h"
@@ -10,7 +11,6 @@
 #include "fight/scene/map_setup_handler.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
 
 namespace fight {

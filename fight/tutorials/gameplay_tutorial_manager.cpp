@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/audio/sound_id.h"
+#include "core/log/tutorial_journal.h"
 #include "core/text/translation.h"
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
@@ -18,7 +19,6 @@
 #include "fight/scene/character_manager.h"
 #include "fight/screen/fight_options.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"

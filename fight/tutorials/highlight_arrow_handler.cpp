@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/log/tutorial_journal.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace fight {

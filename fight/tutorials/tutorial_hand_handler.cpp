@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/log/tutorial_journal.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/controller/game_manager.h"
-#include "fight/tutorials/tutorial_journal.h"
 
 namespace fight {
 

@@ -1,6 +1,6 @@
 #include "fight/tutorials/tutorial_highlight_component_handler.h"
 
-#include "fight/tutorials/tutorial_journal.h"
+#include "core/log/tutorial_journal.h"
 
 namespace fight {
 

@@ -1,8 +1,8 @@
 #include "fight/tutorials/tutorial_highlight_handler.h"
 
+#include "core/log/tutorial_journal.h"
 #include "engine/core/engine.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/tutorials/tutorial_journal.h"
 
 namespace fight {
 

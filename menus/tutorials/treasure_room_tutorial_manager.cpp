@@ -6,10 +6,10 @@
 
 #include "core/audio/sound_id.h"
 #include "core/log/game_log.h"
+#include "core/log/tutorial_journal.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/log/game_log.h"
+#include "core/log/tutorial_journal.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/pointer_input.h"
@@ -11,7 +12,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
-#include "fight/tutorials/tutorial_journal.h"
 #include "fight/tutorials/tutorial_names.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"

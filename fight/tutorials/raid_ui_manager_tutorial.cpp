@@ -1,6 +1,8 @@
 // The fight screen's tutorial pointers: the hand's drag, remove, swap and
 // click demonstrations, the tutorial message banners and the arrow. One
 // hand demonstration runs at a time; a new one replaces the running one.
+// They live with the tutorials, whose hand and arrow they drive; the screen
+// only holds them.
 #include <cstddef>
 #include <cstdio>
 #include <string>

@@ -1,5 +1,6 @@
-// The journal lines of the tutorials: the steps on "tutorial", what the
-// player is shown (highlights, hand, arrow, overlay) on "tutorial.ui".
+// The journal lines of the tutorials, the fight's and the menus' alike: the
+// steps on "tutorial", what the player is shown (highlights, hand, arrow,
+// overlay) on "tutorial.ui".
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "fight/tutorials/tutorial_journal.h"
+#include "core/log/tutorial_journal.h"
 
 #include <cmath>
 
