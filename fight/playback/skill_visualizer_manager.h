@@ -31,6 +31,7 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
 #include "fight/scene/skill_visualizer.h"
+#include "fight/scene/spawned_effect.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
 
@@ -47,7 +48,7 @@ class CharacterHandler;
 
 class SkillVisualizerManager : public engine::Component, public SkillVisualizer {
  public:
-  static constexpr const char* kChannel = "fight.skill";
+  static constexpr const char* kChannel = kSkillChannel;
   // The fight's limit on waiting for projectiles and moving area effects.
   static constexpr float kSpecialBehaviourLimit = 8.0f;
   // The wait after a skill shown without animation or effects.

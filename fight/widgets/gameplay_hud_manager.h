@@ -20,7 +20,7 @@
 #include "engine/ui/label.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 #include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
