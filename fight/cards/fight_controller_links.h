@@ -29,7 +29,7 @@ namespace fight {
 
 class CharacterManager;
 class MapSetupHandler;
-class MatchManager;
+class MatchSideLinks;
 class SkillVisualizerManager;
 
 class FightScreenLinks;
@@ -48,7 +48,7 @@ class FightControllerLinks {
   // The raid the match is played in, or null.
   virtual const RaidDef* FightRaid() const = 0;
   // The match manager the controller took the match from, or null.
-  virtual MatchManager* FightMatchManager() const = 0;
+  virtual MatchSideLinks* FightMatchManager() const = 0;
   // The map of the fight's scene, or null.
   virtual MapSetupHandler* FightMap() const = 0;
   // The scripted tutorial of a training match, or null.

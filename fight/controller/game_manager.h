@@ -57,6 +57,7 @@ class FightTutorialLinks;
 class GameplayTutorialManager;
 class MapSetupHandler;
 class MatchManager;
+class MatchSideLinks;
 class PowerAssignationManager;
 class SkillHandler;
 class SkillsManager;
@@ -346,7 +347,7 @@ class GameManager : public Singleton<GameManager>,
   bool IsSurrendering() const override { return m_Surrender; }
   void ClearShowingTimer() override { m_ShowingTimer = false; }
   const RaidDef* FightRaid() const override { return m_RaidDef; }
-  fight::MatchManager* FightMatchManager() const override;
+  fight::MatchSideLinks* FightMatchManager() const override;
   fight::MapSetupHandler* FightMap() const override;
   fight::FightTutorialLinks* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
