@@ -30,7 +30,6 @@ namespace fight {
 class CharacterManager;
 class MapSetupHandler;
 class MatchSideLinks;
-class SkillVisualizerManager;
 
 class FightScreenLinks;
 class FightTutorialLinks;
@@ -53,9 +52,6 @@ class FightControllerLinks {
   virtual MapSetupHandler* FightMap() const = 0;
   // The scripted tutorial of a training match, or null.
   virtual FightTutorialLinks* FightTutorial() const = 0;
-  // The player of each skill's snapshots (a handle: its class lives with
-  // the playback).
-  virtual const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const = 0;
 
   // ---- the player's hand ----
   virtual bool IsDraggingSkill() const = 0;

@@ -31,7 +31,6 @@ class RectNode;
 namespace fight {
 
 class CombatLogLinks;
-class DeathAnimUIHandler;
 class HeroOverviewPanels;
 class SkillChosenHandler;
 class SkillHandler;
@@ -52,7 +51,6 @@ class FightScreenLinks {
   virtual TabSummaryHandler* SummaryTab() const = 0;
   virtual CombatLogLinks* CombatLog() const = 0;
   virtual HeroOverviewPanels* CharacterHuds() const = 0;
-  virtual const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const = 0;
   virtual PredictionLinks* Prediction() const = 0;
   // The trail a played card leaves, and the burst of its release.
   virtual engine::Object* DefaultTrail() const = 0;

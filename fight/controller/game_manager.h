@@ -358,7 +358,6 @@ class GameManager : public Singleton<GameManager>,
   void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
   void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
   fight::CardTargetingLinks* FightSkills() const override;
-  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
