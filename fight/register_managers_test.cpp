@@ -35,7 +35,7 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/raid_widget_templates.h"
-#include "fight/playback/selector_template.h"
+#include "fight/scene/selector_template.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "fight/widgets/combat_log_layout.h"

@@ -29,8 +29,7 @@ namespace fight {
 
 class CharacterManager;
 class MapSetupHandler;
-class MatchManager;
-class SkillVisualizerManager;
+class MatchSideLinks;
 
 class FightScreenLinks;
 class FightTutorialLinks;
@@ -48,14 +47,11 @@ class FightControllerLinks {
   // The raid the match is played in, or null.
   virtual const RaidDef* FightRaid() const = 0;
   // The match manager the controller took the match from, or null.
-  virtual MatchManager* FightMatchManager() const = 0;
+  virtual MatchSideLinks* FightMatchManager() const = 0;
   // The map of the fight's scene, or null.
   virtual MapSetupHandler* FightMap() const = 0;
   // The scripted tutorial of a training match, or null.
   virtual FightTutorialLinks* FightTutorial() const = 0;
-  // The player of each skill's snapshots (a handle: its class lives with
-  // the playback).
-  virtual const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const = 0;
 
   // ---- the player's hand ----
   virtual bool IsDraggingSkill() const = 0;

@@ -30,14 +30,13 @@ class RectNode;
 
 namespace fight {
 
-class CombatLogManager;
-class DeathAnimUIHandler;
-class GameplayHUDManager;
-class ManaBarHandler;
+class CombatLogLinks;
+class HeroOverviewPanels;
 class SkillChosenHandler;
 class SkillHandler;
 class TabSummaryHandler;
 
+class HandManaLinks;
 class PredictionLinks;
 
 class FightScreenLinks {
@@ -48,11 +47,10 @@ class FightScreenLinks {
   virtual ~FightScreenLinks() = default;
 
   // ---- what the screen holds (each null while it has none) ----
-  virtual ManaBarHandler* ManaBar() const = 0;
+  virtual HandManaLinks* ManaBar() const = 0;
   virtual TabSummaryHandler* SummaryTab() const = 0;
-  virtual CombatLogManager* CombatLog() const = 0;
-  virtual GameplayHUDManager* CharacterHuds() const = 0;
-  virtual const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const = 0;
+  virtual CombatLogLinks* CombatLog() const = 0;
+  virtual HeroOverviewPanels* CharacterHuds() const = 0;
   virtual PredictionLinks* Prediction() const = 0;
   // The trail a played card leaves, and the burst of its release.
   virtual engine::Object* DefaultTrail() const = 0;

@@ -19,7 +19,6 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/fight_controller_links.h"
 #include "fight/cards/fight_screen_links.h"
-#include "fight/hud/tab_summary_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -135,11 +134,8 @@ void PerkSlotHandler::OpenPerkDetails() {
     // The fight's summary tab goes under the popup.
     const fight::FightControllerLinks* game =
         GameUtils::IsGameplaySceneLoaded() ? fight::CurrentFightController() : nullptr;
-    const fight::FightScreenLinks* raidUi = game != nullptr ? game->FightScreen() : nullptr;
-    if (TabSummaryHandler* summary = raidUi != nullptr ? raidUi->SummaryTab() : nullptr;
-        summary != nullptr && summary->IsActiveAndEnabled()) {
-      summary->SetCanvasSortingPriority(false);
-    }
+    if (fight::FightScreenLinks* raidUi = game != nullptr ? game->FightScreen() : nullptr)
+      raidUi->LowerShownSummaryTab();
     return;
   }
   if (m_PerkDef == nullptr && GameUtils::IsMenusSceneLoaded()) {

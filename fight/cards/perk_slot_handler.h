@@ -16,7 +16,7 @@
 #include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
 

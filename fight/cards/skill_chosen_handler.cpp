@@ -21,8 +21,8 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/fight_screen_links.h"
 #include "fight/cards/fight_tutorial_links.h"
+#include "fight/cards/hand_mana_links.h"
 #include "fight/cards/hand_play_links.h"
-#include "fight/hud/mana_bar_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/condition_data.h"
@@ -41,7 +41,7 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
-ManaBarHandler* ManaBar() {
+HandManaLinks* ManaBar() {
   fight::HandPlayLinks* game = Game();
   fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->ManaBar() : nullptr;
@@ -199,7 +199,7 @@ void SkillChosenHandler::Delete() {
 void SkillChosenHandler::Cancelable(bool show) {
   const engine::Object* indicator = m_ContainerCancelSkill.Get();
   // What a removal would give back, previewed on every call with true.
-  ManaBarHandler* bar = ManaBar();
+  HandManaLinks* bar = ManaBar();
   if (bar != nullptr && show) {
     bar->OnSpellChosenStartDrag(finalManaPaid_, m_PlayedSkill.get());
   } else if (bar != nullptr && indicator != nullptr && indicator->ActiveSelf()) {
@@ -371,7 +371,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   fight::HandPlayLinks* game = Game();
   if (fight::FightScreenLinks* screen = game->FightScreen()) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
-  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
+  if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {
     if (engine::RectNode* rect = m_CardRect.Get()) rect->SetAnchoredPosition({0.0f, 0.0f});
   }
@@ -401,7 +401,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
       const Raid::SkillPtr removed = m_PlayedSkill;
       if (game->CancelChosenSkill(m_PlayedSkill)) {
         GetEngine().GetJournal().Info(kChannel, "timeline remove", {{"card", id}, {"mana", std::to_string(mana)}});
-        if (ManaBarHandler* bar = ManaBar()) bar->OnSpellCancelled(mana, removed.get(), &before);
+        if (HandManaLinks* bar = ManaBar()) bar->OnSpellCancelled(mana, removed.get(), &before);
       } else {
         GetObject().GetTransform().SetPosition(m_DragStartPosition);
       }
@@ -456,7 +456,7 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
                                 "timeline swap " + std::to_string(GetObject().SiblingIndex()) + " " +
                                     std::to_string(other.GetObject().SiblingIndex()),
                                 {{"cost", std::to_string(oldCost) + ">" + std::to_string(newCost)}});
-  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellSwapped(newCost, oldCost);
+  if (HandManaLinks* bar = ManaBar()) bar->OnSpellSwapped(newCost, oldCost);
   game->SwapChosenSkills(m_PlayedSkill, other.m_PlayedSkill);
   game->RefreshCardChosenComboIndicators();
   return true;

@@ -25,12 +25,11 @@
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_screen_links.h"
 #include "fight/cards/fight_tutorial_links.h"
+#include "fight/cards/hand_mana_links.h"
 #include "fight/cards/hand_play_links.h"
 #include "fight/cards/prediction_links.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/cards/target_rules.h"
-#include "fight/hud/mana_bar_handler.h"
-#include "fight/hud/tab_summary_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "ui/popups/popups_manager.h"
@@ -53,7 +52,7 @@ fight::PredictionLinks* Prediction() {
   return screen != nullptr ? screen->Prediction() : nullptr;
 }
 
-ManaBarHandler* ManaBar() {
+HandManaLinks* ManaBar() {
   fight::HandPlayLinks* game = Game();
   fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->ManaBar() : nullptr;
@@ -172,7 +171,7 @@ void SkillHandler::OnSpellTargeting(const engine::PointerEvent& event) {
   const bool blocked = game->IsHighlightingSkill() || m_DragInterrupted || !game->IsDraggingSkill();
   if (!GameUtils::IsMainDragEvent(*this, event, blocked)) return;
   // The mana the card would spend, on every accepted update.
-  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellStartDrag(finalManaCost_);
+  if (HandManaLinks* bar = ManaBar()) bar->OnSpellStartDrag(finalManaCost_);
   if (TutorialRefusesPlay()) return;
   if (!game->IsWaitingForPlayerInput()) {
     // The input phase closed under the drag: the card goes back.
@@ -319,7 +318,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   fight::HandPlayLinks* game = Game();
   const bool blocked = game == nullptr || !game->IsWaitingForPlayerInput();
   if (!GameUtils::EndMainDrag(*this, event, blocked) || game == nullptr) return;
-  if (ManaBarHandler* bar = ManaBar()) bar->OnSpellEndDrag(finalManaCost_, nullptr);
+  if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaCost_, nullptr);
   if (TutorialRefusesPlay()) {
     game->SetHighlightingSkill(false);
     game->SetSelectingTarget(false);
@@ -369,7 +368,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
       ClearTargeting();
       break;
     case DropOutcome::Play:
-      if (ManaBarHandler* bar = ManaBar()) {
+      if (HandManaLinks* bar = ManaBar()) {
         const std::vector<Raid::SkillPtr> chosen = game->GetOrderedChosenSkills();
         bar->OnSpellPlayed(finalManaCost_, &chosen);
       }

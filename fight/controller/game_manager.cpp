@@ -134,7 +134,7 @@ fight::CardTargetingLinks* GameManager::FightSkills() const { return m_SkillsMan
 
 fight::FightPlaybackLinks* GameManager::FightPlayback() const { return fight::FightPlaybackSlot(GetEngine()).Get(); }
 
-fight::MatchManager* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
+fight::MatchSideLinks* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
 
 fight::MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
 

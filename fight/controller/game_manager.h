@@ -57,6 +57,7 @@ class FightTutorialLinks;
 class GameplayTutorialManager;
 class MapSetupHandler;
 class MatchManager;
+class MatchSideLinks;
 class PowerAssignationManager;
 class SkillHandler;
 class SkillsManager;
@@ -346,7 +347,7 @@ class GameManager : public Singleton<GameManager>,
   bool IsSurrendering() const override { return m_Surrender; }
   void ClearShowingTimer() override { m_ShowingTimer = false; }
   const RaidDef* FightRaid() const override { return m_RaidDef; }
-  fight::MatchManager* FightMatchManager() const override;
+  fight::MatchSideLinks* FightMatchManager() const override;
   fight::MapSetupHandler* FightMap() const override;
   fight::FightTutorialLinks* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
@@ -357,7 +358,6 @@ class GameManager : public Singleton<GameManager>,
   void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
   void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
   fight::CardTargetingLinks* FightSkills() const override;
-  const engine::Ref<SkillVisualizerManager>& FightSkillVisualizer() const override { return m_SkillVisualizerManager; }
   void SetWaitingForAnyPress(bool waiting) override;
 
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----

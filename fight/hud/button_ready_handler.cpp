@@ -7,7 +7,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 #include "sim/records/sim_config.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/image_controls.h"

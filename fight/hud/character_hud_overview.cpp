@@ -6,7 +6,7 @@
 #include "fight/cards/prediction_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
-#include "fight/widgets/gameplay_hud_manager.h"
+#include "fight/hud/hero_overview_panels.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -31,15 +31,13 @@ void CharacterHUDHandler::OpenStatusPanel() {
   const fight::PredictionLinks* prediction = screen != nullptr ? screen->Prediction() : nullptr;
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
-  const GameplayHUDManager* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;
+  const HeroOverviewPanels* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;
   const Raid::Simulator* simulator = game->MatchSimulator();
   const Raid::MatchData* match = simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
   const bool raid = match != nullptr && match->m_SimConfig && match->m_SimConfig->IsRaidPvE();
   HeroOverviewHandler* panel = m_HeroOverview.Get();
   if (huds != nullptr) {
-    panel = !raid                 ? huds->m_HeroOverview.Get()
-            : character->m_IsHero ? huds->m_RaidHeroOverview.Get()
-                                  : huds->m_RaidEnemyOverview.Get();
+    panel = huds->OverviewPanel(raid, character->m_IsHero);
   }
   if (panel == nullptr) return;
   panel->ShowOverview(true, true);

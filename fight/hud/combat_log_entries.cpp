@@ -10,9 +10,9 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/fight_controller_links.h"
 #include "fight/cards/fight_screen_links.h"
+#include "fight/hud/combat_log_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/side_colours.h"
-#include "fight/widgets/combat_log_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -24,7 +24,7 @@ namespace fight {
 
 namespace {
 
-CombatLogManager* FightLog() {
+CombatLogLinks* FightLog() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
   return screen != nullptr ? screen->CombatLog() : nullptr;
@@ -32,11 +32,11 @@ CombatLogManager* FightLog() {
 
 }  // namespace
 
-CombatLogManager* CombatLogBase::Log() { return FightLog(); }
+CombatLogLinks* CombatLogBase::Log() { return FightLog(); }
 
 CardPlayedHandler* CombatLogBase::CardDisplay() {
-  const CombatLogManager* log = FightLog();
-  return log != nullptr ? log->m_CombatLogCardPlayed.Get() : nullptr;
+  const CombatLogLinks* log = FightLog();
+  return log != nullptr ? log->CardPlayedDisplay() : nullptr;
 }
 
 void CombatLogBase::ShowCardDisplay(bool show) {
@@ -58,7 +58,7 @@ void CombatLogBase::OnPointerExit(engine::PointerEvent& /*event*/) {
   if (GameUtils::IsMobile()) return;
   m_IsHovered = false;
   ShowCardDisplay(false);
-  if (CombatLogManager* log = Log(); log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStopHover();
+  if (CombatLogLinks* log = Log(); log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStopHover();
 }
 
 void CombatLogBase::OnCombatLogHover() {
@@ -110,7 +110,7 @@ void SkillLogEntryHandler::OnCombatLogHover() {
 
 void SkillLogEntryHandler::ShowSkillCard() {
   if (m_Skill == nullptr || m_Snapshot == nullptr || m_Snapshot->GetActiveCharacter() == nullptr) return;
-  CombatLogManager* log = Log();
+  CombatLogLinks* log = Log();
   if (CardPlayedHandler* card = CardDisplay())
     card->Setup(m_Skill, *m_Snapshot, false, m_Snapshot->GetActiveCharacter()->m_IsPlayer);
   if (log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStartHover();
@@ -161,7 +161,7 @@ void CustomLogHandler::OnCombatLogHover() {
 void CustomLogHandler::ShowCustomCard() {
   if (m_Snapshot == nullptr) return;
   if (CardPlayedHandler* card = CardDisplay()) card->SetupCustomCard(m_CustomCardType, *m_Snapshot, false);
-  if (CombatLogManager* log = Log(); log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStartHover();
+  if (CombatLogLinks* log = Log(); log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStartHover();
 }
 
 void CustomLogHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
@@ -171,9 +171,8 @@ void CustomLogHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
 // ---- SkillLogHolder ----
 
 void SkillLogHolder::OnDisabled() {
-  const CombatLogManager* log = FightLog();
-  if (CardPlayedHandler* card = log != nullptr ? log->m_CombatLogCardPlayed.Get() : nullptr)
-    card->GetObject().SetActive(false);
+  const CombatLogLinks* log = FightLog();
+  if (CardPlayedHandler* card = log != nullptr ? log->CardPlayedDisplay() : nullptr) card->GetObject().SetActive(false);
 }
 
 }  // namespace fight

@@ -25,7 +25,7 @@ class SimulatorStateSnapshot;
 
 namespace fight {
 
-class CombatLogManager;
+class CombatLogLinks;
 
 // An entry that shows its card when hovered on desktop.
 class CombatLogBase : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
@@ -45,7 +45,7 @@ class CombatLogBase : public engine::Component, public engine::PointerEnterHandl
   // Fills the card display; an entry kind without its own logs an error.
   virtual void OnCombatLogHover();
   // The log the entry belongs to: the fight screen's; null outside a fight.
-  static CombatLogManager* Log();
+  static CombatLogLinks* Log();
   static CardPlayedHandler* CardDisplay();
   static void ShowCardDisplay(bool show);
 

@@ -5,8 +5,8 @@
 #include "content/defs/perk_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
+#include "fight/cards/perk_views.h"
 #include "fight/hud/definition_lookup.h"
-#include "fight/hud/perk_views.h"
 #include "sim/combat/character.h"
 #include "ui/kit/layout_kit.h"
 

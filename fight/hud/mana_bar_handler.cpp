@@ -7,7 +7,7 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "fight/hud/mana_bubble_handler.h"
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 #include "sim/combat/skill.h"
 #include "sim/records/condition_data.h"
 #include "sim/records/skill_condition.h"

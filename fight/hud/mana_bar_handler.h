@@ -20,6 +20,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "fight/cards/hand_mana_links.h"
 #include "fight/hud/raid_widget_links.h"
 #include "sim/combat/character_fwd.h"
 #include "ui/kit/refs.h"
@@ -36,7 +37,7 @@ struct ManaBarRefs : ui::kit::Refs<ManaBarRefs> {
   engine::Ref<engine::Object> m_ManaBubblePrefab;
 };
 
-class ManaBarHandler : public engine::Component, public ManaBarRefs {
+class ManaBarHandler : public engine::Component, public ManaBarRefs, public HandManaLinks {
  public:
   static constexpr int kStartingMaxMana = 6;
   // The bubbles the template authors; beyond them the bar creates more.
@@ -61,14 +62,14 @@ class ManaBarHandler : public engine::Component, public ManaBarRefs {
   engine::Task SpawnManaBubblesNextRound(int manaDifference);
 
   // ---- the hand of cards ----
-  void OnSpellStartDrag(int cost);
-  void OnSpellEndDrag(int cost, const Raid::Skill* skill);
-  void OnSpellChosenStartDrag(int cost, const Raid::Skill* skill);
-  // `orderedChosen` may be null (no list).
-  void OnSpellPlayed(int manaSpent, const std::vector<Raid::SkillPtr>* orderedChosen);
+  void OnSpellStartDrag(int cost) override;
+  void OnSpellEndDrag(int cost, const Raid::Skill* skill) override;
+  void OnSpellChosenStartDrag(int cost, const Raid::Skill* skill) override;
+  void OnSpellPlayed(int manaSpent, const std::vector<Raid::SkillPtr>* orderedChosen) override;
   engine::Task OnSpellPlayedCoroutine(int manaSpent);
-  void OnSpellCancelled(int amount, const Raid::Skill* skill, const std::vector<Raid::SkillPtr>* orderedChosen);
-  void OnSpellSwapped(int newTotal, int oldTotal);
+  void OnSpellCancelled(int amount, const Raid::Skill* skill,
+                        const std::vector<Raid::SkillPtr>* orderedChosen) override;
+  void OnSpellSwapped(int newTotal, int oldTotal) override;
 
   // ---- empowered mana ----
   void SetEmpoweredMana(const std::vector<Raid::SkillPtr>& orderedChosen);

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/playback_visuals.h"
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 #include "ui/kit/controls.h"
 
 namespace fight {

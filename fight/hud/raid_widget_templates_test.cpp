@@ -21,11 +21,11 @@
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/score_viewer_handler.h"
-#include "fight/hud/skulls_handler.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/scene/skulls_handler.h"
 #include "fight/testing/raid_widgets_fixture.h"
 
 namespace fight {

@@ -10,7 +10,7 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "fight/hud/raid_gold_text.h"
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 #include "ui/kit/controls.h"
 
 namespace fight {

@@ -3,7 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"

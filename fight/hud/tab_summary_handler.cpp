@@ -10,12 +10,12 @@
 #include "fight/cards/fight_controller_links.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/cards/fight_screen_links.h"
+#include "fight/cards/match_side_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
-#include "fight/matchmaking/match_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/skill.h"
@@ -169,11 +169,11 @@ void TabSummaryHandler::Setup() {
 void TabSummaryHandler::SetupPvP() {
   SetRoundText(RoundPart());
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const MatchManager* match =
-      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchManager();
-  m_IsPlayer1 = match == nullptr || match->m_Player1;
+  const MatchSideLinks* match =
+      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchSide();
+  m_IsPlayer1 = match == nullptr || match->LocalIsPlayer1();
   SetShown(m_Player2, true);
-  const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
+  const Raid::MatchData* data = match != nullptr ? match->GetMatchData() : nullptr;
   const bool tournament = m_GameType == Raid::SimulationType::TOURNAMENT;
   if (data != nullptr) {
     const std::optional<Raid::PlayerInfo>& own = m_IsPlayer1 ? data->m_Player1Info : data->m_Player2Info;
@@ -192,9 +192,9 @@ void TabSummaryHandler::SetupPvP() {
 void TabSummaryHandler::SetupPvE() {
   SetRoundText(RoundPart() + "\n" + StagePart());
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const MatchManager* match =
-      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchManager();
-  const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
+  const MatchSideLinks* match =
+      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchSide();
+  const Raid::MatchData* data = match != nullptr ? match->GetMatchData() : nullptr;
   if (StatsPlayerHandler* header = m_Player1.Get(); header != nullptr && data != nullptr && data->m_Player1Info)
     header->SetUp(*data->m_Player1Info, false);
   SetShown(m_Player2, false);

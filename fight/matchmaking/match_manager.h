@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/match_side_links.h"
 #include "fight/matchmaking/search_popups.h"
 #include "model/json/untyped_json.h"
 #include "shell/root/match_control.h"
@@ -31,7 +32,7 @@ class RaidDef;
 
 namespace fight {
 
-class MatchManager : public engine::Component, public shell::MatchControl {
+class MatchManager : public engine::Component, public shell::MatchControl, public MatchSideLinks {
  public:
   static constexpr const char* kChannel = "fight";
   // The search's detail lines: each poke of the matchmaker and each check
@@ -70,6 +71,7 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   void SetCancelling(bool cancelling) override { m_IsCancelling = cancelling; }
   std::string GetMatchId() const override { return m_MatchId; }
   const Raid::MatchData* GetMatchData() const override { return m_MatchData.get(); }
+  bool LocalIsPlayer1() const override { return m_Player1; }
   void QueueCancelled() override;
   void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) override;
   bool GaveUpOn(const std::string& matchId) const override { return !matchId.empty() && matchId == m_GaveUpMatchId; }

@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 #include "fight/modes/weekly_raid.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"

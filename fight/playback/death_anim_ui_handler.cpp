@@ -9,6 +9,13 @@
 
 namespace fight {
 
+void DeathAnimUIHandler::OnCreate() { DeathEffectsSlot(GetEngine()).Fill(*this); }
+
+void DeathAnimUIHandler::OnDestroyed() {
+  Slot<DeathEffectLinks>& slot = DeathEffectsSlot(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
+
 engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandler) {
   const engine::Ref<CharacterHandler> view(&characterHandler);
   const bool isPlayer = characterHandler.m_IsPlayer;

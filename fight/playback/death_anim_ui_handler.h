@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/scene/death_effect_links.h"
 #include "ui/kit/refs.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ struct DeathAnimUIRefs : ui::kit::Refs<DeathAnimUIRefs> {
   static constexpr std::array kOptional{std::string_view("m_DeathHit")};
 };
 
-class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs {
+class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs, public DeathEffectLinks {
  public:
   static constexpr const char* kChannel = "fight.skill";
   static constexpr float kSkullCounterSeconds = 0.75f;
@@ -46,8 +47,11 @@ class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs {
 
   float m_DeathProjectileDelay = 0.0f;
 
+  void OnCreate() override;
+  void OnDestroyed() override;
+
   // The task of one death; the caller starts it on the dying view.
-  engine::Task HandleDeathVFX(CharacterHandler& characterHandler);
+  engine::Task HandleDeathVFX(CharacterHandler& characterHandler) override;
 };
 
 }  // namespace fight

@@ -12,7 +12,7 @@
 #include "fight/playback/projectile_handler.h"
 #include "fight/playback/projectile_with_animation_curve_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/spawned_effect.h"
+#include "fight/scene/spawned_effect.h"
 #include "fight/testing/battle_view_fixture.h"
 
 namespace fight {

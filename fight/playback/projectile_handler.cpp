@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/quat.h"
 #include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/spawned_effect.h"
 #include "fight/scene/scene_speed.h"
+#include "fight/scene/spawned_effect.h"
 
 namespace fight {
 

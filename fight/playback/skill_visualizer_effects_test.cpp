@@ -13,8 +13,8 @@
 #include "engine/core/scenes.h"
 #include "engine/render/particle.h"
 #include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/spawned_effect.h"
 #include "fight/scene/animation_controller.h"
+#include "fight/scene/spawned_effect.h"
 #include "fight/testing/skill_board.h"
 
 namespace fight {

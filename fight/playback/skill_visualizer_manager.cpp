@@ -23,7 +23,15 @@
 
 namespace fight {
 
-void SkillVisualizerManager::OnCreate() { LoadPowersVFXConfig(); }
+void SkillVisualizerManager::OnCreate() {
+  StatusEffectVfxSlot(GetEngine()).Fill(*this);
+  LoadPowersVFXConfig();
+}
+
+void SkillVisualizerManager::OnDestroyed() {
+  Slot<StatusEffectVfxLinks>& slot = StatusEffectVfxSlot(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
 
 void SkillVisualizerManager::Journal(const std::string& text) const { GetEngine().GetJournal().Info(kChannel, text); }
 

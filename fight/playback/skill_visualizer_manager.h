@@ -31,6 +31,8 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
 #include "fight/scene/skill_visualizer.h"
+#include "fight/scene/spawned_effect.h"
+#include "fight/scene/status_effect_vfx_links.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
 
@@ -45,9 +47,9 @@ namespace fight {
 
 class CharacterHandler;
 
-class SkillVisualizerManager : public engine::Component, public SkillVisualizer {
+class SkillVisualizerManager : public engine::Component, public SkillVisualizer, public StatusEffectVfxLinks {
  public:
-  static constexpr const char* kChannel = "fight.skill";
+  static constexpr const char* kChannel = kSkillChannel;
   // The fight's limit on waiting for projectiles and moving area effects.
   static constexpr float kSpecialBehaviourLimit = 8.0f;
   // The wait after a skill shown without animation or effects.
@@ -107,6 +109,7 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer 
   bool m_FirstStatusEventPlayed = false;
 
   void OnCreate() override;
+  void OnDestroyed() override;
 
   // --- Preparation and playback --------------------------------------------
   // The records are the skill definition's, which outlives the skill.
@@ -181,7 +184,8 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer 
   static void RandomizeProjectileCurve(SkillVFX& vfx, bool height, const std::vector<engine::Vec2>& ranges,
                                        engine::EngineRandom& random);
   float PlaySpeed() const;
-  void AddStatusEffectVFX(const StatusEffectDef& def, const VisualEffectConfig& config, CharacterHandler& view);
+  void AddStatusEffectVFX(const StatusEffectDef& def, const VisualEffectConfig& config,
+                          CharacterHandler& view) override;
   void StopStatusEffectVFX(const StatusEffectDef& def, CharacterHandler& view);
   void StopItemVFX(CharacterHandler& view);
   void ApplyItemTierVFX(const PowersVFXConfiguration::ItemTier& tier, CharacterHandler& view);

@@ -1,7 +1,7 @@
 // The icon a character's selector shows while a skill is aimed at it.
 #pragma once
 
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_vfx_animators.h"
 #include "sim/records/enums.h"
 
 namespace fight {

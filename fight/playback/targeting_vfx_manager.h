@@ -13,7 +13,7 @@
 
 #include "engine/core/component.h"
 #include "fight/cards/targeting_effects_links.h"
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_vfx_animators.h"
 
 namespace Raid {
 class Skill;

@@ -14,12 +14,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/float_text.h"
 #include "fight/scene/skill_visualizer.h"
 #include "fight/scene/sound_group.h"
+#include "fight/scene/vfx_visualizer_controller.h"
 
 namespace fight {
 

@@ -23,15 +23,15 @@
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/playback_visuals.h"
 #include "fight/hud/character_hud_handler.h"
-#include "fight/playback/death_anim_ui_handler.h"
-#include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_viewer_link.h"
+#include "fight/scene/death_effect_links.h"
 #include "fight/scene/skill_visualizer.h"
+#include "fight/scene/status_effect_vfx_links.h"
+#include "fight/scene/vfx_visualizer_controller.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -247,7 +247,7 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
   if (screen != nullptr) screen->AddDeathEffect(playerSide, m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId);
   if (pvp) {
     // Between two players the death flies to the kill counter instead.
-    if (DeathAnimUIHandler* death = screen != nullptr ? screen->DeathAnimations().Get() : nullptr) {
+    if (DeathEffectLinks* death = screen != nullptr ? fight::CurrentDeathEffects() : nullptr) {
       engine::StartTask(*this, death->HandleDeathVFX(*this));
     }
     co_return;
@@ -316,7 +316,7 @@ engine::Task CharacterHandler::PerformResurrectionVisuals() {
 void CharacterHandler::ReattachStatusEffectVfx() {
   const Raid::Character* character = GetRaidCharacter();
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  SkillVisualizerManager* visualizer = game != nullptr ? game->FightSkillVisualizer().Get() : nullptr;
+  StatusEffectVfxLinks* visualizer = game != nullptr ? fight::CurrentStatusEffectVfx() : nullptr;
   if (character == nullptr || visualizer == nullptr) return;
   // The death took every lasting effect off; the statuses that came back
   // with the character get theirs again.

@@ -11,7 +11,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/particle.h"
-#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/battle_clips.h"
@@ -20,6 +19,7 @@
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_timeline_layout.h"
 #include "fight/scene/copy_movement.h"
+#include "fight/scene/vfx_visualizer_controller.h"
 
 namespace fight {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_vfx_animators.h"
 
 namespace engine {
 class Object;

@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "fight/playback/selector_template.h"
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_template.h"
+#include "fight/scene/selector_vfx_animators.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "ui/kit/layout_kit.h"
 

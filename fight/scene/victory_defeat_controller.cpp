@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 
 namespace fight {
 

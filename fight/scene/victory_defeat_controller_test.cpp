@@ -8,7 +8,7 @@
 #include "core/testing/recording_slots.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 
 namespace fight {
 

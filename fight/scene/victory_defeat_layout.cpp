@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 #include "fight/scene/victory_defeat_controller.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"

@@ -212,7 +212,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   TabSummaryHandler* SummaryTab() const override;
   CombatLogManager* CombatLog() const override;
   GameplayHUDManager* CharacterHuds() const override;
-  const engine::Ref<DeathAnimUIHandler>& DeathAnimations() const override;
   fight::PredictionLinks* Prediction() const override;
   engine::Object* DefaultTrail() const override;
   engine::ParticleSystem* ReleaseSpellEffect() const override;

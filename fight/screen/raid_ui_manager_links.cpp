@@ -17,8 +17,6 @@ fight::CombatLogManager* RaidUIManager::CombatLog() const { return m_CombatLogMa
 
 fight::GameplayHUDManager* RaidUIManager::CharacterHuds() const { return m_GameplayHUDManager.Get(); }
 
-const engine::Ref<fight::DeathAnimUIHandler>& RaidUIManager::DeathAnimations() const { return m_DeathAnimUIHandler; }
-
 fight::PredictionLinks* RaidUIManager::Prediction() const { return m_PredictionModeManager.Get(); }
 
 engine::Object* RaidUIManager::DefaultTrail() const { return m_DefaultTrail.Get(); }

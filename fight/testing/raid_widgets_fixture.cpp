@@ -1,7 +1,7 @@
 #include "fight/testing/raid_widgets_fixture.h"
 
 #include "engine/core/journal.h"
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 
 namespace fight_testing {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "fight/results/end_match_widgets.h"
+#include "fight/modes/end_match_widgets.h"
 #include "ui/testing/progression_widget_stand_ins.h"
 
 namespace engine {

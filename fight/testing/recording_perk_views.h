@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 
 namespace engine {
 class Engine;

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/combat_log_entries.h"
+#include "fight/hud/combat_log_links.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
 
@@ -55,7 +56,7 @@ struct CombatLogManagerRefs : ui::kit::Refs<CombatLogManagerRefs> {
   engine::Ref<CardPlayedHandler> m_CombatLogCardPlayed;
 };
 
-class CombatLogManager : public engine::Component, public CombatLogManagerRefs {
+class CombatLogManager : public engine::Component, public CombatLogManagerRefs, public CombatLogLinks {
  public:
   static constexpr std::size_t kKeptRounds = 8;
 
@@ -67,7 +68,8 @@ class CombatLogManager : public engine::Component, public CombatLogManagerRefs {
   // Each round's entry objects, oldest round first.
   std::vector<std::vector<engine::Ref<engine::Object>>> m_RoundEntries;
 
-  bool UseDesktopLog() const { return m_UseDesktopLog; }
+  bool UseDesktopLog() const override { return m_UseDesktopLog; }
+  CardPlayedHandler* CardPlayedDisplay() const override { return m_CombatLogCardPlayed.Get(); }
 
   void Setup();
   engine::Object* GetSkillsLogContainer() const;
@@ -75,8 +77,8 @@ class CombatLogManager : public engine::Component, public CombatLogManagerRefs {
   void AddSkillToLog(const std::shared_ptr<const Raid::Skill>& skill, const Raid::SimulatorStateSnapshot& snapshot,
                      bool showAsLastPlayed);
   void AddCustomLogEntry(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot, bool showAsLastPlayed);
-  void OnDesktopLogStartHover();
-  void OnDesktopLogStopHover();
+  void OnDesktopLogStartHover() override;
+  void OnDesktopLogStopHover() override;
 
  private:
   // A copy of `entryTemplate` in the newest round; an entry before any

@@ -11,7 +11,7 @@
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/raid_widget_templates.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 #include "fight/widgets/gameplay_hud_manager.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/controls.h"

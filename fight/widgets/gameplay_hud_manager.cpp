@@ -194,6 +194,11 @@ void GameplayHUDManager::ShowHUDs(bool show) {
   }
 }
 
+HeroOverviewHandler* GameplayHUDManager::OverviewPanel(bool raid, bool hero) const {
+  if (!raid) return m_HeroOverview.Get();
+  return hero ? m_RaidHeroOverview.Get() : m_RaidEnemyOverview.Get();
+}
+
 void GameplayHUDManager::AddDeathVFX(const std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide>& huds,
                                      const std::string& defId, const char* side) {
   bool shown = false;

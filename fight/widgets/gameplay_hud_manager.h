@@ -20,7 +20,8 @@
 #include "engine/ui/label.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
-#include "fight/hud/skulls_handler.h"
+#include "fight/hud/hero_overview_panels.h"
+#include "fight/scene/skulls_handler.h"
 #include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -100,7 +101,7 @@ struct GameplayHUDManagerRefs : ui::kit::Refs<GameplayHUDManagerRefs> {
   engine::Ref<engine::Label> m_SkullSummaryEnemyName;
 };
 
-class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRefs {
+class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRefs, public HeroOverviewPanels {
  public:
   static constexpr int kSlotsPerSide = 3;
   static constexpr const char* kFallbackAvatar = "avatar_0015";
@@ -137,6 +138,7 @@ class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRe
   void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
   void RecalculateHUDsPositions();
   void ShowHUDs(bool show);
+  HeroOverviewHandler* OverviewPanel(bool raid, bool hero) const override;
   void AddPlayerDeathVFX(const std::string& defId);
   void AddEnemyDeathVFX(const std::string& defId);
   void OnDeathVFXEnd(bool localUnitDied);

@@ -12,7 +12,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 #include "ui/kit/refs.h"
 
 class PerkDef;

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 #include "menus/perks/perk_entry_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "menus/testing/hero_details_fixture.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_drag_controller.h"
 #include "menus/perks/perk_entry_handler.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "fight/hud/perk_views.h"
+#include "fight/cards/perk_views.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"

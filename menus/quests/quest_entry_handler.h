@@ -19,7 +19,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
-#include "fight/results/end_match_widgets.h"
+#include "fight/modes/end_match_widgets.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "fight/results/end_match_widgets.h"
+#include "fight/modes/end_match_widgets.h"
 #include "menus/quests/quests_layout.h"
 #include "ui/popups/popup_registry.h"
 

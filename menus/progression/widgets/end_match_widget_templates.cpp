@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "fight/results/end_match_widgets.h"
+#include "fight/modes/end_match_widgets.h"
 #include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/widgets/ranking_medal_handler.h"
 #include "menus/progression/widgets/trophies_progress_bar_handler.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "fight/results/end_match_widgets.h"
+#include "fight/modes/end_match_widgets.h"
 #include "ui/kit/refs.h"
 
 namespace engine {

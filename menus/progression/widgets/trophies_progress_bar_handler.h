@@ -9,7 +9,7 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "fight/results/end_match_widgets.h"
+#include "fight/modes/end_match_widgets.h"
 #include "ui/kit/refs.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 

@@ -1,4 +1,4 @@
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_vfx_animators.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/testing/the.h"
-#include "fight/playback/selector_template.h"
+#include "fight/scene/selector_template.h"
 
 namespace fight {
 

@@ -1,4 +1,4 @@
-#include "fight/playback/spawned_effect.h"
+#include "fight/scene/spawned_effect.h"
 
 #include <cstdio>
 #include <utility>
@@ -12,13 +12,12 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
-#include "fight/playback/skill_visualizer_manager.h"
 #include "shell/root/persistent_managers.h"
 
 namespace fight {
 
 void SpawnedEffect::OnDestroyed() {
-  GetEngine().GetJournal().Info(SkillVisualizerManager::kChannel, "vfx destroy", {{"name", m_Address}});
+  GetEngine().GetJournal().Info(kSkillChannel, "vfx destroy", {{"name", m_Address}});
 }
 
 void SpawnEffect(engine::Engine& engine, const std::string& address, engine::Object* parent,
@@ -28,7 +27,7 @@ void SpawnEffect(engine::Engine& engine, const std::string& address, engine::Obj
     if (failed) failed();
     return;
   }
-  engine.GetJournal().Info(SkillVisualizerManager::kChannel, "vfx spawn", {{"name", address}, {"at", journalAt}});
+  engine.GetJournal().Info(kSkillChannel, "vfx spawn", {{"name", address}, {"at", journalAt}});
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   AddressableManager* loader = root != nullptr ? root->m_AddressableManager.Get() : nullptr;
   const engine::Handle<engine::Object> handle =

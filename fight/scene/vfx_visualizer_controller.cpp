@@ -1,4 +1,4 @@
-#include "fight/playback/vfx_visualizer_controller.h"
+#include "fight/scene/vfx_visualizer_controller.h"
 
 #include <memory>
 
@@ -7,9 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/quat.h"
-#include "fight/playback/spawned_effect.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/scene_speed.h"
+#include "fight/scene/spawned_effect.h"
 
 namespace fight {
 

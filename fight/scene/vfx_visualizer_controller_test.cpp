@@ -1,4 +1,4 @@
-#include "fight/playback/vfx_visualizer_controller.h"
+#include "fight/scene/vfx_visualizer_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "engine/render/particle.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
-#include "fight/playback/spawned_effect.h"
 #include "fight/scene/character_handler.h"
+#include "fight/scene/spawned_effect.h"
 #include "fight/testing/battle_view_fixture.h"
 #include "fight/testing/sample_content.h"
 

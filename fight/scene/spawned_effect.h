@@ -16,6 +16,9 @@ class Object;
 
 namespace fight {
 
+// The journal channel of the skills' effects.
+inline constexpr const char* kSkillChannel = "fight.skill";
+
 // On an effect made by SpawnEffect: journals its end.
 class SpawnedEffect : public engine::Component {
  public:

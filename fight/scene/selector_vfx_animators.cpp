@@ -1,11 +1,11 @@
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_vfx_animators.h"
 
 #include <utility>
 #include <vector>
 
 #include "core/utils/hierarchy.h"
 #include "engine/core/engine.h"
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 
 namespace fight {
 

@@ -1,4 +1,4 @@
-#include "fight/hud/skulls_handler.h"
+#include "fight/scene/skulls_handler.h"
 
 #include "engine/core/object.h"
 

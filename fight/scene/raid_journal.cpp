@@ -1,4 +1,4 @@
-#include "fight/hud/raid_journal.h"
+#include "fight/scene/raid_journal.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "fight/playback/selector_template.h"
+#include "fight/scene/selector_template.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
-#include "fight/playback/selector_vfx_animators.h"
+#include "fight/scene/selector_vfx_animators.h"
 
 namespace fight {
 
