@@ -1,23 +1,11 @@
 #include "fight/modes/menus_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
+Slot<MenusTutorialSteps>& MenusTutorialSlot(engine::Engine& engine) { return EngineSlot<MenusTutorialSteps>(engine); }
 
-struct MenusLinkSeats {
-  explicit MenusLinkSeats(engine::Engine& /*engine*/) {}
-  Slot<MenusTutorialSteps> tutorial;
-  Slot<ModeSections> sections;
-};
-
-}  // namespace
-
-Slot<MenusTutorialSteps>& MenusTutorialSlot(engine::Engine& engine) {
-  return engine.Facility<MenusLinkSeats>().tutorial;
-}
-
-Slot<ModeSections>& ModeSectionsSlot(engine::Engine& engine) { return engine.Facility<MenusLinkSeats>().sections; }
+Slot<ModeSections>& ModeSectionsSlot(engine::Engine& engine) { return EngineSlot<ModeSections>(engine); }
 
 }  // namespace fight

@@ -1,23 +1,11 @@
 #include "fight/scene/death_effect_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
+Slot<DeathEffectLinks>& DeathEffectsSlot(engine::Engine& engine) { return EngineSlot<DeathEffectLinks>(engine); }
 
-struct DeathEffectsSeat {
-  explicit DeathEffectsSeat(engine::Engine& /*engine*/) {}
-  Slot<DeathEffectLinks> slot;
-};
-
-}  // namespace
-
-Slot<DeathEffectLinks>& DeathEffectsSlot(engine::Engine& engine) { return engine.Facility<DeathEffectsSeat>().slot; }
-
-DeathEffectLinks* CurrentDeathEffects() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? DeathEffectsSlot(*engine).Get() : nullptr;
-}
+DeathEffectLinks* CurrentDeathEffects() { return CurrentOf<DeathEffectLinks>(); }
 
 }  // namespace fight

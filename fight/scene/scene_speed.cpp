@@ -1,5 +1,6 @@
 #include "fight/scene/scene_speed.h"
 
+#include "core/slots/engine_slot.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "fight/cards/fight_controller_links.h"
@@ -8,17 +9,8 @@
 
 namespace fight {
 
-namespace {
-
-struct CharacterViewerHolder {
-  explicit CharacterViewerHolder(engine::Engine& /*engine*/) {}
-  Slot<CharacterViewerLink> slot;
-};
-
-}  // namespace
-
 Slot<CharacterViewerLink>& CharacterViewerSlot(engine::Engine& engine) {
-  return engine.Facility<CharacterViewerHolder>().slot;
+  return EngineSlot<CharacterViewerLink>(engine);
 }
 
 float SceneSpeed(engine::Engine& engine) {

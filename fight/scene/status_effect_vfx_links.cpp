@@ -1,25 +1,13 @@
 #include "fight/scene/status_effect_vfx_links.h"
 
-#include "engine/core/engine.h"
+#include "core/slots/engine_slot.h"
 
 namespace fight {
 
-namespace {
-
-struct StatusEffectVfxSeat {
-  explicit StatusEffectVfxSeat(engine::Engine& /*engine*/) {}
-  Slot<StatusEffectVfxLinks> slot;
-};
-
-}  // namespace
-
 Slot<StatusEffectVfxLinks>& StatusEffectVfxSlot(engine::Engine& engine) {
-  return engine.Facility<StatusEffectVfxSeat>().slot;
+  return EngineSlot<StatusEffectVfxLinks>(engine);
 }
 
-StatusEffectVfxLinks* CurrentStatusEffectVfx() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? StatusEffectVfxSlot(*engine).Get() : nullptr;
-}
+StatusEffectVfxLinks* CurrentStatusEffectVfx() { return CurrentOf<StatusEffectVfxLinks>(); }
 
 }  // namespace fight
