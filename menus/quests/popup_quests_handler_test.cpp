@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,8 +50,17 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
   // The content with the tests' own quests beside the sample ones: journey
   // quests of 10 and 2, battle pass quests of 10 (one requiring another),
   // forty more battle pass quests.
+  // The copy lives in the temporary directory for the process's tests and
+  // goes with the process (ctest runs one process per test).
+  struct ContentCopy {
+    std::filesystem::path path;
+    ~ContentCopy() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
   static std::filesystem::path Content() {
-    static const std::filesystem::path folder = [] {
+    static const ContentCopy folder{[] {
       const std::filesystem::path made =
           std::filesystem::temp_directory_path() / ("skarnhold_quests_" + std::to_string(::getpid()));
       std::filesystem::remove_all(made);
@@ -84,8 +94,8 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
       for (int i = 0; i < 40; ++i) quest("pass_" + std::to_string(i), 1, 10);
       std::ofstream(made / "content" / "economy" / "test_quests.json") << json{{"assets", assets}}.dump();
       return made;
-    }();
-    return folder;
+    }()};
+    return folder.path;
   }
   static json Quests(const json& progress, int completed = 0, std::int64_t rerollTime = 0) {
     return {{"m_QuestsCompleted", completed}, {"m_RerollTime", rerollTime}, {"m_Quests", progress}};
