@@ -7,7 +7,10 @@
 // the popups it shows, each with its shipped layout and the options its
 // folder registers it with (placed in the persistent scene: there is no
 // menus scene), and presses and reads them through `driver_`. Nothing of
-// the start-up, the log-in or the menu shell runs.
+// the start-up, the log-in or the menu shell runs. A test turns on, before
+// SetUp, what its popup needs of the client around it: the menus' refusal
+// banner, the server clock, the input gate, the message box; and it hands
+// the server data manager a configuration as the listener would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,16 +20,23 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "core/settings/client_settings.h"
+#include "core/slots/manager_slots.h"
 #include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "engine/assets/assets.h"
 #include "engine/testing/the.h"
+#include "engine/ui/canvas.h"
+#include "menus/frame/menus_manager.h"
+#include "model/json/backend_json.h"
 #include "model/player/player_data.h"
+#include "model/server/server_config_data.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
@@ -35,11 +45,16 @@
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
+#include "shell/clock/server_time_keeper.h"
+#include "shell/input/input_manager.h"
+#include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/layout_check.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_driver.h"
+#include "ui/tooltips/invalid_action_banner_layout.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace menus_testing {
 
@@ -86,6 +101,52 @@ class PopupFixture : public ::testing::Test {
     ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), std::move(options));
   }
 
+  // The client's message box, which the popups show a failure in.
+  void AddConfirmationPopup() {
+    AddPopup(ui::PopupKind::CONFIRMATION,
+             [](engine::Object& root) { ui::BuildConfirmationLayout(root, ui::PopupKind::CONFIRMATION); },
+             {.priority = true});
+  }
+
+  // The menus' refusal banner (journalled on "ui.banner") on a menus
+  // manager that holds nothing else: a popup finds it as on the menus.
+  void UseMenusBanner() {
+    engine::Object& object = pf_.e.CreateObject("MenusManager");
+    menus_ = &object.Add<menus::MenusManager>();
+    engine::Object& canvas = pf_.e.CreateObject("MenusCanvas", &object);
+    canvas.Add<engine::Canvas>();
+    menus_->m_InvalidActionMessage = &ui::BuildInvalidActionBanner(canvas, {0.0f, -300.0f});
+  }
+
+  // The server clock, synchronised: it reads the backend's now (kNowMs) as
+  // the test starts and runs on with the frames, until a test moves it.
+  shell::ServerTimeKeeper& UseServerClock() {
+    clock_ = &pf_.e.CreateObject("ServerTimeKeeper").Add<shell::ServerTimeKeeper>();
+    clock_->m_ServerTimeOffsetMs = kNowMs - clock_->GetRealtimeSinceStartupMS();
+    SlotsOf(pf_.e).serverClock.Fill(*clock_);
+    return *clock_;
+  }
+
+  // The client's input gate in place of the recording one: a block holds
+  // input (and `GameUtils::CanProcessInput`) until it is released, so a test
+  // can wait for a request that blocks input while it runs.
+  shell::InputManager& UseInputGate() {
+    input_ = &pf_.e.CreateObject("InputManager").Add<shell::InputManager>();
+    SlotsOf(pf_.e).input.Fill(*input_);
+    return *input_;
+  }
+
+  // The server configuration as its listener hands it over: the backend's
+  // standing one with `fields` and every field given before merged over it.
+  [[nodiscard]] ::testing::AssertionResult MergeServerConfig(const nlohmann::json& fields = nlohmann::json::object()) {
+    serverConfig_.update(fields);
+    const Model::Json::ReadResult<Model::ServerConfigData> read =
+        Model::Json::Read<Model::ServerConfigData>(serverConfig_.dump());
+    if (!read.value) return ::testing::AssertionFailure() << "the configuration does not read: " << read.error;
+    serverData_->Apply(*read.value);
+    return ::testing::AssertionSuccess();
+  }
+
   // The content loads, the player is the session's and the popups manager
   // loads its popups.
   void SetUp() override {
@@ -116,6 +177,10 @@ class PopupFixture : public ::testing::Test {
   net::BackendManager* backendManager_ = nullptr;
   net::ServerDataManager* serverData_ = nullptr;
   std::shared_ptr<Model::PlayerData> player_;
+  nlohmann::json serverConfig_ = local_backend::DefaultServerConfig();
+  menus::MenusManager* menus_ = nullptr;
+  shell::ServerTimeKeeper* clock_ = nullptr;
+  shell::InputManager* input_ = nullptr;
   ui_testing::ScreenDriver driver_{pf_.h};
 };
 
