@@ -9,8 +9,9 @@
 // menus scene), and presses and reads them through `driver_`. Nothing of
 // the start-up, the log-in or the menu shell runs. A test turns on, before
 // SetUp, what its popup needs of the client around it: the menus' refusal
-// banner, the server clock, the input gate, the message box; and it hands
-// the server data manager a configuration as the listener would.
+// banner, the server clock, the input gate, the message box, the player's
+// notifications; and it hands the server data manager a configuration as
+// the listener would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 
 #include "backend/loopback_backend.h"
 #include "backend/session_defaults.h"
+#include "backend/session_routes.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "core/settings/client_settings.h"
@@ -37,16 +39,23 @@
 #include "model/json/backend_json.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
+#include "net/cloud/cloud_services.h"
+#include "net/cloud/database_manager.h"
+#include "net/notifications/notification_manager.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
+#include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
 #include "net/testing/local_backend_hosts.h"
 #include "net/testing/recording_net_slots.h"
 #include "net/testing/rest_fixture.h"
+#include "platform/cloud/fake_cloud.h"
+#include "platform/fake_services.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
+#include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
@@ -62,6 +71,7 @@ class PopupFixture : public ::testing::Test {
  protected:
   // 2026-01-01 00:00 UTC.
   static constexpr std::int64_t kNowMs = 1767225600000;
+  static constexpr const char* kGuest = "uid-guest";
 
   PopupFixture() {
     engine::Engine& e = pf_.e;
@@ -89,7 +99,7 @@ class PopupFixture : public ::testing::Test {
     backendManager_->m_LocalHostTestTolkID = true;
     serverData_ = &session.Add<net::ServerDataManager>();
     player_ = std::make_shared<Model::PlayerData>();
-    player_->m_Id = "uid-guest";
+    player_->m_Id = kGuest;
     player_->m_Name = "Brannoc";
     player_->m_CreationTime = kNowMs;
   }
@@ -101,8 +111,11 @@ class PopupFixture : public ::testing::Test {
     ui::RegisterPopup(*pf_.managerObject, kind, std::move(layout), std::move(options));
   }
 
-  // The client's message box, which the popups show a failure in.
+  // The client's message box, which the popups and the services show a
+  // failure in: the popups manager also answers the client's popups slot,
+  // as in the client.
   void AddConfirmationPopup() {
+    SlotsOf(pf_.e).popups.Fill(*pf_.manager);
     AddPopup(ui::PopupKind::CONFIRMATION,
              [](engine::Object& root) { ui::BuildConfirmationLayout(root, ui::PopupKind::CONFIRMATION); },
              {.priority = true});
@@ -136,6 +149,31 @@ class PopupFixture : public ::testing::Test {
     return *input_;
   }
 
+  // The player's notifications as a signed-in session receives them: the
+  // backend keeps the player (`Routes()`: his notification document, the
+  // seen marker) and writes the document into the cloud stand-in, whose
+  // listener hands the list to the notification manager. SetUp binds the
+  // listener and waits for the first document.
+  [[nodiscard]] ::testing::AssertionResult UseNotifications() {
+    routes_ = std::make_unique<local_backend::SessionRoutes>(backend_);
+    routes_->SignIn(kGuest);
+    routes_->SetPlayer(kGuest, nlohmann::json{{"m_Id", kGuest}});
+    engine::Engine& e = pf_.e;
+    if (!cloud_.documents
+             .Set(local_backend::NotificationPath(BackendTarget::PROD, kGuest),
+                  local_backend::DefaultNotificationDocument(e.GetDevice().deviceId, shell::PersistentManagers::BUILD))
+             .Ok()) {
+      return ::testing::AssertionFailure() << "the notification document was not written";
+    }
+    services_ = std::make_unique<platform::FakeServices>(e, cloud_);
+    net::ServicesOf(e).Use(*services_);
+    engine::Object& session = backendManager_->GetObject();
+    notifications_ = &session.Add<net::NotificationManager>();
+    cloudDatabase_ = &session.Add<net::DatabaseManager>();
+    return ::testing::AssertionSuccess();
+  }
+  local_backend::SessionRoutes& Routes() { return engine::testing::The(routes_.get(), "the session routes"); }
+
   // The server configuration as its listener hands it over: the backend's
   // standing one with `fields` and every field given before merged over it.
   [[nodiscard]] ::testing::AssertionResult MergeServerConfig(const nlohmann::json& fields = nlohmann::json::object()) {
@@ -158,6 +196,17 @@ class PopupFixture : public ::testing::Test {
     ui::RegisterPopupLayouts(*pf_.managerObject);
     pf_.shippedRegistered = true;
     pf_.SetUp();
+    if (cloudDatabase_ != nullptr) {
+      net::CloudServices::CreateServices();
+      net::ICloudAuthService& auth = engine::testing::The(net::CloudServices::Auth());
+      auth.Initialize();
+      const net::CloudUserTask signIn = auth.SignInWithCustomToken(cloud_.accounts.IssueCustomToken(kGuest));
+      ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
+      ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
+      cloudDatabase_->Init();
+      cloudDatabase_->BindListenerPlayerNotification();
+      ASSERT_TRUE(Until([this] { return cloudDatabase_->m_PlayerNotificationReceived(); }));
+    }
   }
 
   // Frames on the real clock (for the HTTP answers) until `done`.
@@ -168,14 +217,26 @@ class PopupFixture : public ::testing::Test {
   ui::PopupsManager& Popups() { return *pf_.manager; }
   Model::PlayerData& Player() { return *player_; }
 
+  static local_backend::LoopbackBackendOptions CloudOptions(platform::FakeCloud& cloud) {
+    local_backend::LoopbackBackendOptions options;
+    options.cloud = &cloud;
+    return options;
+  }
+
+  // The cloud stand-in outlives the engine and the backend that write it.
+  platform::FakeCloud cloud_;
   popups_testing::PopupsFixture pf_;
   engine::Harness& harness_ = pf_.h;
-  local_backend::LoopbackBackend backend_;
+  local_backend::LoopbackBackend backend_{CloudOptions(cloud_)};
+  std::unique_ptr<local_backend::SessionRoutes> routes_;
+  std::unique_ptr<platform::FakeServices> services_;
   platform::CurlHttp http_{pf_.e};
   net_testing::RecordingNetSlots netSlots_;
   AddressableManager* database_ = nullptr;
   net::BackendManager* backendManager_ = nullptr;
   net::ServerDataManager* serverData_ = nullptr;
+  net::NotificationManager* notifications_ = nullptr;
+  net::DatabaseManager* cloudDatabase_ = nullptr;
   std::shared_ptr<Model::PlayerData> player_;
   nlohmann::json serverConfig_ = local_backend::DefaultServerConfig();
   menus::MenusManager* menus_ = nullptr;
