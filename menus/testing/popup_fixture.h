@@ -9,16 +9,19 @@
 // menus scene), and presses and reads them through `driver_`. Nothing of
 // the start-up, the log-in or the menu shell runs. A test turns on, before
 // SetUp, what its popup needs of the client around it: the menus' refusal
-// banner, the server clock, the input gate, the message box, the player's
-// notifications; and it hands the server data manager a configuration as
-// the listener would.
+// banner, the server clock, the input gate, the message box, the sounds,
+// the backend's player routes, the player's notifications; it shapes the
+// player from his document and hands the server data manager a
+// configuration as the listener would.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +62,7 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/journal_audio.h"
 #include "ui/testing/layout_check.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_driver.h"
@@ -73,10 +77,19 @@ class PopupFixture : public ::testing::Test {
   static constexpr std::int64_t kNowMs = 1767225600000;
   static constexpr const char* kGuest = "uid-guest";
 
-  PopupFixture() {
+  ~PopupFixture() override {
+    if (audio_ != nullptr) SlotsOf(pf_.e).audio.Clear();
+  }
+
+  PopupFixture() : PopupFixture(std::nullopt) {}
+  // The content of `assets` (a copy of the shipped folder with a test's own
+  // records) in place of the shipped one: it is catalogued as the fixture
+  // is made.
+  explicit PopupFixture(const std::optional<std::filesystem::path>& assets) {
     engine::Engine& e = pf_.e;
-    engine::Assets& assets = e.Facility<engine::Assets>();
-    RegisterContentReaders(assets);
+    engine::Assets& content = e.Facility<engine::Assets>();
+    if (assets) content.SetRoot(*assets);
+    RegisterContentReaders(content);
     e.Facility<core::TextTable>().Table() = ui_testing::EnglishTexts(core_testing::ShippedAssets() / "localization");
 
     local_backend::InstallSessionRoutes(backend_);
@@ -118,7 +131,7 @@ class PopupFixture : public ::testing::Test {
     SlotsOf(pf_.e).popups.Fill(*pf_.manager);
     AddPopup(ui::PopupKind::CONFIRMATION,
              [](engine::Object& root) { ui::BuildConfirmationLayout(root, ui::PopupKind::CONFIRMATION); },
-             {.priority = true});
+             {.stacking = 180, .priority = true});
   }
 
   // The menus' refusal banner (journalled on "ui.banner") on a menus
@@ -149,15 +162,40 @@ class PopupFixture : public ::testing::Test {
     return *input_;
   }
 
+  // The backend keeps the player (`Routes()`): the player requests are
+  // answered from his stored document, as the game backend answers them.
+  void UseSessionRoutes() {
+    if (routes_ != nullptr) return;
+    routes_ = std::make_unique<local_backend::SessionRoutes>(backend_);
+    routes_->SignIn(kGuest);
+    routes_->SetPlayer(kGuest, nlohmann::json{{"m_Id", kGuest}});
+  }
+
+  // The player read from `player` as the log-in reads his document (and so
+  // stored by the backend when it keeps him); before SetUp.
+  [[nodiscard]] ::testing::AssertionResult ShapePlayer(nlohmann::json player) {
+    player["m_Id"] = kGuest;
+    const Model::Json::ReadResult<Model::PlayerData> read = Model::Json::Read<Model::PlayerData>(player.dump());
+    if (!read.value) return ::testing::AssertionFailure() << "the player does not read: " << read.error;
+    *player_ = *read.value;
+    if (routes_ != nullptr) routes_->SetPlayer(kGuest, std::move(player));
+    return ::testing::AssertionSuccess();
+  }
+
+  // From now on each sound played is journalled on "audio" by its name
+  // ("PlaySound BUTTON_1").
+  void RecordSounds() {
+    audio_ = std::make_unique<ui_testing::JournalAudio>(pf_.e);
+    SlotsOf(pf_.e).audio.Fill(*audio_);
+  }
+
   // The player's notifications as a signed-in session receives them: the
   // backend keeps the player (`Routes()`: his notification document, the
   // seen marker) and writes the document into the cloud stand-in, whose
   // listener hands the list to the notification manager. SetUp binds the
   // listener and waits for the first document.
   [[nodiscard]] ::testing::AssertionResult UseNotifications() {
-    routes_ = std::make_unique<local_backend::SessionRoutes>(backend_);
-    routes_->SignIn(kGuest);
-    routes_->SetPlayer(kGuest, nlohmann::json{{"m_Id", kGuest}});
+    UseSessionRoutes();
     engine::Engine& e = pf_.e;
     if (!cloud_.documents
              .Set(local_backend::NotificationPath(BackendTarget::PROD, kGuest),
@@ -176,7 +214,10 @@ class PopupFixture : public ::testing::Test {
 
   // The server configuration as its listener hands it over: the backend's
   // standing one with `fields` and every field given before merged over it.
+  // The server data manager answers the client's server data slot from then
+  // on, as in the client.
   [[nodiscard]] ::testing::AssertionResult MergeServerConfig(const nlohmann::json& fields = nlohmann::json::object()) {
+    SlotsOf(pf_.e).serverData.Fill(*serverData_);
     serverConfig_.update(fields);
     const Model::Json::ReadResult<Model::ServerConfigData> read =
         Model::Json::Read<Model::ServerConfigData>(serverConfig_.dump());
@@ -242,6 +283,7 @@ class PopupFixture : public ::testing::Test {
   menus::MenusManager* menus_ = nullptr;
   shell::ServerTimeKeeper* clock_ = nullptr;
   shell::InputManager* input_ = nullptr;
+  std::unique_ptr<ui_testing::JournalAudio> audio_;
   ui_testing::ScreenDriver driver_{pf_.h};
 };
 
