@@ -50,10 +50,9 @@ constexpr const char* kToday = "2026-01-01T00:00:00Z";
 constexpr const char* kYesterday = "2025-12-31T00:00:00Z";
 
 // The popup on its own (the popup fixture, with the menus' banner, the
-// input gate, the server clock and day, the backend's player routes), and on
-// the
-// loaded menus for the log-in's bulk claim and the end-of-match row, which
-// the menus' registration provides.
+// input gate, the server clock and day, the backend's player routes), and
+// on the loaded menus for the log-in's bulk claim and the end-of-match row,
+// which the menus' registration provides.
 template <class Fixture>
 class QuestsPopupOn : public Fixture {
  protected:
@@ -70,11 +69,8 @@ class QuestsPopupOn : public Fixture {
     if constexpr (!kAlone) Fixture::SetUp();
   }
 
-  // The content with the tests' own quests beside the sample ones: journey
-  // quests of 10 and 2, battle pass quests of 10 (one requiring another),
-  // forty more battle pass quests.
-  // The copy lives in the temporary directory for the process's tests and
-  // goes with the process (ctest runs one process per test).
+  // A copy of the content in the temporary directory for the process's
+  // tests; it goes with the process (ctest runs one process per test).
   struct ContentCopy {
     std::filesystem::path path;
     ~ContentCopy() {
@@ -82,6 +78,9 @@ class QuestsPopupOn : public Fixture {
       std::filesystem::remove_all(path, ignored);
     }
   };
+  // The content with the tests' own quests beside the sample ones: journey
+  // quests of 10 and 2, battle pass quests of 10 (one requiring another),
+  // forty more battle pass quests.
   static std::filesystem::path Content() {
     static const ContentCopy folder{[] {
       const std::filesystem::path made =
