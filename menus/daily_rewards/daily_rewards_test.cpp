@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
@@ -73,27 +75,46 @@ std::string WithArgument(const char* textId, const std::string& argument) {
   return text.substr(0, at) + argument + text.substr(at + 3);
 }
 
-class DailyRewards : public menus_testing::MenusShellFixture {
+// The popup on its own (the popup fixture, with the menus' banner, the
+// server clock and the server's day), and on the loaded menus: for its
+// drawing as placed there, and for the claims that leave it for the
+// treasure room, the header or a cutscene.
+template <class Fixture>
+class DailyRewardsOn : public Fixture {
  protected:
+  static constexpr bool kAlone = std::is_base_of_v<menus_testing::PopupFixture, Fixture>;
+
   void SetUp() override {
-    harness_->GetPrefs().SetString("lastVersion", harness_->GetDevice().appVersion);
-    ASSERT_TRUE(routes_.SetServerConfigField("m_CurrentDay", kToday));
-    backend_.Always("GET", kRoute, ScriptedReply::Success(Week()));
-    nlohmann::json player = Completed();
-    // Today's reward is taken: the menus queue no popup before a test.
-    player["m_DailyRewardTime"] = kToday;
-    ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
-    ASSERT_TRUE(Until([] {
+    this->backend_.Always("GET", kRoute, ScriptedReply::Success(Week()));
+    if constexpr (kAlone) {
+      this->AddPopup(ui::PopupKind::DAILY_REWARDS, BuildDailyRewardsPopupLayout, {.stacking = 240});
+      this->AddConfirmationPopup();
+      this->UseMenusBanner();
+      this->UseServerClock();
+      this->UseInputGate();
+      // Today's reward is taken until a test says otherwise.
+      this->player_->m_DailyRewardTime = kToday;
+      ASSERT_NO_FATAL_FAILURE(Fixture::SetUp());
+      ASSERT_TRUE(this->MergeServerConfig({{"m_CurrentDay", kToday}}));
+    } else {
+      this->harness_->GetPrefs().SetString("lastVersion", this->harness_->GetDevice().appVersion);
+      ASSERT_TRUE(this->routes_.SetServerConfigField("m_CurrentDay", kToday));
+      nlohmann::json player = this->Completed();
+      // Today's reward is taken: the menus queue no popup before a test.
+      player["m_DailyRewardTime"] = kToday;
+      ASSERT_NO_FATAL_FAILURE(this->StartOnMenus(player));
+    }
+    ASSERT_TRUE(this->Until([] {
       const net::ServerDataManager* server = net::CurrentServerDataManager();
       return server != nullptr && server->GetServerConfigData() != nullptr &&
              server->GetServerConfigData()->m_CurrentDay == kToday;
     }));
     // The server clock reads 22:30 UTC on the backend's day (and half a
     // minute, which the frames of a test do not use up).
-    auto& clock = engine::testing::The(harness_->FindFirst<shell::ServerTimeKeeper>());
+    auto& clock = engine::testing::The(this->harness_->template FindFirst<shell::ServerTimeKeeper>());
     ASSERT_TRUE(clock.IsSynchronised());
     clock.m_ServerTimeOffsetMs +=
-        kNowMs + 22 * kHourMs + kHourMs / 2 - 30'000 - clock.GetCurrentEpochTimeMilliSeconds();
+        this->kNowMs + 22 * kHourMs + kHourMs / 2 - 30'000 - clock.GetCurrentEpochTimeMilliSeconds();
   }
 
   Model::PlayerData& Player() { return engine::testing::The(GameUtils::GetPlayerData()); }
@@ -103,34 +124,37 @@ class DailyRewards : public menus_testing::MenusShellFixture {
   }
 
   PopupDailyRewardsHandler& Popup() {
-    return engine::testing::The(
-        engine::testing::The(Popups().GetPopupByType(ui::PopupKind::DAILY_REWARDS)).Get<PopupDailyRewardsHandler>());
+    return engine::testing::The(engine::testing::The(this->Popups().GetPopupByType(ui::PopupKind::DAILY_REWARDS))
+                                    .template Get<PopupDailyRewardsHandler>());
   }
   DailyRewardsSlotHandler& Slot(std::size_t index) { return engine::testing::The(Popup().m_RewardSlots.at(index)); }
   bool Shown(const engine::Ref<engine::Object>& object) { return engine::testing::The(object).ActiveSelf(); }
 
   // Shown and answered: its content or its error panel is up.
   void Open() {
-    ASSERT_NE(Popups().Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS), nullptr);
-    ASSERT_TRUE(Until([&] { return Shown(Popup().m_ContainerContent) || Shown(Popup().m_ContainerError); }));
+    ASSERT_NE(this->Popups().template Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS), nullptr);
+    ASSERT_TRUE(this->Until([&] { return Shown(Popup().m_ContainerContent) || Shown(Popup().m_ContainerError); }));
   }
   void Close() {
-    Popups().ClosePopup(ui::PopupKind::DAILY_REWARDS);
-    harness_.Step();
+    this->Popups().ClosePopup(ui::PopupKind::DAILY_REWARDS);
+    this->harness_.Step();
   }
   std::vector<std::string> Banners() {
     std::vector<std::string> shown;
-    for (const std::string& line : driver_.Lines("ui.banner"))
+    for (const std::string& line : this->driver_.Lines("ui.banner"))
       if (line.find(": show ") != std::string::npos) shown.push_back(line.substr(line.find(": show ") + 7));
     return shown;
   }
   // Taps the slot's press and waits for what the claim answered.
   void TapSlot(std::size_t index) {
-    ASSERT_TRUE(driver_.Tap(ui::kit::PathOf(Slot(index).GetObject()) + "/" + C::kSlotButton));
-    ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
-    harness_.Step();
+    ASSERT_TRUE(this->driver_.Tap(ui::kit::PathOf(Slot(index).GetObject()) + "/" + C::kSlotButton));
+    ASSERT_TRUE(this->Until([] { return GameUtils::CanProcessInput(); }));
+    this->harness_.Step();
   }
 };
+
+using DailyRewards = DailyRewardsOn<menus_testing::PopupFixture>;
+using DailyRewardsOnTheMenus = DailyRewardsOn<menus_testing::MenusShellFixture>;
 
 TEST_F(DailyRewards, TheWeekFollowsTheClaimCounter) {
   struct Case {
@@ -173,7 +197,7 @@ TEST_F(DailyRewards, TheWeekFollowsTheClaimCounter) {
   }
 }
 
-TEST_F(DailyRewards, TheWeekDrawsAsCommitted) {
+TEST_F(DailyRewardsOnTheMenus, TheWeekDrawsAsCommitted) {
   json week = Week();
   week[6] = Item("CHEST", 1, PopupDailyRewardsHandler::kLegendaryChestId);
   backend_.Once("GET", kRoute, ScriptedReply::Success(week));
@@ -310,7 +334,7 @@ TEST_F(DailyRewards, AClickOnADayThatCannotBeClaimedSaysWhy) {
                                       WithArgument("DAILY_LOGIN/TID_CLAIM_IN_X", "25h 30m") + " duration=2.5"}));
 }
 
-TEST_F(DailyRewards, ClaimingChestsSendsThemToTheTreasureRoom) {
+TEST_F(DailyRewardsOnTheMenus, ClaimingChestsSendsThemToTheTreasureRoom) {
   backend_.Always("POST", kRoute, ScriptedReply::Success(Claim(10, Item("CHEST", 2, "chest_0002"))));
   Progress(9, true);
   const std::size_t chestsBefore = Player().m_Chests.size();
@@ -338,7 +362,7 @@ TEST_F(DailyRewards, ClaimingChestsSendsThemToTheTreasureRoom) {
   EXPECT_TRUE(Until([&] { return Popups().IsPopupShown(ui::PopupKind::DAILY_REWARDS); }));
 }
 
-TEST_F(DailyRewards, ClaimedCurrencyFliesAndAnAvatarWaitsInTheHeader) {
+TEST_F(DailyRewardsOnTheMenus, ClaimedCurrencyFliesAndAnAvatarWaitsInTheHeader) {
   backend_.Once("POST", kRoute, ScriptedReply::Success(Claim(1, Item("HARD_CURRENCY", 50))));
   Progress(0, true);
   const std::int32_t hard = Player().m_HardCurrency;
@@ -374,7 +398,7 @@ TEST_F(DailyRewards, ClaimedCurrencyFliesAndAnAvatarWaitsInTheHeader) {
   for (const std::string& line : driver_.Lines("ui.flying")) EXPECT_EQ(line.find("amount="), std::string::npos) << line;
 }
 
-TEST_F(DailyRewards, AClaimedSkinInTheMenusClosesThePopupForItsCutscene) {
+TEST_F(DailyRewardsOnTheMenus, AClaimedSkinInTheMenusClosesThePopupForItsCutscene) {
   backend_.Once("POST", kRoute, ScriptedReply::Success(Claim(5, Item("ASPECT", 1, "hero_0001_variant_02"))));
   Progress(4, true);
   Open();

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,9 @@
 #include "menus/quests/quest_entry_handler.h"
 #include "menus/quests/quests_layout.h"
 #include "menus/testing/battlepass_fixture.h"
+#include "menus/testing/popup_fixture.h"
+#include "model/battle_pass/qx_battle_pass.h"
+#include "model/json/backend_json.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -44,13 +49,40 @@ constexpr std::int64_t kServerDay = 20454;
 constexpr const char* kToday = "2026-01-01T00:00:00Z";
 constexpr const char* kYesterday = "2025-12-31T00:00:00Z";
 
-class QuestsPopup : public menus_testing::BattlepassFixture {
+// The popup on its own (the popup fixture, with the menus' banner, the
+// input gate, the server clock and day, the backend's player routes), and
+// on the loaded menus for the log-in's bulk claim and the end-of-match row,
+// which the menus' registration provides.
+template <class Fixture>
+class QuestsPopupOn : public Fixture {
  protected:
+  static constexpr bool kAlone = std::is_base_of_v<menus_testing::PopupFixture, Fixture>;
+  static constexpr const char* kPassId = menus_testing::kSamplePassId;
+  static json State(int tier, int experience) { return menus_testing::BattlepassState(tier, experience); }
+  static json Update(const json& state) { return menus_testing::BattlepassUpdate(state); }
+
+  QuestsPopupOn() requires kAlone : Fixture(Content()) {}
+  QuestsPopupOn() requires(!kAlone) = default;
+
+  // Each test starts the popup with its own player (StartWithQuests).
+  void SetUp() override {
+    if constexpr (!kAlone) Fixture::SetUp();
+  }
+
+  // A copy of the content in the temporary directory for the process's
+  // tests; it goes with the process (ctest runs one process per test).
+  struct ContentCopy {
+    std::filesystem::path path;
+    ~ContentCopy() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
   // The content with the tests' own quests beside the sample ones: journey
   // quests of 10 and 2, battle pass quests of 10 (one requiring another),
   // forty more battle pass quests.
   static std::filesystem::path Content() {
-    static const std::filesystem::path folder = [] {
+    static const ContentCopy folder{[] {
       const std::filesystem::path made =
           std::filesystem::temp_directory_path() / ("skarnhold_quests_" + std::to_string(::getpid()));
       std::filesystem::remove_all(made);
@@ -84,8 +116,8 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
       for (int i = 0; i < 40; ++i) quest("pass_" + std::to_string(i), 1, 10);
       std::ofstream(made / "content" / "economy" / "test_quests.json") << json{{"assets", assets}}.dump();
       return made;
-    }();
-    return folder;
+    }()};
+    return folder.path;
   }
   static json Quests(const json& progress, int completed = 0, std::int64_t rerollTime = 0) {
     return {{"m_QuestsCompleted", completed}, {"m_RerollTime", rerollTime}, {"m_Quests", progress}};
@@ -99,33 +131,72 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
     state["m_QuestData"] = Quests(passQuests);
     state["m_DailyQuestPurchaseAmount"] = purchases;
     state["m_LastQuestPurchaseDay"] = purchaseDay;
-    backend_.Always("GET", "battlepass/current", ScriptedReply::Success(local_backend::SampleBattlePass()));
-    json player = Completed();
+    this->backend_.Always("GET", "battlepass/current", ScriptedReply::Success(local_backend::SampleBattlePass()));
+    json player;
+    if constexpr (kAlone) {
+      player = {{"m_Name", "Brannoc"}, {"m_SoftCurrency", 1250}, {"m_ELO", 120}, {"m_MaxELO", 150}};
+    } else {
+      player = this->Completed();
+    }
     player["m_HardCurrency"] = hardCurrency;
     player["m_BattlepassStates"] = {{kPassId, state}};
     player["m_QuestData"] = daily;
     player["m_WeeklyQuestData"] = weekly;
     player["m_AchievementsQuestData"] = journey;
-    // The log-in claims the completed task quests in bulk; unless a test
-    // asks for the player store's answer, this backend leaves the lists as
-    // they are.
-    if (keepListsAtLogIn_) {
-      backend_.Always(
-          "POST", "quests/claim",
-          ScriptedReply::Success({{"questData", daily}, {"weeklyQuestData", weekly}, {"rewards", json::array()}}));
+    if constexpr (kAlone) {
+      this->AddPopup(ui::PopupKind::QUESTS, BuildQuestsPopupLayout, {.stacking = 280});
+      this->AddConfirmationPopup();
+      this->UseMenusBanner();
+      this->UseInputGate();
+      this->UseServerClock();
+      this->UseSessionRoutes();
+      ASSERT_TRUE(this->ShapePlayer(player));
+      // As the log-in's server data refresh fetches the active pass and
+      // starts it.
+      const Model::Json::ReadResult<Model::QXBattlePassData> pass =
+          Model::Json::Read<Model::QXBattlePassData>(local_backend::SampleBattlePass().dump());
+      ASSERT_TRUE(pass.value) << pass.error;
+      this->serverData_->m_BattlepassData = std::make_shared<Model::QXBattlePassData>(*pass.value);
+      this->player_->m_CurrentBattlePassId = kPassId;
+      ASSERT_NO_FATAL_FAILURE(Fixture::SetUp());
+      ASSERT_TRUE(this->MergeServerConfig({{"m_CurrentDay", kServerDay}}));
+      started_ = true;
+    } else {
+      // The log-in claims the completed task quests in bulk; unless a test
+      // asks for the player store's answer, this backend leaves the lists
+      // as they are.
+      if (keepListsAtLogIn_) {
+        this->backend_.Always(
+            "POST", "quests/claim",
+            ScriptedReply::Success({{"questData", daily}, {"weeklyQuestData", weekly}, {"rewards", json::array()}}));
+      }
+      ASSERT_TRUE(this->routes_.SetServerConfigField("m_CurrentDay", kServerDay));
+      this->harness_->template Facility<engine::Assets>().SetRoot(Content());
+      this->StartOnMenus(player);
+      started_ = this->root_ != nullptr;
     }
-    ASSERT_TRUE(routes_.SetServerConfigField("m_CurrentDay", kServerDay));
-    harness_->Facility<engine::Assets>().SetRoot(Content());
-    StartOnMenus(player);
   }
   bool keepListsAtLogIn_ = true;
+  bool started_ = false;
+  std::vector<std::string> Banners() { return menus_testing::BannerTexts(this->driver_); }
+  bool Journalled(const std::string& channel, const std::string& text) {
+    return menus_testing::Journalled(this->driver_, channel, text);
+  }
+  bool InputBlocked() {
+    return engine::testing::The(this->harness_->template FindFirst<shell::InputManager>()).IsInputBlocked();
+  }
+  // Frames until the answer of the backend's request to `route` has come
+  // back and input is free again.
+  bool Answered(const std::string& route, std::size_t count = 1) {
+    return this->Until([&] { return this->backend_.RequestsTo(route).size() >= count && !InputBlocked(); });
+  }
   void Show(bool achievements = false) {
-    Popups().Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, achievements);
-    harness_.Step(2);
+    this->Popups().template Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, achievements);
+    this->harness_.Step(2);
   }
   PopupQuestsHandler& Popup() {
-    engine::Object& popup = engine::testing::The(Popups().GetPopupByType(ui::PopupKind::QUESTS));
-    return engine::testing::The(popup.Get<PopupQuestsHandler>());
+    engine::Object& popup = engine::testing::The(this->Popups().GetPopupByType(ui::PopupKind::QUESTS));
+    return engine::testing::The(popup.template Get<PopupQuestsHandler>());
   }
   QuestEntryHandler& Slot(bool weekly, int index) {
     auto& slots = weekly ? Popup().m_WeeklyEntries : Popup().m_DailyEntries;
@@ -147,6 +218,9 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
     return Row(slot, std::string(C::kReroll) + "/" + C::kRerollButton);
   }
 };
+
+using QuestsPopup = QuestsPopupOn<menus_testing::PopupFixture>;
+using QuestsPopupOnTheMenus = QuestsPopupOn<menus_testing::BattlepassFixture>;
 
 TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
   ASSERT_NO_FATAL_FAILURE(StartWithQuests(
@@ -193,7 +267,7 @@ TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
   EXPECT_TRUE(Journalled("http", "POST /api/quests/quest_0002/claim status=200 code=0"));
 }
 
-TEST_F(QuestsPopup, TheLogInsBulkClaimKeepsTheListsAndMarksOnlyTheCompletedQuests) {
+TEST_F(QuestsPopupOnTheMenus, TheLogInsBulkClaimKeepsTheListsAndMarksOnlyTheCompletedQuests) {
   // The local backend's own answer to the bulk claim, as the game backend's.
   keepListsAtLogIn_ = false;
   ASSERT_NO_FATAL_FAILURE(
@@ -280,7 +354,7 @@ TEST_F(QuestsPopup, TheBuyButtonFollowsTheDaysPurchasesTheRowLimitAndThePrice) {
     SCOPED_TRACE(c.name);
     json passQuests = json::object();
     for (int i = 0; i < c.passQuests; ++i) passQuests["pass_" + std::to_string(i)] = 1;
-    if (root_ == nullptr) {
+    if (!started_) {
       ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()), json::object(),
                                               passQuests, c.hardCurrency, c.purchases, c.day));
     } else {
@@ -445,7 +519,7 @@ TEST_F(QuestsPopup, AQuestOfACategoryWithoutAClaimEndsAtOnce) {
   }
 }
 
-TEST_F(QuestsPopup, TheEndOfMatchRowShowsTheProgressAMatchBrought) {
+TEST_F(QuestsPopupOnTheMenus, TheEndOfMatchRowShowsTheProgressAMatchBrought) {
   ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()), json::object()));
   const QuestDef& quest = engine::testing::The(Model::FindQuestDef(std::string("end_five")));
   engine::Object& holder = harness_->CreateObject("Holder");

@@ -7,6 +7,7 @@
 #include "account/session/persistent_auth_manager.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,7 @@
 #include "menus/rankings/ranking_slot.h"
 #include "menus/rankings/ranking_slots.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "model/json/backend_json.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
@@ -122,42 +124,69 @@ std::string TextOf(const engine::Ref<engine::Label>& label) { return engine::tes
 
 std::string Tr(const char* textId) { return GameUtils::GetTranslation(textId); }
 
-class RankingPopups : public menus_testing::MenusShellFixture {
+// The popups on their own (the popup fixture, with the server clock and
+// configuration, the player as the board knows him), and on the loaded
+// menus for the options menu, the raid entry and the home screen that
+// open them.
+template <class Fixture>
+class RankingPopupsOn : public Fixture {
  protected:
+  static constexpr bool kAlone = std::is_base_of_v<menus_testing::PopupFixture, Fixture>;
+
   void SetUp() override {
-    harness_->GetPrefs().SetString("lastVersion", harness_->GetDevice().appVersion);
-    backend_.Always("GET", kPvpRoute, ScriptedReply::Success(MixedBoard()));
-    ASSERT_NO_FATAL_FAILURE(StartClient());
-    ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed(), kPlayerId));
-    ASSERT_TRUE(OpenMenus());
-    Popups().CloseAllPopups();
-    harness_.Step(2);
+    this->backend_.Always("GET", kPvpRoute, ScriptedReply::Success(MixedBoard()));
+    if constexpr (kAlone) {
+      this->AddPopup(ui::PopupKind::RANKING, BuildRankingPopupLayout,
+                     {.stacking = 80, .form = ui::PopupShowForm::InPlace});
+      this->AddPopup(ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout, {.stacking = 90});
+      this->AddPopup(ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout,
+                     {.stacking = 120, .connect = WithPopupHeader()});
+      this->AddPopup(ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout,
+                     {.stacking = 110, .connect = WithPopupHeader()});
+      this->UseServerClock();
+      this->player_->m_Id = kPlayerId;
+      this->player_->m_ELO = 120;
+      this->player_->m_MaxELO = 150;
+      ASSERT_NO_FATAL_FAILURE(Fixture::SetUp());
+      ASSERT_TRUE(this->MergeServerConfig());
+    } else {
+      this->harness_->GetPrefs().SetString("lastVersion", this->harness_->GetDevice().appVersion);
+      ASSERT_NO_FATAL_FAILURE(this->StartClient());
+      ASSERT_NO_FATAL_FAILURE(this->LoadPlayer(this->Completed(), kPlayerId));
+      ASSERT_TRUE(this->OpenMenus());
+      this->Popups().CloseAllPopups();
+      this->harness_.Step(2);
+    }
   }
 
   PopupRankingHandler& Ranking() {
-    return engine::testing::The(
-        engine::testing::The(Popups().GetPopupByType(ui::PopupKind::RANKING)).Get<PopupRankingHandler>());
+    return engine::testing::The(engine::testing::The(this->Popups().GetPopupByType(ui::PopupKind::RANKING))
+                                    .template Get<PopupRankingHandler>());
   }
   PopupRankingPvPHandler& Pvp() { return engine::testing::The(Ranking().m_RankingPVPHandler); }
   PopupRankingPveHandler& Pve() { return engine::testing::The(Ranking().m_RankingPVEHandler); }
 
   void OpenRanking(bool tabs = true) {
-    ASSERT_NE(Popups().Show<ui::RankingSetup>(ui::PopupKind::RANKING, tabs), nullptr);
-    harness_.Step();
+    ASSERT_NE(this->Popups().template Show<ui::RankingSetup>(ui::PopupKind::RANKING, tabs), nullptr);
+    this->harness_.Step();
   }
   void CloseRanking() {
-    Popups().ClosePopup(ui::PopupKind::RANKING);
-    harness_.Step();
+    this->Popups().ClosePopup(ui::PopupKind::RANKING);
+    this->harness_.Step();
   }
   bool PvpRowsBecome(std::size_t count) {
-    return Until([&] { return RowsUnder(Pvp().m_RankingContainer).size() == count; });
+    return this->Until([&] { return RowsUnder(Pvp().m_RankingContainer).size() == count; });
   }
-  std::size_t Requests(const char* route) { return backend_.RequestsTo(route).size(); }
+  std::size_t Requests(const char* route) { return this->backend_.RequestsTo(route).size(); }
 
   // The server configuration announces a board of `updated`.
   void Announce(const char* field, std::int64_t updated, std::int64_t (*announced)()) {
-    ASSERT_TRUE(routes_.SetServerConfigField(field, updated));
-    ASSERT_TRUE(Until([&] { return announced() == updated; }));
+    if constexpr (kAlone) {
+      ASSERT_TRUE(this->MergeServerConfig({{field, updated}}));
+    } else {
+      ASSERT_TRUE(this->routes_.SetServerConfigField(field, updated));
+    }
+    ASSERT_TRUE(this->Until([&] { return announced() == updated; }));
   }
 
   // The raid batch: `scores` in the order sent, the player's entry at
@@ -180,7 +209,10 @@ class RankingPopups : public menus_testing::MenusShellFixture {
   }
 };
 
-TEST_F(RankingPopups, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRaidEntryThePveTabAlone) {
+using RankingPopups = RankingPopupsOn<menus_testing::PopupFixture>;
+using RankingPopupsOnTheMenus = RankingPopupsOn<menus_testing::MenusShellFixture>;
+
+TEST_F(RankingPopupsOnTheMenus, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRaidEntryThePveTabAlone) {
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({10, 5}, 0.2f, 0.2f)));
   ASSERT_TRUE(driver_.Tap(HeaderControls::kOptions));
   driver_.Mark();
@@ -376,7 +408,7 @@ TEST_F(RankingPopups, TheRaidBatchIsAskedForOnceAndSplitIntoItsZones) {
   EXPECT_EQ(Requests(kPveRoute), 1u);
 }
 
-TEST_F(RankingPopups, TheHomeRankingButtonsOpenTheArenaOrTheRaidRanking) {
+TEST_F(RankingPopupsOnTheMenus, TheHomeRankingButtonsOpenTheArenaOrTheRaidRanking) {
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({10, 5}, 0.2f, 0.2f)));
   const PlayModeHandler& picker = engine::testing::The(harness_->FindFirst<PlayModeHandler>(), "the mode picker");
   const auto background = [&](const char* id) {
@@ -569,6 +601,7 @@ TEST_F(RankingPopups, TheInformationPopupOpensOnThePageOfTheTab) {
   EXPECT_EQ(engine::testing::The(info().m_ArenaButton).m_CurrentState, ui::ButtonVisualState::CLICKED);
 }
 
+// The tournament's board on its own.
 class TournamentRanking : public RankingPopups {
  protected:
   void SetUp() override {

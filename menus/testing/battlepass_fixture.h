@@ -16,24 +16,60 @@
 #include "menus/testing/menus_shell_fixture.h"
 #include "shell/input/input_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/screen_driver.h"
 
 namespace menus_testing {
 
+// The sample pass.
+inline constexpr const char* kSamplePassId = "battlepass_0001";
+
+// A state of the pass: the tier, the experience of every rail, the slots
+// claimed per rail and the cyclic rewards claimed.
+inline nlohmann::json BattlepassState(int tier, int experience,
+                                      const std::vector<std::vector<int>>& claimed = {{}, {}, {}},
+                                      int cyclicClaimed = 0) {
+  nlohmann::json progressions = nlohmann::json::array();
+  for (const std::vector<int>& rail : claimed) progressions.push_back({{"m_ClaimedItems", rail}});
+  return {{"m_Tier", tier},
+          {"m_Experience", {experience, experience, experience}},
+          {"m_Progressions", progressions},
+          {"m_CyclicRewardsClaimed", cyclicClaimed},
+          {"m_QuestData", {{"m_QuestsCompleted", 0}, {"m_RerollTime", 0}, {"m_Quests", nlohmann::json::object()}}}};
+}
+
+// A claim's or a purchase's answer.
+inline nlohmann::json BattlepassUpdate(const nlohmann::json& state, const nlohmann::json& item = nullptr) {
+  return {{"battlepassState", state}, {"item", item}, {"experienceGranted", 0}};
+}
+
+// The banner's texts since the driver's mark.
+inline std::vector<std::string> BannerTexts(const ui_testing::ScreenDriver& driver) {
+  std::vector<std::string> texts;
+  for (const std::string& line : driver.Lines("ui.banner")) {
+    const std::size_t start = line.find("ui.banner: show ");
+    if (start == std::string::npos) continue;
+    const std::size_t from = start + 16;
+    const std::size_t end = line.rfind(" duration=");
+    texts.push_back(line.substr(from, end == std::string::npos || end < from ? std::string::npos : end - from));
+  }
+  return texts;
+}
+
+// Whether a journal line of `channel` since the driver's mark holds `text`.
+inline bool Journalled(const ui_testing::ScreenDriver& driver, const std::string& channel, const std::string& text) {
+  for (const std::string& line : driver.Lines(channel)) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 class BattlepassFixture : public MenusShellFixture {
  protected:
-  static constexpr const char* kPassId = "battlepass_0001";
+  static constexpr const char* kPassId = kSamplePassId;
 
-  // A state of the pass: the tier, the experience of every rail, the
-  // slots claimed per rail and the cyclic rewards claimed.
   static nlohmann::json State(int tier, int experience, const std::vector<std::vector<int>>& claimed = {{}, {}, {}},
                               int cyclicClaimed = 0) {
-    nlohmann::json progressions = nlohmann::json::array();
-    for (const std::vector<int>& rail : claimed) progressions.push_back({{"m_ClaimedItems", rail}});
-    return {{"m_Tier", tier},
-            {"m_Experience", {experience, experience, experience}},
-            {"m_Progressions", progressions},
-            {"m_CyclicRewardsClaimed", cyclicClaimed},
-            {"m_QuestData", {{"m_QuestsCompleted", 0}, {"m_RerollTime", 0}, {"m_Quests", nlohmann::json::object()}}}};
+    return BattlepassState(tier, experience, claimed, cyclicClaimed);
   }
   static nlohmann::json Reward(int type, const char* id, int amount) {
     return {{"m_Type", type}, {"m_Id", id != nullptr ? nlohmann::json(id) : nlohmann::json()}, {"m_Amount", amount}};
@@ -53,9 +89,8 @@ class BattlepassFixture : public MenusShellFixture {
     pass["m_Rails"] = rails;
     return pass;
   }
-  // A claim's or a purchase's answer.
   static nlohmann::json Update(const nlohmann::json& state, const nlohmann::json& item = nullptr) {
-    return {{"battlepassState", state}, {"item", item}, {"experienceGranted", 0}};
+    return BattlepassUpdate(state, item);
   }
 
   // Signed in with `state` of `pass`, on the loaded menus.
@@ -68,18 +103,7 @@ class BattlepassFixture : public MenusShellFixture {
     StartOnMenus(player);
   }
 
-  // The banner's texts since the driver's mark.
-  std::vector<std::string> Banners() {
-    std::vector<std::string> texts;
-    for (const std::string& line : driver_.Lines("ui.banner")) {
-      const std::size_t start = line.find("ui.banner: show ");
-      if (start == std::string::npos) continue;
-      const std::size_t from = start + 16;
-      const std::size_t end = line.rfind(" duration=");
-      texts.push_back(line.substr(from, end == std::string::npos || end < from ? std::string::npos : end - from));
-    }
-    return texts;
-  }
+  std::vector<std::string> Banners() { return BannerTexts(driver_); }
   // The journal's lines of `channels` from entry `from` on, in order.
   std::vector<std::string> JournalFrom(std::size_t from, const std::vector<std::string>& channels) {
     std::vector<std::string> lines;
@@ -91,12 +115,8 @@ class BattlepassFixture : public MenusShellFixture {
     }
     return lines;
   }
-  // Whether a journal line of `channel` since the mark holds `text`.
   bool Journalled(const std::string& channel, const std::string& text) {
-    for (const std::string& line : driver_.Lines(channel)) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
+    return menus_testing::Journalled(driver_, channel, text);
   }
 
   bool InputBlocked() { return engine::testing::The(harness_->FindFirst<shell::InputManager>()).IsInputBlocked(); }

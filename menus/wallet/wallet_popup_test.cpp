@@ -12,7 +12,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/ui_screen.h"
-#include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/popup_fixture.h"
 #include "menus/wallet/popup_wallet_handler.h"
 #include "menus/wallet/wallet_layout.h"
 #include "net/notifications/notification_manager.h"
@@ -41,12 +41,19 @@ std::vector<std::string> Texts(const std::vector<std::string>& lines) {
   return texts;
 }
 
-class WalletPopup : public menus_testing::MenusShellFixture {
+// The popup on its own: the popup fixture with the player's notifications
+// and the message box of the failed requests.
+class WalletPopup : public menus_testing::PopupFixture {
  protected:
   static constexpr const char* kDeleteRoute = "players/self/notification/delete";
   static constexpr const char* kDeleteAllRoute = "players/self/notification/delete/all";
 
-  void SetUp() override { StartOnMenus(); }
+  void SetUp() override {
+    AddPopup(ui::PopupKind::WALLET, BuildWalletPopupLayout, {.stacking = 290});
+    AddConfirmationPopup();
+    ASSERT_TRUE(UseNotifications());
+    ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());
+  }
 
   // A notification as the backend writes it; not processed, so that only
   // the wallet reacts to it.
@@ -64,7 +71,7 @@ class WalletPopup : public menus_testing::MenusShellFixture {
   }
   // The document's list becomes `notes`; true once the service holds it.
   bool Write(const std::vector<json>& notes) {
-    EXPECT_TRUE(routes_.SetNotificationField(kGuest, "m_Notifications", json(notes)));
+    EXPECT_TRUE(Routes().SetNotificationField(kGuest, "m_Notifications", json(notes)));
     const bool ok = Until([&] { return Service().m_Notifications.size() == notes.size(); });
     if (!ok) {
       std::cerr << "held " << Service().m_Notifications.size() << "\n";
@@ -174,7 +181,7 @@ TEST_F(WalletPopup, EachKindOfNotificationReadsAsItsLine) {
   EXPECT_TRUE(driver_.Shown(Line(0, C::kSkillImage)));
   EXPECT_FALSE(driver_.Shown(Line(0, C::kHeroImage)));
   // The newest counts as seen.
-  EXPECT_TRUE(Until([&] { return routes_.LastSeen(kGuest) == kMarchFifth; }));
+  EXPECT_TRUE(Until([&] { return Routes().LastSeen(kGuest) == kMarchFifth; }));
 
   const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
   for (const char* shown : {"Collectible minted: Tidal Mend #12", "05/03/2024 09:07", "SOLD", "No notifications"}) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "content/database/addressable_manager.h"
@@ -50,11 +51,23 @@ std::optional<std::string> LineAfter(const std::string& text, const std::string&
   return std::nullopt;
 }
 
+// A fresh folder of its own under the temporary directory; every folder
+// made goes when the process ends, also after a test that stopped short of
+// its own clean-up.
 std::filesystem::path TempFolder(const std::string& name) {
+  struct MadeFolders {
+    std::vector<std::filesystem::path> paths;
+    ~MadeFolders() {
+      std::error_code ignored;
+      for (const std::filesystem::path& path : paths) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static MadeFolders made;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("skarnhold_content_test_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  made.paths.push_back(folder);
   return folder;
 }
 
