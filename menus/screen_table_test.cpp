@@ -2,9 +2,10 @@
 // registers them (every layer's RegisterManagers): each popup of the ui,
 // accounts, fight and menus layers, each menus section in its desktop and
 // phone form, each fight widget template and each scene the client builds
-// in code is built in the template store and must carry no fault a player would only meet by pressing or reading
-// it: a button calling what its handler lacks (the kit's error line), a
-// caption without an English text. A popup, section or fight widget
+// in code is built in the template store and must carry no fault a player
+// would only meet by pressing or reading it: a button calling what its
+// handler lacks (the kit's error line), a caption without an English text,
+// a handle its layout left unbound. A popup, section or fight widget
 // registered but missing from the table fails too, and so does a popup kind
 // configured nowhere or stacked out of its scene's order: a new screen is
 // added here with its registration.
