@@ -40,7 +40,7 @@ ItemVisualizationManager::ItemVisualizationManager() {
 ItemVisualizationManager* ItemVisualizationManager::OfFight() {
   const fight::GameManager* game = fight::GameManager::Instance();
   const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  return screen != nullptr ? screen->m_ItemVisualizationManager.Get() : nullptr;
+  return screen != nullptr ? screen->PowerChoice() : nullptr;
 }
 
 void ItemVisualizationManager::OnCreate() { fight::PowerOfferSlot(GetEngine()).Fill(*this); }
