@@ -34,9 +34,8 @@ fight::PriorityTokenHandler* RaidUIManager::PriorityToken() const {
 fight::ScoreViewerHandler* RaidUIManager::ScoreViewer() const { return Widget<ScoreViewerHandler>(T::kScoreViewer); }
 
 fight::RaidModifierIconHandler* RaidUIManager::RaidModifier(bool player) const {
-  return FindRaidWidget<RaidModifierIconHandler>(GetObject(), T::kRaidModifierIcon,
-                                                 player ? RaidModifierIconControls::kPlayer
-                                                        : RaidModifierIconControls::kEnemy);
+  return FindRaidWidget<RaidModifierIconHandler>(
+      GetObject(), T::kRaidModifierIcon, player ? RaidModifierIconControls::kPlayer : RaidModifierIconControls::kEnemy);
 }
 
 fight::RaidShopHandler* RaidUIManager::RaidShop() const { return Widget<RaidShopHandler>(T::kRaidShop); }
