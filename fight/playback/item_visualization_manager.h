@@ -68,6 +68,9 @@ class ItemVisualizationManager : public engine::Component,
 
   // The item visualisation of the running fight's screen; none without one.
   static ItemVisualizationManager* OfFight();
+  // The power choice the screen placed, found through its registration;
+  // null when not placed.
+  static ItemVisualizationManager* OnScreen(const RaidUIManager& screen);
 
   void OnCreate() override;
   void OnDestroyed() override;

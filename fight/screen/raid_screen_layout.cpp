@@ -327,7 +327,7 @@ void BuildMulligan(engine::Object& main, fight::RaidUIManager& screen) {
 // them.
 void Build3DPowerCards(engine::Object& container, fight::RaidUIManager& screen) {
   const engine::Object* original = container.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard3D);
-  ItemVisualizationManager* items = screen.PowerChoice();
+  ItemVisualizationManager* items = ItemVisualizationManager::OnScreen(screen);
   if (original == nullptr || items == nullptr) return;
   std::vector<PowerCard3DHandler*> cards;
   for (int slot = 0; slot < kPowerSlots; ++slot) {

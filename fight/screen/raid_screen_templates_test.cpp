@@ -106,7 +106,7 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
       {"player modifier", screen.RaidModifier(true), fight::RaidScreenControls::kPlayerModifier},
       {"enemy modifier", screen.RaidModifier(false), fight::RaidScreenControls::kEnemyModifier},
       {"perk shop", screen.RaidShop(), fight::RaidShopControls::kRoot},
-      {"power choice", screen.PowerChoice(), fight::ItemVisualizationControls::kItems},
+      {"power choice", fight::ItemVisualizationManager::OnScreen(screen), fight::ItemVisualizationControls::kItems},
       {"all perks panel", screen.AllPerksPanel(), fight::HeroOverviewControls::kAllPerksPanel},
       {"player's last skull", hud.m_PlayerSkulls[2].Get(), "PlayerSkull2"},
       {"opponent's first skull", hud.m_EnemySkulls[0].Get(), "EnemySkull0"},

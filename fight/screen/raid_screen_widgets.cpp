@@ -10,7 +10,6 @@
 #include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/score_viewer_handler.h"
-#include "fight/playback/item_visualization_manager.h"
 #include "fight/screen/raid_ui_manager.h"
 
 namespace fight {
@@ -42,10 +41,6 @@ fight::RaidShopHandler* RaidUIManager::RaidShop() const { return Widget<RaidShop
 
 fight::HeroOverviewAllPerksPanel* RaidUIManager::AllPerksPanel() const {
   return Widget<HeroOverviewAllPerksPanel>(T::kAllPerksPanel);
-}
-
-fight::ItemVisualizationManager* RaidUIManager::PowerChoice() const {
-  return Widget<ItemVisualizationManager>(T::kPowerChoice);
 }
 
 }  // namespace fight

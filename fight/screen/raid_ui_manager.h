@@ -109,8 +109,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   fight::RaidShopHandler* RaidShop() const;
   // All of a hero's perks in a raid, opened from its overview.
   fight::HeroOverviewAllPerksPanel* AllPerksPanel() const;
-  // The power choice's cards over the dimmed arena.
-  fight::ItemVisualizationManager* PowerChoice() const;
 
   // ---- the registry ----
   engine::Ref<fight::CombatLogManager> m_CombatLogManager;
