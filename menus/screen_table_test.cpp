@@ -1,10 +1,11 @@
 // The table over every screen the client registers, registered as main()
 // registers them (every layer's RegisterManagers): each popup of the ui,
 // accounts, fight and menus layers, each menus section in its desktop and
-// phone form and each fight widget template is built in the template store
-// and must carry no fault a player would only meet by pressing or reading
-// it: a button calling what its handler lacks (the kit's error line), a
-// caption without an English text. A popup, section or fight widget
+// phone form, each fight widget template and each scene the client builds
+// in code is built in the template store and must carry no fault a player
+// would only meet by pressing or reading it: a button calling what its
+// handler lacks (the kit's error line), a caption without an English text,
+// a handle its layout left unbound. A popup, section or fight widget
 // registered but missing from the table fails too, and so does a popup kind
 // configured nowhere or stacked out of its scene's order: a new screen is
 // added here with its registration.
@@ -20,12 +21,19 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "fight/gameplay_logic_scene.h"
 #include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/raid_widget_templates.h"
+#include "fight/scene/battle_map.h"
+#include "menus/hero_scene/hero_details_scene.h"
 #include "menus/links/sections.h"
 #include "menus/menus_content.h"
 #include "menus/section_registry.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/treasure/treasure_room_layout.h"
+#include "menus/treasure/treasure_room_scene.h"
+#include "menus/treasure/treasure_room_templates.h"
+#include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
@@ -281,6 +289,46 @@ TEST_F(ScreenTable, EveryRegisteredFightWidgetIsListedAndBuildsWithoutFault) {
     EXPECT_EQ(TemplateFaults(widget.address), Faults{}) << widget.address;
   }
   EXPECT_EQ(Difference(registered, kFightWidgets), "");
+  ExpectNoKitLine();
+}
+
+// The scenes the client builds in code, and the templates their code copies
+// while a scene plays (the treasure room's chests and pots), carry the same
+// faults as a popup's layout; the client's persistent root, as its start-up
+// laid it out (the loading screens, the flying items, the tooltips), binds
+// every handle of its managers.
+TEST_F(ScreenTable, EveryScenesBuildAndThePersistentRootBindTheirHandles) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  engine::Engine& e = harness_.GetEngine();
+  const struct {
+    const char* name;
+    ui_testing::SceneBuild build;
+  } scenes[] = {
+      {"menus", BuildMenusScene},
+      {"treasure room", BuildTreasureRoomScene},
+      {"hero details", BuildHeroDetailsScene},
+      {"fight", fight::BuildGameplayLogic},
+      {"battle map", [](engine::Scene& store) { fight::BuildBattleMap(store, "map_0001"); }},
+  };
+  for (const auto& scene : scenes) {
+    EXPECT_EQ(Failing(ui_testing::SceneFaults(e, scene.build, english_)), Faults{}) << scene.name;
+  }
+  using T = TreasureRoomTemplates;
+  for (const char* address : {kTreasureRoomDesktopLayout, kTreasureRoomMobileLayout, T::kPot, T::kSoul, T::kSoftPile,
+                              T::kHardPile, T::kOrbPile}) {
+    EXPECT_EQ(TemplateFaults(address), Faults{}) << address;
+  }
+  for (const bool tutorial : {false, true}) {
+    EXPECT_EQ(
+        Failing(ui_testing::LayoutFaults(
+            e,
+            ui_testing::RootLayout("Chest", [tutorial](engine::Object& root) { BuildChestTemplate(root, tutorial); }),
+            english_)),
+        Faults{})
+        << "chest, tutorial " << tutorial;
+  }
+  const auto& root = engine::testing::The(harness_->FindFirst<shell::PersistentManagers>(), "the persistent root");
+  EXPECT_EQ(ui_testing::UnboundHandles(root.GetObject()), Faults{});
   ExpectNoKitLine();
 }
 

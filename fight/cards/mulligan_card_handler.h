@@ -6,7 +6,9 @@
 // the cards are free again.
 #pragma once
 
+#include <array>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,6 +34,9 @@ struct MulliganCardRefs : ui::kit::Refs<MulliganCardRefs> {
   std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
   engine::Ref<engine::Object> m_ConfirmButton;
   engine::Ref<SkillVisualsHandler> m_SkillVisuals;
+
+  // Given by the screen that places the choice's cards; the template has none.
+  static constexpr std::array kOptional{std::string_view("m_MulliganCards")};
 };
 
 class MulliganCardHandler : public engine::Component, public engine::PointerClickHandler, public MulliganCardRefs {

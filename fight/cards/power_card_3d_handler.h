@@ -69,8 +69,11 @@ struct PowerCard3DRefs : ui::kit::Refs<PowerCard3DRefs> {
   std::vector<engine::Ref<engine::Component>> m_KeywordButtons;
   engine::Ref<engine::Animator> m_CardAnimation;
 
-  // No layout gives the card an animation yet; it shows without one.
-  static constexpr std::array kOptional{std::string_view("m_CardAnimation")};
+  static constexpr std::array kOptional{// No layout gives the card an animation yet; it shows without one.
+                                        std::string_view("m_CardAnimation"),
+                                        // The screen that places a choice of cards gives each the others; a lone
+                                        // card (the menus' 3D item card, the template) has none.
+                                        std::string_view("m_OtherPowers")};
 };
 
 class PowerCard3DHandler : public engine::Component, public PowerCard3DRefs {

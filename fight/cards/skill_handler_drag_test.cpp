@@ -13,6 +13,7 @@
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/testing/detail_popups.h"
+#include "fight/testing/gameplay_scene.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -200,7 +201,7 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
 
 TEST_F(HandDrag, ADraggedCardRisesFollowsThePointerAndHighlightsItsMana) {
   ManaBarHandler& bar = fight::BuildManaBar(*canvasObject, {0.0f, -300.0f});
-  scene.raidUi->m_ManaBarHandler = &bar;
+  fight_testing::PutOnScreen(*scene.raidUi, *canvasObject);
   bar.Setup(5);
   SkillHandler& card = Deal(1, "skill_0001");
   const engine::Vec2 to = ScreenOf("foe1");

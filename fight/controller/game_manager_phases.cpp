@@ -211,7 +211,7 @@ engine::Task GameManager::RequestPlayerRaidShopInput() {
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   if (!board.m_RandomPerkShop) co_return;
   RaidUIManager* screen = m_RaidUIManager.Get();
-  engine::Ref<fight::RaidShopHandler> shop(screen != nullptr ? screen->m_RaidShopHandler.Get() : nullptr);
+  engine::Ref<fight::RaidShopHandler> shop(screen != nullptr ? screen->RaidShop() : nullptr);
   if (shop.Get() == nullptr) {
     GameUtils::GameLog::LogError("Requesting the raid shop, but the fight screen has none", true);
     co_return;

@@ -15,6 +15,7 @@
 #include "fight/screen/raid_screen_links.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/fight_fixture.h"
+#include "fight/testing/gameplay_scene.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/replay.h"
@@ -41,7 +42,7 @@ class GameManagerPhases : public fight_testing::FightFixture {
     fight::RegisterRaidWidgetTemplates(h.GetEngine());
     fight::RaidShopHandler& shop = engine::testing::The(ui::kit::Place<fight::RaidShopHandler>(
         canvas, fight::RaidWidgetTemplates::kRaidShop, fight::RaidShopControls::kRoot, {0.0f, 0.0f}, false));
-    scene_.raidUi->m_RaidShopHandler = &shop;
+    fight_testing::PutOnScreen(*scene_.raidUi, canvas);
     return shop;
   }
 };

@@ -57,7 +57,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   bool firstTeamDone = false;
   if (screen != nullptr) {
     if (fight::ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->Show(true);
-    if (fight::ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
+    if (fight::ManaBarHandler* bar = screen->ManaBar()) bar->GetObject().SetActive(true);
   }
   // In a fight that plays itself, a tutorial round may be left to the
   // tutorial player until its script is over.

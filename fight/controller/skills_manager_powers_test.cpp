@@ -16,8 +16,10 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/controller/skills_manager.h"
+#include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/screen/raid_ui_manager.h"
+#include "fight/testing/gameplay_scene.h"
 #include "fight/testing/hand_fixture.h"
 
 namespace {
@@ -35,8 +37,9 @@ class PowerPointer : public fight_testing::HandFixture {
     engine::Object& uiCamera = e.CreateObject("UI Camera");
     uiCamera.GetTransform().SetPosition({0.0f, 100.0f, -10.0f});
     slots.cameras.ui = &uiCamera.Add<engine::Camera>();
-    items = &scene.raidUi->GetObject().Add<fight::ItemVisualizationManager>();
-    scene.raidUi->m_ItemVisualizationManager = items;
+    engine::Object& choice = e.CreateObject(fight::ItemVisualizationControls::kItems);
+    items = &choice.Add<fight::ItemVisualizationManager>();
+    fight_testing::PutOnScreen(*scene.raidUi, choice);
     const engine::Object& made = The(e.GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
     for (int slot = 0; slot < 3; ++slot) {
       engine::Object& object = e.Instantiate(made);

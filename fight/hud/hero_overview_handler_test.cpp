@@ -12,6 +12,7 @@
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/hero_overview_layout.h"
+#include "fight/testing/gameplay_scene.h"
 #include "fight/testing/recording_perk_views.h"
 #include "fight/testing/summary_fixture.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
@@ -239,7 +240,7 @@ TEST_F(HeroOverview, TheAllPerksButtonIsForHeroesInRaidsOnly) {
 
 TEST_F(HeroOverview, TheAllPerksListShowsEquippedPerksThenBoughtOnes) {
   HeroOverviewAllPerksPanel& panel = fight::BuildAllPerksPanel(*canvasObject);
-  scene.raidUi->m_PanelRaidAllPerks = &panel;
+  fight_testing::PutOnScreen(*scene.raidUi, *canvasObject);
   for (int k = 0; k < 5; ++k) {
     panel.m_PerkEntrySlots.emplace_back(
         &ui::kit::Panel(The(panel.m_ContainerPerkEntrySlots), "Authored" + std::to_string(k), {}, {400.0f, 80.0f}));

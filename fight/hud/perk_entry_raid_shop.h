@@ -5,8 +5,10 @@
 // which asks first.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset_sprite.h"
@@ -38,6 +40,9 @@ struct PerkEntryRaidShopRefs : ui::kit::Refs<PerkEntryRaidShopRefs> {
   engine::Ref<engine::Label> m_TextSell;
   engine::Ref<engine::Label> m_TextCost;
   engine::Ref<RaidShopHandler> m_ShopHandler;
+
+  // Given by the shop when it fills the entry.
+  static constexpr std::array kOptional{std::string_view("m_ShopHandler")};
 };
 
 class PerkEntryRaidShop : public engine::Component, public PerkEntryRaidShopRefs {

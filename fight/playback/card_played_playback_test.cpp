@@ -346,7 +346,7 @@ TEST(CardPlayedPlayback, TheOpponentsChosenPowerShowsItsCardUnlessSkipped) {
     s.playback->m_DebugNoVisuals = !c.visuals;
     s.game->m_Simulator->m_SimBoard->m_IdsPowersPlayer2 = {"power_0001", "power_0005"};
     s.Show(SimulatorState::PROCESS_CHARACTER_ACTIONS).m_CurrentRound = 3;
-    const ItemVisualizationManager& items = The(s.screen->m_ItemVisualizationManager);
+    const ItemVisualizationManager& items = PlaybackScene::Required(ItemVisualizationManager::OnScreen(*s.screen));
     const ChosenEnemyItemHandler& panel = The(items.m_PowerEnemyChosen);
     // The power on the opponent's card whenever it shows.
     std::vector<const PowerDef*> shownPowers;

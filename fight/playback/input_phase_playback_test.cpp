@@ -24,7 +24,7 @@ using fight_testing::PlaybackScene;
 using Raid::SimulationType;
 using Raid::SimulatorState;
 
-PriorityTokenHandler& Token(const PlaybackScene& s) { return PlaybackScene::Required(s.screen->m_PriorityToken.Get()); }
+PriorityTokenHandler& Token(const PlaybackScene& s) { return PlaybackScene::Required(s.screen->PriorityToken()); }
 
 TEST(InputPhasePlayback, ARaidShopWithNothingToSpendOrHoldIsSkipped) {
   const struct {

@@ -16,6 +16,7 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/controller/game_manager.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "sim/match/simulator.h"
@@ -40,7 +41,11 @@ ItemVisualizationManager::ItemVisualizationManager() {
 ItemVisualizationManager* ItemVisualizationManager::OfFight() {
   const fight::GameManager* game = fight::GameManager::Instance();
   const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  return screen != nullptr ? screen->m_ItemVisualizationManager.Get() : nullptr;
+  return screen != nullptr ? OnScreen(*screen) : nullptr;
+}
+
+ItemVisualizationManager* ItemVisualizationManager::OnScreen(const RaidUIManager& screen) {
+  return screen.Widget<ItemVisualizationManager>(RaidWidgetTemplates::kPowerChoice);
 }
 
 void ItemVisualizationManager::OnCreate() { fight::PowerOfferSlot(GetEngine()).Fill(*this); }

@@ -2,7 +2,7 @@
 // to three offered item cards over the dimmed arena, lets the player flip
 // between the cards and the arena, closes the choice again, shows the power
 // the opponent chose, and loads a 3D power card's picture before setting it.
-// The raid screen holds it (`RaidUIManager::m_ItemVisualizationManager`);
+// The raid screen places it and finds it (`RaidUIManager::PowerChoice`);
 // it fills the power offer's slot while it lives.
 #pragma once
 
@@ -68,6 +68,9 @@ class ItemVisualizationManager : public engine::Component,
 
   // The item visualisation of the running fight's screen; none without one.
   static ItemVisualizationManager* OfFight();
+  // The power choice the screen placed, found through its registration;
+  // null when not placed.
+  static ItemVisualizationManager* OnScreen(const RaidUIManager& screen);
 
   void OnCreate() override;
   void OnDestroyed() override;

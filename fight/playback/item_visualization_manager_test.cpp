@@ -29,6 +29,7 @@
 #include "fight/cards/power_offer_links.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/testing/fight_fixture.h"
+#include "fight/testing/gameplay_scene.h"
 #include "sim/combat/character.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
@@ -70,7 +71,7 @@ class ItemChoice : public fight_testing::FightFixture {
     scaler.SetReferenceResolution({1920.0f, 1080.0f});
     scaler.SetMatchWidthOrHeight(1.0f);
     items = &fight::BuildItemVisualizationLayout(canvasObject);
-    scene_.raidUi->m_ItemVisualizationManager = items;
+    fight_testing::PutOnScreen(*scene_.raidUi, canvasObject);
     std::vector<Raid::Power> offer;
     for (const std::string& id : ids) offer.push_back(Offered(id));
     // The simulator waits at its power input, as the playback finds it.
@@ -404,7 +405,7 @@ TEST_F(ItemChoice, OpeningAnOfferMakesTheFights3DCardsInteractable) {
   engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
   canvasObject.Add<engine::Canvas>();
   items = &fight::BuildItemVisualizationLayout(canvasObject);
-  scene_.raidUi->m_ItemVisualizationManager = items;
+  fight_testing::PutOnScreen(*scene_.raidUi, canvasObject);
   const engine::Object& made = The(h.GetEngine().GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
   PowerCard3DHandler& card = The(h.GetEngine().Instantiate(made).Get<PowerCard3DHandler>());
   items->m_PowerCards3D.emplace_back(&card);

@@ -38,7 +38,7 @@ using Raid::SimulatorState;
 constexpr float kFrame = 0.01f;
 constexpr const char* kBomb = "status_effect_0022";
 
-PriorityTokenHandler& Coin(const PlaybackScene& s) { return PlaybackScene::Required(s.screen->m_PriorityToken.Get()); }
+PriorityTokenHandler& Coin(const PlaybackScene& s) { return PlaybackScene::Required(s.screen->PriorityToken()); }
 
 GameplayHUDManager& Skulls(const PlaybackScene& s) {
   return PlaybackScene::Required(s.screen->m_GameplayHUDManager.Get());

@@ -142,7 +142,7 @@ TEST(RoundPlayback, TheManaBarRefillsFromTheSecondRoundWithVisuals) {
     shown.m_CurrentRound = c.round;
     shown.m_ManaPlayer1 = 4;
     s.playback->m_CurrentTurnInThisStage = 40;
-    ManaBarHandler& bar = PlaybackScene::Required(s.screen->m_ManaBarHandler.Get());
+    ManaBarHandler& bar = PlaybackScene::Required(s.screen->ManaBar());
     // Only the refill's animation moves the bar's last maximum on.
     bar.m_PreviousMaxMana = 99;
     ASSERT_GE(RunTimed(s, s.playback->NextRound()).endedAt, 0.0f) << c.name;

@@ -17,12 +17,14 @@
 // the raid's end).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/defs/raid_def.h"
@@ -72,6 +74,20 @@ struct VisualizationManagerRefs : ui::kit::Refs<VisualizationManagerRefs> {
   engine::Ref<GameManager> m_GameManager;
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
+
+  static constexpr std::array kOptional{
+      // Found when first asked for (the fight's controller).
+      std::string_view("m_GameManager"),
+      // No fight build gives these yet: no screen implements the visibility a
+      // skipped stage hides, the drag has no looping sound, and a stage's
+      // dialogue is journalled with no panel of the playback's own. Left for a
+      // decision: binding them changes what a fight shows.
+      std::string_view("m_RaidUiVisibility"), std::string_view("m_CardDraggingAudioSource"),
+      std::string_view("m_ContainerDialogue"), std::string_view("m_DialogueLeftImage"),
+      std::string_view("m_DialogueRightImage"), std::string_view("m_DialogueLeftContainer"),
+      std::string_view("m_DialogueRightContainer"), std::string_view("m_DialogueLeftText"),
+      std::string_view("m_DialogueRightText"), std::string_view("m_DialogueNameLeftText"),
+      std::string_view("m_DialogueNameRightText")};
 };
 
 class VisualizationManager : public engine::Component,

@@ -219,7 +219,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     screen->ShowUI(false);
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->PermanentHide();
+    if (PriorityTokenHandler* token = screen->PriorityToken()) token->PermanentHide();
   }
   if (CharacterManager* characters = game->m_CharacterManager.Get()) characters->ShowAllCharacterUI(false);
   m_PlaySpeed = BASE_SPEED;
@@ -301,7 +301,7 @@ engine::Task VisualizationManager::EndOfGame() {
   fight::GameManager* game = GetGameManager();
   if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     screen->ShowUI(false);
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->PermanentHide();
+    if (PriorityTokenHandler* token = screen->PriorityToken()) token->PermanentHide();
   }
   co_await engine::NextFrame();
   m_VisualizationRunning = false;

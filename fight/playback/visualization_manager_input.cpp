@@ -156,7 +156,7 @@ void VisualizationManager::OpenRoundInput() {
   if (engine::RectNode* chosen = screen->m_ContainerUIChosenCards.Get()) chosen->GetObject().SetActive(true);
   UpdateCharactersHUD(true);
   RefreshSpeedToken();
-  if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->Show(true, true);
+  if (PriorityTokenHandler* token = screen->PriorityToken()) token->Show(true, true);
 }
 
 engine::Task VisualizationManager::PlayerGetInputs() {

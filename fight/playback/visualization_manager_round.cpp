@@ -144,11 +144,11 @@ engine::Task VisualizationManager::NextRoundTutorial() {
   const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
   const TutorialData::TutorialConfig* config = tutorials != nullptr ? tutorials->GetTutorialConfig(raid) : nullptr;
   if (config != nullptr && !config->m_HidePriorityCoin && screen != nullptr) {
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) co_await token->InitializeCoin();
+    if (PriorityTokenHandler* token = screen->PriorityToken()) co_await token->InitializeCoin();
   } else if (screen != nullptr) {
     // Without a toss to show, the phases that wait for its first
     // animation must not wait for ever.
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->m_FirstAnimationFinished = true;
+    if (PriorityTokenHandler* token = screen->PriorityToken()) token->m_FirstAnimationFinished = true;
   }
   co_await HandleRoundMessage();
   if (GameplayTutorialManager* shown = IsTraining() ? game->m_TutorialManager.Get() : nullptr) {

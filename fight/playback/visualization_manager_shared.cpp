@@ -179,7 +179,7 @@ bool VisualizationManager::IsVersusAnimationPlaying() const {
 bool VisualizationManager::IsPriorityTokenIntroPlaying() const {
   fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  const PriorityTokenHandler* token = screen != nullptr ? screen->m_PriorityToken.Get() : nullptr;
+  const PriorityTokenHandler* token = screen != nullptr ? screen->PriorityToken() : nullptr;
   return token != nullptr && !token->m_FirstAnimationFinished;
 }
 

@@ -121,7 +121,7 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
   if (screen != nullptr) {
     screen->ShowPredictionButton(false);
     if (engine::RectNode* chosen = screen->m_ContainerUIChosenCards.Get()) chosen->GetObject().SetActive(false);
-    if (ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->ResetEmpoweredMana();
+    if (ManaBarHandler* bar = screen->ManaBar()) bar->ResetEmpoweredMana();
     screen->ShowTimer(false);
     if (ButtonReadyHandler* ready = screen->m_ButtonReadyHandler.Get()) ready->SetTimerValue(1.0f);
     screen->ShowInvalidActionMessage(false, std::string(), 2.5f);

@@ -68,9 +68,9 @@ void ShowRaidModifiers(fight::RaidUIManager& screen, const Raid::SimConfig& conf
   if (engine::Object* modifiers = screen.m_ContainerModifiers.Get()) modifiers->SetActive(shown);
   if (!shown) return;
   const int level = data != nullptr && data->m_Player1Info ? data->m_Player1Info->m_Level : 1;
-  if (RaidModifierIconHandler* icon = screen.m_RaidModifierPlayer.Get()) icon->Setup(player, level, true);
+  if (RaidModifierIconHandler* icon = screen.RaidModifier(true)) icon->Setup(player, level, true);
   const std::string enemy = board.m_EnemyModifierPowerId.value_or("");
-  if (RaidModifierIconHandler* icon = screen.m_RaidModifierEnemy.Get(); icon != nullptr && !enemy.empty()) {
+  if (RaidModifierIconHandler* icon = screen.RaidModifier(false); icon != nullptr && !enemy.empty()) {
     icon->Setup(enemy, level, false);
   }
 }
@@ -132,7 +132,7 @@ engine::Task VisualizationManager::StartRaid() {
   if (screen != nullptr) {
     screen->HideAllSkillButtons();
     screen->ShowUI(false);
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->Show(false, false);
+    if (PriorityTokenHandler* token = screen->PriorityToken()) token->Show(false, false);
   }
   RefreshPlaySpeed();
   CopyHealthToHeroViews();
@@ -164,7 +164,7 @@ engine::Task VisualizationManager::StartRaid() {
   }
   screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) co_await token->InitializeCoin();
+    if (PriorityTokenHandler* token = screen->PriorityToken()) co_await token->InitializeCoin();
     screen->UpdateRounds();
     // The alteration's banner only holds the screen: without visuals it is
     // passed over.
@@ -188,7 +188,7 @@ engine::Task VisualizationManager::StartRaidTutorial() {
   if (screen != nullptr) {
     screen->HideAllSkillButtons();
     screen->ShowUI(false);
-    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) {
+    if (PriorityTokenHandler* token = screen->PriorityToken()) {
       token->Show(false, false);
       const TutorialData::TutorialConfig* tutorial = TutorialConfigOf(RaidId());
       if (tutorial != nullptr && tutorial->m_HidePriorityCoin) token->PermanentHide();

@@ -5,7 +5,9 @@
 // The victory and defeat cutscenes call the two public skull operations.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -35,6 +37,9 @@ struct VictoryDefeatControllerRefs : ui::kit::Refs<VictoryDefeatControllerRefs> 
   std::vector<engine::Ref<SkullsHandler>> m_SkullsEnemy;
   std::vector<engine::Ref<SkullsHandler>> m_WinnerSkulls;
   std::vector<engine::Ref<SkullsHandler>> m_LoserSkulls;
+
+  // The skulls of the match's winner and loser, sorted when the result shows.
+  static constexpr std::array kOptional{std::string_view("m_WinnerSkulls"), std::string_view("m_LoserSkulls")};
 };
 
 class VictoryDefeatController : public engine::Component, public VictoryDefeatControllerRefs {

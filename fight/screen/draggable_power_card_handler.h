@@ -4,12 +4,15 @@
 // full hero puts it back where the drag began.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/utils/main_drag.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 class PowerCardHandler;
@@ -26,11 +29,26 @@ namespace fight {
 class HeroPowersAssignationHandler;
 class PowerAssignationManager;
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct DraggablePowerCardRefs : ui::kit::Refs<DraggablePowerCardRefs> {
+  engine::Ref<PowerAssignationManager> m_Manager;
+  engine::Ref<fight::PowerCardHandler> m_PowerCardHandler;
+  engine::Ref<engine::RectNode> m_RectTransform;
+  engine::Ref<engine::UiGroup> m_CanvasGroup;
+  engine::Ref<engine::Canvas> m_CardCanvas;
+
+  // Found on the card's own object when it starts.
+  static constexpr std::array kOptional{std::string_view("m_RectTransform"), std::string_view("m_CanvasGroup"),
+                                        std::string_view("m_CardCanvas")};
+};
+
 class DraggablePowerCardHandler : public engine::Component,
                                   public IMainDraggable,
                                   public engine::BeginDragHandler,
                                   public engine::DragHandler,
-                                  public engine::EndDragHandler {
+                                  public engine::EndDragHandler,
+                                  public DraggablePowerCardRefs {
  public:
   static constexpr int kRestOrder = 1;
   static constexpr int kDraggedOrder = 2;
@@ -38,13 +56,8 @@ class DraggablePowerCardHandler : public engine::Component,
   DraggablePowerCardHandler() = default;
   DraggablePowerCardHandler(const DraggablePowerCardHandler&) = default;
 
-  engine::Ref<PowerAssignationManager> m_Manager;
-  engine::Ref<fight::PowerCardHandler> m_PowerCardHandler;
   float m_CanvasScaleFactor = 1.0f;
   engine::Vec3 m_DragStartPosition{};
-  engine::Ref<engine::RectNode> m_RectTransform;
-  engine::Ref<engine::UiGroup> m_CanvasGroup;
-  engine::Ref<engine::Canvas> m_CardCanvas;
   engine::Ref<HeroPowersAssignationHandler> m_HoveredHero;
 
   void InitializeReferences();

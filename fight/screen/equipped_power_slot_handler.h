@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 namespace fight {
 class PowerHandler;
@@ -24,17 +25,23 @@ namespace fight {
 
 class PowerAssignationManager;
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct EquippedPowerSlotRefs : ui::kit::Refs<EquippedPowerSlotRefs> {
+  engine::Ref<fight::PowerHandler> m_PowerHandler;
+  engine::Ref<PowerAssignationManager> m_Manager;
+  engine::Ref<engine::Image> m_ContainerDeleteVisuals;
+};
+
 class EquippedPowerSlotHandler : public engine::Component,
                                  public engine::PointerClickHandler,
                                  public engine::PointerEnterHandler,
-                                 public engine::PointerExitHandler {
+                                 public engine::PointerExitHandler,
+                                 public EquippedPowerSlotRefs {
  public:
   EquippedPowerSlotHandler() = default;
   EquippedPowerSlotHandler(const EquippedPowerSlotHandler&) = default;
 
-  engine::Ref<fight::PowerHandler> m_PowerHandler;
-  engine::Ref<PowerAssignationManager> m_Manager;
-  engine::Ref<engine::Image> m_ContainerDeleteVisuals;
   // The placed power's definition id; none or empty when the slot is free.
   std::optional<std::string> m_PowerId;
 

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Image;
@@ -18,18 +19,24 @@ namespace fight {
 
 class PowerAssignationManager;
 
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct HeroPowersAssignationRefs : ui::kit::Refs<HeroPowersAssignationRefs> {
+  engine::Ref<PowerAssignationManager> m_Manager;
+  engine::Ref<engine::Image> m_HeroImage;
+  engine::Ref<engine::Object> m_HighlightContainer;
+};
+
 class HeroPowersAssignationHandler : public engine::Component,
                                      public engine::PointerEnterHandler,
-                                     public engine::PointerExitHandler {
+                                     public engine::PointerExitHandler,
+                                     public HeroPowersAssignationRefs {
  public:
   HeroPowersAssignationHandler() = default;
   HeroPowersAssignationHandler(const HeroPowersAssignationHandler&) = default;
 
-  engine::Ref<PowerAssignationManager> m_Manager;
-  engine::Ref<engine::Image> m_HeroImage;
   // The hero position a drop gives the power to.
   int m_HeroSlot = 0;
-  engine::Ref<engine::Object> m_HighlightContainer;
   std::string m_HeroVariantId;
 
   void SetupHero(int position, const std::string& heroVariantId);

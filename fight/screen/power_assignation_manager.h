@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Button;
@@ -26,16 +27,11 @@ class DraggablePowerCardHandler;
 class EquippedPowerSlotHandler;
 class HeroPowersAssignationHandler;
 
-class PowerAssignationManager : public engine::Component {
- public:
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct PowerAssignationRefs : ui::kit::Refs<PowerAssignationRefs> {
   static constexpr std::size_t kSlotsPerHero = 3;
-  // A hero's power ids, slot by slot; an empty slot holds none.
-  using Slots = std::array<std::optional<std::string>, kSlotsPerHero>;
   using SlotHandlers = std::array<engine::Ref<EquippedPowerSlotHandler>, kSlotsPerHero>;
-
-  // Registers "OnConfirmButtonClicked", which the Ready button calls.
-  PowerAssignationManager();
-  PowerAssignationManager(const PowerAssignationManager&) = default;
 
   // The offer, one card per offered power in offer order.
   std::vector<engine::Ref<DraggablePowerCardHandler>> m_PowerCards;
@@ -45,6 +41,16 @@ class PowerAssignationManager : public engine::Component {
   SlotHandlers m_PowersHero2;
   SlotHandlers m_PowersHero3;
   engine::Ref<engine::Button> m_ReadyButton;
+};
+
+class PowerAssignationManager : public engine::Component, public PowerAssignationRefs {
+ public:
+  // A hero's power ids, slot by slot; an empty slot holds none.
+  using Slots = std::array<std::optional<std::string>, kSlotsPerHero>;
+
+  // Registers "OnConfirmButtonClicked", which the Ready button calls.
+  PowerAssignationManager();
+  PowerAssignationManager(const PowerAssignationManager&) = default;
 
   bool m_WaitingForConfirmation = false;
   // Offered powers not yet in a slot; Ready becomes clickable at 0.

@@ -61,7 +61,6 @@ namespace fight {
 namespace {
 
 using C = RaidScreenControls;
-using T = RaidWidgetTemplates;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr const char* kManaBallDesktop = "FightManaBallDesktop";
@@ -164,15 +163,13 @@ void BuildMatchInfo(engine::Object& inGame, fight::RaidUIManager& screen) {
   screen.m_PredictionButton = &prediction.GetObject();
 
   PlaceRaidWidgets(inGame, RaidLayer::InGameMatchInfo);
-  screen.m_PriorityToken = screen.Widget<PriorityTokenHandler>(T::kPriorityToken);
 
   // Raids against the game: the score and chest counter, where dropped
   // chests fly to.
   engine::Object& pve = ui::kit::Panel(inGame, C::kPve, {-260.0f, 480.0f}, {420.0f, 90.0f}, false);
   screen.m_ContainerPVE = &pve;
   PlaceRaidWidgets(pve, RaidLayer::InGameScore);
-  if (ScoreViewerHandler* score = screen.Widget<ScoreViewerHandler>(T::kScoreViewer)) {
-    screen.m_ScoreViewerHandler = score;
+  if (ScoreViewerHandler* score = screen.ScoreViewer()) {
     screen.m_DropTarget = &ui::kit::Panel(score->GetObject(), C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
   }
   screen.m_Stage_Markers = &ui::kit::Panel(inGame, C::kStageMarkers, {0.0f, 500.0f}, {720.0f, 56.0f}, false);
@@ -181,10 +178,6 @@ void BuildMatchInfo(engine::Object& inGame, fight::RaidUIManager& screen) {
   engine::Object& modifiers = ui::kit::Panel(inGame, C::kModifiers, {-600.0f, 480.0f}, {200.0f, 90.0f}, false);
   screen.m_ContainerModifiers = &modifiers;
   PlaceRaidWidgets(modifiers, RaidLayer::InGameModifiers);
-  screen.m_RaidModifierPlayer =
-      FindRaidWidget<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kPlayerModifier);
-  screen.m_RaidModifierEnemy =
-      FindRaidWidget<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kEnemyModifier);
 }
 
 void BuildCardPlayedViews(engine::Object& inGame, fight::RaidUIManager& screen) {
@@ -333,7 +326,7 @@ void BuildMulligan(engine::Object& main, fight::RaidUIManager& screen) {
 // them.
 void Build3DPowerCards(engine::Object& container, fight::RaidUIManager& screen) {
   const engine::Object* original = container.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard3D);
-  ItemVisualizationManager* items = screen.m_ItemVisualizationManager.Get();
+  ItemVisualizationManager* items = ItemVisualizationManager::OnScreen(screen);
   if (original == nullptr || items == nullptr) return;
   std::vector<PowerCard3DHandler*> cards;
   for (int slot = 0; slot < kPowerSlots; ++slot) {
@@ -417,7 +410,6 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildManaBall(widgets, screen);
   BuildMatchInfo(widgets, screen);
   PlaceRaidWidgets(widgets, RaidLayer::InGame);
-  screen.m_ManaBarHandler = screen.Widget<ManaBarHandler>(T::kManaBar);
   BuildCardPlayedViews(widgets, screen);
 
   // The dimming background lies over the in-game widgets and under the
@@ -434,7 +426,6 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   PlaceRaidWidgets(main, RaidLayer::MainPowers);
-  screen.m_ItemVisualizationManager = screen.Widget<ItemVisualizationManager>(T::kPowerChoice);
   BuildPowerAssignationLayout(main);
   BuildMulligan(main, screen);
   BuildBanners(main, screen);
@@ -442,15 +433,14 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   // hands and banners.
   PlaceRaidWidgets(main, RaidLayer::Main);
 
-  screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
-  Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
+  engine::Object& container3D = ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
+  screen.m_Container3DUI = &container3D;
+  Build3DPowerCards(container3D, screen);
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
   PlaceRaidWidgets(canvasObject, RaidLayer::Screen);
-  screen.m_PanelRaidAllPerks = screen.Widget<HeroOverviewAllPerksPanel>(T::kAllPerksPanel);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   PlaceRaidWidgets(canvasObject, RaidLayer::ScreenOverResults);
-  screen.m_RaidShopHandler = screen.Widget<RaidShopHandler>(T::kRaidShop);
   BuildDebugButtons(canvasObject, screen);
   return screen;
 }

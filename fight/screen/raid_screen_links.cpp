@@ -240,8 +240,8 @@ void RaidScreenLinks::ShowReadyButton(bool show) {
 }
 
 void RaidScreenLinks::ShowManaBar(bool show) {
-  if (const fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>())
-    ui::kit::SetShown(screen->m_ManaBarHandler, show);
+  const fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>();
+  if (fight::ManaBarHandler* bar = screen != nullptr ? screen->ManaBar() : nullptr) bar->GetObject().SetActive(show);
 }
 
 void RaidScreenLinks::ShowManaBall(bool show) {

@@ -99,15 +99,15 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
     const char* name;
   } cases[] = {
       {"ready button", screen.m_ButtonReadyHandler.Get(), fight::ReadyButtonControls::kRoot},
-      {"mana bar", screen.m_ManaBarHandler.Get(), fight::ManaBarControls::kRoot},
-      {"priority token", screen.m_PriorityToken.Get(), fight::PriorityTokenControls::kRoot},
-      {"score viewer", screen.m_ScoreViewerHandler.Get(), fight::ScoreViewerControls::kRoot},
+      {"mana bar", screen.ManaBar(), fight::ManaBarControls::kRoot},
+      {"priority token", screen.PriorityToken(), fight::PriorityTokenControls::kRoot},
+      {"score viewer", screen.ScoreViewer(), fight::ScoreViewerControls::kRoot},
       {"versus intro", playback.m_VersusAnimationContainer.Get(), fight::MatchVersusControls::kRoot},
-      {"player modifier", screen.m_RaidModifierPlayer.Get(), fight::RaidScreenControls::kPlayerModifier},
-      {"enemy modifier", screen.m_RaidModifierEnemy.Get(), fight::RaidScreenControls::kEnemyModifier},
-      {"perk shop", screen.m_RaidShopHandler.Get(), fight::RaidShopControls::kRoot},
-      {"power choice", screen.m_ItemVisualizationManager.Get(), fight::ItemVisualizationControls::kItems},
-      {"all perks panel", screen.m_PanelRaidAllPerks.Get(), fight::HeroOverviewControls::kAllPerksPanel},
+      {"player modifier", screen.RaidModifier(true), fight::RaidScreenControls::kPlayerModifier},
+      {"enemy modifier", screen.RaidModifier(false), fight::RaidScreenControls::kEnemyModifier},
+      {"perk shop", screen.RaidShop(), fight::RaidShopControls::kRoot},
+      {"power choice", fight::ItemVisualizationManager::OnScreen(screen), fight::ItemVisualizationControls::kItems},
+      {"all perks panel", screen.AllPerksPanel(), fight::HeroOverviewControls::kAllPerksPanel},
       {"player's last skull", hud.m_PlayerSkulls[2].Get(), "PlayerSkull2"},
       {"opponent's first skull", hud.m_EnemySkulls[0].Get(), "EnemySkull0"},
   };
@@ -117,7 +117,7 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
     EXPECT_NE(object.FindChild(kMark), nullptr) << c.widget << " is not the registered template's copy";
   }
   // The shop and the versus intro wait hidden until a fight calls them.
-  EXPECT_FALSE(The(screen.m_RaidShopHandler).GetObject().ActiveSelf());
+  EXPECT_FALSE(The(screen.RaidShop()).GetObject().ActiveSelf());
   EXPECT_FALSE(The(playback.m_VersusAnimationContainer).GetObject().ActiveSelf());
 }
 

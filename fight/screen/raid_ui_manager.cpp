@@ -111,10 +111,10 @@ void RaidUIManager::Setup() {
   }
   if (fight::GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->m_Fight.Fill(*links);
   if (fight::ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
-  if (fight::ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);
-  if (fight::PriorityTokenHandler* token = m_PriorityToken.Get()) token->m_Fight.Fill(*links);
-  if (fight::ScoreViewerHandler* score = m_ScoreViewerHandler.Get()) score->m_Fight.Fill(*links);
-  if (fight::RaidShopHandler* shop = m_RaidShopHandler.Get()) shop->m_Fight.Fill(*links);
+  if (fight::ManaBarHandler* bar = ManaBar()) bar->m_Fight.Fill(*links);
+  if (fight::PriorityTokenHandler* token = PriorityToken()) token->m_Fight.Fill(*links);
+  if (fight::ScoreViewerHandler* score = ScoreViewer()) score->m_Fight.Fill(*links);
+  if (fight::RaidShopHandler* shop = RaidShop()) shop->m_Fight.Fill(*links);
   if (fight::RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
@@ -161,8 +161,7 @@ void RaidUIManager::SetupAfterLoadingMemory() {
   SetupTimelineRest();
   m_CardPlayedIndex = 0;
   m_MemoryLoaded = true;
-  if (fight::ScoreViewerHandler* score = m_ScoreViewerHandler.Get(); score != nullptr && config != nullptr)
-    score->SetUp(*config);
+  if (fight::ScoreViewerHandler* score = ScoreViewer(); score != nullptr && config != nullptr) score->SetUp(*config);
 }
 
 void RaidUIManager::ShowUI(bool show) {
@@ -172,7 +171,7 @@ void RaidUIManager::ShowUI(bool show) {
   SetLayer(m_UICanvas, show);
   ui::kit::SetShown(m_Container3DUI, show);
   if (engine::UiGroup* hands = m_CanvasGroupHands.Get()) hands->GetObject().SetActive(show);
-  if (fight::PriorityTokenHandler* token = m_PriorityToken.Get()) token->Show(show, false);
+  if (fight::PriorityTokenHandler* token = PriorityToken()) token->Show(show, false);
 }
 
 bool RaidUIManager::IsUIActive() const {
@@ -280,7 +279,7 @@ void RaidUIManager::ShowTabSummary(bool show) {
 }
 
 void RaidUIManager::ShowPanelRaidAllPerks(const Raid::Character& character) {
-  if (fight::HeroOverviewAllPerksPanel* panel = m_PanelRaidAllPerks.Get()) panel->Setup(character);
+  if (fight::HeroOverviewAllPerksPanel* panel = AllPerksPanel()) panel->Setup(character);
 }
 
 void RaidUIManager::ToggleTabSummary() {
@@ -419,7 +418,7 @@ void RaidUIManager::UpdateSpeedToken(bool isFirst, bool force) {
   if (!force && isFirst == m_PriorityTokenIsFirst) return;
   m_PriorityTokenIsFirst = isFirst;
   GameUtils::PlaySound(SoundId::TURN_ORDER_ICON);
-  if (fight::PriorityTokenHandler* token = m_PriorityToken.Get()) token->Refresh();
+  if (fight::PriorityTokenHandler* token = PriorityToken()) token->Refresh();
 }
 
 void RaidUIManager::ShowPredictionButton(bool show) {
@@ -431,15 +430,15 @@ void RaidUIManager::ShowPredictionButton(bool show) {
 void RaidUIManager::UpdateScore(int score) {
   const Raid::SimConfig* config = FightConfig();
   if (config == nullptr || config->m_SimulationType != Raid::SimulationType::RAID_PVE) return;
-  if (fight::ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateScore(score);
+  if (fight::ScoreViewerHandler* viewer = ScoreViewer()) viewer->UpdateScore(score);
 }
 
 void RaidUIManager::UpdateGold(int gold) {
-  if (fight::ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateGold(gold);
+  if (fight::ScoreViewerHandler* viewer = ScoreViewer()) viewer->UpdateGold(gold);
 }
 
 void RaidUIManager::DropReachTarget(Raid::RarityType rarity) {
-  fight::ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get();
+  fight::ScoreViewerHandler* viewer = ScoreViewer();
   if (viewer == nullptr) return;
   viewer->IncreaseChestNumber();
   // The flash runs on the screen, which outlives a viewer hidden meanwhile.

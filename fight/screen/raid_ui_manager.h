@@ -97,6 +97,19 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
     return fight::FindRaidWidget<H>(GetObject(), address);
   }
 
+  // The placed widgets the screen's code drives, found through their
+  // registrations; null when not placed. The cards and the playback ask for
+  // the mana bar and the priority token every frame: each is kept once
+  // found.
+  fight::PriorityTokenHandler* PriorityToken() const;
+  fight::ScoreViewerHandler* ScoreViewer() const;
+  // The raid modifiers' icon of the player's side, or the enemy's.
+  fight::RaidModifierIconHandler* RaidModifier(bool player) const;
+  // The perk shop between the stages of a raid against the game.
+  fight::RaidShopHandler* RaidShop() const;
+  // All of a hero's perks in a raid, opened from its overview.
+  fight::HeroOverviewAllPerksPanel* AllPerksPanel() const;
+
   // ---- the registry ----
   engine::Ref<fight::CombatLogManager> m_CombatLogManager;
   engine::Ref<fight::GameplayHUDManager> m_GameplayHUDManager;
@@ -106,22 +119,13 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   engine::Ref<fight::ManaBallHandler> m_ManaBallHandler;
   // Makes the desktop or the phone mana ball; the set-up takes its handler.
   engine::Ref<fight::LayoutInstantiator> m_ManaBallLayout;
-  engine::Ref<fight::ManaBarHandler> m_ManaBarHandler;
   engine::Ref<fight::RoundTracker> m_RoundTracker;
   engine::Ref<fight::TabSummaryHandler> m_TabSummaryHandler;
-  // All of a hero's perks in a raid, opened from its overview.
-  engine::Ref<fight::HeroOverviewAllPerksPanel> m_PanelRaidAllPerks;
   // The panel between a match's end and its end-of-match popup.
   engine::Ref<fight::CombatResultsManager> m_CombatResults;
   engine::Ref<fight::ButtonReadyHandler> m_ButtonReadyHandler;
-  engine::Ref<fight::PriorityTokenHandler> m_PriorityToken;
-  engine::Ref<fight::ScoreViewerHandler> m_ScoreViewerHandler;
   // A raid's modifiers, one icon a side, in their holder.
   engine::Ref<engine::Object> m_ContainerModifiers;
-  engine::Ref<fight::RaidModifierIconHandler> m_RaidModifierPlayer;
-  engine::Ref<fight::RaidModifierIconHandler> m_RaidModifierEnemy;
-  // The perk shop between the stages of a raid against the game.
-  engine::Ref<fight::RaidShopHandler> m_RaidShopHandler;
   // The prediction mode's button; the prediction mode reads it.
   engine::Ref<engine::Object> m_PredictionButton;
   // Template of the trail a fight card shows when its element has none.
@@ -147,8 +151,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
 
   // ---- areas, buttons and texts ----
   engine::Ref<engine::Object> m_BackgroundPowers;
-  // The power choice's cards over the dimmed arena.
-  engine::Ref<fight::ItemVisualizationManager> m_ItemVisualizationManager;
   // The target selectors under the characters and the map's areas.
   engine::Ref<fight::TargetingVFXManager> m_TargetingVFXManager;
   engine::Ref<engine::Object> m_MulliganContainer;
@@ -427,6 +429,21 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   void CountChosen(bool instant, int change);
   void SetupTimelineRest();
   void ResetTimeline();
+
+  // A widget found once through the registry; a copy of the screen finds
+  // its own.
+  template <class H>
+  struct FoundWidget {
+    engine::Ref<H> found;
+    FoundWidget() = default;
+    FoundWidget(const FoundWidget& /*other*/) {}
+    FoundWidget& operator=(const FoundWidget& /*other*/) {
+      found.Reset();
+      return *this;
+    }
+  };
+  mutable FoundWidget<fight::ManaBarHandler> manaBar_;
+  mutable FoundWidget<fight::PriorityTokenHandler> priorityToken_;
 
   engine::TaskHandle m_BackgroundFade;
   engine::TaskHandle m_TimelineSlide;

@@ -259,11 +259,11 @@ void RaidUIManager::HideChosenCard(bool hide) {
 // ---- the mana displays ----
 
 void RaidUIManager::SetManaBar() {
-  if (fight::ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->Setup(LocalMana());
+  if (fight::ManaBarHandler* bar = ManaBar()) bar->Setup(LocalMana());
 }
 
 void RaidUIManager::RefillManaBar() {
-  if (fight::ManaBarHandler* bar = m_ManaBarHandler.Get()) engine::StartTask(*bar, bar->SetupCoroutine(LocalMana()));
+  if (fight::ManaBarHandler* bar = ManaBar()) engine::StartTask(*bar, bar->SetupCoroutine(LocalMana()));
 }
 
 void RaidUIManager::SetMana(int current, int maximum) {

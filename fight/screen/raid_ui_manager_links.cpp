@@ -9,8 +9,6 @@
 
 namespace fight {
 
-fight::ManaBarHandler* RaidUIManager::ManaBar() const { return m_ManaBarHandler.Get(); }
-
 fight::TabSummaryHandler* RaidUIManager::SummaryTab() const { return m_TabSummaryHandler.Get(); }
 
 fight::CombatLogManager* RaidUIManager::CombatLog() const { return m_CombatLogManager.Get(); }

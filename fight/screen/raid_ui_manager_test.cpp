@@ -185,7 +185,7 @@ TEST_F(RaidScreenTest, LayersHideByAlphaAndStopBlockingInput) {
   EXPECT_FALSE(Screen().IsUIActive());
   EXPECT_FALSE(The(Screen().m_UICanvas).BlocksHits());
   EXPECT_FALSE(The(Screen().m_Container3DUI).ActiveSelf());
-  EXPECT_FALSE(The(Screen().m_PriorityToken).IgnoresParentGroups()) << "the token follows the hidden interface";
+  EXPECT_FALSE(The(Screen().PriorityToken()).IgnoresParentGroups()) << "the token follows the hidden interface";
   Screen().ShowUI(true);
   EXPECT_TRUE(Screen().IsUIActive());
 
@@ -370,7 +370,7 @@ TEST_F(RaidScreenTest, TheSpeedAndNoVisualsButtonsFollowThePlayback) {
 
 TEST_F(RaidScreenTest, ThePlaybackShowsTheRaidGoldAtTheStartAndAtEachStage) {
   Build(Config(Type::RAID_PVE, "raid_0001", 2));
-  const auto gold = [&] { return The(The(Screen().m_ScoreViewerHandler).m_TextRaidGold).Text(); };
+  const auto gold = [&] { return The(The(Screen().ScoreViewer()).m_TextRaidGold).Text(); };
   for (const auto& [state, amount] : std::vector<std::pair<Raid::SimulatorState, int>>{
            {Raid::SimulatorState::START_RAID, 40}, {Raid::SimulatorState::NEXT_STAGE, 65}}) {
     Raid::SimulatorStateSnapshot snapshot;
@@ -399,8 +399,8 @@ TEST_F(RaidScreenTest, TheMatchStartShowsTheRaidModifiersOnlyInARaidWithAPlayerM
   };
   LoadShippedContent();
   Build(Config(Type::RAID_PVE, "raid_0001", 1));
-  ui::InfoTooltipProvider& player = The(The(Screen().m_RaidModifierPlayer).m_TooltipPlayerModifier);
-  ui::InfoTooltipProvider& enemy = The(The(Screen().m_RaidModifierEnemy).m_TooltipPlayerModifier);
+  ui::InfoTooltipProvider& player = The(The(Screen().RaidModifier(true)).m_TooltipPlayerModifier);
+  ui::InfoTooltipProvider& enemy = The(The(Screen().RaidModifier(false)).m_TooltipPlayerModifier);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     built.board->m_PlayerModifierPowerId = c.player;
@@ -446,7 +446,7 @@ TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {
 
 TEST_F(RaidScreenTest, AChestsSoulReachingTheScreenIsCountedAndFlashes) {
   Build(Config(Type::RAID_PVE));
-  fight::ScoreViewerHandler& viewer = The(Screen().m_ScoreViewerHandler);
+  fight::ScoreViewerHandler& viewer = The(Screen().ScoreViewer());
   const struct {
     const char* name;
     bool told;  // the soul was given the screen, else it finds it

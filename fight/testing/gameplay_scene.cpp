@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/playback/targeting_vfx_manager.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -53,6 +54,11 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
   built.game->m_RaidUIManager = built.raidUi;
   built.game->m_Simulator = MakeSimulator(type);
   return built;
+}
+
+void PutOnScreen(fight::RaidUIManager& screen, engine::Object& part) {
+  fight::RegisterRaidWidgetTemplates(screen.GetEngine());
+  part.SetParent(&screen.GetObject());
 }
 
 }  // namespace fight_testing

@@ -33,6 +33,12 @@ struct GameplayScene {
 // simulator plays a match of `type`.
 GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType type = Raid::SimulationType::RAID_PVE);
 
+// Puts `part` (a canvas of the test's, holding widgets it built from their
+// layouts) under the screen and registers the widgets, so that the screen
+// finds a placed widget it drives through its registration, as it finds the
+// copies its own build placed.
+void PutOnScreen(fight::RaidUIManager& screen, engine::Object& part);
+
 // A match of `type` over an empty game database, for the controller.
 std::shared_ptr<Raid::Simulator> MakeSimulator(Raid::SimulationType type);
 

@@ -4,7 +4,9 @@
 // really drags the indicated card it stops and points at the target.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -26,6 +28,10 @@ struct TutorialHandRefs : ui::kit::Refs<TutorialHandRefs> {
   engine::Ref<engine::Object> m_Container;
   engine::Ref<engine::Animator> m_Animator;
   engine::Ref<engine::TrailRenderer> m_TrailRenderer;
+
+  // No layout gives the hand a pose animation or a trail: it moves by its own
+  // task, and each wait for an animation's end runs to its time-out.
+  static constexpr std::array kOptional{std::string_view("m_Animator"), std::string_view("m_TrailRenderer")};
 };
 
 class TutorialHandHandler : public engine::Component, public TutorialHandRefs {

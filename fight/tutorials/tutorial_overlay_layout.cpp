@@ -73,17 +73,18 @@ void Highlightable(GameplayTutorialManager& tutorial, HighlightType kind, engine
   tutorial.m_HighlightReferences[kind] = &highlight;
 }
 
+engine::Object* ObjectOf(const engine::Component* found) { return found != nullptr ? &found->GetObject() : nullptr; }
+
 template <typename Handler>
 engine::Object* ObjectOf(const engine::Ref<Handler>& handler) {
-  Handler* found = handler.Get();
-  return found != nullptr ? &found->GetObject() : nullptr;
+  return ObjectOf(handler.Get());
 }
 
 void BuildHighlights(fight::RaidUIManager& screen, GameplayTutorialManager& tutorial) {
   Highlightable(tutorial, HighlightType::READY, ObjectOf(screen.m_ButtonReadyHandler), true);
-  Highlightable(tutorial, HighlightType::MANA, ObjectOf(screen.m_ManaBarHandler), true);
-  Highlightable(tutorial, HighlightType::PRIORITY_COIN, ObjectOf(screen.m_PriorityToken), true);
-  Highlightable(tutorial, HighlightType::KILL_COUNT, ObjectOf(screen.m_ScoreViewerHandler), true);
+  Highlightable(tutorial, HighlightType::MANA, ObjectOf(screen.ManaBar()), true);
+  Highlightable(tutorial, HighlightType::PRIORITY_COIN, ObjectOf(screen.PriorityToken()), true);
+  Highlightable(tutorial, HighlightType::KILL_COUNT, ObjectOf(screen.ScoreViewer()), true);
   Highlightable(tutorial, HighlightType::PREDICTION, screen.m_PredictionButton.Get(), true);
   // The timeline keeps its place in the screen's order when highlighted.
   engine::RectNode* timeline = screen.m_ContainerUIChosenCards.Get();

@@ -71,7 +71,7 @@ TEST(FightLayouts, TheFightScreenKeepsItsWidgetsInViewOnEveryScreen) {
     h.SetScreen(static_cast<int>(size.x), static_cast<int>(size.y));
     fight::RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"));
     h.Step();
-    const ItemVisualizationManager& items = The(screen.m_ItemVisualizationManager);
+    const ItemVisualizationManager& items = The(ItemVisualizationManager::OnScreen(screen));
     const engine::Object* parts[] = {&The(items.m_TextChoosePower), &The(items.m_ShowArenaButton),
                                      &The(items.m_ItemCards.front()).GetObject()};
     for (const engine::Object* part : parts) {

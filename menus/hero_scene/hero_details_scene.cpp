@@ -36,6 +36,8 @@ const HeroDef* FindHero(const std::string& id) {
   return nullptr;
 }
 
+}  // namespace
+
 void BuildHeroDetailsScene(engine::Scene& scene) {
   engine::Engine& engine = scene.GetEngine();
   engine::Object& root = scene.CreateRoot("HeroDetailsScene");
@@ -69,8 +71,6 @@ void BuildHeroDetailsScene(engine::Scene& scene) {
   engine.CreateObject("SceneArt", &root).Add<SceneArtReferencer>();
   root.SetActive(true);
 }
-
-}  // namespace
 
 std::shared_ptr<const engine::TimelineAsset> MakeHeroTimeline(bool unlock) {
   auto asset = std::make_shared<engine::TimelineAsset>();

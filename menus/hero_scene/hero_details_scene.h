@@ -13,7 +13,8 @@
 
 namespace engine {
 class Engine;
-}
+class Scene;
+}  // namespace engine
 
 namespace menus {
 
@@ -25,6 +26,9 @@ inline constexpr const char* kHeroCollectionTimeline = "timeline/hero_collection
 // markers are retroactive and fire once.
 std::shared_ptr<const engine::TimelineAsset> MakeHeroTimeline(bool unlock);
 
+// A hero's details scene: its cameras, the unlock timeline's controller
+// and the backdrop the skill book hides.
+void BuildHeroDetailsScene(engine::Scene& scene);
 // Registers the scene builders of the heroes' details scenes and adds the
 // hero timelines; safe to call more than once.
 void RegisterHeroScenes(engine::Engine& engine);

@@ -15,6 +15,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/home/skull_bar_segment_handler.h"
+#include "ui/kit/refs.h"
 
 namespace engine {
 class Animator;
@@ -28,25 +29,30 @@ class InfoTooltipProvider;
 
 namespace menus {
 
-class SkullBarHandler : public engine::Component {
+// The handles its layout binds, in one value: a copy (a template's
+// instance) copies every one of them.
+struct SkullBarRefs : ui::kit::Refs<SkullBarRefs> {
+  engine::Ref<engine::Label> m_TextValue;
+  // Segment i stands for skull i + 1.
+  std::vector<engine::Ref<SkullBarSegmentHandler>> m_Segments;
+  // The reward marks, each with the bools "Close" and "Claimed".
+  std::array<engine::Ref<engine::Animator>, 3> m_SkullRewards;
+  engine::Ref<ui::InfoTooltipProvider> m_InfoTooltipProvider;
+};
+
+class SkullBarHandler : public engine::Component, public SkullBarRefs {
  public:
   static constexpr int kMaxSkulls = 15;
 
   enum class SkullReward : int { NONE = 0, SKULL_3 = 1, SKULL_8 = 2, SKULL_15 = 3 };
 
-  engine::Ref<engine::Label> m_TextValue;
   float m_ProgressBarUpdateTime = 0.3f;
-  // Segment i stands for skull i + 1.
-  std::vector<engine::Ref<SkullBarSegmentHandler>> m_Segments;
-  // The reward marks, each with the bools "Close" and "Claimed".
-  std::array<engine::Ref<engine::Animator>, 3> m_SkullRewards;
   bool m_HasFinishedAnimation = true;
   engine::Event<> m_OnSkullReached;
   // The tooltip while the count is 0 or its first skull came today, and
   // otherwise; "[timeReset]" in either becomes the time to the day's end.
   std::string m_TooltipTID1;
   std::string m_TooltipTID2;
-  engine::Ref<ui::InfoTooltipProvider> m_InfoTooltipProvider;
 
   // The engine-wide remembered count; -1 while unknown.
   static int PlayerSkulls(engine::Engine& engine);

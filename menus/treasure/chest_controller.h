@@ -5,10 +5,12 @@
 // and then drives the room's main button: the next page, or the claim.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -55,6 +57,10 @@ struct ChestControllerRefs : ui::kit::Refs<ChestControllerRefs> {
   engine::Ref<engine::Object> m_ItemTextPrefab;
   engine::Ref<ChestVisualsHandler> m_ChestHandler;
   std::vector<engine::Ref<ChestItemController>> m_ChestItems;
+
+  // The chest model's visuals and the revealed items, made while the chest is
+  // set up and opened.
+  static constexpr std::array kOptional{std::string_view("m_ChestHandler"), std::string_view("m_ChestItems")};
 };
 
 class ChestController : public engine::Component, public ChestControllerRefs {

@@ -5,7 +5,9 @@
 // `ChestTimelineMarker`s on a marker track named `kMarkerTrack`.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/anim/timeline.h"
 #include "engine/core/component.h"
@@ -54,6 +56,9 @@ struct ChestTimelineControllerRefs : ui::kit::Refs<ChestTimelineControllerRefs> 
   engine::Ref<engine::TimelinePlayer> m_PlayableDirector;
   engine::Ref<ChestController> m_ChestController;
   engine::Ref<ChestVisualsHandler> m_ChestHandler;
+
+  // Given by the chest controller when it sets the opening up.
+  static constexpr std::array kOptional{std::string_view("m_ChestController"), std::string_view("m_ChestHandler")};
 };
 
 class ChestTimelineController : public engine::Component,

@@ -7,9 +7,11 @@
 // also the room the chest-room tutorial points into.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/singleton.h"
@@ -56,6 +58,9 @@ struct TreasureRoomManagerRefs : ui::kit::Refs<TreasureRoomManagerRefs> {
   engine::Ref<ChestController> m_ChestController;
   engine::Ref<TreasureRoomTutorialManager> m_TutorialManager;
   engine::Ref<engine::Object> m_Canvas;
+
+  // Found on the room's screen once the room has made it.
+  static constexpr std::array kOptional{std::string_view("m_UIManager")};
 };
 
 class TreasureRoomManager : public Singleton<TreasureRoomManager>,

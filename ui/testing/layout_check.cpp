@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/kit/layout_kit.h"
@@ -103,18 +104,60 @@ engine::Localization EnglishTexts(const std::filesystem::path& folder) {
   return english;
 }
 
-std::vector<std::string> LayoutFaults(engine::Engine& engine, const LayoutBuild& build,
-                                      const engine::Localization& english) {
-  engine::Journal& journal = engine.GetJournal();
-  const std::size_t kitLinesBefore = journal.Count("ui.kit");
-  engine::Object& root = build(engine.GetScenes().Templates());
+namespace {
+
+// The faults of the roots a build made, from the kit's lines the journal
+// took since `kitLinesBefore` on; the roots are destroyed after.
+std::vector<std::string> FaultsOf(engine::Engine& engine, const std::vector<engine::Object*>& roots,
+                                  std::size_t kitLinesBefore, const engine::Localization& english) {
   std::vector<std::string> faults;
   // The kit reports a call its handler lacks while the layout is built.
-  const std::vector<engine::JournalEntry> kitLines = journal.Find("ui.kit");
+  const std::vector<engine::JournalEntry> kitLines = engine.GetJournal().Find("ui.kit");
   for (std::size_t i = kitLinesBefore; i < kitLines.size(); ++i) faults.push_back(kitLines[i].text);
-  CheckLabels(root, english, faults);
+  for (const engine::Object* root : roots) {
+    CheckLabels(*root, english, faults);
+    CheckRefs(*root, faults);
+  }
+  for (engine::Object* root : roots) engine.DestroyNow(*root);
+  return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(engine::Engine& engine, const LayoutBuild& build,
+                                      const engine::Localization& english) {
+  const std::size_t kitLinesBefore = engine.GetJournal().Count("ui.kit");
+  engine::Object& root = build(engine.GetScenes().Templates());
+  return FaultsOf(engine, {&root}, kitLinesBefore, english);
+}
+
+std::vector<std::string> SceneFaults(engine::Engine& engine, const SceneBuild& build,
+                                     const engine::Localization& english) {
+  const std::size_t kitLinesBefore = engine.GetJournal().Count("ui.kit");
+  engine::Scene& store = engine.GetScenes().Templates();
+  const std::size_t rootsBefore = store.RootCount();
+  build(store);
+  // A template the build used is built in the store too: it is checked,
+  // and kept for the client's later copies.
+  std::vector<engine::Object*> roots;
+  std::vector<std::string> faults;
+  for (std::size_t i = rootsBefore; i < store.RootCount(); ++i) {
+    engine::Object& root = store.Root(i);
+    if (engine.GetTemplates().IsRegistered(root.Name())) {
+      CheckLabels(root, english, faults);
+      CheckRefs(root, faults);
+    } else {
+      roots.push_back(&root);
+    }
+  }
+  std::vector<std::string> built = FaultsOf(engine, roots, kitLinesBefore, english);
+  faults.insert(faults.begin(), built.begin(), built.end());
+  return faults;
+}
+
+std::vector<std::string> UnboundHandles(const engine::Object& root) {
+  std::vector<std::string> faults;
   CheckRefs(root, faults);
-  engine.DestroyNow(root);
   return faults;
 }
 

@@ -35,6 +35,17 @@ using LayoutBuild = std::function<engine::Object&(engine::Scene& store)>;
 std::vector<std::string> LayoutFaults(engine::Engine& engine, const LayoutBuild& build,
                                       const engine::Localization& english);
 
+// The faults of every root a scene's build adds to the template store (a
+// scene builder, built there so that nothing of it goes live); the roots
+// are destroyed after.
+using SceneBuild = std::function<void(engine::Scene& store)>;
+std::vector<std::string> SceneFaults(engine::Engine& engine, const SceneBuild& build,
+                                     const engine::Localization& english);
+
+// The handles of the handles structs below `root`, a tree already built and
+// maybe live (the client's persistent root), that are left unbound.
+std::vector<std::string> UnboundHandles(const engine::Object& root);
+
 // A build of a layout that fills a root of its own (as a popup's does).
 LayoutBuild RootLayout(std::string name, std::function<void(engine::Object& root)> layout);
 

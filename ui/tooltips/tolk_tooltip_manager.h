@@ -7,6 +7,8 @@
 // hides are journalled on "ui.tooltips".
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/base/manager.h"
@@ -38,6 +40,17 @@ struct TolkTooltipManagerRefs : ui::kit::Refs<TolkTooltipManagerRefs> {
   engine::Ref<engine::RectNode> m_CardTransform;
   engine::Ref<engine::Object> m_Card;
   engine::Ref<engine::Object> m_PowerCard;
+
+  static constexpr std::array kOptional{// The hovered source, while a tooltip shows.
+                                        std::string_view("m_CurrentContentProvider"),
+                                        // Falls back to the registered card templates.
+                                        std::string_view("m_CardTemplate"),
+                                        // The cards the set-up makes from the templates.
+                                        std::string_view("m_CardTransform"), std::string_view("m_Card"),
+                                        std::string_view("m_PowerCard"),
+                                        // The start-up gives the cards no holder: they stand at the root of the
+                                        // scene that is active at the set-up. Left for a decision.
+                                        std::string_view("m_TooltipContainer")};
 };
 
 class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {

@@ -3,7 +3,9 @@
 // counter shows the level and draws the experience through its bar.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/anim/curve.h"
 #include "engine/anim/tween.h"
@@ -25,6 +27,9 @@ struct FlyingItemTrackerRefs : ui::kit::Refs<FlyingItemTrackerRefs> {
   engine::Ref<engine::Object> m_ShakeObject;
   engine::Ref<engine::Object> m_CurrencyIconTransform;
   engine::Ref<ImageProgressBarHandler> m_ProgressBar;
+
+  // Only the experience's tracker fills a bar; a balance counter has none.
+  static constexpr std::array kOptional{std::string_view("m_ProgressBar")};
 };
 
 class FlyingItemTracker : public engine::Component, public FlyingItemTrackerRefs {
