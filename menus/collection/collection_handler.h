@@ -70,6 +70,11 @@ struct CollectionRefs : ui::kit::Refs<CollectionRefs> {
   engine::Ref<engine::Object> m_EmotesGroupCollectionContent;
   engine::Ref<engine::Label> m_EmotesFilterButtonTextContent;
   std::vector<engine::Ref<EmoteHandler>> m_EmotesSetupList;
+  // The heroes tab's element filters, in the order of the filters' values.
+  engine::Ref<engine::Object> m_FilterButtonAll;
+  engine::Ref<engine::Object> m_FilterButtonFire;
+  engine::Ref<engine::Object> m_FilterButtonWater;
+  engine::Ref<engine::Object> m_FilterButtonNature;
 };
 
 class CollectionHandler : public SectionScreen, public CollectionScreenLinks, public CollectionRefs {
@@ -79,12 +84,6 @@ class CollectionHandler : public SectionScreen, public CollectionScreenLinks, pu
   static constexpr int kFilterFire = 1;
   static constexpr int kFilterWater = 2;
   static constexpr int kFilterNature = 3;
-
-  // ---- the layout's references ----
-  engine::Ref<engine::Object> m_FilterButtonAll;
-  engine::Ref<engine::Object> m_FilterButtonFire;
-  engine::Ref<engine::Object> m_FilterButtonWater;
-  engine::Ref<engine::Object> m_FilterButtonNature;
 
   // ---- state ----
   int m_CollectionTotal = 0;

@@ -117,7 +117,7 @@ void BuildHeroesPanel(engine::Object& root, CollectionHandler& collection) {
     const char* id;
     const char* textId;
     int filter;
-    engine::Ref<engine::Object> CollectionHandler::*field;
+    engine::Ref<engine::Object> CollectionRefs::*field;
   } buttons[] = {
       {"All", "HERO/TID_PERK_FILTER_ALL", CollectionHandler::kFilterAll, &CollectionHandler::m_FilterButtonAll},
       {"Fire", "SKILLS/TID_ELEMENT_0000_NAME", CollectionHandler::kFilterFire, &CollectionHandler::m_FilterButtonFire},
