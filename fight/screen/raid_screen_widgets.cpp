@@ -20,14 +20,10 @@ using T = RaidWidgetTemplates;
 
 }  // namespace
 
-fight::ManaBarHandler* RaidUIManager::ManaBar() const {
-  if (manaBar_.found.Get() == nullptr) manaBar_.found = Widget<ManaBarHandler>(T::kManaBar);
-  return manaBar_.found.Get();
-}
+fight::ManaBarHandler* RaidUIManager::ManaBar() const { return manaBar_.Get(*this, T::kManaBar); }
 
 fight::PriorityTokenHandler* RaidUIManager::PriorityToken() const {
-  if (priorityToken_.found.Get() == nullptr) priorityToken_.found = Widget<PriorityTokenHandler>(T::kPriorityToken);
-  return priorityToken_.found.Get();
+  return priorityToken_.Get(*this, T::kPriorityToken);
 }
 
 fight::ScoreViewerHandler* RaidUIManager::ScoreViewer() const { return Widget<ScoreViewerHandler>(T::kScoreViewer); }

@@ -441,6 +441,11 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
       found.Reset();
       return *this;
     }
+    // The widget at `address` on `screen`, looked up until it is found.
+    H* Get(const RaidUIManager& screen, std::string_view address) {
+      if (found.Get() == nullptr) found = screen.Widget<H>(address);
+      return found.Get();
+    }
   };
   mutable FoundWidget<fight::ManaBarHandler> manaBar_;
   mutable FoundWidget<fight::PriorityTokenHandler> priorityToken_;
