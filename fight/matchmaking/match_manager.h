@@ -20,6 +20,8 @@
 #include "fight/cards/match_side_links.h"
 #include "fight/matchmaking/search_popups.h"
 #include "model/json/untyped_json.h"
+#include "net/rest/rest_outcome.h"
+#include "platform/http/http.h"
 #include "shell/root/match_control.h"
 #include "sim/records/match_data.h"
 
@@ -153,8 +155,13 @@ class MatchManager : public engine::Component, public shell::MatchControl, publi
   // The searching-match popup of a search that was queued: its pokes, the
   // friendly match's code and its cancel.
   void ShowSearch(Raid::SimulationType type, const std::string& code);
-  // The matchmaker is poked for a PVP or TOURNAMENT search.
+  // The matchmaker is poked for a PVP or TOURNAMENT search; a poke that
+  // fails ends the search it was sent for.
   void Poke(Raid::SimulationType type);
+  engine::Task WatchPoke(net::BackendCall<platform::HttpResponse> call, int search, std::string queue);
+  // The matchmaker failed with `code`: the search ends as the server's
+  // failure, the popup telling it, and the queue is left.
+  void EndFailedSearch(BackendResponseCode code);
   // A search past the queue's time limit that the backend has not ended
   // (its pokes never reached a matchmaker that pairs): the client ends it
   // as the backend would, the popup telling the time limit and the queue
@@ -163,6 +170,9 @@ class MatchManager : public engine::Component, public shell::MatchControl, publi
 
   // Seconds of the search shown now, counted by its pokes.
   int m_SearchSeconds = 0;
+  // Counts the searches shown, so that a poke's late answer is matched to
+  // the search it was sent for.
+  int m_SearchNumber = 0;
 
   // The last fetched match that was not kept; empty while none.
   std::string m_GaveUpMatchId;

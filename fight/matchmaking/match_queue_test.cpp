@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "backend/scripted_reply.h"
+#include "core/errors/backend_response_code.h"
+#include "core/errors/error_texts.h"
+#include "core/text/translation.h"
+#include "engine/core/journal.h"
 #include "fight/results/popup_find_match_handler.h"
 #include "fight/testing/search_fixture.h"
 #include "platform/http/http_pacing.h"
@@ -199,6 +203,76 @@ TEST_F(MatchQueue, TheBackendEndingTheQueueLeavesTheEndOfTheSearchToRead) {
   EXPECT_NE(driver_.Lines("ui.popups").front().find("close SEARCHING_MATCH"), std::string::npos);
   EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"})) << "the play button comes back";
   EXPECT_TRUE(backend_.RequestsTo("matches/queue/cancel").empty()) << "closing a stopped search cancels nothing";
+}
+
+// A matchmaker that fails pairs nobody: its first failed poke ends the
+// search, the popup and the journal naming the failure, and the queue is
+// left; once it answers again, the player's next search finds the match.
+TEST_F(MatchQueue, AFailedPokeEndsTheSearchSayingSoAndASearchAfterTheRecoveryFindsTheMatch) {
+  // In lock step each answer comes in the frame after its request, so the
+  // second the popup stops at does not drift with a busy machine.
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
+  Serve(1, 1);
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    BackendResponseCode code;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"an error status", ScriptedReply::HttpStatus(500), BackendResponseCode::INTERNAL_ERROR, "500"},
+      {"a connection reset", ScriptedReply::Reset(), BackendResponseCode::CONNECTION_ERROR, "0"},
+  };
+  const auto stops = [&] {
+    std::vector<engine::JournalEntry> stopped;
+    for (const engine::JournalEntry& line : harness_.GetJournal().Find("fight.results", "search")) {
+      if (line.Field("stopped") == "true") stopped.push_back(line);
+    }
+    return stopped;
+  };
+  // The pokes the client sent (a reset connection is tried again by the
+  // transport, so the backend's log may hold one more).
+  const auto pokesSent = [&] {
+    std::size_t sent = 0;
+    for (const engine::JournalEntry& line : harness_.GetJournal().Find(MatchManager::kSearchChannel, "poke")) {
+      sent += line.text == "poke";
+    }
+    return sent;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.Always("POST", "matchmaking/PVP", c.reply);
+    const std::size_t stopsBefore = stops().size();
+    const std::size_t pokes = pokesSent();
+    const std::size_t cancels = backend_.RequestsTo("matches/queue/cancel").size();
+    engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+    ASSERT_TRUE(Paced([&] { return stops().size() > stopsBefore; }, 10.0));
+    const engine::JournalEntry end = stops().back();
+    EXPECT_EQ(end.Field("failure"), BackendResponseCodeName(c.code));
+    EXPECT_EQ(end.Field("seconds"), "6") << "at the tick after the first poke's answer";
+    const engine::JournalEntry failed = harness_.GetJournal().Find(MatchManager::kSearchChannel, "poke failed").back();
+    EXPECT_EQ(failed.Field("code"), BackendResponseCodeName(c.code));
+    EXPECT_EQ(failed.Field("status"), c.status);
+    EXPECT_EQ(driver_.Text(FindMatchControls::kTime),
+              GameUtils::GetTranslation("POPUPS/TID_MATCHMAKING_FAILED") + "\n" + GameUtils::GetErrorText(c.code));
+    EXPECT_EQ(manager_->m_FindMatchPopup.Get(), nullptr) << "forgotten";
+    ASSERT_TRUE(Paced(
+        [&] { return backend_.RequestsTo("matches/queue/cancel").size() > cancels && !manager_->m_IsCancelling; }, 5.0))
+        << "the queue is left";
+    Paced([] { return false; }, 6.0);
+    EXPECT_EQ(pokesSent(), pokes + 1) << "no poke after the failure";
+    if (c.code == BackendResponseCode::INTERNAL_ERROR) driver_.Snapshot("search_ended_by_the_matchmakers_failure");
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel));
+    harness_.Step(2);
+    ASSERT_FALSE(driver_.Lines("ui.popups").empty());
+    EXPECT_NE(driver_.Lines("ui.popups").front().find("close SEARCHING_MATCH"), std::string::npos);
+  }
+
+  backend_.Forget("POST", "matchmaking/PVP");
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 10.0));
+  EXPECT_EQ(stops().size(), std::size(cases)) << "the search after the recovery found its match";
 }
 
 TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNotJoin) {

@@ -1,7 +1,8 @@
 // The match manager's searching-match popup: shown for a queued search,
 // poking the matchmaker, cancelled by the player, stopped by the backend
-// (the queue ended, or a found match was withdrawn) or closed once the
-// match is found.
+// (the queue ended, or a found match was withdrawn) or by a failed poke, or
+// closed once the match is found.
+#include "core/errors/backend_response_code.h"
 #include "core/log/game_log.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
@@ -58,6 +59,7 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
                                                            : Search::PVP;
   std::function<void()> poke;
   m_SearchSeconds = 0;
+  ++m_SearchNumber;
   if (!friendly) {
     poke = engine::WhileAlive(*this, [type](MatchManager& manager) {
       manager.m_SearchSeconds += kPokeSeconds;
@@ -80,13 +82,38 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
 }
 
 void MatchManager::Poke(SimulationType type) {
-  if (type == SimulationType::TOURNAMENT) {
-    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "TOURNAMENT"}});
-    net::RestClientHelper::TriggerTournamentMatchmaking();
-  } else if (type == SimulationType::PVP) {
-    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "PVP"}});
-    net::RestClientHelper::TriggerPvpMatchmaking();
-  }
+  const char* queue = type == SimulationType::TOURNAMENT ? "TOURNAMENT" : type == SimulationType::PVP ? "PVP" : nullptr;
+  if (queue == nullptr) return;
+  GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", queue}});
+  engine::StartTask(*this, WatchPoke(net::RestClientHelper::Post(net::RestClientHelper::GetMatchmakerUrl(),
+                                                                 std::string("matchmaking/") + queue),
+                                     m_SearchNumber, queue));
+}
+
+engine::Task MatchManager::WatchPoke(net::BackendCall<platform::HttpResponse> call, int search, std::string queue) {
+  const net::BackendCall<platform::HttpResponse> done = co_await engine::Await(std::move(call));
+  const net::RestOutcome<platform::HttpResponse>* outcome = done.Value();
+  if (outcome != nullptr && outcome->succeeded) co_return;
+  const BackendResponseCode code = outcome != nullptr ? outcome->code : BackendResponseCode::INTERNAL_ERROR;
+  GetEngine().GetJournal().Warning(kSearchChannel, "poke failed",
+                                   {{"type", queue},
+                                    {"code", BackendResponseCodeName(code)},
+                                    {"status", std::to_string(outcome != nullptr ? outcome->status : 0)}});
+  // The poke of a search that has ended, or the last one of the player's
+  // cancel, changes nothing more.
+  if (search != m_SearchNumber || m_IsCancelling) co_return;
+  EndFailedSearch(code);
+}
+
+void MatchManager::EndFailedSearch(BackendResponseCode code) {
+  MatchSearchPopup* popup = m_FindMatchPopup.Get();
+  if (popup == nullptr) return;
+  // A matchmaker that fails pairs nobody: the search ends now, the popup
+  // saying why, rather than running to the queue's time limit as if
+  // nobody had been found.
+  popup->StopByFailure(code);
+  m_FindMatchPopup = {};
+  engine::StartTask(*this, FindMatch(SimulationType::UNDEFINED));
 }
 
 void MatchManager::EndOverdueSearch() {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/scripted_reply.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/controller/game_manager.h"
@@ -87,14 +86,13 @@ TEST_F(OnlineSearch, AQueueEndedWhileTheFightsSceneLoadsGoesBackToTheMenus) {
   EXPECT_TRUE(harness_.GetJournal().Find("game", "[GameManager]").empty()) << "left without an error";
 }
 
-// Pokes that never reach a matchmaker that pairs: the backend's queue
+// Pokes the matchmaker answers but that never pair: the backend's queue
 // would end at its time limit (60 s in the server configuration), and when
 // it does not, the client ends the search a poke later itself: the popup
 // tells the time limit, the queue is left, and the player closes it.
-TEST_F(OnlineSearch, ASearchWhosePokesAllFailEndsAtTheQueuesTimeLimit) {
+TEST_F(OnlineSearch, ASearchWhosePokesNeverPairEndsAtTheQueuesTimeLimit) {
   harness_->Facility<platform::HttpPacing>().lockStep = true;
   Serve(1000, 1);
-  backend_.Always("POST", "matchmaking/PVP", local_backend::ScriptedReply::HttpStatus(500));
   engine::StartTask(*manager_, manager_->FindMatch(Raid::SimulationType::PVP));
   ASSERT_TRUE(Paced([&] { return !harness_.GetJournal().Find("fight.results", "search").empty(); }, 10.0));
   const std::int64_t searching = FrameOf(MatchManager::kChannel, "searching");

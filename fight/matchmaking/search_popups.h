@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/errors/backend_response_code.h"
 #include "engine/core/engine.h"
 #include "engine/core/task.h"
 #include "ui/popups/popup_handler.h"
@@ -28,6 +29,9 @@ class MatchSearchPopup : public ui::PopupHandler {
   // The matchmaker ended the search: the popup shows its end and the
   // player closes it.
   virtual void StopByServer() = 0;
+  // The matchmaker failed with `code`: the popup shows that failure as the
+  // end of the search and the player closes it.
+  virtual void StopByFailure(BackendResponseCode code) = 0;
   // The backend refused the cancel: the search goes on.
   virtual void CancelRefused() = 0;
   // Closes the popup now, whatever it shows.

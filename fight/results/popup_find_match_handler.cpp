@@ -3,15 +3,18 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/defs/avatar_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/progression_rewards.h"
 #include "content/tables/tips_system.h"
+#include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
 #include "core/slots/menus_navigation.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/journal.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "fight/matchmaking/match_launch.h"
@@ -147,11 +150,7 @@ engine::Task PopupFindMatchHandler::Timer() {
         m_PeriodicCallback();
       }
       if (m_ServerStopOrder) {
-        const bool late = static_cast<double>(QueueSeconds() - 5) <= static_cast<double>(m_SecondsElapsed);
-        ui::kit::SetText(m_SearchingTimeText, GameUtils::GetTranslation(late ? "INFO/TID_TIME_LIMIT_EXCEEDED"
-                                                                             : "POPUPS/TID_PVP_QUEUE_CANCELLED"));
-        GetEngine().GetJournal().Info(kChannel, "search",
-                                      {{"seconds", std::to_string(m_SecondsElapsed)}, {"stopped", "true"}});
+        ShowStop();
         m_TimerTask = {};
         co_return;
       }
@@ -163,11 +162,28 @@ engine::Task PopupFindMatchHandler::Timer() {
   }
 }
 
+void PopupFindMatchHandler::ShowStop() {
+  std::vector<engine::JournalField> fields = {{"seconds", std::to_string(m_SecondsElapsed)}, {"stopped", "true"}};
+  if (m_StopFailure) {
+    // The server's failure, not the queue's limit, ended it: the player and
+    // the journal say which.
+    ui::kit::SetText(m_SearchingTimeText, GameUtils::GetTranslation("POPUPS/TID_MATCHMAKING_FAILED") + "\n" +
+                                              GameUtils::GetErrorText(*m_StopFailure));
+    fields.push_back({"failure", BackendResponseCodeName(*m_StopFailure)});
+  } else {
+    const bool late = static_cast<double>(QueueSeconds() - 5) <= static_cast<double>(m_SecondsElapsed);
+    ui::kit::SetText(m_SearchingTimeText, GameUtils::GetTranslation(late ? "INFO/TID_TIME_LIMIT_EXCEEDED"
+                                                                         : "POPUPS/TID_PVP_QUEUE_CANCELLED"));
+  }
+  GetEngine().GetJournal().Info(kChannel, "search", std::move(fields));
+}
+
 bool PopupFindMatchHandler::ClosePopup(bool fromRegistry, bool requested) {
   if (fromRegistry || m_Closing) return false;
   m_Closing = true;
   if (m_ServerStopOrder) {
     m_ServerStopOrder = false;
+    m_StopFailure.reset();
     if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
     ui::PopupHandler::ClosePopup(false, false);
     return true;

@@ -5,8 +5,8 @@
 // periodic callback every `m_CallbackPeriod` seconds. Its close button runs
 // the caller's cancel routine; the popups manager never closes it; the
 // match manager closes it with `HardClosePopup` or, once the matchmaker
-// stopped the queue on its own, marks it `m_ServerStopOrder` and the player
-// closes it.
+// stopped the queue on its own or failed, marks it `m_ServerStopOrder` and
+// the player closes it.
 #pragma once
 
 #include <functional>
@@ -58,6 +58,10 @@ class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs
   void Setup(MatchSearchType matchType, CancelRoutine cancelRoutine, int callbackPeriod,
              std::function<void()> periodicCallback, std::optional<std::string> code) override;
   void StopByServer() override { m_ServerStopOrder = true; }
+  void StopByFailure(BackendResponseCode code) override {
+    m_ServerStopOrder = true;
+    m_StopFailure = code;
+  }
   void SetupBase();
   void SetTimerText(const std::string& prefix, float seconds);
   // Refuses the popups manager's closes and repeated requests; a requested
@@ -75,6 +79,9 @@ class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs
 
   MatchSearchType m_MatchType = MatchSearchType::PVP;
   bool m_ServerStopOrder = false;
+  // Why the search was stopped when the matchmaker failed; none when the
+  // backend ended the queue.
+  std::optional<BackendResponseCode> m_StopFailure;
   std::string m_Code;
   std::function<void()> m_PeriodicCallback;
   CancelRoutine m_CancelRoutine;
@@ -89,6 +96,8 @@ class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs
 
  private:
   engine::Task Timer();
+  // The end of a stopped search: its text and journal line.
+  void ShowStop();
 };
 
 // The popup's layout (registered for SEARCHING_MATCH).

@@ -18,6 +18,7 @@
 #include "menus/guilds/guild_request_slot_handler.h"
 #include "menus/guilds/guild_search_handler.h"
 #include "menus/guilds/guild_settings_handler.h"
+#include "menus/links/load_failure_box.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
@@ -195,6 +196,8 @@ void BuildSearch(engine::Object& root, GuildPanelHandler& panel) {
   noGuilds.SetActive(false);
   h.m_ContainerNoGuilds = &noGuilds;
   h.m_LoadingSpinner = &kit::Label(view, C::kSearchLoading, "GUILDS/TID_LOADING", {0.0f, 0.0f}).GetObject();
+  h.m_ErrorLoading =
+      &LoadFailureBox(view, C::kSearchFailed, "GUILDS/TID_GUILDS_ERROR_LOADING", {0.0f, 0.0f}, h, "OnRetryClicked");
   h.m_PageText = &Line(view, C::kPageText, {0.0f, -375.0f}, {200.0f, 60.0f}, 32.0f, TextAlign::Center);
   h.m_PreviousPageButton = &kit::Button(view, C::kPreviousPage, "GUILDS/TID_PREVIOUS", {-260.0f, -375.0f}, kArrow, h,
                                         "OnPreviousPageClicked");

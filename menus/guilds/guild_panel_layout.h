@@ -27,6 +27,9 @@ struct GuildControls {
   static constexpr const char* kResults = "GuildResults";
   static constexpr const char* kNoGuilds = "GuildNoGuilds";
   static constexpr const char* kSearchLoading = "GuildSearchLoading";
+  // The box of a page that could not be loaded, with its retry
+  // (`LoadFailureControls`).
+  static constexpr const char* kSearchFailed = "GuildSearchFailed";
   static constexpr const char* kPageText = "GuildPages";
   static constexpr const char* kPreviousPage = "GuildPreviousPage";
   static constexpr const char* kNextPage = "GuildNextPage";

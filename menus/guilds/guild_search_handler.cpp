@@ -31,6 +31,7 @@ GuildSearchHandler::GuildSearchHandler() {
   RegisterCall("OnCreateNewClicked", &GuildSearchHandler::OnCreateNewClicked);
   RegisterCall("OnGuildActionClicked", &GuildSearchHandler::OnGuildActionClicked);
   RegisterCall("OnBackgroundClicked", &GuildSearchHandler::OnBackgroundClicked);
+  RegisterCall("OnRetryClicked", &GuildSearchHandler::OnRetryClicked);
 }
 
 void GuildSearchHandler::OnCreate() {
@@ -49,6 +50,7 @@ void GuildSearchHandler::Setup() {
     return;
   }
   ui::kit::SetShown(m_LoadingSpinner, false);
+  ui::kit::SetShown(m_ErrorLoading, false);
   if (m_CurrentPage->total < 1) {
     ui::kit::SetShown(m_ContainerNoGuilds, true);
     ui::kit::SetShown(m_SlotsRect, false);
@@ -90,7 +92,9 @@ void GuildSearchHandler::HideSlots() {
 }
 
 void GuildSearchHandler::LoadGuildsPage(int step) {
+  m_LastStep = step;
   ui::kit::SetShown(m_LoadingSpinner, true);
+  ui::kit::SetShown(m_ErrorLoading, false);
   ui::kit::SetShown(m_ContainerNoGuilds, false);
   ui::kit::SetShown(m_SlotsRect, true);
   HideSlots();
@@ -119,6 +123,14 @@ void GuildSearchHandler::OnPageReceived(const net::BackendReply<PageReply>& repl
   const auto* payload = reply.Success();
   if (code != BackendResponseCode::SUCCESS || payload == nullptr) {
     OnServerError(code);
+    // A page load left the rows hidden under its loading line: the player
+    // is told it failed and may try again, instead of waiting for good.
+    // A search over the rows shown leaves them as they are.
+    const engine::Object* loading = m_LoadingSpinner.Get();
+    if (loading != nullptr && loading->ActiveSelf()) {
+      ui::kit::SetShown(m_LoadingSpinner, false);
+      ui::kit::SetShown(m_ErrorLoading, true);
+    }
     return;
   }
   m_CurrentPage = *payload;

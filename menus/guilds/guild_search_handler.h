@@ -2,6 +2,8 @@
 // holds one result page, of the filtered listing or of a name search, pages
 // through it, refreshes it at most once in five seconds, searches a name at
 // most once per text, opens a guild card for a row and the create popup.
+// A page that could not be loaded is said so in place of the rows, with a
+// retry of the same request.
 #pragma once
 
 #include <optional>
@@ -43,6 +45,9 @@ struct GuildSearchRefs : ui::kit::Refs<GuildSearchRefs> {
   std::vector<engine::Ref<GuildEntrySlotHandler>> m_Slots;
   engine::Ref<engine::Object> m_ContainerNoGuilds;
   engine::Ref<engine::Object> m_LoadingSpinner;
+  // In place of the loading line when the page could not be loaded: the
+  // line saying so and the retry.
+  engine::Ref<engine::Object> m_ErrorLoading;
   engine::Ref<engine::Label> m_PageText;
   engine::Ref<engine::Button> m_PreviousPageButton;
   engine::Ref<engine::Button> m_NextPageButton;
@@ -68,6 +73,8 @@ class GuildSearchHandler : public engine::Component, public GuildSearchRefs {
   bool m_CanSearch = true;
   float m_RefreshCooldown = 0.0f;
   engine::TaskHandle m_RefreshCooldownTask;
+  // The step of the last page load, which the retry repeats.
+  int m_LastStep = 0;
 
   void OnCreate() override;
 
@@ -83,6 +90,8 @@ class GuildSearchHandler : public engine::Component, public GuildSearchRefs {
   void OnCreateNewClicked();
   void OnGuildActionClicked();
   void OnBackgroundClicked() { OnClose(); }
+  // The page load that failed, again.
+  void OnRetryClicked() { LoadGuildsPage(m_LastStep); }
   void OnInputChange();
   void ShowGuildDetails(const Model::GuildData& guild);
 

@@ -3,11 +3,14 @@
 // guild card, and what other players' texts may carry.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/text/translation.h"
 #include "engine/text/rich_text.h"
 #include "menus/guilds/guild_panel_layout.h"
+#include "menus/links/load_failure_box.h"
 #include "menus/testing/guild_fixture.h"
 
 namespace menus {
@@ -278,6 +281,66 @@ TEST_F(GuildSearch, AnAnswerTheViewCannotUseLeavesTheHeldPageAndAFullerPageShows
   ASSERT_TRUE(Answered("/api/guild/list", ++answers));
   EXPECT_TRUE(driver_.Shown(GuildRowName(kGuildResultRows - 1)));
   EXPECT_EQ(driver_.Text(Row(kGuildResultRows - 1, C::kRowName)), "Extra");
+}
+
+// A page the backend could not send: the banner tells the code, and the
+// view says the guilds could not be loaded instead of loading for good; its
+// retry sends the same request again, and shows the page once the backend
+// answers.
+TEST_F(GuildSearch, APageThatCouldNotBeLoadedSaysSoAndItsRetryShowsItOnceTheBackendAnswers) {
+  AddGuilds(local_backend::GuildRoutes::kPageSize + 1);
+  ASSERT_NO_FATAL_FAILURE(StartWith());
+  const std::string failedText = std::string(C::kSearchFailed) + "/" + LoadFailureControls::kText;
+  const std::string retry = std::string(C::kSearchFailed) + "/" + LoadFailureControls::kRetry;
+  struct Step {
+    const char* name;
+    // The press that sends the request; none: the section's opening.
+    std::string tap;
+    // The backend's answer, scripted; none: the guild routes answer.
+    std::optional<local_backend::ScriptedReply> reply;
+    // The target the request asked for.
+    const char* target;
+    // The page counter once it is answered; none: it failed.
+    const char* counter;
+  };
+  const Step steps[] = {
+      {"the first listing answered 500", "", local_backend::ScriptedReply::HttpStatus(500),
+       "/api/guild/list?page=0&trophies=120&joinMethod=OPEN&location=International", nullptr},
+      {"its retry answered garbage", retry, local_backend::ScriptedReply::NotJson("{]"),
+       "/api/guild/list?page=0&trophies=120&joinMethod=OPEN&location=International", nullptr},
+      {"its retry answered", retry, std::nullopt,
+       "/api/guild/list?page=0&trophies=120&joinMethod=OPEN&location=International", "1/2"},
+      {"the next page answered 500", C::kNextPage, local_backend::ScriptedReply::HttpStatus(500),
+       "/api/guild/list?page=1&trophies=120&joinMethod=OPEN&location=International", nullptr},
+      {"its retry asks for the next page again", retry, std::nullopt,
+       "/api/guild/list?page=1&trophies=120&joinMethod=OPEN&location=International", "2/2"},
+  };
+  std::size_t answers = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.reply) guilds_.ScriptNext("GET", "guild/list", *step.reply);
+    driver_.Mark();
+    if (step.tap.empty()) {
+      Open();
+    } else {
+      ASSERT_TRUE(driver_.Tap(step.tap));
+    }
+    ASSERT_TRUE(Answered("/api/guild/list", ++answers));
+    EXPECT_EQ(Targets("guild/list").back(), step.target);
+    const bool failed = step.counter == nullptr;
+    EXPECT_FALSE(driver_.Shown(C::kSearchLoading)) << "no loading line left behind";
+    EXPECT_EQ(driver_.Shown(C::kSearchFailed), failed);
+    EXPECT_EQ(driver_.Shown(GuildRowName(0)), !failed);
+    std::size_t shown = 0;
+    for (const std::string& line : Banner()) shown += line.find("show ") != std::string::npos;
+    EXPECT_EQ(shown, failed ? 1u : 0u) << "the banner tells the code as before";
+    if (failed) {
+      EXPECT_EQ(driver_.Text(failedText), GameUtils::GetTranslation("GUILDS/TID_GUILDS_ERROR_LOADING"));
+      if (answers == 1) driver_.Snapshot("guild_search_not_loaded");
+    } else {
+      EXPECT_EQ(driver_.Text(C::kPageText), step.counter);
+    }
+  }
 }
 
 }  // namespace

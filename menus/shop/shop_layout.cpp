@@ -10,6 +10,7 @@
 #include "engine/ui/ui_graphic.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/badges/todo_layout.h"
+#include "menus/links/load_failure_box.h"
 #include "menus/shop/shop_item_effects.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/shop/shop_section.h"
@@ -356,6 +357,8 @@ void BuildShopSection(engine::Object& root) {
   kit::Label(loading, "ShopLoadingText", "LOGIN/TID_TEXT_LOADING", {0.0f, 0.0f}, {800.0f, 100.0f});
   view.m_Loading = loading;
   view.m_Warning = kit::TextLine(root, C::kWarning, {0.0f, -400.0f}, {1200.0f, 50.0f}, 30.0f);
+  view.m_LoadFailure =
+      LoadFailureBox(root, C::kLoadFailed, "SHOP/TID_SHOP_LOAD_ERROR", {0.0f, -40.0f}, shop, ShopManager::kRetryCall);
 
   engine::Object& templates = kit::Panel(root, C::kTemplates, {0.0f, 0.0f}, {10.0f, 10.0f}, false);
   TabTemplate(templates, view);

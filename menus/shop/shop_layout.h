@@ -1,7 +1,7 @@
 // The store section's layout: the row of tab buttons with the shop's
 // badges, the scrolling strip the tabs are built into, the loading state,
-// the warning line, the marketplace button and the templates of a tab and
-// of the slots.
+// the warning line, the box of a list that could not be loaded, the
+// marketplace button and the templates of a tab and of the slots.
 #pragma once
 
 #include <string>
@@ -26,6 +26,9 @@ struct ShopControls {
   static constexpr const char* kContent = "ShopContent";
   static constexpr const char* kLoading = "ShopLoading";
   static constexpr const char* kWarning = "ShopWarning";
+  // The box in place of a shop list that could not be loaded, with its
+  // retry (`LoadFailureControls`).
+  static constexpr const char* kLoadFailed = "ShopLoadFailed";
   static constexpr const char* kMarketplace = "ShopMarketplaceButton";
   static constexpr const char* kShopToDo = "ShopToDo";
   static constexpr const char* kFreeToDo = "ShopFreeToDo";

@@ -33,6 +33,8 @@ bool IsFree(const Model::ShopItemInstanceData& item, double tolkToUsd) {
 
 }  // namespace
 
+ShopManager::ShopManager() { RegisterCall(kRetryCall, &ShopManager::RetryShopLoad); }
+
 void ShopManager::OnStart() {
   if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
     serverData->m_EventNewServerData.Add(this, engine::WhileAlive(*this, &ShopManager::ResetShop));
@@ -122,6 +124,11 @@ engine::Task ShopManager::SetUp() {
     } else if (UIShopManager* view = m_UIShopManager.Get()) {
       view->CantRetrieveShopItems();
     }
+  } else {
+    // The session's fetch of the list failed: the player is told, and may
+    // try again, instead of finding the tabs empty.
+    GetEngine().GetJournal().Warning(kShopChannel, "the shop list could not be loaded");
+    if (UIShopManager* view = m_UIShopManager.Get()) view->ShowLoadFailure();
   }
   ToDoHandler::Refresh(ToDoType::SHOP);
   SetToDoBubbles();
@@ -151,6 +158,22 @@ engine::Task ShopManager::BuildShop(std::shared_ptr<const Model::GetShopItemsRes
 void ShopManager::ResetShop() {
   if (UIShopManager* view = m_UIShopManager.Get()) view->DestroyAll();
   engine::StartTask(*this, SetUp());
+}
+
+void ShopManager::RetryShopLoad() { engine::StartTask(*this, RetryLoad()); }
+
+engine::Task ShopManager::RetryLoad() {
+  ui::kit::InputBlock block;
+  if (UIShopManager* view = m_UIShopManager.Get()) view->ShowLoadingTab();
+  // A task of the server data manager: the reload ends even if the store
+  // goes meanwhile, so the session's data is never left loading.
+  if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+    const engine::TaskHandle reload = engine::StartTask(*serverData, serverData->ReloadShopItems());
+    co_await engine::Until([&reload] { return reload.IsDone(); });
+  }
+  // The load blocks the input again while it builds.
+  block.Release();
+  co_await engine::Await(OnShopLoad(GetCurrentTab()));
 }
 
 ShopSection ShopManager::GetCurrentTab() const {

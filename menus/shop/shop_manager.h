@@ -2,7 +2,8 @@
 // from the session's shop list (a copy without the real-money items while
 // fiat purchases are off), sorts the items into six tabs, remembers the
 // slot being bought, refreshes after a purchase and computes the shop's
-// badges, which the menu badges read.
+// badges, which the menu badges read. A shop list that could not be loaded
+// is said so in place of the tabs, with a retry that fetches it again.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,8 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
   static constexpr double kLoadTimeoutSeconds = 15.0;
   static constexpr const char* kHasLoggedKey = "HasLogged_";
   static constexpr const char* kVisitedDailyOfferKey = "hasVisitedDailyOffer_";
+  // The call of the retry of a shop list that could not be loaded.
+  static constexpr const char* kRetryCall = "RetryShopLoad";
 
   engine::Ref<UIShopManager> m_UIShopManager;
   ShopState m_CurrentState = ShopState::UNDEFINED;
@@ -40,7 +43,7 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
   // The token rate the shop's token prices read (web3 builds only).
   TokenPriceListener m_TokenPrice;
 
-  ShopManager() = default;
+  ShopManager();
   ShopManager(const ShopManager&) = default;
 
   void OnStart() override;
@@ -53,6 +56,8 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
   engine::Task SetUp();
   engine::Task OnShopLoad(ShopSection tabAfterLoading);
   void ResetShop();
+  // The shop list fetched again, then the shop loaded from it.
+  void RetryShopLoad();
   ShopSection GetCurrentTab() const;
   // A purchase notification of `item`, or the purchase of the current slot.
   void OnItemBought(const Model::ShopItemInstanceData& item);
@@ -76,6 +81,7 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
 
  private:
   engine::Task BuildShop(std::shared_ptr<const Model::GetShopItemsResponse> response);
+  engine::Task RetryLoad();
   // The tab that shows for `section`: without a featured item the featured
   // tab stays closed.
   ShopSection ShownTab(ShopSection section) const;

@@ -35,6 +35,7 @@
 #include "menus/frame/container_character_rotator.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
+#include "menus/links/load_failure_box.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/purchase_layout.h"
 #include "menus/shop/purchase_section.h"
@@ -1205,6 +1206,67 @@ TEST_F(TokenShop, InAWeb3BuildTheTokenPaysThroughTheTokenShopOrAsksForTheAccount
   EXPECT_TRUE(driver_.PopupsShown().empty());
   EXPECT_TRUE(shop_.Purchases().empty());
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the section stays for the player's return";
+}
+
+}  // namespace
+}  // namespace menus
+
+namespace menus {
+namespace {
+
+// A session whose fetch of the shop list failed when it signed in.
+class ShopUnreachable : public ShopScreen {
+ protected:
+  void SetUp() override {
+    backend_.Always("GET", "shop/items", local_backend::ScriptedReply::HttpStatus(500));
+    StartOnMenus();
+  }
+  std::string FailurePart(const char* part) const { return std::string(C::kLoadFailed) + "/" + part; }
+};
+
+// The store says its list could not be loaded instead of showing empty
+// tabs, and offers to try again: a retry fetches the list anew, says so
+// again while the backend still fails, and builds the tabs once it answers.
+TEST_F(ShopUnreachable, TheStoreSaysItsListCouldNotBeLoadedUntilARetryFindsTheBackendAnswering) {
+  ASSERT_EQ(engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse, nullptr);
+  ASSERT_TRUE(OpenStore());
+  EXPECT_TRUE(driver_.Shown(C::kLoadFailed));
+  EXPECT_EQ(driver_.Text(FailurePart(LoadFailureControls::kText)),
+            GameUtils::GetTranslation("SHOP/TID_SHOP_LOAD_ERROR"));
+  EXPECT_FALSE(driver_.Shown(C::kLoading));
+  EXPECT_TRUE(View().m_ShopStock.empty());
+  EXPECT_EQ(harness_.GetJournal().Count("menus.shop", "the shop list could not be loaded"), 1u);
+  harness_.StepFor(1.0f);
+  driver_.Snapshot("shop_list_not_loaded");
+
+  struct Retry {
+    const char* name;
+    local_backend::ScriptedReply reply;
+    bool loads;
+  };
+  const Retry retries[] = {
+      {"a refusal", local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR), false},
+      {"an answer that is no JSON", local_backend::ScriptedReply::NotJson(), false},
+      {"the list", local_backend::ScriptedReply::Success(ShopList()), true},
+  };
+  for (const Retry& retry : retries) {
+    SCOPED_TRACE(retry.name);
+    backend_.Always("GET", "shop/items", retry.reply);
+    const std::size_t fetches = backend_.RequestsTo("shop/items").size();
+    ASSERT_TRUE(driver_.Tap(FailurePart(LoadFailureControls::kRetry)));
+    ASSERT_TRUE(Until([&] {
+      return backend_.RequestsTo("shop/items").size() == fetches + 1 && GameUtils::CanProcessInput() &&
+             Shop().m_CurrentState == ShopManager::ShopState::READY;
+    }));
+    EXPECT_EQ(driver_.Shown(C::kLoadFailed), !retry.loads);
+    EXPECT_EQ(View().m_ShopStock.empty(), !retry.loads);
+  }
+  EXPECT_EQ(SlotNames(ShopSection::FEATURED), std::vector<std::string>{"Slot bundle"});
+  EXPECT_EQ(SlotNames(ShopSection::CHESTS),
+            (std::vector<std::string>{"Slot chest20", "Slot chest_locked", "Slot chest50"}));
+  EXPECT_EQ(SlotNames(ShopSection::ELEMENTAL_CRYSTALS), std::vector<std::string>{"Slot crystals_dear"})
+      << "the reloaded list is filtered as the session's";
+  EXPECT_EQ(engine::testing::The(net::CurrentServerDataManager()).m_CurrentState, net::ServerDataState::READY);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void UIShopManager::OnStart() {
 }
 
 void UIShopManager::GenerateShopSlots(const ShopLists& lists, const ShopContext& context) {
+  ui::kit::SetShown(m_LoadFailure, false);
   GenerateTab(lists.offers, ShopSection::FEATURED, ShopSlotSize::BIG, context);
   GenerateTab(lists.dailyDeals, ShopSection::OFFERS, ShopSlotSize::SMALL, context);
   GenerateTab(lists.skins, ShopSection::SKINS, ShopSlotSize::MEDIUM, context);
@@ -127,6 +128,7 @@ void UIShopManager::GenerateTab(const ShopItemList& items, ShopSection section, 
 void UIShopManager::ShowLoadingTab() {
   m_IsLoading = true;
   CloseAllTabs();
+  ui::kit::SetShown(m_LoadFailure, false);
   if (engine::ScrollView* scroll = m_ScrollRect.Get()) scroll->GetObject().SetActive(false);
   ui::kit::SetShown(m_Loading, true);
 }
@@ -142,6 +144,8 @@ void UIShopManager::HideLoadingTab(ShopSection section) {
 void UIShopManager::CantRetrieveShopItems() {
   ui::kit::SetText(m_Warning, GameUtils::GetTranslation("ERROR/TID_INTERNAL_ERROR"));
 }
+
+void UIShopManager::ShowLoadFailure() { ui::kit::SetShown(m_LoadFailure, true); }
 
 void UIShopManager::PressTab(ShopSection section) {
   CloseCurrentTab();

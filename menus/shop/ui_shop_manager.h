@@ -1,8 +1,9 @@
 // `UIShopManager`: the view of the shop screen: a horizontally scrolling
 // strip of six tabs (one per section), the row of tab buttons that follow
 // the scroll and scroll the strip when pressed, the loading state, the
-// shop's own badges, the marketplace button and the currencies that fly to
-// the balance after a currency purchase.
+// shop's own badges, the marketplace button, the box of a shop list that
+// could not be loaded and the currencies that fly to the balance after a
+// currency purchase.
 #pragma once
 
 #include <array>
@@ -46,6 +47,9 @@ struct UIShopManagerRefs : ui::kit::Refs<UIShopManagerRefs> {
   engine::Ref<engine::Object> m_Loading;
   engine::Ref<engine::Object> m_ContainerCategories;
   engine::Ref<engine::Label> m_Warning;
+  // In place of the tabs when the shop list could not be loaded: the line
+  // saying so and the retry.
+  engine::Ref<engine::Object> m_LoadFailure;
   engine::Ref<engine::Object> m_MarketplaceButton;
   engine::Ref<ToDoHandler> m_ToDo;
   engine::Ref<ToDoHandler> m_FreeToDo;
@@ -93,6 +97,9 @@ class UIShopManager : public engine::Component, public UIShopManagerRefs {
   void ShowLoadingTab();
   void HideLoadingTab(ShopSection section);
   void CantRetrieveShopItems();
+  // The shop list could not be loaded: the box that says so and offers to
+  // try again shows until the next loading state or build.
+  void ShowLoadFailure();
 
   // The tab buttons.
   void FeaturedTab() { PressTab(ShopSection::FEATURED); }

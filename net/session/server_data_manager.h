@@ -63,6 +63,10 @@ class ServerDataManager : public Manager, public ServerDataView, public ServerCo
   void Apply(const Model::ServerConfigData& config);
   // The refresh of the derived data with `config`.
   engine::Task SetUp(std::shared_ptr<const Model::ServerConfigData> config);
+  // The shop list fetched again as a refresh fetches it (after a fetch that
+  // failed), once no refresh runs; the data is not ready meanwhile. It
+  // raises no new-data event: the screen that asked builds from the list.
+  engine::Task ReloadShopItems();
   // The application version passes; otherwise the update popup, and false.
   bool HandleLogin();
   void HandleLogOut();

@@ -203,6 +203,25 @@ TEST_F(ServerDataManagerTest, UnchangedDailyOffersReloadNoShop) {
   EXPECT_EQ(raised, 1);
 }
 
+TEST_F(ServerDataManagerTest, AShopReloadWaitsForTheRefreshAndHoldsTheNewListWithoutTheNewDataEvent) {
+  int raised = 0;
+  serverData_.m_EventNewServerData.Add(&raised, [&] { ++raised; });
+  http_.Once(platform::HttpMethod::Get, "/api/shop/items", platform::FakeHttpAnswer::Reply(500, "", 5));
+  http_.Always(platform::HttpMethod::Get, "/api/shop/items",
+               platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"m_ShopToken":"token-2"}})"));
+  auth_.authenticated = true;
+  serverData_.Apply(Config());
+  engine::StartTask(serverData_, serverData_.ReloadShopItems());
+  harness_.Step(3);
+  EXPECT_EQ(RequestsTo("shop/items").size(), 1u) << "the reload waits while the refresh runs";
+  ASSERT_TRUE(harness_.StepUntil(
+      [&] { return RequestsTo("shop/items").size() == 2 && serverData_.m_CurrentState == ServerDataState::READY; },
+      100));
+  ASSERT_NE(serverData_.m_ShopItemsResponse, nullptr);
+  EXPECT_EQ(serverData_.m_ShopItemsResponse->m_ShopToken, "token-2");
+  EXPECT_EQ(raised, 1) << "only the refresh raised it: the screen that asked builds from the list";
+}
+
 TEST_F(ServerDataManagerTest, TwoDeliveriesRefreshOneAfterTheOther) {
   auth_.authenticated = true;
   http_.Always(platform::HttpMethod::Get, "/api/seasons/current", platform::FakeHttpAnswer::Reply(500, "", 3));

@@ -355,4 +355,16 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
   m_CurrentState = ServerDataState::READY;
 }
 
+engine::Task ServerDataManager::ReloadShopItems() {
+  while (m_CurrentState == ServerDataState::LOADING) co_await engine::NextFrame();
+  const ServerDataState before = m_CurrentState;
+  m_CurrentState = ServerDataState::LOADING;
+  FetchShopItems(*this);
+  while (m_PendingRequests > 0) co_await engine::NextFrame();
+  PurchaseLink* purchases = FindSessionSlot(&SessionSlots::purchases);
+  if (m_ShopItemsResponse != nullptr && purchases != nullptr) FetchStoreItems(*this, *purchases);
+  while (m_PendingRequests > 0) co_await engine::NextFrame();
+  m_CurrentState = before;
+}
+
 }  // namespace net

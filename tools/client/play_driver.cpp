@@ -156,10 +156,13 @@ void PlayDriver::WatchTheLaunch(const std::string& line) {
     failure_ = mode + ": the match was left before it started" + serverError_;
     return;
   }
-  // The search ended without a match (the queue's time limit, or the
-  // backend stopped it): the popup says so and no fight comes.
+  // The search ended without a match (the queue's time limit, the backend
+  // stopped it, or the matchmaker failed, which the line names): the popup
+  // says so and no fight comes.
   if (line.find("fight.results: search ") != std::string::npos && line.find(" stopped=true") != std::string::npos) {
-    failure_ = mode + ": the search ended without a match";
+    const std::size_t failure = line.find(" failure=");
+    failure_ = mode + ": the search ended without a match" +
+               (failure != std::string::npos ? ", at the matchmaker's failure: " + line.substr(failure + 9) : "");
     return;
   }
   // Nobody else plays on the embedded backend: the friend the code waits
