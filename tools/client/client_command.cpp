@@ -677,12 +677,22 @@ bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_
   return script.Done();
 }
 
+// Once the script is done, an answer of an error status that it does not
+// ask for still fails the run: each is an error line, and the exit code 1.
+void NoteUnaskedAnswers(engine::Engine& engine, InputScript* script) {
+  if (script == nullptr || !script->Done()) return;
+  for (const std::string& answer : script->TakeUnaskedAnswers()) {
+    NoteShortfall(engine, "an answer the script does not ask for: " + answer);
+  }
+}
+
 // With --play, runs until the scene after the fight is loaded; false when
 // it was not.
 bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline,
-                          PlayDriver& play) {
+                          PlayDriver& play, InputScript* script) {
   loop.RunUntil(
-      deadline, [&play] { return play.Done() || play.Failure().has_value(); }, [&play] { play.BeforeFrame(); }, [] {});
+      deadline, [&play] { return play.Done() || play.Failure().has_value(); }, [&play] { play.BeforeFrame(); },
+      [&engine, script] { NoteUnaskedAnswers(engine, script); });
   if (play.Failure()) {
     engine.GetJournal().Error("client", *play.Failure());
   } else if (!play.Done()) {
@@ -694,9 +704,10 @@ bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Cl
 
 // The managers go the way a quit takes them; the exit code is the goal's,
 // else the engine's.
-int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode) {
+int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode, InputScript* script) {
   root.QuitApplication();
   loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
+  NoteUnaskedAnswers(engine, script);
   // Something asked for and not done (its error line named it) fails the run.
   if (exitCode == kExitOk && !engine.Facility<RunShortfalls>().missed.empty()) exitCode = kClientExitFailed;
   if (exitCode == kExitOk) exitCode = engine.ExitCode();
@@ -840,27 +851,28 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
       {{"frames", std::to_string(loop.Frames())}, {"ms", std::to_string(engine.GetTime().RealUs() / 1000)}});
 
   int exitCode = kExitOk;
+  InputScript* const played = script ? &*script : nullptr;
   if (!parsed.exportCards.empty()) {
     if (!ExportCards(engine, loop, deadline, parsed.exportCards)) exitCode = kClientExitTimedOut;
-    return Quit(engine, root, loop, exitCode);
+    return Quit(engine, root, loop, exitCode, played);
   }
   if (parsed.characterViewer) {
-    if (!RunCharacterViewer(engine, root, loop, deadline, script ? &*script : nullptr)) {
-      exitCode = kClientExitTimedOut;
-    }
-    return Quit(engine, root, loop, exitCode);
+    if (!RunCharacterViewer(engine, root, loop, deadline, played)) exitCode = kClientExitTimedOut;
+    return Quit(engine, root, loop, exitCode, played);
   }
   // The script is part of the goal: the same time-out covers it.
   const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script, play ? &*play : nullptr);
   if (!scriptDone) exitCode = kClientExitTimedOut;
-  if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play)) exitCode = kClientExitTimedOut;
+  if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play, played)) {
+    exitCode = kClientExitTimedOut;
+  }
   if (parsed.playMatch && parsed.matchGiven && scriptDone) {
     const std::filesystem::path match(parsed.match);
     engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});
     exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
                              {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});
   }
-  return Quit(engine, root, loop, exitCode);
+  return Quit(engine, root, loop, exitCode, played);
 }
 
 }  // namespace
