@@ -39,8 +39,7 @@ class LocalBackend : public tools::EmbeddedBackend {
   std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend_.Host(local_backend::BackendService::Identity); }
   std::optional<std::string> CompleteTolkAttemptAs(const std::string& tolkUser) override {
-    backend_.Identity().CompleteAttemptAs(tolkUser);
-    return std::nullopt;
+    return backend_.Identity().CompletePendingAttemptAs(tolkUser);
   }
 
  private:

@@ -96,6 +96,18 @@ void IdentityRoutes::CompleteAttemptAs(const std::string& tolkUser) {
   TokenLocked(tolkUser);
 }
 
+std::optional<std::string> IdentityRoutes::CompletePendingAttemptAs(const std::string& tolkUser) {
+  std::lock_guard lock(mutex_);
+  // The browser shows the page of the latest attempt; an older one was left.
+  Attempt* latest = order_.empty() ? nullptr : &attempts_.at(order_.back());
+  if (latest == nullptr || latest->completedAs || outcome_ != Outcome::Pending) {
+    return std::string("no sign-in page is open");
+  }
+  latest->completedAs = tolkUser;
+  TokenLocked(tolkUser);
+  return std::nullopt;
+}
+
 std::string IdentityRoutes::TolkTokenOf(const std::string& tolkUser) {
   std::lock_guard lock(mutex_);
   return TokenLocked(tolkUser);
@@ -197,13 +209,16 @@ std::optional<ScriptedReply> IdentityRoutes::AnswerStatus(const std::string& att
   Attempt& attempt = it->second;
   ++attempt.statusRequests;
   nlohmann::json payload = {{"id", attemptId}, {"status", "PENDING"}};
-  if (outcome_ == Outcome::Expired) payload["status"] = "EXPIRED";
-  if (outcome_ == Outcome::Completed) {
+  const std::optional<std::string> completedAs =
+      attempt.completedAs ? attempt.completedAs
+                          : (outcome_ == Outcome::Completed ? std::optional<std::string>(completedAs_) : std::nullopt);
+  if (!attempt.completedAs && outcome_ == Outcome::Expired) payload["status"] = "EXPIRED";
+  if (completedAs) {
     const platform::Result<platform::Bytes> nonce = platform::SecureRandomBytes(kNonceSize);
     if (!nonce) throw std::runtime_error("no random bytes: " + nonce.GetError().message);
     const std::vector<unsigned char> nonceBytes(nonce.Value().begin(), nonce.Value().end());
     payload["status"] = "SUCCESS";
-    payload["authToken"] = EncryptToken(TokenLocked(completedAs_), attempt.key, RandomText(kSaltSize), nonceBytes);
+    payload["authToken"] = EncryptToken(TokenLocked(*completedAs), attempt.key, RandomText(kSaltSize), nonceBytes);
   }
   return IdentityReply(200, std::move(payload));
 }

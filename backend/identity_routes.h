@@ -8,8 +8,9 @@
 // "users/self/terms" records a Tolk user's acceptance of the licence for the
 // bearer token of that user. A log-in request whose "X-API-KEY" is not the
 // key of the backend's target gets 401, as does a terms request whose bearer
-// token is not a Tolk token this platform issued. Tests decide what the
-// attempts answer: pending, expired, or completed as a given Tolk user.
+// token is not a Tolk token this platform issued. The player's page
+// completes the open attempt as a given Tolk user; tests may also decide
+// what every attempt answers: pending, expired, or completed as a user.
 // A stand-in: no game rule lives here.
 #pragma once
 
@@ -54,13 +55,22 @@ class IdentityRoutes {
   IdentityRoutes(const IdentityRoutes&) = delete;
   IdentityRoutes& operator=(const IdentityRoutes&) = delete;
 
+  // --- The player's page ---------------------------------------------------
+  // The page of the latest attempt, still pending, done as `tolkUser`: that
+  // attempt, and no other, answers "SUCCESS" with the user's token from
+  // then on. Without one (no attempt made, the latest done or expired)
+  // nothing changes, and the message says so ("no sign-in page is open").
+  std::optional<std::string> CompletePendingAttemptAs(const std::string& tolkUser);
+
   // --- Test hooks: what the current attempt and every later one answer ---
+  // (an attempt whose page was done answers as its user did it).
   // Each status request gets "PENDING" (the default).
   void KeepPending();
   // Each status request gets "EXPIRED".
   void ExpireAttempts();
   // Each status request gets "SUCCESS" with a token of `tolkUser` (made
-  // once per user and kept), encrypted under that attempt's key.
+  // once per user and kept), encrypted under that attempt's key. Also
+  // attempts made later: for tests only, never the player's page.
   void CompleteAttemptAs(const std::string& tolkUser);
 
   // --- What the platform keeps -------------------------------------------
@@ -85,6 +95,8 @@ class IdentityRoutes {
   struct Attempt {
     std::string key;
     std::size_t statusRequests = 0;
+    // The user whose page completed it; none while pending.
+    std::optional<std::string> completedAs;
   };
 
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);

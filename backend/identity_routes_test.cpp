@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,32 @@ TEST_F(IdentityRoutesTest, AttemptsAnswerPendingExpiredOrTheUsersSealedToken) {
   EXPECT_EQ(token, routes_.TolkTokenOf("alice"));
   EXPECT_EQ(routes_.UserOfToken(token), std::string("alice"));
   EXPECT_NE(routes_.TolkTokenOf("bob"), token);
+}
+
+// The page a player completes is the one their browser has open: with none
+// open nothing is completed, and an attempt made later stays pending until
+// its own page is done.
+TEST_F(IdentityRoutesTest, ThePageCompletesOnlyTheAttemptThatIsOpen) {
+  EXPECT_EQ(routes_.CompletePendingAttemptAs("mallory"), std::optional<std::string>("no sign-in page is open"));
+  const std::string first = Create().body["payload"]["id"];
+  EXPECT_EQ(Status(first).body["payload"]["status"], "PENDING") << "made after a page done with none open";
+
+  EXPECT_EQ(routes_.CompletePendingAttemptAs("alice"), std::nullopt);
+  const json done = Status(first).body["payload"];
+  EXPECT_EQ(done["status"], "SUCCESS");
+  EXPECT_TRUE(done.contains("authToken"));
+  // Done once: the page is closed, and the next attempt is a page of its own.
+  EXPECT_EQ(routes_.CompletePendingAttemptAs("alice"), std::optional<std::string>("no sign-in page is open"));
+  const std::string second = Create().body["payload"]["id"];
+  EXPECT_EQ(Status(second).body["payload"]["status"], "PENDING");
+  EXPECT_EQ(Status(first).body["payload"]["status"], "SUCCESS") << "the first stays as its user did it";
+  EXPECT_EQ(routes_.CompletePendingAttemptAs("bob"), std::nullopt);
+  EXPECT_EQ(Status(second).body["payload"]["status"], "SUCCESS");
+  // An expired attempt's page is gone.
+  const std::string third = Create().body["payload"]["id"];
+  routes_.ExpireAttempts();
+  EXPECT_EQ(routes_.CompletePendingAttemptAs("carol"), std::optional<std::string>("no sign-in page is open"));
+  EXPECT_EQ(Status(third).body["payload"]["status"], "EXPIRED");
 }
 
 TEST_F(IdentityRoutesTest, TheTermsAreAcceptedForTheBearerOfAnIssuedToken) {

@@ -1,6 +1,8 @@
 #include "net/rest/backend_addresses.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "core/slots/manager_slots.h"
 #include "platform/http/http.h"
@@ -113,6 +115,13 @@ T PositiveSetting(const core::ClientSettings& settings, std::string_view key, T 
   return PositiveWhole<T>(Setting(settings, key)).value_or(fallback);
 }
 
+// An answer's limit that is a whole number from 1 to the largest, or none.
+std::optional<std::size_t> AnswerLimit(const core::ClientSettings& settings) {
+  const std::optional<std::size_t> limit = PositiveWhole<std::size_t>(Setting(settings, setting_keys::kMaxAnswerBytes));
+  if (!limit || *limit > platform::kLargestMaxAnswerBytes) return std::nullopt;
+  return limit;
+}
+
 }  // namespace
 
 std::int64_t RequestTimeoutMs(const core::ClientSettings& settings) {
@@ -120,20 +129,19 @@ std::int64_t RequestTimeoutMs(const core::ClientSettings& settings) {
 }
 
 std::size_t MaxAnswerBytes(const core::ClientSettings& settings) {
-  return PositiveSetting<std::size_t>(settings, setting_keys::kMaxAnswerBytes, platform::kDefaultMaxAnswerBytes);
+  return AnswerLimit(settings).value_or(platform::kDefaultMaxAnswerBytes);
 }
 
 std::vector<std::string> RequestLimitProblems(const core::ClientSettings& settings) {
   std::vector<std::string> problems;
-  const auto check = [&](std::string_view key, bool usable, const char* what) {
-    if (settings.Get(key) && !usable) {
-      problems.push_back("the setting " + std::string(key) + " is not a whole number of " + what + " above 0");
-    }
+  const auto check = [&](std::string_view key, bool usable, const std::string& what) {
+    if (settings.Get(key) && !usable) problems.push_back("the setting " + std::string(key) + " is not " + what);
   };
   check(setting_keys::kRequestTimeoutMs,
-        PositiveWhole<std::int64_t>(Setting(settings, setting_keys::kRequestTimeoutMs)).has_value(), "milliseconds");
-  check(setting_keys::kMaxAnswerBytes,
-        PositiveWhole<std::size_t>(Setting(settings, setting_keys::kMaxAnswerBytes)).has_value(), "bytes");
+        PositiveWhole<std::int64_t>(Setting(settings, setting_keys::kRequestTimeoutMs)).has_value(),
+        "a whole number of milliseconds above 0");
+  check(setting_keys::kMaxAnswerBytes, AnswerLimit(settings).has_value(),
+        "a whole number of bytes from 1 to " + std::to_string(platform::kLargestMaxAnswerBytes));
   return problems;
 }
 

@@ -64,12 +64,13 @@ std::string HumanityToken(const core::ClientSettings& settings, BackendTarget ta
 // The time-out of every request, from the settings; 15 s by default.
 std::int64_t RequestTimeoutMs(const core::ClientSettings& settings);
 
-// The largest answer a request keeps, from the settings; 16 MB by default.
+// The largest answer a request keeps, from the settings; 16 MB by default,
+// 1 GB at most.
 std::size_t MaxAnswerBytes(const core::ClientSettings& settings);
 
 // Why the request limits set ("requestTimeoutMs", "maxAnswerBytes") cannot
 // be used, one message each, naming the key and never the value: a limit
-// given is a whole number above 0. The two readers above take the default
+// given is a whole number above 0, an answer's limit 1 GB at most. The two readers above take the default
 // only for a limit that is not set; one that is set and fails here is
 // refused before a client starts.
 std::vector<std::string> RequestLimitProblems(const core::ClientSettings& settings);

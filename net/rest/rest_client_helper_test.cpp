@@ -126,23 +126,37 @@ TEST_F(RestOverFake, RequestLimitsThatAreSetMustBeWholeNumbersAboveZero) {
   const struct {
     const char* value;
     bool usable;
-  } cases[] = {{"abc", false}, {"-1", false},  {"0", false},
-               {"", false},    {"12x", false}, {"99999999999999999999999", false},
-               {"1", true},    {"250", true}};
+    // Only the answer's limit is bounded (an answer is kept in memory).
+    bool answerUsable = usable;
+  } cases[] = {{"abc", false},
+               {"-1", false},
+               {"0", false},
+               {"", false},
+               {"12x", false},
+               {"99999999999999999999999", false},
+               {"1", true},
+               {"250", true},
+               {"1073741824", true},
+               {"1073741825", true, false},
+               {"9223372036854775808", false},
+               {"18446744073709551615", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     settings.Override("requestTimeoutMs", c.value);
     settings.Override("maxAnswerBytes", c.value);
     const std::vector<std::string> problems = RequestLimitProblems(settings);
+    std::vector<std::string> wanted;
     if (c.usable) {
-      EXPECT_TRUE(problems.empty());
       EXPECT_EQ(RequestTimeoutMs(settings), std::stoll(c.value));
-      EXPECT_EQ(MaxAnswerBytes(settings), std::stoull(c.value));
-      continue;
+    } else {
+      wanted.push_back("the setting requestTimeoutMs is not a whole number of milliseconds above 0");
     }
-    EXPECT_EQ(problems,
-              (std::vector<std::string>{"the setting requestTimeoutMs is not a whole number of milliseconds above 0",
-                                        "the setting maxAnswerBytes is not a whole number of bytes above 0"}));
+    if (c.answerUsable) {
+      EXPECT_EQ(MaxAnswerBytes(settings), std::stoull(c.value));
+    } else {
+      wanted.push_back("the setting maxAnswerBytes is not a whole number of bytes from 1 to 1073741824");
+    }
+    EXPECT_EQ(problems, wanted);
   }
   // Limits not set take the defaults.
   settings.Remove("requestTimeoutMs");

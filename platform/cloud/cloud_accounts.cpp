@@ -1,6 +1,9 @@
 #include "platform/cloud/cloud_accounts.h"
 
 #include <cstdio>
+#include <stdexcept>
+
+#include "platform/crypto/secure_random.h"
 
 namespace platform {
 
@@ -12,6 +15,23 @@ std::string Numbered(const char* prefix, std::uint64_t n) {
   return buffer;
 }
 
+// 128 bits of the secure generator in hexadecimal after the prefix: a
+// token that no other process can work out from what this one prints (its
+// user ids, how many tokens it made). Without random numbers no token can
+// be made safely, so none is.
+std::string RandomToken(std::string_view prefix) {
+  constexpr std::size_t kRandomBytes = 16;
+  const Result<Bytes> drawn = SecureRandomBytes(kRandomBytes);
+  if (!drawn) throw std::runtime_error("no token without random numbers: " + drawn.GetError().message);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string token(prefix);
+  for (const std::uint8_t byte : drawn.Value()) {
+    token.push_back(kDigits[byte >> 4]);
+    token.push_back(kDigits[byte & 0x0f]);
+  }
+  return token;
+}
+
 }  // namespace
 
 std::string CloudAccounts::IssueCustomToken(std::string_view userId) {
@@ -19,10 +39,14 @@ std::string CloudAccounts::IssueCustomToken(std::string_view userId) {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(userId);
   if (it == accounts_.end()) {
-    it =
-        accounts_.emplace(std::string(userId), Entry{CloudAccount{std::string(userId), {}, false, false}, {}, 0}).first;
+    it = accounts_.emplace(std::string(userId), Entry{CloudAccount{std::string(userId), {}, false, false}, {}}).first;
   }
-  std::string token = Numbered("custom-token-", nextCustomToken_++);
+  // A new token never meets an issued one (2^-128 per pair); drawn again
+  // if it did, so no token names two users.
+  std::string token;
+  do {
+    token = RandomToken("custom-token-");
+  } while (customTokens_.count(token) != 0);
   customTokens_[token] = std::string(userId);
   return token;
 }
@@ -71,7 +95,7 @@ CloudAccount CloudAccounts::CreateAnonymous() {
     id = Numbered("anonymous-", nextAnonymous_++);
   } while (accounts_.count(id) != 0);
   CloudAccount account{id, {}, false, true};
-  accounts_.emplace(id, Entry{account, {}, 0});
+  accounts_.emplace(id, Entry{account, {}});
   return account;
 }
 
@@ -80,7 +104,11 @@ std::string CloudAccounts::IssueIdToken(std::string_view userId) {
   auto it = accounts_.find(userId);
   if (it == accounts_.end()) return {};
   Entry& entry = it->second;
-  entry.currentIdToken = "id-token-" + entry.account.userId + "-" + std::to_string(++entry.tokenGeneration);
+  std::string token;
+  do {
+    token = RandomToken("id-token-");
+  } while (idTokens_.count(token) != 0);
+  entry.currentIdToken = std::move(token);
   idTokens_[entry.currentIdToken] = entry.account.userId;
   return entry.currentIdToken;
 }

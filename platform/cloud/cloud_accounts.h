@@ -25,8 +25,9 @@ class CloudAccounts {
  public:
   // --- Backend side ---------------------------------------------------------
   // A custom token that signs in as `userId`, creating the account (not
-  // anonymous) when it is new. Tokens are deterministic and stay valid; an
-  // empty user id gets no token (empty).
+  // anonymous) when it is new. Tokens are drawn from the secure generator
+  // (nothing a process prints leads to one) and stay valid; an empty user id
+  // gets no token (empty). Throws std::runtime_error without random numbers.
   std::string IssueCustomToken(std::string_view userId);
   // False for an unknown user.
   bool SetProfile(std::string_view userId, std::string email, bool emailVerified);
@@ -39,7 +40,7 @@ class CloudAccounts {
   std::optional<CloudAccount> RedeemCustomToken(std::string_view customToken) const;
   CloudAccount CreateAnonymous();
   // A new id token for the user, which becomes its current one; each is
-  // different and deterministic.
+  // new and drawn as custom tokens are. Empty for an unknown user.
   std::string IssueIdToken(std::string_view userId);
   // The current id token, or empty when none was issued.
   std::string CurrentIdToken(std::string_view userId) const;
@@ -53,7 +54,6 @@ class CloudAccounts {
   struct Entry {
     CloudAccount account;
     std::string currentIdToken;
-    std::uint64_t tokenGeneration = 0;
   };
 
   mutable std::mutex mutex_;
@@ -61,7 +61,6 @@ class CloudAccounts {
   std::map<std::string, std::string, std::less<>> customTokens_;  // token -> user id
   std::map<std::string, std::string, std::less<>> idTokens_;      // token -> user id
   std::map<std::string, std::string, std::less<>> signedIn_;      // app name -> user id
-  std::uint64_t nextCustomToken_ = 1;
   std::uint64_t nextAnonymous_ = 1;
 };
 

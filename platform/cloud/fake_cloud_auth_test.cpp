@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/harness.h"
 #include "engine/core/worker_context.h"
@@ -96,7 +99,7 @@ TEST_F(FakeCloudAuthTest, AScriptedDelayHoldsTheResultForThatManyFrames) {
   EXPECT_TRUE(hanging.IsPending());
 }
 
-TEST_F(FakeCloudAuthTest, IdTokensAreDeterministicStableAndNewOnForcedRefresh) {
+TEST_F(FakeCloudAuthTest, IdTokensAreStableNewOnForcedRefreshAndTheirProjectsOwn) {
   CloudUserPtr user = Await(auth->SignInWithCustomToken(accounts.IssueCustomToken("player-7")));
   ASSERT_NE(user, nullptr);
   const std::string first = AwaitToken(*user, false);
@@ -108,14 +111,50 @@ TEST_F(FakeCloudAuthTest, IdTokensAreDeterministicStableAndNewOnForcedRefresh) {
   EXPECT_EQ(accounts.VerifyIdToken(refreshed), "player-7") << "the backend can check the header";
   EXPECT_EQ(accounts.VerifyIdToken("forged"), std::nullopt);
 
-  // Another run of the same script gives the same tokens.
+  // Another project (another process) that goes the same steps issues
+  // other tokens, and neither takes the other's.
   CloudAccounts otherAccounts;
   FakeCloudAuth other(h.GetEngine(), otherAccounts, "DEV");
   auto otherUser = other.SignInWithCustomToken(otherAccounts.IssueCustomToken("player-7"));
   ASSERT_TRUE(h.StepUntil([&] { return otherUser.IsDone(); }, 5));
   const CloudUserPtr* made = otherUser.Value();
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(AwaitToken(**made, false), first);
+  const std::string elsewhere = AwaitToken(**made, false);
+  EXPECT_NE(elsewhere, first);
+  EXPECT_EQ(accounts.VerifyIdToken(elsewhere), std::nullopt);
+  EXPECT_EQ(otherAccounts.VerifyIdToken(first), std::nullopt);
+}
+
+// Nothing a process prints (a user id, how many tokens or accounts it
+// made) leads to a token: what the backend checks is drawn at random.
+TEST(CloudAccounts, TokensCannotBeWorkedOutFromTheUserOrTheirCount) {
+  CloudAccounts accounts;
+  std::vector<std::string> custom;
+  std::vector<std::string> issued;
+  for (const char* user : {"guest-user-1", "guest-user-2"}) {
+    custom.push_back(accounts.IssueCustomToken(user));
+    for (int i = 0; i < 3; ++i) issued.push_back(accounts.IssueIdToken(user));
+  }
+  for (const std::string& token : custom) {
+    EXPECT_EQ(token.find("guest-user"), std::string::npos) << token;
+    EXPECT_TRUE(accounts.RedeemCustomToken(token).has_value());
+  }
+  for (const std::string& token : issued) {
+    EXPECT_EQ(token.find("guest-user"), std::string::npos) << token;
+    EXPECT_EQ(std::count(issued.begin(), issued.end(), token), 1) << "each token is new: " << token;
+  }
+  EXPECT_EQ(accounts.VerifyIdToken(accounts.CurrentIdToken("guest-user-1")), "guest-user-1");
+  // The forms a counted token would take.
+  const std::vector<std::string> guessed = {"id-token-guest-user-1-1", "id-token-guest-user-1-3",
+                                            "id-token-guest-user-2-1", "custom-token-000001",
+                                            "custom-token-000002",     "id-token-"};
+  for (const std::string& guess : guessed) {
+    SCOPED_TRACE(guess);
+    EXPECT_EQ(accounts.VerifyIdToken(guess), std::nullopt);
+    EXPECT_FALSE(accounts.RedeemCustomToken(guess).has_value());
+  }
+  EXPECT_TRUE(accounts.IssueCustomToken("").empty());
+  EXPECT_TRUE(accounts.IssueIdToken("nobody").empty());
 }
 
 TEST_F(FakeCloudAuthTest, TheTokenChangeIsRaisedOnTheWorkerAfterSignInRefreshAndSignOut) {

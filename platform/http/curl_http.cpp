@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -167,8 +168,12 @@ bool Configure(CURL* easy, const HttpRequest& request, curl_slist*& headers, voi
   set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs > 0 ? request.timeoutMs : 0)));
   set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write));
   set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, writeTarget));
-  // An answer that announces its length is refused before it comes.
-  set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxAnswerBytes)));
+  // An answer that announces its length is refused before it comes. The
+  // transport's sizes are signed: a larger maximum is as good as none, and
+  // must not turn negative on the way.
+  constexpr auto kLargestOff = static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max());
+  set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(std::min(request.maxAnswerBytes, kLargestOff))));
 
   switch (request.method) {
     case HttpMethod::Get:

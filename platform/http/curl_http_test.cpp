@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -234,6 +235,20 @@ TEST_F(CurlHttpTest, AnAnswerPastTheMaximumFailsAndIsLetGo) {
   // The client goes on answering.
   EXPECT_EQ(Exchange(Request(HttpMethod::Get, server_.Url("/ok"))).body, "fine");
   EXPECT_EQ(http_.InFlight(), 0u);
+}
+
+// A limit past what the transport's signed sizes hold is no limit to it: the
+// answer comes, instead of every request failing at its set-up.
+TEST_F(CurlHttpTest, AMaximumPastTheTransportsRangeStillLetsTheAnswerCome) {
+  for (const std::size_t limit : {std::size_t{1} << 63, std::numeric_limits<std::size_t>::max()}) {
+    SCOPED_TRACE(limit);
+    HttpRequest request = Request(HttpMethod::Get, server_.Url("/ok"));
+    request.maxAnswerBytes = limit;
+    const HttpResponse response = Exchange(request);
+    EXPECT_EQ(response.fault, HttpFault::None) << response.faultText;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "fine");
+  }
 }
 
 TEST_F(CurlHttpTest, EachExchangeIsJournalledWithoutHeadersOrBody) {

@@ -39,6 +39,9 @@ struct HttpHeader {
 
 // The largest answer a request keeps unless it says otherwise.
 inline constexpr std::size_t kDefaultMaxAnswerBytes = 16u << 20;
+// The most a setting may let an answer be: an answer is kept whole in
+// memory (1 GB).
+inline constexpr std::size_t kLargestMaxAnswerBytes = std::size_t{1} << 30;
 
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;

@@ -61,13 +61,13 @@ constexpr const char* kUsage =
     "match played by the simulator.\n"
     "  --backend local|URL   the backend: local starts one in this process (the default when none is\n"
     "                        configured); a URL such as http://127.0.0.1:8080 sends the traffic there\n"
-    "  --matchmaker URL      the matchmaker (default: the backend's URL)\n"
-    "  --identity URL        the identity platform (default: the backend's URL)\n"
+    "  --matchmaker URL      with a backend URL, the matchmaker (default: the backend's URL)\n"
+    "  --identity URL        with a backend URL, the identity platform (default: the backend's URL)\n"
     "  --prefs DIR           where the preferences live with a backend URL\n"
     "  --match FILE          after the script, the simulator plays this match (such as\n"
     "                        assets/matches/sample_raid.json)\n"
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
-    "  --no-match            play no match after the script\n"
+    "  --no-match            play no match after the script (not with --match)\n"
     "  --autoplay            the fight controller plays the local side of every fight, and a\n"
     "                        player taps what the tutorials wait for (\"client: autoplay tap PATH\")\n"
     "  --development         a developer build: the fight screen shows its debug buttons (no\n"
@@ -98,11 +98,12 @@ constexpr const char* kUsage =
     "                        DIR/NAME.png and DIR/NAME.txt at those lines instead\n"
     "  --export-cards DIR    instead of the log-in, every collectable hero skill's card at each of\n"
     "                        its levels as PNG files (with their draw lists beside them) in\n"
-    "                        DIR/SpellImages/Originals/; prints each file written (no --match)\n"
+    "                        DIR/SpellImages/Originals/; prints each file written (no --match,\n"
+    "                        no --play)\n"
     "  --character-viewer    instead of the log-in, the character viewer scene; the --input script\n"
     "                        drives its panels and camera (\"tools: spawn ...\", \"tools: play ...\"),\n"
     "                        else the run ends once its panels are set up (no --match, no\n"
-    "                        --export-cards)\n"
+    "                        --play, no --export-cards)\n"
     "  --help                this text\n";
 
 struct ClientArguments {
@@ -215,12 +216,20 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   parsed.help = line.Has("--help") || line.Has("-h");
   parsed.playMatch = !line.Has("--no-match");
   parsed.view.quiet = line.Has("--quiet");
-  value("--backend", parsed.backend);
-  value("--matchmaker", parsed.matchmaker);
-  value("--identity", parsed.identity);
-  value("--prefs", parsed.prefs);
+  // An empty value would leave the option as if it were not given.
+  if (value("--backend", parsed.backend) && parsed.backend.empty()) {
+    return std::string("--backend wants local or a URL");
+  }
+  for (auto [option, out] :
+       {std::pair{"--matchmaker", &parsed.matchmaker}, std::pair{"--identity", &parsed.identity}}) {
+    if (value(option, *out) && out->empty()) return std::string(option) + " wants a URL";
+  }
+  if (value("--prefs", parsed.prefs) && parsed.prefs.empty()) return std::string("--prefs wants a folder");
   parsed.matchGiven = value("--match", parsed.match);
   if (parsed.matchGiven && parsed.match.empty()) return std::string("--match wants a file");
+  if (parsed.matchGiven && !parsed.playMatch) {
+    return std::string("--no-match plays no match: it cannot go with --match");
+  }
   parsed.autoplay = line.Has("--autoplay");
   parsed.development = line.Has("--development");
   parsed.dumpScreen = line.Has("--dump-screen");
@@ -244,7 +253,13 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
     return "--auth-mode wants mobile, desktop, launcher or console, not '" + parsed.authMode + "'";
   }
   std::string text;
-  if (value("--journal", text)) parsed.view.extraChannels = SplitCommas(text);
+  if (value("--journal", text)) {
+    parsed.view.extraChannels = SplitCommas(text);
+    const std::vector<std::string>& channels = parsed.view.extraChannels;
+    if (channels.empty() || std::find(channels.begin(), channels.end(), "") != channels.end()) {
+      return std::string("--journal wants channels, comma-separated, or all");
+    }
+  }
   if (value("--timeout", text) && (!ParseNumber(text, parsed.timeoutSeconds) || !(parsed.timeoutSeconds > 0.0))) {
     return "--timeout wants a number of seconds above 0, not '" + text + "'";
   }
@@ -259,15 +274,17 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   if (value("--export-cards", parsed.exportCards) && parsed.exportCards.empty()) {
     return std::string("--export-cards wants a folder");
   }
-  if (!parsed.exportCards.empty() && parsed.matchGiven) {
-    return std::string("--export-cards replaces the run's goal: it cannot go with --match");
-  }
   parsed.characterViewer = line.Has("--character-viewer");
   if (parsed.characterViewer && !parsed.exportCards.empty()) {
     return std::string("--character-viewer and --export-cards are two runs: give one of them");
   }
-  if (parsed.characterViewer && parsed.matchGiven) {
-    return std::string("--character-viewer replaces the run's goal: it cannot go with --match");
+  // Each of these runs in place of the log-in: what the log-in would lead
+  // to, a match of the simulator or one from the menus, never comes.
+  for (auto [tool, given] : {std::pair{"--export-cards", !parsed.exportCards.empty()},
+                             std::pair{"--character-viewer", parsed.characterViewer}}) {
+    if (!given) continue;
+    if (parsed.matchGiven) return std::string(tool) + " replaces the run's goal: it cannot go with --match";
+    if (parsed.play) return std::string(tool) + " replaces the run's goal: it cannot go with --play";
   }
   if (value("--snapshots", parsed.snapshots) && parsed.snapshots.empty()) {
     return std::string("--snapshots wants a folder");
@@ -329,6 +346,18 @@ std::optional<std::string> ServerConfigProblem(const std::string& text) {
   if (std::optional<std::string> problem = ObjectProblem(text)) return "the setting serverConfig " + *problem;
   const Model::Json::ReadResult<Model::ServerConfigData> read = Model::Json::Read<Model::ServerConfigData>(text);
   if (!read.value) return "the setting serverConfig is not a server configuration: " + read.error;
+  // The start-up holds this build against the version window of its
+  // platform: a window that is missing or unreadable tells every log-in of
+  // a new version.
+  const Model::ServerConfigData::Settings& platform = read.value->GetCurrentSettings();
+  for (const auto& [member, version] : {std::pair{"m_VersionLastValid", &platform.m_VersionLastValid},
+                                        std::pair{"m_VersionCurrent", &platform.m_VersionCurrent}}) {
+    if (!*version || !Model::ServerConfigData::ParseVersion(**version)) {
+      return "the setting serverConfig is not a server configuration: the platform's settings (m_Settings." +
+             std::string(Model::ServerConfigData::kBuildPrefix) + ", else m_BaseSettings) have no dotted version " +
+             "number as " + member;
+    }
+  }
   return std::nullopt;
 }
 
@@ -385,6 +414,15 @@ std::optional<Refusal> ReadInputFiles(const ClientArguments& parsed, RunInputs& 
     if (actions.problem) return Refusal{"--input " + parsed.input + ": " + *actions.problem};
     inputs.script.emplace(std::move(actions.actions));
   }
+  // The match is played at the end of the run: its file is read now, so a
+  // missing one does not wait for the log-in and the script.
+  if (parsed.matchGiven) {
+    const FileText file = ReadFile(parsed.match);
+    if (!file.text) return Refusal{"--match: " + file.problem};
+    if (std::optional<std::string> problem = ObjectProblem(*file.text)) {
+      return Refusal{"--match: " + parsed.match + " " + *problem};
+    }
+  }
   if (!parsed.player.empty()) {
     const FileText file = ReadFile(parsed.player);
     if (!file.text) return Refusal{"--player: " + file.problem};
@@ -436,7 +474,20 @@ std::optional<Refusal> ReadRunSettings(const ClientArguments& parsed, RunInputs&
   if (backendChoice.empty()) backendChoice = SettingText(settings, "backend");
   inputs.embedded = backendChoice.empty() || backendChoice == "local";
   if (!inputs.playerDocument.empty() && !inputs.embedded) return Refusal{"--player needs the local backend"};
-  if (inputs.embedded) return std::nullopt;
+  if (inputs.embedded) {
+    // The local backend plays all three services on ports of its own and
+    // keeps its runs first starts: these would go unused.
+    for (auto [option, given] :
+         {std::pair{"--matchmaker", &parsed.matchmaker}, std::pair{"--identity", &parsed.identity}}) {
+      if (!given->empty()) {
+        return Refusal{std::string(option) + " goes with a --backend URL: the local backend plays it itself"};
+      }
+    }
+    if (!parsed.prefs.empty()) {
+      return Refusal{"--prefs goes with a --backend URL: the local backend's runs keep no preferences"};
+    }
+    return std::nullopt;
+  }
   const std::optional<std::string> validator = HostOf(backendChoice);
   const std::optional<std::string> matchmaker = HostOf(parsed.matchmaker.empty() ? backendChoice : parsed.matchmaker);
   const std::optional<std::string> identity = HostOf(parsed.identity.empty() ? backendChoice : parsed.identity);
@@ -677,12 +728,22 @@ bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_
   return script.Done();
 }
 
+// Once the script is done, an answer of an error status that it does not
+// ask for still fails the run: each is an error line, and the exit code 1.
+void NoteUnaskedAnswers(engine::Engine& engine, InputScript* script) {
+  if (script == nullptr || !script->Done()) return;
+  for (const std::string& answer : script->TakeUnaskedAnswers()) {
+    NoteShortfall(engine, "an answer the script does not ask for: " + answer);
+  }
+}
+
 // With --play, runs until the scene after the fight is loaded; false when
 // it was not.
 bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline,
-                          PlayDriver& play) {
+                          PlayDriver& play, InputScript* script) {
   loop.RunUntil(
-      deadline, [&play] { return play.Done() || play.Failure().has_value(); }, [&play] { play.BeforeFrame(); }, [] {});
+      deadline, [&play] { return play.Done() || play.Failure().has_value(); }, [&play] { play.BeforeFrame(); },
+      [&engine, script] { NoteUnaskedAnswers(engine, script); });
   if (play.Failure()) {
     engine.GetJournal().Error("client", *play.Failure());
   } else if (!play.Done()) {
@@ -694,9 +755,10 @@ bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Cl
 
 // The managers go the way a quit takes them; the exit code is the goal's,
 // else the engine's.
-int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode) {
+int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode, InputScript* script) {
   root.QuitApplication();
   loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
+  NoteUnaskedAnswers(engine, script);
   // Something asked for and not done (its error line named it) fails the run.
   if (exitCode == kExitOk && !engine.Facility<RunShortfalls>().missed.empty()) exitCode = kClientExitFailed;
   if (exitCode == kExitOk) exitCode = engine.ExitCode();
@@ -840,27 +902,28 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
       {{"frames", std::to_string(loop.Frames())}, {"ms", std::to_string(engine.GetTime().RealUs() / 1000)}});
 
   int exitCode = kExitOk;
+  InputScript* const played = script ? &*script : nullptr;
   if (!parsed.exportCards.empty()) {
     if (!ExportCards(engine, loop, deadline, parsed.exportCards)) exitCode = kClientExitTimedOut;
-    return Quit(engine, root, loop, exitCode);
+    return Quit(engine, root, loop, exitCode, played);
   }
   if (parsed.characterViewer) {
-    if (!RunCharacterViewer(engine, root, loop, deadline, script ? &*script : nullptr)) {
-      exitCode = kClientExitTimedOut;
-    }
-    return Quit(engine, root, loop, exitCode);
+    if (!RunCharacterViewer(engine, root, loop, deadline, played)) exitCode = kClientExitTimedOut;
+    return Quit(engine, root, loop, exitCode, played);
   }
   // The script is part of the goal: the same time-out covers it.
   const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script, play ? &*play : nullptr);
   if (!scriptDone) exitCode = kClientExitTimedOut;
-  if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play)) exitCode = kClientExitTimedOut;
+  if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play, played)) {
+    exitCode = kClientExitTimedOut;
+  }
   if (parsed.playMatch && parsed.matchGiven && scriptDone) {
     const std::filesystem::path match(parsed.match);
     engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});
     exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
                              {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});
   }
-  return Quit(engine, root, loop, exitCode);
+  return Quit(engine, root, loop, exitCode, played);
 }
 
 }  // namespace

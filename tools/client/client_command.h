@@ -7,8 +7,9 @@
 // and a non-zero exit code: 2 for bad arguments or settings or an output
 // that cannot be written, found before anything starts; 1 for a run that
 // did not reach its goal in time or left something asked for undone (an
-// output not written, a fight left without its rewards); a failed match
-// ends with the match command's code.
+// output not written, a fight left without its rewards) or met an answer of
+// an error status that its script does not ask for; a failed match ends
+// with the match command's code.
 #pragma once
 
 #include <filesystem>
@@ -49,9 +50,10 @@ class EmbeddedBackend {
   virtual std::string ValidatorHost() const = 0;
   virtual std::string MatchmakerHost() const = 0;
   virtual std::string IdentityHost() const = 0;
-  // The identity platform's page done as that Tolk user: the pending
-  // browser log-in attempt (and every later one) completes as the user.
-  // The message of why it cannot, or none.
+  // The identity platform's page done as that Tolk user: the browser
+  // log-in attempt it shows, still pending, completes as the user (and no
+  // later one). The message of why it cannot (no such page is open), or
+  // none.
   virtual std::optional<std::string> CompleteTolkAttemptAs(const std::string& tolkUser) {
     static_cast<void>(tolkUser);
     return "this backend does not play the identity platform's page";

@@ -907,13 +907,26 @@ TEST_F(ClientCommand, AGivenPlayerPastTheTutorialsGoesToTheMenus) {
 TEST_F(ClientCommand, AScriptLineThatCannotBeDoneEndsTheRunBeforeTheMatch) {
   const std::filesystem::path script =
       std::filesystem::temp_directory_path() / ("skarnhold-script-" + std::to_string(getpid()) + ".txt");
-  { std::ofstream(script) << "# nothing to tap\ntap NoSuchButton\n"; }
-  const ClientRun run = Client({"--input", script.string()});
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.out.find("client error: input 2 failed: nothing to tap is called or shows 'NoSuchButton'"),
-            std::string::npos)
-      << run.out;
-  EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+  struct Case {
+    std::string text;
+    std::string failure;
+  };
+  const std::vector<Case> cases = {
+      {"# nothing to tap\ntap NoSuchButton\n", "input 2 failed: nothing to tap is called or shows 'NoSuchButton'"},
+      // No log-in has opened the identity platform's page: nothing is
+      // completed, so no later log-in finds its attempt done already.
+      {"tolk-page someone\n", "input 1 failed: tolk-page: no sign-in page is open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    { std::ofstream(script) << c.text; }
+    const ClientRun run =
+        Client({"--input", script.string(), "--match", (kSource / "assets/matches/sample_raid.json").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("client error: " + c.failure), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("client: quit code=1"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+  }
 
   { std::ofstream(script) << "wait 1\njump\n"; }
   const ClientRun bad = Client({"--input", script.string()});
@@ -1223,6 +1236,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const std::string emptySettings = file("empty.json", "{}");
   const std::string secretOnly = file("secret.json", R"({"backendSecret": "s3cr3t"})");
   const std::string wrongType = file("wrong.json", R"({"backendSecret": 5})");
+  const std::string sample = (kSource / "assets/matches/sample_raid.json").string();
+  const std::string missing = (folder / "nope.json").string();
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -1233,6 +1248,11 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     std::vector<std::pair<std::string, std::string>> environment = {};
   };
   const std::string deepMessage = "nested deeper than 256 levels";
+  const std::string kAnswerBytesMessage =
+      "the setting maxAnswerBytes is not a whole number of bytes from 1 to 1073741824";
+  const std::string kNoVersionWindow =
+      "the setting serverConfig is not a server configuration: the platform's settings (m_Settings.GOOGLE, else "
+      "m_BaseSettings) have no dotted version number as ";
   const std::string playerDeepMessage = "nested deeper than 254 levels";
   const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
@@ -1249,6 +1269,27 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--export-cards", folder.string(), "--match", "assets/matches/sample_raid.json"}, "cannot go with --match"},
       {{"--character-viewer", "--export-cards", folder.string()}, "are two runs: give one of them"},
       {{"--character-viewer", "--match", "assets/matches/sample_raid.json"}, "cannot go with --match"},
+      // Options of which one would be dropped unsaid, and empty values.
+      {{"--no-match", "--match", sample}, "--no-match plays no match: it cannot go with --match"},
+      {{"--match", sample, "--no-match"}, "--no-match plays no match: it cannot go with --match"},
+      {{"--character-viewer", "--play", "pvp"}, "--character-viewer replaces the run's goal: it cannot go with --play"},
+      {{"--export-cards", folder.string(), "--play", "pvp"},
+       "--export-cards replaces the run's goal: it cannot go with --play"},
+      {{"--matchmaker", "ftp://x"}, "--matchmaker goes with a --backend URL: the local backend plays it itself"},
+      {{"--backend", "local", "--matchmaker", "http://127.0.0.1:1"},
+       "--matchmaker goes with a --backend URL: the local backend plays it itself"},
+      {{"--identity", "http://127.0.0.1:1"}, "--identity goes with a --backend URL: the local backend plays it itself"},
+      {{"--prefs", folder.string()}, "--prefs goes with a --backend URL: the local backend's runs keep no preferences"},
+      {{"--backend", ""}, "--backend wants local or a URL"},
+      {{"--backend="}, "--backend needs a value"},
+      {{"--matchmaker", "", "--backend", "http://127.0.0.1:1"}, "--matchmaker wants a URL"},
+      {{"--journal", ""}, "--journal wants channels, comma-separated, or all"},
+      {{"--journal", "fight.hud,,fight.raid"}, "--journal wants channels, comma-separated, or all"},
+      // A match file is read before the run, not after the log-in and the
+      // script.
+      {{"--match", missing}, "--match: cannot read " + missing},
+      {{"--match", folder.string()}, "--match: " + folder.string() + " is not a file"},
+      {{"--match", array}, "--match: " + array + " is not a JSON object"},
       // Frames of less than a millisecond, or of part of a microsecond.
       {{"--frame-time", "0"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
       {{"--frame-time", "0.0001"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
@@ -1275,16 +1316,13 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--no-match"}, "\"backendSecret\" in " + wrongType + " is not text; refused", "", wrongType},
       // Settings that are there but cannot be used, named before the start
       // instead of being replaced by a default or waited for.
-      {{"--no-match"},
-       "the setting maxAnswerBytes is not a whole number of bytes above 0",
-       "",
-       "",
-       {{"SKARNHOLD_MAX_ANSWER_BYTES", "abc"}}},
-      {{"--no-match"},
-       "the setting maxAnswerBytes is not a whole number of bytes above 0",
-       "",
-       "",
-       {{"SKARNHOLD_MAX_ANSWER_BYTES", "-1"}}},
+      {{"--no-match"}, kAnswerBytesMessage, "", "", {{"SKARNHOLD_MAX_ANSWER_BYTES", "abc"}}},
+      {{"--no-match"}, kAnswerBytesMessage, "", "", {{"SKARNHOLD_MAX_ANSWER_BYTES", "-1"}}},
+      // Past what an answer may be kept in memory; from 2^63 on it would
+      // reach the transport as a negative limit, and every request fail.
+      {{"--no-match"}, kAnswerBytesMessage, "", "", {{"SKARNHOLD_MAX_ANSWER_BYTES", "1073741825"}}},
+      {{"--no-match"}, kAnswerBytesMessage, "", "", {{"SKARNHOLD_MAX_ANSWER_BYTES", "9223372036854775808"}}},
+      {{"--no-match"}, kAnswerBytesMessage, "", "", {{"SKARNHOLD_MAX_ANSWER_BYTES", "18446744073709551615"}}},
       {{"--no-match"},
        "the setting requestTimeoutMs is not a whole number of milliseconds above 0",
        "",
@@ -1308,6 +1346,18 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--no-match"}, "the setting serverConfig is empty", "", "", {{"SKARNHOLD_SERVER_CONFIG", ""}}},
       {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_SeasonNumber": "one"})"},
       {{"--no-match"}, "the setting serverConfig is not a server configuration: ", R"({"m_Settings": [1]})"},
+      // The version window the start-up checks this build against: without
+      // it every log-in would be told of a new version.
+      {{"--no-match"}, kNoVersionWindow + "m_VersionLastValid", "{}"},
+      {{"--no-match"},
+       kNoVersionWindow + "m_VersionCurrent",
+       R"({"m_Settings": {"GOOGLE": {"m_VersionLastValid": "1.0.0"}}})"},
+      {{"--no-match"},
+       kNoVersionWindow + "m_VersionLastValid",
+       R"({"m_Settings": {"GOOGLE": {"m_VersionLastValid": "one", "m_VersionCurrent": "1.0.0"}}})"},
+      {{"--no-match"},
+       kNoVersionWindow + "m_VersionCurrent",
+       R"({"m_BaseSettings": {"m_VersionLastValid": "1.0", "m_VersionCurrent": ""}})"},
       // A raid the content lacks, and outputs that can never be written.
       {{"--play", "training:UNKNOWN_RAID"}, "--play: no raid is called 'UNKNOWN_RAID'"},
       {{"--export-cards", array + "/cards"}, "--export-cards: " + array + "/cards is not a folder we can write to"},

@@ -61,6 +61,9 @@ class Embedded : public EmbeddedBackend {
   std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend->Host(local_backend::BackendService::Identity); }
+  std::optional<std::string> CompleteTolkAttemptAs(const std::string& tolkUser) override {
+    return backend->Identity().CompletePendingAttemptAs(tolkUser);
+  }
   std::shared_ptr<local_backend::ClientBackend> backend;
 };
 

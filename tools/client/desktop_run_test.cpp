@@ -45,8 +45,7 @@ class EmbeddedWithIdentity : public EmbeddedBackend {
   std::string MatchmakerHost() const override { return backend.Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend.Host(local_backend::BackendService::Identity); }
   std::optional<std::string> CompleteTolkAttemptAs(const std::string& tolkUser) override {
-    backend.Identity().CompleteAttemptAs(tolkUser);
-    return std::nullopt;
+    return backend.Identity().CompletePendingAttemptAs(tolkUser);
   }
   local_backend::ClientBackend backend;
 

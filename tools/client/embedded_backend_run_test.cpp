@@ -4,9 +4,9 @@
 // sample guilds, and a reward of the road is claimed, each answered by the
 // backend and kept in the player's document there. And as another process
 // meets it while the client runs: a body past the bound is refused, a
-// queue without the player's token changes nothing of the player's match,
-// and a thousand slow senders delay neither its clock nor the player's
-// log-in.
+// queue without the player's own token changes nothing of the player's
+// match, and a thousand slow senders delay neither its clock nor the
+// player's log-in.
 #include <httplib.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/cloud/cloud_accounts.h"
 #include "platform/testing/slow_senders.h"
 #include "platform/testing/temp_dir.h"
 #include "tools/client/client_run_fixture.h"
@@ -217,11 +218,17 @@ TEST_F(EmbeddedBackendUnderFire, AChunkedBodyPastTheBoundIsRefusedAndTheClientRu
   EXPECT_NE(run.out.find("client: quit code=0"), std::string::npos) << run.out;
 }
 
-TEST_F(EmbeddedBackendUnderFire, AQueueWithoutTheTokenDuringAnArenaMatchIsRefusedAndChangesNothing) {
+// Another process queues a raid for the player in the middle of the arena
+// match: without a token, with the tokens a counted scheme would give the
+// guest (its user id is printed with --journal all), and with a token of
+// another process's cloud for the same user. Each is refused, and the match
+// ends as it does alone.
+TEST_F(EmbeddedBackendUnderFire, AQueueWithoutThePlayersOwnTokenDuringAnArenaMatchIsRefusedAndChangesNothing) {
   // The arena match on fixed frames and a seed: the same lines every run.
   std::size_t roundsBefore = 0;
   std::size_t roundsAfter = 0;
-  const auto play = [&](bool interrupted, int& refusal) {
+  std::vector<std::pair<std::string, int>> refusals;
+  const auto play = [&](bool interrupted) {
     std::vector<std::string> arguments = FromTheMenus("pvp");
     arguments.insert(arguments.end(), {"--frame-time", "16", "--random-seed", "7"});
     cloud_ = nullptr;
@@ -234,9 +241,25 @@ TEST_F(EmbeddedBackendUnderFire, AQueueWithoutTheTokenDuringAnArenaMatchIsRefuse
       while (backend->RequestsTo("matches/current/actions").size() < 2 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
+      const std::vector<local_backend::LoggedRequest> logIns = backend->RequestsTo("auth/guest/login");
+      const std::string device = logIns.empty() ? "" : logIns.front().BodyJson().value("deviceId", std::string());
+      const std::string guest = kept_->Accounts().GuestUser(device).value_or("guest-user-1");
+      platform::CloudAccounts elsewhere;
+      elsewhere.IssueCustomToken(guest);
+      const std::vector<std::pair<std::string, std::optional<std::string>>> tokens = {
+          {"no token", std::nullopt},
+          {"the first counted token", "id-token-" + guest + "-1"},
+          {"a later counted token", "id-token-" + guest + "-2"},
+          {"the reviewer's token", "id-token-guest-user-1-1"},
+          {"another cloud's token", elsewhere.IssueIdToken(guest)},
+      };
       httplib::Client other("127.0.0.1", backend->Port(local_backend::BackendService::Validator));
-      const auto queued = other.Post("/api/matches/queue/RAID_PVE", "", "application/json");
-      refusal = queued ? queued->status : -1;
+      for (const auto& [name, token] : tokens) {
+        httplib::Headers headers;
+        if (token) headers.emplace("FBT", *token);
+        const auto queued = other.Post("/api/matches/queue/RAID_PVE", headers, "{}", "application/json");
+        refusals.emplace_back(name, queued ? queued->status : -1);
+      }
       roundsBefore = backend->RequestsTo("matches/current/actions").size();
     }
     const ClientRun run = client.Join();
@@ -250,10 +273,10 @@ TEST_F(EmbeddedBackendUnderFire, AQueueWithoutTheTokenDuringAnArenaMatchIsRefuse
     }
     return ends;
   };
-  int refusal = 0;
-  const std::vector<std::string> alone = play(false, refusal);
-  const std::vector<std::string> interrupted = play(true, refusal);
-  EXPECT_EQ(refusal, 401);
+  const std::vector<std::string> alone = play(false);
+  const std::vector<std::string> interrupted = play(true);
+  ASSERT_EQ(refusals.size(), 5u);
+  for (const auto& [name, status] : refusals) EXPECT_EQ(status, 401) << name;
   EXPECT_GT(roundsAfter, roundsBefore) << "the queue came during the match";
   ASSERT_EQ(alone.size(), 2u);
   EXPECT_EQ(interrupted, alone);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "core/utils/manager_access.h"
@@ -59,13 +60,55 @@ bool IsSnapshotName(const std::string& name) {
   });
 }
 
+bool ParseNumber(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && at == end;
+}
+
 bool ParseSteps(const std::string& text, int& steps) {
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, steps);
   return !text.empty() && error == std::errc() && at == end && steps >= 1 && steps <= kMaxDragSteps;
 }
 
+// The printed value of `field` in the fields after an answer's exchange
+// (" status=500 code=3 ms=2"), or none.
+std::optional<std::string> FieldValue(const std::string& fields, const std::string& field) {
+  const std::string key = " " + field + "=";
+  const std::size_t at = fields.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t from = at + key.size();
+  return fields.substr(from, fields.find(' ', from) - from);
+}
+
+// Whether an `until` text names the outcome of the answer it waits for.
+bool NamesOutcome(const std::string& text) {
+  return text.find("status=") != std::string::npos || text.find("code=") != std::string::npos ||
+         text.find("fault=") != std::string::npos;
+}
+
 }  // namespace
+
+std::optional<AnswerLine> ReadAnswerLine(const std::string& line) {
+  // "[frame] http: ", or the line without its frame.
+  constexpr std::string_view kChannel = "http: ";
+  std::size_t start = line.rfind('[', 0) == 0 ? line.find("] ") : std::string::npos;
+  start = start == std::string::npos ? 0 : start + 2;
+  if (line.compare(start, kChannel.size(), kChannel) != 0) return std::nullopt;
+  start += kChannel.size();
+  const std::size_t fieldsAt = line.find(" status=", start);
+  if (fieldsAt == std::string::npos || fieldsAt == start) return std::nullopt;
+  const std::string fields = line.substr(fieldsAt);
+  const std::optional<std::string> status = FieldValue(fields, "status");
+  AnswerLine answer;
+  answer.exchange = line.substr(start, fieldsAt - start);
+  if (!status || !ParseNumber(*status, answer.status)) return std::nullopt;
+  const std::optional<std::string> code = FieldValue(fields, "code");
+  answer.succeeded =
+      answer.status >= 200 && answer.status <= 299 && !FieldValue(fields, "fault") && (!code || *code == "0");
+  return answer;
+}
 
 ParsedInputScript ParseInputScript(const std::string& text) {
   ParsedInputScript parsed;
@@ -294,9 +337,32 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
   }
 }
 
+bool InputScript::AsksFor(const std::string& line) const {
+  return std::any_of(actions_.begin(), actions_.end(), [&line](const InputAction& action) {
+    return action.kind == InputAction::Kind::Until && NamesOutcome(action.target) &&
+           line.find(action.target) != std::string::npos;
+  });
+}
+
+std::vector<std::string> InputScript::TakeUnaskedAnswers() {
+  std::vector<std::string> unasked;
+  for (; answersCursor_ < printed_.size(); ++answersCursor_) {
+    const std::string& line = printed_[answersCursor_];
+    const std::optional<AnswerLine> answer = ReadAnswerLine(line);
+    if (!answer || !answer->IsErrorStatus() || AsksFor(line)) continue;
+    std::string named = answer->exchange + " status=" + std::to_string(answer->status);
+    if (unaskedNamed_.insert(named).second) unasked.push_back(std::move(named));
+  }
+  return unasked;
+}
+
 void InputScript::AfterFrame(engine::Engine& engine) {
   if (failure_ || next_ >= actions_.size() || !begun_) return;
   const InputAction& action = actions_[next_];
+  if (const std::vector<std::string> unasked = TakeUnaskedAnswers(); !unasked.empty()) {
+    Fail(action, "an answer the script does not ask for: " + unasked.front());
+    return;
+  }
   const double elapsed = ScriptSeconds(engine) - startedAt_;
   switch (action.kind) {
     case InputAction::Kind::Key:
@@ -326,11 +392,14 @@ void InputScript::AfterFrame(engine::Engine& engine) {
       for (std::size_t i = printedCursor_; i < printed_.size(); ++i) {
         // The script's own lines name the text they wait for.
         if (printed_[i].find("client: input ") != std::string::npos) continue;
-        if (printed_[i].find(action.target) != std::string::npos) {
-          printedCursor_ = i + 1;
-          Finish();
-          return;
-        }
+        if (printed_[i].find(action.target) == std::string::npos) continue;
+        // An answer counts once it succeeded, unless the line names the
+        // outcome it waits for.
+        const std::optional<AnswerLine> answer = ReadAnswerLine(printed_[i]);
+        if (answer && !answer->succeeded && !NamesOutcome(action.target)) continue;
+        printedCursor_ = i + 1;
+        Finish();
+        return;
       }
       if (elapsed >= action.seconds) {
         std::ostringstream seconds;

@@ -17,15 +17,20 @@
 //   key NAME           presses and releases a key ("escape", "enter", ...)
 //   wait SECONDS       lets SECONDS of game time pass
 //   until TEXT SECONDS steps until a printed line holds TEXT; fails after
-//                      SECONDS of game time
+//                      SECONDS of game time. An answer's line ("http: POST
+//                      /api/guild/x/join status=200 code=0 ms=3") counts
+//                      once it succeeded, unless TEXT names the outcome it
+//                      waits for ("status=", "code=", "fault=")
 //   tolk-page USER     the identity platform's page done as the Tolk user
 //                      USER (the embedded backend only)
 //   snapshot NAME      the screen as last drawn, as the picture NAME (with
 //                      --snapshots: DIR/NAME.png and its draw list; a script
 //                      that names its pictures gets those alone); NAME is
 //                      letters, digits, "_" and "-", each name once
-// Blank lines and text after "#" are ignored. The runner is stepped around
-// the client's frames: `BeforeFrame` feeds the devices for the coming frame,
+// Blank lines and text after "#" are ignored. An answer of an error status
+// (4xx, 5xx) that no `until` line names fails the script: a run meets only
+// the errors its script asks for. The runner is stepped around the
+// client's frames: `BeforeFrame` feeds the devices for the coming frame,
 // `AfterFrame` checks what the frame brought.
 #pragma once
 
@@ -33,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +70,19 @@ inline constexpr int kMaxDragSteps = 600;
 
 // No action needs a longer line; a longer one is refused, not echoed.
 inline constexpr std::size_t kMaxInputLineBytes = 64 * 1024;
+
+// An answer's line as the client prints it ("[12] http: POST /api/x
+// status=500 code=3 ms=2"): the exchange ("POST /api/x") and its outcome.
+struct AnswerLine {
+  std::string exchange;
+  int status = 0;
+  // A status of 2xx with an answer (no fault), and the backend's code 0
+  // when the answer has one.
+  bool succeeded = false;
+  bool IsErrorStatus() const { return status >= 400 && status <= 599; }
+};
+// None for any other line.
+std::optional<AnswerLine> ReadAnswerLine(const std::string& line);
 
 // The actions of a script's text, or the message of its first bad line
 // ("line 3: ...").
@@ -102,6 +121,12 @@ class InputScript {
   void BeforeFrame(engine::Engine& engine);
   void AfterFrame(engine::Engine& engine);
 
+  // The answers of an error status printed since the last call that no
+  // `until` line of the script names, each exchange with its status once
+  // ("POST /api/guild/x/join status=500"). While the script runs, the first
+  // of them fails it; the run asks for those met after its end.
+  std::vector<std::string> TakeUnaskedAnswers();
+
   bool Done() const { return next_ >= actions_.size() && !failure_; }
   bool Failed() const { return failure_.has_value(); }
   // "input 3 failed: nothing to tap is called 'Accept'".
@@ -126,8 +151,15 @@ class InputScript {
   bool keyWaiting_ = false;
   double startedAt_ = 0.0;
   std::vector<std::string> printed_;
+  // Whether an `until` line names the outcome that `line` tells.
+  bool AsksFor(const std::string& line) const;
+
   // Where `until` looks from: past the line the last `until` matched.
   std::size_t printedCursor_ = 0;
+  // Where the search for answers not asked for goes on from, and those
+  // already named.
+  std::size_t answersCursor_ = 0;
+  std::set<std::string> unaskedNamed_;
   std::optional<std::string> failure_;
   TolkPage tolkPage_;
   WorldPoint worldPoints_;

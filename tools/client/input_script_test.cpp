@@ -4,7 +4,9 @@
 // sees printed lines (but not its own) and fails past its limit, and a tap
 // on nothing fails with the line's number; `choose` picks a dropdown's
 // option and `tolk-page` hands its user to the identity page; `snapshot`
-// hands its name to the picture taker at its line.
+// hands its name to the picture taker at its line. An answer's line
+// counts for `until` once it succeeded, and an error status the script does
+// not name fails it.
 #include "tools/client/input_script.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +275,72 @@ TEST_F(InputScriptRun, UntilWaitsForALinePrintedLater) {
   }
   ASSERT_TRUE(script.Done()) << (script.Failure() ? *script.Failure() : "");
   EXPECT_EQ(otherClicks, 1);
+}
+
+// An answer's line is what `until ROUTE` waits for once it succeeded (a
+// status of 2xx and the backend's code 0, when it has one), unless the
+// line's text names the outcome it wants; an error status (4xx, 5xx) that no
+// `until` line of the script names fails the script at once, naming the
+// exchange.
+TEST_F(InputScriptRun, UntilARouteWaitsForItsSuccessAndAnErrorStatusNotAskedForFails) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<std::string> printed;
+    // Empty: the script ends.
+    std::string failure;
+  };
+  const std::string join = "[3] http: POST /api/guild/guild_0003/join ";
+  const std::string notHeld = "input 1 failed: no line held 'guild/guild_0003/join' within 0.5 s";
+  const std::vector<Case> cases = {
+      {"a success", "until guild/guild_0003/join 0.5\n", {join + "status=200 code=0 ms=2"}, ""},
+      {"a success without a code", "until guild/guild_0003/join 0.5\n", {join + "status=204 ms=2"}, ""},
+      {"an error status",
+       "until guild/guild_0003/join 0.5\n",
+       {join + "status=500 ms=2"},
+       "input 1 failed: an answer the script does not ask for: POST /api/guild/guild_0003/join status=500"},
+      {"an error status before the line that waits",
+       "tap OtherButton\nuntil guild/guild_0003/join 0.5\n",
+       {join + "status=401 code=2 ms=2"},
+       "input 1 failed: an answer the script does not ask for: POST /api/guild/guild_0003/join status=401"},
+      {"an error status of another route",
+       "wait 0.5\n",
+       {"[3] http: GET /api/users/self status=404 code=5 ms=1"},
+       "input 1 failed: an answer the script does not ask for: GET /api/users/self status=404"},
+      {"a refusal in its envelope", "until guild/guild_0003/join 0.5\n", {join + "status=200 code=12 ms=2"}, notHeld},
+      {"no answer", "until guild/guild_0003/join 0.5\n", {join + "status=0 fault=time-out ms=15000"}, notHeld},
+      {"the success after a refusal",
+       "until guild/guild_0003/join 0.5\n",
+       {join + "status=200 code=12 ms=2", join + "status=200 code=0 ms=2"},
+       ""},
+      {"the error status asked for", "until guild/guild_0003/join status=500 0.5\n", {join + "status=500 ms=2"}, ""},
+      {"the error status a later line asks for",
+       "wait 0.2\nuntil join status=503 0.5\n",
+       {join + "status=503 ms=2"},
+       ""},
+      {"the code asked for",
+       "until auth/guest/login status=200 code=6 0.5\n",
+       {"[9] http: POST /api/auth/guest/login status=200 code=6 ms=0"},
+       ""},
+      {"another status than the one asked for",
+       "until guild/guild_0003/join status=404 0.5\n",
+       {join + "status=500 ms=2"},
+       "input 1 failed: an answer the script does not ask for: POST /api/guild/guild_0003/join status=500"},
+      {"a line of another channel", "until guild/guild_0003/join 0.5\n", {"[3] menus: open guild/guild_0003/join"}, ""},
+      {"an error line that holds a status", "wait 0.2\n", {"[3] http error: status=500 is no answer"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputScript script = Script(c.text);
+    for (const std::string& line : c.printed) script.OnPrintedLine(line);
+    ASSERT_TRUE(Run(script));
+    if (c.failure.empty()) {
+      EXPECT_TRUE(script.Done()) << script.Failure().value_or("");
+    } else {
+      ASSERT_TRUE(script.Failed());
+      EXPECT_EQ(*script.Failure(), c.failure);
+    }
+  }
 }
 
 TEST_F(InputScriptRun, ChoosesADropdownsOptionAndPlaysTheIdentityPage) {

@@ -3,7 +3,8 @@
 // snapshot lines: every answer of the embedded backend is a success and no
 // error is printed, each picture holds its screen's content, every tap
 // changes the screen or prints a line, and what each screen on the way
-// prints. The tour is slow: it runs once, and every test reads its part.
+// prints. The tour is slow: it runs once, and every test reads its part;
+// beside it, the tour through a guild join the backend refuses ends there.
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/scripted_reply.h"
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/input_script.h"
 
@@ -368,6 +370,41 @@ TEST_F(MenusTour, EveryScreenOnTheWayShowsWhatThePlayerMeetsThere) {
     EXPECT_FALSE(
         DrawnIn("settings_menu", {"SettingsBase/SocialSection/CommunityButton/Caption Label", "50 \""}).empty());
     EXPECT_FALSE(DrawnIn("settings_credits", {"/CreditsPanel/CreditsScrollBar/Background Image"}).empty());
+  }
+}
+
+// The tour through a guild join that the backend does not grant: the run
+// ends with 1 at the join, naming it, instead of walking on through the
+// events as if the guild were joined. An error status is an answer the
+// tour does not ask for; a refusal in a successful status is not the answer
+// its `until` line waits for.
+TEST_F(ClientCommand, TheToursGuildJoinRefusedEndsTheRunAtTheJoinNamingIt) {
+  const struct {
+    const char* name;
+    local_backend::ScriptedReply reply;
+    const char* failure;
+  } cases[] = {
+      {"answered 500", local_backend::ScriptedReply::HttpStatus(500),
+       " failed: an answer the script does not ask for: POST /api/guild/guild_0003/join status=500"},
+      {"refused in its envelope", local_backend::ScriptedReply::Code(BackendResponseCode::USER_NOT_ALLOWED),
+       " failed: no line held 'guild/guild_0003/join' within 10 s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    onRoot_ = [this, &c](shell::PersistentManagers&) {
+      kept_->Backend().Always("POST", "guild/guild_0003/join", c.reply);
+    };
+    const ClientRun run =
+        Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+                kTour.string(), "--journal", "ui.tooltips,tutorial.ui", "--timeout", "240"});
+    onRoot_ = nullptr;
+    EXPECT_EQ(run.code, kClientExitFailed) << run.out << run.err;
+    const std::size_t named = run.out.find(c.failure);
+    ASSERT_NE(named, std::string::npos) << run.out;
+    EXPECT_NE(run.out.rfind("client error: input ", named), std::string::npos);
+    EXPECT_NE(run.out.find("client: quit code=1", named), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("http: POST /api/guild/guild_0003/join "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("menus: section EVENTS"), std::string::npos) << "the tour stopped at the join";
   }
 }
 
