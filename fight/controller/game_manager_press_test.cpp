@@ -48,30 +48,28 @@ class CardPress : public fight_testing::HandFixture {
   }
   void TearDown() override { hero_->m_LoadedVoicelinesDictionary.reset(); }
 
-  // The script waits for a play of `skill` (on `target` when it forces it).
-  void Script(const std::string& skill, const std::string& target = {}, bool optional = false) {
+  // A play of `skill` (on `target` when it forces one).
+  static TutorialData::RoundActions Play(const std::string& skill, const std::string& target, bool optional) {
     TutorialData::RoundActions action;
     action.m_ActionType = ActionType::PLAY_SKILL;
     action.m_SkillDefId = skill;
     action.m_TargetDefId = target;
     action.m_ForceTarget = !target.empty();
     action.m_Optional = optional;
-    scene.tutorial->m_CurrentAction = action;
+    return action;
   }
-  // The first round's script is that one action, and the tutorial, set up
+  // The script waits for that play.
+  void Script(const std::string& skill, const std::string& target = {}, bool optional = false) {
+    scene.tutorial->m_CurrentAction = Play(skill, target, optional);
+  }
+  // The first round's script is that one play, and the tutorial, set up
   // with it, waits for it.
   void RunScript(const std::string& skill, const std::string& target, bool optional) {
     TutorialData::TutorialConfig config;
     config.m_RaidDefId = "raid_0008";
     TutorialData::ActionsPerRound round;
     round.m_Round = 1;
-    round.m_Actions.emplace_back();
-    TutorialData::RoundActions& action = round.m_Actions.back();
-    action.m_ActionType = ActionType::PLAY_SKILL;
-    action.m_SkillDefId = skill;
-    action.m_TargetDefId = target;
-    action.m_ForceTarget = !target.empty();
-    action.m_Optional = optional;
+    round.m_Actions.push_back(Play(skill, target, optional));
     config.m_RoundActions.push_back(round);
     scene.tutorial->Setup(config);
     scene.tutorial->StartRound(1);
@@ -98,10 +96,12 @@ class CardPress : public fight_testing::HandFixture {
     return lines;
   }
   std::vector<std::string> Refusals() { return Fields("fight.screen", "refused", "text"); }
-  // A new round with a hero who holds no skill yet.
+  // A new round with a hero who holds no skill yet, and no step tracked.
   void NewRound() {
     hero->m_Skills.clear();
     hero->m_Hand.clear();
+    game->m_TutorialStepCounter = 0;
+    game->m_LastTrackedTutorialStep.clear();
     ResetRound();
     skills->CancelSkillAskingForTarget();
     slots.input.canProcess = true;
@@ -140,8 +140,6 @@ TEST_F(CardPress, APressIsJudgedByTheInputPhaseTheScriptAndTheCardsOwnRules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     NewRound();
-    game->m_TutorialStepCounter = 0;
-    game->m_LastTrackedTutorialStep.clear();
     fight::SkillHandler& card = Deal(0, "skill_0001");
     if (c.script == Scripted::ThisCard) Script("skill_0001");
     if (c.script == Scripted::OtherCard) Script("skill_0004");
@@ -192,8 +190,6 @@ TEST_F(CardPress, AChosenTargetIsTrackedAndMeetsTheScriptOnlyWhenTheScriptTakesI
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     NewRound();
-    game->m_TutorialStepCounter = 0;
-    game->m_LastTrackedTutorialStep.clear();
     fight::SkillHandler& card = Deal(0, "skill_0001");
     // Both cards in the hero's hand, where the script looks for an offered
     // play's card.
