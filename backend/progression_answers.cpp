@@ -59,7 +59,26 @@ struct PassState {
     if (!experience.is_array() || experience.empty()) experience = json::array({0});
     for (json& entry : experience) entry = value;
   }
+  // Every rail's experience grows by `amount`: the levels reached follow.
+  void AddExperience(int amount) {
+    json& experience = (*state)["m_Experience"];
+    if (!experience.is_array() || experience.empty()) experience = json::array({0});
+    for (json& entry : experience) entry = (entry.is_number_integer() ? entry.get<int>() : 0) + amount;
+  }
 };
+
+// The player's state of the sample pass, in the document; null while the
+// pass is not started.
+json* HeldPassState(json& player, const json& pass) {
+  const auto states = player.find("m_BattlepassStates");
+  if (states == player.end() || !states->is_object()) return nullptr;
+  const auto state = states->find(pass["m_Id"].get<std::string>());
+  return state != states->end() && state->is_object() ? &*state : nullptr;
+}
+
+int QuestExperience(const SampleContent* content, const std::string& quest) {
+  return content != nullptr ? content->QuestExperience(quest) : 0;
+}
 
 json Update(const json& state, const json& item = nullptr, int granted = 0) {
   return {{"battlepassState", state}, {"item", item}, {"experienceGranted", granted}};
@@ -201,11 +220,30 @@ ScriptedReply StartPass(const std::string& id, json& player) {
   return ScriptedReply::Success(states[id]);
 }
 
-json Tasks(const json& player, json rewards) {
+// The task lists as they now stand, the rewards granted and, when the
+// claimed quests brought pass experience to a pass the player holds, that
+// pass's state raised by it.
+json Tasks(json& player, json rewards, int experience) {
+  json update = nullptr;
+  PassState bp;
+  bp.state = experience > 0 ? HeldPassState(player, bp.pass) : nullptr;
+  if (bp.state != nullptr) {
+    bp.AddExperience(experience);
+    update = Update(*bp.state, nullptr, experience);
+  }
   return {{"questData", player.value("m_QuestData", json::object())},
           {"weeklyQuestData", player.value("m_WeeklyQuestData", json::object())},
           {"rewards", std::move(rewards)},
-          {"battlepassUpdate", nullptr}};
+          {"battlepassUpdate", std::move(update)}};
+}
+
+// Claims the pass's quest when it is open, the pass's experience growing
+// by the quest's; the experience granted, none when it was not open.
+std::optional<int> ClaimPassQuest(PassState& bp, const std::string& quest, const SampleContent* content) {
+  if (!ClaimIn((*bp.state)["m_QuestData"], quest)) return std::nullopt;
+  const int experience = QuestExperience(content, quest);
+  bp.AddExperience(experience);
+  return experience;
 }
 
 // Puts the claimed quest's rewards on the document, for its best ELO, and
@@ -228,7 +266,7 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
                                                const std::string& query, const json& body, std::optional<json>& player,
                                                std::int64_t nowMs, const SampleContent* content) {
   if (method != "POST") return std::nullopt;
-  const bool battlePass = route.rfind("battlepass/current/", 0) == 0 && route != "battlepass/current/quests/claim";
+  const bool battlePass = route.rfind("battlepass/current/", 0) == 0;
   const bool taskRoute = route.rfind(kQuests, 0) == 0;
   const std::optional<std::string> started = battlePass ? std::nullopt : IdBetween(route, "battlepass/", "/start");
   if (!battlePass && !taskRoute && !started) return std::nullopt;
@@ -238,29 +276,40 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
     // Every listed quest that is open is claimed; the answer holds both
     // task lists as they now stand.
     json granted = json::array();
+    int experience = 0;
     for (const std::string& quest : QueryValues(query, "questIds")) {
       bool done = false;
       for (const char* list : {"m_QuestData", "m_WeeklyQuestData"}) {
         json& quests = (*player)[list];
         if (!done && quests.is_object()) done = ClaimIn(quests, quest);
       }
-      if (done) GrantQuest(*player, content, quest, granted);
+      if (!done) continue;
+      GrantQuest(*player, content, quest, granted);
+      experience += QuestExperience(content, quest);
     }
-    return ScriptedReply::Success(Tasks(*player, std::move(granted)));
+    return ScriptedReply::Success(Tasks(*player, std::move(granted), experience));
   }
   if (battlePass) {
     PassState bp;
-    json& states = (*player)["m_BattlepassStates"];
-    const std::string id = bp.pass["m_Id"].get<std::string>();
-    if (!states.is_object() || !states.contains(id) || !states[id].is_object()) return Refused("no state of the pass");
-    bp.state = &states[id];
+    bp.state = HeldPassState(*player, bp.pass);
+    if (bp.state == nullptr) return Refused("no state of the pass");
     if (route == "battlepass/current/reward") return ClaimReward(bp, *player, body);
     if (route == "battlepass/current/purchase/experience") return BuyLevel(bp, *player);
     if (route == "battlepass/current/purchase/quests") return BuyQuest(bp, *player, nowMs);
+    if (route == "battlepass/current/quests/claim") {
+      // Every listed quest that is open is claimed; the answer's state holds
+      // them claimed.
+      int experience = 0;
+      for (const std::string& quest : QueryValues(query, "questIds")) {
+        experience += ClaimPassQuest(bp, quest, content).value_or(0);
+      }
+      return ScriptedReply::Success(Update(*bp.state, nullptr, experience));
+    }
     json& list = (*bp.state)["m_QuestData"];
     if (auto quest = IdBetween(route, kBattlePassQuests, "/claim")) {
-      if (!ClaimIn(list, *quest)) return Refused("an open quest");
-      return ScriptedReply::Success(Update(*bp.state));
+      const std::optional<int> experience = ClaimPassQuest(bp, *quest, content);
+      if (!experience) return Refused("an open quest");
+      return ScriptedReply::Success(Update(*bp.state, nullptr, *experience));
     }
     if (auto quest = IdBetween(route, kBattlePassQuests, "/reroll")) {
       if (!RerollIn(list, *quest, nowMs)) return Refused("a quest of the list");
@@ -276,6 +325,11 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
     journey[*quest] = -1;
     json granted = json::array();
     GrantQuest(*player, content, *quest, granted);
+    // Its pass experience goes to the pass held; this answer names no pass,
+    // so the client sees it in the next answer of the pass's state.
+    PassState bp;
+    bp.state = HeldPassState(*player, bp.pass);
+    if (bp.state != nullptr) bp.AddExperience(QuestExperience(content, *quest));
     return ScriptedReply::Success({{"quests", (*player)["m_AchievementsQuestData"]}, {"rewards", std::move(granted)}});
   }
   for (const bool claim : {true, false}) {
@@ -288,7 +342,7 @@ std::optional<ScriptedReply> AnswerProgression(const std::string& method, const 
       if (!done) return Refused("an open quest");
       json granted = json::array();
       if (claim) GrantQuest(*player, content, *quest, granted);
-      return ScriptedReply::Success(Tasks(*player, std::move(granted)));
+      return ScriptedReply::Success(Tasks(*player, std::move(granted), claim ? QuestExperience(content, *quest) : 0));
     }
   }
   return std::nullopt;

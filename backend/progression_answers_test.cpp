@@ -44,8 +44,9 @@ class ProgressionAnswersTest : public ::testing::Test {
     options.nowMs = [] { return std::int64_t{1767225600000}; };
     return options;
   }
-  json Post(const std::string& route, const json& body = nullptr) {
-    httplib::Client client("127.0.0.1", backend_.Port(BackendService::Validator));
+  json Post(const std::string& route, const json& body = nullptr) { return PostTo(backend_, route, body); }
+  static json PostTo(LoopbackBackend& backend, const std::string& route, const json& body = nullptr) {
+    httplib::Client client("127.0.0.1", backend.Port(BackendService::Validator));
     client.set_connection_timeout(2);
     client.set_read_timeout(5);
     httplib::Result result = client.Post("/api/" + route, body.is_null() ? "" : body.dump(), "application/json");
@@ -199,6 +200,70 @@ TEST_F(ProgressionAnswersTest, AQuestsClaimGrantsTheRewardsOfThePlayersBestElo) 
   EXPECT_EQ(stored["m_SoftCurrency"], 600);
   EXPECT_EQ(stored["m_Chests"].size(), 1u);
   EXPECT_EQ(stored["m_HardCurrency"], 65);
+}
+
+// A quest's claim raises the held pass's experience by the quest's; a task
+// or pass quest's answer carries the raised state, and the next answer of
+// that state (the pass's start answers the one held) shows it.
+TEST_F(ProgressionAnswersTest, AClaimedQuestsPassExperienceRaisesThePassItsAnswerAndTheNextStateAnswer) {
+  // As in the client's backend: the session's standing answers first, then
+  // the player store, which takes over the routes it keeps.
+  LoopbackBackend backend{Options(cloud_)};
+  InstallSessionRoutes(backend);
+  SessionRoutes routes{backend};
+  routes.SignIn(kUser);
+  const auto post = [&backend](const std::string& route) { return PostTo(backend, route); };
+  auto content = std::make_shared<SampleContent>();
+  content->questExperience = {{"q1", 100}, {"w1", 50}, {"bp_q", 150}, {"a1", 70}};
+  routes.GrantQuestRewardsFrom(content);
+  const json start = *routes_.Player(kUser);
+  json noPass = start;
+  noPass.erase("m_BattlepassStates");
+  struct Case {
+    const char* name;
+    std::string route;
+    const char* update;  // where the answer holds the pass's state; "" for none
+    int granted;
+    int experience;  // of every rail, after the claim
+    bool passHeld = true;
+  };
+  const Case cases[] = {
+      {"a task quest", "quests/q1/claim", "battlepassUpdate", 100, 350},
+      {"two task quests at once", "quests/claim?questIds=q1&questIds=w1", "battlepassUpdate", 150, 400},
+      {"a pass quest", "battlepass/current/quests/bp_q/claim", "", 150, 400},
+      {"the pass's quests at once, one of them gone", "battlepass/current/quests/claim?questIds=bp_q&questIds=gone", "",
+       150, 400},
+      // Its answer names no pass: the next answer of the state shows it.
+      {"a journey quest", "quests/achievement/a1/claim", nullptr, 0, 320},
+      {"a task quest while no pass is held", "quests/q1/claim", nullptr, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    routes.SetPlayer(kUser, c.passHeld ? start : noPass);
+    const json answer = post(c.route);
+    ASSERT_EQ(answer["code"], Code(BackendResponseCode::SUCCESS));
+    const json& payload = answer["payload"];
+    if (c.update == nullptr) {
+      EXPECT_TRUE(!payload.contains("battlepassUpdate") || payload["battlepassUpdate"].is_null()) << payload.dump();
+    } else {
+      const json& update = std::string(c.update).empty() ? payload : payload[c.update];
+      EXPECT_EQ(update["experienceGranted"], c.granted);
+      EXPECT_EQ(update["battlepassState"]["m_Experience"], json::array({c.experience, c.experience, c.experience}));
+      EXPECT_EQ(update["battlepassState"]["m_Tier"], 0) << "the rail the player owns is bought, not earned";
+    }
+    if (!c.passHeld) {
+      EXPECT_FALSE((*routes.Player(kUser)).contains("m_BattlepassStates")) << "no pass is started by a claim";
+      continue;
+    }
+    const json next = post("battlepass/battlepass_0001/start");
+    EXPECT_EQ(next["payload"]["m_Experience"], json::array({c.experience, c.experience, c.experience}));
+  }
+  // The pass's bulk claim answers the quests it claimed.
+  routes.SetPlayer(kUser, start);
+  const json bulk = post("battlepass/current/quests/claim?questIds=bp_q");
+  EXPECT_EQ(bulk["payload"]["battlepassState"]["m_QuestData"]["m_Quests"], json({{"bp_q", -1}}));
+  EXPECT_EQ(bulk["payload"]["battlepassState"]["m_QuestData"]["m_QuestsCompleted"], 1);
+  EXPECT_EQ(post("battlepass/current/quests/bp_q/claim")["code"], Code(BackendResponseCode::BAD_REQUEST)) << "once";
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ void ReadPrices(const engine::Catalogue& catalogue, SampleContent& content) {
 
 void ReadQuestRewards(const engine::Catalogue& catalogue, SampleContent& content) {
   for (const auto& quest : Defs<QuestDef>(catalogue, "QuestDef")) {
+    content.questExperience[quest->m_Id] = quest->m_XpGranted;
     auto& brackets = content.questRewards[quest->m_Id];
     for (const QuestDef::RewardPerELO& bracket : quest->m_RewardsPerElo) {
       std::vector<QuestReward> rewards;
@@ -152,6 +153,11 @@ std::vector<QuestReward> SampleContent::QuestRewards(const std::string& questId,
     if (lowest <= elo) reached = &rewards;
   }
   return reached != nullptr ? *reached : std::vector<QuestReward>();
+}
+
+std::int32_t SampleContent::QuestExperience(const std::string& questId) const {
+  const auto quest = questExperience.find(questId);
+  return quest != questExperience.end() ? quest->second : 0;
 }
 
 std::optional<EmotePrice> SampleContent::Emote(const std::string& emoteId) const {

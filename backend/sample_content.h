@@ -3,7 +3,8 @@
 // from the shop item definitions as the game backend sends them, the day's
 // offers (assets/backend/sample_daily_offers.json), the guilds and the
 // communities (assets/backend/sample_guilds.json, sample_communities.json),
-// the rewards of the progression road and of the quests, and the prices the backend takes for
+// the rewards of the progression road and of the quests (their items and
+// their battle pass experience), and the prices the backend takes for
 // a hero's level and an emote. A folder without one of them answers without
 // it (an empty shop, no guilds, an empty road). A stand-in: the
 // tables are the content's, no rule is added to them.
@@ -80,6 +81,9 @@ struct SampleContent {
   // the highest lowest-ELO at or below it; nothing for a quest the tables
   // lack or an ELO below every bracket.
   std::vector<QuestReward> QuestRewards(const std::string& questId, std::int32_t elo) const;
+  // The battle pass experience the quest's claim brings; 0 for a quest the
+  // tables lack.
+  std::int32_t QuestExperience(const std::string& questId) const;
 
   // Variant -> rarity, rarity -> its hero level steps, emote -> price.
   std::map<std::string, Raid::RarityType> variantRarities;
@@ -87,6 +91,8 @@ struct SampleContent {
   std::map<std::string, EmotePrice> emotePrices;
   // Quest -> its brackets (lowest ELO, rewards) in ascending ELO.
   std::map<std::string, std::vector<std::pair<std::int32_t, std::vector<QuestReward>>>> questRewards;
+  // Quest -> the battle pass experience it grants.
+  std::map<std::string, std::int32_t> questExperience;
 };
 
 // Throws std::runtime_error naming the file or definition that does not

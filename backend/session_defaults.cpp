@@ -120,10 +120,11 @@ void InstallSessionRoutes(LoopbackBackend& backend, const SessionDefaults& defau
   backend.Always("GET", "battlepass/current", ScriptedReply::Success(SampleBattlePass(defaults)));
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
                  ScriptedReply::Success(nlohmann::json::object()));
-  // Ending a pass the player holds no rewards of, claiming battle pass
-  // quests and the held tournament's rewards: success with nothing granted.
-  // The task quests' bulk claim answers the player's lists: the player store
-  // (`SessionRoutes`) gives it.
+  // Ending a pass the player holds no rewards of and the held tournament's
+  // rewards: success with nothing granted; the pass's quests' bulk claim
+  // too where no player store holds a state. The quests' bulk claims answer
+  // the player's lists and pass state where the player store
+  // (`SessionRoutes`) gives them.
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/end",
                  ScriptedReply::Success({{"rewards", nlohmann::json::array()}}));
   backend.Always("POST", "battlepass/current/quests/claim", ScriptedReply::Success(nlohmann::json::object()));

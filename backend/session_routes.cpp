@@ -35,6 +35,7 @@ SessionRoutes::SessionRoutes(LoopbackBackend& backend) : backend_(backend) {
       {"POST", "players/self/notification/delete/all"},
       {"POST", "players/self/log-event"},
       {"POST", "battlepass/" + SessionDefaults().battlePassId + "/start"},
+      {"POST", "battlepass/current/quests/claim"},
   };
   for (const auto& [method, path] : taken) backend_.Forget(method, path);
   handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });

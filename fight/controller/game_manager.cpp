@@ -424,6 +424,10 @@ std::int64_t GameManager::RoundDeadlineMs() const {
 int GameManager::ShownRound() const {
   const fight::FightPlaybackLinks* playback = FightPlayback();
   if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
+  return BoardRound();
+}
+
+int GameManager::BoardRound() const {
   return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
 }
 

@@ -203,6 +203,12 @@ class GameManager : public Singleton<GameManager>,
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
   bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) override;
+  // The press of a hand card: refused while input is refused or the round
+  // waits for no input; a card the scripted tutorial's forced action does
+  // not play is refused with its hero's "cannot do that" line, one it does
+  // play is a tracked tutorial step; then `ValidateSkillPlay`, its refusal
+  // told only when no forced action is pending.
+  bool SkillButtonIsValid(const Raid::Skill* skill);
 
   // The local player's attempted actions (in a sandbox, those of the team
   // now controlled).
@@ -508,6 +514,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Task BackToTreasureRoom();
   fight::MatchManager* Match() const;
   int ShownRound() const;
+  // The round the simulator's board is in; 0 before a board.
+  int BoardRound() const;
   // The backend's deadline of the current round, Unix ms (0 before any).
   std::int64_t RoundDeadlineMs() const;
   // The side this client plays: the board's player 1 flag.
@@ -527,6 +535,11 @@ class GameManager : public Singleton<GameManager>,
   void ClearChoicesInProgress();
   // Plays a line of `kind` of the hero `heroDefId` when it has one.
   void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
+  // The hero's "cannot do that" line, over no other line.
+  void PlayCannotDoThatVoiceLine(const std::string& heroDefId);
+  // The hero whose lines may play now: null for an unknown id and while the
+  // fight plays without its visuals.
+  const HeroDef* SpeakingHero(const std::string& heroDefId) const;
 
   // The enemies of the stage after the one the playback shows, taken from
   // the transitions noted (the first noted one is the one shown).

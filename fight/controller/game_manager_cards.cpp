@@ -135,7 +135,7 @@ bool GameManager::IsTriforceEnabled(Raid::Element element) const {
 }
 
 bool GameManager::OnSkillButtonPressed(fight::SkillHandler* card) {
-  if (card == nullptr || !ValidateSkillPlay(card->m_Skill.get(), false)) return false;
+  if (card == nullptr || !SkillButtonIsValid(card->m_Skill.get())) return false;
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->OnSkillButtonPressed(*card);
   return true;
 }
@@ -143,7 +143,20 @@ bool GameManager::OnSkillButtonPressed(fight::SkillHandler* card) {
 bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill) {
   if (m_Simulator == nullptr || skill == nullptr || !skill->m_OwnerId) return false;
   const Raid::CharacterPtr caster = StageCharacter(*skill->m_OwnerId);
-  if (caster == nullptr || !ValidateSkillPlay(skill.get(), true)) return false;
+  if (caster == nullptr) return false;
+  const std::string id = skill->m_SkillDefId.value_or(std::string());
+  const std::string targetId = target != nullptr ? target->m_DefId.value_or(std::string()) : std::string();
+  // A forced tutorial action takes this card on this target only; played,
+  // it is met, and so is an optional one.
+  const bool forced = CheckTutorialForcedAction();
+  if (forced && !IsTutorialActionLegal(ActionType::PLAY_SKILL, id, targetId)) {
+    if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->Refused(ActionType::PLAY_SKILL);
+    return false;
+  }
+  if (!ValidateSkillPlay(skill.get(), !forced)) return false;
+  if (forced || CheckTutorialOptionalAction()) {
+    if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->NextAction();
+  }
   const int costBefore = GetManaCostOfOrderedSkills(GetOrderedChosenSkills());
   m_Simulator->AddAttemptedAction(skill, caster, target);
   m_HeroesWithChosenSkill.push_back(caster->m_Id);
@@ -168,8 +181,10 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
                                 {{"card", skill->m_SkillDefId.value_or("")},
                                  {"caster", caster->m_Id},
                                  {"target", target != nullptr ? target->m_Id : std::string("none")}});
+  if (forced && target != nullptr) {
+    TrackTutorialStep("Target_" + targetId, BoardRound(), false, true, false);
+  }
   TutorialInstantPrepared(*skill);
-  TutorialActionDone(ActionType::PLAY_SKILL, skill->m_SkillDefId.value_or(std::string()));
   return true;
 }
 

@@ -112,7 +112,7 @@ engine::Task GameManager::RequestPlayerPowerInput() {
   }
   m_PowerChosen.reset();
   m_PlayerIsChoosingPower = true;
-  const int round = m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
+  const int round = BoardRound();
   bool smallFirstOffer = false;
   if (m_Simulator->Config().IsAnyTraining() && round == 2) {
     const TutorialData* data = GameUtils::GameData().GetTutorialData();

@@ -11,6 +11,7 @@
 #include "content/defs/map_def.h"
 #include "content/defs/raid_def.h"
 #include "content/defs/skill_def.h"
+#include "content/game_utils/definition_utils.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
@@ -47,14 +48,23 @@ void AddOnce(std::vector<const T*>& list, const T* item) {
 
 }  // namespace
 
-void GameManager::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt) {
+const HeroDef* GameManager::SpeakingHero(const std::string& heroDefId) const {
+  // A fight played without its visuals says nothing either.
   const fight::FightPlaybackLinks* playback = FightPlayback();
-  if (playback != nullptr && playback->IsNoVisuals()) return;
-  const HeroDef* hero = FindDef(&GameDataLookup::GetHeroById, heroDefId);
+  if (playback != nullptr && playback->IsNoVisuals()) return nullptr;
+  return FindDef(&GameDataLookup::GetHeroById, heroDefId);
+}
+
+void GameManager::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt) {
+  const HeroDef* hero = SpeakingHero(heroDefId);
   if (hero == nullptr || !hero->m_LoadedVoicelinesDictionary) return;
   const std::vector<engine::AudioClipRef>* clips = hero->m_LoadedVoicelinesDictionary->Find(kind);
   if (clips == nullptr || clips->empty()) return;
   GameUtils::PlayVoiceLine(*clips, false, interrupt);
+}
+
+void GameManager::PlayCannotDoThatVoiceLine(const std::string& heroDefId) {
+  if (const HeroDef* hero = SpeakingHero(heroDefId)) GameUtils::PlayCannotDoThatVoiceLine(*hero);
 }
 
 void GameManager::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) {

@@ -1,12 +1,16 @@
 // The fight controller's side of the timeline of chosen cards: the local
-// player's mana and whether a card may join.
+// player's mana, whether a card may join, and the press of a hand card.
+#include <cctype>
 #include <string>
 
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "content/lookup/find_definition.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
+#include "fight/cards/fight_tutorial_links.h"
 #include "fight/controller/game_manager.h"
 #include "fight/widgets/persistent_ui_access.h"
 #include "sim/combat/character.h"
@@ -79,6 +83,33 @@ bool GameManager::ValidateSkillPlay(const Raid::Skill* skill, bool showMessages)
     if (def.m_ParentHero) PlayHeroVoiceLine(def.m_ParentHero->m_Id, VoiceLineType::SKILL_NOT_READY, true);
   }
   return false;
+}
+
+namespace {
+
+// The tracked step of a pressed card: its skill id with a capital first
+// letter ("skill_0005" -> "Skill_0005").
+std::string PressedCardStep(std::string id) {
+  if (!id.empty()) id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])));
+  return id;
+}
+
+}  // namespace
+
+bool GameManager::SkillButtonIsValid(const Raid::Skill* skill) {
+  if (skill == nullptr || !GameUtils::CanProcessInput() || !m_WaitingForPlayerInput) return false;
+  const bool forced = CheckTutorialForcedAction();
+  if (forced) {
+    const std::string id = skill->m_SkillDefId.value_or(std::string());
+    if (!IsTutorialActionLegal(ActionType::PLAY_SKILL, id)) {
+      const SkillDef* def = FindDefinition(&GameDataLookup::GetSkillById, id);
+      if (def != nullptr && def->m_ParentHero) PlayCannotDoThatVoiceLine(def->m_ParentHero->m_Id);
+      if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->Refused(ActionType::PLAY_SKILL);
+      return false;
+    }
+    TrackTutorialStep(PressedCardStep(id), BoardRound(), false, true, true);
+  }
+  return ValidateSkillPlay(skill, !forced);
 }
 
 }  // namespace fight

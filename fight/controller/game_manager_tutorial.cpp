@@ -9,7 +9,9 @@
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/controller/game_manager.h"
 #include "fight/controller/tutorial_number.h"
+#include "net/session/session_access.h"
 #include "net/tracking/analytics_events.h"
+#include "net/tracking/tracking_service.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
@@ -107,9 +109,19 @@ int GameManager::TrackTutorialStep(const std::string& stepName, int round, bool 
   const int number = reused ? m_TutorialStepCounter - 1 : m_TutorialStepCounter;
   if (!reused && !(paired && pre)) ++m_TutorialStepCounter;
   m_LastTrackedTutorialStep = stepName;
-  GetEngine().GetJournal().Info(
-      kTutorialChannel, "step",
-      {{"event", std::to_string(tutorial) + "_" + std::to_string(round) + "_" + TwoDigits(number) + "_" + stepName}});
+  const std::string event =
+      std::to_string(tutorial) + "_" + std::to_string(round) + "_" + TwoDigits(number) + "_" + stepName;
+  GetEngine().GetJournal().Info(kTutorialChannel, "step", {{"event", event}});
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
+    // The tutorial's first step starts it; a pair's closing half does not
+    // start it again.
+    if (number == 0 && !(paired && !pre)) {
+      tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::TUTORIAL_START_GAMEPLAY,
+                                  "TUTO_0" + std::to_string(tutorial));
+    }
+    tracking->IncrementTutorialEvent(event, tutorial, false, paired, pre, false, false,
+                                     net::TrackingService::TutorialKind::GAMEPLAY);
+  }
   return number;
 }
 

@@ -1,5 +1,6 @@
-// The hero details' skill side: the equipped-skill slots, the ultimate
-// card, the stats visor beside them and the recommended build.
+// The hero details' skill side: the equipped-skill slots, the skill book's
+// reload, the ultimate card, the stats visor beside them and the
+// recommended build.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/combat/skill.h"
@@ -29,6 +31,12 @@ std::vector<SkillInstance> PopupCharacterDetailsHandler::CurrentLoadout() const 
     if (std::optional<std::vector<SkillInstance>> chosen = player->GetChosenSkills(m_CurrentHero)) return *chosen;
   }
   return hero != nullptr ? hero->GetDefaultSkills() : std::vector<SkillInstance>();
+}
+
+void PopupCharacterDetailsHandler::ReloadSkillbook() {
+  PopupSkillbookHandler* book = m_PopupSkillbookHandler.Get();
+  const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
+  if (book != nullptr && hero != nullptr) book->Setup(m_CurrentHero, *hero, m_IsEventMode);
 }
 
 void PopupCharacterDetailsHandler::SetupSkillSlots() {

@@ -221,6 +221,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
 
   // ---- skills ----
   void SetupSkillSlots() override;
+  // The skill book panel set up again for the hero shown, open or not.
+  void ReloadSkillbook() override;
   void SelectSkillSelector(SkillSelectorSlot* slot);
   void SetupUltimateCard();
   void OnRecommendRecommendBuildButtonClicked();

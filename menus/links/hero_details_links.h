@@ -2,7 +2,8 @@
 // hero details popup: its set-up for a variant, the screen its tasks run
 // on, the variant it shows, its skill book, its cutscene state, its hero's
 // rotator, the fight's perks-panel slot it fills, and the perks' redraws
-// (the skill slots, the stats, the glowing perk slots, the perks panel).
+// (the skill slots, the skill book, the stats, the glowing perk slots,
+// the perks panel).
 // The shell holds the open details behind it, so these rooms reach the
 // details without naming their class.
 #pragma once
@@ -51,6 +52,8 @@ class HeroDetailsLinks {
   // ---- what the perk widgets ask ----
   // The skill slots again (they show the runes).
   virtual void SetupSkillSlots() = 0;
+  // The skill book rebuilt for the hero shown (its cards show the runes).
+  virtual void ReloadSkillbook() = 0;
   // The stats panel with `stats` (none: the hero's own).
   virtual void SetupStatsVisor(const Raid::CharacterStats* stats) = 0;
   // The perk slots that take `perk` glow, or stop.

@@ -78,8 +78,11 @@ void PerksVisorHandler::SaveNewPerks(const std::vector<const PerkDef*>& perks) {
     if (m_HeroVariant != nullptr) record = m_HeroVariant->GetPerkUnlockInfo(perk, owned);
     slot->Setup(perk, record, caps[i]);
   }
-  // The skill slots show the runes of the new rune perks.
-  if (HeroDetailsLinks* popup = m_PopupCharacterDetailsHandler.Get()) popup->SetupSkillSlots();
+  // The skill book and the skill slots show the runes of the new rune perks.
+  if (HeroDetailsLinks* popup = m_PopupCharacterDetailsHandler.Get()) {
+    popup->ReloadSkillbook();
+    popup->SetupSkillSlots();
+  }
 }
 
 }  // namespace menus

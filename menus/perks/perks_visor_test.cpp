@@ -1,6 +1,7 @@
 // The perks visor beside the hero on the hero details: the slots by the
 // hero's level and stored or pending perks, a stored id without a perk,
-// and a save from the perks panel.
+// and a save from the perks panel, which reloads the skill book.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@
 #include "engine/ui/label.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/hero_details/character_details_layout.h"
+#include "menus/hero_details/skill_selector_slot.h"
+#include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/mastery_slot.h"
+#include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
+#include "menus/skill_book/skillbook_slot.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -117,6 +123,59 @@ TEST_F(PerksVisor, ASaveDrawsThePanelsLoadout) {
   EXPECT_EQ(Looks(), (std::vector<std::string>{"open 3", "perk_0009 in 2", Locked(8)}));
   // The saved perk carries its record: a press opens its details.
   EXPECT_TRUE(The(visor.m_PerkSlots[1].Get()).m_UnlockPerkData.has_value());
+}
+
+// A rune perk saved from the perks panel reaches the skill book: its card
+// of the perk's skill, and the loadout slot holding it, carry the rune.
+TEST_F(PerksVisor, ASaveFromThePanelReloadsTheSkillBookWithTheNewRunes) {
+  nlohmann::json player = WithPerks({});
+  player["m_Heroes"][0]["m_Equipment"] = {{{"m_DefId", "skill_0004"}}};
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
+  Model::SkillData held;
+  held.m_Base = std::make_shared<Raid::SkillInstanceData>(1, 0, "skill_0004");
+  The(GameUtils::GetPlayerData()).m_SkillData["skill_0004"] = held;
+  // The sample's rune perk made to carry its rune onto that card.
+  auto& perk = const_cast<PerkDef&>(GameUtils::GameData().GetPerkById("perk_0009"));
+  const std::string skillBefore = perk.m_Skill.m_Id;
+  perk.m_Skill.m_Id = "skill_0004";
+  const auto rune = [this](const std::string& skill) {
+    const PopupSkillbookHandler& book = The(Details().m_PopupSkillbookHandler.Get(), "the skill book");
+    for (const engine::Ref<SkillbookSlot>& ref : book.m_SkillbookSlots) {
+      const SkillbookSlot* card = ref.Get();
+      if (card != nullptr && card->m_SkillInstance && card->m_SkillDef != nullptr && card->m_SkillDef->m_Id == skill) {
+        return card->m_SkillInstance->m_RuneId.value_or("-");
+      }
+    }
+    return std::string("no card");
+  };
+  const auto loadoutRune = [this] {
+    const PopupSkillbookHandler& book = The(Details().m_PopupSkillbookHandler.Get(), "the skill book");
+    const SkillSelectorSlot& slot = The(book.m_SkillSelectorSlots.front().Get(), "the book's first loadout slot");
+    return slot.m_Skill ? slot.m_Skill->m_RuneId.value_or("-") : std::string("no card");
+  };
+
+  Open("hero_0001");
+  // The book seen once, and left.
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kSkillbook));
+  harness_.Step(2);
+  EXPECT_EQ(rune("skill_0004"), "-");
+  EXPECT_EQ(loadoutRune(), "-");
+  driver_.Key("escape");
+  harness_.Step(2);
+  // The rune perk equipped in the panel, which the back key leaves.
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kPerks));
+  harness_.Step(2);
+  PanelPerksHandler& panel = The(Details().m_PanelPerks.Get());
+  ASSERT_TRUE(panel.IsShown());
+  // A rare perk: the level 3 hero's first slot takes it.
+  The(panel.m_PerkSlots[0].Get()).Equip(&perk, std::nullopt);
+  driver_.Key("escape");
+  harness_.Step(2);
+  EXPECT_FALSE(panel.IsShown());
+  EXPECT_EQ(rune("skill_0004"), perk.m_Rune.m_Id);
+  EXPECT_EQ(loadoutRune(), perk.m_Rune.m_Id);
+  perk.m_Skill.m_Id = skillBefore;
+  The(GameUtils::GetPlayerData()).ResetSelectionRequest();
 }
 
 }  // namespace

@@ -425,6 +425,38 @@ TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   std::filesystem::remove(match);
 }
 
+// The first tutorial's forced play is tracked where its card is taken and
+// where its target is chosen, right after the drag that does it and
+// numbered after the welcome and the first message; the card merely
+// offered in the second round is no step, and the tutorial starts once.
+TEST_F(ClientCommand, TheFirstTutorialTracksItsScriptedCardsPressAndTarget) {
+  const ClientRun run = Client({"--autoplay", "--timeout", "120", "--journal", "fight.tutorial,tracking", "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  const std::string stepLine = "fight.tutorial: step event=";
+  std::vector<std::string> cardSteps;
+  std::size_t dragged = lines.size();
+  std::size_t starts = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("client: autoplay drag skill_0005 hero_0001") != std::string::npos) dragged = i;
+    if (lines[i].find("tracking: SendTrackingEvent TUTORIAL_START_GAMEPLAY detail=TUTO_01") != std::string::npos) {
+      ++starts;
+    }
+    EXPECT_EQ(lines[i].find("tutorial: refused"), std::string::npos) << lines[i];
+    const std::size_t at = lines[i].find(stepLine);
+    if (at == std::string::npos) continue;
+    const std::string step = lines[i].substr(at + stepLine.size());
+    if (step.find("_Skill_") != std::string::npos || step.find("_Target_") != std::string::npos) {
+      EXPECT_GT(i, dragged) << step << " before the drag that plays it";
+      cardSteps.push_back(step);
+    }
+  }
+  EXPECT_EQ(cardSteps, (std::vector<std::string>{"1_1_02_Skill_0005", "1_1_03_Target_hero_0001"})) << run.out;
+  EXPECT_EQ(starts, 1u);
+  EXPECT_NE(run.out.find("fight: end state=VICTORY"), std::string::npos);
+}
+
 // Each input phase of the first tutorial prints the fight screen as drawn:
 // the block's round banner, ready ring and mana ball are of its round, and
 // its frame has a picture.

@@ -247,6 +247,37 @@ TEST_F(MenusTour, EachPictureHoldsItsScreensContent) {
   }
 }
 
+// The journey quest claimed on the profile brings the held pass its 200
+// experience. Its answer has no place for the pass; the next answer of
+// the pass's state, the reward's claim, carries it: the track then reaches
+// two levels more (250 experience reach level 1 and offer level 2 for
+// crystals; 450 reach level 3).
+TEST_F(MenusTour, AClaimedQuestsPassExperienceComesInThePassesNextState) {
+  const std::vector<local_backend::LoggedRequest>& requests = TheTour().requests;
+  const auto route = [&requests](const std::string& wanted) {
+    return std::find_if(requests.begin(), requests.end(),
+                        [&wanted](const local_backend::LoggedRequest& request) { return request.Route() == wanted; });
+  };
+  const auto quest = route("quests/achievement/quest_0008/claim");
+  const auto reward = route("battlepass/current/reward");
+  ASSERT_NE(quest, requests.end());
+  ASSERT_NE(reward, requests.end());
+  EXPECT_LT(quest, reward);
+  const std::string track = "BATTLEPASS(Clone)/Track/Content/FreeTrack/FreeSlot";
+  const auto glows = [&track](const char* picture, int slot) {
+    return !DrawnIn(picture, {track + std::to_string(slot) + "/Rewards/Free/", "Glow Image"}).empty();
+  };
+  const auto offered = [&track](const char* picture, int slot) {
+    return !DrawnIn(picture, {track + std::to_string(slot) + "/PayToAdvance Image"}).empty();
+  };
+  EXPECT_TRUE(glows("battle_pass", 1));
+  EXPECT_FALSE(glows("battle_pass", 2));
+  EXPECT_TRUE(offered("battle_pass", 2));
+  for (const int slot : {2, 3}) EXPECT_TRUE(glows("battle_pass_claimed", slot)) << slot;
+  EXPECT_FALSE(offered("battle_pass_claimed", 2));
+  EXPECT_TRUE(offered("battle_pass_claimed", 4));
+}
+
 // A tap that prints nothing must change the picture: the tour takes one
 // just before it (after the action before it) and one after it (before the
 // next action).
