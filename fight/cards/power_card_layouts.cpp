@@ -1,7 +1,10 @@
 #include "fight/cards/power_card_layouts.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/sequencer.h"
@@ -208,22 +211,67 @@ engine::Object& CardCanvas(engine::Object& parent, const std::string& id, engine
   return canvas;
 }
 
+engine::AnimatorCondition When(const char* parameter, bool value) {
+  engine::AnimatorCondition condition;
+  condition.parameter = parameter;
+  condition.mode = value ? engine::ConditionMode::If : engine::ConditionMode::IfNot;
+  return condition;
+}
+
+// The 3D card's looks, shared by every card: at rest it turns slowly; the
+// pointer on it lifts it ("Hover"), a selection holds it up ("Click"),
+// and the end of the choice plays it chosen or discarded and holds that
+// look until both are cleared (chosen wins when both are asked).
+std::shared_ptr<const engine::AnimatorController> PowerCard3DController() {
+  using S = PowerCard3DStates;
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto made = std::make_shared<engine::AnimatorController>();
+    made->name = "PowerCard3D";
+    for (const char* parameter : {S::kHover, S::kClick, S::kChosen, S::kDiscarded}) {
+      made->parameters.push_back({parameter, engine::ParameterType::Bool});
+    }
+    const auto state = [&made](const char* name, float seconds, bool loop) {
+      engine::AnimatorState added;
+      added.name = name;
+      added.clip = std::make_shared<engine::AnimationClip>(std::string("PowerCard3D") + name, seconds, loop);
+      made->states.push_back(std::move(added));
+    };
+    state(S::kIdle, 4.0f, true);
+    state(S::kHover, 0.25f, false);
+    state(S::kClick, 0.25f, false);
+    state(S::kChosen, 0.6f, false);
+    state(S::kDiscarded, 0.6f, false);
+    made->defaultState = S::kIdle;
+    const auto go = [&made](const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
+      engine::AnimatorTransition transition;
+      transition.from = from;
+      transition.to = to;
+      transition.conditions = std::move(conditions);
+      made->transitions.push_back(std::move(transition));
+    };
+    go("", S::kChosen, {When(S::kChosen, true)});
+    go("", S::kDiscarded, {When(S::kDiscarded, true), When(S::kChosen, false)});
+    for (const char* end : {S::kChosen, S::kDiscarded})
+      go(end, S::kIdle, {When(S::kChosen, false), When(S::kDiscarded, false)});
+    go(S::kIdle, S::kClick, {When(S::kClick, true)});
+    go(S::kIdle, S::kHover, {When(S::kHover, true)});
+    go(S::kHover, S::kClick, {When(S::kClick, true)});
+    go(S::kHover, S::kIdle, {When(S::kHover, false)});
+    go(S::kClick, S::kHover, {When(S::kClick, false), When(S::kHover, true)});
+    go(S::kClick, S::kIdle, {When(S::kClick, false), When(S::kHover, false)});
+    return made;
+  }();
+  return controller;
+}
+
 // The 3D card: picture and frame renderers per layout, the texts' canvases,
 // the gems and highlights, the hero portraits and the animator's four looks.
 void PowerCard3D(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   auto& card = root.Add<PowerCard3DHandler>();
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = "PowerCard3D";
-  for (const char* parameter : {"Hover", "Click", "Chosen", "Discarded"}) {
-    engine::AnimatorParameter bool_parameter;
-    bool_parameter.name = parameter;
-    bool_parameter.type = engine::ParameterType::Bool;
-    controller->parameters.push_back(bool_parameter);
-  }
-  controller->states.push_back({});
-  controller->states.back().name = "Idle";
-  root.Add<engine::Animator>().SetController(controller);
+  engine::Animator& animator = root.Add<engine::Animator>();
+  animator.SetController(PowerCard3DController());
+  card.m_CardAnimation = &animator;
   card.m_RendererImage = &CardRenderer(root, C::kPicture);
   card.m_FrameRenderer = &CardRenderer(root, C::kFrame);
   card.m_RendererImageMobile = &CardRenderer(root, C::kPictureMobile);
