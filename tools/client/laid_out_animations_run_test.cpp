@@ -88,9 +88,9 @@ class HoldTheFirstDrag : public engine::Component {
 
 TEST_F(ClientCommand, TheFirstTutorialsHandShowsWhereTheHeldCardGoes) {
   onRoot_ = [](shell::PersistentManagers& root) { root.GetObject().Add<HoldTheFirstDrag>(); };
-  const ClientRun run = Client({"--autoplay", "--timeout", "120", "--input",
-                                (kSource / "assets/input/guest_first_start.txt").string(), "--journal",
-                                "tutorial.ui,animator"});
+  const ClientRun run =
+      Client({"--autoplay", "--timeout", "120", "--input", (kSource / "assets/input/guest_first_start.txt").string(),
+              "--journal", "tutorial.ui,animator"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   ExpectThePlaybackOfEachFight(run);
   const std::vector<std::string> lines = run.Lines();
@@ -129,15 +129,15 @@ TEST_F(ClientCommand, TheHeroDetailsToursHandDemonstratesByItsOwnAnimationEvents
                              "until tutorial.ui: hand drag 30\n"
                              "wait 4\n";
   }
-  const ClientRun run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(),
-                                "--input", script.string(), "--no-match", "--journal", "tutorial.ui,animator",
-                                "--timeout", "120"});
+  const ClientRun run =
+      Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+              script.string(), "--no-match", "--journal", "tutorial.ui,animator", "--timeout", "120"});
   std::filesystem::remove(script);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   using S = fight::TutorialHandStates;
   const std::vector<std::string> poses = StatesOf(run, fight::TutorialHandControls::kHand);
-  const std::vector<std::string> loop = {S::kGrab, S::kDrag, S::kRelease, S::kDespawn, S::kHidden, S::kRespawn,
-                                         S::kDrag};
+  const std::vector<std::string> loop = {S::kGrab,   S::kDrag,    S::kRelease, S::kDespawn,
+                                         S::kHidden, S::kRespawn, S::kDrag};
   EXPECT_NE(std::search(poses.begin(), poses.end(), loop.begin(), loop.end()), poses.end())
       << ::testing::PrintToString(poses);
   ExpectNoWaitGaveUp(run);
