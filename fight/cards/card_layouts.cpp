@@ -32,6 +32,7 @@
 #include "fight/cards/spell_upgrade_info.h"
 #include "fight/cards/upgrade_info_handler.h"
 #include "fight/cards/vanity_orbs_reward_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -167,19 +168,10 @@ SkillHandler& FlyingCopy(engine::Object& card, const FaceLayout& layout) {
 // after a discard.
 void HandCardAnimations(engine::Object& root, SkillHandler& card) {
   engine::Engine& engine = root.GetEngine();
-  engine::SequencerStep release;
-  release.kind = engine::SequencerStep::Kind::PunchScale;
-  release.object = &root;
-  release.vector = {0.2f, 0.2f, 0.0f};
-  release.duration = kReleaseSeconds;
-  card.m_ReleaseAnimation = &ui::AddAnimationOnRequest(engine.CreateObject(C::kReleaseAnimation, &root), {release});
-  engine::SequencerStep ultimate;
-  ultimate.kind = engine::SequencerStep::Kind::PunchScale;
-  ultimate.object = &root;
-  ultimate.vector = {0.35f, 0.35f, 0.0f};
-  ultimate.duration = kUltimateDrawSeconds;
-  card.m_UltimateDrawAnimation =
-      &ui::AddAnimationOnRequest(engine.CreateObject(C::kUltimateDrawAnimation, &root), {ultimate});
+  card.m_ReleaseAnimation =
+      &kit::PunchAnimation(engine.CreateObject(C::kReleaseAnimation, &root), root, {0.2f, 0.2f, 0.0f}, kReleaseSeconds);
+  card.m_UltimateDrawAnimation = &kit::PunchAnimation(engine.CreateObject(C::kUltimateDrawAnimation, &root), root,
+                                                      {0.35f, 0.35f, 0.0f}, kUltimateDrawSeconds);
   engine::SequencerStep discard;
   discard.kind = engine::SequencerStep::Kind::Fade;
   discard.component = card.m_Group.Get();

@@ -28,6 +28,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/targeting_layers.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -211,13 +212,6 @@ engine::Object& CardCanvas(engine::Object& parent, const std::string& id, engine
   return canvas;
 }
 
-engine::AnimatorCondition When(const char* parameter, bool value) {
-  engine::AnimatorCondition condition;
-  condition.parameter = parameter;
-  condition.mode = value ? engine::ConditionMode::If : engine::ConditionMode::IfNot;
-  return condition;
-}
-
 // The 3D card's looks, shared by every card: at rest it turns slowly; the
 // pointer on it lifts it ("Hover"), a selection holds it up ("Click"),
 // and the end of the choice plays it chosen or discarded and holds that
@@ -226,39 +220,29 @@ std::shared_ptr<const engine::AnimatorController> PowerCard3DController() {
   using S = PowerCard3DStates;
   static const std::shared_ptr<const engine::AnimatorController> controller = [] {
     auto made = std::make_shared<engine::AnimatorController>();
-    made->name = "PowerCard3D";
-    for (const char* parameter : {S::kHover, S::kClick, S::kChosen, S::kDiscarded}) {
-      made->parameters.push_back({parameter, engine::ParameterType::Bool});
+    engine::AnimatorController& c = *made;
+    c.name = "PowerCard3D";
+    kit::AddBools(c, {S::kHover, S::kClick, S::kChosen, S::kDiscarded});
+    const auto look = [&c](const char* name, float seconds, bool loop) {
+      kit::AddState(c, name, std::make_shared<engine::AnimationClip>(std::string("PowerCard3D") + name, seconds, loop));
+    };
+    look(S::kIdle, 4.0f, true);
+    look(S::kHover, 0.25f, false);
+    look(S::kClick, 0.25f, false);
+    look(S::kChosen, 0.6f, false);
+    look(S::kDiscarded, 0.6f, false);
+    c.defaultState = S::kIdle;
+    kit::AddTransition(c, "", S::kChosen, {kit::WhenBool(S::kChosen, true)});
+    kit::AddTransition(c, "", S::kDiscarded, {kit::WhenBool(S::kDiscarded, true), kit::WhenBool(S::kChosen, false)});
+    for (const char* end : {S::kChosen, S::kDiscarded}) {
+      kit::AddTransition(c, end, S::kIdle, {kit::WhenBool(S::kChosen, false), kit::WhenBool(S::kDiscarded, false)});
     }
-    const auto state = [&made](const char* name, float seconds, bool loop) {
-      engine::AnimatorState added;
-      added.name = name;
-      added.clip = std::make_shared<engine::AnimationClip>(std::string("PowerCard3D") + name, seconds, loop);
-      made->states.push_back(std::move(added));
-    };
-    state(S::kIdle, 4.0f, true);
-    state(S::kHover, 0.25f, false);
-    state(S::kClick, 0.25f, false);
-    state(S::kChosen, 0.6f, false);
-    state(S::kDiscarded, 0.6f, false);
-    made->defaultState = S::kIdle;
-    const auto go = [&made](const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
-      engine::AnimatorTransition transition;
-      transition.from = from;
-      transition.to = to;
-      transition.conditions = std::move(conditions);
-      made->transitions.push_back(std::move(transition));
-    };
-    go("", S::kChosen, {When(S::kChosen, true)});
-    go("", S::kDiscarded, {When(S::kDiscarded, true), When(S::kChosen, false)});
-    for (const char* end : {S::kChosen, S::kDiscarded})
-      go(end, S::kIdle, {When(S::kChosen, false), When(S::kDiscarded, false)});
-    go(S::kIdle, S::kClick, {When(S::kClick, true)});
-    go(S::kIdle, S::kHover, {When(S::kHover, true)});
-    go(S::kHover, S::kClick, {When(S::kClick, true)});
-    go(S::kHover, S::kIdle, {When(S::kHover, false)});
-    go(S::kClick, S::kHover, {When(S::kClick, false), When(S::kHover, true)});
-    go(S::kClick, S::kIdle, {When(S::kClick, false), When(S::kHover, false)});
+    kit::AddTransition(c, S::kIdle, S::kClick, {kit::WhenBool(S::kClick, true)});
+    kit::AddTransition(c, S::kIdle, S::kHover, {kit::WhenBool(S::kHover, true)});
+    kit::AddTransition(c, S::kHover, S::kClick, {kit::WhenBool(S::kClick, true)});
+    kit::AddTransition(c, S::kHover, S::kIdle, {kit::WhenBool(S::kHover, false)});
+    kit::AddTransition(c, S::kClick, S::kHover, {kit::WhenBool(S::kClick, false), kit::WhenBool(S::kHover, true)});
+    kit::AddTransition(c, S::kClick, S::kIdle, {kit::WhenBool(S::kClick, false), kit::WhenBool(S::kHover, false)});
     return made;
   }();
   return controller;

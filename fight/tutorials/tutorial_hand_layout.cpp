@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -13,12 +12,14 @@
 #include "engine/render/particle.h"
 #include "engine/ui/image.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
 
 namespace {
 
+namespace kit = ui::kit;
 using S = TutorialHandStates;
 using H = TutorialHandHandler;
 
@@ -37,13 +38,6 @@ struct Bools {
   static constexpr const char* kRespawn = "respawn";
 };
 
-engine::AnimatorCondition When(const char* parameter, bool value) {
-  engine::AnimatorCondition condition;
-  condition.parameter = parameter;
-  condition.mode = value ? engine::ConditionMode::If : engine::ConditionMode::IfNot;
-  return condition;
-}
-
 // A pose that sends `event` to the handler as its clip ends.
 engine::ClipRef Reporting(const std::string& name, float seconds, const char* event) {
   auto clip = std::make_shared<engine::AnimationClip>(name, seconds);
@@ -60,60 +54,40 @@ engine::ClipRef Looping(const std::string& name) {
 std::shared_ptr<const engine::AnimatorController> HandController() {
   static const std::shared_ptr<const engine::AnimatorController> controller = [] {
     auto made = std::make_shared<engine::AnimatorController>();
-    made->name = "TutorialHand";
-    for (const char* name :
-         {Bools::kPoint, Bools::kClick, Bools::kDragSquare, Bools::kEndDrag, Bools::kDespawn, Bools::kRespawn}) {
-      made->parameters.push_back({name, engine::ParameterType::Bool});
-    }
-    const auto state = [&made](const char* name, engine::ClipRef clip) {
-      engine::AnimatorState added;
-      added.name = name;
-      added.clip = std::move(clip);
-      made->states.push_back(std::move(added));
-    };
-    state(S::kIdle, Looping("TutorialHandIdle"));
-    state(S::kGrab, Reporting("TutorialHandGrab", kGrabSeconds, H::kDragStart));
-    state(S::kGrabSquare, Reporting("TutorialHandGrabSquare", kGrabSeconds, H::kDragStart));
-    state(S::kDrag, Looping("TutorialHandDrag"));
-    state(S::kRelease, Reporting("TutorialHandRelease", kReleaseSeconds, H::kDragEnd));
-    state(S::kDespawn, Reporting("TutorialHandDespawn", kDespawnSeconds, H::kDespawn));
-    state(S::kHidden, Looping("TutorialHandHidden"));
-    state(S::kRespawn, Reporting("TutorialHandRespawn", kRespawnSeconds, H::kDragStart));
-    state(S::kPoint, Looping("TutorialHandPoint"));
-    state(S::kClick, Looping("TutorialHandClick"));
-    made->defaultState = S::kIdle;
-
-    const auto go = [&made](const char* from, const char* to, std::vector<engine::AnimatorCondition> conditions) {
-      engine::AnimatorTransition transition;
-      transition.from = from;
-      transition.to = to;
-      transition.conditions = std::move(conditions);
-      made->transitions.push_back(std::move(transition));
-    };
-    const auto after = [&made](const char* from, const char* to) {
-      engine::AnimatorTransition transition;
-      transition.from = from;
-      transition.to = to;
-      transition.hasExitTime = true;
-      made->transitions.push_back(std::move(transition));
-    };
+    engine::AnimatorController& c = *made;
+    c.name = "TutorialHand";
+    kit::AddBools(
+        c, {Bools::kPoint, Bools::kClick, Bools::kDragSquare, Bools::kEndDrag, Bools::kDespawn, Bools::kRespawn});
+    kit::AddState(c, S::kIdle, Looping("TutorialHandIdle"));
+    kit::AddState(c, S::kGrab, Reporting("TutorialHandGrab", kGrabSeconds, H::kDragStart));
+    kit::AddState(c, S::kGrabSquare, Reporting("TutorialHandGrabSquare", kGrabSeconds, H::kDragStart));
+    kit::AddState(c, S::kDrag, Looping("TutorialHandDrag"));
+    kit::AddState(c, S::kRelease, Reporting("TutorialHandRelease", kReleaseSeconds, H::kDragEnd));
+    kit::AddState(c, S::kDespawn, Reporting("TutorialHandDespawn", kDespawnSeconds, H::kDespawn));
+    kit::AddState(c, S::kHidden, Looping("TutorialHandHidden"));
+    kit::AddState(c, S::kRespawn, Reporting("TutorialHandRespawn", kRespawnSeconds, H::kDragStart));
+    kit::AddState(c, S::kPoint, Looping("TutorialHandPoint"));
+    kit::AddState(c, S::kClick, Looping("TutorialHandClick"));
+    c.defaultState = S::kIdle;
     // Clicking and pointing take over from any pose.
-    go("", S::kClick, {When(Bools::kClick, true)});
-    go("", S::kPoint, {When(Bools::kPoint, true)});
-    go(S::kClick, S::kIdle, {When(Bools::kClick, false)});
+    kit::AddTransition(c, "", S::kClick, {kit::WhenBool(Bools::kClick, true)});
+    kit::AddTransition(c, "", S::kPoint, {kit::WhenBool(Bools::kPoint, true)});
+    kit::AddTransition(c, S::kClick, S::kIdle, {kit::WhenBool(Bools::kClick, false)});
     // At rest, or once the player's drag is over, the hand grabs again.
     for (const char* from : {S::kIdle, S::kPoint}) {
-      go(from, S::kGrab, {When(Bools::kPoint, false), When(Bools::kClick, false), When(Bools::kDragSquare, false)});
-      go(from, S::kGrabSquare,
-         {When(Bools::kPoint, false), When(Bools::kClick, false), When(Bools::kDragSquare, true)});
+      for (const bool square : {false, true}) {
+        kit::AddTransition(c, from, square ? S::kGrabSquare : S::kGrab,
+                           {kit::WhenBool(Bools::kPoint, false), kit::WhenBool(Bools::kClick, false),
+                            kit::WhenBool(Bools::kDragSquare, square)});
+      }
     }
-    after(S::kGrab, S::kDrag);
-    after(S::kGrabSquare, S::kDrag);
-    go(S::kDrag, S::kRelease, {When(Bools::kEndDrag, true)});
-    go(S::kRelease, S::kDespawn, {When(Bools::kDespawn, true)});
-    after(S::kDespawn, S::kHidden);
-    go(S::kHidden, S::kRespawn, {When(Bools::kRespawn, true)});
-    after(S::kRespawn, S::kDrag);
+    kit::AddTransitionAtEnd(c, S::kGrab, S::kDrag);
+    kit::AddTransitionAtEnd(c, S::kGrabSquare, S::kDrag);
+    kit::AddTransition(c, S::kDrag, S::kRelease, {kit::WhenBool(Bools::kEndDrag, true)});
+    kit::AddTransition(c, S::kRelease, S::kDespawn, {kit::WhenBool(Bools::kDespawn, true)});
+    kit::AddTransitionAtEnd(c, S::kDespawn, S::kHidden);
+    kit::AddTransition(c, S::kHidden, S::kRespawn, {kit::WhenBool(Bools::kRespawn, true)});
+    kit::AddTransitionAtEnd(c, S::kRespawn, S::kDrag);
     return made;
   }();
   return controller;
@@ -122,7 +96,7 @@ std::shared_ptr<const engine::AnimatorController> HandController() {
 }  // namespace
 
 TutorialHandHandler& BuildTutorialHand(engine::Object& parent, engine::Vec2 size, bool shown) {
-  engine::Image& image = ui::kit::Image(parent, TutorialHandControls::kHand, {0.0f, 0.0f}, size);
+  engine::Image& image = kit::Image(parent, TutorialHandControls::kHand, {0.0f, 0.0f}, size);
   image.SetRaycastTarget(false);
   engine::Object& hand = image.GetObject();
   TutorialHandHandler& handler = hand.Add<TutorialHandHandler>();

@@ -30,6 +30,27 @@
 namespace tools::client_testing {
 namespace {
 
+// The returning guest's way into the menus, past the day's popups.
+constexpr const char* kToTheMenus =
+    "tap GuestButton\n"
+    "until menus: loaded 30\n"
+    "key escape\n"
+    "wait 1\n"
+    "key escape\n"
+    "wait 1\n";
+
+// An input script in a file of its own, gone with the value.
+struct ScriptFile {
+  ScriptFile(const std::string& name, const std::string& lines)
+      : path(std::filesystem::temp_directory_path() / ("skarnhold-" + name + "-" + std::to_string(getpid()) + ".txt")) {
+    std::ofstream(path) << lines;
+  }
+  ~ScriptFile() { std::filesystem::remove(path); }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+  std::filesystem::path path;
+};
+
 // Whether a line of the run says a wait for an animation gave up.
 bool GaveUp(const std::string& line) {
   return line.find(std::string("] ") + GameUtils::kAnimationWaitChannel + " warning: ") != std::string::npos;
@@ -114,25 +135,15 @@ TEST_F(ClientCommand, TheFirstTutorialsHandShowsWhereTheHeldCardGoes) {
 // The menus tutorial's hand in a hero's first details: its demonstration
 // loops, each of its waits answered by the hand's own clips.
 TEST_F(ClientCommand, TheHeroDetailsToursHandDemonstratesByItsOwnAnimationEvents) {
-  const std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("skarnhold-tour-hand-" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream(script) << "tap GuestButton\n"
-                             "until menus: loaded 30\n"
-                             "key escape\n"
-                             "wait 1\n"
-                             "key escape\n"
-                             "wait 1\n"
-                             "tap Collection\n"
-                             "until menus: section COLLECTION 10\n"
-                             "tap HeroTile_Maelis/Press\n"
-                             "until tutorial.ui: hand drag 30\n"
-                             "wait 4\n";
-  }
+  const ScriptFile script("tour-hand", std::string(kToTheMenus) +
+                                           "tap Collection\n"
+                                           "until menus: section COLLECTION 10\n"
+                                           "tap HeroTile_Maelis/Press\n"
+                                           "until tutorial.ui: hand drag 30\n"
+                                           "wait 4\n");
   const ClientRun run =
       Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
-              script.string(), "--no-match", "--journal", "tutorial.ui,animator", "--timeout", "120"});
-  std::filesystem::remove(script);
+              script.path.string(), "--no-match", "--journal", "tutorial.ui,animator", "--timeout", "120"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   using S = fight::TutorialHandStates;
   const std::vector<std::string> poses = StatesOf(run, fight::TutorialHandControls::kHand);
@@ -207,26 +218,16 @@ TEST_F(ClientCommand, TheMenus3DPowerCardPlaysItsLookInAnItemsDetails) {
     if (shell::OrientationManager* orientation = root.m_OrientationManager.Get())
       orientation->m_DebugForcePlatform = shell::OrientationManager::ForcedPlatform::DESKTOP;
   };
-  const std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("skarnhold-item-card-" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream(script) << "tap GuestButton\n"
-                             "until menus: loaded 30\n"
-                             "key escape\n"
-                             "wait 1\n"
-                             "key escape\n"
-                             "wait 1\n"
-                             "tap Collection\n"
-                             "until menus: section COLLECTION 10\n"
-                             "tap Tabs/Items\n"
-                             "wait 1\n"
-                             "tap ItemsPanel/Grid/Content/ItemTile_power_0002\n"
-                             "until ui.popups: show ITEM_DETAILS 10\n"
-                             "wait 1\n";
-  }
+  const ScriptFile script("item-card", std::string(kToTheMenus) +
+                                           "tap Collection\n"
+                                           "until menus: section COLLECTION 10\n"
+                                           "tap Tabs/Items\n"
+                                           "wait 1\n"
+                                           "tap ItemsPanel/Grid/Content/ItemTile_power_0002\n"
+                                           "until ui.popups: show ITEM_DETAILS 10\n"
+                                           "wait 1\n");
   const ClientRun run = Client({"--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
-                                script.string(), "--journal", "animator", "--timeout", "60"});
-  std::filesystem::remove(script);
+                                script.path.string(), "--journal", "animator", "--timeout", "60"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   using S = fight::PowerCard3DStates;
   EXPECT_EQ(StatesOf(run, "PowerCard3D"), std::vector<std::string>{S::kIdle}) << run.out;
