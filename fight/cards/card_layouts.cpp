@@ -32,6 +32,7 @@
 #include "fight/cards/spell_upgrade_info.h"
 #include "fight/cards/upgrade_info_handler.h"
 #include "fight/cards/vanity_orbs_reward_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -48,6 +49,9 @@ constexpr engine::Color kBarBackColor{0.05f, 0.05f, 0.07f, 1.0f};
 constexpr engine::Color kButtonColor{0.22f, 0.42f, 0.78f, 1.0f};
 constexpr const char* kGreyMaterial = "Materials/UIGreyscale";
 constexpr float kEntranceSeconds = 0.25f;
+constexpr float kReleaseSeconds = 0.3f;
+constexpr float kUltimateDrawSeconds = 0.5f;
+constexpr float kDiscardSeconds = 0.3f;
 
 engine::RectNode& Root(engine::Object& root, engine::Vec2 size) {
   engine::RectNode& node = root.Add<engine::RectNode>();
@@ -138,12 +142,52 @@ void TimelineCard(engine::Object& root, const FaceLayout& layout) {
   }
 }
 
+// The copy of a hand card that flies in from its hero as the card is
+// drawn: the same face, without tooltips, on a group of its own that shows
+// while the card's own group is see-through and catches no presses.
+SkillHandler& FlyingCopy(engine::Object& card, const FaceLayout& layout) {
+  engine::Object& root = card.GetEngine().CreateObject(C::kAnimatedCard, &card);
+  FaceLayout face = layout;
+  face.effectCards = 0;
+  Face(root, face);
+  auto& copy = root.Add<SkillHandler>();
+  copy.m_Visuals = root.Get<SkillVisualsHandler>();
+  copy.m_CardRect = root.Get<engine::RectNode>();
+  auto& group = root.Add<engine::UiGroup>();
+  group.SetIgnoreParentGroups(true);
+  group.SetInteractable(false);
+  group.SetBlocksHits(false);
+  copy.m_Group = &group;
+  root.SetActive(false);
+  return copy;
+}
+
+// The hand card's three animations: a pop where it is dropped, a larger
+// one as an ultimate card comes in, and a fade as it leaves the hand.
+// Each leaves the card as it found it, or (the fade) as the hand sets it
+// after a discard.
+void HandCardAnimations(engine::Object& root, SkillHandler& card) {
+  engine::Engine& engine = root.GetEngine();
+  card.m_ReleaseAnimation =
+      &kit::PunchAnimation(engine.CreateObject(C::kReleaseAnimation, &root), root, {0.2f, 0.2f, 0.0f}, kReleaseSeconds);
+  card.m_UltimateDrawAnimation = &kit::PunchAnimation(engine.CreateObject(C::kUltimateDrawAnimation, &root), root,
+                                                      {0.35f, 0.35f, 0.0f}, kUltimateDrawSeconds);
+  engine::SequencerStep discard;
+  discard.kind = engine::SequencerStep::Kind::Fade;
+  discard.component = card.m_Group.Get();
+  discard.value = 0.0f;
+  discard.duration = kDiscardSeconds;
+  card.m_DiscardAnimation = &ui::AddAnimationOnRequest(engine.CreateObject(C::kDiscardAnimation, &root), {discard});
+}
+
 // The fight hand's card: the face with its own drawing layer, the group
-// its drag switches, the playable glow behind it and the combo effect.
+// its drag switches, the playable glow behind it, the combo effect, its
+// animations and the copy its draw flies in.
 void HandCard(engine::Object& root, const FaceLayout& layout) {
   Face(root, layout);
   auto& card = root.Add<SkillHandler>();
   card.m_Visuals = root.Get<SkillVisualsHandler>();
+  card.m_CardRect = root.Get<engine::RectNode>();
   card.m_Group = &root.Add<engine::UiGroup>();
   auto& layer = root.Add<engine::Canvas>();
   layer.SetOverrideSorting(true);
@@ -159,6 +203,8 @@ void HandCard(engine::Object& root, const FaceLayout& layout) {
   combo.SetColor({1.0f, 0.62f, 0.1f, 0.9f});
   combo.GetObject().SetActive(false);
   card.m_ComboVFX = &combo.GetObject();
+  HandCardAnimations(root, card);
+  card.m_AnimatedCard = &FlyingCopy(root, layout);
 }
 
 // An entrance played on request: a fade of the group to opaque, or a

@@ -1,7 +1,10 @@
 #include "fight/cards/power_card_layouts.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/sequencer.h"
@@ -25,6 +28,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/targeting_layers.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -208,22 +212,50 @@ engine::Object& CardCanvas(engine::Object& parent, const std::string& id, engine
   return canvas;
 }
 
+// The 3D card's looks, shared by every card: at rest it turns slowly; the
+// pointer on it lifts it ("Hover"), a selection holds it up ("Click"),
+// and the end of the choice plays it chosen or discarded and holds that
+// look until both are cleared (chosen wins when both are asked).
+std::shared_ptr<const engine::AnimatorController> PowerCard3DController() {
+  using S = PowerCard3DStates;
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto made = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorController& c = *made;
+    c.name = "PowerCard3D";
+    kit::AddBools(c, {S::kHover, S::kClick, S::kChosen, S::kDiscarded});
+    const auto look = [&c](const char* name, float seconds, bool loop) {
+      kit::AddState(c, name, std::make_shared<engine::AnimationClip>(std::string("PowerCard3D") + name, seconds, loop));
+    };
+    look(S::kIdle, 4.0f, true);
+    look(S::kHover, 0.25f, false);
+    look(S::kClick, 0.25f, false);
+    look(S::kChosen, 0.6f, false);
+    look(S::kDiscarded, 0.6f, false);
+    c.defaultState = S::kIdle;
+    kit::AddTransition(c, "", S::kChosen, {kit::WhenBool(S::kChosen, true)});
+    kit::AddTransition(c, "", S::kDiscarded, {kit::WhenBool(S::kDiscarded, true), kit::WhenBool(S::kChosen, false)});
+    for (const char* end : {S::kChosen, S::kDiscarded}) {
+      kit::AddTransition(c, end, S::kIdle, {kit::WhenBool(S::kChosen, false), kit::WhenBool(S::kDiscarded, false)});
+    }
+    kit::AddTransition(c, S::kIdle, S::kClick, {kit::WhenBool(S::kClick, true)});
+    kit::AddTransition(c, S::kIdle, S::kHover, {kit::WhenBool(S::kHover, true)});
+    kit::AddTransition(c, S::kHover, S::kClick, {kit::WhenBool(S::kClick, true)});
+    kit::AddTransition(c, S::kHover, S::kIdle, {kit::WhenBool(S::kHover, false)});
+    kit::AddTransition(c, S::kClick, S::kHover, {kit::WhenBool(S::kClick, false), kit::WhenBool(S::kHover, true)});
+    kit::AddTransition(c, S::kClick, S::kIdle, {kit::WhenBool(S::kClick, false), kit::WhenBool(S::kHover, false)});
+    return made;
+  }();
+  return controller;
+}
+
 // The 3D card: picture and frame renderers per layout, the texts' canvases,
 // the gems and highlights, the hero portraits and the animator's four looks.
 void PowerCard3D(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   auto& card = root.Add<PowerCard3DHandler>();
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = "PowerCard3D";
-  for (const char* parameter : {"Hover", "Click", "Chosen", "Discarded"}) {
-    engine::AnimatorParameter bool_parameter;
-    bool_parameter.name = parameter;
-    bool_parameter.type = engine::ParameterType::Bool;
-    controller->parameters.push_back(bool_parameter);
-  }
-  controller->states.push_back({});
-  controller->states.back().name = "Idle";
-  root.Add<engine::Animator>().SetController(controller);
+  engine::Animator& animator = root.Add<engine::Animator>();
+  animator.SetController(PowerCard3DController());
+  card.m_CardAnimation = &animator;
   card.m_RendererImage = &CardRenderer(root, C::kPicture);
   card.m_FrameRenderer = &CardRenderer(root, C::kFrame);
   card.m_RendererImageMobile = &CardRenderer(root, C::kPictureMobile);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,11 +58,11 @@ struct SkillRefs : ui::kit::Refs<SkillRefs> {
   engine::Ref<ui::UIAnimationHandler> m_UltimateDrawAnimation;
   engine::Ref<ui::UIAnimationHandler> m_DiscardAnimation;
 
-  // The card's rect is its own object's; no layout gives the animations
-  // or an animated copy yet, and the card plays without them.
-  static constexpr std::array kOptional{std::string_view("m_AnimatedCard"), std::string_view("m_CardRect"),
-                                        std::string_view("m_DiscardAnimation"), std::string_view("m_ReleaseAnimation"),
-                                        std::string_view("m_UltimateDrawAnimation")};
+  // The flying copy of a card's draw is a card of its own: its face and
+  // group, nothing of the hand's.
+  static constexpr std::array kFlyingCopy{std::string_view("m_Group"), std::string_view("m_Visuals"),
+                                          std::string_view("m_CardRect")};
+  static constexpr std::array kForms{std::span<const std::string_view>(kFlyingCopy)};
 };
 
 class SkillHandler : public engine::Component,

@@ -28,6 +28,9 @@ namespace {
 
 using engine::testing::The;
 
+// Longer than the hand card's release animation.
+constexpr float kReleaseSeconds = 0.4f;
+
 class HandDrag : public fight_testing::HandFixture {
  protected:
   engine::Vec2 CentreOf(const SkillHandler& card) const {
@@ -183,8 +186,13 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
                             : where == "enemies" ? AreaPoint(false)
                                                  : ScreenOf(where);
     DragTo(card, to);
+    // A played card stays where it was dropped while its release plays.
+    EXPECT_TRUE(card.GetObject().ActiveSelf()) << c.name;
+    h.StepFor(kReleaseSeconds);
     const std::vector<std::string> lines = driver.Lines("fight.cards");
     EXPECT_EQ(Count(lines, std::string("drop card=") + c.skill + " " + c.outcome), 1) << c.name;
+    EXPECT_EQ(Count(driver.Lines("ui.anim"), "play "), c.chosen.empty() ? 0 : 1)
+        << c.name << ": a played card's release plays, a returned card's not";
     EXPECT_EQ(Chosen(), c.chosen) << c.name;
     EXPECT_FALSE(game->m_DraggingSkill) << c.name;
     EXPECT_FALSE(game->m_SelectingTarget) << c.name;

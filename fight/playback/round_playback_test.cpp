@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/animation_wait.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/playback/ultimate_visualization_handler.h"
@@ -403,14 +404,13 @@ TEST(RoundPlayback, TheTurnThatFellsTheLastEnemyWaitsForItsDeathAtMostFiveSecond
     bool visuals;
     float deathEndsAt;  // -1: it never reports its end
     float endedAt;
-    std::size_t errors;
+    std::size_t timeOuts;
   } cases[] = {
       {"an enemy still stands", false, true, 0.5f, 0.0f, 0},
       {"the last enemy's death plays out", true, true, 0.5f, 0.5f, 0},
       {"a death that never ends", true, true, -1.0f, VisualizationManager::kDeathWaitLimit, 1},
       {"without visuals", true, false, -1.0f, 0.0f, 0},
   };
-  constexpr const char* kNeverEnded = "never ended";
   for (const auto& c : cases) {
     PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
     ASSERT_TRUE(s.loaded) << c.name;
@@ -441,7 +441,7 @@ TEST(RoundPlayback, TheTurnThatFellsTheLastEnemyWaitsForItsDeathAtMostFiveSecond
     ASSERT_FALSE(end.IsRunning()) << c.name;
     EXPECT_NEAR(elapsed, c.endedAt, 0.025f) << c.name;
     EXPECT_FALSE(s.playback->m_VisualizationRunning) << c.name;
-    EXPECT_EQ(s.Lines("game", kNeverEnded), c.errors) << c.name;
+    EXPECT_EQ(s.Lines(GameUtils::kAnimationWaitChannel, "wait timed out"), c.timeOuts) << c.name;
   }
 }
 

@@ -266,7 +266,7 @@ class VisualizationManager : public engine::Component,
   // The player's skulls and ELO as the home screen animates them after the
   // match; without player data nothing is kept.
   void RememberHomeValues();
-  engine::Task WaitForDeathOf(engine::Ref<AnimationController> controller, std::string id);
+  engine::Task WaitForDeathOf(engine::Ref<AnimationController> controller);
   // The banner of a round (its kind) or a plain message (no kind).
   engine::Task ShowMessage(std::string text, bool paintRed, bool extraWait, std::string bannerKind);
   // The shown snapshot's effects under a custom log entry of that kind:
