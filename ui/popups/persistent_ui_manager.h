@@ -6,10 +6,8 @@
 // leaves a place, toggles the settings or asks to quit the game.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/base/manager.h"
@@ -59,13 +57,6 @@ struct PersistentUIRefs : kit::Refs<PersistentUIRefs> {
   engine::Ref<PopupsManager> m_PopupsManager;
   engine::Ref<engine::Object> m_ContainerDebugMessages;
   engine::Ref<engine::Label> m_TextFlowOrder;
-
-  static constexpr std::array kOptional{// Nothing shows the persistent arrow today (the tutorials point with the
-                                        // dialogue's arrow); left for a decision.
-                                        std::string_view("m_HighlightArrow"),
-                                        // The debug messages' panel, which the shipped start-up does not build.
-                                        std::string_view("m_ContainerDebugMessages"),
-                                        std::string_view("m_TextFlowOrder")};
 };
 
 // A copy takes the Refs; the screens' slots, the events' listeners, the

@@ -47,10 +47,7 @@ struct TolkTooltipManagerRefs : ui::kit::Refs<TolkTooltipManagerRefs> {
                                         std::string_view("m_CardTemplate"),
                                         // The cards the set-up makes from the templates.
                                         std::string_view("m_CardTransform"), std::string_view("m_Card"),
-                                        std::string_view("m_PowerCard"),
-                                        // The start-up gives the cards no holder: they stand at the root of the
-                                        // scene that is active at the set-up. Left for a decision.
-                                        std::string_view("m_TooltipContainer")};
+                                        std::string_view("m_PowerCard")};
 };
 
 class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
