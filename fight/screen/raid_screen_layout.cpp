@@ -39,6 +39,7 @@
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/death_anim_ui_handler.h"
+#include "fight/playback/death_hit_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/targeting_vfx_manager.h"
 #include "fight/results/combat_results_layout.h"
@@ -292,6 +293,7 @@ void BuildDeathEffects(engine::Object& inGame, fight::RaidUIManager& screen) {
   DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
   deaths.m_GameplayHUDManager = hud;
   deaths.m_ContainerDeathVFX = &container;
+  deaths.m_DeathHit = &BuildDeathHit(container);
   if (hud != nullptr) {
     deaths.m_TargetFriendlyDeath = hud->m_ContainerEnemyKillCount;
     deaths.m_TargetEnemyDeath = hud->m_ContainerPlayerKillCount;
