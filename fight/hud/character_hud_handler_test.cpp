@@ -192,9 +192,11 @@ TEST_F(CharacterHudTest, TheUltimateRingFollowsTheChargesAndThePlannedCharges) {
   UltimateProgressBarHandler& ring = The(hud.m_UltimateProgressBar);
   const auto fill = [](const engine::Ref<engine::Image>& layer) { return The(layer).FillAmount(); };
   EXPECT_EQ(The(ring.m_ContainerSeparators).ChildCount(), 3u) << "a mark at 0, 200 and 400";
+  const auto text = [&] { return The(ring.m_TextUltimateProgress).VisibleText(); };
   hud.SetUltimateCharges(150);
   EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.25f);
   EXPECT_FLOAT_EQ(fill(ring.m_FlashProgressBar), 0.25f) << "the flash layer has the charges' shape";
+  EXPECT_EQ(text(), "25%");
   EXPECT_EQ(&The(ring.m_FlashProgressBar), The(hud.m_UltimateFeedbackHandler).m_ImageFlashBar.Get());
 
   hud.SetPredictionUltimateCharges(450);
@@ -206,8 +208,26 @@ TEST_F(CharacterHudTest, TheUltimateRingFollowsTheChargesAndThePlannedCharges) {
   EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.0f) << "a spend";
   hud.ShowPredictionVisuals(false);
   EXPECT_FALSE(The(ring.m_PredictionProgressBar).GetObject().ActiveSelf());
+  hud.SetUltimateCharges(599);
+  EXPECT_EQ(text(), "99%") << "not ready yet";
   hud.SetUltimateCharges(600);
   EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 1.0f);
+  EXPECT_EQ(text(), "100%");
+}
+
+TEST(UltimateProgressText, IsTheWholeShareOfTheCostHeldToNoneAndAll) {
+  const struct {
+    float value;
+    float max;
+    const char* text;
+  } cases[] = {
+      {0.0f, 600.0f, "0%"},     {1.0f, 600.0f, "0%"},     {420.0f, 600.0f, "70%"}, {599.0f, 600.0f, "99%"},
+      {600.0f, 600.0f, "100%"}, {900.0f, 600.0f, "100%"}, {-50.0f, 600.0f, "0%"},  {100.0f, 0.0f, "0%"},
+      {100.0f, -600.0f, "0%"},  {1.0f, 3.0f, "33%"},      {2.0f, 3.0f, "66%"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UltimateProgressBarHandler::ProgressText(c.value, c.max), c.text) << c.value << " of " << c.max;
+  }
 }
 
 TEST_F(CharacterHudTest, OnlyThePlayersCharactersFlashTheirGains) {
