@@ -10,6 +10,7 @@
 
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/power_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
@@ -19,6 +20,7 @@
 #include "fight/testing/hud_fixture.h"
 #include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
+#include "ui/tooltips/tooltip_handler.h"
 
 namespace fight {
 
@@ -410,6 +412,23 @@ TEST(CharacterHudItemSlot, AnEmptySlotTakesTheBoardsBlankFrameAtEachSetUpAndAHel
   board->m_PowerModificationType = Raid::ModificationType::MECH;
   hud.Setup(enemy, nullptr, f.board[1]);
   EXPECT_EQ(engine::testing::The(slot.m_FrameImage).GetSprite(), slot.m_BaseFrameSprite);
+}
+
+// A chosen item the HUD shows goes into its slot, whose card tooltip then
+// holds it; one the HUD does not show leaves the slot blank.
+TEST_F(CharacterHudTest, AShownChosenItemFillsTheItemSlotAndItsCard) {
+  for (const bool show : {true, false}) {
+    CharacterHUDHandler& hud = Hero(Character(show ? "shown" : "hidden", 100, true, true));
+    hud.AddItem("power_0002", show);
+    const TabItemHandler& slot = The(hud.m_ItemSlot);
+    EXPECT_EQ(slot.IsEmpty(), !show) << show;
+    const ui::TooltipHandler& card = The(slot.m_ItemTooltip);
+    EXPECT_EQ(card.Enabled(), show) << show;
+    if (show) {
+      ASSERT_NE(card.m_PowerDef, nullptr);
+      EXPECT_EQ(card.m_PowerDef->m_Id, "power_0002");
+    }
+  }
 }
 
 }  // namespace
