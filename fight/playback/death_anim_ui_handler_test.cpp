@@ -8,9 +8,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
-#include "fight/playback/death_hit_layout.h"
+#include "engine/ui/canvas.h"
+#include "fight/hud/death_hit_layout.h"
 #include "fight/testing/battle_view_fixture.h"
 #include "fight/widgets/gameplay_hud_manager.h"
+#include "ui/kit/layout_kit.h"
 
 namespace fight {
 
@@ -27,15 +29,17 @@ struct DeathFixture : fight_testing::BattleViewFixture {
   // The death effects laid out as the fight screen lays them out: the
   // hit's template, and the two counters a hit lands on.
   void LayOutTheHit() {
-    engine::Object& container = h.GetEngine().CreateObject("DeathEffects", &scene.game->GetObject());
+    engine::Object& screen = h.GetEngine().CreateObject("Screen", &scene.game->GetObject());
+    screen.Add<engine::Canvas>();
+    engine::Object& container = ui::kit::Panel(screen, "DeathEffects", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     deaths->m_ContainerDeathVFX = &container;
     deaths->m_DeathHit = &BuildDeathHit(container);
-    engine::Object& friendly = h.GetEngine().CreateObject("EnemyKills", &scene.game->GetObject());
-    friendly.GetTransform().SetPosition({880.0f, 370.0f, 0.0f});
-    engine::Object& enemy = h.GetEngine().CreateObject("PlayerKills", &scene.game->GetObject());
-    enemy.GetTransform().SetPosition({-880.0f, 370.0f, 0.0f});
-    deaths->m_TargetFriendlyDeath = &friendly;
-    deaths->m_TargetEnemyDeath = &enemy;
+    deaths->m_TargetFriendlyDeath = &ui::kit::Panel(screen, "EnemyKills", {880.0f, 370.0f}, {120.0f, 70.0f});
+    deaths->m_TargetEnemyDeath = &ui::kit::Panel(screen, "PlayerKills", {-880.0f, 370.0f}, {120.0f, 70.0f});
+  }
+  // Where the counter the hit lands on stands.
+  float CounterX(bool friendly) const {
+    return (friendly ? deaths->m_TargetFriendlyDeath : deaths->m_TargetEnemyDeath).Get()->GetTransform().Position().x;
   }
   // The hits standing in the container: its children but the templates'
   // holder.
@@ -95,10 +99,9 @@ TEST(DeathAnimUi, TheHitPlaysOnTheCounterTheDeathRaisesUntilTheEndAndThenGoes) {
     const char* name;
     bool dyingIsPlayer;
     const char* counter;
-    float x;
   } cases[] = {
-      {"the player's hero raises the opponent's kills", true, "EnemyKills", 880.0f},
-      {"the opponent's hero raises the player's kills", false, "PlayerKills", -880.0f},
+      {"the player's hero raises the opponent's kills", true, "EnemyKills"},
+      {"the opponent's hero raises the player's kills", false, "PlayerKills"},
   };
   for (const auto& c : cases) {
     DeathFixture f;
@@ -112,7 +115,8 @@ TEST(DeathAnimUi, TheHitPlaysOnTheCounterTheDeathRaisesUntilTheEndAndThenGoes) {
     const std::vector<engine::Object*> hits = f.Hits();
     ASSERT_EQ(hits.size(), 1u) << c.name;
     EXPECT_TRUE(hits[0]->ActiveInTree()) << c.name;
-    EXPECT_FLOAT_EQ(hits[0]->GetTransform().Position().x, c.x) << c.name;
+    EXPECT_FLOAT_EQ(hits[0]->GetTransform().Position().x, f.CounterX(c.dyingIsPlayer)) << c.name;
+    EXPECT_NE(f.CounterX(true), f.CounterX(false));
     const engine::ParticleSystem* spray = hits[0]->GetInChildren<engine::ParticleSystem>();
     ASSERT_NE(spray, nullptr) << c.name;
     EXPECT_TRUE(spray->IsPlaying()) << c.name;

@@ -34,11 +34,11 @@
 #include "fight/controller/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/combat_log_entries.h"
+#include "fight/hud/death_hit_layout.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
-#include "fight/playback/death_hit_layout.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/screen/raid_ui_manager.h"
@@ -46,6 +46,7 @@
 #include "shell/root/persistent_managers.h"
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/power_row_player.h"
+#include "ui/testing/screen_snapshot.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
@@ -115,6 +116,7 @@ class FightHudWatch : public engine::Component {
       if (!(item.color.a > 0.0f)) continue;
       if (Contains(item.path,
                    std::string("/") + fight::DeathHitControls::kHit + "(Clone)/" + fight::DeathHitControls::kBurst)) {
+        if (seen->hits.empty()) Picture("DeathHit");
         seen->hits.push_back(Centre(item.screen));
       }
       for (const char* counter : {"/PlayerKills/Background", "/EnemyKills/Background"}) {
@@ -143,28 +145,29 @@ class FightHudWatch : public engine::Component {
   }
 
   // Once a local hero's HUD holds an item, the pointer rests on it for the
-  // rest of the fight.
+  // rest of the fight (brought back each frame: the HUD follows its hero,
+  // and the offer's player moves the pointer too).
   void WatchTheItemCard(const fight::GameManager& game) {
     const fight::CharacterManager* views = game.m_CharacterManager.Get();
-    if (seen->hoveredItem.empty() && views != nullptr) {
+    if (hoveredSlot_.Get() == nullptr && views != nullptr) {
       for (const fight::CharacterManager::View& view : views->m_PlayerViews) {
         const fight::CharacterHandler* handler = view.handler.Get();
-        const fight::CharacterHUDHandler* hud = handler != nullptr ? handler->m_HUD.Get() : nullptr;
-        const fight::TabItemHandler* slot = hud != nullptr ? hud->m_ItemSlot.Get() : nullptr;
-        if (slot == nullptr || slot->IsEmpty() || !slot->GetObject().ActiveInTree()) continue;
-        const engine::RectNode* rect = slot->GetObject().Get<engine::RectNode>();
-        if (rect == nullptr || slot->m_PowerDef == nullptr) continue;
-        GetEngine().Facility<engine::UiInput>().GetDevices().MouseMoveTo(rect->ScreenRect().Center());
+        fight::CharacterHUDHandler* hud = handler != nullptr ? handler->m_HUD.Get() : nullptr;
+        fight::TabItemHandler* slot = hud != nullptr ? hud->m_ItemSlot.Get() : nullptr;
+        if (slot == nullptr || slot->IsEmpty() || slot->m_PowerDef == nullptr) continue;
         seen->hoveredItem = slot->m_PowerDef->m_Id;
-        hoveredTooltip_ = slot->m_ItemTooltip.Get();
+        hoveredSlot_ = slot;
         break;
       }
-      return;
     }
+    const fight::TabItemHandler* slot = hoveredSlot_.Get();
+    const engine::RectNode* rect = slot != nullptr ? slot->GetObject().Get<engine::RectNode>() : nullptr;
+    if (rect == nullptr || game.m_PlayerIsChoosingPower || !slot->GetObject().ActiveInTree()) return;
+    GetEngine().Facility<engine::UiInput>().GetDevices().MouseMoveTo(rect->ScreenRect().Center());
     const ui::TolkTooltipManager* tooltips = ui::TolkTooltipManagerSlot(GetEngine()).Get();
     const PowerDef* asked = tooltips != nullptr ? tooltips->GetPowerDef() : nullptr;
     const ui::TooltipHandler* source = tooltips != nullptr ? tooltips->m_CurrentContentProvider.Get() : nullptr;
-    if (asked != nullptr && tooltips->m_MouseHovering && source == hoveredTooltip_.Get()) {
+    if (asked != nullptr && tooltips->m_MouseHovering && source == slot->m_ItemTooltip.Get()) {
       seen->cardAskedFor = asked->m_Id;
     }
   }
@@ -179,7 +182,7 @@ class FightHudWatch : public engine::Component {
       if (Contains(item.path, std::string("/") + fight::PriorityTokenControls::kGlow2)) sides += "2";
     }
     if (sides.empty()) return;
-    seen->glowSides.insert(sides);
+    if (seen->glowSides.insert(sides).second) Picture("CoinGlow" + sides);
     const std::string shown = token->m_PlayerFirst ? "1" : "2";
     if (sides != shown) seen->glowFaults.push_back("drew " + sides + " while the coin shows " + shown);
   }
@@ -203,7 +206,7 @@ class FightHudWatch : public engine::Component {
       }
     }
     for (const auto& [ring, text] : texts) {
-      seen->progressTexts.insert(text);
+      if (seen->progressTexts.insert(text).second && text == "100%") Picture("RingReady");
       // An empty layer is not drawn.
       const float fill = fills.count(ring) != 0 ? fills[ring] : 0.0f;
       const std::string said = fight::UltimateProgressBarHandler::ProgressText(fill * 1000.0f, 1000.0f);
@@ -213,8 +216,11 @@ class FightHudWatch : public engine::Component {
     }
   }
 
+  // A picture of the frame when SKARNHOLD_UI_SNAPSHOTS names a folder.
+  void Picture(const std::string& moment) { ui_testing::WriteScreenSnapshot(GetEngine(), "FightHudRun." + moment); }
+
   bool smallLog_ = false;
-  engine::Ref<ui::TooltipHandler> hoveredTooltip_;
+  engine::Ref<fight::TabItemHandler> hoveredSlot_;
 };
 
 struct Watched {

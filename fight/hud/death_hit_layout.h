@@ -1,6 +1,6 @@
-// The death's hit, built in code: a burst in the colour of blood with a
-// short spray of particles, laid out as a template that the death effects
-// copy onto the kill counter a death raises.
+// The death's hit, built in code: a burst in the colour of blood, drawn
+// over everything around it, with a short spray of particles, laid out as a
+// template that the death effects copy onto the kill counter a death raises.
 #pragma once
 
 namespace engine {
