@@ -37,8 +37,8 @@ constexpr engine::Color kMarker{1.0f, 0.3f, 0.2f, 1.0f};
 constexpr float kBarHeight = 14.0f;
 constexpr float kThinBarHeight = 8.0f;
 constexpr float kFeedbackSeconds = 1.0f;
-constexpr float kRingSide = 34.0f;
-constexpr float kRingTextSize = 10.0f;
+constexpr float kRingSide = 40.0f;
+constexpr float kRingTextSize = 12.0f;
 
 engine::Image& Bar(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
   engine::Image& bar = ui::kit::Image(parent, id, at, size);
