@@ -39,6 +39,7 @@
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/screen/raid_ui_manager.h"
@@ -144,9 +145,10 @@ class FightHudWatch : public engine::Component {
     }
   }
 
-  // Once a local hero's HUD holds an item, the pointer rests on it for the
-  // rest of the fight (brought back each frame: the HUD follows its hero,
-  // and the offer's player moves the pointer too).
+  // Once a local hero's HUD holds an item, the pointer rests on it while
+  // the playback plays (brought back each frame: the HUD follows its hero),
+  // leaving the pointer to the tutorial's player in the input phases, until
+  // the card has been asked for.
   void WatchTheItemCard(const fight::GameManager& game) {
     const fight::CharacterManager* views = game.m_CharacterManager.Get();
     if (hoveredSlot_.Get() == nullptr && views != nullptr) {
@@ -162,7 +164,9 @@ class FightHudWatch : public engine::Component {
     }
     const fight::TabItemHandler* slot = hoveredSlot_.Get();
     const engine::RectNode* rect = slot != nullptr ? slot->GetObject().Get<engine::RectNode>() : nullptr;
-    if (rect == nullptr || game.m_PlayerIsChoosingPower || !slot->GetObject().ActiveInTree()) return;
+    const fight::VisualizationManager* playback = game.m_VisualizationManager.Get();
+    const bool playing = playback != nullptr && playback->m_VisualizationRunning && !game.m_DraggingSkill;
+    if (rect == nullptr || !seen->cardAskedFor.empty() || !playing || !slot->GetObject().ActiveInTree()) return;
     GetEngine().Facility<engine::UiInput>().GetDevices().MouseMoveTo(rect->ScreenRect().Center());
     const ui::TolkTooltipManager* tooltips = ui::TolkTooltipManagerSlot(GetEngine()).Get();
     const PowerDef* asked = tooltips != nullptr ? tooltips->GetPowerDef() : nullptr;
