@@ -34,6 +34,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/session/session_slots.h"
+#include "platform/http/http_pacing.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/testing/golden_file.h"
@@ -190,6 +191,10 @@ TEST_F(ProgressionRoad, TheFirstArenasTrackShowsItsSlotsStatesAndTheBubble) {
 // is the player's and the slots follow in place. A refused claim shows the
 // error, sends nothing more and changes nothing.
 TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
+  // In lock step every answer comes in the frame after its request: what
+  // the menus asked for on the way here (the patch notes) is in before the
+  // mark below however busy the machine, and only the claim follows it.
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
   Stand(120, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   harness_.Step(2);
