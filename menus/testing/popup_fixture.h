@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,8 @@
 #include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "engine/assets/assets.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "menus/frame/menus_manager.h"
@@ -77,7 +80,13 @@ class PopupFixture : public ::testing::Test {
   static constexpr std::int64_t kNowMs = 1767225600000;
   static constexpr const char* kGuest = "uid-guest";
 
+  // The engine's objects, and the tasks they run, go first, while all that
+  // they may reach still lives, as at the client's exit (its objects go
+  // before the engine's services): a task dropped mid-request lifts its
+  // input block through the recording stand-ins, which go with pf_ before
+  // its engine; the HTTP client then cancels what is still out.
   ~PopupFixture() override {
+    DestroyObjects();
     if (audio_ != nullptr) SlotsOf(pf_.e).audio.Clear();
   }
 
@@ -247,6 +256,18 @@ class PopupFixture : public ::testing::Test {
       cloudDatabase_->Init();
       cloudDatabase_->BindListenerPlayerNotification();
       ASSERT_TRUE(Until([this] { return cloudDatabase_->m_PlayerNotificationReceived(); }));
+    }
+  }
+
+  // Destroys every object of the loaded scenes and of the persistent one
+  // now, with their hooks and tasks; the fixture's tear-down begins so.
+  void DestroyObjects() {
+    std::vector<engine::Scene*> scenes;
+    pf_.e.GetScenes().ForEachSearchable([&scenes](engine::Scene& scene) { scenes.push_back(&scene); });
+    for (engine::Scene* scene : scenes) {
+      // A hook may make objects as it goes; a bound keeps that from
+      // holding the tear-down up for ever.
+      for (int budget = 100000; scene->RootCount() > 0 && budget > 0; --budget) pf_.e.DestroyNow(scene->Root(0));
     }
   }
 
