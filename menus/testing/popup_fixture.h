@@ -23,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,8 +36,6 @@
 #include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "engine/assets/assets.h"
-#include "engine/core/scene.h"
-#include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "menus/frame/menus_manager.h"
@@ -261,15 +258,7 @@ class PopupFixture : public ::testing::Test {
 
   // Destroys every object of the loaded scenes and of the persistent one
   // now, with their hooks and tasks; the fixture's tear-down begins so.
-  void DestroyObjects() {
-    std::vector<engine::Scene*> scenes;
-    pf_.e.GetScenes().ForEachSearchable([&scenes](engine::Scene& scene) { scenes.push_back(&scene); });
-    for (engine::Scene* scene : scenes) {
-      // A hook may make objects as it goes; a bound keeps that from
-      // holding the tear-down up for ever.
-      for (int budget = 100000; scene->RootCount() > 0 && budget > 0; --budget) pf_.e.DestroyNow(scene->Root(0));
-    }
-  }
+  void DestroyObjects() { pf_.DestroyObjects(); }
 
   // Frames on the real clock (for the HTTP answers) until `done`.
   [[nodiscard]] bool Until(const std::function<bool()>& done) {
