@@ -2,7 +2,10 @@
 // (`HomeServices` …): what the screen uses of the rest of the game, in one
 // value its registration fills once and its tests fill with fakes. Beside
 // the handles struct (`Refs`), it is the screen's whole list of
-// dependencies; the screen looks nothing up.
+// dependencies; the screen looks nothing up. The handler derives from it
+// and takes it in its constructor, so the layout adds the handler with its
+// services (`root.Add<HomeHandler>(services)`) and they are there before
+// its first activation.
 //
 // A member is one of three pointer-like kinds, so the compiler's copy (the
 // template copy the popups manager and `Place` make) copies every one:
@@ -72,8 +75,7 @@ template <class R, class... A>
 struct IsFunction<std::function<R(A...)>> : std::true_type {};
 
 template <class F>
-constexpr bool kIsMember =
-    std::is_pointer_v<F> || IsFunction<F>::value || std::is_base_of_v<ServicesTag, F>;
+constexpr bool kIsMember = std::is_pointer_v<F> || IsFunction<F>::value || std::is_base_of_v<ServicesTag, F>;
 
 template <class S>
 void AppendMembers(const S& services, const std::string& prefix, bool required, std::vector<ServiceState>& out);
@@ -130,12 +132,5 @@ struct Services : ServicesTag {
  private:
   static inline const bool kListed = services_detail::List(&services_detail::ListOne<Self>);
 };
-
-// Hands `services` to the handler: its struct's every member at once.
-template <class S, class H>
-void HandIn(H& handler, const S& services) {
-  static_assert(std::is_base_of_v<S, H>, "the handler derives from the services struct it is handed");
-  static_cast<S&>(handler) = services;
-}
 
 }  // namespace ui::kit

@@ -41,7 +41,9 @@ struct PanelServices : Services<PanelServices> {
   static constexpr std::array kOptional{std::string_view("m_Tutorial")};
 };
 
-struct Panel : engine::Component, PanelServices {};
+struct Panel : engine::Component, PanelServices {
+  explicit Panel(const PanelServices& services = {}) : PanelServices(services) {}
+};
 struct Plain : engine::Component {};
 
 std::vector<std::string> Names(const std::vector<ServiceState>& members) {
@@ -53,8 +55,7 @@ std::vector<std::string> Names(const std::vector<ServiceState>& members) {
 
 TEST(Services, AServicesStructListsEachMemberByNameWithWhetherItWasHandedIn) {
   engine::Harness h;
-  engine::Object& root = h.GetEngine().GetScenes().Templates().CreateRoot("Panel");
-  auto& panel = root.Add<Panel>();
+  engine::Scene& store = h.GetEngine().GetScenes().Templates();
   Clock clock;
   Slot<Shell> seat;
   struct Case {
@@ -82,13 +83,13 @@ TEST(Services, AServicesStructListsEachMemberByNameWithWhetherItWasHandedIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HandIn(panel, c.services);
+    const Panel& panel = store.CreateRoot("Panel").Add<Panel>(c.services);
     const std::vector<ComponentServices> services = ServicesOf(panel);
     ASSERT_EQ(services.size(), 1u);
     EXPECT_NE(services[0].services.find("PanelServices"), std::string::npos) << services[0].services;
     EXPECT_EQ(Names(services[0].members), c.members);
   }
-  EXPECT_TRUE(ServicesOf(root.Add<Plain>()).empty());
+  EXPECT_TRUE(ServicesOf(store.CreateRoot("Plain").Add<Plain>()).empty());
 }
 
 TEST(Services, ATemplateCopyKeepsWhatWasHandedIn) {
@@ -99,7 +100,7 @@ TEST(Services, ATemplateCopyKeepsWhatWasHandedIn) {
   PanelServices services;
   services.m_Clock = &clock;
   services.m_OnClosed = [&closed] { ++closed; };
-  HandIn(root.Add<Panel>(), services);
+  root.Add<Panel>(services);
 
   engine::Object& copy = engine::Instantiate(root);
   const Panel& copied = *copy.Get<Panel>();

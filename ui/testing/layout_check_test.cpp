@@ -35,7 +35,9 @@ struct BadgeServices : ui::kit::Services<BadgeServices> {
   ui::PopupHandler* m_Tutorial = nullptr;
   static constexpr std::array kOptional{std::string_view("m_Tutorial")};
 };
-struct Badge : engine::Component, BadgeServices {};
+struct Badge : engine::Component, BadgeServices {
+  explicit Badge(const BadgeServices& services) : BadgeServices(services) {}
+};
 
 using Faults = std::vector<std::string>;
 
@@ -94,7 +96,7 @@ TEST_F(LayoutCheckTest, EachFaultIsNamed) {
        [](engine::Object& root, CheckedPopup&) {
          BadgeServices services;
          services.m_OnClosed = [] {};
-         ui::kit::HandIn(ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(), services);
+         ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(services);
        },
        {"Checked/Badge: ui_testing::{anonymous}::BadgeServices::m_Popups is not handed in"}},
       {"every service handed in, the optional one left empty",
@@ -102,7 +104,7 @@ TEST_F(LayoutCheckTest, EachFaultIsNamed) {
          BadgeServices services;
          services.m_Popups = &handler;
          services.m_OnClosed = [] {};
-         ui::kit::HandIn(ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(), services);
+         ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(services);
        },
        {}},
   };
