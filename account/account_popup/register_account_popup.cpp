@@ -24,7 +24,8 @@ PopupAccountServices AccountPopupServices(shell::PersistentManagers& root, Persi
   services.m_Session = &session;
   services.m_Memory = root.m_MemoryManager.Get();
   services.m_Input = &SlotsOf(engine).input;
-  if (auto* persistentUi = object.Get<ui::PersistentUIManager>()) services.m_LoginController = &persistentUi->m_LoginController;
+  if (auto* persistentUi = object.Get<ui::PersistentUIManager>())
+    services.m_LoginController = &persistentUi->m_LoginController;
   services.m_Menus = &engine.Facility<ui::ToolkitSlots>().menus;
   services.m_LoginScene = [] { return LoginManager::Instance(); };
   services.m_Player = ui::kit::SessionPlayer();
@@ -32,14 +33,13 @@ PopupAccountServices AccountPopupServices(shell::PersistentManagers& root, Persi
 }
 
 void RegisterAccountPopup(shell::PersistentManagers& root, PersistentAuthManager& session) {
-  ui::RegisterPopup(
-      root.GetObject(), ui::PopupKind::ACCOUNT,
-      [services = AccountPopupServices(root, session)](engine::Object& popup) {
-        BuildAccountPopupLayout(popup, services);
-      },
-      {.scene = ui::PopupScene::PERSISTENT_SCENE,
-       .stacking = 70,
-       .connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup)});
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::ACCOUNT,
+                    [services = AccountPopupServices(root, session)](engine::Object& popup) {
+                      BuildAccountPopupLayout(popup, services);
+                    },
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
+                     .stacking = 70,
+                     .connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup)});
 }
 
 }  // namespace account
