@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tests of the source checks, check_layers.py, check_coroutines.py,
-check_format.sh and check_linked.py (with its reading of the functions the
+check_lookups.py, check_format.sh and check_linked.py (with its reading of the functions the
 linker drops), each run on a small tree of its own in a temporary folder.
 
     scripts/checks_test.py
@@ -763,6 +763,118 @@ class CoroutineCheck(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.splitlines(),
                          ["a/own.cpp", "a/returns.cpp", "a/through_headers.cpp", "b/beside.cpp", "fuzz/target.cpp"])
+
+
+# A small tree for the look-up check: a slot and a reader declared below,
+# a converted screen, a registration, a screen not converted yet.
+LOOKUP_TREE = {
+    "menus/links/menus_shell_links.h": (
+        "#pragma once\n"
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine);\n"
+        "MenusShellLinks* CurrentMenusShell();\n"),
+    "menus/links/menus_shell_links.cpp": (
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine) { return EngineSlot<MenusShellLinks>(engine); }\n"),
+    "menus/home/home_handler.cpp": (
+        "void HomeHandler::OnEnabled() {\n"
+        "  // Once ui::PopupsManager::Find(engine) and CurrentMenusShell(), now handed in.\n"
+        "  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->CurrentSection();\n"
+        "  engine::Assets& assets = GetEngine().Facility<engine::Assets>();\n"
+        "}\n"),
+    "menus/home/register_home.cpp": (
+        "HomeServices HomeScreenServices(shell::PersistentManagers& root) {\n"
+        "  services.m_Popups = ui::PopupsManager::Find(root.GetEngine());\n"
+        "  services.m_Shell = &MenusShellSlot(root.GetEngine());\n"
+        "}\n"),
+    "menus/shop/shop_manager.cpp": (
+        "void ShopManager::Buy() {\n"
+        "  if (auto* popups = ui::PopupsManager::Find(GetEngine())) popups->Close();\n"
+        "}\n"),
+    # A test and test support may look up.
+    "menus/home/home_handler_test.cpp": "TEST(Home, X) { ui::PopupsManager::Find(e); }\n",
+    "menus/testing/fixture.h": "inline void F() { MenusShellSlot(e).Get(); }\n",
+}
+LOOKUP_LIST = (
+    "# reasons\n"
+    "menus/links/menus_shell_links.cpp — defines the engine's seat of the shell's links\n"
+    "menus/shop/shop_manager.cpp — not yet handed its services\n")
+
+
+class LookupCheck(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def check(self, changes=None, listed=LOOKUP_LIST):
+        """The check on the tree with `changes` (a file's text, or None for
+        no such file) and the list `listed`."""
+        files = dict(LOOKUP_TREE)
+        files.update(changes or {})
+        files = {path: text for path, text in files.items() if text is not None}
+        files["scripts/lookup_exceptions.txt"] = listed
+        write_tree(self.root, files)
+        return run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), self.root], self.root)
+
+    def testPassesOnConvertedScreensRegistrationsAndListedFiles(self):
+        result = self.check()
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+    def testALookUpInAConvertedScreenFailsNamingFileLineAndForm(self):
+        cases = [
+            ("  ui::PopupsManager::Find(GetEngine());", "find `::Find(`"),
+            ("  auto* shell = CurrentMenusShell();", "reader `CurrentMenusShell()`"),
+            ("  MenusShellSlot(GetEngine()).Get();", "slot `MenusShellSlot(GetEngine())`"),
+            ("  menus::MenusManager::Instance(GetEngine());", "instance `::Instance(`"),
+            ("  auto* flights = GetEngine().FindFirst<Flights>();", "find-first `FindFirst<`"),
+            ("  auto* session = Session::Current();", "current `::Current()`"),
+            ("  auto& progress = GetEngine().Facility<HomeProgress>();", "facility `Facility<HomeProgress`"),
+            ("  auto* shell = CurrentOf<MenusShellLinks>();", "engine-slot `CurrentOf<`"),
+        ]
+        for line, form in cases:
+            with self.subTest(line=line):
+                result = self.check({"menus/home/home_handler.cpp": "void F() {\n" + line + "\n}\n"})
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+                self.assertTrue(result.stdout.startswith(f"menus/home/home_handler.cpp:2: {form}: hand it in"),
+                                result.stdout)
+
+    def testAListLineThatMatchesNoLookUpFails(self):
+        cases = [
+            # The screen was converted and its line left behind.
+            ("menus/shop/shop_manager.cpp", "void ShopManager::Buy() { ui::kit::Seated(m_Popups); }\n",
+             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "remove the line"),
+            # The file is gone.
+            ("menus/shop/shop_manager.cpp", None,
+             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "remove the line"),
+        ]
+        for path, text, fault in cases:
+            with self.subTest(text=text):
+                result = self.check({path: text})
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout.splitlines(), [fault])
+
+    def testAMalformedOrRepeatedListLineFails(self):
+        result = self.check(listed=LOOKUP_LIST + "menus/shop/shop_manager.cpp — again\nmenus/x.cpp\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            "scripts/lookup_exceptions.txt:4: menus/shop/shop_manager.cpp is listed twice (first on line 3): "
+            "remove this line",
+            'scripts/lookup_exceptions.txt:5: write "path — why it may look up" (or "not yet handed its services")',
+        ])
+
+    def testCountsTheLookUpsByForm(self):
+        write_tree(self.root, dict(LOOKUP_TREE))
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), "--count", self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        # Every form is counted, the registration's and the engine's own
+        # facilities too; comments, tests, test support and declarations
+        # are none.
+        self.assertEqual(lines[0], "look-ups in the production files of fight/, menus/: 5 in 4 files")
+        for line in ["  find         2", "  slot         1", "  engine-slot  1", "  facility     1",
+                     "  reader       0", "  inside an if (X* x = …): 1"]:
+            self.assertIn(line, lines)
 
 
 class FormatCheck(unittest.TestCase):
