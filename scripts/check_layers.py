@@ -133,6 +133,7 @@ PROGRAMS_AND_TESTS_ONLY = {"backend"}
 # are the files at a layer's top, its registration.
 NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
+    "engine": ["core", "text", "assets", "anim", "audio", "physics", "render", "input", "ui"],
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
                  "tracking", "web"],
     "fight": ["cards", "scene", "hud", "widgets", "local_server", "matchmaking", "hero_picker", "screen", "controller",
