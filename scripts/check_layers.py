@@ -134,6 +134,8 @@ PROGRAMS_AND_TESTS_ONLY = {"backend"}
 NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
     "engine": ["core", "text", "assets", "anim", "audio", "physics", "render", "input", "ui"],
+    "core": ["log", "paths", "validation", "settings", "cipher", "audio", "text", "text_ids", "errors", "slots", "base", "time",
+             "utils", "forms", "performance", "progress", "scene", "timers"],
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
                  "tracking", "web"],
     "fight": ["cards", "scene", "hud", "widgets", "local_server", "matchmaking", "hero_picker", "screen", "controller",
