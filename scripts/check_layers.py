@@ -133,6 +133,7 @@ PROGRAMS_AND_TESTS_ONLY = {"backend"}
 # are the files at a layer's top, its registration.
 NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
+    "sim": ["values", "json", "records", "combat", "database", "match", "ai"],
     "engine": ["core", "text", "assets", "anim", "audio", "physics", "render", "input", "ui"],
     "core": ["log", "paths", "validation", "settings", "cipher", "audio", "text", "text_ids", "errors", "slots", "base", "time",
              "utils", "forms", "performance", "progress", "scene", "timers"],
