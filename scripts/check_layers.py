@@ -137,6 +137,8 @@ ROOM_ORDERS = {
     "engine": ["core", "text", "assets", "anim", "audio", "physics", "render", "input", "ui"],
     "core": ["log", "paths", "validation", "settings", "cipher", "audio", "text", "text_ids", "errors", "slots", "base", "time",
              "utils", "forms", "performance", "progress", "scene", "timers"],
+    "content": ["locator", "shop", "defs", "lookup", "presentation", "tutorial", "tables", "convert", "describe",
+                "database", "catalogue", "game_utils", "memory"],
     "model": ["json", "documents", "account", "guild", "server", "season", "match", "shop", "quests", "battle_pass",
               "rewards", "player", "profile", "notifications", "fight", "tournament", "replies"],
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
