@@ -124,17 +124,26 @@ PROGRAMS_AND_TESTS_ONLY = {"backend"}
 # The rooms of a layer are its sub-folders, but for its test support and
 # test data. In a layer named here, listed bottom to top, a room's
 # production files include only the headers of the rooms before it, so the
-# rooms cannot grow into one knot again once untied. The orders are the
-# ones with the fewest back-includes of today's includes (--rooms finds
-# them); fight/ and menus/ are knots still, their back-includes are listed
-# in EXCEPTIONS_NAME until their hubs are untied. The tests of a room are
+# rooms cannot grow into one knot again once untied. The orders read bottom
+# to top as a newcomer would (values before records before rules), starting
+# from the one with the fewest back-includes (--rooms finds it); fight/ and
+# menus/ are knots still. The back-includes left are listed in
+# EXCEPTIONS_NAME until their ties are undone. The tests of a room are
 # outside the rule (nothing builds on a test, so it closes no loop: it may
 # set its room up with later ones, as any test may use backend/), and so
 # are the files at a layer's top, its registration.
 NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
+    "sim": ["values", "json", "records", "combat", "database", "match", "ai"],
+    "engine": ["core", "text", "assets", "anim", "audio", "physics", "render", "input", "ui"],
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
                  "tracking", "web"],
+    "core": ["log", "paths", "validation", "settings", "cipher", "audio", "text", "text_ids", "errors", "slots", "base",
+             "time", "utils", "forms", "performance", "progress", "scene", "timers"],
+    "content": ["locator", "shop", "defs", "lookup", "presentation", "tutorial", "tables", "convert", "describe",
+                "database", "catalogue", "game_utils", "memory"],
+    "model": ["json", "documents", "account", "guild", "server", "season", "match", "shop", "quests", "battle_pass",
+              "rewards", "player", "profile", "notifications", "fight", "tournament", "replies"],
     "fight": ["cards", "scene", "hud", "widgets", "local_server", "matchmaking", "hero_picker", "screen", "controller",
               "modes", "tutorials", "playback", "results"],
     "menus": ["links", "badges", "community", "credits", "header", "notifications", "playmodes", "home",

@@ -40,8 +40,12 @@ class LayeringCheck(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.root)
 
     def check(self, files):
+        # The layering of the layers alone: the rooms' orders of the real
+        # tree name rooms that these few files do not hold.
         write_tree(self.root, files)
-        return run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), self.root], self.root)
+        script = (f"import sys; sys.path.insert(0, {SCRIPTS!r}); import check_layers; "
+                  "check_layers.ROOM_ORDERS.clear(); sys.exit(check_layers.main(sys.argv))")
+        return run([sys.executable, "-c", script, self.root], self.root)
 
     def testFailsNamingFileLineAndInclude(self):
         result = self.check({

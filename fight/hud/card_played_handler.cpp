@@ -4,7 +4,7 @@
 
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
-#include "content/game_utils/description_texts.h"
+#include "content/describe/description_texts.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/text/translation.h"
