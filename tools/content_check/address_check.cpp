@@ -77,8 +77,7 @@ class Resolver {
   void Start(AddressKind kind, const std::string& address) {
     const Key key{kind, address};
     if (results_.contains(key) || pending_.contains(key)) return;
-    if (assets_.GetCatalogue().Find(address) == nullptr && kind != AddressKind::Timeline &&
-        kind != AddressKind::Clip) {
+    if (assets_.GetCatalogue().Find(address) == nullptr && kind != AddressKind::Timeline && kind != AddressKind::Clip) {
       Resolution missing;
       missing.missing = true;
       missing.problem = "no " + std::string(KindName(kind)) + " at '" + address + "'";

@@ -64,7 +64,7 @@ std::vector<NamedAddress> EffectAddresses(const std::string& address, const Skil
 std::vector<NamedAddress> PowerEffectsAddresses(const std::string& address, const PowersVFXConfiguration& table);
 // The particle objects of a character's effects table (a
 // fight::CharacterVFXDictionary), given as its entries' keys and objects.
-std::vector<NamedAddress> CharacterEffectsAddresses(
-    const std::string& address, const std::vector<std::pair<std::string, std::string>>& effects);
+std::vector<NamedAddress> CharacterEffectsAddresses(const std::string& address,
+                                                    const std::vector<std::pair<std::string, std::string>>& effects);
 
 }  // namespace tools

@@ -49,6 +49,8 @@ std::string Where(const RaidDef& raid, const char* list, std::size_t index) {
   return "Raid " + raid.Name + " (" + raid.m_Id + "), " + list + "[" + std::to_string(index) + "]";
 }
 
+// An entry plays when the playback's look-up of its stage and turn finds
+// it (RaidDef::FindDialogue, the walk the fight makes).
 void DialogueFaults(const RaidDef& raid, int32_t stages, std::vector<std::string>& faults) {
   const std::vector<RaidDialogueData>& entries = raid.m_DialogueConfig;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -58,18 +60,18 @@ void DialogueFaults(const RaidDef& raid, int32_t stages, std::vector<std::string
       faults.push_back(where + ": " + *fault);
       continue;
     }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (entries[j].m_Stage > entry.m_Stage) {
-        faults.push_back(where + ": stage " + std::to_string(entry.m_Stage) + " comes after entry " +
-                         std::to_string(j) + " of stage " + std::to_string(entries[j].m_Stage) +
-                         "; the dialogues are looked up in stage order and this one is never reached");
-        break;
-      }
-      if (entries[j].m_Stage == entry.m_Stage && entries[j].m_TurnInStage == entry.m_TurnInStage) {
-        faults.push_back(where + ": entry " + std::to_string(j) + " is set for the same stage and turn and plays instead");
-        break;
-      }
+    const RaidDialogueData* found = raid.FindDialogue(entry.m_Stage, entry.m_TurnInStage);
+    if (found == &entry) continue;
+    if (found != nullptr) {
+      faults.push_back(where + ": entry " + std::to_string(found - entries.data()) +
+                       " is set for the same stage and turn and plays instead");
+      continue;
     }
+    const auto later = std::find_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                                    [&entry](const RaidDialogueData& other) { return other.m_Stage > entry.m_Stage; });
+    faults.push_back(where + ": stage " + std::to_string(entry.m_Stage) + " comes after entry " +
+                     std::to_string(later - entries.begin()) + " of stage " + std::to_string(later->m_Stage) +
+                     "; the dialogues are looked up in stage order and this one is never reached");
   }
 }
 
