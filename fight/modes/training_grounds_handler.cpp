@@ -18,6 +18,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -38,15 +39,11 @@ void ProgressTutorial(engine::Engine& engine) {
   if (MenusTutorialSteps* tutorial = MenusTutorial(engine)) tutorial->ProgressTutorial();
 }
 
-void Tint(const engine::Ref<engine::Image>& image, engine::Color colour) {
-  if (engine::Image* segment = image.Get()) segment->SetColor(colour);
-}
-
 }  // namespace
 
 // --- MissionSlot ------------------------------------------------------------
 
-void MissionSlot::ResetPath() { Tint(m_PathSegment, {1.0f, 1.0f, 1.0f, 1.0f}); }
+void MissionSlot::ResetPath() { ui::kit::SetColour(m_PathSegment, {1.0f, 1.0f, 1.0f, 1.0f}); }
 
 void MissionSlot::MakeSelected(bool selected) { ui::kit::SetShown(m_SelectedContainer, selected); }
 
@@ -54,21 +51,21 @@ void MissionSlot::LockSlot() {
   ui::kit::SetText(m_TextMode, GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_LOCKED")));
   ui::kit::SetShown(m_LockedSlot, true);
   m_IsLocked = true;
-  Tint(m_PathSegment, {1.0f, 1.0f, 1.0f, 0.25f});
+  ui::kit::SetColour(m_PathSegment, {1.0f, 1.0f, 1.0f, 0.25f});
 }
 
 void MissionSlot::SlotIsCompleted() {
   ui::kit::SetText(m_TextMode, GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_COMPLETED")));
   ui::kit::SetShown(m_CompletedSlot, true);
   m_IsCompleted = true;
-  Tint(m_PathSegment, {0.5f, 1.0f, 0.0f, 1.0f});
+  ui::kit::SetColour(m_PathSegment, {0.5f, 1.0f, 0.0f, 1.0f});
 }
 
 void MissionSlot::UnlockSlot() {
   ui::kit::SetText(m_TextMode, m_Mission != nullptr ? GameUtils::GetTranslation(m_Mission->m_NameTID) : std::string());
   ui::kit::SetShown(m_LockedSlot, false);
   m_IsLocked = false;
-  Tint(m_PathSegment, {1.0f, 1.0f, 1.0f, 1.0f});
+  ui::kit::SetColour(m_PathSegment, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void MissionSlot::Highlight() { ui::kit::SetShown(m_HighlightArrow, true); }
