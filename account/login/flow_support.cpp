@@ -7,7 +7,6 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -65,14 +64,6 @@ std::string ChosenText(const engine::Dropdown* dropdown) {
   const auto& options = dropdown->Options();
   if (value < 0 || static_cast<std::size_t>(value) >= options.size()) return {};
   return options[static_cast<std::size_t>(value)].text;
-}
-
-void SetInteractable(engine::Button* button, bool interactable) {
-  if (button != nullptr) button->SetInteractable(interactable);
-}
-
-void SetInteractable(engine::TextInput* field, bool interactable) {
-  if (field != nullptr) field->SetInteractable(interactable);
 }
 
 GameUtils::AuthForm::FieldColors FormColors(engine::Color background, engine::Color text) {
