@@ -29,5 +29,32 @@ inline constexpr engine::Color kEntry{0.16f, 0.2f, 0.32f, 1.0f};
 inline constexpr engine::Color kErrorText{253.0f / 255.0f, 89.0f / 255.0f, 89.0f / 255.0f, 1.0f};
 // The bone of a skull, on the match results.
 inline constexpr engine::Color kSkull{0.92f, 0.9f, 0.82f, 1.0f};
+// The gold of a selection or highlight: a selected frame, an equipped
+// mark, the glow around a chosen card (faded with `WithAlpha`).
+inline constexpr engine::Color kHighlight{1.0f, 0.85f, 0.3f, 1.0f};
+// The red laid over a card or slot that is cancelled or removed (faded
+// with `WithAlpha`).
+inline constexpr engine::Color kCancel{0.9f, 0.15f, 0.15f, 1.0f};
+// The gold of a fight panel's title: the raid's and the boss's names, the
+// shop's headings.
+inline constexpr engine::Color kTitleGold{1.0f, 0.86f, 0.45f, 1.0f};
+// Text on a light surface: a speech bubble's, a gold button's caption.
+inline constexpr engine::Color kDarkText{0.1f, 0.1f, 0.12f, 1.0f};
+// The shield's bar over a hero's health.
+inline constexpr engine::Color kShieldBar{0.39f, 0.8f, 0.95f, 1.0f};
+// A tab's button at rest, and hovered or showing its page.
+inline constexpr engine::Color kTab{0.55f, 0.57f, 0.65f, 1.0f};
+inline constexpr engine::Color kTabLit{1.0f, 0.85f, 0.4f, 1.0f};
+// A button that cannot be pressed now: a locked mode, a fight without its
+// ticket.
+inline constexpr engine::Color kDisabledButton{0.45f, 0.45f, 0.45f, 1.0f};
+// The local player's side of a fight and the opponent's, in the layouts
+// that mark them (the fight's HUDs, the result's rows of skulls).
+inline constexpr engine::Color kPlayerSide{0.25f, 0.55f, 0.95f, 1.0f};
+inline constexpr engine::Color kEnemySide{0.9f, 0.3f, 0.25f, 1.0f};
+// The badge that marks a card or skill as new.
+inline constexpr engine::Color kNewBadge{0.9f, 0.2f, 0.2f, 1.0f};
+// The mark of a skill or hero that can be upgraded.
+inline constexpr engine::Color kUpgradeMark{0.3f, 0.9f, 0.4f, 1.0f};
 
 }  // namespace ui::kit::palette
