@@ -30,7 +30,7 @@ void DialogueManager::ShowPortrait(engine::Ref<engine::Image>& image, engine::Ha
   engine::Image* portrait = image.Get();
   if (portrait == nullptr) return;
   portrait->SetEnabled(true);
-  portrait->SetColor(darken ? kDarkened : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  portrait->SetColor(darken ? kDarkened : engine::Color::White());
   load = GetEngine().Facility<engine::Assets>().Load<engine::Sprite>(address);
   load.OnCompleted([image, address, this](const engine::Handle<engine::Sprite>& done) {
     engine::Image* shown = image.Get();
