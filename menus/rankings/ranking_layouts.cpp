@@ -234,9 +234,9 @@ ui::ButtonVisuals& PageButton(engine::Object& root, PopupRankingInfo& h, const c
   visuals.m_Button = &button;
   visuals.m_ButtonBackground = button.GetObject().Get<engine::Image>();
   visuals.m_ChangeBaseColor = true;
-  visuals.m_BaseColorBackground = {0.55f, 0.57f, 0.65f, 1.0f};
-  visuals.m_ClickedColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
-  visuals.m_HoveredColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
+  visuals.m_BaseColorBackground = kit::palette::kTab;
+  visuals.m_ClickedColorBackground = kit::palette::kTabLit;
+  visuals.m_HoveredColorBackground = kit::palette::kTabLit;
   return visuals;
 }
 
