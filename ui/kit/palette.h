@@ -52,6 +52,22 @@ inline constexpr engine::Color kDisabledButton{0.45f, 0.45f, 0.45f, 1.0f};
 // that mark them (the fight's HUDs, the result's rows of skulls).
 inline constexpr engine::Color kPlayerSide{0.25f, 0.55f, 0.95f, 1.0f};
 inline constexpr engine::Color kEnemySide{0.9f, 0.3f, 0.25f, 1.0f};
+// The empty part of a progress bar: the trophy road's, the battle pass'
+// experience.
+inline constexpr engine::Color kBarBack{0.15f, 0.15f, 0.2f, 1.0f};
+// The empty part of a bar on a details popup: a perk's progress, the
+// copies of a skill on sale.
+inline constexpr engine::Color kDetailsBarBack{0.15f, 0.17f, 0.24f, 1.0f};
+// The back of a skill slot of a deck: the hero's details', the skill
+// book's loadout.
+inline constexpr engine::Color kSkillSlotBack{0.2f, 0.2f, 0.25f, 1.0f};
+// The window of the trophy road and of the season's popups.
+inline constexpr engine::Color kProgressionWindow{0.07f, 0.09f, 0.15f, 0.97f};
+// The gold of the trophy road: its gold bar, the trophies' bubble, a
+// reward's gold, the season's congratulations (faded with `WithAlpha`).
+inline constexpr engine::Color kTrophyGold{0.97f, 0.77f, 0.02f, 1.0f};
+// The trophies' share of the road's bar, on the road and after a match.
+inline constexpr engine::Color kTrophyBar{0.3f, 0.75f, 1.0f, 1.0f};
 // The badge that marks a card or skill as new.
 inline constexpr engine::Color kNewBadge{0.9f, 0.2f, 0.2f, 1.0f};
 // The mark of a skill or hero that can be upgraded.
