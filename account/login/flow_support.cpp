@@ -66,13 +66,20 @@ std::string ChosenText(const engine::Dropdown* dropdown) {
   return options[static_cast<std::size_t>(value)].text;
 }
 
+namespace {
+
+// A read-only field's text.
+constexpr engine::Color kReadOnlyText{0.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
 GameUtils::AuthForm::FieldColors FormColors(engine::Color background, engine::Color text) {
   engine::Color off = background;
   off.r -= 0.075f;
   off.g -= 0.075f;
   off.b -= 0.075f;
   off.a -= 0.15f;
-  return {background, off, text, engine::Color{0.0f, 1.0f, 1.0f, 1.0f}};
+  return {background, off, text, kReadOnlyText};
 }
 
 engine::Color BackgroundOf(const engine::TextInput* field) {
