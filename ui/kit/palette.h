@@ -45,8 +45,8 @@ inline constexpr engine::Color kShieldBar{0.39f, 0.8f, 0.95f, 1.0f};
 // A tab's button at rest, and hovered or showing its page.
 inline constexpr engine::Color kTab{0.55f, 0.57f, 0.65f, 1.0f};
 inline constexpr engine::Color kTabLit{1.0f, 0.85f, 0.4f, 1.0f};
-// A button that cannot be pressed now: a locked mode, a fight without its
-// ticket.
+// A button that cannot be pressed now: a locked mode's, the raid entry's
+// fight button.
 inline constexpr engine::Color kDisabledButton{0.45f, 0.45f, 0.45f, 1.0f};
 // The local player's side of a fight and the opponent's, in the layouts
 // that mark them (the fight's HUDs, the result's rows of skulls).
@@ -70,7 +70,7 @@ inline constexpr engine::Color kTrophyGold{0.97f, 0.77f, 0.02f, 1.0f};
 inline constexpr engine::Color kTrophyBar{0.3f, 0.75f, 1.0f, 1.0f};
 // The badge that marks a card or skill as new.
 inline constexpr engine::Color kNewBadge{0.9f, 0.2f, 0.2f, 1.0f};
-// The mark of a skill or hero that can be upgraded.
+// The mark of a skill that can be upgraded.
 inline constexpr engine::Color kUpgradeMark{0.3f, 0.9f, 0.4f, 1.0f};
 
 }  // namespace ui::kit::palette
