@@ -248,6 +248,76 @@ class RoomCheck(unittest.TestCase):
         self.assertEqual(check_layers.check(self.root, orders=ROOM_ORDERS), [])
 
 
+def kit_copy(relpath, line, name, header):
+    return (f"{relpath}:{line}: {name}: a local copy of the kit's setter: write through ui::kit::{name} "
+            f"({header}), or list it in scripts/kit_setter_copies.txt as "
+            f'"{relpath}: {name} \u2014 <why>"')
+
+
+SHOWN_COPY = ("namespace fight {\n\nnamespace {\n\n"
+              "void SetShown(const engine::Ref<engine::Object>& object, bool shown) {\n"
+              "  if (engine::Object* o = object.Get()) o->SetActive(shown);\n}\n\n"
+              "}  // namespace\n\n}  // namespace fight\n")
+SHOWN_LINE = "fight/hud/bar.cpp: SetShown \u2014 reworked on another branch"
+
+
+class KitSetterCheck(unittest.TestCase):
+    """The kit's setters defined once: a screen layer's free function or
+    lambda of a setter's name outside ui/kit/ fails, unless listed."""
+
+    def testLocalCopiesAndTheirList(self):
+        controls, images = "ui/kit/controls.h", "ui/kit/image_controls.h"
+        # (what the tree holds, the list of allowed copies, the offences)
+        cases = [
+            ("a copy in an anonymous namespace", {"fight/hud/bar.cpp": SHOWN_COPY}, "",
+             [kit_copy("fight/hud/bar.cpp", 5, "SetShown", controls)]),
+            ("a template, its head on the line before or on the same line",
+             {"menus/shop/tint.cpp": "template <class G>\nvoid SetColour(const engine::Ref<G>& g, Color c) {}\n",
+              "ui/loading/bar.cpp": "template <class C> static inline void SetEnabled(const Ref<C>& c, bool e) {}\n"},
+             "", [kit_copy("menus/shop/tint.cpp", 2, "SetColour", images),
+                  kit_copy("ui/loading/bar.cpp", 1, "SetEnabled", controls)]),
+            ("a declaration in a header, and a lambda",
+             {"account/login/flow.h": "#pragma once\n\nvoid SetInteractable(engine::Button* button, bool on);\n",
+              "account/login/flow.cpp": "void Lock() {\n  const auto SetSprite = [](Image& i) {};\n}\n"},
+             "", [kit_copy("account/login/flow.cpp", 2, "SetSprite", images),
+                  kit_copy("account/login/flow.h", 3, "SetInteractable", controls)]),
+            ("the kit itself, members, calls, other names and other layers pass",
+             {"ui/kit/controls.cpp": "void SetText(const engine::Ref<engine::Label>& label, const std::string& t) {}\n",
+              "fight/cards/skill.h": "class Skill {\n public:\n  void SetInteractable(bool value);\n};\n",
+              "fight/cards/skill.cpp": ("void Skill::SetInteractable(bool value) {}\n"
+                                        "void SetTextColour(const engine::Ref<engine::Label>& l) {}\n"),
+              "menus/home/home.cpp": ("using ui::kit::SetShown;\n"
+                                      "void Show() { ui::kit::SetText(title, \"\"); SetShown(panel, true); }\n"
+                                      "// void SetFill(const engine::Ref<engine::Image>& bar, float value)\n"),
+              "engine/ui/label.h": "#pragma once\nvoid SetText(std::string text);\n"},
+             "", []),
+            ("a listed copy passes", {"fight/hud/bar.cpp": SHOWN_COPY}, f"# for now\n{SHOWN_LINE}\n", []),
+            ("a line whose copy is gone is stale, one without a reason is wrong",
+             {"fight/hud/bar.cpp": "void Bar() {}\n"}, f"{SHOWN_LINE}\nfight/hud/bar.cpp: SetFill\n",
+             ['scripts/kit_setter_copies.txt:2: write "file: name \u2014 why the copy stays"',
+              "scripts/kit_setter_copies.txt:1: fight/hud/bar.cpp holds no copy of SetShown (any more): "
+              "remove the line"]),
+        ]
+        for name, tree, listed, offences in cases:
+            with self.subTest(name):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                write_tree(root, tree)
+                self.assertEqual(check_layers.check(root, orders={}, exceptions="", kit_copies=listed), offences)
+
+    def testReadsTheListOfTheTreeByDefaultAndFailsTheRun(self):
+        # A layer without an order of its rooms: the run's own orders hold.
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        write_tree(root, {"ui/loading/bar.cpp": SHOWN_COPY})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(),
+                         [kit_copy("ui/loading/bar.cpp", 5, "SetShown", "ui/kit/controls.h")])
+        write_tree(root, {"scripts/kit_setter_copies.txt": "ui/loading/bar.cpp: SetShown \u2014 for now\n"})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
 class RoomOrderSearch(unittest.TestCase):
     def testFindsTheOrderWithTheFewestIncludesAgainstIt(self):
         # (rooms, {(room, included room): includes}, best order, includes against it)
