@@ -46,6 +46,42 @@ function(skarnhold_apply_test_flags target)
   target_compile_options(${target} PRIVATE ${SKARNHOLD_TEST_OPTIMISATION})
 endfunction()
 
+# clang 14 fails to emit some coroutine frames ("Cannot represent a
+# difference across sections") under the function-type check of indirect
+# calls (e.g. a screen's task awaiting a backend reply, or with fuzzer
+# coverage). The sanitizer builds keep the check everywhere but in the
+# files whose unit holds a coroutine, which scripts/check_coroutines.py
+# finds afresh at each configure (scripts/sanitize.sh configures on each
+# run): a new coroutine file needs no list to be kept.
+if(SKARNHOLD_SANITIZE)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_coroutines.py --frames ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE coroutine_units RESULT_VARIABLE coroutine_units_found)
+  if(NOT coroutine_units_found EQUAL 0)
+    message(FATAL_ERROR "scripts/check_coroutines.py --frames failed")
+  endif()
+  string(REPLACE "\n" ";" coroutine_units "${coroutine_units}")
+  set(SKARNHOLD_COROUTINE_UNITS)
+  foreach(unit ${coroutine_units})
+    list(APPEND SKARNHOLD_COROUTINE_UNITS "${PROJECT_SOURCE_DIR}/${unit}")
+  endforeach()
+  list(LENGTH SKARNHOLD_COROUTINE_UNITS count)
+  message(STATUS "Sanitizers: ${count} files with coroutines go without the function-type check")
+endif()
+
+# Leaves the function-type check out of the target's files that hold a
+# coroutine (see above).
+function(skarnhold_exempt_coroutine_units target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE path)
+    if(path IN_LIST SKARNHOLD_COROUTINE_UNITS)
+      set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+    endif()
+  endforeach()
+endfunction()
+
 function(skarnhold_apply_flags target)
   target_compile_options(${target} PRIVATE ${SKARNHOLD_WARNINGS})
   if(SKARNHOLD_WERROR)
@@ -54,11 +90,7 @@ function(skarnhold_apply_flags target)
   if(SKARNHOLD_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-    # clang 14 fails to emit some coroutine frames ("Cannot represent a
-    # difference across sections") under the function-type check of
-    # indirect calls (e.g. a screen's task awaiting a backend reply, or
-    # with fuzzer coverage); every other check stays.
-    target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    skarnhold_exempt_coroutine_units(${target})
   endif()
 endfunction()
 

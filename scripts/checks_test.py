@@ -900,6 +900,31 @@ class CoroutineCheck(unittest.TestCase):
             "}\n")
         self.assertEqual(result.returncode, 0, result.stdout)
 
+    def testFramesListTheUnitsThatHoldACoroutineOfTheirOwnOrOfAnIncludedHeader(self):
+        task = "engine::Task F() {\n  co_await engine::NextFrame();\n}\n"
+        write_tree(self.root, {
+            "a/own.cpp": task,
+            "a/returns.cpp": "engine::Task G() { co_return; }\n",
+            "a/reply.h": '#pragma once\n#include "a/inner.h"\n',
+            "a/inner.h": "#pragma once\ntemplate <class T> engine::Task R(T t) { co_await t; }\n",
+            "a/through_headers.cpp": '#include "a/reply.h"\n',
+            "b/near.h": "#pragma once\n" + task,
+            "b/beside.cpp": '#include "near.h"\n',
+            "c/awaitable.h": "struct T {\n  auto operator co_await() && noexcept;\n};\n",
+            "c/only_awaitable.cpp": '#include "c/awaitable.h"\n',
+            "c/words.cpp": '// co_await in a comment\nconst char* k = "co_return";\nint co_awaited = 0;\n',
+            "c/missing_include.cpp": '#include <vector>\n#include "c/gone.h"\n',
+            "c/cycle_a.h": '#pragma once\n#include "c/cycle_b.h"\n',
+            "c/cycle_b.h": '#pragma once\n#include "c/cycle_a.h"\n',
+            "c/cycle.cpp": '#include "c/cycle_a.h"\n',
+            "fuzz/target.cpp": task,
+            "build/generated.cpp": task,
+        })
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_coroutines.py"), "--frames", self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines(),
+                         ["a/own.cpp", "a/returns.cpp", "a/through_headers.cpp", "b/beside.cpp", "fuzz/target.cpp"])
+
     def testTheFormsG12DestroysTwiceFailAndTheOthersPass(self):
         write_tree(self.root, {"account/forms.h": COROUTINE_FORMS_HARNESS})
         self.assertEqual(check_coroutines.check(self.root), [], "the forms' harness itself passes")

@@ -442,8 +442,14 @@ void CharacterHUDHandler::FollowAnchor() {
   transform.SetPosition(position);
 }
 
+std::string CharacterHUDHandler::CharacterDefId() const {
+  return m_Character != nullptr ? m_Character->m_DefId.value_or("") : std::string();
+}
+
 void CharacterHUDHandler::AddItem(const std::string& powerId, bool show) {
   if (!show) return;
+  // The slot shows the item and gives it its card tooltip.
+  if (TabItemHandler* slot = m_ItemSlot.Get()) slot->SetItem(powerId);
   m_ShownItems.push_back(powerId);
   std::string row;
   for (const std::string& item : m_ShownItems) row += (row.empty() ? "" : " ") + item;

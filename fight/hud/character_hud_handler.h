@@ -224,8 +224,13 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   // height. Only while the bar is shown; nothing without an anchor or with
   // a fixed position.
   void RecalculatePosition();
+  // The id of the definition the HUD was set up from (a hero's variant).
   const std::string& GetDefId() const { return m_DefId; }
-  // Shows the power's icon only when `show`.
+  // The definition id of the simulator's character (a hero's own, not its
+  // variant's), by which the board names the heroes its powers went to;
+  // empty without a character.
+  std::string CharacterDefId() const;
+  // Puts the power in the item slot (and its card) only when `show`.
   void AddItem(const std::string& powerId, bool show);
   void ShowVulnerableLabel(bool show);
   // A click on the HUD opens the overview of its character: the raid's hero

@@ -26,6 +26,7 @@ struct CharacterHudControls {
   static constexpr const char* kShield = "Shield";
   static constexpr const char* kUltimate = "Ultimate";
   static constexpr const char* kUltimateRing = "UltimateRing";
+  static constexpr const char* kUltimateProgress = "Progress";
   static constexpr const char* kStatuses = "Statuses";
   static constexpr const char* kFloatingTexts = "FloatingTexts";
 };

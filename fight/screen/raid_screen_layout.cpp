@@ -23,6 +23,7 @@
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
+#include "fight/hud/death_hit_layout.h"
 #include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/hud_templates.h"
@@ -292,6 +293,7 @@ void BuildDeathEffects(engine::Object& inGame, fight::RaidUIManager& screen) {
   DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
   deaths.m_GameplayHUDManager = hud;
   deaths.m_ContainerDeathVFX = &container;
+  deaths.m_DeathHit = &BuildDeathHit(container);
   if (hud != nullptr) {
     deaths.m_TargetFriendlyDeath = hud->m_ContainerEnemyKillCount;
     deaths.m_TargetEnemyDeath = hud->m_ContainerPlayerKillCount;

@@ -356,9 +356,11 @@ void GameplayHUDManager::AddChosenItem(const std::string& powerId, const std::st
   const HudFight* fight = m_Fight.Get();
   const bool shown =
       localSide ? IsPvP() || (fight != nullptr && MatchType(fight->MatchData()) == Type::TRAINING) : true;
+  // The board names the hero by its character's definition, not by the
+  // variant the HUD was set up from.
   for (const engine::Ref<CharacterHUDHandler>& slot : localSide ? m_PlayerHUDs : m_EnemyHUDs) {
     CharacterHUDHandler* hud = slot.Get();
-    if (hud == nullptr || hud->GetDefId() != heroDefId) continue;
+    if (hud == nullptr || hud->CharacterDefId() != heroDefId) continue;
     hud->AddItem(powerId, shown);
     return;
   }

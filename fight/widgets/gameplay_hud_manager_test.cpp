@@ -10,6 +10,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
+#include "fight/hud/tab_item_handler.h"
 #include "fight/testing/screen_fixture.h"
 #include "fight/widgets/gameplay_hud_layout.h"
 #include "sim/combat/character.h"
@@ -59,10 +60,12 @@ class FakeView : public HudCharacterView {
   CharacterHUDHandler* hud = nullptr;
 };
 
-std::shared_ptr<Raid::Character> Hero(const std::string& variant) {
+// A hero known to the simulator by `hero` (its variant's id unless given).
+std::shared_ptr<Raid::Character> Hero(const std::string& variant, const std::string& hero = "") {
   auto c = std::make_shared<Raid::Character>();
   c->m_IsHero = true;
   c->m_VariantDefId = variant;
+  c->m_DefId = hero.empty() ? variant : hero;
   return c;
 }
 
@@ -322,6 +325,17 @@ TEST_F(HudTest, PowerIconsShowOnPlayerHudsOnlyInTwoPlayerAndTrainingMatches) {
     EXPECT_TRUE(The(hud->m_PlayerHUDs[0]).m_ShownItems.empty()) << static_cast<int>(c.type);
     EXPECT_EQ(The(hud->m_EnemyHUDs[0]).m_ShownItems, std::vector<std::string>{"power_b"}) << static_cast<int>(c.type);
   }
+}
+
+// The board names the hero a power went to by its character's definition;
+// the HUD set up from that hero's variant takes the item into its slot.
+TEST_F(HudTest, AChosenPowerGoesToTheHudOfTheHeroTheBoardNames) {
+  Bind({Hero("hero_0003_variant_01", "hero_0003")});
+  hud->AddChosenItem("power_0002", "hero_0003_variant_01", false);
+  EXPECT_TRUE(The(hud->m_EnemyHUDs[0]).m_ShownItems.empty()) << "a variant's id names no character";
+  hud->AddChosenItem("power_0002", "hero_0003", false);
+  EXPECT_EQ(The(hud->m_EnemyHUDs[0]).m_ShownItems, std::vector<std::string>{"power_0002"});
+  EXPECT_FALSE(The(The(hud->m_EnemyHUDs[0]).m_ItemSlot).IsEmpty());
 }
 
 TEST_F(HudTest, HudsFollowTheirCharactersAnchors) {
