@@ -21,6 +21,7 @@
 #include "shell/root/persistent_ui_input.h"
 #include "ui/kit/refs.h"
 #include "ui/loading/maintenance_countdown.h"
+#include "ui/popups/camera_backdrop.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ struct PersistentUIRefs : kit::Refs<PersistentUIRefs> {
 // shown banner and the watched screen size start afresh.
 class PersistentUIManager : public Manager,
                             public PersistentUi,
+                            public CameraBackdrop,
                             public shell::PersistentUiInput,
                             public PersistentUIRefs {
  public:
@@ -113,6 +115,8 @@ class PersistentUIManager : public Manager,
   void SetLoadingScreenActive(bool active);
   void SetText(const std::string& text, bool flag);
   void SetCameraBackgroundImage(engine::SpritePtr sprite);
+  void ShowCameraBackground(engine::SpritePtr sprite, float aspectRatio) override;
+  void ResetCameraBackground(float aspectRatio) override;
   void SetShopCameraBackgroundImage();
   void EnableCameraBackground(bool enabled) override;
   void ShowCanvas(bool shown);
