@@ -911,6 +911,7 @@ COROUTINE_FORMS = [
     ("a conditional beside the wait", "int r = Take(flag ? Counted(1) : Counted(2)) + co_await Value(); (void)r;",
      True, True),
     ("a conditional of two tasks", "Counted n; co_await (flag ? Sub(n) : SubInt(1));", True, True),
+    ("a conditional awaited without suspending", "co_await AtOnce(flag ? Counted(1) : Counted(2));", True, True),
     ("an aggregate with its type", "co_await SubAgg(Agg{Counted(1), 2});", True, True),
     ("an aggregate with designators", "co_await SubAgg(Agg{.c = Counted(1), .n = 2});", True, True),
     ("an aggregate as a bare list", "Counted n; co_await SubAgg({n, 2});", True, True),
@@ -920,6 +921,7 @@ COROUTINE_FORMS = [
     ("an empty aggregate as {}", "co_await SubAgg({});", True, False),
     ("a conditional with a number converted", "co_await Sub(flag ? Make() : 0);", True, False),
     ("a temporary argument", "co_await Sub(Counted(1));", False, False),
+    ("a temporary awaited without suspending", "co_await AtOnce(Counted(1));", False, False),
     ("a call's result as argument", "co_await Sub(Make());", False, False),
     ("a temporary argument of a plain call", "co_await SubInt(Take(Counted(1)));", False, False),
     ("a conditional of two names", "Counted n, m; co_await Sub(flag ? n : m);", False, False),
@@ -1003,6 +1005,18 @@ struct Park {
   int await_resume() const noexcept { return 1; }
 };
 inline Park Value() { return Park(); }
+// Holds its value and goes on at once.
+template <class T>
+struct Ready {
+  T value;
+  bool await_ready() const noexcept { return true; }
+  void await_suspend(std::coroutine_handle<>) noexcept {}
+  void await_resume() noexcept {}
+};
+template <class T>
+Ready<std::decay_t<T>> AtOnce(T&& value) {
+  return {std::forward<T>(value)};
+}
 template <class Pred>
 struct Poll {
   Pred pred;
