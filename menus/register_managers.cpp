@@ -40,6 +40,9 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterHome(root);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
   engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
+  // What a fight's start remembers of them (the skulls and the ELO before
+  // the match), for the animations the home plays after it.
+  engine.Facility<ui::ToolkitSlots>().homeValues.Fill(engine.Facility<HomeLink>());
   // The badges: the session's refreshes by kind.
   net::SessionSlotsOf(engine).badges.Fill(engine.Facility<ToDoBadgesLink>());
   // The session's notification reactions and the player's account.
