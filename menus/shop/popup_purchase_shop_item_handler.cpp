@@ -98,15 +98,6 @@ void PopupPurchaseShopItemHandler::Setup(const ShopItemPurchase& purchase) {
   SetupShown(purchase.sprite, purchase.customImage, purchase.item, purchase.name, purchase.skill);
 }
 
-void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
-                                         const Model::ShopItemInstanceData& item, const std::string& itemName,
-                                         const SkillDef* skill) {
-  m_Return = {};
-  rarityEffect_ = {};
-  onShopShown_ = {};
-  SetupShown(sprite, customImage, item, itemName, skill);
-}
-
 void PopupPurchaseShopItemHandler::SetupShown(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
                                               const Model::ShopItemInstanceData& item, const std::string& itemName,
                                               const SkillDef* skill) {

@@ -109,9 +109,6 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler,
 
   // The section as its tile opens it: what it shows and the way back.
   void Setup(const ShopItemPurchase& purchase);
-  // The section showing the item, without a way back to an opener.
-  void Setup(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
-             const Model::ShopItemInstanceData& item, const std::string& itemName, const SkillDef* skill);
   // 1: the token button; anything else: the primary button.
   void OnBuyButtonClicked(int buttonIndex);
   void OnBuyPrimary() { OnBuyButtonClicked(0); }

@@ -185,11 +185,6 @@ void ShopManager::OnItemBought(const Model::ShopItemInstanceData& item) {
   if (MenusRefreshLinks* menus = ui::kit::Seated(m_Refresh)) menus->RefreshUserdata(false, false, true, false, true);
 }
 
-void ShopManager::OnItemBought() {
-  if (const SlotShopItemHandler* slot = m_CurrentItem.Get())
-    OnItemBought(Model::ShopItemInstanceData(slot->m_ShopItem));
-}
-
 void ShopManager::OnItemBoughtFailed() {
   if (SlotShopItemHandler* slot = m_CurrentItem.Get()) slot->m_EnableButton = true;
 }

@@ -89,9 +89,8 @@ class ShopManager : public SectionScreen, public StoreScreenLinks, public ShopSe
   // The shop list fetched again, then the shop loaded from it.
   void RetryShopLoad();
   ShopSection GetCurrentTab() const;
-  // A purchase notification of `item`, or the purchase of the current slot.
+  // A purchase of `item`: from a notification, or from the purchase section.
   void OnItemBought(const Model::ShopItemInstanceData& item);
-  void OnItemBought();
   void OnItemBoughtFailed();
   void SetToDoBubbles();
   // Asks for the token price; a new one arrives through m_TokenPrice.
