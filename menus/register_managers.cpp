@@ -10,6 +10,7 @@
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/home/register_home.h"
+#include "menus/links/battle_pass_shell_links.h"
 #include "menus/menus_content.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
@@ -26,6 +27,7 @@
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace menus {
@@ -43,8 +45,13 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The badges: the session's refreshes by kind.
   net::SessionSlotsOf(engine).badges.Fill(engine.Facility<ToDoBadgesLink>());
   // The session's notification reactions and the player's account.
-  net::SessionSlotsOf(engine).notificationScreens.Fill(engine.Facility<MenusNotificationScreens>());
-  net::MenusReceiverSlot(engine).Fill(engine.Facility<MenusPlayerReceiver>());
+  const BattlePassReach battlePass{root.GetObject().Get<ui::PopupsManager>(), &BattlePassShellSlot(engine)};
+  auto& screens = engine.Facility<MenusNotificationScreens>();
+  screens.m_BattlePass = battlePass;
+  net::SessionSlotsOf(engine).notificationScreens.Fill(screens);
+  auto& receiver = engine.Facility<MenusPlayerReceiver>();
+  receiver.m_BattlePass = battlePass;
+  net::MenusReceiverSlot(engine).Fill(receiver);
   // The settings: their manager and the settings popup.
   RegisterSettings(root);
   // The hero details and hero-unlocked popups.
@@ -72,7 +79,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The daily rewards popup.
   RegisterDailyRewardsPopup(root.GetObject());
   // The battle pass screen and its upgrade popup.
-  RegisterBattlePass(root.GetObject());
+  RegisterBattlePass(root);
   // The quests popup and the end-of-match popups' quest rows.
   RegisterQuests(root.GetObject());
   // The treasure room scene, its screen and chest templates.

@@ -21,6 +21,7 @@
 #include "engine/core/tracked.h"
 #include "fight/modes/menus_links.h"
 #include "menus/links/battle_pass_screen_links.h"
+#include "menus/links/battle_pass_shell_links.h"
 #include "menus/links/collection_screen_links.h"
 #include "menus/links/details_view_links.h"
 #include "menus/links/hero_cutscene_links.h"
@@ -114,6 +115,7 @@ class MenusManager : public engine::Component,
                      public DetailsViewLinks,
                      public ShopShellLinks,
                      public MenusRefreshLinks,
+                     public BattlePassShellLinks,
                      public MenusManagerRefs {
  public:
   // ---- the scene's content, set by its builder ----
@@ -216,7 +218,7 @@ class MenusManager : public engine::Component,
   // The battle pass's leaderboard with the first-place skin `skinId` (""
   // for none). The battle pass screen, a popup above the sections, closes
   // meanwhile; the back action opens it again.
-  void SetBattleToMasterSection(const std::string& skinId);
+  void SetBattleToMasterSection(const std::string& skinId) override;
   void SetChestSection() override;
   void OnGoBack() override;
   void LeaveBattlePassSection() override;
@@ -340,6 +342,7 @@ class MenusManager : public engine::Component,
   engine::VirtualCamera* ShopItemCamera() const override;
   engine::VirtualCamera* ShopChestCamera() const override;
   engine::Object* ItemRarityEffects() const override;
+  Slot<BattlePassScreenLinks>& BattlePassScreenSeat() override { return m_BattlepassManager; }
   bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
   // The season number needs nothing of the menus: their screens read the
   // season from the server data when they open.

@@ -364,7 +364,7 @@ void PopupQuestsHandler::PurchaseQuest() { engine::StartTask(*this, PurchaseQues
 engine::Task PopupQuestsHandler::PurchaseQuestTask() {
   m_PurchaseInProcess = true;
   co_await AwaitBattlepassUpdate(
-      GetEngine(), net::BattlepassApi::PurchaseQuests(),
+      ui::PopupsManager::Find(GetEngine()), net::BattlepassApi::PurchaseQuests(),
       [this](const Model::BattlepassUpdateResponse& update) { OnPurchaseQuestSucceeded(update); });
   m_PurchaseInProcess = false;
   SetupBattlePassQuests();

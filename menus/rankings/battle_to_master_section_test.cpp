@@ -154,7 +154,7 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
   EXPECT_EQ(engine::testing::The(Shell().m_CameraBattleToMaster).priority, 0);
   EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
   ASSERT_TRUE(Until([&] {
-    const PopupBattlepassHandler* screen = BattlePassScreenOf(Shell());
+    const PopupBattlepassHandler* screen = menus_testing::BattlePassScreenOf(Shell());
     return screen != nullptr && screen->IsBackgroundLoaded() && !InputBlocked();
   }));
   EXPECT_TRUE(engine::testing::The(Popups().GetPopupByType(ui::PopupKind::BATTLEPASS)).ActiveSelf());

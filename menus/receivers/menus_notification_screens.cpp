@@ -35,11 +35,11 @@ bool MenusNotificationScreens::IsHeroDetailsOpen() const {
 }
 
 bool MenusNotificationScreens::IsBattlepassPurchaseScreenOpen() const {
-  return menus::IsBattlepassPurchaseScreenOpen(engine_);
+  return menus::IsBattlepassPurchaseScreenOpen(m_BattlePass);
 }
 
 void MenusNotificationScreens::OnServerBattlepassPurchaseSuccessful() {
-  menus::OnServerBattlepassPurchaseSuccessful(engine_);
+  menus::OnServerBattlepassPurchaseSuccessful(m_BattlePass);
 }
 
 void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {

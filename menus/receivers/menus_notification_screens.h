@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/battle_pass/battle_pass_links.h"
 #include "net/session/session_slots.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ class PopupSkillDetailsHandler;
 class MenusNotificationScreens : public net::NotificationScreens {
  public:
   explicit MenusNotificationScreens(engine::Engine& engine) : engine_(engine) {}
+
+  // Handed in by the registration: the battle pass screens' reach.
+  BattlePassReach m_BattlePass;
 
   bool IsMenusSceneLoaded() const override;
   bool IsHeroDetailsOpen() const override;
