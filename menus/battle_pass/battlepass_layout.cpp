@@ -303,7 +303,7 @@ void BuildBattlepassPopupLayout(engine::Object& root, const PopupBattlepassServi
   h.m_TextBattlepassTitle = &kit::TextLine(root, C::kTitle, {0.0f, 480.0f}, {1000.0f, 70.0f}, 48.0f);
   h.m_TextBattlepassDescription = &kit::TextLine(root, C::kSeason, {0.0f, 425.0f}, {1000.0f, 40.0f}, 28.0f);
   BuildSeasonCountdown(root, C::kEndsIn, {620.0f, 410.0f}, {400.0f, 40.0f}, 26.0f,
-                       DisplaySeasonTime::TimerType::BATTLEPASS, true);
+                       DisplaySeasonTime::TimerType::BATTLEPASS, true, {});
   ColouredButton(root, C::kBack, "MISC/TID_BUTTON_CLOSE", {800.0f, 480.0f}, {240.0f, 80.0f}, h, "Close");
 
   engine::Object& experience = kit::Panel(root, C::kExperienceBar, {-620.0f, 440.0f}, {500.0f, 50.0f});

@@ -301,7 +301,7 @@ void BuildRankingTournamentPopupLayout(engine::Object& root) {
   h.m_TitleContainer = title;
   h.m_TournamentName = Line(title, "TournamentName", {-220.0f, 18.0f}, {900.0f, 52.0f}, 34.0f, engine::TextAlign::Left);
   DisplaySeasonTime& time = BuildSeasonCountdown(title, C::kTournamentTime, {-220.0f, -28.0f}, {900.0f, 36.0f}, 24.0f,
-                                                 DisplaySeasonTime::TimerType::EVENT, true);
+                                                 DisplaySeasonTime::TimerType::EVENT, true, {});
   time.m_Label.Get()->SetAlignment(engine::TextAlign::Left);
   h.m_TournamentTime = time.GetObject();
   h.m_PlayerTrophies = Line(title, C::kTrophies, {460.0f, 0.0f}, {420.0f, 60.0f}, 36.0f);
