@@ -81,7 +81,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The battle pass screen and its upgrade popup.
   RegisterBattlePass(root);
   // The quests popup and the end-of-match popups' quest rows.
-  RegisterQuests(root.GetObject());
+  RegisterQuests(root);
   // The treasure room scene, its screen and chest templates.
   RegisterTreasureRoom(root);
   // The progression road's popups and the widgets other screens make.
