@@ -23,6 +23,7 @@
 #include "menus/settings/register_settings.h"
 #include "menus/shop/register_shop.h"
 #include "menus/treasure/treasure_room_scene.h"
+#include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
@@ -48,6 +49,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   const BattlePassReach battlePass{root.GetObject().Get<ui::PopupsManager>(), &BattlePassShellSlot(engine)};
   auto& screens = engine.Facility<MenusNotificationScreens>();
   screens.m_BattlePass = battlePass;
+  screens.m_Marketplace = &engine.Facility<MarketplaceQueue>();
   net::SessionSlotsOf(engine).notificationScreens.Fill(screens);
   auto& receiver = engine.Facility<MenusPlayerReceiver>();
   receiver.m_BattlePass = battlePass;
@@ -63,7 +65,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The wallet popup and the marketplace banner.
-  RegisterWalletPopups(root.GetObject());
+  RegisterWalletPopups(root);
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
   // The shop: the purchase manager, the store screen and the purchase section.

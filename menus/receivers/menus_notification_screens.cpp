@@ -43,7 +43,7 @@ void MenusNotificationScreens::OnServerBattlepassPurchaseSuccessful() {
 }
 
 void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {
-  PopupMarketplaceNotifications::EnqueueNotification(engine_, notification);
+  if (m_Marketplace != nullptr) PopupMarketplaceNotifications::EnqueueNotification(*m_Marketplace, notification);
 }
 
 void MenusNotificationScreens::ShowNotification() {

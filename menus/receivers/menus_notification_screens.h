@@ -17,6 +17,7 @@ class Engine;
 
 namespace menus {
 
+struct MarketplaceQueue;
 class PopupCharacterDetailsHandler;
 class PopupSkillDetailsHandler;
 
@@ -24,8 +25,10 @@ class MenusNotificationScreens : public net::NotificationScreens {
  public:
   explicit MenusNotificationScreens(engine::Engine& engine) : engine_(engine) {}
 
-  // Handed in by the registration: the battle pass screens' reach.
+  // Handed in by the registration: the battle pass screens' reach and the
+  // marketplace banner's queue.
   BattlePassReach m_BattlePass;
+  MarketplaceQueue* m_Marketplace = nullptr;
 
   bool IsMenusSceneLoaded() const override;
   bool IsHeroDetailsOpen() const override;
