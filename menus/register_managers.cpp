@@ -8,6 +8,7 @@
 #include "menus/details/register_details.h"
 #include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
+#include "menus/header/register_header.h"
 #include "menus/home/home_link.h"
 #include "menus/home/register_home.h"
 #include "menus/links/battle_pass_shell_links.h"
@@ -38,7 +39,7 @@ namespace menus {
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   // The shell: the menus scene, its sections and headers.
-  RegisterMenusContent(engine);
+  RegisterMenusContent(engine, MenusHeaderServices(root));
   // The HOME and EVENTS sections.
   RegisterHome(root);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
