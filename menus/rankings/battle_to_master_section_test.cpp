@@ -24,6 +24,7 @@
 #include "menus/testing/battlepass_fixture.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
+#include "net/session/session_managers.h"
 
 namespace menus {
 namespace {
@@ -76,7 +77,7 @@ class BattleToMasterSection : public menus_testing::BattlepassFixture {
   void Start(std::int64_t announced = kBoardTime) {
     ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 250)));
     ASSERT_TRUE(routes_.SetServerConfigField("m_LastPVPRanking", announced));
-    ASSERT_TRUE(Until([&] { return AnnouncedPvpRanking() == announced; }));
+    ASSERT_TRUE(Until([&] { return AnnouncedPvpRanking(net::CurrentServerDataManager()) == announced; }));
   }
   std::string OwnId() { return engine::testing::The(GameUtils::GetPlayerData()).m_Id.value_or(""); }
 
