@@ -80,6 +80,10 @@ void MenusManager::FillSlots() {
   shell::MenusSceneSlot(engine).Fill(*this);
   fight::ModeSectionsSlot(engine).Fill(*this);
   MenusShellSlot(engine).Fill(*this);
+  DetailsViewSlot(engine).Fill(*this);
+  ShopShellSlot(engine).Fill(*this);
+  MenusRefreshSlot(engine).Fill(*this);
+  BattlePassShellSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
   if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);
 }

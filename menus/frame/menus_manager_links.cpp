@@ -1,10 +1,13 @@
-// What the menus shell hands its rooms through `menus::MenusShellLinks`:
-// the screens it holds, and a task run as its own.
+// What the menus shell hands its rooms through `menus::MenusShellLinks`
+// and its narrow faces: the screens it holds, a task run as its own, the
+// hero details' view, the shop's cameras and its rarity effects' place.
 #include "menus/frame/menus_manager.h"
 
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/links/guild_screen_links.h"
@@ -28,5 +31,13 @@ TutorialMenusManager* MenusManager::MenusTutorial() const { return m_TutorialMan
 HomePlayTutorialLinks* MenusManager::HomePlayTutorial() const { return m_TutorialManager.Get(); }
 
 void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
+
+engine::Object* MenusManager::DetailsModelContainer() const { return m_3DHeroDetailsContainer.Get(); }
+
+engine::VirtualCamera* MenusManager::ShopItemCamera() const { return m_CameraShopItem.Get(); }
+
+engine::VirtualCamera* MenusManager::ShopChestCamera() const { return m_CameraShopChest.Get(); }
+
+engine::Object* MenusManager::ItemRarityEffects() const { return m_3DItemRarityVFX.Get(); }
 
 }  // namespace menus
