@@ -4,6 +4,7 @@
 // battle pass section and the leaderboard it opens. The shell fills the
 // engine's seat while it lives, so these screens reach it without naming
 // its class.
+// Filled by `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 // leaderboard): the container their model goes in, whether the view shows,
 // and the hero it frames. The shell fills the engine's seat while it lives,
 // so these screens reach the view without naming its class.
+// Filled by `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // ask of the menus shell: the header's data (name, profile, currencies,
 // treasure room) and the badges read anew. The shell fills the engine's
 // seat while it lives, so these screens reach it without naming its class.
+// Filled by `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include "core/slots/slot.h"

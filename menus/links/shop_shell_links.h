@@ -4,6 +4,7 @@
 // starts (the preview, and the unlock of a bought skin). The shell fills
 // the engine's seat while it lives, so the shop reaches it without naming
 // its class.
+// Filled by `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include "core/slots/slot.h"
