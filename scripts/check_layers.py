@@ -135,7 +135,7 @@ NOT_ROOMS = ("testing", "testdata")
 ROOM_ORDERS = {
     "platform": ["cli", "crypto", "image", "notifications", "qr", "script", "cloud", "http", "support",
                  "tracking", "web"],
-    "fight": ["cards", "scene", "hud", "widgets", "local_server", "matchmaking", "hero_picker", "screen", "controller",
+    "fight": ["links", "cards", "scene", "hud", "widgets", "local_server", "matchmaking", "hero_picker", "screen", "controller",
               "modes", "tutorials", "playback", "results"],
     "menus": ["links", "badges", "community", "credits", "header", "notifications", "playmodes", "home",
               "tutorials", "progression", "treasure", "wallet", "frame", "battle_pass", "daily_rewards", "guilds",

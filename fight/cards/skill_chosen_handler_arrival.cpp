@@ -10,9 +10,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/skill_chosen_handler.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_screen_links.h"
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 

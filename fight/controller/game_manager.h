@@ -22,11 +22,11 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
-#include "fight/cards/power_choice_links.h"
 #include "fight/controller/skill_timeline.h"
 #include "fight/controller/target_preview.h"
+#include "fight/links/power_choice_links.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
@@ -345,7 +345,7 @@ class GameManager : public Singleton<GameManager>,
   Raid::Simulator* MatchSimulator() const override;
   fight::FightScreenLinks* FightScreen() const override;
   fight::CharacterManager* FightCharacters() const override;
-  // The playback in the engine's slot (see fight/cards/fight_playback_links.h).
+  // The playback in the engine's slot (see fight/links/fight_playback_links.h).
   fight::FightPlaybackLinks* FightPlayback() const override;
   const engine::Ref<VisualizationManager>& FightVisualization() const override { return m_VisualizationManager; }
   RaidUIManager* RaidScreen() const override { return m_RaidUIManager.Get(); }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fight/cards/fight_playback_links.h"
 #include "fight/controller/game_manager.h"
+#include "fight/links/fight_playback_links.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"

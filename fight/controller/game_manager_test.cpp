@@ -6,7 +6,7 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
-#include "fight/cards/fight_tutorial_links.h"
+#include "fight/links/fight_tutorial_links.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/slots/net_slots.h"

@@ -6,9 +6,9 @@
 
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
-#include "fight/cards/fight_tutorial_links.h"
 #include "fight/controller/game_manager.h"
 #include "fight/controller/tutorial_number.h"
+#include "fight/links/fight_tutorial_links.h"
 #include "net/session/session_access.h"
 #include "net/tracking/analytics_events.h"
 #include "net/tracking/tracking_service.h"

@@ -20,8 +20,8 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
-#include "fight/cards/hand_mana_links.h"
 #include "fight/hud/raid_widget_links.h"
+#include "fight/links/hand_mana_links.h"
 #include "sim/combat/character_fwd.h"
 #include "ui/kit/refs.h"
 

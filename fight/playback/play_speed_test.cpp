@@ -4,8 +4,8 @@
 
 #include "core/utils/sound.h"
 #include "engine/anim/animator.h"
-#include "fight/cards/fight_playback_links.h"
 #include "fight/controller/game_manager.h"
+#include "fight/links/fight_playback_links.h"
 #include "fight/playback/raid_ui_visibility.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"

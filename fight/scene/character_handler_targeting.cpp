@@ -2,10 +2,10 @@
 // view's spawn point through the fight screen's targeting effects.
 #include "core/utils/manager_access.h"
 #include "engine/render/camera.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/targeting_effects_links.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_screen_links.h"
+#include "fight/links/targeting_effects_links.h"
 #include "fight/scene/character_handler.h"
 
 namespace fight {

@@ -10,10 +10,10 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/cards/skill_chosen_handler.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/screen/hero_powers_assignation_handler.h"
 #include "fight/screen/power_assignation_manager.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace fight {

@@ -5,12 +5,12 @@
 #include "engine/ui/button.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_journal.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/screen/draggable_power_card_handler.h"
 #include "fight/screen/equipped_power_slot_handler.h"
 #include "fight/screen/hero_powers_assignation_handler.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 

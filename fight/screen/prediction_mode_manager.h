@@ -16,7 +16,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "fight/cards/prediction_links.h"
+#include "fight/links/prediction_links.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"

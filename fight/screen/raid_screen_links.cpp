@@ -2,10 +2,10 @@
 
 #include "content/defs/raid_def.h"
 #include "engine/core/engine.h"
-#include "fight/cards/fight_playback_links.h"
-#include "fight/cards/fight_tutorial_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/fight_tutorial_links.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"

@@ -7,10 +7,10 @@
 
 #include "engine/core/object.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 
 namespace fight {

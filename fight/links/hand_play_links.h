@@ -12,7 +12,7 @@
 #include "core/slots/slot.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
-#include "fight/cards/fight_controller_links.h"
+#include "fight/links/fight_controller_links.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/slots/slot.h"
 #include "engine/core/tracked.h"
-#include "fight/cards/hand_play_links.h"
+#include "fight/links/hand_play_links.h"
 
 namespace fight {
 class VisualizationManager;

@@ -1,4 +1,4 @@
-#include "fight/cards/fight_playback_links.h"
+#include "fight/links/fight_playback_links.h"
 
 #include "core/slots/engine_slot.h"
 

@@ -1,4 +1,4 @@
-#include "fight/cards/hand_play_links.h"
+#include "fight/links/hand_play_links.h"
 
 #include "core/slots/engine_slot.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/slots/slot.h"
-#include "fight/cards/selector_icon.h"
+#include "fight/links/selector_icon.h"
 
 namespace engine {
 class Engine;

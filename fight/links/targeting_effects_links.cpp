@@ -1,4 +1,4 @@
-#include "fight/cards/targeting_effects_links.h"
+#include "fight/links/targeting_effects_links.h"
 
 #include "core/slots/engine_slot.h"
 

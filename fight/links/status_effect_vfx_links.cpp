@@ -1,4 +1,4 @@
-#include "fight/scene/status_effect_vfx_links.h"
+#include "fight/links/status_effect_vfx_links.h"
 
 #include "core/slots/engine_slot.h"
 

@@ -1,4 +1,4 @@
-#include "fight/cards/power_choice_links.h"
+#include "fight/links/power_choice_links.h"
 
 #include "core/slots/engine_slot.h"
 

@@ -1,4 +1,4 @@
-#include "fight/scene/death_effect_links.h"
+#include "fight/links/death_effect_links.h"
 
 #include "core/slots/engine_slot.h"
 

@@ -1,4 +1,4 @@
-#include "fight/screen/screen_controller_links.h"
+#include "fight/links/screen_controller_links.h"
 
 #include "core/slots/engine_slot.h"
 

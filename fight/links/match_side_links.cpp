@@ -1,4 +1,4 @@
-#include "fight/cards/match_side_links.h"
+#include "fight/links/match_side_links.h"
 
 #include "shell/root/persistent_managers.h"
 
