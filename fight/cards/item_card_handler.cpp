@@ -22,7 +22,7 @@
 #include "fight/cards/power_journal.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_screen_links.h"
-#include "fight/links/power_choice_links.h"
+#include "fight/links/phase_choice_links.h"
 #include "fight/links/power_offer_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
@@ -160,7 +160,7 @@ engine::Task ItemCardHandler::SendWhenChosenSequenceEnds() {
 }
 
 void ItemCardHandler::SendChoice() {
-  if (fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice()) choice->SendPowerChoice(m_Power, m_ChosenHero);
+  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->SendPowerChoice(m_Power, m_ChosenHero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (m_ChosenHero != nullptr ? m_ChosenHero->m_Id : std::string()));
@@ -221,7 +221,7 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
   if (GameUtils::CanProcessInput() && !m_AnimPlayed && event.button == engine::PointerButton::Left) {
     // The selected card's power is the chosen one, for the row of heroes
     // that may take it instead of the card's own portraits.
-    fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice();
+    fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice();
     if (m_Selected) {
       SetSelected(false);
       if (choice != nullptr) choice->SelectPower(std::nullopt);

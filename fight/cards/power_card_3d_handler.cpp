@@ -23,7 +23,7 @@
 #include "fight/cards/power_journal.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_screen_links.h"
-#include "fight/links/power_choice_links.h"
+#include "fight/links/phase_choice_links.h"
 #include "fight/links/power_offer_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
@@ -226,7 +226,7 @@ void PowerCard3DHandler::ResetChosenState() {
 void PowerCard3DHandler::SendChoice(Raid::CharacterPtr hero) {
   fight::JournalPowers(GetEngine(), "hero pick card=" + std::to_string(m_PowerSlotId) +
                                         " hero=" + (hero != nullptr ? hero->m_Id : std::string()) + " accepted");
-  if (fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice()) choice->SendPowerChoice(m_Power, hero);
+  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->SendPowerChoice(m_Power, hero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (hero != nullptr ? hero->m_Id : std::string()));

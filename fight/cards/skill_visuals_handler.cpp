@@ -8,6 +8,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -25,6 +26,7 @@
 #include "fight/cards/skill_visuals_level.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_screen_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/skill.h"
 #include "sim/records/asset_id.h"
 #include "ui/kit/controls.h"
@@ -33,6 +35,8 @@
 namespace fight {
 
 namespace {
+
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
 
 constexpr const char* kCard = "SkillVisualsHandler";
 // The render layer named "UI".
@@ -271,9 +275,10 @@ void SkillVisualsHandler::OpenSkillDetails() {
   if (skill_ == nullptr || !baseStats_.has_value() || !statChanges_.has_value()) return;
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
   const fight::FightControllerLinks* game = inFight ? fight::CurrentFightController() : nullptr;
+  const fight::TutorialRulesLinks* rules = inFight ? TutorialRules() : nullptr;
   const bool allowed =
-      game == nullptr || game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
-                                                     skill_->m_SkillDefId.value_or(std::string()), {});
+      rules == nullptr || rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
+                                                       skill_->m_SkillDefId.value_or(std::string()), {});
   if (allowed) {
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill_, *baseStats_, *statChanges_, nullptr,

@@ -11,6 +11,7 @@
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
 #include "core/paths/tracking_events.h"
+#include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
 #include "core/time/server_now.h"
 #include "core/utils/manager_access.h"
@@ -97,8 +98,12 @@ void GameManager::FillSlots() {
   // A second controller destroys itself on creation; the cards keep the first.
   if (Instance() == this) {
     fight::FightControllerSlot(engine).Fill(*this);
-    fight::PowerChoiceSlot(engine).Fill(*this);
     fight::HandPlaySlot(engine).Fill(*this);
+    EngineSlot<fight::ChosenCardsLinks>(engine).Fill(*this);
+    EngineSlot<fight::TargetPreviewLinks>(engine).Fill(*this);
+    EngineSlot<fight::InputPhaseLinks>(engine).Fill(*this);
+    EngineSlot<fight::TutorialRulesLinks>(engine).Fill(*this);
+    fight::PhaseChoiceSlot(engine).Fill(*this);
     fight::ScreenControllerSlot(engine).Fill(*this);
   }
   SlotsOf(engine).heroVoiceLines.Fill(*this);
@@ -113,8 +118,12 @@ void GameManager::ClearSlots() {
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
   ClearIfOurs<fight::FightControllerLinks>(fight::FightControllerSlot(engine), this);
-  ClearIfOurs<fight::PowerChoiceLinks>(fight::PowerChoiceSlot(engine), this);
   ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), this);
+  ClearIfOurs<fight::ChosenCardsLinks>(EngineSlot<fight::ChosenCardsLinks>(engine), this);
+  ClearIfOurs<fight::TargetPreviewLinks>(EngineSlot<fight::TargetPreviewLinks>(engine), this);
+  ClearIfOurs<fight::InputPhaseLinks>(EngineSlot<fight::InputPhaseLinks>(engine), this);
+  ClearIfOurs<fight::TutorialRulesLinks>(EngineSlot<fight::TutorialRulesLinks>(engine), this);
+  ClearIfOurs<fight::PhaseChoiceLinks>(fight::PhaseChoiceSlot(engine), this);
   ClearIfOurs<fight::ScreenControllerLinks>(fight::ScreenControllerSlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
@@ -128,7 +137,7 @@ Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get();
 
 fight::FightScreenLinks* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
 
-fight::CharacterManager* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
+fight::CharacterViewsLinks* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
 
 fight::CardTargetingLinks* GameManager::FightSkills() const { return m_SkillsManager.Get(); }
 
@@ -136,7 +145,7 @@ fight::FightPlaybackLinks* GameManager::FightPlayback() const { return fight::Fi
 
 fight::MatchSideLinks* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
 
-fight::MapSetupHandler* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
+fight::StageSpawnLinks* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
 
 fight::FightTutorialLinks* GameManager::FightTutorial() const { return fight::FightTutorialSlot(GetEngine()).Get(); }
 

@@ -24,8 +24,14 @@
 #include "engine/core/vector_math.h"
 #include "fight/controller/skill_timeline.h"
 #include "fight/controller/target_preview.h"
-#include "fight/links/power_choice_links.h"
+#include "fight/links/chosen_cards_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/hand_play_links.h"
+#include "fight/links/input_phase_links.h"
+#include "fight/links/phase_choice_links.h"
 #include "fight/links/screen_controller_links.h"
+#include "fight/links/target_preview_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
@@ -69,8 +75,14 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
+                    public fight::FightControllerLinks,
+                    public fight::HandPlayLinks,
+                    public fight::ChosenCardsLinks,
+                    public fight::TargetPreviewLinks,
+                    public fight::InputPhaseLinks,
+                    public fight::TutorialRulesLinks,
+                    public fight::PhaseChoiceLinks,
                     public fight::ScreenControllerLinks,
-                    public fight::PowerChoiceLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
  public:
@@ -293,7 +305,7 @@ class GameManager : public Singleton<GameManager>,
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false);
   // The speed button: the playback steps its speed cycle.
-  void OnSpeedIncreased() override;
+  void OnSpeedIncreased();
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
@@ -344,9 +356,9 @@ class GameManager : public Singleton<GameManager>,
   // ---- the cards' and the HUD's view ----
   Raid::Simulator* MatchSimulator() const override;
   fight::FightScreenLinks* FightScreen() const override;
-  fight::CharacterManager* FightCharacters() const override;
+  fight::CharacterViewsLinks* FightCharacters() const override;
   // The playback in the engine's slot (see fight/links/fight_playback_links.h).
-  fight::FightPlaybackLinks* FightPlayback() const override;
+  fight::FightPlaybackLinks* FightPlayback() const;
   const engine::Ref<VisualizationManager>& FightVisualization() const override { return m_VisualizationManager; }
   RaidUIManager* RaidScreen() const override { return m_RaidUIManager.Get(); }
   bool IsInputPhaseActive() const override { return m_InputPhaseActive; }
@@ -354,7 +366,7 @@ class GameManager : public Singleton<GameManager>,
   void ClearShowingTimer() override { m_ShowingTimer = false; }
   const RaidDef* FightRaid() const override { return m_RaidDef; }
   fight::MatchSideLinks* FightMatchManager() const override;
-  fight::MapSetupHandler* FightMap() const override;
+  fight::StageSpawnLinks* FightMap() const override;
   fight::FightTutorialLinks* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
   bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }

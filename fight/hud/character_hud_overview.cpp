@@ -1,5 +1,6 @@
 // The character HUD's click: it opens the hero overview of its character.
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/engine_slot.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/hero_overview_panels.h"
@@ -7,6 +8,7 @@
 #include "fight/links/fight_playback_links.h"
 #include "fight/links/fight_screen_links.h"
 #include "fight/links/prediction_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -14,11 +16,21 @@
 
 namespace fight {
 
+namespace {
+
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
+
+}  // namespace
+
 void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
 
 void CharacterHUDHandler::OpenStatusPanel() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (m_ClickDisabled || game == nullptr || game->CheckTutorialForcedAction() || m_Character == nullptr) return;
+  const fight::TutorialRulesLinks* rules = TutorialRules();
+  if (m_ClickDisabled || game == nullptr || rules == nullptr || rules->CheckTutorialForcedAction() ||
+      m_Character == nullptr) {
+    return;
+  }
   const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return;

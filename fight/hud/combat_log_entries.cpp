@@ -13,6 +13,7 @@
 #include "fight/hud/side_colours.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_screen_links.h"
+#include "fight/links/hand_play_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -23,6 +24,8 @@
 namespace fight {
 
 namespace {
+
+fight::HandPlayLinks* HandPlay() { return fight::CurrentHandPlay(); }
 
 CombatLogLinks* FightLog() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
@@ -46,8 +49,10 @@ void CombatLogBase::ShowCardDisplay(bool show) {
 }
 
 void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (game != nullptr && (game->IsSelectingTarget() || game->IsDraggingSkill())) return;
+  if (const fight::HandPlayLinks* hand = HandPlay();
+      hand != nullptr && (hand->IsSelectingTarget() || hand->IsDraggingSkill())) {
+    return;
+  }
   if (GameUtils::IsMobile()) return;
   m_IsHovered = true;
   OnCombatLogHover();

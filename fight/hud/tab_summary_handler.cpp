@@ -12,12 +12,12 @@
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
+#include "fight/links/character_views_links.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
 #include "fight/links/fight_screen_links.h"
 #include "fight/links/match_side_links.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -80,9 +80,9 @@ void SetShown(const engine::Ref<C>& component, bool shown) {
   if (C* c = component.Get()) c->GetObject().SetActive(shown);
 }
 
-std::vector<engine::Ref<CharacterHandler>> ViewsOf(const std::vector<CharacterManager::View>& views) {
+std::vector<engine::Ref<CharacterHandler>> ViewsOf(const std::vector<CharacterView>& views) {
   std::vector<engine::Ref<CharacterHandler>> handlers;
-  for (const CharacterManager::View& view : views) {
+  for (const CharacterView& view : views) {
     if (view.handler.Get() != nullptr) handlers.push_back(view.handler);
   }
   return handlers;
@@ -108,12 +108,12 @@ void TabSummaryHandler::ForBlocks(const std::vector<engine::Ref<StatsSummaryHand
 
 void TabSummaryHandler::CollectCharacters() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   if (characters == nullptr) return;
-  m_AllyCharacters = ViewsOf(characters->m_PlayerViews);
-  m_EnemyCharacters = ViewsOf(characters->m_EnemyViews);
+  m_AllyCharacters = ViewsOf(characters->PlayerViews());
+  m_EnemyCharacters = ViewsOf(characters->EnemyViews());
   // Between stages there are no enemies on the board: the next stage's show.
-  if (m_EnemyCharacters.empty()) m_EnemyCharacters = ViewsOf(characters->m_NextStageViews);
+  if (m_EnemyCharacters.empty()) m_EnemyCharacters = ViewsOf(characters->NextStageViews());
 }
 
 void TabSummaryHandler::ShowBossTab(bool boss) {

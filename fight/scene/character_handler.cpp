@@ -19,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "fight/cards/playback_visuals.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/character_views_links.h"
 #include "fight/links/death_effect_links.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
@@ -27,7 +28,6 @@
 #include "fight/links/status_effect_vfx_links.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
-#include "fight/scene/character_manager.h"
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_viewer_link.h"
 #include "fight/scene/skill_visualizer.h"
@@ -121,7 +121,7 @@ const Raid::Character* CharacterHandler::GetRaidCharacter() const {
   }
   if (!GameUtils::IsGameplaySceneLoaded()) return nullptr;
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   return characters != nullptr ? characters->GetCharacterById(m_Id) : nullptr;
 }
 
@@ -239,7 +239,7 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
                    game->MatchSimulator()->m_MatchData != nullptr &&
                    game->MatchSimulator()->m_MatchData->m_SimConfig.has_value() &&
                    game->MatchSimulator()->m_MatchData->m_SimConfig->IsPvP();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   // Without the fight's manager (a lone view) its own side decides.
   const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
   fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;

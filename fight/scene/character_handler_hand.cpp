@@ -9,12 +9,14 @@
 
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/engine_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_screen_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "fight/scene/character_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -22,6 +24,8 @@
 namespace fight {
 
 namespace {
+
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
 
 fight::FightScreenLinks* Screen() {
   fight::FightControllerLinks* game = fight::CurrentFightController();
@@ -99,7 +103,7 @@ void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot
       ++hand;
     }
   }
-  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->RefreshHighlightedSkill();
+  if (fight::TutorialRulesLinks* rules = TutorialRules()) rules->RefreshHighlightedSkill();
 }
 
 void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& stage,

@@ -14,8 +14,8 @@
 #include "engine/core/object.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/drop_soul_controller.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
-#include "fight/links/screen_controller_links.h"
 #include "fight/scene/character_handler.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -25,9 +25,9 @@ namespace fight {
 
 namespace {
 
+// The running fight's playback: none without a fight.
 fight::FightPlaybackLinks* Playback() {
-  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  return game != nullptr ? game->FightPlayback() : nullptr;
+  return fight::CurrentFightController() != nullptr ? fight::CurrentFightPlayback() : nullptr;
 }
 
 // The no-visuals button's look: tinted and finer while the switch is on.
@@ -36,7 +36,8 @@ constexpr float kNoVisualsPixelsPerUnit = 0.4f;
 }  // namespace
 
 void RaidUIManager::OnSpeedClicked() {
-  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->OnSpeedIncreased();
+  // The speed button steps the playback's speed cycle.
+  if (fight::FightPlaybackLinks* playback = Playback()) playback->OnPlaySpeedModified(-1.0f);
   RefreshSpeedText();
 }
 
