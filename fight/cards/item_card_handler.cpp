@@ -9,6 +9,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -20,8 +21,8 @@
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
+#include "fight/links/card_screen_links.h"
 #include "fight/links/fight_controller_links.h"
-#include "fight/links/fight_screen_links.h"
 #include "fight/links/phase_choice_links.h"
 #include "fight/links/power_offer_links.h"
 #include "sim/combat/character.h"
@@ -276,7 +277,7 @@ void ItemCardHandler::ShowHandTutorial() {
   if (config == nullptr || !config->m_SmallFirstOffer) return;
   fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
   ItemCardHandler* first = items != nullptr ? items->Card(0) : nullptr;
-  fight::FightScreenLinks* screen = game->FightScreen();
+  fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   if (first == nullptr || screen == nullptr) return;
   engine::Vec3 target = first->GetObject().GetTransform().Position();
   const CharPowerSelector* portrait = first->m_ChoiceButtons.size() > 1 ? first->m_ChoiceButtons[1].Get() : nullptr;

@@ -8,6 +8,7 @@
 #include "content/describe/keyword_button.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -21,8 +22,7 @@
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_journal.h"
-#include "fight/links/fight_controller_links.h"
-#include "fight/links/fight_screen_links.h"
+#include "fight/links/card_screen_links.h"
 #include "fight/links/phase_choice_links.h"
 #include "fight/links/power_offer_links.h"
 #include "sim/combat/character.h"
@@ -179,8 +179,7 @@ void PowerCard3DHandler::Selected(bool selected) {
       items->ShowChoosePowerTargetText(true);
       if (mobile) items->ShowChoosePowerText(false);
     }
-    const fight::FightControllerLinks* game = fight::CurrentFightController();
-    if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr) {
+    if (fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>()) {
       screen->ShowHandClickingTarget(false, {});
     }
   } else {

@@ -20,14 +20,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/links/card_screen_links.h"
 #include "fight/links/chosen_cards_links.h"
 #include "fight/links/fight_controller_links.h"
-#include "fight/links/fight_screen_links.h"
 #include "fight/links/fight_tutorial_links.h"
 #include "fight/links/hand_mana_links.h"
 #include "fight/links/hand_play_links.h"
 #include "fight/links/input_phase_links.h"
 #include "fight/links/target_preview_links.h"
+#include "fight/links/timeline_screen_links.h"
 #include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -77,17 +78,14 @@ void ShowRefusal(std::string_view textId) {
   if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ShowRefusal(textId);
 }
 
-fight::FightScreenLinks* Screen() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  return game != nullptr ? game->FightScreen() : nullptr;
-}
+fight::TimelineScreenLinks* Screen() { return CurrentOf<fight::TimelineScreenLinks>(); }
 
 constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 HandManaLinks* ManaBar() {
-  fight::FightScreenLinks* screen = Screen();
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
@@ -295,7 +293,7 @@ void SkillChosenHandler::ShowSkillDetails() {
 
 void SkillChosenHandler::ShakeOtherCards() {
   if (m_PlayedSkill == nullptr || !m_PlayedSkill->m_IsUltimate) return;
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen();
   if (screen == nullptr) return;
   for (std::size_t i = 0; i < screen->ChosenCards().size(); ++i) {
     SkillChosenHandler* card = screen->ChosenCards()[i].Get();
@@ -369,7 +367,7 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   SetupGhostCard(true);
   SetTimelineCatchesPointer(true);
   m_IsDragging = true;
-  if (fight::FightScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
+  if (fight::TimelineScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
 }
 
 void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
@@ -389,7 +387,7 @@ void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
 void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 
 void SkillChosenHandler::SetTimelineCatchesPointer(bool catches) const {
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen();
   if (engine::Image* background = screen != nullptr ? screen->ChosenCardsBackground() : nullptr) {
     background->SetRaycastTarget(catches);
   }
@@ -401,7 +399,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
   fight::ChosenCardsLinks* timeline = Timeline();
   if (timeline == nullptr) return;
-  if (fight::FightScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
+  if (fight::TimelineScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = timeline->GetOrderedChosenSkills();
   if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {

@@ -24,11 +24,11 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/cards/target_rules.h"
+#include "fight/links/card_screen_links.h"
 #include "fight/links/card_targeting_links.h"
 #include "fight/links/chosen_cards_links.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
-#include "fight/links/fight_screen_links.h"
 #include "fight/links/fight_tutorial_links.h"
 #include "fight/links/hand_mana_links.h"
 #include "fight/links/hand_play_links.h"
@@ -89,11 +89,6 @@ void HideTargetMarks() {
   if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->HideAllTargetSelectors(true);
 }
 
-fight::FightScreenLinks* Screen() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  return game != nullptr ? game->FightScreen() : nullptr;
-}
-
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 fight::CardTargetingLinks* Skills() {
@@ -101,13 +96,11 @@ fight::CardTargetingLinks* Skills() {
   return game != nullptr ? game->FightSkills() : nullptr;
 }
 
-fight::PredictionLinks* Prediction() {
-  fight::FightScreenLinks* screen = Screen();
-  return screen != nullptr ? screen->Prediction() : nullptr;
-}
+// The prediction answers a dragged card itself.
+fight::PredictionLinks* Prediction() { return CurrentOf<fight::PredictionLinks>(); }
 
 HandManaLinks* ManaBar() {
-  fight::FightScreenLinks* screen = Screen();
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 

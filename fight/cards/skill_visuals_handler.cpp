@@ -24,8 +24,7 @@
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_level.h"
-#include "fight/links/fight_controller_links.h"
-#include "fight/links/fight_screen_links.h"
+#include "fight/links/card_screen_links.h"
 #include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/skill.h"
 #include "sim/records/asset_id.h"
@@ -193,8 +192,7 @@ void SkillVisualsHandler::FillTrail(const SkillDef& skill, int cosmeticLevel) {
     source = fight::CardTrailTemplate(engine, address);
     if (source == nullptr) throw fight::CardDataError("no trail effect '" + address + "'");
   } else if (m_GameplayTrail && GameUtils::IsGameplaySceneLoaded()) {
-    const fight::FightControllerLinks* game = fight::CurrentFightController();
-    const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+    const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
     source = screen != nullptr ? screen->DefaultTrail() : nullptr;
   }
   if (source == nullptr) return;
@@ -274,7 +272,6 @@ void SkillVisualsHandler::OpenSkillDetails() {
   if (!m_ClickToOpenDetails || !GameUtils::CanProcessInput()) return;
   if (skill_ == nullptr || !baseStats_.has_value() || !statChanges_.has_value()) return;
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
-  const fight::FightControllerLinks* game = inFight ? fight::CurrentFightController() : nullptr;
   const fight::TutorialRulesLinks* rules = inFight ? TutorialRules() : nullptr;
   const bool allowed =
       rules == nullptr || rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
@@ -285,13 +282,12 @@ void SkillVisualsHandler::OpenSkillDetails() {
                                           false, false, skill_->m_IsUltimate);
     }
   }
-  if (game == nullptr) return;
-  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->LowerShownSummaryTab();
+  if (!inFight) return;
+  if (fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>()) screen->LowerShownSummaryTab();
 }
 
 void SkillVisualsHandler::PlayReleaseAnimation() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   engine::ParticleSystem* release = screen != nullptr ? screen->ReleaseSpellEffect() : nullptr;
   if (release == nullptr) return;
   release->Stop();

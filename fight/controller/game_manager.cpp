@@ -135,8 +135,6 @@ void GameManager::ClearSlots() {
 
 Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get(); }
 
-fight::FightScreenLinks* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
-
 fight::CharacterViewsLinks* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
 
 fight::CardTargetingLinks* GameManager::FightSkills() const { return m_SkillsManager.Get(); }

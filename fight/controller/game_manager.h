@@ -355,7 +355,6 @@ class GameManager : public Singleton<GameManager>,
 
   // ---- the cards' and the HUD's view ----
   Raid::Simulator* MatchSimulator() const override;
-  fight::FightScreenLinks* FightScreen() const override;
   fight::CharacterViewsLinks* FightCharacters() const override;
   // The playback in the engine's slot (see fight/links/fight_playback_links.h).
   fight::FightPlaybackLinks* FightPlayback() const;

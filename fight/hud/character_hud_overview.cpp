@@ -6,7 +6,7 @@
 #include "fight/hud/hero_overview_panels.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
-#include "fight/links/fight_screen_links.h"
+#include "fight/links/hud_screen_links.h"
 #include "fight/links/prediction_links.h"
 #include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
@@ -39,8 +39,8 @@ void CharacterHUDHandler::OpenStatusPanel() {
     if (candidate != nullptr && candidate->m_Id == m_Character->m_Id) character = candidate;
   }
   if (character == nullptr) return;
-  fight::FightScreenLinks* screen = game->FightScreen();
-  const fight::PredictionLinks* prediction = screen != nullptr ? screen->Prediction() : nullptr;
+  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
+  const fight::PredictionLinks* prediction = CurrentOf<fight::PredictionLinks>();
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
   const HeroOverviewPanels* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;

@@ -4,6 +4,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -11,9 +12,8 @@
 #include "fight/hud/combat_log_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/side_colours.h"
-#include "fight/links/fight_controller_links.h"
-#include "fight/links/fight_screen_links.h"
 #include "fight/links/hand_play_links.h"
+#include "fight/links/hud_screen_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -28,8 +28,7 @@ namespace {
 fight::HandPlayLinks* HandPlay() { return fight::CurrentHandPlay(); }
 
 CombatLogLinks* FightLog() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
   return screen != nullptr ? screen->CombatLog() : nullptr;
 }
 
@@ -43,9 +42,7 @@ CardPlayedHandler* CombatLogBase::CardDisplay() {
 }
 
 void CombatLogBase::ShowCardDisplay(bool show) {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr)
-    screen->ShowCombatLogCard(show);
+  if (fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>()) screen->ShowCombatLogCard(show);
 }
 
 void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {

@@ -3,6 +3,7 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
@@ -15,7 +16,7 @@
 #include "fight/links/character_views_links.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
-#include "fight/links/fight_screen_links.h"
+#include "fight/links/hud_screen_links.h"
 #include "fight/links/match_side_links.h"
 #include "fight/scene/character_handler.h"
 #include "sim/combat/skill.h"
@@ -148,9 +149,9 @@ void TabSummaryHandler::Setup() {
   } else {
     if (m_GameType == Raid::SimulationType::TRAINING) {
       const fight::FightControllerLinks* game = fight::CurrentFightController();
-      fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+      fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
       const bool noTab = game != nullptr && game->FightRaid() != nullptr &&
-                         game->FightRaid()->m_Id == fight::FightScreenLinks::kRaidWithoutTab;
+                         game->FightRaid()->m_Id == fight::HudScreenLinks::kRaidWithoutTab;
       if (screen != nullptr) screen->IgnoreTab(noTab);
     }
     SetupPvE();

@@ -26,7 +26,6 @@ class RaidDef;
 namespace fight {
 
 class CharacterViewsLinks;
-class FightScreenLinks;
 class FightTutorialLinks;
 class MatchSideLinks;
 class StageSpawnLinks;
@@ -39,8 +38,6 @@ class FightControllerLinks {
   virtual Raid::Simulator* MatchSimulator() const = 0;
   // The raid the match is played in, or null.
   virtual const RaidDef* FightRaid() const = 0;
-  // The fight screen, or null while none is shown.
-  virtual FightScreenLinks* FightScreen() const = 0;
   // The match manager the controller took the match from, or null.
   virtual MatchSideLinks* FightMatchManager() const = 0;
   // The scripted tutorial of a training match, or null.

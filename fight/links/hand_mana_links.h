@@ -2,7 +2,7 @@
 // of the mana bar while a card moves: the preview of a drag's cost, its end,
 // a play's spending, a removal's refund and a swap's difference. The mana
 // bar answers it; the fight screen, which holds the bar, hands it out
-// (`FightScreenLinks::ManaBar`), so the cards reach the bar without naming
+// (`CardScreenLinks::ManaBar`), so the cards reach the bar without naming
 // its class.
 #pragma once
 

@@ -1,8 +1,9 @@
 // `PredictionLinks`: what the hand's cards and the character HUD overview
 // ask of the prediction mode: a dragged card's preview over a target, its
 // end, a fresh replay of the chosen cards, and a character as the
-// prediction's board has it. The prediction answers it; the fight screen,
-// which holds it, hands it out (`FightScreenLinks::Prediction`).
+// prediction's board has it. The prediction answers it and fills the
+// engine's slot while it lives (`CurrentOf<PredictionLinks>()`), so a card
+// asks it straight; an empty slot is "no prediction".
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/log/game_log.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/geometry.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -19,11 +20,11 @@
 #include "engine/physics/collider.h"
 #include "fight/cards/playback_visuals.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/board_screen_links.h"
 #include "fight/links/character_views_links.h"
 #include "fight/links/death_effect_links.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
-#include "fight/links/fight_screen_links.h"
 #include "fight/links/fight_tutorial_links.h"
 #include "fight/links/status_effect_vfx_links.h"
 #include "fight/scene/animation_controller.h"
@@ -217,7 +218,7 @@ void CharacterHandler::SpawnLootDrops() const {
   if (game == nullptr) return;
   const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
-  fight::FightScreenLinks* screen = game->FightScreen();
+  fight::BoardScreenLinks* screen = CurrentOf<fight::BoardScreenLinks>();
   if (snapshot == nullptr || screen == nullptr || !snapshot->m_LootChests.has_value()) return;
   for (const Raid::LootChestDrop& drop : *snapshot->m_LootChests) {
     if (drop.m_CharacterId.value_or(std::string()) != m_Id || !drop.m_ChestId.has_value()) continue;
@@ -242,7 +243,7 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
   const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   // Without the fight's manager (a lone view) its own side decides.
   const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::BoardScreenLinks* screen = CurrentOf<fight::BoardScreenLinks>();
   GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
   if (screen != nullptr) screen->AddDeathEffect(playerSide, m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId);
   if (pvp) {

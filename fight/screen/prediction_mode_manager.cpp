@@ -46,6 +46,13 @@ PredictionModeManager::PredictionModeManager() {
   RegisterCall("TogglePredictionVisibility", &PredictionModeManager::TogglePredictionVisibility);
 }
 
+void PredictionModeManager::OnCreate() { EngineSlot<fight::PredictionLinks>(GetEngine()).Fill(*this); }
+
+void PredictionModeManager::OnDestroyed() {
+  Slot<fight::PredictionLinks>& slot = EngineSlot<fight::PredictionLinks>(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
+
 Raid::SimBoard* PredictionModeManager::SimBoard() const {
   const Raid::Simulator* simulator = SimulatorOf(Game());
   return simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;

@@ -37,6 +37,11 @@ class PredictionModeManager : public engine::Component, public fight::Prediction
   PredictionModeManager();
   PredictionModeManager(const PredictionModeManager&) = default;
 
+  // The dragged cards and the HUDs reach the prediction through the
+  // engine's slot, which it fills while it lives.
+  void OnCreate() override;
+  void OnDestroyed() override;
+
   engine::Ref<engine::Object> m_PredictionButton;
   engine::Ref<engine::Object> m_Cross;
 
