@@ -53,12 +53,6 @@ namespace fight {
 
 namespace {
 
-bool IsTrainingMatch(const Raid::Simulator* simulator) {
-  if (simulator == nullptr || simulator->m_MatchData == nullptr) return false;
-  const std::optional<Raid::SimConfig>& config = simulator->m_MatchData->m_SimConfig;
-  return config.has_value() && config->IsAnyTraining();
-}
-
 std::string SimulationTypeName(Raid::SimulationType type) {
   return std::string(Model::Json::EnumName(type).value_or("UNDEFINED"));
 }
@@ -85,10 +79,17 @@ void ClearIfOurs(Slot<I>& slot, const I* self) {
 
 void GameManager::OnCreate() {
   Singleton<GameManager>::OnCreate();
+  BindParts();
   FillSlots();
 }
 
 void GameManager::OnDestroyed() { ClearSlots(); }
+
+void GameManager::BindParts() {
+  for (ControllerPart* part : std::initializer_list<ControllerPart*>{&stages_, &tutorial_, &presentation_}) {
+    part->BindTo(*this);
+  }
+}
 
 void GameManager::FillSlots() {
   engine::Engine& engine = GetEngine();
@@ -102,7 +103,7 @@ void GameManager::FillSlots() {
     EngineSlot<fight::ChosenCardsLinks>(engine).Fill(*this);
     EngineSlot<fight::TargetPreviewLinks>(engine).Fill(*this);
     EngineSlot<fight::InputPhaseLinks>(engine).Fill(*this);
-    EngineSlot<fight::TutorialRulesLinks>(engine).Fill(*this);
+    EngineSlot<fight::TutorialRulesLinks>(engine).Fill(tutorial_);
     fight::PhaseChoiceSlot(engine).Fill(*this);
     fight::ScreenControllerSlot(engine).Fill(*this);
   }
@@ -122,7 +123,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<fight::ChosenCardsLinks>(EngineSlot<fight::ChosenCardsLinks>(engine), this);
   ClearIfOurs<fight::TargetPreviewLinks>(EngineSlot<fight::TargetPreviewLinks>(engine), this);
   ClearIfOurs<fight::InputPhaseLinks>(EngineSlot<fight::InputPhaseLinks>(engine), this);
-  ClearIfOurs<fight::TutorialRulesLinks>(EngineSlot<fight::TutorialRulesLinks>(engine), this);
+  ClearIfOurs<fight::TutorialRulesLinks>(EngineSlot<fight::TutorialRulesLinks>(engine), &tutorial_);
   ClearIfOurs<fight::PhaseChoiceLinks>(fight::PhaseChoiceSlot(engine), this);
   ClearIfOurs<fight::ScreenControllerLinks>(fight::ScreenControllerSlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
@@ -165,16 +166,6 @@ void GameManager::HideSummaryTab() {
   if (fight::TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) {
     tab->GetObject().SetActive(false);
   }
-}
-
-bool GameManager::IsAnyTraining() const { return IsTrainingMatch(m_Simulator.get()); }
-
-bool GameManager::IsTutorialHoldingTaps() const {
-  if (!IsAnyTraining()) return false;
-  const fight::FightTutorialLinks* tutorial = FightTutorial();
-  if (tutorial == nullptr) return false;
-  if (tutorial->IsInterrupting()) return true;
-  return tutorial->CurrentAction().has_value() && !fight::RoundActionIsOptional(*tutorial->CurrentAction());
 }
 
 int GameManager::GetMatchLevel() const {
@@ -258,7 +249,7 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
     co_return;
   }
   m_Simulator = match->CreateSimulator();
-  stageEnemies_.clear();
+  stages_.Clear();
   // The controller plays the local side itself with autoplay: the
   // simulator's own autoplay would never stop for the round input, so the
   // rounds would not be handed over and recorded as the backend sees them.
@@ -285,25 +276,6 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
     });
   }
   ok = true;
-}
-
-void GameManager::NoteNewTutorialDate() {
-  if (FightTutorial() == nullptr || m_RaidDef == nullptr) return;
-  const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
-  if (tutorials == nullptr || tutorials->GetTutorialConfig(m_RaidDef->m_Id) == nullptr) return;
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr || player->GetAccountFlag(Model::AccountFlag::TUTORIAL_STARTED) ||
-      player->GetAccountFlag(Model::AccountFlag::TUTO_01)) {
-    return;
-  }
-  // The first tutorial starts now: when, for the tutorial tracking.
-  engine::Engine& engine = GetEngine();
-  engine::Prefs& prefs = engine.GetPrefs();
-  prefs.SetString(std::string(GameUtils::TrackingEvents::NewTutoDate) + player->GetPlayerId(),
-                  std::to_string(ServerNowMs(engine)) + " 0");
-  prefs.Save();
-  GameUtils::IncrementTrackingEvent(std::string("0") + std::string(GameUtils::TrackingEvents::SessionsStarted),
-                                    GameUtils::TrackingEvents::Category::None);
 }
 
 void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {

@@ -22,8 +22,11 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "fight/controller/fight_presentation.h"
 #include "fight/controller/skill_timeline.h"
+#include "fight/controller/stage_enemies.h"
 #include "fight/controller/target_preview.h"
+#include "fight/controller/tutorial_hooks.h"
 #include "fight/links/chosen_cards_links.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/hand_play_links.h"
@@ -31,7 +34,6 @@
 #include "fight/links/phase_choice_links.h"
 #include "fight/links/screen_controller_links.h"
 #include "fight/links/target_preview_links.h"
-#include "fight/links/tutorial_rules_links.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
@@ -80,7 +82,6 @@ class GameManager : public Singleton<GameManager>,
                     public fight::ChosenCardsLinks,
                     public fight::TargetPreviewLinks,
                     public fight::InputPhaseLinks,
-                    public fight::TutorialRulesLinks,
                     public fight::PhaseChoiceLinks,
                     public fight::ScreenControllerLinks,
                     public ActiveHeroVoiceLines,
@@ -175,14 +176,17 @@ class GameManager : public Singleton<GameManager>,
   // `skillDefId` (with `secondId`: the target, or the other card of a swap;
   // both may be empty). Always true outside training matches, without a
   // current scripted action, and for an optional play or ready step.
-  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId,
-                             const std::string& secondId = {}) const override;
+  bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId, const std::string& secondId = {}) const {
+    return tutorial_.IsTutorialActionLegal(kind, skillDefId, secondId);
+  }
   // The player has played or taken back the card of `skillDefId`: the
   // scripted action of that kind on that card is met.
-  void TutorialActionDone(ActionType kind, const std::string& skillDefId);
+  void TutorialActionDone(ActionType kind, const std::string& skillDefId) {
+    tutorial_.TutorialActionDone(kind, skillDefId);
+  }
   // An instant card went onto the timeline with its targets: the tutorial's
   // first-instant interruption is queued (once per fight, in a tutorial).
-  void TutorialInstantPrepared(const Raid::Skill& skill);
+  void TutorialInstantPrepared(const Raid::Skill& skill) { tutorial_.TutorialInstantPrepared(skill); }
 
   // ---- entries of the playback ----
   void ShowReadyButton() override;
@@ -190,11 +194,11 @@ class GameManager : public Singleton<GameManager>,
   // views are not theirs), and those of the stage after it load and wait,
   // as the simulator built them when it entered the shown stage (it may be
   // stages further by now).
-  void SpawnStageEnemies();
+  void SpawnStageEnemies() { stages_.SpawnStageEnemies(); }
   // Every snapshot the simulator hands over, in its order: notes, for each
   // stage transition, the next stage's enemies once the simulator has
   // entered the new stage.
-  void NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot);
+  void NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot) { stages_.NoteStageEnemies(snapshot); }
   engine::Task RequestPlayerRaidShopInput();
   engine::Task RequestPlayerMulliganInput();
   engine::Task RequestPlayerPowerInput();
@@ -266,61 +270,75 @@ class GameManager : public Singleton<GameManager>,
   void SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) override;
 
   // ---- tutorial hooks ----
-  bool CheckTutorialForcedAction() const override;
-  bool CheckTutorialOptionalAction() const;
+  bool CheckTutorialForcedAction() const { return tutorial_.CheckTutorialForcedAction(); }
+  bool CheckTutorialOptionalAction() const { return tutorial_.CheckTutorialOptionalAction(); }
   // The match's tutorial number from its raid's place in the tutorials'
   // order: 1-3 for the first three, -1 (not tracked) for the fourth, then
   // the place plus one; 0 for a raid not listed.
-  int GetTutorialId() const;
+  int GetTutorialId() const { return tutorial_.GetTutorialId(); }
   // Numbers a tutorial step; a repeatable step named as the last one keeps
   // its number. Returns the number given (-1 for an untracked tutorial).
-  int TrackTutorialStep(const std::string& stepName, int round, bool paired, bool pre, bool repeatable);
+  int TrackTutorialStep(const std::string& stepName, int round, bool paired, bool pre, bool repeatable) {
+    return tutorial_.TrackTutorialStep(stepName, round, paired, pre, repeatable);
+  }
   // The tutorial's start ("N_00_00_name") or end ("N_99_99_TutorialEnded")
   // to the backend's event log.
-  void TrackTutorialStartOrEnd(const std::string& name, bool start, bool skipEnd);
-  int TrackTutorialInterruption(const std::string& name, bool pre);
+  void TrackTutorialStartOrEnd(const std::string& name, bool start, bool skipEnd) {
+    tutorial_.TrackTutorialStartOrEnd(name, start, skipEnd);
+  }
+  int TrackTutorialInterruption(const std::string& name, bool pre) {
+    return tutorial_.TrackTutorialInterruption(name, pre);
+  }
 
   // ---- tutorial pointers: highlights, arrow and hand on the cards ----
   // The hand card of that skill is highlighted; every other loses it.
-  void TutorialHighlightSkillToPlay(const std::string& skillDefId);
+  void TutorialHighlightSkillToPlay(const std::string& skillDefId) {
+    tutorial_.TutorialHighlightSkillToPlay(skillDefId);
+  }
   // The arrow at the element's top edge (the fight screen keeps the arrow
   // at a point hidden).
-  void TutorialHighlightUIElement(const engine::RectNode& element);
+  void TutorialHighlightUIElement(const engine::RectNode& element) { tutorial_.TutorialHighlightUIElement(element); }
   // With a forced action pending: every hand card the script allows to
   // play or click is highlighted and becomes the hand's origin.
-  void RefreshHighlightedSkill() override;
-  void RefreshAllTutorialSkillsHighlight();
-  void SetHandOriginForHighlightedSkill();
-  void TutorialHighlightCharacterToTarget(const std::string& characterDefId);
-  void TutorialHighlightReadyButton(bool show);
+  void RefreshHighlightedSkill() { tutorial_.RefreshHighlightedSkill(); }
+  void RefreshAllTutorialSkillsHighlight() { tutorial_.RefreshAllTutorialSkillsHighlight(); }
+  void SetHandOriginForHighlightedSkill() { tutorial_.SetHandOriginForHighlightedSkill(); }
+  void TutorialHighlightCharacterToTarget(const std::string& characterDefId) {
+    tutorial_.TutorialHighlightCharacterToTarget(characterDefId);
+  }
+  void TutorialHighlightReadyButton(bool show) { tutorial_.TutorialHighlightReadyButton(show); }
   // The drag demonstration from the hand card of that skill towards the
   // target its definition asks for.
-  void TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId);
+  void TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId) {
+    tutorial_.TutorialHandTargeting(skillDefId, targetDefId);
+  }
 
   // ---- presentation ----
   // A hero chosen this round says a line of `kind`.
-  void PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind);
+  void PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) {
+    presentation_.PlayRandomSkillSelectedCharacterVoiceline(kind);
+  }
   // A living hero of the local side says a line of `kind`.
-  void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
+  void PlayRandomAliveCharacterVoiceline(VoiceLineType kind) { presentation_.PlayRandomAliveCharacterVoiceline(kind); }
   // The map's boss or regular songs, unless that list plays already.
-  void SetupRaidMusic(bool boss, bool force = false);
+  void SetupRaidMusic(bool boss, bool force = false) { presentation_.SetupRaidMusic(boss, force); }
   // The speed button: the playback steps its speed cycle.
-  void OnSpeedIncreased();
+  void OnSpeedIncreased() { presentation_.OnSpeedIncreased(); }
   // What the scene loader preloads for the match.
-  std::vector<const HeroDef*> GetAllHeroesInMatch() const;
-  std::vector<const ChestDef*> GetAllChestsInMatch() const;
-  std::vector<const SkillDef*> GetAllSkillsInMatch() const;
-  std::vector<const AvatarDef*> GetAllAvatarsInMatch() const;
+  std::vector<const HeroDef*> GetAllHeroesInMatch() const { return presentation_.GetAllHeroesInMatch(); }
+  std::vector<const ChestDef*> GetAllChestsInMatch() const { return presentation_.GetAllChestsInMatch(); }
+  std::vector<const SkillDef*> GetAllSkillsInMatch() const { return presentation_.GetAllSkillsInMatch(); }
+  std::vector<const AvatarDef*> GetAllAvatarsInMatch() const { return presentation_.GetAllAvatarsInMatch(); }
   // ---- the scene loader's view ----
   bool IsGameplayLogicSettled() const override { return m_GameplayLogicReady || m_SetUpFailed; }
-  shell::MatchContent GetMatchContent() const override;
+  shell::MatchContent GetMatchContent() const override { return presentation_.GetMatchContent(); }
   // The hero whose turn the shown snapshot is at: its loaded clips.
-  const ClipsByKind* GetActiveHeroVoiceLines() const override;
+  const ClipsByKind* GetActiveHeroVoiceLines() const override { return presentation_.GetActiveHeroVoiceLines(); }
 
   // A scripted tutorial raid that a player who has not started the
   // tutorials yet plays: the "NewTutoDate " preference of the player's id
   // takes the server time in ms followed by " 0". Part of the set-up.
-  void NoteNewTutorialDate();
+  void NoteNewTutorialDate() { tutorial_.NoteNewTutorialDate(); }
 
   // The local player gives up the match.
   void Surrender();
@@ -349,8 +367,8 @@ class GameManager : public Singleton<GameManager>,
   void HideSummaryTab() override;
   bool IsDraggingSkill() const override { return m_DraggingSkill; }
   bool IsSelectingTarget() const override { return m_SelectingTarget; }
-  bool IsAnyTraining() const override;
-  bool IsTutorialHoldingTaps() const override;
+  bool IsAnyTraining() const override { return tutorial_.IsAnyTraining(); }
+  bool IsTutorialHoldingTaps() const override { return tutorial_.IsTutorialHoldingTaps(); }
   int GetMatchLevel() const override;
 
   // ---- the cards' and the HUD's view ----
@@ -417,7 +435,9 @@ class GameManager : public Singleton<GameManager>,
   bool IsEmpowerEnabled(const Raid::Skill& skill) const override;
   // The tutorial script's timeline lock in a training match; none without
   // a script.
-  std::optional<bool> TutorialDisablesTimelineInteraction() const override;
+  std::optional<bool> TutorialDisablesTimelineInteraction() const {
+    return tutorial_.TutorialDisablesTimelineInteraction();
+  }
   // The skills of the local player's chosen cards, in timeline order.
   std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
   Raid::SkillPtr GetLastChosenSkill() const;
@@ -444,7 +464,7 @@ class GameManager : public Singleton<GameManager>,
   // After a card's details close, the hands' drawing orders go back.
   void UpdateCardSorting() override;
   // A short burst of the object's particle system.
-  void ShowBriefly(engine::Object& object);
+  void ShowBriefly(engine::Object& object) { presentation_.ShowBriefly(object); }
   // A summary tab, a popup or the combat log covers the board.
   bool IsAnythingOverTheBoard() const override;
   bool IsCharacterTargetable(const std::string& id) const;
@@ -468,6 +488,10 @@ class GameManager : public Singleton<GameManager>,
   int PendingCharacters();
   Raid::CharacterPtr NextPendingCharacter();
 
+  // ---- the controller's parts, for one another ----
+  TutorialHooks& Hooks() { return tutorial_; }
+  FightPresentation& Presentation() { return presentation_; }
+
   // The local player's index (1 or 2) for a surrender: 2 while the second
   // team of a sandbox is controlled or when this client is player 2.
   std::uint8_t LocalSurrenderIndex() const;
@@ -476,6 +500,8 @@ class GameManager : public Singleton<GameManager>,
   fight::TargetPreview targetPreview_;
   // The local player's attempted actions as timeline cards, in order.
   std::vector<fight::TimelineCard> OrderedChosenCards() const;
+  // A copy (an instantiated template) binds the parts it copied to itself.
+  void BindParts();
   void FillSlots();
   void ClearSlots();
   engine::Task RepeatCheck(int retriesLeft);
@@ -523,7 +549,11 @@ class GameManager : public Singleton<GameManager>,
   void HideVictoryDefeatCanvas();
   engine::Task BackToMenus();
   engine::Task BackToTreasureRoom();
+
+ public:
+  // ---- what the controller's parts share ----
   fight::MatchManager* Match() const;
+  // The round of the snapshot the playback shows, else the board's.
   int ShownRound() const;
   // The round the simulator's board is in; 0 before a board.
   int BoardRound() const;
@@ -536,34 +566,20 @@ class GameManager : public Singleton<GameManager>,
   // The heroes the local player controls this round: the second team's
   // while a sandbox's second team is controlled.
   const Raid::CharacterList* ControlledCharacters() const;
+
+ private:
   // Per frame of an input phase with a timer: out of time at 0, else the
   // time shown.
   bool TimerRanOut(bool timerUsed);
   engine::Task RoundTimeoutWatch();
   engine::Task TimerDisplay();
-  void TrackReadyStep();
   // The cards pointer targeting holds and the predictions go.
   void ClearChoicesInProgress();
-  // Plays a line of `kind` of the hero `heroDefId` when it has one.
-  void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
-  // The hero's "cannot do that" line, over no other line.
-  void PlayCannotDoThatVoiceLine(const std::string& heroDefId);
-  // The hero whose lines may play now: null for an unknown id and while the
-  // fight plays without its visuals.
-  const HeroDef* SpeakingHero(const std::string& heroDefId) const;
 
-  // The enemies of the stage after the one the playback shows, taken from
-  // the transitions noted (the first noted one is the one shown).
-  Raid::CharacterList TakeEnemiesAfterShownStage(const Raid::SimulatorStateSnapshot* shown);
-
-  mutable ClipsByKind m_ActiveHeroClips;
-  // Per stage transition handed over and not shown yet: the enemies of the
-  // stage after the new one (copies), taken by the first snapshot after it.
-  struct StageEnemies {
-    Raid::CharacterList next;
-    bool taken = false;
-  };
-  std::deque<StageEnemies> stageEnemies_;
+  // The controller's parts, each bound to it.
+  StageEnemies stages_{*this};
+  TutorialHooks tutorial_{*this};
+  FightPresentation presentation_{*this};
 };
 
 }  // namespace fight

@@ -328,15 +328,6 @@ bool GameManager::IsEmpowerEnabled(const Raid::Skill& skill) const {
   return mana >= amount(skill);
 }
 
-std::optional<bool> GameManager::TutorialDisablesTimelineInteraction() const {
-  if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return std::nullopt;
-  const TutorialData* data = GameUtils::GameData().GetTutorialData();
-  const TutorialData::TutorialConfig* script =
-      data != nullptr ? data->GetTutorialConfig(m_Simulator->Config().m_RaidDefId.value_or(std::string())) : nullptr;
-  if (script == nullptr) return std::nullopt;
-  return script->m_DisableTimelineInteraction;
-}
-
 void GameManager::CancelSkillAskingForTarget() {
   HideAllTargetSelectors();
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->CancelSkillAskingForTarget();

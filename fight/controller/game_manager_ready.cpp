@@ -127,7 +127,7 @@ void GameManager::OnReadyButtonClicked() {
 
 void GameManager::OnReadyCommonBehaviour() {
   if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return;
-  if (m_Simulator->Config().IsAnyTraining()) TrackReadyStep();
+  if (m_Simulator->Config().IsAnyTraining()) tutorial_.TrackReadyStep();
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (!m_Simulator->Config().IsSandbox() || m_ControllingPlayer2) {
     m_PlayerIsReady = true;

@@ -113,7 +113,7 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(EngineSlot<fight::ChosenCardsLinks>(engine).Get(), scene.game);
   EXPECT_EQ(EngineSlot<fight::TargetPreviewLinks>(engine).Get(), scene.game);
   EXPECT_EQ(EngineSlot<fight::InputPhaseLinks>(engine).Get(), scene.game);
-  EXPECT_EQ(EngineSlot<fight::TutorialRulesLinks>(engine).Get(), scene.game);
+  EXPECT_EQ(EngineSlot<fight::TutorialRulesLinks>(engine).Get(), &scene.game->Hooks());
   EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), scene.game);
   EXPECT_EQ(fight::CurrentFightController(), scene.game);
   EXPECT_EQ(fight::CurrentHandPlay(), scene.game);

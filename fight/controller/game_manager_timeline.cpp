@@ -80,7 +80,7 @@ bool GameManager::ValidateSkillPlay(const Raid::Skill* skill, bool showMessages)
   if (showMessages) {
     ShowRefusal(*refusal);
     const SkillDef& def = GameUtils::GameData().GetSkillById(*skill->m_SkillDefId);
-    if (def.m_ParentHero) PlayHeroVoiceLine(def.m_ParentHero->m_Id, VoiceLineType::SKILL_NOT_READY, true);
+    if (def.m_ParentHero) presentation_.PlayHeroVoiceLine(def.m_ParentHero->m_Id, VoiceLineType::SKILL_NOT_READY, true);
   }
   return false;
 }
@@ -103,7 +103,7 @@ bool GameManager::SkillButtonIsValid(const Raid::Skill* skill) {
     const std::string id = skill->m_SkillDefId.value_or(std::string());
     if (!IsTutorialActionLegal(ActionType::PLAY_SKILL, id)) {
       const SkillDef* def = FindDefinition(&GameDataLookup::GetSkillById, id);
-      if (def != nullptr && def->m_ParentHero) PlayCannotDoThatVoiceLine(def->m_ParentHero->m_Id);
+      if (def != nullptr && def->m_ParentHero) presentation_.PlayCannotDoThatVoiceLine(def->m_ParentHero->m_Id);
       if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->Refused(ActionType::PLAY_SKILL);
       return false;
     }

@@ -1,8 +1,5 @@
-// The enemies of each new stage shown. The simulator runs ahead of the
-// playback (a round is played as soon as its input is handed over), so by
-// the time a stage transition is shown its board may already be a stage or
-// more further; the enemies the transition brings are taken from the board
-// when the simulator entered that stage, not when the screen gets there.
+#include "fight/controller/stage_enemies.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,25 +57,25 @@ std::vector<std::string> IdsOf(const std::vector<fight::CharacterManager::View>&
 
 }  // namespace
 
-void GameManager::NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot) {
-  if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) return;
+void StageEnemies::NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot) {
+  if (game_->m_Simulator == nullptr || game_->m_Simulator->m_SimBoard == nullptr) return;
   // The transition is handed over before the simulator enters the stage;
   // the next snapshot comes from inside it (or from the match's end, when
   // no stage followed).
-  if (!stageEnemies_.empty() && !stageEnemies_.back().taken) {
-    StageEnemies& last = stageEnemies_.back();
-    if (!EndsTheMatch(snapshot.m_State)) last.next = Copies(m_Simulator->m_SimBoard->m_NextEnemyCharacters);
+  if (!noted_.empty() && !noted_.back().taken) {
+    Noted& last = noted_.back();
+    if (!EndsTheMatch(snapshot.m_State)) last.next = Copies(game_->m_Simulator->m_SimBoard->m_NextEnemyCharacters);
     last.taken = true;
   }
-  if (snapshot.m_State == Raid::SimulatorState::NEXT_STAGE) stageEnemies_.push_back({});
+  if (snapshot.m_State == Raid::SimulatorState::NEXT_STAGE) noted_.push_back({});
 }
 
-void GameManager::SpawnStageEnemies() {
-  if (m_Simulator == nullptr) return;
-  const fight::FightPlaybackLinks* playback = FightPlayback();
+void StageEnemies::SpawnStageEnemies() {
+  if (game_->m_Simulator == nullptr) return;
+  const fight::FightPlaybackLinks* playback = game_->FightPlayback();
   const Raid::SimulatorStateSnapshot* shown = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   const Raid::CharacterList after = TakeEnemiesAfterShownStage(shown);
-  fight::CharacterManager* characters = m_CharacterManager.Get();
+  fight::CharacterManager* characters = game_->m_CharacterManager.Get();
   if (characters == nullptr) return;
   if (shown != nullptr) {
     const Raid::CharacterList enemies = EnemiesOf(shown->m_StageCharacters);
@@ -91,9 +88,9 @@ void GameManager::SpawnStageEnemies() {
   characters->SpawnStageEnemies(after);
 }
 
-Raid::CharacterList GameManager::TakeEnemiesAfterShownStage(const Raid::SimulatorStateSnapshot* shown) {
-  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
-  if (stageEnemies_.empty()) {
+Raid::CharacterList StageEnemies::TakeEnemiesAfterShownStage(const Raid::SimulatorStateSnapshot* shown) {
+  const Raid::SimBoard& board = *game_->m_Simulator->m_SimBoard;
+  if (noted_.empty()) {
     // No transition noted (a simulator set up without the playback's
     // hand-over): read from the board, which may be a stage further than
     // the screen; the stage after the shown one is then its current stage.
@@ -102,8 +99,8 @@ Raid::CharacterList GameManager::TakeEnemiesAfterShownStage(const Raid::Simulato
     if (board.m_CurrentStage == shownStage + 1) return Copies(board.m_EnemyCharacters);
     return {};
   }
-  StageEnemies noted = std::move(stageEnemies_.front());
-  stageEnemies_.pop_front();
+  Noted noted = std::move(noted_.front());
+  noted_.pop_front();
   // Shown before the simulator went on: its board is in the new stage only
   // after this frame's run, so it still has the stage to come.
   return noted.taken ? std::move(noted.next) : Copies(board.m_NextEnemyCharacters);

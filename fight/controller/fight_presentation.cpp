@@ -1,6 +1,5 @@
-// The fight controller's presentation services: hero voice lines, the
-// raid's music, the speed button, a particle burst, and the lists of the
-// match's content that the scene loader preloads.
+#include "fight/controller/fight_presentation.h"
+
 #include <algorithm>
 #include <string>
 
@@ -48,14 +47,14 @@ void AddOnce(std::vector<const T*>& list, const T* item) {
 
 }  // namespace
 
-const HeroDef* GameManager::SpeakingHero(const std::string& heroDefId) const {
+const HeroDef* FightPresentation::SpeakingHero(const std::string& heroDefId) const {
   // A fight played without its visuals says nothing either.
-  const fight::FightPlaybackLinks* playback = FightPlayback();
+  const fight::FightPlaybackLinks* playback = game_->FightPlayback();
   if (playback != nullptr && playback->IsNoVisuals()) return nullptr;
   return FindDef(&GameDataLookup::GetHeroById, heroDefId);
 }
 
-void GameManager::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt) {
+void FightPresentation::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt) {
   const HeroDef* hero = SpeakingHero(heroDefId);
   if (hero == nullptr || !hero->m_LoadedVoicelinesDictionary) return;
   const std::vector<engine::AudioClipRef>* clips = hero->m_LoadedVoicelinesDictionary->Find(kind);
@@ -63,17 +62,17 @@ void GameManager::PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType 
   GameUtils::PlayVoiceLine(*clips, false, interrupt);
 }
 
-void GameManager::PlayCannotDoThatVoiceLine(const std::string& heroDefId) {
+void FightPresentation::PlayCannotDoThatVoiceLine(const std::string& heroDefId) {
   if (const HeroDef* hero = SpeakingHero(heroDefId)) GameUtils::PlayCannotDoThatVoiceLine(*hero);
 }
 
-void GameManager::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) {
-  if (m_HeroesWithChosenSkill.empty() || m_Simulator == nullptr) return;
-  const std::string& casterId = m_HeroesWithChosenSkill[static_cast<std::size_t>(
-      GetEngine().GetRandom().Int(0, static_cast<int>(m_HeroesWithChosenSkill.size())))];
-  const fight::CharacterManager* characters = m_CharacterManager.Get();
+void FightPresentation::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) {
+  if (game_->m_HeroesWithChosenSkill.empty() || game_->m_Simulator == nullptr) return;
+  const std::string& casterId = game_->m_HeroesWithChosenSkill[static_cast<std::size_t>(
+      game_->GetEngine().GetRandom().Int(0, static_cast<int>(game_->m_HeroesWithChosenSkill.size())))];
+  const fight::CharacterManager* characters = game_->m_CharacterManager.Get();
   if (characters != nullptr && characters->Find(casterId, true) == nullptr) return;
-  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+  for (const Raid::CharacterPtr& character : game_->m_Simulator->m_StageCharacters) {
     if (character != nullptr && character->m_Id == casterId) {
       PlayHeroVoiceLine(character->m_DefId.value_or(std::string()), kind, true);
       return;
@@ -81,53 +80,53 @@ void GameManager::PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind) 
   }
 }
 
-void GameManager::PlayRandomAliveCharacterVoiceline(VoiceLineType kind) {
-  if (m_Simulator == nullptr) return;
+void FightPresentation::PlayRandomAliveCharacterVoiceline(VoiceLineType kind) {
+  if (game_->m_Simulator == nullptr) return;
   std::vector<const Raid::Character*> alive;
-  const fight::CharacterManager* characters = m_CharacterManager.Get();
-  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+  const fight::CharacterManager* characters = game_->m_CharacterManager.Get();
+  for (const Raid::CharacterPtr& character : game_->m_Simulator->m_StageCharacters) {
     if (character == nullptr || !character->m_IsAlive || !character->m_IsPlayer) continue;
     if (characters != nullptr && characters->Find(character->m_Id, true) == nullptr) continue;
     alive.push_back(character.get());
   }
   if (alive.empty()) return;
   const Raid::Character* speaker =
-      alive[static_cast<std::size_t>(GetEngine().GetRandom().Int(0, static_cast<int>(alive.size())))];
+      alive[static_cast<std::size_t>(game_->GetEngine().GetRandom().Int(0, static_cast<int>(alive.size())))];
   PlayHeroVoiceLine(speaker->m_DefId.value_or(std::string()), kind, true);
 }
 
-void GameManager::SetupRaidMusic(bool boss, bool force) {
-  if (!force && boss == m_PlayingBossMusic) return;
-  if (m_RaidDef == nullptr) return;
-  m_PlayingBossMusic = boss;
-  const MapDef* map = m_RaidDef->m_Map.Get();
+void FightPresentation::SetupRaidMusic(bool boss, bool force) {
+  if (!force && boss == game_->m_PlayingBossMusic) return;
+  if (game_->m_RaidDef == nullptr) return;
+  game_->m_PlayingBossMusic = boss;
+  const MapDef* map = game_->m_RaidDef->m_Map.Get();
   if (map == nullptr) return;
   const std::vector<std::string>& songs = boss ? map->m_BossSongs : map->m_Songs;
   if (!songs.empty()) GameUtils::PlayRaidMusic(boss);
 }
 
-void GameManager::OnSpeedIncreased() {
-  if (fight::FightPlaybackLinks* playback = FightPlayback()) playback->OnPlaySpeedModified(-1.0f);
+void FightPresentation::OnSpeedIncreased() {
+  if (fight::FightPlaybackLinks* playback = game_->FightPlayback()) playback->OnPlaySpeedModified(-1.0f);
 }
 
-void GameManager::ShowBriefly(engine::Object& object) {
+void FightPresentation::ShowBriefly(engine::Object& object) {
   if (engine::ParticleSystem* particles = object.Get<engine::ParticleSystem>()) particles->Play();
 }
 
-std::vector<const HeroDef*> GameManager::GetAllHeroesInMatch() const {
+std::vector<const HeroDef*> FightPresentation::GetAllHeroesInMatch() const {
   std::vector<const HeroDef*> heroes;
-  if (m_Simulator == nullptr) return heroes;
-  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+  if (game_->m_Simulator == nullptr) return heroes;
+  for (const Raid::CharacterPtr& character : game_->m_Simulator->m_StageCharacters) {
     if (character == nullptr || !character->m_IsHero) continue;
     AddOnce(heroes, FindDef(&GameDataLookup::GetHeroById, character->m_DefId.value_or(std::string())));
   }
   return heroes;
 }
 
-std::vector<const ChestDef*> GameManager::GetAllChestsInMatch() const {
+std::vector<const ChestDef*> FightPresentation::GetAllChestsInMatch() const {
   std::vector<const ChestDef*> chests;
-  if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return chests;
-  const Raid::SimConfig& config = m_Simulator->Config();
+  if (game_->m_Simulator == nullptr || !game_->m_Simulator->HasConfig()) return chests;
+  const Raid::SimConfig& config = game_->m_Simulator->Config();
   const auto add = [&chests](const std::string& id) { AddOnce(chests, FindDef(&GameDataLookup::GetChestById, id)); };
   if (config.m_SimulationType == Raid::SimulationType::ENDLESS_PVE) {
     if (config.m_EndlessPVEConfig) {
@@ -144,14 +143,14 @@ std::vector<const ChestDef*> GameManager::GetAllChestsInMatch() const {
   return chests;
 }
 
-std::vector<const SkillDef*> GameManager::GetAllSkillsInMatch() const {
+std::vector<const SkillDef*> FightPresentation::GetAllSkillsInMatch() const {
   std::vector<const SkillDef*> skills;
-  if (m_Simulator == nullptr) return skills;
+  if (game_->m_Simulator == nullptr) return skills;
   const auto skillOf = [](const Raid::SkillPtr& skill) {
     return skill != nullptr ? FindDef(&GameDataLookup::GetSkillById, skill->m_SkillDefId.value_or(std::string()))
                             : nullptr;
   };
-  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
+  for (const Raid::CharacterPtr& character : game_->m_Simulator->m_StageCharacters) {
     if (character == nullptr) continue;
     // Each card of the deck, copies included, for the hands to draw.
     for (const Raid::SkillPtr& skill : character->m_Skills) {
@@ -166,10 +165,10 @@ std::vector<const SkillDef*> GameManager::GetAllSkillsInMatch() const {
   return skills;
 }
 
-std::vector<const AvatarDef*> GameManager::GetAllAvatarsInMatch() const {
+std::vector<const AvatarDef*> FightPresentation::GetAllAvatarsInMatch() const {
   std::vector<const AvatarDef*> avatars;
-  if (m_Simulator == nullptr || m_Simulator->m_MatchData == nullptr) return avatars;
-  const Raid::MatchData& match = *m_Simulator->m_MatchData;
+  if (game_->m_Simulator == nullptr || game_->m_Simulator->m_MatchData == nullptr) return avatars;
+  const Raid::MatchData& match = *game_->m_Simulator->m_MatchData;
   const auto avatarOf = [](const std::optional<Raid::PlayerInfo>& player) {
     return player ? FindDef(&GameDataLookup::GetAvatarById, player->m_AvatarId.value_or(std::string())) : nullptr;
   };
@@ -178,16 +177,16 @@ std::vector<const AvatarDef*> GameManager::GetAllAvatarsInMatch() const {
   return avatars;
 }
 
-shell::MatchContent GameManager::GetMatchContent() const {
+shell::MatchContent FightPresentation::GetMatchContent() const {
   return {GetAllSkillsInMatch(), GetAllHeroesInMatch(), GetAllChestsInMatch(), GetAllAvatarsInMatch()};
 }
 
-const GameManager::ClipsByKind* GameManager::GetActiveHeroVoiceLines() const {
+const FightPresentation::ClipsByKind* FightPresentation::GetActiveHeroVoiceLines() const {
   const HeroDef* hero = SimDataConverter::GetActiveCharacterHeroDef();
   if (hero == nullptr || !hero->m_LoadedVoicelinesDictionary) return nullptr;
-  m_ActiveHeroClips.clear();
-  for (const auto& [kind, clips] : *hero->m_LoadedVoicelinesDictionary) m_ActiveHeroClips[kind] = clips;
-  return &m_ActiveHeroClips;
+  activeHeroClips_.clear();
+  for (const auto& [kind, clips] : *hero->m_LoadedVoicelinesDictionary) activeHeroClips_[kind] = clips;
+  return &activeHeroClips_;
 }
 
 }  // namespace fight

@@ -1,6 +1,5 @@
-// The fight controller's tutorial pointers: which hand card the scripted
-// tutorial highlights, where the tutorial hand starts, the ready button's
-// and the target's highlight, and the targeting demonstration.
+#include "fight/controller/tutorial_hooks.h"
+
 #include <string>
 
 #include "content/defs/skill_def.h"
@@ -32,8 +31,8 @@ std::string SecondViewDefId(const std::vector<fight::CharacterManager::View>& vi
 
 }  // namespace
 
-void GameManager::TutorialHighlightSkillToPlay(const std::string& skillDefId) {
-  RaidUIManager* screen = m_RaidUIManager.Get();
+void TutorialHooks::TutorialHighlightSkillToPlay(const std::string& skillDefId) {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
   if (screen == nullptr) return;
   for (fight::SkillHandler* card : screen->GetSkillButtons(-1)) {
     const bool indicated = !skillDefId.empty() && SkillDefIdOf(*card) == skillDefId;
@@ -44,22 +43,22 @@ void GameManager::TutorialHighlightSkillToPlay(const std::string& skillDefId) {
   }
 }
 
-void GameManager::TutorialHighlightUIElement(const engine::RectNode& element) {
-  RaidUIManager* screen = m_RaidUIManager.Get();
+void TutorialHooks::TutorialHighlightUIElement(const engine::RectNode& element) {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
   if (screen == nullptr) return;
   engine::Vec3 point = element.GetObject().GetTransform().Position();
-  const float scale = static_cast<float>(GetEngine().GetScreen().height) / 1080.0f;
+  const float scale = static_cast<float>(game_->GetEngine().GetScreen().height) / 1080.0f;
   point.y += element.SizeDelta().y * scale * (1.0f - element.Pivot().y);
   screen->ShowHighlightArrow(true, point, false);
 }
 
-void GameManager::RefreshHighlightedSkill() {
-  RaidUIManager* screen = m_RaidUIManager.Get();
+void TutorialHooks::RefreshHighlightedSkill() {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
   if (screen == nullptr || !CheckTutorialForcedAction()) return;
   for (fight::SkillHandler* card : screen->GetSkillButtons(-1)) {
     const std::string id = SkillDefIdOf(*card);
     const bool legal =
-        IsTutorialActionLegal(ActionType::PLAY_SKILL, id) || IsTutorialActionLegal(ActionType::CLICK_SKILL, id);
+        IsTutorialActionLegal(ActionType::PLAY_SKILL, id, {}) || IsTutorialActionLegal(ActionType::CLICK_SKILL, id, {});
     card->SetTutorialHighlighted(legal);
     if (!legal) continue;
     if (const engine::RectNode* rect = card->GetObject().Get<engine::RectNode>()) TutorialHighlightUIElement(*rect);
@@ -67,25 +66,25 @@ void GameManager::RefreshHighlightedSkill() {
   }
 }
 
-void GameManager::RefreshAllTutorialSkillsHighlight() {
-  RaidUIManager* screen = m_RaidUIManager.Get();
+void TutorialHooks::RefreshAllTutorialSkillsHighlight() {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
   if (screen == nullptr) return;
   for (fight::SkillHandler* card : screen->GetSkillButtons(-1)) card->ResetSkillColor();
-  RefreshCardsVisualIndicators();
+  game_->RefreshCardsVisualIndicators();
   RefreshHighlightedSkill();
 }
 
-void GameManager::SetHandOriginForHighlightedSkill() {
-  RaidUIManager* screen = m_RaidUIManager.Get();
-  const fight::FightTutorialLinks* tutorial = FightTutorial();
+void TutorialHooks::SetHandOriginForHighlightedSkill() {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
+  const fight::FightTutorialLinks* tutorial = game_->FightTutorial();
   if (screen == nullptr || tutorial == nullptr || !tutorial->CurrentAction().has_value()) return;
   if (const fight::SkillHandler* card = screen->GetSkillButton(tutorial->CurrentAction()->m_SkillDefId)) {
     screen->SetTutorialHandOrigin(*card);
   }
 }
 
-void GameManager::TutorialHighlightCharacterToTarget(const std::string& characterDefId) {
-  const fight::CharacterManager* characters = m_CharacterManager.Get();
+void TutorialHooks::TutorialHighlightCharacterToTarget(const std::string& characterDefId) {
+  const fight::CharacterManager* characters = game_->m_CharacterManager.Get();
   if (characters == nullptr) return;
   fight::CharacterHandler* found = nullptr;
   for (const auto* side : {&characters->m_EnemyViews, &characters->m_PlayerViews}) {
@@ -99,22 +98,22 @@ void GameManager::TutorialHighlightCharacterToTarget(const std::string& characte
     if (found != nullptr) break;
   }
   if (found == nullptr) {
-    tutorial_journal::Ui(GetEngine(), "target highlight missing", {{"target", characterDefId}});
+    tutorial_journal::Ui(game_->GetEngine(), "target highlight missing", {{"target", characterDefId}});
     return;
   }
-  tutorial_journal::Ui(GetEngine(), "target highlight",
+  tutorial_journal::Ui(game_->GetEngine(), "target highlight",
                        {{"target", characterDefId}, {"side", found->m_IsPlayer ? "player" : "enemy"}});
   found->SetHighlighted(fight::CharacterHandler::SelectorIcon::NONE);
 }
 
-void GameManager::TutorialHighlightReadyButton(bool show) {
-  RaidUIManager* screen = m_RaidUIManager.Get();
+void TutorialHooks::TutorialHighlightReadyButton(bool show) {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
   if (screen != nullptr) screen->ShowHighlightArrow(false, static_cast<const engine::RectNode*>(nullptr));
-  if (fight::FightTutorialLinks* tutorial = FightTutorial()) tutorial->ShowReadyHighlight(show);
+  if (fight::FightTutorialLinks* tutorial = game_->FightTutorial()) tutorial->ShowReadyHighlight(show);
 }
 
-void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId) {
-  RaidUIManager* screen = m_RaidUIManager.Get();
+void TutorialHooks::TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId) {
+  RaidUIManager* screen = game_->m_RaidUIManager.Get();
   const fight::SkillHandler* card = screen != nullptr ? screen->GetSkillButton(skillDefId) : nullptr;
   if (card == nullptr) return;
   if (card->m_SkillDef != nullptr && card->m_SkillDef->NeedsChosenTarget()) {
@@ -122,7 +121,7 @@ void GameManager::TutorialHandTargeting(const std::string& skillDefId, const std
     return;
   }
   std::string target;
-  const fight::CharacterManager* characters = m_CharacterManager.Get();
+  const fight::CharacterManager* characters = game_->m_CharacterManager.Get();
   if (card->m_Skill != nullptr) {
     switch (SkillDef::GetMainTargetType(*card->m_Skill)) {
       case Raid::TargetType::SELF:
