@@ -13,6 +13,7 @@
 #include "core/paths/tracking_events.h"
 #include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
 #include "core/time/server_now.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -38,6 +39,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "sim/combat/character.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -86,7 +88,8 @@ void GameManager::OnCreate() {
 void GameManager::OnDestroyed() { ClearSlots(); }
 
 void GameManager::BindParts() {
-  for (ControllerPart* part : std::initializer_list<ControllerPart*>{&stages_, &tutorial_, &presentation_}) {
+  for (ControllerPart* part :
+       std::initializer_list<ControllerPart*>{&stages_, &tutorial_, &presentation_, &timeline_, &hands_, &targets_}) {
     part->BindTo(*this);
   }
 }
@@ -99,9 +102,9 @@ void GameManager::FillSlots() {
   // A second controller destroys itself on creation; the cards keep the first.
   if (Instance() == this) {
     fight::FightControllerSlot(engine).Fill(*this);
-    fight::HandPlaySlot(engine).Fill(*this);
-    EngineSlot<fight::ChosenCardsLinks>(engine).Fill(*this);
-    EngineSlot<fight::TargetPreviewLinks>(engine).Fill(*this);
+    fight::HandPlaySlot(engine).Fill(hands_);
+    EngineSlot<fight::ChosenCardsLinks>(engine).Fill(timeline_);
+    EngineSlot<fight::TargetPreviewLinks>(engine).Fill(targets_);
     EngineSlot<fight::InputPhaseLinks>(engine).Fill(*this);
     EngineSlot<fight::TutorialRulesLinks>(engine).Fill(tutorial_);
     fight::PhaseChoiceSlot(engine).Fill(*this);
@@ -119,9 +122,9 @@ void GameManager::ClearSlots() {
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
   ClearIfOurs<fight::FightControllerLinks>(fight::FightControllerSlot(engine), this);
-  ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), this);
-  ClearIfOurs<fight::ChosenCardsLinks>(EngineSlot<fight::ChosenCardsLinks>(engine), this);
-  ClearIfOurs<fight::TargetPreviewLinks>(EngineSlot<fight::TargetPreviewLinks>(engine), this);
+  ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), &hands_);
+  ClearIfOurs<fight::ChosenCardsLinks>(EngineSlot<fight::ChosenCardsLinks>(engine), &timeline_);
+  ClearIfOurs<fight::TargetPreviewLinks>(EngineSlot<fight::TargetPreviewLinks>(engine), &targets_);
   ClearIfOurs<fight::InputPhaseLinks>(EngineSlot<fight::InputPhaseLinks>(engine), this);
   ClearIfOurs<fight::TutorialRulesLinks>(EngineSlot<fight::TutorialRulesLinks>(engine), &tutorial_);
   ClearIfOurs<fight::PhaseChoiceLinks>(fight::PhaseChoiceSlot(engine), this);
@@ -138,8 +141,6 @@ Raid::Simulator* GameManager::MatchSimulator() const { return m_Simulator.get();
 
 fight::CharacterViewsLinks* GameManager::FightCharacters() const { return m_CharacterManager.Get(); }
 
-fight::CardTargetingLinks* GameManager::FightSkills() const { return m_SkillsManager.Get(); }
-
 fight::FightPlaybackLinks* GameManager::FightPlayback() const { return fight::FightPlaybackSlot(GetEngine()).Get(); }
 
 fight::MatchSideLinks* GameManager::FightMatchManager() const { return m_MatchManager.Get(); }
@@ -147,11 +148,6 @@ fight::MatchSideLinks* GameManager::FightMatchManager() const { return m_MatchMa
 fight::StageSpawnLinks* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
 
 fight::FightTutorialLinks* GameManager::FightTutorial() const { return fight::FightTutorialSlot(GetEngine()).Get(); }
-
-void GameManager::SetDraggingSkill(bool dragging, const std::string& skillId) {
-  m_DraggingSkill = dragging;
-  m_DraggingSkillId = skillId;
-}
 
 void GameManager::SetWaitingForAnyPress(bool waiting) { m_WaitingForAnyPress = waiting; }
 
@@ -408,6 +404,23 @@ int GameManager::ShownRound() const {
 
 int GameManager::BoardRound() const {
   return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
+}
+
+bool GameManager::LocalIsPlayer1() const {
+  return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr && m_Simulator->m_SimBoard->m_Player1;
+}
+
+bool GameManager::IsLocalSide(const Raid::Character& character) const {
+  return character.m_IsPlayer != m_ControllingPlayer2;
+}
+
+void GameManager::ShowRefusal(std::string_view textId) {
+  ui::PersistentUIManager* persistent = fight::FindPersistentUi(GetEngine());
+  if (ui::InvalidActionBannerSlot* banner =
+          persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
+    banner->ShowMessage(GameUtils::GetTranslationOrTerm(textId), 2.5f);
+  }
+  GetEngine().GetJournal().Info("fight.screen", "refused", {{"text", std::string(textId)}});
 }
 
 }  // namespace fight

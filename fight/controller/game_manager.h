@@ -22,18 +22,18 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "fight/controller/chosen_skills.h"
 #include "fight/controller/fight_presentation.h"
+#include "fight/controller/hand_play.h"
 #include "fight/controller/skill_timeline.h"
 #include "fight/controller/stage_enemies.h"
+#include "fight/controller/target_lookups.h"
 #include "fight/controller/target_preview.h"
 #include "fight/controller/tutorial_hooks.h"
-#include "fight/links/chosen_cards_links.h"
 #include "fight/links/fight_controller_links.h"
-#include "fight/links/hand_play_links.h"
 #include "fight/links/input_phase_links.h"
 #include "fight/links/phase_choice_links.h"
 #include "fight/links/screen_controller_links.h"
-#include "fight/links/target_preview_links.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
@@ -78,9 +78,6 @@ class GameManager : public Singleton<GameManager>,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
                     public fight::FightControllerLinks,
-                    public fight::HandPlayLinks,
-                    public fight::ChosenCardsLinks,
-                    public fight::TargetPreviewLinks,
                     public fight::InputPhaseLinks,
                     public fight::PhaseChoiceLinks,
                     public fight::ScreenControllerLinks,
@@ -213,24 +210,26 @@ class GameManager : public Singleton<GameManager>,
   // ---- the timeline of chosen cards ----
   // The local player's mana this round (player 2's while the second team
   // of a sandbox is controlled or when this client is player 2).
-  int GetMaxManaAvailable() const override;
+  int GetMaxManaAvailable() const { return timeline_.GetMaxManaAvailable(); }
   // That mana less what the chosen cards cost.
-  int GetCurrentManaAvailable() const override;
+  int GetCurrentManaAvailable() const { return timeline_.GetCurrentManaAvailable(); }
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
-  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) override;
+  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages) {
+    return timeline_.ValidateSkillPlay(skill, showMessages);
+  }
   // The press of a hand card: refused while input is refused or the round
   // waits for no input; a card the scripted tutorial's forced action does
   // not play is refused with its hero's "cannot do that" line, one it does
   // play is a tracked tutorial step; then `ValidateSkillPlay`, its refusal
   // told only when no forced action is pending.
-  bool SkillButtonIsValid(const Raid::Skill* skill);
+  bool SkillButtonIsValid(const Raid::Skill* skill) { return timeline_.SkillButtonIsValid(skill); }
 
   // The local player's attempted actions (in a sandbox, those of the team
   // now controlled).
-  int GetAmountOfAttemptedActions() const;
+  int GetAmountOfAttemptedActions() const { return timeline_.GetAmountOfAttemptedActions(); }
   // Whether some card of the local side's hands may join the timeline now.
-  bool HasPlayableSkillsInHand();
+  bool HasPlayableSkillsInHand() { return timeline_.HasPlayableSkillsInHand(); }
 
   void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
 
@@ -388,108 +387,118 @@ class GameManager : public Singleton<GameManager>,
   bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
   bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
   bool IsControllingPlayer2() const override { return m_ControllingPlayer2; }
-  void SetDraggingSkill(bool dragging, const std::string& skillId) override;
-  bool IsHighlightingSkill() const override { return m_HighlightingSkill; }
-  void SetHighlightingSkill(bool highlighting) override { m_HighlightingSkill = highlighting; }
-  void SetSelectingTarget(bool selecting) override { m_SelectingTarget = selecting; }
-  fight::CardTargetingLinks* FightSkills() const override;
+  void SetDraggingSkill(bool dragging, const std::string& skillId) { hands_.SetDraggingSkill(dragging, skillId); }
+  bool IsHighlightingSkill() const { return m_HighlightingSkill; }
+  void SetHighlightingSkill(bool highlighting) { m_HighlightingSkill = highlighting; }
+  void SetSelectingTarget(bool selecting) { m_SelectingTarget = selecting; }
   void SetWaitingForAnyPress(bool waiting) override;
 
   // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
   // The invalid-action banner for 2.5 s with the text of `textId`.
   void ShowRefusal(std::string_view textId) override;
   // The cards of the three hands, hand 1 first.
-  std::vector<fight::SkillHandler*> AllHandCards() const override;
+  std::vector<fight::SkillHandler*> AllHandCards() const { return hands_.AllHandCards(); }
   // The rows of hand cards of the side being chosen for: a living hero's
   // shown and filled from its hand, a dead one's hidden; then every card
   // refreshed.
-  void ShowControllableSkillButtons();
+  void ShowControllableSkillButtons() { hands_.ShowControllableSkillButtons(); }
   // Every hand card's cost, playable marks and drawing order; a card in
   // play stays hidden.
-  void ReloadSkillButtons();
+  void ReloadSkillButtons() { hands_.ReloadSkillButtons(); }
   // The input phase closes: a drag still running returns its card, the
   // main drag is free, a waiting target and the predictions go.
-  void OnHandInputClosing();
+  void OnHandInputClosing() { hands_.OnHandInputClosing(); }
   // ---- the played cards of the timeline ----
   // The cost of the skills in this order, each after the discount of the
   // one before it.
-  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const override;
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const {
+    return timeline_.GetManaCostOfOrderedSkills(ordered);
+  }
   // Takes a chosen skill back from the round; false when refused.
-  bool CancelChosenSkill(const Raid::SkillPtr& skill) override;
+  bool CancelChosenSkill(const Raid::SkillPtr& skill) { return timeline_.CancelChosenSkill(skill); }
   // Swaps the planned actions of two chosen skills.
-  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) override;
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) { timeline_.SwapChosenSkills(a, b); }
   // The cards' costs and combo indicators, in timeline order.
-  void RefreshCardChosenComboIndicators() override;
-  // The floating mana change of a card chosen (`spent`) or taken back: how
-  // far the chosen cards' cost moved from `costBefore`; none for an
-  // ultimate.
-  void ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent);
+  void RefreshCardChosenComboIndicators() { timeline_.RefreshCardChosenComboIndicators(); }
   // The mana the chosen cards leave, on the mana display, then the cards'
   // costs and combos.
-  void RecalculateManaBarDuringInput();
+  void RecalculateManaBarDuringInput() { timeline_.RecalculateManaBarDuringInput(); }
   // The mana display at (mana - cost) of the mana of player 2 (with
   // `secondTeam` or when this client is player 2), else of player 1.
-  void UpdateManaBarDuringInput(int cost, bool secondTeam);
+  void UpdateManaBarDuringInput(int cost, bool secondTeam) { timeline_.UpdateManaBarDuringInput(cost, secondTeam); }
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.
-  bool IsEmpowerEnabled(const Raid::Skill& skill) const override;
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const { return timeline_.IsEmpowerEnabled(skill); }
   // The tutorial script's timeline lock in a training match; none without
   // a script.
   std::optional<bool> TutorialDisablesTimelineInteraction() const {
     return tutorial_.TutorialDisablesTimelineInteraction();
   }
   // The skills of the local player's chosen cards, in timeline order.
-  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const override;
-  Raid::SkillPtr GetLastChosenSkill() const;
-  bool IsInstantSlotFree() const override;
-  bool IsNonInstantSlotFree() const override;
+  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const { return timeline_.GetOrderedChosenSkills(); }
+  Raid::SkillPtr GetLastChosenSkill() const { return timeline_.GetLastChosenSkill(); }
+  bool IsInstantSlotFree() const { return timeline_.IsInstantSlotFree(); }
+  bool IsNonInstantSlotFree() const { return timeline_.IsNonInstantSlotFree(); }
   // The element of the last chosen card (of instant cards only when
   // `instant`); UNDEFINED when none.
-  Raid::Element ElementOfLastChosenSkill(bool instant) const override;
+  Raid::Element ElementOfLastChosenSkill(bool instant) const { return timeline_.ElementOfLastChosenSkill(instant); }
   // Whether the chosen cards with `element` cover fire, nature and water.
-  bool IsTriforceEnabled(Raid::Element element) const override;
+  bool IsTriforceEnabled(Raid::Element element) const { return timeline_.IsTriforceEnabled(element); }
   // Pressing a hand card: its skill waits for a target or is chosen.
-  bool OnSkillButtonPressed(fight::SkillHandler* card) override;
+  bool OnSkillButtonPressed(fight::SkillHandler* card) { return hands_.OnSkillButtonPressed(card); }
   // Puts the skill on the timeline (target may be null).
-  bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
-  void CancelSkillAskingForTarget() override;
-  void RefreshCardsVisualIndicators();
-  void RotateCards() override;
+  bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill) {
+    return timeline_.OnSkillTargetsFound(target, skill);
+  }
+  void CancelSkillAskingForTarget() { targets_.CancelSkillAskingForTarget(); }
+  void RefreshCardsVisualIndicators() { hands_.RefreshCardsVisualIndicators(); }
+  void RotateCards() { hands_.RotateCards(); }
   // The views whose hands the player now plays: the enemy side's while a
   // sandbox's second team is controlled, else the player side's.
-  std::vector<fight::CharacterHandler*> GetListOfControllableCharacterHandlers() const;
+  std::vector<fight::CharacterHandler*> GetListOfControllableCharacterHandlers() const {
+    return hands_.GetListOfControllableCharacterHandlers();
+  }
   // After ready: the player side's rows without the cards now in play (a
   // sandbox's second team's rows handed back first).
-  void ShowSkillButtonsAfterReady();
+  void ShowSkillButtonsAfterReady() { hands_.ShowSkillButtonsAfterReady(); }
   // After a card's details close, the hands' drawing orders go back.
-  void UpdateCardSorting() override;
+  void UpdateCardSorting() { hands_.UpdateCardSorting(); }
   // A short burst of the object's particle system.
   void ShowBriefly(engine::Object& object) { presentation_.ShowBriefly(object); }
   // A summary tab, a popup or the combat log covers the board.
-  bool IsAnythingOverTheBoard() const override;
-  bool IsCharacterTargetable(const std::string& id) const;
-  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const override;
+  bool IsAnythingOverTheBoard() const { return hands_.IsAnythingOverTheBoard(); }
+  bool IsCharacterTargetable(const std::string& id) const { return targets_.IsCharacterTargetable(id); }
+  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const {
+    return targets_.CharacterWorldCentre(id);
+  }
   // The preview of a card's targets and the look-ups about characters.
-  fight::TargetPreview& Preview();
-  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) override;
+  fight::TargetPreview& Preview() { return targets_.Preview(); }
+  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) {
+    targets_.PreviewSkillTargets(skill, onTimeline, areaFlag);
+  }
   // Every target mark off; the map's area selectors too unless a target
   // has just been chosen.
-  void HideAllTargetSelectors(bool areaSelectors = true) override { Preview().HideAllTargetSelectors(areaSelectors); }
-  void SetCharacterHovered(const std::string& id, bool hovered) override { Preview().SetCharacterHovered(id, hovered); }
-  void HideAllHoveredIndicators() override { Preview().HideAllHoveredIndicators(); }
-  std::vector<std::string> SideCharacterIds(bool playerSide) override { return Preview().SideIds(playerSide); }
-  bool CharactersAreAdjacent(const std::string& a, const std::string& b) override {
-    return Preview().CharactersAreAdjacent(a, b);
+  void HideAllTargetSelectors(bool areaSelectors = true) { targets_.HideAllTargetSelectors(areaSelectors); }
+  void SetCharacterHovered(const std::string& id, bool hovered) { targets_.SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() { targets_.HideAllHoveredIndicators(); }
+  std::vector<std::string> SideCharacterIds(bool playerSide) { return targets_.SideCharacterIds(playerSide); }
+  bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
+    return targets_.CharactersAreAdjacent(a, b);
   }
-  Raid::CharacterPtr StageCharacter(const std::string& id) const override;
-  std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
+  Raid::CharacterPtr StageCharacter(const std::string& id) const { return targets_.StageCharacter(id); }
+  std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character) {
+    return targets_.GetByteIndexOfCharacter(character);
+  }
   // The heroes still waiting for a card this round, and the first of them
   // on the stage.
-  int PendingCharacters();
-  Raid::CharacterPtr NextPendingCharacter();
+  int PendingCharacters() { return targets_.PendingCharacters(); }
+  Raid::CharacterPtr NextPendingCharacter() { return targets_.NextPendingCharacter(); }
 
   // ---- the controller's parts, for one another ----
   TutorialHooks& Hooks() { return tutorial_; }
+  ChosenSkills& Timeline() { return timeline_; }
+  HandPlay& Hands() { return hands_; }
+  TargetLookups& Targets() { return targets_; }
   FightPresentation& Presentation() { return presentation_; }
 
   // The local player's index (1 or 2) for a surrender: 2 while the second
@@ -497,9 +506,6 @@ class GameManager : public Singleton<GameManager>,
   std::uint8_t LocalSurrenderIndex() const;
 
  private:
-  fight::TargetPreview targetPreview_;
-  // The local player's attempted actions as timeline cards, in order.
-  std::vector<fight::TimelineCard> OrderedChosenCards() const;
   // A copy (an instantiated template) binds the parts it copied to itself.
   void BindParts();
   void FillSlots();
@@ -563,9 +569,6 @@ class GameManager : public Singleton<GameManager>,
   bool LocalIsPlayer1() const;
   // Whether a character belongs to the side now controlled.
   bool IsLocalSide(const Raid::Character& character) const;
-  // The heroes the local player controls this round: the second team's
-  // while a sandbox's second team is controlled.
-  const Raid::CharacterList* ControlledCharacters() const;
 
  private:
   // Per frame of an input phase with a timer: out of time at 0, else the
@@ -578,6 +581,9 @@ class GameManager : public Singleton<GameManager>,
 
   // The controller's parts, each bound to it.
   StageEnemies stages_{*this};
+  ChosenSkills timeline_{*this};
+  HandPlay hands_{*this};
+  TargetLookups targets_{*this};
   TutorialHooks tutorial_{*this};
   FightPresentation presentation_{*this};
 };

@@ -43,29 +43,6 @@ InputControl* Input() { return FindCurrent(&ManagerSlots::input); }
 
 // ---- the ready button ----
 
-int GameManager::GetAmountOfAttemptedActions() const {
-  if (m_Simulator == nullptr) return 0;
-  if (!m_Simulator->HasConfig() || !m_Simulator->Config().IsSandbox()) {
-    return static_cast<int>(m_Simulator->m_PlayerAttemptedActions.size());
-  }
-  int count = 0;
-  for (const Raid::CharacterAction& action : m_Simulator->m_PlayerAttemptedActions) {
-    if (action.m_Caster != nullptr && IsLocalSide(*action.m_Caster)) ++count;
-  }
-  return count;
-}
-
-bool GameManager::HasPlayableSkillsInHand() {
-  if (m_Simulator == nullptr) return false;
-  for (const Raid::CharacterPtr& character : m_Simulator->m_StageCharacters) {
-    if (character == nullptr || !character->m_IsAlive || !IsLocalSide(*character)) continue;
-    for (const Raid::SkillPtr& skill : character->m_Hand) {
-      if (ValidateSkillPlay(skill.get(), false)) return true;
-    }
-  }
-  return false;
-}
-
 void GameManager::OnReadyButtonClicked() {
   if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return;
   const Raid::SimConfig& config = m_Simulator->Config();

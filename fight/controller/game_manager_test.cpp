@@ -109,14 +109,14 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   // The cards, the HUD and the scene reach the controller through these.
   EXPECT_EQ(fight::FightControllerSlot(engine).Get(), scene.game);
   EXPECT_EQ(fight::PhaseChoiceSlot(engine).Get(), scene.game);
-  EXPECT_EQ(fight::HandPlaySlot(engine).Get(), scene.game);
-  EXPECT_EQ(EngineSlot<fight::ChosenCardsLinks>(engine).Get(), scene.game);
-  EXPECT_EQ(EngineSlot<fight::TargetPreviewLinks>(engine).Get(), scene.game);
+  EXPECT_EQ(fight::HandPlaySlot(engine).Get(), &scene.game->Hands());
+  EXPECT_EQ(EngineSlot<fight::ChosenCardsLinks>(engine).Get(), &scene.game->Timeline());
+  EXPECT_EQ(EngineSlot<fight::TargetPreviewLinks>(engine).Get(), &scene.game->Targets());
   EXPECT_EQ(EngineSlot<fight::InputPhaseLinks>(engine).Get(), scene.game);
   EXPECT_EQ(EngineSlot<fight::TutorialRulesLinks>(engine).Get(), &scene.game->Hooks());
   EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), scene.game);
   EXPECT_EQ(fight::CurrentFightController(), scene.game);
-  EXPECT_EQ(fight::CurrentHandPlay(), scene.game);
+  EXPECT_EQ(fight::CurrentHandPlay(), &scene.game->Hands());
   EXPECT_EQ(fight::CurrentPhaseChoice(), scene.game);
   // The tutorial fills its own, and the controller hands it out from there.
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), scene.tutorial);
