@@ -88,8 +88,8 @@ void GameManager::OnCreate() {
 void GameManager::OnDestroyed() { ClearSlots(); }
 
 void GameManager::BindParts() {
-  for (ControllerPart* part :
-       std::initializer_list<ControllerPart*>{&stages_, &tutorial_, &presentation_, &timeline_, &hands_, &targets_}) {
+  for (ControllerPart* part : std::initializer_list<ControllerPart*>{
+           &stages_, &timeline_, &hands_, &targets_, &round_, &timer_, &choices_, &end_, &tutorial_, &presentation_}) {
     part->BindTo(*this);
   }
 }
@@ -105,9 +105,9 @@ void GameManager::FillSlots() {
     fight::HandPlaySlot(engine).Fill(hands_);
     EngineSlot<fight::ChosenCardsLinks>(engine).Fill(timeline_);
     EngineSlot<fight::TargetPreviewLinks>(engine).Fill(targets_);
-    EngineSlot<fight::InputPhaseLinks>(engine).Fill(*this);
+    EngineSlot<fight::InputPhaseLinks>(engine).Fill(round_);
     EngineSlot<fight::TutorialRulesLinks>(engine).Fill(tutorial_);
-    fight::PhaseChoiceSlot(engine).Fill(*this);
+    fight::PhaseChoiceSlot(engine).Fill(choices_);
     fight::ScreenControllerSlot(engine).Fill(*this);
   }
   SlotsOf(engine).heroVoiceLines.Fill(*this);
@@ -125,9 +125,9 @@ void GameManager::ClearSlots() {
   ClearIfOurs<fight::HandPlayLinks>(fight::HandPlaySlot(engine), &hands_);
   ClearIfOurs<fight::ChosenCardsLinks>(EngineSlot<fight::ChosenCardsLinks>(engine), &timeline_);
   ClearIfOurs<fight::TargetPreviewLinks>(EngineSlot<fight::TargetPreviewLinks>(engine), &targets_);
-  ClearIfOurs<fight::InputPhaseLinks>(EngineSlot<fight::InputPhaseLinks>(engine), this);
+  ClearIfOurs<fight::InputPhaseLinks>(EngineSlot<fight::InputPhaseLinks>(engine), &round_);
   ClearIfOurs<fight::TutorialRulesLinks>(EngineSlot<fight::TutorialRulesLinks>(engine), &tutorial_);
-  ClearIfOurs<fight::PhaseChoiceLinks>(fight::PhaseChoiceSlot(engine), this);
+  ClearIfOurs<fight::PhaseChoiceLinks>(fight::PhaseChoiceSlot(engine), &choices_);
   ClearIfOurs<fight::ScreenControllerLinks>(fight::ScreenControllerSlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
@@ -308,7 +308,7 @@ void GameManager::LeaveFailedMatch() {
   }
   if (m_LeavingMatch) return;
   m_LeavingMatch = true;
-  engine::StartTask(*this, BackToMenus());
+  engine::StartTask(*this, end_.BackToMenus());
 }
 
 bool GameManager::RunSimulator(const std::function<void(Raid::Simulator&)>& step) {

@@ -22,17 +22,19 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "fight/controller/choice_phases.h"
 #include "fight/controller/chosen_skills.h"
 #include "fight/controller/fight_presentation.h"
 #include "fight/controller/hand_play.h"
+#include "fight/controller/match_end.h"
+#include "fight/controller/round_input.h"
+#include "fight/controller/round_timer.h"
 #include "fight/controller/skill_timeline.h"
 #include "fight/controller/stage_enemies.h"
 #include "fight/controller/target_lookups.h"
 #include "fight/controller/target_preview.h"
 #include "fight/controller/tutorial_hooks.h"
 #include "fight/links/fight_controller_links.h"
-#include "fight/links/input_phase_links.h"
-#include "fight/links/phase_choice_links.h"
 #include "fight/links/screen_controller_links.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "model/fight/match_models.h"
@@ -78,8 +80,6 @@ class GameManager : public Singleton<GameManager>,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
                     public fight::FightControllerLinks,
-                    public fight::InputPhaseLinks,
-                    public fight::PhaseChoiceLinks,
                     public fight::ScreenControllerLinks,
                     public ActiveHeroVoiceLines,
                     public shell::GameplayLogic {
@@ -186,7 +186,7 @@ class GameManager : public Singleton<GameManager>,
   void TutorialInstantPrepared(const Raid::Skill& skill) { tutorial_.TutorialInstantPrepared(skill); }
 
   // ---- entries of the playback ----
-  void ShowReadyButton() override;
+  void ShowReadyButton() { round_.ShowReadyButton(); }
   // A new stage is shown: its enemies come on (loaded now when the waiting
   // views are not theirs), and those of the stage after it load and wait,
   // as the simulator built them when it entered the shown stage (it may be
@@ -196,16 +196,16 @@ class GameManager : public Singleton<GameManager>,
   // stage transition, the next stage's enemies once the simulator has
   // entered the new stage.
   void NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot) { stages_.NoteStageEnemies(snapshot); }
-  engine::Task RequestPlayerRaidShopInput();
-  engine::Task RequestPlayerMulliganInput();
-  engine::Task RequestPlayerPowerInput();
+  engine::Task RequestPlayerRaidShopInput() { return choices_.RequestPlayerRaidShopInput(); }
+  engine::Task RequestPlayerMulliganInput() { return choices_.RequestPlayerMulliganInput(); }
+  engine::Task RequestPlayerPowerInput() { return choices_.RequestPlayerPowerInput(); }
   // The raid's starter powers given to the heroes: the simulator's grid of
   // power ids by hero and slot, empty cells for empty slots.
-  engine::Task RequestPlayerInitialRaidPowerInput();
+  engine::Task RequestPlayerInitialRaidPowerInput() { return choices_.RequestPlayerInitialRaidPowerInput(); }
   // The round input phase; ends once the round is handed over.
-  engine::Task RequestPlayerInputs();
+  engine::Task RequestPlayerInputs() { return round_.RequestPlayerInputs(); }
   void SimulatorContinueWithSameSeed();
-  void OnRaidEnded();
+  void OnRaidEnded() { end_.OnRaidEnded(); }
 
   // ---- the timeline of chosen cards ----
   // The local player's mana this round (player 2's while the second team
@@ -237,36 +237,38 @@ class GameManager : public Singleton<GameManager>,
   // The ready button's press: ignored in the first round until a mulligan
   // choice exists (training aside), asks for a confirmation when nothing is
   // chosen though a card is affordable (never in a sandbox).
-  void OnReadyButtonClicked() override;
+  void OnReadyButtonClicked() { round_.OnReadyButtonClicked(); }
   // Ends the local side's input: in a sandbox the first call hands control
   // to the second team.
-  void OnReadyCommonBehaviour();
-  void SetReadyButtonGlow(bool glow);
+  void OnReadyCommonBehaviour() { round_.OnReadyCommonBehaviour(); }
+  void SetReadyButtonGlow(bool glow) { round_.SetReadyButtonGlow(glow); }
   // The button's title (ready or combat) and its look for the shown round.
-  void SetReadyButtonStatus(bool ready);
+  void SetReadyButtonStatus(bool ready) { round_.SetReadyButtonStatus(ready); }
   // The last regular round: the board's in two-player matches, else the
   // configuration's number of rounds.
-  int GetLastRound() const;
-  bool IsSuddenDeath() const;
+  int GetLastRound() const { return round_.GetLastRound(); }
+  bool IsSuddenDeath() const { return round_.IsSuddenDeath(); }
   // True (no timer) outside the server-timed matches.
-  bool CheckIgnoreTimer() const;
+  bool CheckIgnoreTimer() const { return timer_.CheckIgnoreTimer(); }
   // Seconds left to the end of the round's input time; negative after it.
-  float GetTimer() const;
+  float GetTimer() const { return timer_.GetTimer(); }
   // Restarts the round timer from the backend's deadline (Unix ms). A
   // deadline 5 s away or less is logged as an error and starts no watch.
-  void StartRoundTimer(std::int64_t deadlineMs);
+  void StartRoundTimer(std::int64_t deadlineMs) { timer_.StartRoundTimer(deadlineMs); }
   // Stops the time-out watch and the timer's blinking.
-  void StopTimerCoroutine();
+  void StopTimerCoroutine() { timer_.StopTimerCoroutine(); }
 
   // ---- the other input phases ----
   // The mulligan card view's confirmation; an empty id keeps the phase
   // waiting with a banner.
-  void ConfirmMulligan(const std::string& skillId) override;
+  void ConfirmMulligan(const std::string& skillId) { choices_.ConfirmMulligan(skillId); }
   // The power offer's choice while an offer is open (none: no power).
-  void SelectPower(std::optional<Raid::Power> power) override;
-  const std::optional<Raid::Power>& ChosenPower() const override { return m_PowerChosen; }
-  void ChoosePowerTarget(const Raid::CharacterPtr& hero) override;
-  void SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) override;
+  void SelectPower(std::optional<Raid::Power> power) { choices_.SelectPower(power); }
+  const std::optional<Raid::Power>& ChosenPower() const { return m_PowerChosen; }
+  void ChoosePowerTarget(const Raid::CharacterPtr& hero) { choices_.ChoosePowerTarget(hero); }
+  void SendPowerChoice(const std::optional<Raid::Power>& power, const Raid::CharacterPtr& hero) {
+    choices_.SendPowerChoice(power, hero);
+  }
 
   // ---- tutorial hooks ----
   bool CheckTutorialForcedAction() const { return tutorial_.CheckTutorialForcedAction(); }
@@ -340,11 +342,11 @@ class GameManager : public Singleton<GameManager>,
   void NoteNewTutorialDate() { tutorial_.NoteNewTutorialDate(); }
 
   // The local player gives up the match.
-  void Surrender();
+  void Surrender() { end_.Surrender(); }
   // Ends the match and goes back to the menus once the scene's load has
   // ended (a set-up still running gives up); called once, later calls do
   // nothing.
-  void ProcessBackToMenuCoroutine() override;
+  void ProcessBackToMenuCoroutine() override { end_.ProcessBackToMenuCoroutine(); }
 
   // ---- the session's fight slot ----
   void SetSendingActions(bool sending) override { m_SendingActions = sending; }
@@ -352,14 +354,16 @@ class GameManager : public Singleton<GameManager>,
   // Applies a round answer: its seeds and both sides' actions run the
   // round. An answer without three seeds is refused as unsuccessful.
   void OnServerMatchResponseReceived(const Model::RoundActionResponse& response) override;
-  void SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) override;
+  void SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) override {
+    end_.SurrenderTookPlace(surrenderIdx, local);
+  }
   void OnEnemyEmoteReceived(const Raid::AssetId& emote) override;
 
   // ---- the network's view of the fight ----
   bool IsSendingActions() const override { return m_SendingActions; }
   // While the actions are being sent, the match check waits 5 s and asks
   // again, until an answer, a surrender or the send's end.
-  void RepeatCheckMatchSilent(int retriesLeft) override;
+  void RepeatCheckMatchSilent(int retriesLeft) override { timer_.RepeatCheckMatchSilent(retriesLeft); }
 
   // ---- the popups' and the tooltips' view ----
   bool IsSummaryTabShown() const override;
@@ -377,23 +381,23 @@ class GameManager : public Singleton<GameManager>,
   fight::FightPlaybackLinks* FightPlayback() const;
   const engine::Ref<VisualizationManager>& FightVisualization() const override { return m_VisualizationManager; }
   RaidUIManager* RaidScreen() const override { return m_RaidUIManager.Get(); }
-  bool IsInputPhaseActive() const override { return m_InputPhaseActive; }
-  bool IsSurrendering() const override { return m_Surrender; }
-  void ClearShowingTimer() override { m_ShowingTimer = false; }
+  bool IsInputPhaseActive() const { return m_InputPhaseActive; }
+  bool IsSurrendering() const { return m_Surrender; }
+  void ClearShowingTimer() { m_ShowingTimer = false; }
   const RaidDef* FightRaid() const override { return m_RaidDef; }
   fight::MatchSideLinks* FightMatchManager() const override;
   fight::StageSpawnLinks* FightMap() const override;
   fight::FightTutorialLinks* FightTutorial() const override;
-  bool IsWaitingForPlayerInput() const override { return m_WaitingForPlayerInput; }
-  bool IsPlayerChoosingPower() const override { return m_PlayerIsChoosingPower; }
-  bool IsControllingPlayer2() const override { return m_ControllingPlayer2; }
+  bool IsWaitingForPlayerInput() const { return m_WaitingForPlayerInput; }
+  bool IsPlayerChoosingPower() const { return m_PlayerIsChoosingPower; }
+  bool IsControllingPlayer2() const { return m_ControllingPlayer2; }
   void SetDraggingSkill(bool dragging, const std::string& skillId) { hands_.SetDraggingSkill(dragging, skillId); }
   bool IsHighlightingSkill() const { return m_HighlightingSkill; }
   void SetHighlightingSkill(bool highlighting) { m_HighlightingSkill = highlighting; }
   void SetSelectingTarget(bool selecting) { m_SelectingTarget = selecting; }
   void SetWaitingForAnyPress(bool waiting) override;
 
-  // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
+  // ---- the hand's cards and their targets ----
   // The invalid-action banner for 2.5 s with the text of `textId`.
   void ShowRefusal(std::string_view textId) override;
   // The cards of the three hands, hand 1 first.
@@ -499,62 +503,15 @@ class GameManager : public Singleton<GameManager>,
   ChosenSkills& Timeline() { return timeline_; }
   HandPlay& Hands() { return hands_; }
   TargetLookups& Targets() { return targets_; }
+  RoundInput& Round() { return round_; }
+  RoundTimer& Timer() { return timer_; }
+  ChoicePhases& Choices() { return choices_; }
+  MatchEnd& End() { return end_; }
   FightPresentation& Presentation() { return presentation_; }
 
   // The local player's index (1 or 2) for a surrender: 2 while the second
   // team of a sandbox is controlled or when this client is player 2.
-  std::uint8_t LocalSurrenderIndex() const;
-
- private:
-  // A copy (an instantiated template) binds the parts it copied to itself.
-  void BindParts();
-  void FillSlots();
-  void ClearSlots();
-  engine::Task RepeatCheck(int retriesLeft);
-  engine::Task StartUp();
-  engine::Task SetUpMatch(bool& ok);
-  void StartSimulation(const std::array<std::int32_t, 3>& seeds);
-
-  // Autoplay's actions for the round: per side, the cheapest card twice,
-  // then the dearest, at most one instant.
-  void ChooseAutoplayActions();
-  void HandOver(int round);
-  // The phase closes with the end-without-a-card question still open: the
-  // question goes with it.
-  void TakeDownEndWithoutSkillQuestion();
-  void LeaveWithError(const std::string& reason);
-  // The error popup and the way back to the menus of a match that cannot
-  // go on (once: a fight already on its way out keeps its way).
-  void LeaveFailedMatch();
-  // Runs one step of the simulator. A step that throws leaves the board
-  // half-computed, a state no later round could agree on with the backend:
-  // the failure is logged once with the raid, the pending playback is
-  // dropped and the fight is left with an error. False when the step did
-  // not run to its end (or did not run: no simulator, or one that failed).
-  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step);
-  engine::Task LocalMatchEnd();
-  // The online match's rewards answer: the account updated, then the menus.
-  void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
-  void SendTutorialFlag(int triesLeft);
-  // The tutorial flag's call and what its answer grants, a task of the game.
-  engine::Task TutorialFlag(int triesLeft);
-  // After an online match's rewards: the combat results between two
-  // players or against the environment, the end-of-match popup, then the
-  // menus.
-  engine::Task RunEndOfMatch(Model::ValidateResponse answer);
-  // Shows the fight screen's combat results and waits while they are open
-  // (autoplay closes them at once).
-  engine::Task ShowCombatResults(Raid::MatchResult result, bool betweenPlayers);
-  // One chest: the reward of the training mission that plays this raid;
-  // empty when no mission does.
-  Model::MatchReward MissionReward() const;
-  // Loads the reward's chests, shows the end-of-match popup of the match's
-  // kind and waits while it shows (autoplay closes it at once).
-  engine::Task EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
-                               Raid::MatchResult result, Raid::SimulationType type, bool tutorial);
-  void HideVictoryDefeatCanvas();
-  engine::Task BackToMenus();
-  engine::Task BackToTreasureRoom();
+  std::uint8_t LocalSurrenderIndex() const { return end_.LocalSurrenderIndex(); }
 
  public:
   // ---- what the controller's parts share ----
@@ -569,21 +526,35 @@ class GameManager : public Singleton<GameManager>,
   bool LocalIsPlayer1() const;
   // Whether a character belongs to the side now controlled.
   bool IsLocalSide(const Raid::Character& character) const;
+  // Runs one step of the simulator. A step that throws leaves the board
+  // half-computed, a state no later round could agree on with the backend:
+  // the failure is logged once with the raid, the pending playback is
+  // dropped and the fight is left with an error. False when the step did
+  // not run to its end (or did not run: no simulator, or one that failed).
+  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step);
 
  private:
-  // Per frame of an input phase with a timer: out of time at 0, else the
-  // time shown.
-  bool TimerRanOut(bool timerUsed);
-  engine::Task RoundTimeoutWatch();
-  engine::Task TimerDisplay();
-  // The cards pointer targeting holds and the predictions go.
-  void ClearChoicesInProgress();
+  // A copy (an instantiated template) binds the parts it copied to itself.
+  void BindParts();
+  void FillSlots();
+  void ClearSlots();
+  engine::Task StartUp();
+  engine::Task SetUpMatch(bool& ok);
+  void StartSimulation(const std::array<std::int32_t, 3>& seeds);
+  void LeaveWithError(const std::string& reason);
+  // The error popup and the way back to the menus of a match that cannot
+  // go on (once: a fight already on its way out keeps its way).
+  void LeaveFailedMatch();
 
   // The controller's parts, each bound to it.
   StageEnemies stages_{*this};
   ChosenSkills timeline_{*this};
   HandPlay hands_{*this};
   TargetLookups targets_{*this};
+  RoundInput round_{*this};
+  RoundTimer timer_{*this};
+  ChoicePhases choices_{*this};
+  MatchEnd end_{*this};
   TutorialHooks tutorial_{*this};
   FightPresentation presentation_{*this};
 };

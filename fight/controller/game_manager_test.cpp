@@ -108,16 +108,16 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), scene.game);
   // The cards, the HUD and the scene reach the controller through these.
   EXPECT_EQ(fight::FightControllerSlot(engine).Get(), scene.game);
-  EXPECT_EQ(fight::PhaseChoiceSlot(engine).Get(), scene.game);
+  EXPECT_EQ(fight::PhaseChoiceSlot(engine).Get(), &scene.game->Choices());
   EXPECT_EQ(fight::HandPlaySlot(engine).Get(), &scene.game->Hands());
   EXPECT_EQ(EngineSlot<fight::ChosenCardsLinks>(engine).Get(), &scene.game->Timeline());
   EXPECT_EQ(EngineSlot<fight::TargetPreviewLinks>(engine).Get(), &scene.game->Targets());
-  EXPECT_EQ(EngineSlot<fight::InputPhaseLinks>(engine).Get(), scene.game);
+  EXPECT_EQ(EngineSlot<fight::InputPhaseLinks>(engine).Get(), &scene.game->Round());
   EXPECT_EQ(EngineSlot<fight::TutorialRulesLinks>(engine).Get(), &scene.game->Hooks());
   EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), scene.game);
   EXPECT_EQ(fight::CurrentFightController(), scene.game);
   EXPECT_EQ(fight::CurrentHandPlay(), &scene.game->Hands());
-  EXPECT_EQ(fight::CurrentPhaseChoice(), scene.game);
+  EXPECT_EQ(fight::CurrentPhaseChoice(), &scene.game->Choices());
   // The tutorial fills its own, and the controller hands it out from there.
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), scene.tutorial);
   EXPECT_EQ(scene.game->FightTutorial(), scene.tutorial);

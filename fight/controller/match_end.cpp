@@ -1,6 +1,5 @@
-// The fight controller's end of a match: the replay finalised, a won
-// tutorial reported to the backend, and the way back to the chest room or
-// the menus.
+#include "fight/controller/match_end.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +10,16 @@
 #include "content/memory/memory_manager.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
+#include "core/slots/input_control.h"
 #include "core/slots/manager_slots.h"
 #include "core/slots/server_clock.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
 #include "fight/controller/combat_results_panel.h"
 #include "fight/controller/game_manager.h"
 #include "fight/controller/match_end_popup.h"
+#include "fight/links/fight_playback_links.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/matchmaking/online_rewards.h"
 #include "fight/scene/map_setup_handler.h"
@@ -55,6 +57,10 @@ std::string EndStateName(Raid::EndState state) {
   return std::string(Model::Json::EnumName(state).value_or("UNDEFINED"));
 }
 
+constexpr int kRequestTries = 20;
+
+InputControl* Input() { return FindCurrent(&ManagerSlots::input); }
+
 std::int64_t ServerNowSeconds(engine::Engine& engine) {
   const ServerClock* clock = SlotsOf(engine).serverClock.Get();
   return clock != nullptr ? clock->GetCurrentEpochTimeMilliSeconds() / 1000 : 0;
@@ -62,69 +68,75 @@ std::int64_t ServerNowSeconds(engine::Engine& engine) {
 
 }  // namespace
 
-void GameManager::OnRaidEnded() {
-  if (m_RaidEnded || m_Simulator == nullptr) return;
-  m_RaidEnded = true;
-  StopTimerCoroutine();
-  if (m_Simulator->m_ReplayFull) m_Simulator->m_ReplayFull->FillArraysFromQueues();
-  const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
-  GetEngine().GetJournal().Info(kChannel, "end", {{"state", EndStateName(result.m_EndState)}});
-  if (const FightOptions& options = GetEngine().Facility<FightOptions>(); options.onMatchEnd) {
-    options.onMatchEnd(*m_Simulator);
+void MatchEnd::OnRaidEnded() {
+  if (game_->m_RaidEnded || game_->m_Simulator == nullptr) return;
+  game_->m_RaidEnded = true;
+  game_->StopTimerCoroutine();
+  if (game_->m_Simulator->m_ReplayFull) game_->m_Simulator->m_ReplayFull->FillArraysFromQueues();
+  const Raid::Simulator::SimulationResult& result = game_->m_Simulator->m_SimResult;
+  game_->GetEngine().GetJournal().Info(GameManager::kChannel, "end", {{"state", EndStateName(result.m_EndState)}});
+  if (const FightOptions& options = game_->GetEngine().Facility<FightOptions>(); options.onMatchEnd) {
+    options.onMatchEnd(*game_->m_Simulator);
   }
-  const fight::MatchManager* match = Match();
+  const fight::MatchManager* match = game_->Match();
   if (match == nullptr || match->m_IsUsingLocalServer) {
     const bool won = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
-    if (m_Simulator->Config().IsAnyTraining() && won) {
+    if (game_->m_Simulator->Config().IsAnyTraining() && won) {
       SendTutorialFlag(20);
     } else {
-      m_TutorialFlagDone = true;
+      game_->m_TutorialFlagDone = true;
     }
-    engine::StartTask(*this, LocalMatchEnd());
+    engine::StartTask(*game_, LocalMatchEnd());
     return;
   }
   Model::MatchInstanceData::MatchResult played;
   played.m_EndState = result.m_EndState;
-  played.m_Player1 = m_Simulator->m_SimBoard->m_Player1;
-  played.m_Checksum = m_Simulator->GetChecksum();
+  played.m_Player1 = game_->m_Simulator->m_SimBoard->m_Player1;
+  played.m_Checksum = game_->m_Simulator->GetChecksum();
   // The rewards call retries by itself and hands its answer only to a
   // callback, which does nothing once the game is gone.
-  net::MatchesApi::GetRewards(played, engine::WhileAlive(*this, &GameManager::OnRewards), 50);
+  net::MatchesApi::GetRewards(
+      played,
+      engine::WhileAlive(*game_,
+                         [](GameManager& game, const Model::VornResponse<Model::ValidateResponse>* reply) {
+                           game.End().OnRewards(reply);
+                         }),
+      50);
 }
 
-void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply) {
+void MatchEnd::OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply) {
   if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
-    GetEngine().GetJournal().Info(kChannel, "rewards", {{"answer", "unsuccessful"}});
-    engine::StartTask(*this, BackToMenus());
+    game_->GetEngine().GetJournal().Info(GameManager::kChannel, "rewards", {{"answer", "unsuccessful"}});
+    engine::StartTask(*game_, BackToMenus());
     return;
   }
   const Model::ValidateResponse& answer = *reply->payload;
-  fight::ApplyOnlineRewards(GetEngine(), answer, m_Simulator->Config().m_SimulationType);
+  fight::ApplyOnlineRewards(game_->GetEngine(), answer, game_->m_Simulator->Config().m_SimulationType);
   const std::string scores =
       std::to_string(answer.m_ScorePlayer1Expected) + "," + std::to_string(answer.m_ScorePlayer2Expected);
-  GetEngine().GetJournal().Info(kChannel, "rewards",
-                                {{"result", std::to_string(static_cast<int>(answer.m_MatchResult))},
-                                 {"checksum", std::to_string(answer.m_ChecksumExpected)},
-                                 {"scores", scores}});
-  engine::StartTask(*this, RunEndOfMatch(answer));
+  game_->GetEngine().GetJournal().Info(GameManager::kChannel, "rewards",
+                                       {{"result", std::to_string(static_cast<int>(answer.m_MatchResult))},
+                                        {"checksum", std::to_string(answer.m_ChecksumExpected)},
+                                        {"scores", scores}});
+  engine::StartTask(*game_, RunEndOfMatch(answer));
 }
 
-void GameManager::HideVictoryDefeatCanvas() {
-  const fight::MapSetupHandler* map = m_MapSetupHandler.Get();
+void MatchEnd::HideVictoryDefeatCanvas() {
+  const fight::MapSetupHandler* map = game_->m_MapSetupHandler.Get();
   if (engine::Object* canvas = map != nullptr ? map->m_CanvasVictoryDefeat.Get() : nullptr) canvas->SetActive(false);
 }
 
-engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
+engine::Task MatchEnd::RunEndOfMatch(Model::ValidateResponse answer) {
   HideVictoryDefeatCanvas();
-  const Raid::SimConfig& config = m_Simulator->Config();
+  const Raid::SimConfig& config = game_->m_Simulator->Config();
   const Raid::SimulationType type = config.m_SimulationType;
   const bool training = config.IsAnyTraining();
   if (config.IsOnlinePvP() || config.IsPvE()) {
-    if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+    if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
     co_await ShowCombatResults(answer.m_MatchResult, config.IsOnlinePvP());
   }
-  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->ShowCombatLog(false);
+  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (RaidUIManager* screen = game_->m_RaidUIManager.Get()) screen->ShowCombatLog(false);
   // A won training match rewards its mission's chest, whatever the answer
   // holds.
   const Model::MatchReward reward = training && answer.m_MatchResult == Raid::MatchResult::VICTORY
@@ -134,8 +146,8 @@ engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
   co_await BackToMenus();
 }
 
-engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
-  const RaidUIManager* screen = m_RaidUIManager.Get();
+engine::Task MatchEnd::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
+  const RaidUIManager* screen = game_->m_RaidUIManager.Get();
   const fight::FoundCombatResultsPanel results =
       screen != nullptr ? fight::FindCombatResultsPanel(screen->GetObject()) : fight::FoundCombatResultsPanel{};
   fight::CombatResultsPanel* panel = results.Get();
@@ -147,21 +159,21 @@ engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betwe
   };
   // Autoplay plays the player's side to the end: it presses continue a
   // frame after the panel shows, and again while it stays open.
-  while (m_Autoplay && open()) {
+  while (game_->m_Autoplay && open()) {
     co_await engine::NextFrame();
     fight::CombatResultsPanel* shown = results.Get();
     if (shown == nullptr || !shown->IsOpen()) break;
-    GetEngine().GetJournal().Info("client", "autoplay tap " + shown->ContinuePath());
+    game_->GetEngine().GetJournal().Info("client", "autoplay tap " + shown->ContinuePath());
     shown->ClickToContinue();
   }
   co_await engine::Until([&open] { return !open(); });
 }
 
-Model::MatchReward GameManager::MissionReward() const {
+Model::MatchReward MatchEnd::MissionReward() const {
   Model::MatchReward reward;
-  if (m_RaidDef == nullptr) return reward;
+  if (game_->m_RaidDef == nullptr) return reward;
   for (const MissionDef* mission : GameUtils::GameData().GetAllMissions()) {
-    if (mission == nullptr || mission->m_RaidDef != m_RaidDef->m_Id) continue;
+    if (mission == nullptr || mission->m_RaidDef != game_->m_RaidDef->m_Id) continue;
     Model::PlayerChest chest;
     chest.m_ChestId = mission->m_Reward;
     reward.m_Chests = std::vector<Model::PlayerChest>{chest};
@@ -170,9 +182,9 @@ Model::MatchReward GameManager::MissionReward() const {
   return reward;
 }
 
-engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
-                                          Raid::MatchResult result, Raid::SimulationType type, bool tutorial) {
-  if (m_Simulator == nullptr) co_return;
+engine::Task MatchEnd::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
+                                       Raid::MatchResult result, Raid::SimulationType type, bool tutorial) {
+  if (game_->m_Simulator == nullptr) co_return;
   // The reward's chests are drawn by the popup: their assets come first.
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
@@ -186,8 +198,8 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
   // The last tutorial's popup is the two-player one, though its raid is
   // fought against the environment.
   const ui::PopupKind kind =
-      m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
-  fight::MatchEndPopup* shown = fight::ShowMatchEndPopup(GetEngine(), kind, outcome, reward, result, type);
+      game_->m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
+  fight::MatchEndPopup* shown = fight::ShowMatchEndPopup(game_->GetEngine(), kind, outcome, reward, result, type);
   if (shown == nullptr) co_return;
   shown->SetTutorial(tutorial);
   const engine::Ref<fight::MatchEndPopup> popup(shown);
@@ -195,7 +207,7 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
     const fight::MatchEndPopup* open = popup.Get();
     return open != nullptr && open->IsShowing();
   };
-  if (m_Autoplay) {
+  if (game_->m_Autoplay) {
     // Autoplay presses close a frame after the popup's buttons appear.
     co_await engine::Until([&popup, &showing] {
       const fight::MatchEndPopup* open = popup.Get();
@@ -203,7 +215,7 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
     });
     co_await engine::NextFrame();
     if (fight::MatchEndPopup* open = popup.Get(); open != nullptr && open->IsShowing()) {
-      GetEngine().GetJournal().Info(
+      game_->GetEngine().GetJournal().Info(
           "client", "autoplay tap " + ui::kit::PathOf(open->GetObject()) + "/" + open->CloseButtonPath());
       open->OnCloseButtonClicked();
     }
@@ -211,18 +223,18 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
   co_await engine::Until([&showing] { return !showing(); });
 }
 
-void GameManager::SendTutorialFlag(int triesLeft) {
-  m_TutorialFlagDone = false;
-  engine::StartTask(*this, TutorialFlag(triesLeft));
+void MatchEnd::SendTutorialFlag(int triesLeft) {
+  game_->m_TutorialFlagDone = false;
+  engine::StartTask(*game_, TutorialFlag(triesLeft));
 }
 
-engine::Task GameManager::TutorialFlag(int triesLeft) {
+engine::Task MatchEnd::TutorialFlag(int triesLeft) {
   const Model::PlayerData* current = GameUtils::GetPlayerData();
   const TutorialStep step = current != nullptr ? current->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
   const std::optional<Model::TutorialPlayerFlagRequest> built = Model::TutorialFlagRequestFor(
-      step, m_Simulator->m_SimBoard->m_KillCountPlayer1, GetEngine().GetDevice().batteryLevel);
+      step, game_->m_Simulator->m_SimBoard->m_KillCountPlayer1, game_->GetEngine().GetDevice().batteryLevel);
   if (!built) {
-    m_TutorialFlagDone = true;
+    game_->m_TutorialFlagDone = true;
     co_return;
   }
   const Model::TutorialPlayerFlagRequest& request = *built;
@@ -231,7 +243,8 @@ engine::Task GameManager::TutorialFlag(int triesLeft) {
   if (reply.envelope == nullptr && !reply.emptyAnswer) {
     // The call itself failed: the player may send it again.
     GameUtils::HandleGameplayServerError(
-        reply.code, engine::WhileAlive(*this, [triesLeft](GameManager& game) { game.SendTutorialFlag(triesLeft - 1); }),
+        reply.code,
+        engine::WhileAlive(*game_, [triesLeft](GameManager& game) { game.End().SendTutorialFlag(triesLeft - 1); }),
         triesLeft);
     co_return;
   }
@@ -245,7 +258,7 @@ engine::Task GameManager::TutorialFlag(int triesLeft) {
   if (player == nullptr) co_return;
   const Model::TutorialPlayerFlagResponse& answer = *granted;
   if (answer.deltaSkulls > 0) {
-    if (player->m_SkullData.m_Skulls < 1) player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(GetEngine());
+    if (player->m_SkullData.m_Skulls < 1) player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(game_->GetEngine());
     player->SetSkulls((player->m_SkullData.m_Skulls + answer.deltaSkulls) % 15);
   }
   if (answer.deltaElo > 0) {
@@ -258,9 +271,9 @@ engine::Task GameManager::TutorialFlag(int triesLeft) {
   if (answer.chests) {
     for (const Model::PlayerChest& chest : *answer.chests) {
       player->AddChest(chest, false);
-      m_TutorialRewardChestId = chest.m_ChestId.value_or(std::string());
+      game_->m_TutorialRewardChestId = chest.m_ChestId.value_or(std::string());
       if (!chestIds.empty()) chestIds += ",";
-      chestIds += m_TutorialRewardChestId;
+      chestIds += game_->m_TutorialRewardChestId;
     }
   }
   ++player->m_StatsSeason.m_PVPMatchesWon;
@@ -317,30 +330,31 @@ engine::Task GameManager::TutorialFlag(int triesLeft) {
     default:
       break;
   }
-  GetEngine().GetJournal().Info(
-      kChannel, "rewards",
+  game_->GetEngine().GetJournal().Info(
+      GameManager::kChannel, "rewards",
       {{"chests", chestIds}, {"elo", std::to_string(answer.deltaElo)}, {"skulls", std::to_string(answer.deltaSkulls)}});
-  m_TutorialFlagDone = true;
+  game_->m_TutorialFlagDone = true;
 }
 
-engine::Task GameManager::LocalMatchEnd() {
-  if (m_Simulator->Config().IsAnyTraining()) co_await engine::Until([this] { return m_TutorialFlagDone; });
-  const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
+engine::Task MatchEnd::LocalMatchEnd() {
+  if (game_->m_Simulator->Config().IsAnyTraining())
+    co_await engine::Until([this] { return game_->m_TutorialFlagDone; });
+  const Raid::Simulator::SimulationResult& result = game_->m_Simulator->m_SimResult;
   const bool victory = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
   HideVictoryDefeatCanvas();
-  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const TutorialStep step = player != nullptr ? player->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
   if (victory && step == TutorialStep::TUTO_05) {
     // The last tutorial's popup, with the chest the tutorial gave.
     Model::MatchReward reward;
-    if (m_Simulator->Config().IsAnyTraining() && !m_TutorialRewardChestId.empty()) {
+    if (game_->m_Simulator->Config().IsAnyTraining() && !game_->m_TutorialRewardChestId.empty()) {
       Model::PlayerChest chest;
-      chest.m_ChestId = m_TutorialRewardChestId;
+      chest.m_ChestId = game_->m_TutorialRewardChestId;
       reward.m_Chests = std::vector<Model::PlayerChest>{chest};
     }
-    co_await EndOfMatchPopup(std::nullopt, reward, Raid::MatchResult::VICTORY, m_Simulator->Config().m_SimulationType,
-                             true);
+    co_await EndOfMatchPopup(std::nullopt, reward, Raid::MatchResult::VICTORY,
+                             game_->m_Simulator->Config().m_SimulationType, true);
   }
   if (victory && step == TutorialStep::TUTO_02) {
     co_await BackToTreasureRoom();
@@ -349,12 +363,12 @@ engine::Task GameManager::LocalMatchEnd() {
   }
 }
 
-void GameManager::ProcessBackToMenuCoroutine() {
-  if (m_LeavingMatch) return;
-  m_LeavingMatch = true;
+void MatchEnd::ProcessBackToMenuCoroutine() {
+  if (game_->m_LeavingMatch) return;
+  game_->m_LeavingMatch = true;
   // A set-up still running gives up, so the scene's load can end.
-  if (!m_GameplayLogicReady) m_SetUpFailed = true;
-  engine::StartTask(*this, BackToMenus());
+  if (!game_->m_GameplayLogicReady) game_->m_SetUpFailed = true;
+  engine::StartTask(*game_, BackToMenus());
 }
 
 namespace {
@@ -375,20 +389,47 @@ engine::Task SceneLoadEnded() {
 
 }  // namespace
 
-engine::Task GameManager::BackToMenus() {
-  m_LeavingMatch = true;
-  if (fight::MatchManager* match = Match()) match->MatchEnd();
-  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+engine::Task MatchEnd::BackToMenus() {
+  game_->m_LeavingMatch = true;
+  if (fight::MatchManager* match = game_->Match()) match->MatchEnd();
+  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   co_await SceneLoadEnded();
   if (shell::GameSceneManager* scenes = Scenes()) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
 }
 
-engine::Task GameManager::BackToTreasureRoom() {
-  m_LeavingMatch = true;
-  if (fight::MatchManager* match = Match()) match->MatchEnd();
-  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+engine::Task MatchEnd::BackToTreasureRoom() {
+  game_->m_LeavingMatch = true;
+  if (fight::MatchManager* match = game_->Match()) match->MatchEnd();
+  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   co_await SceneLoadEnded();
   if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);
+}
+
+std::uint8_t MatchEnd::LocalSurrenderIndex() const { return game_->m_ControllingPlayer2 ? 2 : 1; }
+
+void MatchEnd::Surrender() {
+  if (game_->m_Surrender) return;
+  if (InputControl* input = Input()) input->BlockInput(true);
+  const fight::MatchManager* match = game_->Match();
+  if (match != nullptr && !match->m_IsUsingLocalServer) {
+    // The backend's answer comes back through the notification document,
+    // which reports the surrender to SurrenderTookPlace.
+    game_->GetEngine().GetJournal().Info(GameManager::kChannel, "surrender", {{"server", "online"}});
+    net::MatchesApi::Surrender(kRequestTries);
+    return;
+  }
+  SurrenderTookPlace(LocalSurrenderIndex(), true);
+}
+
+void MatchEnd::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
+  if (fight::FightPlaybackLinks* playback = game_->FightPlayback()) playback->ClearVisualizationQueue();
+  game_->m_Surrender = true;
+  game_->GetEngine().GetJournal().Info(GameManager::kChannel, "surrender",
+                                       {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});
+  game_->RunSimulator([surrenderIdx](Raid::Simulator& simulator) { simulator.RequestSurrender(surrenderIdx); });
+  if (!local) {
+    if (InputControl* input = Input()) input->BlockInput(true);
+  }
 }
 
 }  // namespace fight
