@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tests of the source checks, check_layers.py, check_coroutines.py,
-check_format.sh and check_linked.py (with its reading of the functions the
+check_lookups.py, check_format.sh and check_linked.py (with its reading of the functions the
 linker drops), each run on a small tree of its own in a temporary folder.
 
     scripts/checks_test.py
@@ -18,6 +18,7 @@ import unittest
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, SCRIPTS)
 
+import check_coroutines  # noqa: E402
 import check_layers  # noqa: E402
 import check_linked  # noqa: E402
 
@@ -40,8 +41,12 @@ class LayeringCheck(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.root)
 
     def check(self, files):
+        # The layering of the layers alone: the rooms' orders of the real
+        # tree name rooms that these few files do not hold.
         write_tree(self.root, files)
-        return run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), self.root], self.root)
+        script = (f"import sys; sys.path.insert(0, {SCRIPTS!r}); import check_layers; "
+                  "check_layers.ROOM_ORDERS.clear(); sys.exit(check_layers.main(sys.argv))")
+        return run([sys.executable, "-c", script, self.root], self.root)
 
     def testFailsNamingFileLineAndInclude(self):
         result = self.check({
@@ -244,6 +249,76 @@ class RoomCheck(unittest.TestCase):
         self.assertEqual(check_layers.check(self.root, orders=ROOM_ORDERS), [])
 
 
+def kit_copy(relpath, line, name, header):
+    return (f"{relpath}:{line}: {name}: a local copy of the kit's setter: write through ui::kit::{name} "
+            f"({header}), or list it in scripts/kit_setter_copies.txt as "
+            f'"{relpath}: {name} \u2014 <why>"')
+
+
+SHOWN_COPY = ("namespace fight {\n\nnamespace {\n\n"
+              "void SetShown(const engine::Ref<engine::Object>& object, bool shown) {\n"
+              "  if (engine::Object* o = object.Get()) o->SetActive(shown);\n}\n\n"
+              "}  // namespace\n\n}  // namespace fight\n")
+SHOWN_LINE = "fight/hud/bar.cpp: SetShown \u2014 reworked on another branch"
+
+
+class KitSetterCheck(unittest.TestCase):
+    """The kit's setters defined once: a screen layer's free function or
+    lambda of a setter's name outside ui/kit/ fails, unless listed."""
+
+    def testLocalCopiesAndTheirList(self):
+        controls, images = "ui/kit/controls.h", "ui/kit/image_controls.h"
+        # (what the tree holds, the list of allowed copies, the offences)
+        cases = [
+            ("a copy in an anonymous namespace", {"fight/hud/bar.cpp": SHOWN_COPY}, "",
+             [kit_copy("fight/hud/bar.cpp", 5, "SetShown", controls)]),
+            ("a template, its head on the line before or on the same line",
+             {"menus/shop/tint.cpp": "template <class G>\nvoid SetColour(const engine::Ref<G>& g, Color c) {}\n",
+              "ui/loading/bar.cpp": "template <class C> static inline void SetEnabled(const Ref<C>& c, bool e) {}\n"},
+             "", [kit_copy("menus/shop/tint.cpp", 2, "SetColour", images),
+                  kit_copy("ui/loading/bar.cpp", 1, "SetEnabled", controls)]),
+            ("a declaration in a header, and a lambda",
+             {"account/login/flow.h": "#pragma once\n\nvoid SetInteractable(engine::Button* button, bool on);\n",
+              "account/login/flow.cpp": "void Lock() {\n  const auto SetSprite = [](Image& i) {};\n}\n"},
+             "", [kit_copy("account/login/flow.cpp", 2, "SetSprite", images),
+                  kit_copy("account/login/flow.h", 3, "SetInteractable", controls)]),
+            ("the kit itself, members, calls, other names and other layers pass",
+             {"ui/kit/controls.cpp": "void SetText(const engine::Ref<engine::Label>& label, const std::string& t) {}\n",
+              "fight/cards/skill.h": "class Skill {\n public:\n  void SetInteractable(bool value);\n};\n",
+              "fight/cards/skill.cpp": ("void Skill::SetInteractable(bool value) {}\n"
+                                        "void SetTextColour(const engine::Ref<engine::Label>& l) {}\n"),
+              "menus/home/home.cpp": ("using ui::kit::SetShown;\n"
+                                      "void Show() { ui::kit::SetText(title, \"\"); SetShown(panel, true); }\n"
+                                      "// void SetFill(const engine::Ref<engine::Image>& bar, float value)\n"),
+              "engine/ui/label.h": "#pragma once\nvoid SetText(std::string text);\n"},
+             "", []),
+            ("a listed copy passes", {"fight/hud/bar.cpp": SHOWN_COPY}, f"# for now\n{SHOWN_LINE}\n", []),
+            ("a line whose copy is gone is stale, one without a reason is wrong",
+             {"fight/hud/bar.cpp": "void Bar() {}\n"}, f"{SHOWN_LINE}\nfight/hud/bar.cpp: SetFill\n",
+             ['scripts/kit_setter_copies.txt:2: write "file: name \u2014 why the copy stays"',
+              "scripts/kit_setter_copies.txt:1: fight/hud/bar.cpp holds no copy of SetShown (any more): "
+              "remove the line"]),
+        ]
+        for name, tree, listed, offences in cases:
+            with self.subTest(name):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                write_tree(root, tree)
+                self.assertEqual(check_layers.check(root, orders={}, exceptions="", kit_copies=listed), offences)
+
+    def testReadsTheListOfTheTreeByDefaultAndFailsTheRun(self):
+        # A layer without an order of its rooms: the run's own orders hold.
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        write_tree(root, {"ui/loading/bar.cpp": SHOWN_COPY})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(),
+                         [kit_copy("ui/loading/bar.cpp", 5, "SetShown", "ui/kit/controls.h")])
+        write_tree(root, {"scripts/kit_setter_copies.txt": "ui/loading/bar.cpp: SetShown \u2014 for now\n"})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
 class RoomOrderSearch(unittest.TestCase):
     def testFindsTheOrderWithTheFewestIncludesAgainstIt(self):
         # (rooms, {(room, included room): includes}, best order, includes against it)
@@ -302,7 +377,10 @@ LINK_TREE = {
         "include(cmake/SkarnholdLibrary.cmake)\n"
         "add_subdirectory(core)\nadd_subdirectory(app)\nadd_subdirectory(fuzz)\n"),
     "core/CMakeLists.txt": "skarnhold_library(core)\n",
-    "core/used.cpp": "int Used() { return 1; }\n",
+    # Half is inlined where it is called; nothing calls Spare.
+    "core/used.cpp": ("int Half(int value) { return value / 2; }\n"
+                      "int Used(int value) { return Half(value) * 3 + value; }\n"
+                      "int Spare() { return 7; }\n"),
     # Two members named shared.cpp.o in one archive: the program calls one.
     "core/a/shared.cpp": "int SharedA() { return 2; }\n",
     "core/b/shared.cpp": "int SharedB() { return 3; }\n",
@@ -311,7 +389,7 @@ LINK_TREE = {
     "core/testing/fixture.cpp": "int Fixture() { return 5; }\n",
     "core/used_test.cpp": "int UsedTest() { return 6; }\n",
     "app/CMakeLists.txt": "add_executable(program main.cpp)\ntarget_link_libraries(program PRIVATE skarnhold_core)\n",
-    "app/main.cpp": "int Used();\nint SharedA();\nint main() { return Used() + SharedA(); }\n",
+    "app/main.cpp": "int Used(int);\nint SharedA();\nint main(int count, char**) { return Used(count) + SharedA(); }\n",
     "fuzz/CMakeLists.txt": (
         "add_executable(orphan_fuzz orphan_fuzz.cpp)\n"
         "target_link_libraries(orphan_fuzz PRIVATE skarnhold_core)\n"),
@@ -342,12 +420,16 @@ class LinkCheck(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.root)
 
-    def check(self, listed, build=None):
+    SPARE = "core/used.cpp Spare: kept for the test\n"
+
+    def check(self, listed, build=None, dropped=SPARE, *options):
         list_path = os.path.join(self.root, "unlinked.txt")
-        with open(list_path, "w", encoding="utf-8") as f:
-            f.write(listed)
+        dropped_path = os.path.join(self.root, "dropped.txt")
+        for path, text in ((list_path, listed), (dropped_path, dropped)):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
         return run([sys.executable, os.path.join(SCRIPTS, "check_linked.py"), build or self.build,
-                    "--root", self.root, "--list", list_path], self.root)
+                    "--root", self.root, "--list", list_path, "--dropped-list", dropped_path, *options], self.root)
 
     def testPassesWhenEveryUnlinkedSourceIsListed(self):
         result = self.check("# kept\ncore/b/shared.cpp: a spare\ncore/orphan.cpp: not wired yet: the orphan\n")
@@ -355,7 +437,43 @@ class LinkCheck(unittest.TestCase):
         self.assertEqual(result.stdout.splitlines(), [
             "check_linked: 3 of 5 production sources linked (program 3)",
             'check_linked: 2 listed as unlinked, 1 of them "not wired yet" (core 1)',
+            "check_linked: 2 functions of the production layers dropped from every program, 2 of them the files' "
+            "own: 1 inlined where called, 0 virtual with no instance, 1 uncalled; 1 kept by 1 line(s) of "
+            "scripts/dropped_functions.txt",
         ])
+
+    def testFailsOnAnUncalledFunctionWithoutALineAndOnALineThatCoversNone(self):
+        unlinked = "core/b/shared.cpp: a spare\ncore/orphan.cpp: spare\n"
+        # (the list of dropped functions, the faults)
+        cases = [
+            ("", ["core/used.cpp: Spare() (uncalled, external): no line of scripts/dropped_functions.txt says why "
+                  'it may stay unlinked: call it, delete it, or add "core/used.cpp Spare: <why>"']),
+            # Half is inlined into Used, which the program calls: no line.
+            (self.SPARE + "core/used.cpp Half: inlined\ncore/*.cpp Used: called\n",
+             ["scripts/dropped_functions.txt:2: core/used.cpp Half covers no dropped function (linked now, "
+              "inlined, or gone): remove the line",
+              "scripts/dropped_functions.txt:3: core/*.cpp Used covers no dropped function (linked now, "
+              "inlined, or gone): remove the line"]),
+        ]
+        for dropped, faults in cases:
+            with self.subTest(dropped=dropped):
+                result = self.check(unlinked, None, dropped)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout.splitlines()[:len(faults)], faults)
+
+    def testReportsTheDroppedFunctionsOfTheLayersAsked(self):
+        unlinked = "core/b/shared.cpp: a spare\ncore/orphan.cpp: spare\n"
+        report = self.check(unlinked, None, self.SPARE, "--dropped")
+        self.assertEqual(report.returncode, 0, report.stdout)
+        lines = report.stdout.splitlines()
+        self.assertIn("  core/: 2 functions (2 external, 0 internal, 0 inline), ", "\n".join(lines))
+        self.assertIn("    uncalled: 1 functions (1 external, 0 internal, 0 inline), ", "\n".join(lines))
+        self.assertTrue(any(line.endswith("core/used.cpp Spare: kept for the test") for line in lines), lines)
+        # Of another layer nothing is dropped, and the line of core covers none.
+        other = self.check(unlinked, None, self.SPARE, "--folders", "fight")
+        self.assertEqual(other.returncode, 1)
+        self.assertIn("scripts/dropped_functions.txt:1: core/used.cpp Spare covers no dropped function",
+                      other.stdout)
 
     def testFailsOnASourceNoProgramLinks(self):
         result = self.check("core/b/shared.cpp: a spare\n")
@@ -382,6 +500,10 @@ class LinkCheck(unittest.TestCase):
             ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n",
               "program.map": "             VMA              LMA     Size Align Out     In      Symbol\n"},
              'program.map: not a map of GNU ld (no "Linker script and memory map" in it)'),
+            ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n",
+              "program.map": "Linker script and memory map\n"},
+             "keep each file's functions in one section: the functions the linker drops are read from the g++ "
+             "Release build"),
         ]
         for files, fault in cases:
             with self.subTest(files=sorted(files)):
@@ -459,28 +581,23 @@ class LinkMapReading(unittest.TestCase):
              ("c/liba.a", "b.o", "b")],
             ["app/CMakeFiles/p.dir/main.cpp.o"]))
 
-    def testReadsTheRemovedFunctionsAndTheirSizes(self):
-        printed = (
-            "/usr/bin/ld: removing unused section '.text._Z1fv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.text._Z1gv[_Z1gv]' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.text.unlikely._Z1fv' in file "
-            "'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.rodata._Z1kv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.text._Z1hv' in file 'app/CMakeFiles/p.dir/main.cpp.o'\n"
-        )
+    def testReadsTheDroppedFunctionsAndTheirSizes(self):
+        # A function's section, one of a COMDAT group, a function's cold
+        # part, a datum, and a function of an object outside the archives.
         archive, member = "fight/libskarnhold_fight.a", "a.cpp.o"
-        self.assertEqual(list(check_linked.removed_functions(printed)), [
-            (".text._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
-            (".text._Z1gv", f"{archive}({member})", archive, member, "_Z1gv"),
-            (".text.unlikely._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
-        ])
         text = (
             "Discarded input sections\n\n"
             " .text._Z1fv    0x0000000000000000       0x1d fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._Z1gv[_Z1gv]\n"
+            "                0x0000000000000000        0x8 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text.unlikely._Z1fv\n"
+            "                0x0000000000000000        0x4 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .rodata._Z1kv  0x0000000000000000        0x2 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._Z1hv    0x0000000000000000        0x3 app/CMakeFiles/p.dir/main.cpp.o\n"
             " .text._ZN5fight12AVeryLongNameEv\n"
             "                0x0000000000000000      0x120 fight/libskarnhold_fight.a(a.cpp.o)\n\n"
             "Memory Configuration\n"
-            " .text._Z1gv    0x0000000000000000       0x99 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._Z1iv    0x0000000000000000       0x99 fight/libskarnhold_fight.a(a.cpp.o)\n"
         )
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
@@ -489,8 +606,19 @@ class LinkMapReading(unittest.TestCase):
             f.write(text)
         self.assertEqual(check_linked.discarded_sizes(path), {
             (".text._Z1fv", f"{archive}({member})"): 0x1d,
+            (".text._Z1gv[_Z1gv]", f"{archive}({member})"): 0x8,
+            (".text.unlikely._Z1fv", f"{archive}({member})"): 0x4,
+            (".rodata._Z1kv", f"{archive}({member})"): 0x2,
+            (".text._Z1hv", "app/CMakeFiles/p.dir/main.cpp.o"): 0x3,
             (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})"): 0x120,
         })
+        self.assertEqual(list(check_linked.discarded_functions(path)), [
+            (".text._Z1fv", f"{archive}({member})", archive, member, "_Z1fv", 0x1d),
+            (".text._Z1gv", f"{archive}({member})", archive, member, "_Z1gv", 0x8),
+            (".text.unlikely._Z1fv", f"{archive}({member})", archive, member, "_Z1fv", 0x4),
+            (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})", archive, member,
+             "_ZN5fight12AVeryLongNameEv", 0x120),
+        ])
 
 
 # readelf --debug-dump=info of a small linked program: one compile unit with
@@ -588,11 +716,27 @@ class DroppedFunctionClasses(unittest.TestCase):
                                                 linked)
                 self.assertEqual(classes, {(source, name): expected})
 
+    def testAConstructorInlinedAsItsUnifiedVariantIsInlined(self):
+        # g++ describes the inlined call of a constructor or destructor by
+        # its unified variant; the linker drops the base variant.
+        inlined = {"_ZN5fight4UnitC4Ei", "_ZN5fight4UnitD4Ev"}
+        dropped = {("fight/a.cpp", "_ZN5fight4UnitC2Ei"): [8, "external"],
+                   ("fight/a.cpp", "_ZN5fight4UnitD2Ev"): [8, "external"],
+                   ("fight/a.cpp", "_ZN5fight4PartC2Ei"): [8, "external"]}
+        self.assertEqual(check_linked.classify(dropped, {}, inlined, set(), set()), {
+            ("fight/a.cpp", "_ZN5fight4UnitC2Ei"): check_linked.INLINED,
+            ("fight/a.cpp", "_ZN5fight4UnitD2Ev"): check_linked.INLINED,
+            ("fight/a.cpp", "_ZN5fight4PartC2Ei"): check_linked.UNCALLED,
+        })
+
     def testAPieceOrACoroutinePartIsClassedAsItsFunction(self):
         inlined, virtual = self.facts()
         dropped = {("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): [8, "external"],
                    ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): [8, "internal"],
                    ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): [8, "internal"],
+                   # g++'s own names of a coroutine's body and destroyer.
+                   ("fight/a.cpp", self.ACTOR): [8, "internal"],
+                   ("fight/a.cpp", self.ACTOR.replace(".actor", ".destroy")): [8, "internal"],
                    ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): [8, "external"]}
         names = {"_ZN5fight4Unit4DrawEv": "fight::Unit::Draw()",
                  "_ZZN5fight4Unit4DrawEvENKUlvE_clEv": "fight::Unit::Draw()::{lambda()#1}::operator()() const",
@@ -602,8 +746,53 @@ class DroppedFunctionClasses(unittest.TestCase):
             ("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): check_linked.VIRTUAL,
             ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): check_linked.VIRTUAL,
             ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): check_linked.VIRTUAL,
+            ("fight/a.cpp", self.ACTOR): check_linked.VIRTUAL,
+            ("fight/a.cpp", self.ACTOR.replace(".actor", ".destroy")): check_linked.VIRTUAL,
             ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): check_linked.UNCALLED,
         })
+
+    # The body of the coroutine fight::Unit::Draw() as g++ names it: after
+    # its frame's type, a name of 27 characters.
+    ACTOR = "_ZN5fight4Unit4DrawEPZNS0_4DrawEvE27_ZN5fight4Unit4DrawEv.Frame.actor"
+
+    def testKinds(self):
+        defined = {"_ZN5fight1FEv": "T", "_ZL1hv.part.0": "t", "_ZN5fight1WEv": "W", "_ZN5fight1WEv.isra.0": "t",
+                   "_ZN5fight1FEv.cold": "t"}
+        cases = [
+            ("_ZN5fight1FEv", "external"),
+            ("_ZN5fight1FEv.cold", "internal"),
+            ("_ZL1hv.part.0", "internal"),
+            ("_ZN5fight1WEv", "inline"),
+            ("_ZN5fight1WEv.isra.0", "inline"),
+            # The libraries' templates, and their copies whose template the
+            # object does not keep.
+            ("_ZNSt6vectorIiSaIiEE9push_backEOi.isra.0", "inline"),
+            ("_ZN8nlohmann16json_abi_v3_11_26detail10type_error6createIDnTnNSt9enable_ifIXsr21is_basic_json_"
+             "contextIT_EE5valueEiE4typeELi0EEES2_iRKSsS6_.isra.0", "inline"),
+            ("_ZSt16__introsort_loopIPiiEvT_S1_T0_.isra.0", "inline"),
+            # A covariant-return thunk of a virtual member.
+            ("_ZTch0_h8_N5fight13RaidUIManager7ManaBarEv", "inline"),
+            ("_ZZN8nlohmann16json_abi_v3_11_210basic_jsonIJEEC4ESt16initializer_listINS0_6detail8json_refIS3_EEEbNS5_"
+             "7value_tEENKUlRKS8_E_clESC_.constprop.0", "inline"),
+        ]
+        for name, kind in cases:
+            with self.subTest(name=name):
+                self.assertEqual(check_linked.function_kind(name, defined), kind)
+
+    def testTheFunctionACopyOrACoroutinePartBelongsTo(self):
+        cases = [
+            ("_ZN5fight4Unit4DrawEv", None),
+            ("_ZN5fight4Unit4DrawEv.part.0", "_ZN5fight4Unit4DrawEv"),
+            ("_ZL1hv.isra.0", "_ZL1hv"),
+            (self.ACTOR, "_ZN5fight4Unit4DrawEv"),
+            (self.ACTOR + ".cold", "_ZN5fight4Unit4DrawEv"),
+            (self.ACTOR.replace(".actor", ".destroy"), "_ZN5fight4Unit4DrawEv"),
+            # A length that does not fit is no frame of that coroutine.
+            (self.ACTOR.replace("E27_", "E28_"), None),
+        ]
+        for name, base in cases:
+            with self.subTest(name=name):
+                self.assertEqual(check_linked.clone_base(name), base)
 
     def testReadsTheUnitOfAnAbsolutePathAsWell(self):
         text = (" <0><c>: Abbrev Number: 1 (DW_TAG_compile_unit)\n"
@@ -707,6 +896,180 @@ int Twice(int value);
 """
 
 
+# Forms of temporaries in a co_await statement: (name, statement, whether
+# g++ 12 destroys a temporary of it twice, whether the check fails on it).
+# The check reads the statement alone; CompiledCoroutineForms runs each one
+# in the program below, so the table says what the compiler does, gaps of
+# the check (a form it cannot tell from a safe one) and its false alarms
+# included.
+COROUTINE_FORMS = [
+    ("a conditional of two temporaries", "co_await Sub(flag ? Counted(1) : Counted(2));", True, True),
+    ("a conditional of a name and a temporary", "Counted n; co_await Sub(flag ? n : Counted(2));", True, True),
+    ("a conditional with a converted nullptr arm", "co_await Sub(flag ? Make() : nullptr);", True, True),
+    ("a conditional in a plain call's argument", "co_await SubInt(Take(flag ? Counted(1) : Counted(2)));", True,
+     True),
+    ("a conditional beside the wait", "int r = Take(flag ? Counted(1) : Counted(2)) + co_await Value(); (void)r;",
+     True, True),
+    ("a conditional of two tasks", "Counted n; co_await (flag ? Sub(n) : SubInt(1));", True, True),
+    ("a conditional awaited without suspending", "co_await AtOnce(flag ? Counted(1) : Counted(2));", True, True),
+    ("an aggregate with its type", "co_await SubAgg(Agg{Counted(1), 2});", True, True),
+    ("an aggregate with designators", "co_await SubAgg(Agg{.c = Counted(1), .n = 2});", True, True),
+    ("an aggregate as a bare list", "Counted n; co_await SubAgg({n, 2});", True, True),
+    ("a lambda capturing by value", "Counted n; co_await Until([n] { return n.v == 1; });", True, True),
+    ("an aggregate left to a default argument", "co_await SubAggDefault(1);", True, True),
+    ("an aggregate made with parentheses", "co_await SubAgg(Agg(Counted(1), 2));", True, False),
+    ("an empty aggregate as {}", "co_await SubAgg({});", True, False),
+    ("a conditional with a number converted", "co_await Sub(flag ? Make() : 0);", True, False),
+    ("a temporary argument", "co_await Sub(Counted(1));", False, False),
+    ("a temporary awaited without suspending", "co_await AtOnce(Counted(1));", False, False),
+    ("a call's result as argument", "co_await Sub(Make());", False, False),
+    ("a temporary argument of a plain call", "co_await SubInt(Take(Counted(1)));", False, False),
+    ("a conditional of two names", "Counted n, m; co_await Sub(flag ? n : m);", False, False),
+    ("a conditional with a number arm", "co_await SubInt(flag ? Take(Counted(1)) : 0);", False, False),
+    ("a conditional of string literals", 'co_await SubText(flag ? "a" : "b");', False, False),
+    ("a conditional of addresses", "Counted n; co_await SubPointer(flag ? &n : nullptr);", False, False),
+    ("a conditional in a lambda body", "co_await Until([&] { return (flag ? Counted(1) : Counted(2)).v > 0; });",
+     False, False),
+    ("a copy captured in a lambda body", "Counted n; co_await Until([&n] { auto f = [n] { return n.v; }; "
+     "return f() == 1; });", False, False),
+    ("a conditional in the if before the wait", "if ((flag ? Counted(1) : Counted(2)).v > 0) co_await SubInt(1);",
+     False, False),
+    ("an empty {} for a class", "co_await SubList({});", False, False),
+    ("a standard class in braces", 'co_await SubText(std::string{"a"});', False, False),
+    ("a value-initialised aggregate", "co_await SubAgg(Agg());", False, False),
+    ("a default argument given", "Agg a{Counted(1), 2}; co_await SubAggDefault(1, std::move(a));", False, False),
+    ("values named before the wait", "Counted n = flag ? Counted(1) : Counted(2); Agg a{Counted(1), 2}; "
+     "co_await Sub(std::move(n)); co_await SubAgg(std::move(a));", False, False),
+    ("a conditional of two calls to numbers", "co_await SubInt(flag ? Take(Counted(1)) : Take(Counted(2)));",
+     False, True),
+    ("an aggregate of numbers", "co_await SubPlain(Plain{1, 2});", False, True),
+]
+
+# What the forms run on: a task like the engine's (it starts when awaited
+# and resumes its caller when done), a wait that parks until main()
+# resumes it, and a value that counts each destruction of an object that
+# is not alive.
+COROUTINE_FORMS_HARNESS = r"""#pragma once
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline std::coroutine_handle<> parked;
+inline std::set<const void*> live;
+inline int destroyedTwice = 0;
+inline volatile bool flag = true;
+
+struct Task {
+  struct promise_type {
+    std::coroutine_handle<> caller;
+    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return std::suspend_always(); }
+    auto final_suspend() noexcept {
+      struct Final {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+          return h.promise().caller ? h.promise().caller : std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+      };
+      return Final();
+    }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  struct Awaiter {
+    std::coroutine_handle<promise_type> h;
+    bool await_ready() const noexcept { return h.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+      h.promise().caller = caller;
+      return h;
+    }
+    void await_resume() noexcept {}
+  };
+  explicit Task(std::coroutine_handle<promise_type> h) : h(h) {}
+  Task(Task&& other) noexcept : h(std::exchange(other.h, nullptr)) {}
+  ~Task() {
+    if (h) h.destroy();
+  }
+  Awaiter operator co_await() && noexcept { return Awaiter(h); }
+  std::coroutine_handle<promise_type> h;
+};
+
+struct Park {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) noexcept { parked = h; }
+  int await_resume() const noexcept { return 1; }
+};
+inline Park Value() { return Park(); }
+// Holds its value and goes on at once.
+template <class T>
+struct Ready {
+  T value;
+  bool await_ready() const noexcept { return true; }
+  void await_suspend(std::coroutine_handle<>) noexcept {}
+  void await_resume() noexcept {}
+};
+template <class T>
+Ready<std::decay_t<T>> AtOnce(T&& value) {
+  return {std::forward<T>(value)};
+}
+template <class Pred>
+struct Poll {
+  Pred pred;
+  bool await_ready() { return pred(); }
+  void await_suspend(std::coroutine_handle<> h) noexcept { parked = h; }
+  void await_resume() noexcept {}
+};
+template <class Pred>
+Poll<std::decay_t<Pred>> Until(Pred&& pred) {
+  return {std::forward<Pred>(pred)};
+}
+
+struct Counted {
+  int v = 1;
+  Counted() { live.insert(this); }
+  Counted(int v) : v(v) { live.insert(this); }
+  Counted(std::nullptr_t) : v(0) { live.insert(this); }
+  Counted(const Counted& other) : v(other.v) { live.insert(this); }
+  Counted& operator=(const Counted&) = default;
+  ~Counted() {
+    if (live.erase(this) == 0) ++destroyedTwice;
+  }
+};
+struct Agg {
+  Counted c;
+  int n = 0;
+};
+struct Plain {
+  float x = 0, y = 0;
+};
+
+inline Counted Make() { return Counted(2); }
+inline int Take(Counted c) { return c.v; }
+inline Task Sub(Counted c) {
+  co_await Park();
+  (void)c;
+}
+inline Task SubInt(int) { co_await Park(); }
+inline Task SubText(std::string) { co_await Park(); }
+inline Task SubPointer(const Counted*) { co_await Park(); }
+inline Task SubList(std::vector<Counted>) { co_await Park(); }
+inline Task SubAgg(Agg a) {
+  co_await Park();
+  (void)a;
+}
+inline Task SubPlain(Plain) { co_await Park(); }
+inline Task SubAggDefault(int, Agg a = {Counted(1), 2}) {
+  co_await Park();
+  (void)a;
+}
+"""
+
+
 class CoroutineCheck(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp()
@@ -738,6 +1101,248 @@ class CoroutineCheck(unittest.TestCase):
             "  // a co_await written [copy] in a comment; \"co_await [x]\" in a string\n"
             "}\n")
         self.assertEqual(result.returncode, 0, result.stdout)
+
+    def testFramesListTheUnitsThatHoldACoroutineOfTheirOwnOrOfAnIncludedHeader(self):
+        task = "engine::Task F() {\n  co_await engine::NextFrame();\n}\n"
+        write_tree(self.root, {
+            "a/own.cpp": task,
+            "a/returns.cpp": "engine::Task G() { co_return; }\n",
+            "a/reply.h": '#pragma once\n#include "a/inner.h"\n',
+            "a/inner.h": "#pragma once\ntemplate <class T> engine::Task R(T t) { co_await t; }\n",
+            "a/through_headers.cpp": '#include "a/reply.h"\n',
+            "b/near.h": "#pragma once\n" + task,
+            "b/beside.cpp": '#include "near.h"\n',
+            "c/awaitable.h": "struct T {\n  auto operator co_await() && noexcept;\n};\n",
+            "c/only_awaitable.cpp": '#include "c/awaitable.h"\n',
+            "c/words.cpp": '// co_await in a comment\nconst char* k = "co_return";\nint co_awaited = 0;\n',
+            "c/missing_include.cpp": '#include <vector>\n#include "c/gone.h"\n',
+            "c/cycle_a.h": '#pragma once\n#include "c/cycle_b.h"\n',
+            "c/cycle_b.h": '#pragma once\n#include "c/cycle_a.h"\n',
+            "c/cycle.cpp": '#include "c/cycle_a.h"\n',
+            "fuzz/target.cpp": task,
+            "build/generated.cpp": task,
+        })
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_coroutines.py"), "--frames", self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines(),
+                         ["a/own.cpp", "a/returns.cpp", "a/through_headers.cpp", "b/beside.cpp", "fuzz/target.cpp"])
+
+    def testTheFormsG12DestroysTwiceFailAndTheOthersPass(self):
+        write_tree(self.root, {"account/forms.h": COROUTINE_FORMS_HARNESS})
+        self.assertEqual(check_coroutines.check(self.root), [], "the forms' harness itself passes")
+        for name, statement, _, flagged in COROUTINE_FORMS:
+            with self.subTest(form=name):
+                write_tree(self.root, {"account/a.cpp": '#include "forms.h"\nTask F() {\n  ' + statement + "\n}\n"})
+                problems = check_coroutines.check(self.root)
+                self.assertEqual(bool(problems), flagged, problems)
+                for problem in problems:
+                    self.assertTrue(problem.startswith("account/a.cpp:3: "), problem)
+
+    def testTheMessageNamesTheTemporary(self):
+        result = self.check(
+            "engine::Task F(Load& load) {\n"
+            "  co_await Watch(load.Done() ? load.Shared() : nullptr);\n"
+            "  const int n = Count(Args{text, 1}) + co_await Next();\n"
+            "  co_await Show({.text = text});\n"
+            "}\n")
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertEqual(result.stdout.splitlines(), [
+            "account/a.cpp:2: '... ? load.Shared() : nullptr' may make a class-type temporary in a co_await statement",
+            "account/a.cpp:3: 'Args{...}' makes an aggregate in place in a co_await statement",
+            "account/a.cpp:4: '{...}' makes an aggregate in place in a co_await statement",
+            "check_coroutines: 3 temporaries that g++ 12 destroys twice in co_await statements",
+        ])
+
+    def testADefaultIsFoundInAnotherFileAndOnlyWhenLeftToTheCall(self):
+        write_tree(self.root, {"account/show.h": "engine::Task Show(int id, Args args = {text, 1}, int more = 0);\n"})
+        cases = [
+            ("  co_await Show(1);\n", True),
+            ("  co_await Show(Id(1, 2));\n", True),
+            ("  co_await Show(1, args);\n", False),
+            ("  co_await Show(1, args, 2);\n", False),
+            ("  co_await Other(1);\n", False),
+        ]
+        for text, flagged in cases:
+            with self.subTest(text=text):
+                result = self.check("engine::Task F() {\n" + text + "}\n")
+                self.assertEqual(result.returncode, 1 if flagged else 0, result.stdout)
+                if flagged:
+                    self.assertIn("account/a.cpp:2: 'Show(...)' leaves its default '{text, 1}' to the call",
+                                  result.stdout)
+
+    def testStatementsAreReadWhole(self):
+        # A co_await in a condition ends at its bracket; one after a case
+        # label, a block or an operator co_await declaration starts there.
+        cases = [
+            ("  if (co_await Ask(ok ? Name() : std::string())) { Use(ok ? Name() : std::string()); }\n", True),
+            ("  while (ok ? Keep() : Drop()) co_await Next();\n", False),
+            ("  switch (k) { case Kind::A: co_await Next(); break; }\n", False),
+            ("  { Use(Args{1}); } co_await Next();\n", False),
+            ("  co_await Run(Make(), Args{1}.c);\n", True),
+            ("  auto operator co_await() && noexcept { return Awaiter{std::move(*this)}; }\n", False),
+            ("  co_await Poll([&] { return Args{1}.ok; }, flag ? 1.5f : x);\n", False),
+        ]
+        for text, flagged in cases:
+            with self.subTest(text=text):
+                result = self.check("engine::Task F() {\n" + text + "}\n")
+                self.assertEqual(result.returncode, 1 if flagged else 0, result.stdout)
+
+
+class CompiledCoroutineForms(unittest.TestCase):
+    """Each form of COROUTINE_FORMS compiled by the project's compiler (g++
+    12) and run in a process of its own: whether it destroys a temporary
+    twice is what the table says."""
+
+    COMPILER = os.environ.get("CXX", "c++")
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def compilerMajor(self):
+        if shutil.which(self.COMPILER) is None:
+            return None
+        version = run([self.COMPILER, "-dumpfullversion"], self.root)
+        is_gnu = run([self.COMPILER, "-E", "-dM", "-x", "c++", os.devnull], self.root)
+        if version.returncode != 0 or "__clang__" in is_gnu.stdout:
+            return None
+        return version.stdout.strip().split(".")[0]
+
+    def testEachFormDestroysTwiceExactlyAsTheTableSays(self):
+        if self.compilerMajor() != "12":
+            self.skipTest(f"{self.COMPILER} is not g++ 12, whose coroutines the table describes")
+        program = ['#include <cstdio>\n#include <cstdlib>\n#include "forms.h"\n']
+        for index, (_, statement, _, _) in enumerate(COROUTINE_FORMS):
+            program.append(f"Task Form{index}() {{\n  {statement}\n}}\n")
+        forms = ", ".join(f"Form{index}" for index in range(len(COROUTINE_FORMS)))
+        program.append(f"Task (*const kForms[])() = {{{forms}}};\n"
+                       "int main(int, char** argv) {\n"
+                       "  Task task = kForms[std::atoi(argv[1])]();\n"
+                       "  parked = task.h;\n"
+                       "  while (parked && !task.h.done()) std::exchange(parked, nullptr).resume();\n"
+                       "  std::printf(\"%d %zu\\n\", destroyedTwice, live.size());\n}\n")
+        write_tree(self.root, {"forms.h": COROUTINE_FORMS_HARNESS, "forms.cpp": "".join(program)})
+        built = run([self.COMPILER, "-std=c++20", "-O1", "forms.cpp", "-o", "forms"], self.root)
+        self.assertEqual(built.returncode, 0, built.stderr)
+        for index, (name, _, twice, _) in enumerate(COROUTINE_FORMS):
+            with self.subTest(form=name):
+                result = run([os.path.join(self.root, "forms"), str(index)], self.root)
+                # A task destroyed twice ends the process before it can count.
+                counted = result.stdout.split() if result.returncode == 0 else ["1", "0"]
+                self.assertEqual(counted[1] if len(counted) == 2 else None, "0", result.stdout)
+                self.assertEqual(counted[0] != "0", twice, result.stdout + result.stderr)
+
+
+# A small tree for the look-up check: a slot and a reader declared below,
+# a converted screen, a registration, a screen not converted yet.
+LOOKUP_TREE = {
+    "menus/links/menus_shell_links.h": (
+        "#pragma once\n"
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine);\n"
+        "MenusShellLinks* CurrentMenusShell();\n"),
+    "menus/links/menus_shell_links.cpp": (
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine) { return EngineSlot<MenusShellLinks>(engine); }\n"),
+    "menus/home/home_handler.cpp": (
+        "void HomeHandler::OnEnabled() {\n"
+        "  // Once ui::PopupsManager::Find(engine) and CurrentMenusShell(), now handed in.\n"
+        "  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->CurrentSection();\n"
+        "  engine::Assets& assets = GetEngine().Facility<engine::Assets>();\n"
+        "}\n"),
+    "menus/home/register_home.cpp": (
+        "HomeServices HomeScreenServices(shell::PersistentManagers& root) {\n"
+        "  services.m_Popups = ui::PopupsManager::Find(root.GetEngine());\n"
+        "  services.m_Shell = &MenusShellSlot(root.GetEngine());\n"
+        "}\n"),
+    "menus/shop/shop_manager.cpp": (
+        "void ShopManager::Buy() {\n"
+        "  if (auto* popups = ui::PopupsManager::Find(GetEngine())) popups->Close();\n"
+        "}\n"),
+    # A test and test support may look up.
+    "menus/home/home_handler_test.cpp": "TEST(Home, X) { ui::PopupsManager::Find(e); }\n",
+    "menus/testing/fixture.h": "inline void F() { MenusShellSlot(e).Get(); }\n",
+}
+LOOKUP_LIST = (
+    "# reasons\n"
+    "menus/links/menus_shell_links.cpp — defines the engine's seat of the shell's links\n"
+    "menus/shop/shop_manager.cpp — not yet handed its services\n")
+
+
+class LookupCheck(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def check(self, changes=None, listed=LOOKUP_LIST):
+        """The check on the tree with `changes` (a file's text, or None for
+        no such file) and the list `listed`."""
+        files = dict(LOOKUP_TREE)
+        files.update(changes or {})
+        files = {path: text for path, text in files.items() if text is not None}
+        files["scripts/lookup_exceptions.txt"] = listed
+        write_tree(self.root, files)
+        return run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), self.root], self.root)
+
+    def testPassesOnConvertedScreensRegistrationsAndListedFiles(self):
+        result = self.check()
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+    def testALookUpInAConvertedScreenFailsNamingFileLineAndForm(self):
+        cases = [
+            ("  ui::PopupsManager::Find(GetEngine());", "find `::Find(`"),
+            ("  auto* shell = CurrentMenusShell();", "reader `CurrentMenusShell()`"),
+            ("  MenusShellSlot(GetEngine()).Get();", "slot `MenusShellSlot(GetEngine())`"),
+            ("  menus::MenusManager::Instance(GetEngine());", "instance `::Instance(`"),
+            ("  auto* flights = GetEngine().FindFirst<Flights>();", "find-first `FindFirst<`"),
+            ("  auto* session = Session::Current();", "current `::Current()`"),
+            ("  auto& progress = GetEngine().Facility<HomeProgress>();", "facility `Facility<HomeProgress`"),
+            ("  auto* shell = CurrentOf<MenusShellLinks>();", "engine-slot `CurrentOf<`"),
+        ]
+        for line, form in cases:
+            with self.subTest(line=line):
+                result = self.check({"menus/home/home_handler.cpp": "void F() {\n" + line + "\n}\n"})
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+                self.assertTrue(result.stdout.startswith(f"menus/home/home_handler.cpp:2: {form}: hand it in"),
+                                result.stdout)
+
+    def testAListLineThatMatchesNoLookUpFails(self):
+        cases = [
+            # The screen was converted and its line left behind.
+            ("menus/shop/shop_manager.cpp", "void ShopManager::Buy() { ui::kit::Seated(m_Popups); }\n",
+             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "remove the line"),
+            # The file is gone.
+            ("menus/shop/shop_manager.cpp", None,
+             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "remove the line"),
+        ]
+        for path, text, fault in cases:
+            with self.subTest(text=text):
+                result = self.check({path: text})
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout.splitlines(), [fault])
+
+    def testAMalformedOrRepeatedListLineFails(self):
+        result = self.check(listed=LOOKUP_LIST + "menus/shop/shop_manager.cpp — again\nmenus/x.cpp\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            "scripts/lookup_exceptions.txt:4: menus/shop/shop_manager.cpp is listed twice (first on line 3): "
+            "remove this line",
+            'scripts/lookup_exceptions.txt:5: write "path — why it may look up" (or "not yet handed its services")',
+        ])
+
+    def testCountsTheLookUpsByForm(self):
+        write_tree(self.root, dict(LOOKUP_TREE))
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), "--count", self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        # Every form is counted, the registration's and the engine's own
+        # facilities too; comments, tests, test support and declarations
+        # are none.
+        self.assertEqual(lines[0], "look-ups in the production files of fight/, menus/: 5 in 4 files")
+        for line in ["  find         2", "  slot         1", "  engine-slot  1", "  facility     1",
+                     "  reader       0", "  inside an if (X* x = …): 1"]:
+            self.assertIn(line, lines)
 
 
 class FormatCheck(unittest.TestCase):

@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/mana_cost_text.h"
 #include "fight/links/card_screen_links.h"
 #include "fight/links/chosen_cards_links.h"
 #include "fight/links/fight_controller_links.h"
@@ -80,8 +81,6 @@ void ShowRefusal(std::string_view textId) {
 
 fight::TimelineScreenLinks* Screen() { return CurrentOf<fight::TimelineScreenLinks>(); }
 
-constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 HandManaLinks* ManaBar() {
@@ -205,7 +204,7 @@ void SkillChosenHandler::UpdateManaCost(int discount) {
   if (engine::Label* text = m_TextManaCost.Get()) {
     text->SetText(std::to_string(finalManaPaid_));
     const int own = m_PlayedSkill->m_ManaCost;
-    text->SetColor(finalManaPaid_ < own ? kCheaper : (finalManaPaid_ > own ? kDearer : kWhite));
+    text->SetColor(finalManaPaid_ < own ? kCheaperCostColor : (finalManaPaid_ > own ? kDearerCostColor : kWhite));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "fight/cards/skill_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
+#include "fight/hud/raid_widget_links.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/hand_fixture.h"
@@ -208,7 +209,11 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
 }
 
 TEST_F(HandDrag, ADraggedCardRisesFollowsThePointerAndHighlightsItsMana) {
-  ManaBarHandler& bar = fight::BuildManaBar(*canvasObject, {0.0f, -300.0f});
+  // No fight screen: the bar's seat stays empty.
+  Slot<RaidWidgetLinks> noScreen;
+  ManaBarServices services;
+  services.m_Fight = &noScreen;
+  ManaBarHandler& bar = fight::BuildManaBar(*canvasObject, {0.0f, -300.0f}, services);
   fight_testing::PutOnScreen(*scene.raidUi, *canvasObject);
   bar.Setup(5);
   SkillHandler& card = Deal(1, "skill_0001");

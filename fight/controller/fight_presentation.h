@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/hero_voice_lines.h"
+#include "core/slots/hero_voice_lines.h"
 #include "core/audio/sound_id.h"
 #include "fight/controller/controller_part.h"
 #include "shell/scenes/gameplay_logic.h"

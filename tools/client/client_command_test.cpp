@@ -759,9 +759,12 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
   { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
   // The raid screen's widget lines and the render journal join the view on request.
+  // On fixed frames of the fake clock the fight's animations take frames,
+  // not seconds of real time: the run takes a fraction of its time-out
+  // however busy the machine.
   const ClientRun run =
       Client({"--autoplay", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string(),
-              "--play", "training:raid_0005", "--journal", "fight.raid,render"});
+              "--play", "training:raid_0005", "--journal", "fight.raid,render", "--frame-time", "16"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
   for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",
@@ -1289,6 +1292,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
       {{"--seeds"}, "--seeds needs a value"},
+      {{"--seeds", "4,5,6"}, "--seeds goes with --match: they are the seeds of its match"},
+      {{"--seeds", "4,5,6", "--no-match"}, "--seeds goes with --match: they are the seeds of its match"},
       {{"--timeout", "-1"}, "--timeout wants a number of seconds above 0, not '-1'"},
       {{"--timeout=0"}, "--timeout wants a number of seconds above 0, not '0'"},
       {{"--backend", "ftp://host"}, "a backend is 'local' or an http address"},
@@ -1429,7 +1434,7 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     EXPECT_NE(help.out.find(tool), std::string::npos) << tool;
   }
   // An option given twice counts with its last value.
-  const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
+  const ClientRun twice = Client({"--match", sample, "--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
   std::filesystem::remove_all(folder);
 }
