@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/slots/hero_voice_lines.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/hero_voice_lines.h"
 #include "fight/controller/controller_part.h"
 #include "shell/scenes/gameplay_logic.h"
 

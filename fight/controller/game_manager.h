@@ -27,6 +27,7 @@
 #include "fight/controller/fight_presentation.h"
 #include "fight/controller/hand_play.h"
 #include "fight/controller/match_end.h"
+#include "fight/controller/match_run.h"
 #include "fight/controller/round_input.h"
 #include "fight/controller/round_timer.h"
 #include "fight/controller/skill_timeline.h"
@@ -204,7 +205,7 @@ class GameManager : public Singleton<GameManager>,
   engine::Task RequestPlayerInitialRaidPowerInput() { return choices_.RequestPlayerInitialRaidPowerInput(); }
   // The round input phase; ends once the round is handed over.
   engine::Task RequestPlayerInputs() { return round_.RequestPlayerInputs(); }
-  void SimulatorContinueWithSameSeed();
+  void SimulatorContinueWithSameSeed() { run_.SimulatorContinueWithSameSeed(); }
   void OnRaidEnded() { end_.OnRaidEnded(); }
 
   // ---- the timeline of chosen cards ----
@@ -324,7 +325,7 @@ class GameManager : public Singleton<GameManager>,
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false) { presentation_.SetupRaidMusic(boss, force); }
   // The speed button: the playback steps its speed cycle.
-  void OnSpeedIncreased() { presentation_.OnSpeedIncreased(); }
+  void OnSpeedIncreased() override { presentation_.OnSpeedIncreased(); }
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const { return presentation_.GetAllHeroesInMatch(); }
   std::vector<const ChestDef*> GetAllChestsInMatch() const { return presentation_.GetAllChestsInMatch(); }
@@ -353,7 +354,9 @@ class GameManager : public Singleton<GameManager>,
   void SetAskingServerForRoundActions(bool asking) override { m_AskingServerForRoundActions = asking; }
   // Applies a round answer: its seeds and both sides' actions run the
   // round. An answer without three seeds is refused as unsuccessful.
-  void OnServerMatchResponseReceived(const Model::RoundActionResponse& response) override;
+  void OnServerMatchResponseReceived(const Model::RoundActionResponse& response) override {
+    run_.OnServerMatchResponseReceived(response);
+  }
   void SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) override {
     end_.SurrenderTookPlace(surrenderIdx, local);
   }
@@ -380,7 +383,7 @@ class GameManager : public Singleton<GameManager>,
   // The playback in the engine's slot (see fight/links/fight_playback_links.h).
   fight::FightPlaybackLinks* FightPlayback() const;
   const engine::Ref<VisualizationManager>& FightVisualization() const override { return m_VisualizationManager; }
-  RaidUIManager* RaidScreen() const override { return m_RaidUIManager.Get(); }
+  RaidUIManager* RaidScreen() const { return m_RaidUIManager.Get(); }
   bool IsInputPhaseActive() const { return m_InputPhaseActive; }
   bool IsSurrendering() const { return m_Surrender; }
   void ClearShowingTimer() { m_ShowingTimer = false; }
@@ -499,6 +502,8 @@ class GameManager : public Singleton<GameManager>,
   Raid::CharacterPtr NextPendingCharacter() { return targets_.NextPendingCharacter(); }
 
   // ---- the controller's parts, for one another ----
+  MatchRun& Run() { return run_; }
+  StageEnemies& Stages() { return stages_; }
   TutorialHooks& Hooks() { return tutorial_; }
   ChosenSkills& Timeline() { return timeline_; }
   HandPlay& Hands() { return hands_; }
@@ -526,27 +531,18 @@ class GameManager : public Singleton<GameManager>,
   bool LocalIsPlayer1() const;
   // Whether a character belongs to the side now controlled.
   bool IsLocalSide(const Raid::Character& character) const;
-  // Runs one step of the simulator. A step that throws leaves the board
-  // half-computed, a state no later round could agree on with the backend:
-  // the failure is logged once with the raid, the pending playback is
-  // dropped and the fight is left with an error. False when the step did
-  // not run to its end (or did not run: no simulator, or one that failed).
-  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step);
+  // Runs one step of the simulator; false when it did not run to its end
+  // (see MatchRun::RunSimulator).
+  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step) { return run_.RunSimulator(step); }
 
  private:
   // A copy (an instantiated template) binds the parts it copied to itself.
   void BindParts();
   void FillSlots();
   void ClearSlots();
-  engine::Task StartUp();
-  engine::Task SetUpMatch(bool& ok);
-  void StartSimulation(const std::array<std::int32_t, 3>& seeds);
-  void LeaveWithError(const std::string& reason);
-  // The error popup and the way back to the menus of a match that cannot
-  // go on (once: a fight already on its way out keeps its way).
-  void LeaveFailedMatch();
 
   // The controller's parts, each bound to it.
+  MatchRun run_{*this};
   StageEnemies stages_{*this};
   ChosenSkills timeline_{*this};
   HandPlay hands_{*this};

@@ -1,7 +1,8 @@
 // `CardScreenLinks`: what the fight's cards take of the fight screen around
 // them: the mana bar a moving card previews its cost on, the trail a
 // played card leaves and the burst of its release, the summary tab lowered
-// under a card's popup, and the tutorial hand that clicks a target. The
+// under a card's popup, the tutorial hand that clicks a target, and the
+// scale of the screen's canvas a dragged card moves by. The
 // fight screen answers it and fills the engine's slot while it lives; an
 // empty slot is "no screen".
 #pragma once
@@ -28,6 +29,9 @@ class CardScreenLinks {
   // A card's popup goes over the summary tab while the tab shows.
   virtual void LowerShownSummaryTab() = 0;
   virtual void ShowHandClickingTarget(bool show, engine::Vec3 position) = 0;
+  // The scale factor of the screen's canvas; 1 without a canvas or with
+  // none set.
+  virtual float CanvasScaleFactor() const = 0;
 
  protected:
   CardScreenLinks() = default;

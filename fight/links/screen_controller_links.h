@@ -1,8 +1,7 @@
-// `ScreenControllerLinks`: the handles the fight screen's own room takes of
-// the fight controller: the screen the controller drives (a power card's
-// canvas scale) and the playback's handle the screen gives the character
-// HUDs it links. The controller answers it and fills the engine's slot
-// while it lives; an empty slot is "no fight".
+// `ScreenControllerLinks`: what the fight screen's own room asks of the
+// fight controller: the speed button's press, and the playback's handle
+// the screen gives the character HUDs it links. The controller answers it
+// and fills the engine's slot while it lives; an empty slot is "no fight".
 #pragma once
 
 #include "core/slots/slot.h"
@@ -14,15 +13,14 @@ class Engine;
 
 namespace fight {
 
-class RaidUIManager;
 class VisualizationManager;
 
 class ScreenControllerLinks {
  public:
   virtual ~ScreenControllerLinks() = default;
 
-  // The fight screen the controller drives, or null.
-  virtual RaidUIManager* RaidScreen() const = 0;
+  // The speed button: the playback steps its speed cycle.
+  virtual void OnSpeedIncreased() = 0;
   // The visualisation of the match's states (a handle: its class lives
   // with the playback).
   virtual const engine::Ref<VisualizationManager>& FightVisualization() const = 0;

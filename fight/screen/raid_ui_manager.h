@@ -237,6 +237,7 @@ class RaidUIManager : public engine::Component,
   float ChosenCardsDelaySeconds() const override;
   void AddDeathEffect(bool playerSide, const std::string& heroDefId) override;
   void LowerShownSummaryTab() override;
+  float CanvasScaleFactor() const override;
 
   // ---- set-up and layers ----
   void Setup();

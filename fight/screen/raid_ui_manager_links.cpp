@@ -8,6 +8,7 @@
 
 #include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
 #include "fight/cards/skill_chosen_handler.h"
 
 namespace fight {
@@ -79,6 +80,11 @@ void RaidUIManager::AddDeathEffect(bool playerSide, const std::string& heroDefId
 void RaidUIManager::LowerShownSummaryTab() {
   fight::TabSummaryHandler* summary = m_TabSummaryHandler.Get();
   if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(false);
+}
+
+float RaidUIManager::CanvasScaleFactor() const {
+  const engine::Canvas* canvas = m_Canvas.Get();
+  return canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
 }
 
 }  // namespace fight

@@ -16,6 +16,7 @@
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/scene/character_handler.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -36,8 +37,8 @@ constexpr float kNoVisualsPixelsPerUnit = 0.4f;
 }  // namespace
 
 void RaidUIManager::OnSpeedClicked() {
-  // The speed button steps the playback's speed cycle.
-  if (fight::FightPlaybackLinks* playback = Playback()) playback->OnPlaySpeedModified(-1.0f);
+  // The controller steps the playback's speed cycle.
+  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->OnSpeedIncreased();
   RefreshSpeedText();
 }
 
