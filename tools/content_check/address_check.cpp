@@ -161,6 +161,8 @@ class Resolver {
                          result.problem = LoadProblem(key, handle.Error());
                        } else if constexpr (!std::is_same_v<Follow, std::nullptr_t>) {
                          result.named = follow(key.second, *handle.Result());
+                       } else {
+                         static_cast<void>(follow);  // a kind whose assets name no further address
                        }
                        return result;
                      }};
