@@ -1,0 +1,28 @@
+// Where the fight widgets' services are found: the engine's seats they are
+// handed, once per registration.
+#include "core/settings/settings.h"
+#include "core/slots/manager_slots.h"
+#include "engine/core/engine.h"
+#include "fight/cards/fight_controller_links.h"
+#include "fight/cards/fight_playback_links.h"
+#include "fight/cards/match_side_links.h"
+#include "fight/hud/raid_widget_links.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "shell/root/ui_notifications.h"
+#include "ui/popups/popups_manager.h"
+
+namespace fight {
+
+RaidWidgetSeats FindRaidWidgetSeats(engine::Engine& engine) {
+  RaidWidgetSeats seats;
+  seats.m_Fight = &RaidWidgetSlot(engine);
+  seats.m_Controller = &FightControllerSlot(engine);
+  seats.m_Playback = &FightPlaybackSlot(engine);
+  seats.m_Settings = &SlotsOf(engine).settings;
+  seats.m_MatchSide = [] { return CurrentMatchSide(); };
+  seats.m_Popups = [&engine] { return ui::PopupsManager::Find(engine); };
+  seats.m_Notifications = [&engine] { return shell::FindUiNotifications(engine); };
+  return seats;
+}
+
+}  // namespace fight
