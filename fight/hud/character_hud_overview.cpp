@@ -17,9 +17,9 @@ namespace fight {
 void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
 
 void CharacterHUDHandler::OpenStatusPanel() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   if (m_ClickDisabled || game == nullptr || game->CheckTutorialForcedAction() || m_Character == nullptr) return;
-  const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
+  const fight::FightPlaybackLinks* playback = ui::kit::Seated(m_Playback);
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return;
   std::shared_ptr<const Raid::Character> character;
