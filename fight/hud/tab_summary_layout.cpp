@@ -272,10 +272,6 @@ TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
   return FillSummaryTab(tab, SummaryTabServicesOf(FindRaidWidgetSeats(tab.GetEngine())));
 }
 
-StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y) {
-  return BuildSummaryBlock(parent, id, x, y, SummaryTabServicesOf(FindRaidWidgetSeats(parent.GetEngine())));
-}
-
 RaidWidget SummaryTabWidget(const RaidWidgetSeats& seats) {
   return {RaidWidgetTemplates::kTabSummary,
           [services = SummaryTabServicesOf(seats)](engine::Object& root) { FillSummaryTab(root, services); }};

@@ -56,11 +56,10 @@ TabSummaryHandler& FillSummaryTab(engine::Object& tab, const TabSummaryServices&
 // One block, its parts handed theirs of `services`.
 StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y,
                                        const TabSummaryServices& services);
-// The same three with the services the fight widgets' registration finds,
+// The same two with the services the fight widgets' registration finds,
 // for the builders that hand none yet.
 TabSummaryHandler& BuildSummaryTab(engine::Object& tab);
 TabSummaryHandler& FillSummaryTab(engine::Object& tab);
-StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y);
 // The tab's part of the seats the fight widgets' registration found.
 TabSummaryServices SummaryTabServicesOf(const RaidWidgetSeats& seats);
 
