@@ -11,6 +11,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/hud/button_ready_handler.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_handler.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -90,6 +92,14 @@ ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at, co
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, at, kSize);
   FillReadyButton(root, services);
   return *root.Get<ButtonReadyHandler>();
+}
+
+RaidWidget ReadyButtonWidget(const RaidWidgetSeats& seats) {
+  ButtonReadyServices services;
+  services.m_Fight = seats.m_Fight;
+  return {RaidWidgetTemplates::kReadyButton,
+          [services](engine::Object& root) { FillReadyButton(root, services); },
+          {{RaidLayer::InGameRoundTracker, C::kRoot, kReadyButtonAt}}};
 }
 
 }  // namespace fight

@@ -11,6 +11,9 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class ButtonReadyHandler;
 struct ButtonReadyServices;
 
@@ -35,5 +38,8 @@ inline constexpr engine::Vec2 kReadyButtonAt{780.0f, -420.0f};
 ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at, const ButtonReadyServices& services);
 // The same tree on a template's root.
 void FillReadyButton(engine::Object& root, const ButtonReadyServices& services);
+
+// The ready button, handed the fight screen's seat, in the round tracker.
+RaidWidget ReadyButtonWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

@@ -43,33 +43,21 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 
 namespace fight {
 
 namespace {
-
-void SetFill(const engine::Ref<engine::Image>& bar, float value) {
-  if (engine::Image* image = bar.Get()) image->SetFillAmount(value);
-}
 
 float Fill(const engine::Ref<engine::Image>& bar) {
   const engine::Image* image = bar.Get();
   return image != nullptr ? image->FillAmount() : 0.0f;
 }
 
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-  if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
-template <class G>
-void SetObjectActive(const engine::Ref<G>& graphic, bool active) {
-  if (G* g = graphic.Get()) g->GetObject().SetActive(active);
-}
-
 float Ratio(float value, int maxHealth) { return maxHealth > 0 ? value / static_cast<float>(maxHealth) : 0.0f; }
 
-bool Setting(engine::Engine& engine, SettingId id, bool fallback) {
-  const Settings* settings = SlotsOf(engine).settings.Get();
+bool Setting(const Slot<Settings>* seat, SettingId id, bool fallback) {
+  const Settings* settings = ui::kit::Seated(seat);
   if (settings == nullptr) return fallback;
   const std::optional<SettingValue> value = settings->GetSettings(id);
   if (!value.has_value()) return fallback;
@@ -94,7 +82,7 @@ std::string HeroName(const HeroVariantDef& variant) {
 
 }  // namespace
 
-CharacterHUDHandler::CharacterHUDHandler() = default;
+CharacterHUDHandler::CharacterHUDHandler(const CharacterHUDServices& services) : CharacterHUDServices(services) {}
 
 // --- Set-up ---------------------------------------------------------------------
 
@@ -108,7 +96,7 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
   if (m_SimConfig.IsAnyTraining()) {
     if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) itemRow = !tutorial->m_SkipItems;
   }
-  SetActive(m_ContainerItemPVP, itemRow);
+  ui::kit::SetShown(m_ContainerItemPVP, itemRow);
   m_UltimateImage = nullptr;
   m_UltimateCost = 0;
   if (character != nullptr && character->m_Ultimate != nullptr) {
@@ -120,8 +108,8 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
       ring->Setup(static_cast<float>(m_UltimateCost), kUltimateSegmentCharges);
     }
   }
-  SetActive(m_ContainerUltimateReadyPrediction, false);
-  SetActive(m_LegendaryPerk, false);
+  ui::kit::SetShown(m_ContainerUltimateReadyPrediction, false);
+  ui::kit::SetShown(m_LegendaryPerk, false);
   m_Character = character;
   SetupLegendaryPerk(def);
   const int hp = character != nullptr ? character->m_CurHP : 0;
@@ -133,10 +121,10 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
                                 std::shared_ptr<Raid::Character> character) {
   m_DefId = def.m_Id;
   m_IsEnemy = true;
-  SetActive(m_ContainerItemPVP, false);
-  SetActive(m_ContainerUltimate, false);
+  ui::kit::SetShown(m_ContainerItemPVP, false);
+  ui::kit::SetShown(m_ContainerUltimate, false);
   ShowUltimateReadyVisuals(false);
-  SetActive(m_LegendaryPerk, false);
+  ui::kit::SetShown(m_LegendaryPerk, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
   // The enemy's own name, shown as it stands.
@@ -186,8 +174,8 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   ui::kit::SetText(m_Name, name);
   ui::kit::SetText(m_HealthValue, healthText + "<size=70%>/" + std::to_string(maxHealth) + "</size>");
   const float ratio = Ratio(static_cast<float>(hp), maxHealth);
-  SetFill(m_HealthBar, ratio);
-  SetFill(m_HealthBarRed, ratio);
+  ui::kit::SetFill(m_HealthBar, ratio);
+  ui::kit::SetFill(m_HealthBarRed, ratio);
   SetHealthBarSprite(m_HealthBarImage.Get(), ratio);
   m_FloatingTextAnchor = anchor;
   m_Character = std::move(character);
@@ -195,17 +183,18 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   // the character it now follows, never those of the one it followed.
   RebuildStatusRecords(m_Character != nullptr ? GameUtils::GetStatusEffectInfos(m_Character.get())
                                               : std::vector<Raid::StatusEffectView>{});
-  SetActive(m_HealthBarImmune, std::any_of(m_StatusRecords.begin(), m_StatusRecords.end(), [](const auto& record) {
-              return record.m_StatusEffectDef->m_Effect == Raid::StatusEffectType::INVINCIBLE;
-            }));
+  ui::kit::SetShown(m_HealthBarImmune,
+                    std::any_of(m_StatusRecords.begin(), m_StatusRecords.end(), [](const auto& record) {
+                      return record.m_StatusEffectDef->m_Effect == Raid::StatusEffectType::INVINCIBLE;
+                    }));
   RefreshStatusDisplay();
   m_HealthDrainState = HealthDrainState::IDLE;
   m_TargetHealthRatio = 0.0f;
   // The set-up's shield is out of 100, not of the maximum health.
-  SetFill(m_HealthBarShield, static_cast<float>(shield) / 100.0f);
-  SetActive(m_ContainerHealthBarShield, shield > 0);
+  ui::kit::SetFill(m_HealthBarShield, static_cast<float>(shield) / 100.0f);
+  ui::kit::SetShown(m_ContainerHealthBarShield, shield > 0);
   if (TabItemHandler* slot = m_ItemSlot.Get(); slot != nullptr && slot->IsEmpty()) {
-    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
     const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
     const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
     slot->SetBlank(board != nullptr ? board->m_PowerModificationType : Raid::ModificationType::NONE);
@@ -217,7 +206,7 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   } else {
     m_EnableUltimates = HasUltimate();
   }
-  SetActive(m_ContainerUltimate, m_EnableUltimates);
+  ui::kit::SetShown(m_ContainerUltimate, m_EnableUltimates);
   GetObject().SetActive(true);
   ResizePanel(shield > 0, m_Character != nullptr && m_Character->m_IsHero);
 }
@@ -253,7 +242,7 @@ void CharacterHUDHandler::UpdateHealth(int hp, int maxHealth, bool animateRedBar
   ui::kit::SetText(m_HealthValue, HealthText(shown, maxHealth, 0));
   const float ratio = Ratio(static_cast<float>(shown), maxHealth);
   if (m_HealthBar.Get() != nullptr) {
-    SetFill(m_HealthBar, ratio);
+    ui::kit::SetFill(m_HealthBar, ratio);
     SetHealthBarSprite(m_HealthBarImage.Get(), ratio);
   }
   if (m_HealthBarRed.Get() == nullptr || !animateRedBar) return;
@@ -266,7 +255,7 @@ void CharacterHUDHandler::UpdateHealth(int hp, int maxHealth, bool animateRedBar
     }
     if (m_HealthDrainState != HealthDrainState::IDLE) return;
   }
-  SetFill(m_HealthBarRed, m_TargetHealthRatio);
+  ui::kit::SetFill(m_HealthBarRed, m_TargetHealthRatio);
 }
 
 std::string CharacterHUDHandler::HealthText(int value, int maxHealth, int shield) const {
@@ -296,15 +285,14 @@ engine::Task CharacterHUDHandler::DrainRedHealthBar() {
   m_HealthDrainState = HealthDrainState::PROCESSING;
   while (Fill(m_HealthBarRed) > m_TargetHealthRatio) {
     // A HUD linked to the fight's playback follows the speed of the one in the slot.
-    const fight::FightPlaybackLinks* playback =
-        m_VisualizationManager ? fight::FightPlaybackSlot(GetEngine()).Get() : nullptr;
+    const fight::FightPlaybackLinks* playback = m_VisualizationManager ? ui::kit::Seated(m_Playback) : nullptr;
     const float speed = playback != nullptr ? playback->PlaySpeed() : 1.0f;
     const float fall = m_RedBarSpeed * GetEngine().GetTime().Delta() * speed;
-    SetFill(m_HealthBarRed, std::max(m_TargetHealthRatio, Fill(m_HealthBarRed) - fall));
+    ui::kit::SetFill(m_HealthBarRed, std::max(m_TargetHealthRatio, Fill(m_HealthBarRed) - fall));
     co_await engine::NextFrame();
   }
   m_HealthDrainState = HealthDrainState::IDLE;
-  SetFill(m_HealthBarRed, m_TargetHealthRatio);
+  ui::kit::SetFill(m_HealthBarRed, m_TargetHealthRatio);
   m_HealthDrainTask = {};
   // An enemy's HUD goes once its bar is empty; a hero's stays.
   if (m_TargetHealthRatio == 0.0f && (m_Character == nullptr || !m_Character->m_IsHero)) GetObject().SetActive(false);
@@ -312,7 +300,7 @@ engine::Task CharacterHUDHandler::DrainRedHealthBar() {
 
 void CharacterHUDHandler::OnDisabled() {
   if (m_HealthDrainState != HealthDrainState::IDLE) {
-    SetFill(m_HealthBarRed, m_TargetHealthRatio);
+    ui::kit::SetFill(m_HealthBarRed, m_TargetHealthRatio);
     m_HealthDrainState = HealthDrainState::IDLE;
   }
   // The cooldown's end and the queue's task stop with the object: a hidden
@@ -323,8 +311,8 @@ void CharacterHUDHandler::OnDisabled() {
 
 void CharacterHUDHandler::UpdateShield(int shield, int hp, int maxHealth) {
   const int shown = hp < 1 ? 0 : std::max(0, hp + shield);
-  SetFill(m_HealthBarShield, Ratio(static_cast<float>(shield), maxHealth));
-  SetActive(m_ContainerHealthBarShield, shield > 0);
+  ui::kit::SetFill(m_HealthBarShield, Ratio(static_cast<float>(shield), maxHealth));
+  ui::kit::SetShown(m_ContainerHealthBarShield, shield > 0);
   ui::kit::SetText(m_HealthValue, HealthText(shown, maxHealth, shield));
   const engine::Object* ultimate = m_ContainerUltimate.Get();
   ResizePanel(shield > 0, ultimate != nullptr && ultimate->ActiveSelf());
@@ -344,11 +332,11 @@ bool CharacterHUDHandler::SetUltimateCharges(int charges) {
   PlayUltimateFeedback(charges);
   const int previous = m_ShownUltimateCharges;
   m_ShownUltimateCharges = charges;
-  SetActive(m_ContainerUltimateReadyPrediction, false);
-  SetObjectActive(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
-  SetActive(m_ContainerSegments, charges < m_UltimateCost);
-  SetFill(m_UltimateSlider,
-          m_UltimateCost > 0 ? static_cast<float>(charges) / static_cast<float>(m_UltimateCost) : 0.0f);
+  ui::kit::SetShown(m_ContainerUltimateReadyPrediction, false);
+  ui::kit::SetShown(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
+  ui::kit::SetShown(m_ContainerSegments, charges < m_UltimateCost);
+  ui::kit::SetFill(m_UltimateSlider,
+                   m_UltimateCost > 0 ? static_cast<float>(charges) / static_cast<float>(m_UltimateCost) : 0.0f);
   SetRingCharges(static_cast<float>(charges));
   const bool ready = charges >= m_UltimateCost && previous < m_UltimateCost;
   GetEngine().GetJournal().Info(
@@ -370,12 +358,12 @@ void CharacterHUDHandler::PlayUltimateFeedback(int charges) {
 }
 
 void CharacterHUDHandler::ShowUltimateReadyVisuals(bool show) {
-  SetActive(m_ContainerUltiReady_Glow, show && m_EnableUltimates);
-  SetActive(m_ContainerUltiReady_Message, show && m_EnableUltimates);
+  ui::kit::SetShown(m_ContainerUltiReady_Glow, show && m_EnableUltimates);
+  ui::kit::SetShown(m_ContainerUltiReady_Message, show && m_EnableUltimates);
 }
 
 void CharacterHUDHandler::ShowUltimatePredictionVisuals(bool show) {
-  if (!show) SetActive(m_ContainerUltimateReadyPrediction, false);
+  if (!show) ui::kit::SetShown(m_ContainerUltimateReadyPrediction, false);
 }
 
 engine::Task CharacterHUDHandler::AnimateEmptyUltimateBar() {
@@ -385,16 +373,16 @@ engine::Task CharacterHUDHandler::AnimateEmptyUltimateBar() {
   while (timer < kDuration) {
     timer += GetEngine().GetTime().Delta();
     const float value = 1.0f - timer / kDuration;
-    SetFill(m_UltimateSlider, value);
+    ui::kit::SetFill(m_UltimateSlider, value);
     SetRingCharges(value * static_cast<float>(m_UltimateCost));
     if (engine::Image* glow = m_ImageUltimateReadyGlow.Get(); glow != nullptr && value < 0.4f) {
       glow->SetColor(glow->GetColor().WithAlpha(std::clamp(value / 0.4f, 0.0f, 1.0f)));
     }
     co_await engine::NextFrame();
   }
-  SetFill(m_UltimateSlider, 0.0f);
+  ui::kit::SetFill(m_UltimateSlider, 0.0f);
   SetRingCharges(0.0f);
-  SetActive(m_ContainerUltimate, false);
+  ui::kit::SetShown(m_ContainerUltimate, false);
   ShowUltimateReadyVisuals(true);
   if (engine::Image* glow = m_ImageUltimateReadyGlow.Get()) glow->SetColor(glow->GetColor().WithAlpha(0.0f));
   ResizePanel(Fill(m_HealthBarShield) > 0.0f, false);
@@ -411,7 +399,7 @@ void CharacterHUDHandler::SetRingPrediction(float charges) {
 }
 
 AnimationController* CharacterHUDHandler::Model() const {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   const std::string id = CharacterId();
   const CharacterHandler* view =
@@ -450,7 +438,7 @@ void CharacterHUDHandler::AddItem(const std::string& powerId, bool show) {
   if (TabItemHandler* slot = m_ItemSlot.Get()) slot->SetItem(powerId);
 }
 
-void CharacterHUDHandler::ShowVulnerableLabel(bool show) { SetActive(m_ImageVulnerable, show); }
+void CharacterHUDHandler::ShowVulnerableLabel(bool show) { ui::kit::SetShown(m_ImageVulnerable, show); }
 
 // --- Status icons --------------------------------------------------------------------
 
@@ -486,7 +474,7 @@ void CharacterHUDHandler::AddOrDeleteStatusEffect(const Raid::StatusEffectView& 
     GameUtils::GameLog::LogError(
         "Trying to destroy the status effect " + id + ", but it's not present in the visualization", true);
   }
-  if (def->m_Effect == Raid::StatusEffectType::INVINCIBLE) SetActive(m_HealthBarImmune, add);
+  if (def->m_Effect == Raid::StatusEffectType::INVINCIBLE) ui::kit::SetShown(m_HealthBarImmune, add);
   RefreshStatusDisplay();
   GetEngine().GetJournal().Info(
       kChannel, "status",
@@ -546,7 +534,7 @@ void CharacterHUDHandler::ShowExtraStatusIndicator() {
 }
 
 void CharacterHUDHandler::UpdateStatusLayout() {
-  SetActive(m_StatusEffectsContainerTransform, !m_StatusRecords.empty());
+  ui::kit::SetShown(m_StatusEffectsContainerTransform, !m_StatusRecords.empty());
   if (engine::GridLayout* grid = m_StatusLayout.Get()) grid->SetConstraintCount(m_StatusRecords.size() == 1 ? 1 : 2);
 }
 
@@ -571,17 +559,17 @@ std::vector<StatusEffectHandler*> CharacterHUDHandler::UpdateTABStatus() const {
 // --- Floating texts ------------------------------------------------------------------
 
 bool CharacterHUDHandler::ShowsNumbers() const {
-  return !fight::PlaybackHasNoVisuals(GetEngine()) && Setting(GetEngine(), SettingId::FTEXTS_SHOW_COMBAT_NUMBERS, true);
+  return !fight::PlaybackHasNoVisuals(GetEngine()) && Setting(m_Settings, SettingId::FTEXTS_SHOW_COMBAT_NUMBERS, true);
 }
 
 bool CharacterHUDHandler::ShowsGained() const {
   return !fight::PlaybackHasNoVisuals(GetEngine()) &&
-         Setting(GetEngine(), SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_GAINED, true);
+         Setting(m_Settings, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_GAINED, true);
 }
 
 bool CharacterHUDHandler::ShowsLost() const {
   return !fight::PlaybackHasNoVisuals(GetEngine()) &&
-         Setting(GetEngine(), SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_LOST, false);
+         Setting(m_Settings, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_LOST, false);
 }
 
 bool CharacterHUDHandler::Queue(FloatingTextRequest request) {
@@ -775,32 +763,32 @@ void CharacterHUDHandler::SetPredictionUltimateCharges(int charges) {
   const float fraction = m_UltimateCost > 0 ? static_cast<float>(charges) / cost : 0.0f;
   if (charges == m_ShownUltimateCharges) {
     if (charges == m_UltimateCost) {
-      SetActive(m_ContainerUltimate, false);
+      ui::kit::SetShown(m_ContainerUltimate, false);
       ShowUltimateReadyVisuals(true);
     }
-    SetFill(m_UltimatePredictionSlider, 0.0f);
-    SetFill(m_UltimateSlider, fraction);
+    ui::kit::SetFill(m_UltimatePredictionSlider, 0.0f);
+    ui::kit::SetFill(m_UltimateSlider, fraction);
     SetRingCharges(static_cast<float>(charges));
     SetRingPrediction(0.0f);
-    SetActive(m_ContainerUltimateReadyPrediction, false);
-    SetObjectActive(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
-    SetActive(m_ContainerSegments, charges < m_UltimateCost);
+    ui::kit::SetShown(m_ContainerUltimateReadyPrediction, false);
+    ui::kit::SetShown(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
+    ui::kit::SetShown(m_ContainerSegments, charges < m_UltimateCost);
     return;
   }
-  SetActive(m_ContainerUltimate, TutorialConfig() == nullptr || m_EnableUltimates);
+  ui::kit::SetShown(m_ContainerUltimate, TutorialConfig() == nullptr || m_EnableUltimates);
   ShowUltimateReadyVisuals(false);
   if (charges < m_ShownUltimateCharges) {
-    SetFill(m_UltimateSlider, 0.0f);
+    ui::kit::SetFill(m_UltimateSlider, 0.0f);
     SetRingCharges(0.0f);
-    SetObjectActive(m_ImageUltimateReadyGlow, false);
-    SetActive(m_ContainerSegments, true);
+    ui::kit::SetShown(m_ImageUltimateReadyGlow, false);
+    ui::kit::SetShown(m_ContainerSegments, true);
   } else {
-    SetObjectActive(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
-    SetActive(m_ContainerSegments, charges < m_UltimateCost);
+    ui::kit::SetShown(m_ImageUltimateReadyGlow, charges >= m_UltimateCost);
+    ui::kit::SetShown(m_ContainerSegments, charges < m_UltimateCost);
   }
-  SetFill(m_UltimatePredictionSlider, fraction);
+  ui::kit::SetFill(m_UltimatePredictionSlider, fraction);
   SetRingPrediction(static_cast<float>(charges));
-  SetActive(m_ContainerUltimateReadyPrediction, charges >= m_UltimateCost && m_EnableUltimates);
+  ui::kit::SetShown(m_ContainerUltimateReadyPrediction, charges >= m_UltimateCost && m_EnableUltimates);
 }
 
 void CharacterHUDHandler::SetPredictionHealth(int hp, int maxHealth, float currentRatio) {
@@ -808,27 +796,27 @@ void CharacterHUDHandler::SetPredictionHealth(int hp, int maxHealth, float curre
   ui::kit::SetText(m_HealthValue, HealthText(shown, maxHealth, 0));
   const float predicted = Ratio(static_cast<float>(shown), maxHealth);
   if (predicted <= currentRatio) {
-    SetFill(m_PredictionHealthBarRed, currentRatio);
-    SetFill(m_PredictionHealthBar, 0.0f);
-    SetFill(m_HealthBar, predicted);
+    ui::kit::SetFill(m_PredictionHealthBarRed, currentRatio);
+    ui::kit::SetFill(m_PredictionHealthBar, 0.0f);
+    ui::kit::SetFill(m_HealthBar, predicted);
     SetHealthBarSprite(m_HealthBarImage.Get(), predicted);
   } else {
-    SetFill(m_PredictionHealthBarRed, 0.0f);
-    SetFill(m_PredictionHealthBar, predicted);
-    SetFill(m_HealthBar, 0.0f);
+    ui::kit::SetFill(m_PredictionHealthBarRed, 0.0f);
+    ui::kit::SetFill(m_PredictionHealthBar, predicted);
+    ui::kit::SetFill(m_HealthBar, 0.0f);
     SetHealthBarSprite(m_PredictionHealthBarImage.Get(), predicted);
   }
 }
 
 void CharacterHUDHandler::SetPredictionShield(int shield, int hp, int maxHealth, int currentShield) {
   if (currentShield < shield) {
-    SetFill(m_HealthBarShield, 0.0f);
-    SetActive(m_ContainerHealthBarShield, true);
-    SetFill(m_PredictionHealthBarShield, Ratio(static_cast<float>(shield), maxHealth));
+    ui::kit::SetFill(m_HealthBarShield, 0.0f);
+    ui::kit::SetShown(m_ContainerHealthBarShield, true);
+    ui::kit::SetFill(m_PredictionHealthBarShield, Ratio(static_cast<float>(shield), maxHealth));
   } else {
-    SetFill(m_PredictionHealthBarShield, 0.0f);
-    SetActive(m_ContainerHealthBarShield, shield > 0);
-    SetFill(m_HealthBarShield, Ratio(static_cast<float>(shield), maxHealth));
+    ui::kit::SetFill(m_PredictionHealthBarShield, 0.0f);
+    ui::kit::SetShown(m_ContainerHealthBarShield, shield > 0);
+    ui::kit::SetFill(m_HealthBarShield, Ratio(static_cast<float>(shield), maxHealth));
   }
   const int shown = hp < 1 ? 0 : std::max(0, hp + shield);
   ui::kit::SetText(m_HealthValue, HealthText(shown, maxHealth, shield));
@@ -855,17 +843,17 @@ void CharacterHUDHandler::SetPredictionStatusEffectVisuals(const Raid::Character
 }
 
 void CharacterHUDHandler::ShowPredictionVisuals(bool show) {
-  SetActive(m_PredictionVisuals, show);
-  SetObjectActive(m_PredictionHealthBarRed, show);
-  SetObjectActive(m_PredictionHealthBar, show);
-  SetObjectActive(m_PredictionHealthBarShield, show);
-  SetObjectActive(m_HealthBarRed, !show);
-  SetFill(m_HealthBarRed, m_TargetHealthRatio);
+  ui::kit::SetShown(m_PredictionVisuals, show);
+  ui::kit::SetShown(m_PredictionHealthBarRed, show);
+  ui::kit::SetShown(m_PredictionHealthBar, show);
+  ui::kit::SetShown(m_PredictionHealthBarShield, show);
+  ui::kit::SetShown(m_HealthBarRed, !show);
+  ui::kit::SetFill(m_HealthBarRed, m_TargetHealthRatio);
   if (UltimateProgressBarHandler* ring = m_UltimateProgressBar.Get()) ring->SetPredictionStatus(show);
 }
 
 void CharacterHUDHandler::ShowPredictionSkull(bool show) {
-  SetActive(m_PredictionSkull, show);
+  ui::kit::SetShown(m_PredictionSkull, show);
   const engine::Label* health = m_HealthValue.Get();
   const engine::Object* layer = m_PredictionVisuals.Get();
   const bool shown = layer != nullptr && layer->ActiveSelf();

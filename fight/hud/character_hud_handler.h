@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/tutorial/tutorial_data.h"
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -27,15 +28,18 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "fight/hud/status_effect_handler.h"
+#include "fight/hud/tab_item_handler.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "sim/records/sim_config.h"
 #include "sim/records/status_effect_view.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 class EnemyDef;
 class HeroVariantDef;
+class Settings;
 
 namespace Raid {
 class Character;
@@ -44,6 +48,11 @@ class Character;
 namespace fight {
 
 class AnimationController;
+class FightControllerLinks;
+class HudScreenLinks;
+class PredictionLinks;
+class TutorialRulesLinks;
+class FightPlaybackLinks;
 class CombatFloatingText;
 class HeroOverviewHandler;
 class TabItemHandler;
@@ -132,7 +141,31 @@ struct CharacterHUDRefs : ui::kit::Refs<CharacterHUDRefs> {
       std::string_view("m_TabSummaryHandler"),  std::string_view("m_VisualizationManager")};
 };
 
-class CharacterHUDHandler : public engine::Component, public engine::PointerClickHandler, public CharacterHUDRefs {
+// What the HUD uses of the rest of the game, handed in by its layout's
+// caller.
+struct CharacterHUDServices : ui::kit::Services<CharacterHUDServices> {
+  // The fight controller while a fight runs: the board, the character
+  // views, the screen whose overview a click opens, a forced tutorial step.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The fight's playback: the shown snapshot and the speed the red bar
+  // falls at.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The player's settings: which floating texts show.
+  Slot<Settings>* m_Settings = nullptr;
+  // The fight screen, whose hero overview a click opens; the prediction,
+  // whose board the overview shows while it runs; the tutorial's rules,
+  // which may forbid the click.
+  Slot<HudScreenLinks>* m_HudScreen = nullptr;
+  Slot<PredictionLinks>* m_Prediction = nullptr;
+  Slot<TutorialRulesLinks>* m_TutorialRules = nullptr;
+  // Handed to the PvP item slot.
+  TabItemServices m_Item;
+};
+
+class CharacterHUDHandler : public engine::Component,
+                            public engine::PointerClickHandler,
+                            public CharacterHUDRefs,
+                            public CharacterHUDServices {
  public:
   static constexpr const char* kChannel = "fight.hud";
   static constexpr const char* kShieldColourTag = "<color=#63CCF3>";
@@ -166,7 +199,7 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
     float m_AskedAt = 0.0f;
   };
 
-  CharacterHUDHandler();
+  explicit CharacterHUDHandler(const CharacterHUDServices& services = {});
   CharacterHUDHandler(const CharacterHUDHandler&) = default;
 
   std::shared_ptr<Raid::Character> m_Character;

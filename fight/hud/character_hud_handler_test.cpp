@@ -1,3 +1,4 @@
+#include "fight/links/fight_controller_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/character_hud_layout.h"
 #include "fight/hud/tab_item_handler.h"
@@ -371,7 +372,10 @@ namespace {
 
 TEST(CharacterHudUltimate, OnceTheBarHasEmptiedTheCastersModelIsHighlighted) {
   fight_testing::SkillBoard f;
-  CharacterHUDHandler& hud = f.h->CreateObject("Hud").Add<CharacterHUDHandler>();
+  // The HUD finds the caster's model through the controller it is handed.
+  CharacterHUDServices services;
+  services.m_Controller = &FightControllerSlot(f.h.GetEngine());
+  CharacterHUDHandler& hud = f.h->CreateObject("Hud").Add<CharacterHUDHandler>(services);
   hud.m_Character = f.board.front();
   engine::TaskHandle emptied = engine::StartTask(hud, hud.AnimateEmptyUltimateBar());
   f.h.StepFor(0.5f);

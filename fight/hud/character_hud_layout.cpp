@@ -11,6 +11,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/hud/raid_widget_seats.h"
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/tab_item_layout.h"
@@ -18,6 +19,7 @@
 #include "fight/hud/ultimate_progress_bar_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -29,11 +31,12 @@ using C = CharacterHudControls;
 constexpr engine::Color kBackground{0.1f, 0.12f, 0.18f, 0.85f};
 constexpr engine::Color kTrack{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr engine::Color kRedBar{0.85f, 0.1f, 0.1f, 1.0f};
-constexpr engine::Color kShieldBar{0.39f, 0.8f, 0.95f, 1.0f};
+constexpr engine::Color kShieldBar = ui::kit::palette::kShieldBar;
 constexpr engine::Color kUltimateBar{0.75f, 0.45f, 1.0f, 1.0f};
 constexpr engine::Color kPrediction{1.0f, 1.0f, 1.0f, 0.55f};
-constexpr engine::Color kGlow{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr engine::Color kGlow = ui::kit::palette::kHighlight;
 constexpr engine::Color kMarker{1.0f, 0.3f, 0.2f, 1.0f};
+constexpr engine::Color kDeathSkull{0.85f, 0.85f, 0.8f, 1.0f};
 constexpr float kBarHeight = 14.0f;
 constexpr float kThinBarHeight = 8.0f;
 constexpr float kFeedbackSeconds = 1.0f;
@@ -129,8 +132,25 @@ UltimateFeedbackHandler& BuildUltimateFeedback(engine::Object& parent, engine::I
   return feedback;
 }
 
+CharacterHUDServices CharacterHudServicesOf(const RaidWidgetSeats& seats) {
+  CharacterHUDServices services;
+  services.m_Controller = seats.m_Controller;
+  services.m_Playback = seats.m_Playback;
+  services.m_Settings = seats.m_Settings;
+  services.m_HudScreen = seats.m_HudScreen;
+  services.m_Prediction = seats.m_Prediction;
+  services.m_TutorialRules = seats.m_TutorialRules;
+  services.m_Item.m_Popups = seats.m_Popups;
+  return services;
+}
+
 CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, engine::Color side) {
-  CharacterHUDHandler& hud = root.Add<CharacterHUDHandler>();
+  return BuildCharacterHud(root, size, side, CharacterHudServicesOf(FindRaidWidgetSeats(root.GetEngine())));
+}
+
+CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, engine::Color side,
+                                       const CharacterHUDServices& services) {
+  CharacterHUDHandler& hud = root.Add<CharacterHUDHandler>(services);
   const float barWidth = size.x - 20.0f;
   const float left = -size.x * 0.5f;
   engine::Object& panel = ui::kit::Panel(root, "Panel", {0.0f, 0.0f}, size);
@@ -144,7 +164,7 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   hud.m_Name =
       &ui::kit::TextLine(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
   engine::Object& itemRow = ui::kit::Panel(root, "ItemPVP", {size.x * 0.5f - 20.0f, size.y * 0.25f}, {30.0f, 30.0f});
-  hud.m_ItemSlot = &BuildTabItemSlot(itemRow, "Slot", {0.0f, 0.0f}, 30.0f, 3.0f);
+  hud.m_ItemSlot = &BuildTabItemSlot(itemRow, "Slot", {0.0f, 0.0f}, 30.0f, 3.0f, services.m_Item);
   hud.m_ContainerItemPVP = &itemRow;
 
   // Health: the red bar behind, the health in front, the previews between.
@@ -241,8 +261,8 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
       &Marker(root, "PredictionVisuals", {0.0f, 0.0f}, size, "hud_prediction", kPrediction.WithAlpha(0.15f));
   hud.m_PredictionSkull = &Marker(root, "PredictionSkull", {-size.x * 0.5f - 20.0f, 0.0f}, {32.0f, 32.0f},
                                   "hud_prediction_skull", engine::Color::White());
-  engine::Object& skull = Marker(root, "DeathSkull", {size.x * 0.5f, 0.0f}, {40.0f, 40.0f}, "hud_death_skull",
-                                 engine::Color{0.85f, 0.85f, 0.8f, 1.0f});
+  engine::Object& skull =
+      Marker(root, "DeathSkull", {size.x * 0.5f, 0.0f}, {40.0f, 40.0f}, "hud_death_skull", kDeathSkull);
   hud.m_DeathSkull = &ui::kit::PunchAnimation(skull, skull, {0.5f, 0.5f, 0.0f}, 0.4f);
 
   // Floating texts rise from the character; the container spans the screen.

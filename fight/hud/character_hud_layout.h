@@ -15,6 +15,8 @@ class Object;
 namespace fight {
 
 class CharacterHUDHandler;
+struct CharacterHUDServices;
+struct RaidWidgetSeats;
 class UltimateFeedbackHandler;
 
 struct CharacterHudControls {
@@ -34,9 +36,15 @@ inline constexpr engine::Vec2 kCharacterHudSize{260.0f, 70.0f};
 inline constexpr int kHudStatusSlots = 4;
 inline constexpr int kHudUltimateSegments = 4;
 
-// Fills `root` (a panel of `size`) with the HUD and returns its handler;
-// `side` tints the panel's edge.
+// Fills `root` (a panel of `size`) with the HUD and returns its handler,
+// handed `services`; `side` tints the panel's edge.
+CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, engine::Color side,
+                                       const CharacterHUDServices& services);
+// The same with the services the fight widgets' registration finds, for the
+// builders that hand none yet.
 CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, engine::Color side);
+// The HUD's part of the seats the fight widgets' registration found.
+CharacterHUDServices CharacterHudServicesOf(const RaidWidgetSeats& seats);
 
 // The ultimate bar's feedback under `parent`, flashing `bar`.
 UltimateFeedbackHandler& BuildUltimateFeedback(engine::Object& parent, engine::Image& bar);

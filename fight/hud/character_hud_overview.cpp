@@ -16,22 +16,16 @@
 
 namespace fight {
 
-namespace {
-
-fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
-
-}  // namespace
-
 void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
 
 void CharacterHUDHandler::OpenStatusPanel() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::TutorialRulesLinks* rules = TutorialRules();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const fight::TutorialRulesLinks* rules = ui::kit::Seated(m_TutorialRules);
   if (m_ClickDisabled || game == nullptr || rules == nullptr || rules->CheckTutorialForcedAction() ||
       m_Character == nullptr) {
     return;
   }
-  const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
+  const fight::FightPlaybackLinks* playback = ui::kit::Seated(m_Playback);
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return;
   std::shared_ptr<const Raid::Character> character;
@@ -39,8 +33,8 @@ void CharacterHUDHandler::OpenStatusPanel() {
     if (candidate != nullptr && candidate->m_Id == m_Character->m_Id) character = candidate;
   }
   if (character == nullptr) return;
-  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
-  const fight::PredictionLinks* prediction = CurrentOf<fight::PredictionLinks>();
+  fight::HudScreenLinks* screen = ui::kit::Seated(m_HudScreen);
+  const fight::PredictionLinks* prediction = ui::kit::Seated(m_Prediction);
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
   const HeroOverviewPanels* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;

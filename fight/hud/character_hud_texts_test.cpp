@@ -2,12 +2,15 @@
 
 #include "content/lookup/game_data_lookup.h"
 #include "core/slots/manager_slots.h"
+#include "core/slots/slot.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/character_hud_layout.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/testing/hud_fixture.h"
 #include "shell/testing/stand_in_settings.h"
+#include "ui/kit/layout_kit.h"
 
 namespace fight {
 
@@ -109,6 +112,45 @@ TEST_F(CharacterHudTextsTest, ATextSwitchedOffWhileQueuedIsDropped) {
   h.Step(20);
   EXPECT_EQ(Texts(), std::vector<std::string>{"-25"});
   EXPECT_TRUE(hud.m_FloatingTextQueue.empty());
+}
+
+// The HUD reads the settings it is handed, not whatever sits in the
+// engine's seat: one handed a seat of its own follows that one, and one
+// handed an empty seat shows the table's defaults.
+TEST_F(CharacterHudTextsTest, AHudFollowsTheSettingsItIsHandedNotTheEngines) {
+  settings.values[SettingId::FTEXTS_SHOW_COMBAT_NUMBERS] = false;
+  core_testing::RecordingSettings own;
+  own.values[SettingId::FTEXTS_SHOW_COMBAT_NUMBERS] = true;
+  Slot<Settings> ownSeat;
+  ownSeat.Fill(own);
+  Slot<Settings> emptySeat;
+  const struct {
+    const char* name;
+    Slot<Settings>* seat;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"its own settings show numbers", &ownSeat, {"-4"}},
+      {"an empty seat keeps the table's default", &emptySeat, {"-4"}},
+      {"the engine's seat switches them off", &SlotsOf(e).settings, {}},
+  };
+  for (const auto& c : cases) {
+    CharacterHUDServices services;
+    services.m_Settings = c.seat;
+    engine::Object& root = ui::kit::Panel(*canvasObject, "Handed", {0.0f, 0.0f}, kCharacterHudSize);
+    CharacterHUDHandler& handed = BuildCharacterHud(root, kCharacterHudSize, engine::Color::White(), services);
+    handed.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr,
+                 Character("handed", 100, true, true), false);
+    h.Step();
+    handed.ShowFloatingCombatText("-4", false, false, false, false, false, Kind::DAMAGE, "");
+    std::vector<std::string> texts;
+    for (const CombatFloatingText* text :
+         The(handed.m_FloatingCombatTextsContainer).GetAllInChildren<CombatFloatingText>(true)) {
+      texts.push_back(The(text->m_FloatingText).Text());
+    }
+    EXPECT_EQ(texts, c.texts) << c.name;
+    engine::Destroy(root);
+    h.Step();
+  }
 }
 
 TEST_F(CharacterHudTextsTest, TextsGoAfterFiveSecondsAndAPooledOneLivesOnItsNewTurn) {

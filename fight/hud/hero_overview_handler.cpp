@@ -45,13 +45,13 @@ constexpr engine::Color kPlayerSide{0.33f, 0.44f, 0.84f, 1.0f};
 // The part of the screen's width the panel stays within.
 constexpr float kScreenMargin = 0.02f;
 
-const Raid::Simulator* FightSimulator() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+const Raid::Simulator* FightSimulator(const Slot<FightControllerLinks>* controller) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(controller);
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
-const Raid::MatchData* FightMatch() {
-  const Raid::Simulator* simulator = FightSimulator();
+const Raid::MatchData* FightMatch(const Slot<FightControllerLinks>* controller) {
+  const Raid::Simulator* simulator = FightSimulator(controller);
   return simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
 }
 
@@ -63,7 +63,7 @@ void SetElement(engine::Image* image, Raid::Element element) {
 
 }  // namespace
 
-HeroOverviewHandler::HeroOverviewHandler() {
+HeroOverviewHandler::HeroOverviewHandler(const HeroOverviewServices& services) : HeroOverviewServices(services) {
   RegisterCall("Close", &HeroOverviewHandler::Close);
   RegisterCall("ShowAllRaidPerks", &HeroOverviewHandler::ShowAllRaidPerks);
 }
@@ -96,7 +96,7 @@ void HeroOverviewHandler::Setup(const std::shared_ptr<const Raid::Character>& ch
   SetupItems(*character);
   SetupPerkSlots(*character);
   SetupStats(*character);
-  const Raid::MatchData* match = FightMatch();
+  const Raid::MatchData* match = FightMatch(m_Controller);
   const bool raid = match != nullptr && match->m_SimConfig && match->m_SimConfig->IsRaidPvE();
   SetShown(m_ButtonAllPerks, character->m_IsHero && raid);
   GetEngine().GetJournal().Info(kChannel, "overview",
@@ -142,7 +142,7 @@ void HeroOverviewHandler::SetupOther(const Raid::Character& character) {
 }
 
 void HeroOverviewHandler::SetupItems(const Raid::Character& character) {
-  const Raid::Simulator* simulator = FightSimulator();
+  const Raid::Simulator* simulator = FightSimulator(m_Controller);
   const Raid::ModificationType board = simulator != nullptr && simulator->m_SimBoard != nullptr
                                            ? simulator->m_SimBoard->m_PowerModificationType
                                            : Raid::ModificationType::NONE;
@@ -266,8 +266,8 @@ std::size_t HeroOverviewHandler::ShownStatusIcons() const {
   return shown;
 }
 
-std::optional<std::string> HeroOverviewHandler::GetCollectibleId(const Raid::Character& character) {
-  const Raid::MatchData* match = FightMatch();
+std::optional<std::string> HeroOverviewHandler::GetCollectibleId(const Raid::Character& character) const {
+  const Raid::MatchData* match = FightMatch(m_Controller);
   if (match == nullptr || !match->m_HeroLineUp) return std::nullopt;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool localIsPlayer1 = player != nullptr && match->m_Player1Info && match->m_Player1Info->m_Id == player->m_Id;
@@ -284,7 +284,7 @@ std::optional<std::string> HeroOverviewHandler::GetCollectibleId(const Raid::Cha
 }
 
 void HeroOverviewHandler::ShowAllRaidPerks() {
-  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
+  fight::HudScreenLinks* screen = ui::kit::Seated(m_HudScreen);
   if (screen != nullptr && m_ShownCharacter != nullptr) screen->ShowPanelRaidAllPerks(*m_ShownCharacter);
   ShowOverview(false, true);
 }

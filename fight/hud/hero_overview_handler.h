@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
@@ -20,7 +21,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/hud/status_effect_handler.h"
+#include "fight/hud/tab_item_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class Character;
@@ -59,12 +62,28 @@ struct HeroOverviewRefs : ui::kit::Refs<HeroOverviewRefs> {
   static constexpr std::array kOptional{std::string_view("m_DisplayedStatusEffects")};
 };
 
-class HeroOverviewHandler : public engine::Component, public HeroOverviewRefs {
+class FightControllerLinks;
+class HudScreenLinks;
+class PredictionLinks;
+class TutorialRulesLinks;
+
+// What the overview uses of the fight, handed in by its layout's caller.
+struct HeroOverviewServices : ui::kit::Services<HeroOverviewServices> {
+  // The fight controller while a fight runs: the match shown, and the
+  // screen that opens the list of all perks.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The fight screen: the list of all perks it opens.
+  Slot<HudScreenLinks>* m_HudScreen = nullptr;
+  // Handed to each item slot.
+  TabItemServices m_Item;
+};
+
+class HeroOverviewHandler : public engine::Component, public HeroOverviewRefs, public HeroOverviewServices {
  public:
   static constexpr const char* kChannel = "fight.hud";
 
   // Registers "Close" (the close control) and "ShowAllRaidPerks".
-  HeroOverviewHandler();
+  explicit HeroOverviewHandler(const HeroOverviewServices& services = {});
   HeroOverviewHandler(const HeroOverviewHandler&) = default;
 
   // The character of the last set-up, kept after the panel is hidden.
@@ -84,7 +103,7 @@ class HeroOverviewHandler : public engine::Component, public HeroOverviewRefs {
   void UpdateStatusEffects(const std::vector<StatusEffectHandler::StatusDisplayData>& records,
                            const std::string& characterId);
   // "#N" of the hero's numbered skin in the match's line-up; none without.
-  static std::optional<std::string> GetCollectibleId(const Raid::Character& character);
+  std::optional<std::string> GetCollectibleId(const Raid::Character& character) const;
   // Opens the all-perks panel for the shown character and closes this one.
   void ShowAllRaidPerks();
   // The number of icons shown.

@@ -15,6 +15,8 @@
 #include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/tab_item_layout.h"
@@ -39,8 +41,9 @@ engine::Label& Text(engine::Object& parent, const std::string& id, engine::Vec2 
   return label;
 }
 
-TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at) {
-  return BuildTabItemSlot(parent, id, at, kItemSide, 8.0f);
+TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                         const TabItemServices& services) {
+  return BuildTabItemSlot(parent, id, at, kItemSide, 8.0f, services);
 }
 
 StatHandler& Stat(engine::Object& parent, const std::string& id, engine::Vec2 at, const char* icon) {
@@ -55,12 +58,25 @@ StatHandler& Stat(engine::Object& parent, const std::string& id, engine::Vec2 at
 
 }  // namespace
 
+HeroOverviewServices HeroOverviewServicesOf(const RaidWidgetSeats& seats) {
+  HeroOverviewServices services;
+  services.m_Controller = seats.m_Controller;
+  services.m_HudScreen = seats.m_HudScreen;
+  services.m_Item.m_Popups = seats.m_Popups;
+  return services;
+}
+
 HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+  return BuildHeroOverview(parent, id, at, HeroOverviewServicesOf(FindRaidWidgetSeats(parent.GetEngine())));
+}
+
+HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                       const HeroOverviewServices& services) {
   engine::Engine& engine = parent.GetEngine();
   RegisterHudTemplates(engine);
   RegisterCardTemplates(engine);
   engine::Object& root = ui::kit::Panel(parent, id, {0.0f, 0.0f}, {1920.0f, 1080.0f}, false);
-  HeroOverviewHandler& overview = root.Add<HeroOverviewHandler>();
+  HeroOverviewHandler& overview = root.Add<HeroOverviewHandler>(services);
   engine::Object& main = ui::kit::Panel(root, C::kMain, at, kPanelSize);
   overview.m_MainContainer = main.Get<engine::RectNode>();
   ui::kit::Image(main, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(kPanelColour);
@@ -88,7 +104,7 @@ HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string
   }
   for (int k = 0; k < kOverviewItemSlots; ++k) {
     const engine::Vec2 item{-10.0f + 56.0f * static_cast<float>(k), -10.0f};
-    overview.m_ItemSlots.emplace_back(&ItemSlot(main, C::kItem + std::to_string(k), item));
+    overview.m_ItemSlots.emplace_back(&ItemSlot(main, C::kItem + std::to_string(k), item, services.m_Item));
   }
   for (int k = 0; k < kOverviewPerkSlots; ++k) {
     const engine::Vec2 perk{-10.0f + 56.0f * static_cast<float>(k), -70.0f};
@@ -120,6 +136,18 @@ HeroOverviewAllPerksPanel& FillAllPerksPanel(engine::Object& root) {
   column.SetSpacing(6.0f);
   panel.m_ContainerPerkEntrySlots = &entries;
   return panel;
+}
+
+RaidWidget HeroOverviewWidget(const RaidWidgetSeats& seats) {
+  return {RaidWidgetTemplates::kHeroOverview, [services = HeroOverviewServicesOf(seats)](engine::Object& root) {
+            BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f}, services);
+          }};
+}
+
+RaidWidget AllPerksPanelWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kAllPerksPanel,
+          [](engine::Object& root) { FillAllPerksPanel(root); },
+          {{RaidLayer::Screen, HeroOverviewControls::kAllPerksPanel, {0.0f, 0.0f}, false}}};
 }
 
 }  // namespace fight

@@ -16,8 +16,12 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class HeroOverviewAllPerksPanel;
 class HeroOverviewHandler;
+struct HeroOverviewServices;
 
 struct HeroOverviewControls {
   static constexpr const char* kMain = "Main";
@@ -35,9 +39,21 @@ struct HeroOverviewControls {
 inline constexpr int kOverviewItemSlots = 3;
 inline constexpr int kOverviewPerkSlots = 3;
 
+// The overview under `parent`, its handler handed `services`.
+HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                       const HeroOverviewServices& services);
+// The same with the services the fight widgets' registration finds, for the
+// builders that hand none yet.
 HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string& id, engine::Vec2 at);
+// The overview's part of the seats the fight widgets' registration found.
+HeroOverviewServices HeroOverviewServicesOf(const RaidWidgetSeats& seats);
 HeroOverviewAllPerksPanel& BuildAllPerksPanel(engine::Object& parent);
 // The same panel on `root` (a template's root).
 HeroOverviewAllPerksPanel& FillAllPerksPanel(engine::Object& root);
+
+// The hero overview, which the HUD's layout places.
+RaidWidget HeroOverviewWidget(const RaidWidgetSeats& seats);
+// The list of all of a hero's perks, hidden, on the whole screen.
+RaidWidget AllPerksPanelWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

@@ -8,11 +8,13 @@
 #include "engine/core/templates.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_node.h"
+#include "fight/hud/character_hud_handler.h"
 #include "fight/hud/character_hud_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/hud/floating_text_motion.h"
+#include "fight/hud/raid_widget_seats.h"
 #include "fight/hud/status_effect_handler.h"
 #include "ui/kit/layout_kit.h"
 
@@ -128,10 +130,11 @@ void RegisterHudTemplates(engine::Engine& engine) {
   for (const char* chest : {"0001", "0002", "0003", "0004", "0005", "0029", "0036", "0040", "0041"}) {
     assets.RegisterTemplate(std::string("model/chest_") + chest, {}, BuildDropSoul);
   }
-  assets.RegisterTemplate(HudTemplates::kCharacterHud, {}, [](engine::Object& root) {
-    root.Add<engine::RectNode>().SetSizeDelta(kCharacterHudSize);
-    BuildCharacterHud(root, kCharacterHudSize, kNeutralSide);
-  });
+  assets.RegisterTemplate(HudTemplates::kCharacterHud, {},
+                          [services = CharacterHudServicesOf(FindRaidWidgetSeats(engine))](engine::Object& root) {
+                            root.Add<engine::RectNode>().SetSizeDelta(kCharacterHudSize);
+                            BuildCharacterHud(root, kCharacterHudSize, kNeutralSide, services);
+                          });
 }
 
 }  // namespace fight

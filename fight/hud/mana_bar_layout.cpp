@@ -14,6 +14,8 @@
 #include "engine/ui/rect_node.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bubble_handler.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 
@@ -98,6 +100,14 @@ ManaBarHandler& FillManaBar(engine::Object& root, const ManaBarServices& service
   max.SetFontSize(26.0f);
   bar.m_MaxManaText = &max;
   return bar;
+}
+
+RaidWidget ManaBarWidget(const RaidWidgetSeats& seats) {
+  ManaBarServices services;
+  services.m_Fight = seats.m_Fight;
+  return {RaidWidgetTemplates::kManaBar,
+          [services](engine::Object& root) { FillManaBar(root, services); },
+          {{RaidLayer::InGame, C::kRoot, {0.0f, -190.0f}}}};
 }
 
 }  // namespace fight

@@ -11,6 +11,9 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class ManaBarHandler;
 struct ManaBarServices;
 
@@ -30,5 +33,8 @@ ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at, const Mana
 ManaBarHandler& FillManaBar(engine::Object& root, const ManaBarServices& services);
 // One bubble on a template's root.
 void FillManaBubble(engine::Object& root);
+
+// The mana bar, handed the fight screen's seat, among the round's widgets.
+RaidWidget ManaBarWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

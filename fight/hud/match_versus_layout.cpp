@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/match_versus_handler.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/versus_panel_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -92,6 +94,12 @@ MatchVersusHandler& BuildMatchVersus(engine::Object& parent) {
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen, false);
   FillMatchVersus(root);
   return *root.Get<MatchVersusHandler>();
+}
+
+RaidWidget MatchVersusWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kMatchVersus,
+          FillMatchVersus,
+          {{RaidLayer::Main, MatchVersusControls::kRoot, {0.0f, 0.0f}, false}}};
 }
 
 }  // namespace fight

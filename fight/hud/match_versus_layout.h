@@ -12,6 +12,9 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class MatchVersusHandler;
 class VersusPanelHandler;
 
@@ -33,5 +36,8 @@ inline constexpr int kVersusHeroSlots = 3;
 MatchVersusHandler& BuildMatchVersus(engine::Object& parent);
 // The same tree on a template's root.
 void FillMatchVersus(engine::Object& root);
+
+// The versus intro between two players, hidden, over the hands and banners.
+RaidWidget MatchVersusWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

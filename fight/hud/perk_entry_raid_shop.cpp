@@ -28,7 +28,7 @@ constexpr engine::Color kEquippedColour{0.0f, 1.0f, 0.0f, 1.0f};
 
 }  // namespace
 
-PerkEntryRaidShop::PerkEntryRaidShop() {
+PerkEntryRaidShop::PerkEntryRaidShop(const PerkEntryRaidShopServices& services) : PerkEntryRaidShopServices(services) {
   RegisterCall(kSellCall, &PerkEntryRaidShop::OnSellClicked);
   RegisterCall(kHeroCall, &PerkEntryRaidShop::OnHeroClicked);
 }
@@ -85,7 +85,7 @@ void PerkEntryRaidShop::OnSellClicked() {
     SellPerk();
     return;
   }
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups == nullptr) return;
   popups->ShowPopupConfirmation(
       {.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"),
@@ -100,7 +100,7 @@ void PerkEntryRaidShop::OnSellClicked() {
 void PerkEntryRaidShop::OnHeroClicked() {
   if (m_PerkDef == nullptr) return;
   if (m_PerkDef->m_Type == Raid::PerkType::RUNE) {
-    if (shell::UiNotifications* notifications = shell::FindUiNotifications(GetEngine()))
+    if (shell::UiNotifications* notifications = ui::kit::Seated(m_Notifications))
       notifications->ShowNotification(GameUtils::GetTranslation("RAIDS/TID_CANNOT_CHANGE_TARGET"));
     return;
   }

@@ -19,9 +19,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 class PerkDef;
+
+namespace shell {
+class UiNotifications;
+}
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace fight {
 
@@ -45,12 +54,21 @@ struct PerkEntryRaidShopRefs : ui::kit::Refs<PerkEntryRaidShopRefs> {
   static constexpr std::array kOptional{std::string_view("m_ShopHandler")};
 };
 
-class PerkEntryRaidShop : public engine::Component, public PerkEntryRaidShopRefs {
+// What the entry uses of the rest of the game, handed in by the shop's
+// registration.
+struct PerkEntryRaidShopServices : ui::kit::Services<PerkEntryRaidShopServices> {
+  // The popups manager: the sale's confirmation.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The notification banner: a rune perk's target cannot change.
+  ui::kit::Source<shell::UiNotifications> m_Notifications;
+};
+
+class PerkEntryRaidShop : public engine::Component, public PerkEntryRaidShopRefs, public PerkEntryRaidShopServices {
  public:
   static constexpr const char* kSellCall = "OnSellClicked";
   static constexpr const char* kHeroCall = "OnHeroClicked";
 
-  PerkEntryRaidShop();
+  explicit PerkEntryRaidShop(const PerkEntryRaidShopServices& services = {});
   PerkEntryRaidShop(const PerkEntryRaidShop&) = default;
 
   engine::SpritePtr m_SpriteUnequipped;

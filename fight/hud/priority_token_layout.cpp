@@ -12,6 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
 #include "fight/hud/priority_token_handler.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -140,6 +142,12 @@ PriorityTokenHandler& FillPriorityToken(engine::Object& root, engine::Vec2 at) {
   token.m_CoinAnims[Anim::FLIP_TO_1] = &Sequence(root, Anim::FLIP_TO_1, flip(side1, side2));
   token.m_CoinAnims[Anim::FLIP_TO_2] = &Sequence(root, Anim::FLIP_TO_2, flip(side2, side1));
   return token;
+}
+
+RaidWidget PriorityTokenWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kPriorityToken,
+          [](engine::Object& root) { FillPriorityToken(root, kCoinRestingSpot); },
+          {{RaidLayer::InGameMatchInfo, PriorityTokenControls::kRoot, {0.0f, 0.0f}}}};
 }
 
 }  // namespace fight

@@ -11,6 +11,9 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class PriorityTokenHandler;
 
 struct PriorityTokenControls {
@@ -36,5 +39,8 @@ inline constexpr engine::Vec2 kCoinRestingSpot{560.0f, 470.0f};
 PriorityTokenHandler& BuildPriorityToken(engine::Object& parent, engine::Vec2 at);
 // The same token on `root` (a template's root), which gets its handler.
 PriorityTokenHandler& FillPriorityToken(engine::Object& root, engine::Vec2 at);
+
+// The priority token, resting beside the match info.
+RaidWidget PriorityTokenWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

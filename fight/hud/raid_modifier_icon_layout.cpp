@@ -4,6 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
@@ -36,6 +38,13 @@ RaidModifierIconHandler& BuildRaidModifierIcon(engine::Object& parent, const std
   engine::Object& root = ui::kit::Panel(parent, id, at, kSize);
   FillRaidModifierIcon(root);
   return *root.Get<RaidModifierIconHandler>();
+}
+
+RaidWidget RaidModifierIconWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kRaidModifierIcon,
+          FillRaidModifierIcon,
+          {{RaidLayer::InGameModifiers, RaidModifierIconControls::kPlayer, {-48.0f, 0.0f}},
+           {RaidLayer::InGameModifiers, RaidModifierIconControls::kEnemy, {48.0f, 0.0f}}}};
 }
 
 }  // namespace fight

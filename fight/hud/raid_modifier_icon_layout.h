@@ -12,6 +12,9 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class RaidModifierIconHandler;
 
 struct RaidModifierIconControls {
@@ -28,5 +31,8 @@ inline constexpr float kRaidModifierIconSide = 84.0f;
 RaidModifierIconHandler& BuildRaidModifierIcon(engine::Object& parent, const std::string& id, engine::Vec2 at);
 // The same tree on a template's root.
 void FillRaidModifierIcon(engine::Object& root);
+
+// The player's modifier and the enemy's, side by side in the modifiers' row.
+RaidWidget RaidModifierIconWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

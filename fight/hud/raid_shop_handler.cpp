@@ -49,7 +49,7 @@ std::vector<const PerkDef*> ResolvePerks(const std::vector<std::string>& ids, st
 
 }  // namespace
 
-RaidShopHandler::RaidShopHandler() {
+RaidShopHandler::RaidShopHandler(const RaidShopServices& services) : RaidShopServices(services) {
   RegisterCall(kCloseCall, &RaidShopHandler::OnCloseShopClicked);
   RegisterCall(kInfoCall, &RaidShopHandler::ShowInfoPanel);
 }
@@ -167,7 +167,7 @@ void RaidShopHandler::OnCloseShopClicked() {
     info->SetActive(false);
     return;
   }
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups == nullptr) return;
   if (AllPerksAssigned()) {
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INFORMATION"),

@@ -24,9 +24,14 @@
 #include "fight/hud/raid_widget_links.h"
 #include "sim/match/round_inputs.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 class PerkDef;
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace fight {
 
@@ -53,12 +58,21 @@ struct RaidShopRefs : ui::kit::Refs<RaidShopRefs> {
   static constexpr std::array kOptional{std::string_view("m_InventorySlots"), std::string_view("m_PendingEquipEntry")};
 };
 
-class RaidShopHandler : public engine::Component, public RaidShopRefs {
+// What the shop uses of the rest of the game, handed in by its
+// registration.
+struct RaidShopServices : ui::kit::Services<RaidShopServices> {
+  // The popups manager: the closing's confirmation or warning.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // Handed to each owned-perk entry, through the entry's template.
+  PerkEntryRaidShopServices m_Entry;
+};
+
+class RaidShopHandler : public engine::Component, public RaidShopRefs, public RaidShopServices {
  public:
   static constexpr const char* kCloseCall = "OnCloseShopClicked";
   static constexpr const char* kInfoCall = "ShowInfoPanel";
 
-  RaidShopHandler();
+  explicit RaidShopHandler(const RaidShopServices& services = {});
   RaidShopHandler(const RaidShopHandler&) = default;
 
   std::vector<const HeroDef*> m_TeamHeroes;

@@ -17,6 +17,8 @@
 #include "fight/hud/perk_entry_raid_shop.h"
 #include "fight/hud/perk_offer_raid_shop.h"
 #include "fight/hud/raid_shop_handler.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/palette.h"
@@ -81,9 +83,9 @@ PerkOfferRaidShop& Offer(engine::Object& parent, int index) {
   return offer;
 }
 
-void FillEntry(engine::Object& root) {
+void FillEntry(engine::Object& root, const PerkEntryRaidShopServices& services) {
   engine::Image& background = ui::kit::Image(root, "Rarity", {0.0f, 0.0f}, kEntrySize);
-  PerkEntryRaidShop& entry = root.Add<PerkEntryRaidShop>();
+  PerkEntryRaidShop& entry = root.Add<PerkEntryRaidShop>(services);
   entry.m_ImageRarity = &background;
   ui::kit::Image(root, "Inner", {0.0f, 0.0f}, {kEntrySize.x - 8.0f, kEntrySize.y - 8.0f}).SetColor(kCardColour);
   entry.m_PerkSlot = &ui::kit::Panel(root, "Slot", {-110.0f, 22.0f}, {84.0f, 84.0f});
@@ -133,24 +135,33 @@ void BuildInfoPanel(engine::Object& panel, RaidShopHandler& shop) {
   shop.m_ContainerInfoPanel = &info;
 }
 
+// The shop's part of the seats the fight widgets' registration found.
+RaidShopServices ShopServices(const RaidWidgetSeats& seats) {
+  RaidShopServices services;
+  services.m_Popups = seats.m_Popups;
+  services.m_Entry.m_Popups = seats.m_Popups;
+  services.m_Entry.m_Notifications = seats.m_Notifications;
+  return services;
+}
+
 }  // namespace
 
-void RegisterRaidShopEntryTemplate(engine::Engine& engine) {
+void RegisterRaidShopEntryTemplate(engine::Engine& engine, const PerkEntryRaidShopServices& services) {
   if (engine.GetTemplates().IsRegistered(C::kEntryTemplate)) return;
-  engine.Facility<engine::Assets>().RegisterTemplate(C::kEntryTemplate, {}, [](engine::Object& root) {
+  engine.Facility<engine::Assets>().RegisterTemplate(C::kEntryTemplate, {}, [services](engine::Object& root) {
     ui::kit::SizeNode(root, kEntrySize);
-    FillEntry(root);
+    FillEntry(root, services);
   });
 }
 
-void FillRaidShop(engine::Object& root) {
+void FillRaidShopWith(engine::Object& root, const RaidShopServices& services) {
   engine::Engine& engine = root.GetEngine();
-  RegisterRaidShopEntryTemplate(engine);
+  RegisterRaidShopEntryTemplate(engine, services.m_Entry);
   ui::kit::SizeNode(root, kScreen);
   ui::kit::Image(root, "Dim", {0.0f, 0.0f}, kScreen).SetColor(kDimColour);
   engine::Object& panel = ui::kit::Panel(root, "Panel", {0.0f, 0.0f}, kPanelSize);
   ui::kit::Image(panel, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(kPanelColour);
-  RaidShopHandler& shop = root.Add<RaidShopHandler>();
+  RaidShopHandler& shop = root.Add<RaidShopHandler>(services);
   ui::kit::CentredLabel(panel, "Title", "RAIDS/TID_PERK_SHOP", {0.0f, 400.0f}, {600.0f, 60.0f}, 44.0f)
       .SetColor(ui::kit::palette::kTitleGold);
   shop.m_TextGold = &ui::kit::CentredLabel(panel, C::kGold, "", {560.0f, 400.0f}, {300.0f, 60.0f}, 36.0f);
@@ -181,10 +192,22 @@ void FillRaidShop(engine::Object& root) {
   BuildInfoPanel(panel, shop);
 }
 
-RaidShopHandler& BuildRaidShop(engine::Object& parent) {
+RaidShopHandler& BuildRaidShop(engine::Object& parent, const RaidShopServices& services) {
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen, false);
-  FillRaidShop(root);
+  FillRaidShopWith(root, services);
   return *root.Get<RaidShopHandler>();
+}
+
+RaidShopHandler& BuildRaidShop(engine::Object& parent) {
+  return BuildRaidShop(parent, ShopServices(FindRaidWidgetSeats(parent.GetEngine())));
+}
+
+void FillRaidShop(engine::Object& root) { FillRaidShopWith(root, ShopServices(FindRaidWidgetSeats(root.GetEngine()))); }
+
+RaidWidget RaidShopWidget(const RaidWidgetSeats& seats) {
+  return {RaidWidgetTemplates::kRaidShop,
+          [services = ShopServices(seats)](engine::Object& root) { FillRaidShopWith(root, services); },
+          {{RaidLayer::ScreenOverResults, RaidShopControls::kRoot, {0.0f, 0.0f}, false}}};
 }
 
 }  // namespace fight

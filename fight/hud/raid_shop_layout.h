@@ -15,7 +15,12 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class RaidShopHandler;
+struct PerkEntryRaidShopServices;
+struct RaidShopServices;
 
 struct RaidShopControls {
   static constexpr const char* kRoot = "RaidShop";
@@ -42,11 +47,19 @@ struct RaidShopControls {
 inline constexpr int kRaidShopOffers = 3;
 inline constexpr int kRaidShopTargets = 3;
 
-// The entry template (once per engine).
-void RegisterRaidShopEntryTemplate(engine::Engine& engine);
-// The shop under `parent`, hidden; its handler is on the shop's object.
-RaidShopHandler& BuildRaidShop(engine::Object& parent);
+// The entry template, its entries handed `services` (once per engine).
+void RegisterRaidShopEntryTemplate(engine::Engine& engine, const PerkEntryRaidShopServices& services);
+// The shop under `parent`, hidden; its handler, handed `services`, is on
+// the shop's object.
+RaidShopHandler& BuildRaidShop(engine::Object& parent, const RaidShopServices& services);
 // The same tree on a template's root.
+void FillRaidShopWith(engine::Object& root, const RaidShopServices& services);
+// The same two with the services the fight widgets' registration finds,
+// for the builders that hand none yet.
+RaidShopHandler& BuildRaidShop(engine::Object& parent);
 void FillRaidShop(engine::Object& root);
+
+// The perk shop, hidden, over the results.
+RaidWidget RaidShopWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

@@ -1,20 +1,17 @@
 #include "fight/hud/raid_widget_templates.h"
 
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
-#include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
 #include "fight/hud/hero_overview_layout.h"
-#include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/match_versus_layout.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/raid_modifier_icon_layout.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/raid_widget_registry.h"
+#include "fight/hud/raid_widget_seats.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/skulls_layout.h"
 #include "fight/hud/tab_summary_layout.h"
@@ -22,45 +19,30 @@
 
 namespace fight {
 
-using T = RaidWidgetTemplates;
+namespace {
+
+// The power choice's layout is the playback's, a room above this one: its
+// declaration stands here until it moves beside that layout.
+RaidWidget PowerChoiceWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kPowerChoice,
+          [](engine::Object& root) { FillItemVisualizationLayout(root); },
+          {{RaidLayer::MainPowers, ItemVisualizationControls::kItems, {0.0f, 0.0f}}}};
+}
+
+// Every fight widget, each declared beside its layout, in the order the
+// screen places those of one spot.
+constexpr RaidWidgetDeclaration kRaidWidgets[] = {
+    ReadyButtonWidget,  ManaBarWidget,          PriorityTokenWidget, ScoreViewerWidget,
+    MatchVersusWidget,  RaidModifierIconWidget, RaidShopWidget,      SummaryTabWidget,
+    HeroOverviewWidget, AllPerksPanelWidget,    PowerChoiceWidget,   SkullWidget,
+};
+
+}  // namespace
 
 void RegisterRaidWidgetTemplates(engine::Engine& engine) {
-  if (engine.GetTemplates().IsRegistered(T::kReadyButton)) return;
-  const auto add = [&engine](RaidWidget widget) { RegisterRaidWidget(engine, std::move(widget)); };
-  ButtonReadyServices ready;
-  ready.m_Fight = &RaidWidgetSlot(engine);
-  add({T::kReadyButton,
-       [ready](engine::Object& root) { FillReadyButton(root, ready); },
-       {{RaidLayer::InGameRoundTracker, ReadyButtonControls::kRoot, kReadyButtonAt}}});
-  ManaBarServices bar;
-  bar.m_Fight = &RaidWidgetSlot(engine);
-  add({T::kManaBar,
-       [bar](engine::Object& root) { FillManaBar(root, bar); },
-       {{RaidLayer::InGame, ManaBarControls::kRoot, {0.0f, -190.0f}}}});
-  add({T::kPriorityToken,
-       [](engine::Object& root) { FillPriorityToken(root, kCoinRestingSpot); },
-       {{RaidLayer::InGameMatchInfo, PriorityTokenControls::kRoot, {0.0f, 0.0f}}}});
-  add({T::kScoreViewer,
-       [](engine::Object& root) { FillScoreViewer(root); },
-       {{RaidLayer::InGameScore, ScoreViewerControls::kRoot, {0.0f, 0.0f}}}});
-  // The versus intro between two players covers the hands and banners.
-  add({T::kMatchVersus, FillMatchVersus, {{RaidLayer::Main, MatchVersusControls::kRoot, {0.0f, 0.0f}, false}}});
-  // The player's modifier and the enemy's, side by side.
-  add({T::kRaidModifierIcon,
-       FillRaidModifierIcon,
-       {{RaidLayer::InGameModifiers, RaidModifierIconControls::kPlayer, {-48.0f, 0.0f}},
-        {RaidLayer::InGameModifiers, RaidModifierIconControls::kEnemy, {48.0f, 0.0f}}}});
-  add({T::kRaidShop, FillRaidShop, {{RaidLayer::ScreenOverResults, RaidShopControls::kRoot, {0.0f, 0.0f}, false}}});
-  RegisterRaidShopEntryTemplate(engine);
-  add({T::kTabSummary, [](engine::Object& root) { FillSummaryTab(root); }});
-  add({T::kHeroOverview, [](engine::Object& root) { BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f}); }});
-  add({T::kAllPerksPanel,
-       [](engine::Object& root) { FillAllPerksPanel(root); },
-       {{RaidLayer::Screen, HeroOverviewControls::kAllPerksPanel, {0.0f, 0.0f}, false}}});
-  add({T::kPowerChoice,
-       [](engine::Object& root) { FillItemVisualizationLayout(root); },
-       {{RaidLayer::MainPowers, ItemVisualizationControls::kItems, {0.0f, 0.0f}}}});
-  add({T::kSkull, [](engine::Object& root) { FillSkull(root); }});
+  if (engine.GetTemplates().IsRegistered(RaidWidgetTemplates::kReadyButton)) return;
+  const RaidWidgetSeats seats = FindRaidWidgetSeats(engine);
+  for (const RaidWidgetDeclaration declare : kRaidWidgets) RegisterRaidWidget(engine, declare(seats));
 }
 
 }  // namespace fight

@@ -1,10 +1,12 @@
-// The raid screen widgets' templates, built in code and registered under
-// their addresses, for the scene builders that place them: the ready
-// button, the mana bar, the priority token, the score viewer, the versus
-// intro, the raid modifier icon, the perk shop with its owned-perk
-// entry, the summary tab, the hero overview and its list of all perks, and
-// the power choice with its three item cards and the opponent's choice, and
-// one skull of the HUD's rows.
+// The raid screen widgets' addresses, by which the screen, the HUD's
+// builders and the tests find them, and their one registration: it finds
+// the engine's seats once (`FindRaidWidgetSeats`) and registers each
+// widget from its declaration beside its layout (`ReadyButtonWidget` in
+// button_ready_layout.h …): the ready button, the mana bar, the priority
+// token, the score viewer, the versus intro, the raid modifier icon, the
+// perk shop, the summary tab, the hero overview and its list of all perks,
+// the power choice and one skull of the HUD's rows. A widget no other room
+// finds may keep its address beside its layout.
 #pragma once
 
 namespace engine {
@@ -28,7 +30,7 @@ struct RaidWidgetTemplates {
   static constexpr const char* kSkull = "Fight/Skull";
 };
 
-// Registers every template above (once; a second call does nothing).
+// Registers every declared widget (once; a second call does nothing).
 void RegisterRaidWidgetTemplates(engine::Engine& engine);
 
 }  // namespace fight

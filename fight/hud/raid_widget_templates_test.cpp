@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_shop_handler.h"
+#include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
@@ -55,14 +57,15 @@ std::function<std::vector<const engine::Object*>(const engine::Object&)> Parts(
 
 class RaidWidgetTemplatesTest : public ::testing::Test, public fight_testing::RaidWidgetsFixture {};
 
+using PartsOf = std::function<std::vector<const engine::Object*>(const engine::Object&)>;
+
 // A copy whose handler still pointed at the template's parts would change
-// the template, not the widget on screen.
-TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
+// the template, not the widget on screen. The widgets are those the
+// registry holds: one registered without its parts here fails, and so
+// does one here that no declaration registers.
+TEST_F(RaidWidgetTemplatesTest, EachRegisteredWidgetsInstanceHasItsHandlerWiredToItsOwnParts) {
   fight::RegisterRaidWidgetTemplates(e);
-  const struct {
-    const char* address;
-    std::function<std::vector<const engine::Object*>(const engine::Object&)> parts;
-  } cases[] = {
+  std::map<std::string, PartsOf> cases = {
       {T::kReadyButton, Parts<ButtonReadyHandler>([](const ButtonReadyHandler& w) {
          return std::vector<const engine::Object*>{&The(w.m_Fill).GetObject(), &The(w.m_ReadyButtonTitle).GetObject(),
                                                    w.m_HighlightSuddenDeath.Get()};
@@ -114,15 +117,23 @@ TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
                                                    &The(w.m_PowerEnemyChosen).GetObject(), w.m_ShowArenaButton.Get()};
        })},
   };
-  for (const auto& c : cases) {
-    const engine::Object* original = e.GetTemplates().Get(c.address);
-    ASSERT_NE(original, nullptr) << c.address;
-    const engine::Object& instance = e.Instantiate(*original, canvasObject);
-    for (const engine::Object* part : c.parts(instance)) {
-      ASSERT_NE(part, nullptr) << c.address;
-      EXPECT_TRUE(Inside(instance, part)) << c.address << ": " << part->Name();
+  for (const RaidWidget& widget : RegisteredRaidWidgets(e)) {
+    const auto parts = cases.find(widget.address);
+    if (parts == cases.end()) {
+      ADD_FAILURE() << widget.address << " is registered, but its parts are not named here";
+      continue;
     }
+    const engine::Object* original = e.GetTemplates().Get(widget.address);
+    ASSERT_NE(original, nullptr) << widget.address;
+    const engine::Object& instance = e.Instantiate(*original, canvasObject);
+    for (const engine::Object* part : parts->second(instance)) {
+      ASSERT_NE(part, nullptr) << widget.address;
+      EXPECT_TRUE(Inside(instance, part)) << widget.address << ": " << part->Name();
+    }
+    cases.erase(parts);
   }
+  for (const auto& [address, parts] : cases)
+    ADD_FAILURE() << address << " is named here, but no declaration registers it";
 }
 
 }  // namespace

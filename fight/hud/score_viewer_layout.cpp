@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/progress/progress_bar_handler.h"
@@ -46,6 +48,12 @@ ScoreViewerHandler& FillScoreViewer(engine::Object& root) {
   flash.GetObject().SetActive(false);
   viewer.m_ChestDroppedAnim = &flash;
   return viewer;
+}
+
+RaidWidget ScoreViewerWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kScoreViewer,
+          [](engine::Object& root) { FillScoreViewer(root); },
+          {{RaidLayer::InGameScore, ScoreViewerControls::kRoot, {0.0f, 0.0f}}}};
 }
 
 }  // namespace fight

@@ -11,6 +11,9 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class ScoreViewerHandler;
 
 struct ScoreViewerControls {
@@ -31,5 +34,8 @@ inline constexpr engine::Vec2 kScoreViewerSize{420.0f, 90.0f};
 ScoreViewerHandler& BuildScoreViewer(engine::Object& parent, engine::Vec2 at);
 // The same viewer on `root` (a template's root).
 ScoreViewerHandler& FillScoreViewer(engine::Object& root);
+
+// The score viewer, in the score panel of raids against the game.
+RaidWidget ScoreViewerWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

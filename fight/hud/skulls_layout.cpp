@@ -3,6 +3,8 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/scene/skulls_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
@@ -32,6 +34,10 @@ SkullsHandler& FillSkull(engine::Object& root) {
   skull.m_EpicAnimation = &punch("EpicAnimation", {0.8f, 0.8f, 0.0f});
   skull.m_LastAnimation = &punch("LastAnimation", {0.5f, 0.5f, 0.0f});
   return skull;
+}
+
+RaidWidget SkullWidget(const RaidWidgetSeats& /*seats*/) {
+  return {RaidWidgetTemplates::kSkull, [](engine::Object& root) { FillSkull(root); }};
 }
 
 }  // namespace fight

@@ -11,11 +11,17 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class SkullsHandler;
 
 inline constexpr float kSkullSide = 90.0f;
 
 // The skull on `root` (a template's root), which gets its handler.
 SkullsHandler& FillSkull(engine::Object& root);
+
+// One skull of the HUD's rows, which the HUD's layout copies.
+RaidWidget SkullWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

@@ -19,8 +19,8 @@ namespace fight {
 
 namespace {
 
-Raid::ModificationType BoardModification() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+Raid::ModificationType BoardModification(const Slot<FightControllerLinks>* controller) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   return simulator != nullptr && simulator->m_SimBoard != nullptr ? simulator->m_SimBoard->m_PowerModificationType
                                                                   : Raid::ModificationType::NONE;
@@ -69,7 +69,7 @@ void TabCharacterHUDHandler::SetupCharacter(Raid::Element element, const std::st
   if (engine::Label* value = m_ShieldValue.Get()) value->SetText(std::to_string(shield));
   if (engine::Slider* bar = m_ShieldBar.Get()) bar->SetValueWithoutNotify(static_cast<float>(shield) / 100.0f);
   if (!withItems) return;
-  const Raid::ModificationType board = BoardModification();
+  const Raid::ModificationType board = BoardModification(m_Controller);
   if (TabItemHandler* pvp = m_ItemPVP.Get()) pvp->SetBlank(board);
   for (const engine::Ref<TabItemHandler>& slot : m_ItemsPVE) {
     if (TabItemHandler* item = slot.Get()) item->SetBlank(board);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "fight/hud/tab_item_handler.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class EnemyDef;
 class HeroVariantDef;
@@ -28,6 +31,7 @@ class Character;
 namespace fight {
 
 class CharacterHandler;
+class FightControllerLinks;
 class StatusEffectHandler;
 class TabItemHandler;
 
@@ -49,11 +53,21 @@ struct TabCharacterHUDRefs : ui::kit::Refs<TabCharacterHUDRefs> {
   engine::Ref<engine::Image> m_HealthBarImage;
 };
 
-class TabCharacterHUDHandler : public engine::Component, public TabCharacterHUDRefs {
+// What the block's character part uses of the fight, handed in by the
+// summary tab's layout.
+struct TabCharacterHUDServices : ui::kit::Services<TabCharacterHUDServices> {
+  // The fight controller while a fight runs: the board's modification kind
+  // its blank item slots show.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // Handed to each item slot.
+  TabItemServices m_Item;
+};
+
+class TabCharacterHUDHandler : public engine::Component, public TabCharacterHUDRefs, public TabCharacterHUDServices {
  public:
   static constexpr std::size_t kStatusIcons = 4;
 
-  TabCharacterHUDHandler() = default;
+  explicit TabCharacterHUDHandler(const TabCharacterHUDServices& services = {}) : TabCharacterHUDServices(services) {}
   TabCharacterHUDHandler(const TabCharacterHUDHandler&) = default;
 
   // The character last set up, kept alive while the block shows it.

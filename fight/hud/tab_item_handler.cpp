@@ -9,7 +9,9 @@
 
 namespace fight {
 
-TabItemHandler::TabItemHandler() { RegisterCall("ShowItemDetails", &TabItemHandler::ShowItemDetails); }
+TabItemHandler::TabItemHandler(const TabItemServices& services) : TabItemServices(services) {
+  RegisterCall("ShowItemDetails", &TabItemHandler::ShowItemDetails);
+}
 
 void TabItemHandler::SetFrame(Raid::ModificationType kind) {
   engine::Image* frame = m_FrameImage.Get();
@@ -54,7 +56,7 @@ void TabItemHandler::SetBlank(Raid::ModificationType board) {
 
 void TabItemHandler::ShowItemDetails() {
   if (!m_HasItem || m_PowerDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups))
     popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, false);
 }
 

@@ -11,12 +11,14 @@
 #include "engine/ui/image.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/tooltips/fight_views.h"
 
 class PowerDef;
 namespace ui {
+class PopupsManager;
 class TooltipHandler;
-}
+}  // namespace ui
 
 namespace fight {
 
@@ -28,10 +30,20 @@ struct TabItemRefs : ui::kit::Refs<TabItemRefs> {
   engine::Ref<engine::Image> m_FrameImage;
 };
 
-class TabItemHandler : public engine::Component, public ui::PowerHandlerView, public TabItemRefs {
+// What the slot uses of the rest of the game, handed in by the layout of
+// the widget holding it.
+struct TabItemServices : ui::kit::Services<TabItemServices> {
+  // The popups manager: the item details.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
+
+class TabItemHandler : public engine::Component,
+                       public ui::PowerHandlerView,
+                       public TabItemRefs,
+                       public TabItemServices {
  public:
   // Registers "ShowItemDetails", the slot button's call.
-  TabItemHandler();
+  explicit TabItemHandler(const TabItemServices& services = {});
   TabItemHandler(const TabItemHandler&) = default;
 
   engine::SpritePtr m_UnusedItemSprite;

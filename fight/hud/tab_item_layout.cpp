@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "fight/hud/raid_widget_seats.h"
 #include "fight/hud/tab_item_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/tooltip_handler.h"
@@ -11,9 +12,9 @@
 namespace fight {
 
 TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, float side,
-                                 float inset) {
+                                 float inset, const TabItemServices& services) {
   engine::Button& button = ui::kit::Button(parent, id, "", at, {side, side});
-  TabItemHandler& slot = button.GetObject().Add<TabItemHandler>();
+  TabItemHandler& slot = button.GetObject().Add<TabItemHandler>(services);
   ui::kit::OnClick(button, slot, "ShowItemDetails");
   slot.m_FrameImage = button.GetObject().Get<engine::Image>();
   slot.m_ItemImage = &ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {side - inset, side - inset});
@@ -27,6 +28,13 @@ TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, 
   tooltip.SetEnabled(false);
   slot.m_ItemTooltip = &tooltip;
   return slot;
+}
+
+TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, float side,
+                                 float inset) {
+  TabItemServices services;
+  services.m_Popups = FindRaidWidgetSeats(parent.GetEngine()).m_Popups;
+  return BuildTabItemSlot(parent, id, at, side, inset, services);
 }
 
 }  // namespace fight

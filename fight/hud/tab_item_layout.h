@@ -14,7 +14,12 @@ class Object;
 namespace fight {
 
 class TabItemHandler;
+struct TabItemServices;
 
+TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, float side,
+                                 float inset, const TabItemServices& services);
+// The same with the services the fight widgets' registration finds, for the
+// builders that hand none yet.
 TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, float side,
                                  float inset);
 

@@ -19,7 +19,9 @@
 
 namespace fight {
 
-TabSkillHandler::TabSkillHandler() { RegisterCall("ShowSkillDetails", &TabSkillHandler::ShowSkillDetails); }
+TabSkillHandler::TabSkillHandler(const TabSkillServices& services) : TabSkillServices(services) {
+  RegisterCall("ShowSkillDetails", &TabSkillHandler::ShowSkillDetails);
+}
 
 void TabSkillHandler::SetUp(const std::shared_ptr<const Raid::Skill>& skill, CharacterHandler* owner) {
   SetDiscardStatus(false);
@@ -63,10 +65,10 @@ void TabSkillHandler::ShowSkillDetails() {
   GameUtils::PlaySound(SoundId::BUTTON_1);
   const Raid::CharacterStats base = character->GetBaseStats();
   const Raid::CharacterStats changes = character->GetTotalStatChanges();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups))
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
                                         false);
-  const fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
+  const fight::HudScreenLinks* screen = ui::kit::Seated(m_HudScreen);
   if (TabSummaryHandler* tab = screen != nullptr ? screen->SummaryTab() : nullptr) tab->SetCanvasSortingPriority(false);
 }
 

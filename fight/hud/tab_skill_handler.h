@@ -8,13 +8,19 @@
 #include <memory>
 #include <string_view>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class SkillDef;
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace Raid {
 class Skill;
@@ -23,6 +29,9 @@ class Skill;
 namespace fight {
 
 class CharacterHandler;
+class HudScreenLinks;
+class PredictionLinks;
+class TutorialRulesLinks;
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -36,10 +45,20 @@ struct TabSkillRefs : ui::kit::Refs<TabSkillRefs> {
   static constexpr std::array kOptional{std::string_view("m_OwnerCharacter")};
 };
 
-class TabSkillHandler : public engine::Component, public TabSkillRefs {
+// What the slot uses of the rest of the game, handed in by the summary
+// tab's layout.
+struct TabSkillServices : ui::kit::Services<TabSkillServices> {
+  // The popups manager: the skill details.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The fight screen while it lives: the summary tab it lowers under the
+  // details.
+  Slot<HudScreenLinks>* m_HudScreen = nullptr;
+};
+
+class TabSkillHandler : public engine::Component, public TabSkillRefs, public TabSkillServices {
  public:
   // Registers "ShowSkillDetails", the slot button's call.
-  TabSkillHandler();
+  explicit TabSkillHandler(const TabSkillServices& services = {});
   TabSkillHandler(const TabSkillHandler&) = default;
 
   std::shared_ptr<const Raid::Skill> m_Skill;

@@ -38,39 +38,39 @@ bool IsTwoPlayerType(Raid::SimulationType type) {
          type == T::TOURNAMENT;
 }
 
-const Raid::SimConfig* Config() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+const Raid::SimConfig* Config(const TabSummaryServices& services) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(services.m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   const Raid::MatchData* match = simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
   return match != nullptr && match->m_SimConfig ? &*match->m_SimConfig : nullptr;
 }
 
-const Raid::SimulatorStateSnapshot* ShownSnapshot() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+const Raid::SimulatorStateSnapshot* ShownSnapshot(const TabSummaryServices& services) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(services.m_Controller);
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(services.m_Playback) : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
-int CurrentRound() {
-  const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot();
+int CurrentRound(const TabSummaryServices& services) {
+  const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot(services);
   return snapshot != nullptr ? snapshot->m_CurrentRound : 0;
 }
 
-int ShownStage() {
-  const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot();
+int ShownStage(const TabSummaryServices& services) {
+  const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot(services);
   return (snapshot != nullptr ? snapshot->m_CurrentStage : 0) + 1;
 }
 
-std::string RoundPart() {
-  return GameUtils::GetTranslation("GAMEPLAY/TID_ROUND_LOG") + " " + std::to_string(CurrentRound());
+std::string RoundPart(const TabSummaryServices& services) {
+  return GameUtils::GetTranslation("GAMEPLAY/TID_ROUND_LOG") + " " + std::to_string(CurrentRound(services));
 }
 
-std::string StagePart() {
-  return GameUtils::GetTranslation("GAMEPLAY/TID_TEXT_STAGE") + " " + std::to_string(ShownStage());
+std::string StagePart(const TabSummaryServices& services) {
+  return GameUtils::GetTranslation("GAMEPLAY/TID_TEXT_STAGE") + " " + std::to_string(ShownStage(services));
 }
 
-bool PlayerHasPriority() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+bool PlayerHasPriority(const TabSummaryServices& services) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(services.m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   return simulator != nullptr && simulator->m_SimBoard != nullptr && simulator->PlayerHasPriority();
 }
@@ -102,7 +102,7 @@ void TabSummaryHandler::ForBlocks(const std::vector<engine::Ref<StatsSummaryHand
 }
 
 void TabSummaryHandler::CollectCharacters() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   if (characters == nullptr) return;
   m_AllyCharacters = ViewsOf(characters->PlayerViews());
@@ -134,7 +134,7 @@ bool TabSummaryHandler::EnemySideHasBoss() const {
 
 void TabSummaryHandler::Setup() {
   ShowBossTab(false);
-  const Raid::SimConfig* config = Config();
+  const Raid::SimConfig* config = Config(*this);
   m_GameType = config != nullptr ? config->m_SimulationType : Raid::SimulationType::UNDEFINED;
   CollectCharacters();
   const bool twoPlayers = IsTwoPlayerType(m_GameType);
@@ -142,15 +142,15 @@ void TabSummaryHandler::Setup() {
     SetupPvP();
   } else {
     if (m_GameType == Raid::SimulationType::TRAINING) {
-      const fight::FightControllerLinks* game = fight::CurrentFightController();
-      fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
+      const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+      fight::HudScreenLinks* screen = ui::kit::Seated(m_HudScreen);
       const bool noTab = game != nullptr && game->FightRaid() != nullptr &&
                          game->FightRaid()->m_Id == fight::HudScreenLinks::kRaidWithoutTab;
       if (screen != nullptr) screen->IgnoreTab(noTab);
     }
     SetupPvE();
   }
-  const int round = CurrentRound();
+  const int round = CurrentRound(*this);
   for (std::size_t i = 0; i < m_SummaryP1.size(); ++i) {
     StatsSummaryHandler* block = m_SummaryP1[i].Get();
     if (block == nullptr) continue;
@@ -162,10 +162,10 @@ void TabSummaryHandler::Setup() {
 }
 
 void TabSummaryHandler::SetupPvP() {
-  SetRoundText(RoundPart());
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const MatchSideLinks* match =
-      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchSide();
+  SetRoundText(RoundPart(*this));
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const MatchSideLinks* match = game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager()
+                                                                                        : ui::kit::Seated(m_MatchSide);
   m_IsPlayer1 = match == nullptr || match->LocalIsPlayer1();
   SetShown(m_Player2, true);
   const Raid::MatchData* data = match != nullptr ? match->GetMatchData() : nullptr;
@@ -176,8 +176,8 @@ void TabSummaryHandler::SetupPvP() {
     if (StatsPlayerHandler* header = m_Player1.Get(); header != nullptr && own) header->SetUp(*own, tournament);
     if (StatsPlayerHandler* header = m_Player2.Get(); header != nullptr && other) header->SetUp(*other, tournament);
   }
-  SetRoundText(RoundPart());
-  const int round = CurrentRound();
+  SetRoundText(RoundPart(*this));
+  const int round = CurrentRound(*this);
   ForBlocks(m_SummaryP2, m_EnemyCharacters, [round](StatsSummaryHandler& block, CharacterHandler& enemy) {
     block.SetUp(enemy, round, false, false);
     block.GetObject().SetActive(true);
@@ -185,10 +185,10 @@ void TabSummaryHandler::SetupPvP() {
 }
 
 void TabSummaryHandler::SetupPvE() {
-  SetRoundText(RoundPart() + "\n" + StagePart());
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const MatchSideLinks* match =
-      game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager() : CurrentMatchSide();
+  SetRoundText(RoundPart(*this) + "\n" + StagePart(*this));
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const MatchSideLinks* match = game != nullptr && game->FightMatchManager() != nullptr ? game->FightMatchManager()
+                                                                                        : ui::kit::Seated(m_MatchSide);
   const Raid::MatchData* data = match != nullptr ? match->GetMatchData() : nullptr;
   if (StatsPlayerHandler* header = m_Player1.Get(); header != nullptr && data != nullptr && data->m_Player1Info)
     header->SetUp(*data->m_Player1Info, false);
@@ -223,9 +223,9 @@ void TabSummaryHandler::Refresh() {
       block->GetObject().SetActive(false);
     }
   }
-  const Raid::SimConfig* config = Config();
+  const Raid::SimConfig* config = Config(*this);
   if (config != nullptr && (config->IsOnlinePvP() || config->IsSandbox())) {
-    SetRoundText(RoundPart());
+    SetRoundText(RoundPart(*this));
     SetShown(m_ContainerPlayerLives, false);
     SetShown(m_ContainerEnemyLives, false);
     SetShown(m_ContainerPlayerKills, true);
@@ -246,7 +246,7 @@ void TabSummaryHandler::Refresh() {
     SetShown(m_ContainerPlayerKills, false);
     SetShown(m_ContainerEnemyKills, false);
     const bool training = config != nullptr && config->IsTraining();
-    SetRoundText(training ? StagePart() : RoundPart() + "\n" + StagePart());
+    SetRoundText(training ? StagePart(*this) : RoundPart(*this) + "\n" + StagePart(*this));
     const CharacterHandler* first = m_EnemyCharacters.empty() ? nullptr : m_EnemyCharacters.front().Get();
     if (EnemySideHasBoss() && first != nullptr) {
       ShowBossTab(true);
@@ -267,7 +267,7 @@ void TabSummaryHandler::Refresh() {
       }
     }
   }
-  UpdateSpeedToken(PlayerHasPriority(), CurrentRound() == 1);
+  UpdateSpeedToken(PlayerHasPriority(*this), CurrentRound(*this) == 1);
 }
 
 void TabSummaryHandler::UpdateSpeedToken(bool hasPriority, bool force) {
@@ -280,7 +280,7 @@ void TabSummaryHandler::UpdateSpeedToken(bool hasPriority, bool force) {
 }
 
 void TabSummaryHandler::UpdatePlayerLivesAndKillCounters(const Raid::SimulatorStateSnapshot& snapshot) {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   const bool player1 = simulator == nullptr || simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_Player1;
   const int ownLives = player1 ? snapshot.m_LivesPlayer1 : snapshot.m_LivesPlayer2;
@@ -333,7 +333,7 @@ void TabSummaryHandler::SkillUsed(const std::shared_ptr<const Raid::Skill>& skil
 }
 
 void TabSummaryHandler::SetPower(const std::string& powerId, const std::string& targetDefId, bool ownSide) {
-  const Raid::SimConfig* config = Config();
+  const Raid::SimConfig* config = Config(*this);
   const bool twoPlayers = config != nullptr && (config->IsOnlinePvP() || config->IsSandbox());
   const auto& blocks = twoPlayers && !ownSide ? m_SummaryP2 : m_SummaryP1;
   bool placed = false;

@@ -12,14 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/hud/tab_character_hud_handler.h"
+#include "fight/hud/tab_skill_handler.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class Skill;
@@ -29,6 +33,12 @@ class SimulatorStateSnapshot;
 namespace fight {
 
 class CharacterHandler;
+class FightControllerLinks;
+class HudScreenLinks;
+class PredictionLinks;
+class TutorialRulesLinks;
+class FightPlaybackLinks;
+class MatchSideLinks;
 class StatsPlayerHandler;
 class StatsRoundsHandler;
 class StatsSummaryHandler;
@@ -62,14 +72,31 @@ struct TabSummaryRefs : ui::kit::Refs<TabSummaryRefs> {
   static constexpr std::array kOptional{std::string_view("m_AllyCharacters"), std::string_view("m_EnemyCharacters")};
 };
 
-class TabSummaryHandler : public engine::Component, public TabSummaryRefs {
+// What the tab uses of the fight, handed in by its layout's caller.
+struct TabSummaryServices : ui::kit::Services<TabSummaryServices> {
+  // The fight controller while a fight runs: the match, its characters and
+  // its screen.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The fight's playback: the snapshot shown.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The fight screen: the hero overview a block opens.
+  Slot<HudScreenLinks>* m_HudScreen = nullptr;
+  // The persistent root's match manager, for a fight the controller took
+  // from none.
+  ui::kit::Source<MatchSideLinks> m_MatchSide;
+  // Handed to each block's character part and skill slots.
+  TabCharacterHUDServices m_Character;
+  TabSkillServices m_Skill;
+};
+
+class TabSummaryHandler : public engine::Component, public TabSummaryRefs, public TabSummaryServices {
  public:
   static constexpr int kRaisedSortingOrder = 50;
   static constexpr int kRestingSortingOrder = 8;
   static constexpr std::size_t kLifeIcons = 3;
   static constexpr const char* kChannel = "fight.hud";
 
-  TabSummaryHandler() = default;
+  explicit TabSummaryHandler(const TabSummaryServices& services = {}) : TabSummaryServices(services) {}
   TabSummaryHandler(const TabSummaryHandler&) = default;
 
   Raid::SimulationType m_GameType = Raid::SimulationType::UNDEFINED;

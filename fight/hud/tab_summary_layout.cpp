@@ -14,6 +14,8 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/status_effect_handler.h"
@@ -58,13 +60,14 @@ engine::Slider& Bar(engine::Object& parent, const char* id, engine::Vec2 at, eng
   return bar;
 }
 
-TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at) {
-  return BuildTabItemSlot(parent, id, at, kItemSide, 6.0f);
+TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                         const TabItemServices& services) {
+  return BuildTabItemSlot(parent, id, at, kItemSide, 6.0f, services);
 }
 
-TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
+TabCharacterHUDHandler& CharacterTab(engine::Object& block, const TabCharacterHUDServices& services) {
   engine::Object& root = ui::kit::Panel(block, "CharacterTab", {-150.0f, 20.0f}, {240.0f, 120.0f});
-  TabCharacterHUDHandler& tab = root.Add<TabCharacterHUDHandler>();
+  TabCharacterHUDHandler& tab = root.Add<TabCharacterHUDHandler>(services);
   tab.m_HeroImage = &ui::kit::Image(root, "Portrait", {-82.0f, 18.0f}, {70.0f, 70.0f});
   tab.m_ElementIcon = &ui::kit::Image(root, "Element", {-56.0f, 46.0f}, {24.0f, 24.0f});
   engine::Slider& health = Bar(root, C::kHealth, {62.0f, 40.0f}, {120.0f, 16.0f}, kHealthBarColour);
@@ -90,12 +93,12 @@ TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
   }
   engine::Object& pvp = ui::kit::Panel(root, "ItemsPvp", {100.0f, -40.0f}, {kItemSide, kItemSide});
   tab.m_ContainerItemPVP = &pvp;
-  tab.m_ItemPVP = &ItemSlot(pvp, C::kItemPvp, {0.0f, 0.0f});
+  tab.m_ItemPVP = &ItemSlot(pvp, C::kItemPvp, {0.0f, 0.0f}, services.m_Item);
   engine::Object& pve = ui::kit::Panel(root, "ItemsPve", {56.0f, -40.0f}, {3.0f * kItemSide + 8.0f, kItemSide});
   tab.m_ContainerItemsPVE = &pve;
   for (int k = 0; k < kSummaryPveItems; ++k) {
     const float x = (static_cast<float>(k) - 1.0f) * (kItemSide + 4.0f);
-    tab.m_ItemsPVE.emplace_back(&ItemSlot(pve, C::kItemPve + std::to_string(k), {x, 0.0f}));
+    tab.m_ItemsPVE.emplace_back(&ItemSlot(pve, C::kItemPve + std::to_string(k), {x, 0.0f}, services.m_Item));
   }
   return tab;
 }
@@ -110,9 +113,10 @@ StatHandler& Stat(engine::Object& parent, const std::string& id, engine::Vec2 at
   return stat;
 }
 
-TabSkillHandler& SkillSlot(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+TabSkillHandler& SkillSlot(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                           const TabSkillServices& services) {
   engine::Button& button = ui::kit::Button(parent, id, "", at, {kSkillSide, kSkillSide});
-  TabSkillHandler& slot = button.GetObject().Add<TabSkillHandler>();
+  TabSkillHandler& slot = button.GetObject().Add<TabSkillHandler>(services);
   ui::kit::OnClick(button, slot, "ShowSkillDetails");
   slot.m_Border = button.GetObject().Get<engine::Image>();
   // An undiscovered skill's slot reads as an empty socket.
@@ -157,11 +161,12 @@ StatsPlayerHandler& PlayerHeader(engine::Object& parent, const char* id, engine:
 
 }  // namespace
 
-StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y) {
+StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y,
+                                       const TabSummaryServices& services) {
   engine::Object& root = ui::kit::Panel(parent, id, {x, y}, kBlockSize);
   ui::kit::Image(root, "Background", {0.0f, 0.0f}, kBlockSize).SetColor(kBlockColour);
   StatsSummaryHandler& block = root.Add<StatsSummaryHandler>();
-  block.m_CharacterHUD = &CharacterTab(root);
+  block.m_CharacterHUD = &CharacterTab(root, services.m_Character);
   const char* icons[] = {"stat_attack", "stat_healing", "stat_crit_chance", "stat_crit_damage"};
   for (int k = 0; k < 4; ++k) {
     const engine::Vec2 at{30.0f + 110.0f * static_cast<float>(k % 2), 60.0f - 30.0f * static_cast<float>(k / 2)};
@@ -171,7 +176,7 @@ StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, f
   block.m_SkillsContainer = &skills;
   for (int k = 0; k < kSummarySkillSlots; ++k) {
     const float at = (static_cast<float>(k) - 2.0f) * (kSkillSide + 4.0f);
-    block.m_Skills.emplace_back(&SkillSlot(skills, C::kSkill + std::to_string(k), {at, 0.0f}));
+    block.m_Skills.emplace_back(&SkillSlot(skills, C::kSkill + std::to_string(k), {at, 0.0f}, services.m_Skill));
   }
   engine::Engine& engine = root.GetEngine();
   RegisterCardTemplates(engine);
@@ -195,8 +200,8 @@ StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, f
   return block;
 }
 
-TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
-  TabSummaryHandler& summary = tab.Add<TabSummaryHandler>();
+TabSummaryHandler& BuildSummaryTab(engine::Object& tab, const TabSummaryServices& services) {
+  TabSummaryHandler& summary = tab.Add<TabSummaryHandler>(services);
   engine::Object& rounds = ui::kit::Panel(tab, C::kRound, {-470.0f, 300.0f}, {240.0f, 80.0f});
   StatsRoundsHandler& roundLine = rounds.Add<StatsRoundsHandler>();
   roundLine.m_Rounds = &Text(rounds, "Text", {0.0f, 0.0f}, {240.0f, 80.0f}, 26.0f);
@@ -209,19 +214,20 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_Player2 = &PlayerHeader(tab, C::kPlayer2, {300.0f, 240.0f});
   for (int k = 0; k < kSummaryBlocksPerSide; ++k) {
     const float y = 110.0f - 180.0f * static_cast<float>(k);
-    summary.m_SummaryP1.emplace_back(&BuildSummaryBlock(tab, (C::kAllyBlock + std::to_string(k)).c_str(), -300.0f, y));
+    summary.m_SummaryP1.emplace_back(
+        &BuildSummaryBlock(tab, (C::kAllyBlock + std::to_string(k)).c_str(), -300.0f, y, services));
   }
   engine::Object& enemies = ui::kit::Panel(tab, C::kEnemyTab, {300.0f, -70.0f}, {580.0f, 540.0f});
   summary.m_EnemyTab = &enemies;
   for (int k = 0; k < kSummaryBlocksPerSide; ++k) {
     const float y = 180.0f - 180.0f * static_cast<float>(k);
     summary.m_SummaryP2.emplace_back(
-        &BuildSummaryBlock(enemies, (C::kEnemyBlock + std::to_string(k)).c_str(), 0.0f, y));
+        &BuildSummaryBlock(enemies, (C::kEnemyBlock + std::to_string(k)).c_str(), 0.0f, y, services));
   }
   engine::Object& boss = ui::kit::Panel(tab, C::kBossTab, {300.0f, -70.0f}, {580.0f, 540.0f}, false);
   summary.m_BossTab = &boss;
   summary.m_BossName = &Text(boss, C::kBossName, {0.0f, 220.0f}, {560.0f, 50.0f}, 32.0f, engine::TextAlign::Center);
-  summary.m_BossStats = &BuildSummaryBlock(boss, "BossBlock", 0.0f, 100.0f);
+  summary.m_BossStats = &BuildSummaryBlock(boss, "BossBlock", 0.0f, 100.0f, services);
   summary.m_EmptyLive = engine::Sprite::Make("life_empty", 32.0f, 32.0f);
   summary.m_FilledLive = engine::Sprite::Make("life_filled", 32.0f, 32.0f);
   summary.m_ContainerPlayerLives =
@@ -233,7 +239,7 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   return summary;
 }
 
-TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
+TabSummaryHandler& FillSummaryTab(engine::Object& tab, const TabSummaryServices& services) {
   ui::kit::SizeNode(tab, kSummaryTabSize);
   engine::Canvas& own = tab.Add<engine::Canvas>();
   own.SetOverrideSorting(true);
@@ -243,7 +249,33 @@ TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
   title.SetFontSize(36.0f);
   title.SetAlignment(engine::TextAlign::Center);
   title.SetVerticalAlign(engine::VerticalAlign::Middle);
-  return BuildSummaryTab(tab);
+  return BuildSummaryTab(tab, services);
+}
+
+TabSummaryServices SummaryTabServicesOf(const RaidWidgetSeats& seats) {
+  TabSummaryServices services;
+  services.m_Controller = seats.m_Controller;
+  services.m_Playback = seats.m_Playback;
+  services.m_HudScreen = seats.m_HudScreen;
+  services.m_MatchSide = seats.m_MatchSide;
+  services.m_Character.m_Controller = seats.m_Controller;
+  services.m_Character.m_Item.m_Popups = seats.m_Popups;
+  services.m_Skill.m_Popups = seats.m_Popups;
+  services.m_Skill.m_HudScreen = seats.m_HudScreen;
+  return services;
+}
+
+TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
+  return BuildSummaryTab(tab, SummaryTabServicesOf(FindRaidWidgetSeats(tab.GetEngine())));
+}
+
+TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
+  return FillSummaryTab(tab, SummaryTabServicesOf(FindRaidWidgetSeats(tab.GetEngine())));
+}
+
+RaidWidget SummaryTabWidget(const RaidWidgetSeats& seats) {
+  return {RaidWidgetTemplates::kTabSummary,
+          [services = SummaryTabServicesOf(seats)](engine::Object& root) { FillSummaryTab(root, services); }};
 }
 
 }  // namespace fight

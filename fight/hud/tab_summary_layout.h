@@ -12,8 +12,12 @@ class Object;
 
 namespace fight {
 
+struct RaidWidget;
+struct RaidWidgetSeats;
+
 class StatsSummaryHandler;
 class TabSummaryHandler;
+struct TabSummaryServices;
 
 struct TabSummaryControls {
   static constexpr const char* kRound = "Round";
@@ -43,11 +47,23 @@ inline constexpr int kSummaryPerkSlots = 3;
 
 inline constexpr engine::Vec2 kSummaryTabSize{1200.0f, 700.0f};
 
-// Fills the tab's handler on `tab` (a panel of the tab's size).
-TabSummaryHandler& BuildSummaryTab(engine::Object& tab);
+// Fills the tab's handler, handed `services`, on `tab` (a panel of the
+// tab's size).
+TabSummaryHandler& BuildSummaryTab(engine::Object& tab, const TabSummaryServices& services);
 // The whole tab on `tab`: its size, its own canvas above the board, the
 // background and the title, and the handler with its blocks.
+TabSummaryHandler& FillSummaryTab(engine::Object& tab, const TabSummaryServices& services);
+// One block, its parts handed theirs of `services`.
+StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y,
+                                       const TabSummaryServices& services);
+// The same two with the services the fight widgets' registration finds,
+// for the builders that hand none yet.
+TabSummaryHandler& BuildSummaryTab(engine::Object& tab);
 TabSummaryHandler& FillSummaryTab(engine::Object& tab);
-StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y);
+// The tab's part of the seats the fight widgets' registration found.
+TabSummaryServices SummaryTabServicesOf(const RaidWidgetSeats& seats);
+
+// The summary tab, which the screen's own code places.
+RaidWidget SummaryTabWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight
