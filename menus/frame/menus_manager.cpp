@@ -80,6 +80,7 @@ void MenusManager::FillSlots() {
   shell::MenusSceneSlot(engine).Fill(*this);
   fight::ModeSectionsSlot(engine).Fill(*this);
   MenusShellSlot(engine).Fill(*this);
+  HeroShellSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
   if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);
 }

@@ -1,10 +1,14 @@
-// What the menus shell hands its rooms through `menus::MenusShellLinks`:
-// the screens it holds, and a task run as its own.
+// What the menus shell hands its rooms through `menus::MenusShellLinks` and
+// its hero screens through `menus::HeroShellLinks`: the screens it holds,
+// its 3D views, and a task run as its own.
 #include "menus/frame/menus_manager.h"
 
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/links/guild_screen_links.h"
@@ -28,5 +32,20 @@ TutorialMenusManager* MenusManager::MenusTutorial() const { return m_TutorialMan
 HomePlayTutorialLinks* MenusManager::HomePlayTutorial() const { return m_TutorialManager.Get(); }
 
 void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
+
+SectionScreen* MenusManager::SectionScreenOf(SECTIONS section) const {
+  const auto index = static_cast<std::size_t>(section);
+  return index < m_SectionScreens.size() ? m_SectionScreens[index].Get() : nullptr;
+}
+
+engine::Object* MenusManager::DetailsHeroModel() const {
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  return container != nullptr && container->ChildCount() > kDetailsModelIndex ? &container->Child(kDetailsModelIndex)
+                                                                              : nullptr;
+}
+
+engine::VirtualCamera* MenusManager::CharacterDetailsCamera() const { return m_CameraCharacterDetails.Get(); }
+
+fight::PowerCard3DHandler* MenusManager::ItemCard3D() const { return m_3DPowerCardHandler.Get(); }
 
 }  // namespace menus
