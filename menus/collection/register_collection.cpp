@@ -1,7 +1,11 @@
 #include "menus/collection/register_collection.h"
 
+#include "content/memory/memory_manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "fight/widgets/emote_view.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/header/popup_header.h"
@@ -9,10 +13,14 @@
 #include "menus/hero_details/character_details_section.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/section_registry.h"
 #include "menus/team_selection/character_selection_layout.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 
@@ -25,10 +33,33 @@ void RegisterCollectionPopups(engine::Object& root) {
                     {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
 }
 
+CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  engine::Object& object = root.GetObject();
+  CollectionServices services;
+  services.m_Shell = &MenusShellSlot(engine);
+  // Found on each use: once the engine tears its scenes down, none answers
+  // and the emotes' assets are not unloaded after their definitions.
+  services.m_Memory = [&engine] { return engine.FindFirst<MemoryManager>(); };
+  services.m_PersistentUi = object.Get<ui::PersistentUIManager>();
+  services.m_Popups = object.Get<ui::PopupsManager>();
+  services.m_HeroTiles.m_Shell = services.m_Shell;
+  services.m_HeroTiles.m_Heroes = &HeroShellSlot(engine);
+  services.m_EmoteTiles.m_Popups = services.m_Popups;
+  services.m_EmoteTiles.m_Input = &SlotsOf(engine).input;
+  services.m_Bubbles.m_Popups = services.m_Popups;
+  services.m_Cheats.m_Heroes = services.m_HeroTiles.m_Heroes;
+  return services;
+}
+
 void RegisterCollection(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
-  engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
-  RegisterSection(engine, SECTIONS::COLLECTION, BuildCollectionLayout);
+  const CollectionServices services = CollectionScreenServices(root);
+  EmoteBubbles& bubbles = engine.Facility<EmoteBubbles>();
+  bubbles.Hand(services.m_Bubbles);
+  engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(bubbles);
+  RegisterSection(engine, SECTIONS::COLLECTION,
+                  [services](engine::Object& section) { BuildCollectionLayout(section, services); });
   RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
   RegisterSection(engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout);
 }
