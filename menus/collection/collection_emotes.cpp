@@ -364,7 +364,7 @@ void CollectionHandler::SaveEmotesSetup() {
   }
   const std::vector<Raid::AssetId> stored = StoredSetup();
   if (equipped == stored) return;
-  ui::PopupsManager* popups = m_Popups;
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups == nullptr) return;
   // Not a task of the collection: the save starts as the player leaves the
   // tab or the section, and its answer is kept, and the blocker told, also

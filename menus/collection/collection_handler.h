@@ -61,8 +61,9 @@ struct CollectionServices : ui::kit::Services<CollectionServices> {
   ui::kit::Source<MemoryManager> m_Memory;
   // The persistent canvas whose scale a dragged emote follows.
   ui::PersistentUIManager* m_PersistentUi = nullptr;
-  // The blocker of the emotes' save.
-  ui::PopupsManager* m_Popups = nullptr;
+  // The blocker of the emotes' save, which starts as the section hides: none
+  // once the persistent root is gone (a teardown may take it first).
+  ui::kit::Source<ui::PopupsManager> m_Popups;
   // What the layout hands on.
   HeroCollectionSlotServices m_HeroTiles;
   CollectionEmoteSlotServices m_EmoteTiles;

@@ -42,12 +42,13 @@ CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
   // and the emotes' assets are not unloaded after their definitions.
   services.m_Memory = [&engine] { return engine.FindFirst<MemoryManager>(); };
   services.m_PersistentUi = object.Get<ui::PersistentUIManager>();
-  services.m_Popups = object.Get<ui::PopupsManager>();
+  ui::PopupsManager* popups = object.Get<ui::PopupsManager>();
+  services.m_Popups = [handle = engine::Ref<ui::PopupsManager>(popups)] { return handle.Get(); };
   services.m_HeroTiles.m_Shell = services.m_Shell;
   services.m_HeroTiles.m_Heroes = &HeroShellSlot(engine);
-  services.m_EmoteTiles.m_Popups = services.m_Popups;
+  services.m_EmoteTiles.m_Popups = popups;
   services.m_EmoteTiles.m_Input = &SlotsOf(engine).input;
-  services.m_Bubbles.m_Popups = services.m_Popups;
+  services.m_Bubbles.m_Popups = popups;
   services.m_Cheats.m_Heroes = services.m_HeroTiles.m_Heroes;
   return services;
 }

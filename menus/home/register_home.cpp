@@ -27,7 +27,10 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
   HomeServices services;
   services.m_Popups = object.Get<ui::PopupsManager>();
   services.m_Shell = &MenusShellSlot(engine);
-  services.m_Backdrop = object.Get<ui::PersistentUIManager>();
+  // Read through a handle: the home's last calls may come after the
+  // persistent UI is destroyed.
+  services.m_Backdrop = [backdrop = engine::Ref<ui::PersistentUIManager>(object.Get<ui::PersistentUIManager>())]()
+      -> ui::CameraBackdrop* { return backdrop.Get(); };
   services.m_LoadingScreen = object.Get<ui::LoadingScreenManager>();
   services.m_Flights = object.Get<ui::AnimatedFlyingItemsManager>();
   services.m_Progress = &HomeProgress::Of(engine);
