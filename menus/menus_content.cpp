@@ -27,7 +27,7 @@
 #include "menus/frame/profile_section.h"
 #include "menus/frame/raid_entry_section.h"
 #include "menus/header/header_layout.h"
-#include "menus/hero_scene/hero_details_scene.h"
+#include "menus/hero_scene/register_hero_scenes.h"
 #include "menus/rankings/ranking_layouts.h"
 #include "menus/section_registry.h"
 #include "menus/tutorials/tutorial_menus_manager.h"

@@ -16,6 +16,7 @@
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/section_registry.h"
+#include "menus/shop/shop_manager.h"
 #include "menus/team_selection/character_selection_layout.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -24,26 +25,49 @@
 
 namespace menus {
 
-void RegisterCollectionPopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout,
+void RegisterCollectionPopups(engine::Object &root) {
+  engine::Engine &engine = root.GetEngine();
+  // The shop of the menus the current engine shows, as the popup closes.
+  const ui::kit::Source<ShopManager> shop = [] {
+    return ShopManager::Current();
+  };
+  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS,
+                    BuildCharacterDetailsLayout,
                     {.scene = ui::PopupScene::MENUS, .stacking = 60});
-  ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout,
+  PopupCharacterUnlockedServices unlocked;
+  unlocked.m_Heroes = &HeroShellSlot(engine);
+  unlocked.m_Shop = shop;
+  ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED,
+                    [unlocked](engine::Object &popup) {
+                      BuildCharacterUnlockedLayout(popup, unlocked);
+                    },
                     {.scene = ui::PopupScene::MENUS, .stacking = 160});
-  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout,
-                    {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
+  PopupPreviewSkinServices preview;
+  preview.m_Heroes = &HeroShellSlot(engine);
+  preview.m_Shop = shop;
+  preview.m_Popups = root.Get<ui::PopupsManager>();
+  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW,
+                    [preview](engine::Object &popup) {
+                      BuildPreviewSkinLayout(popup, preview);
+                    },
+                    {.scene = ui::PopupScene::MENUS,
+                     .stacking = 170,
+                     .connect = WithPopupHeader()});
 }
 
-CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
-  engine::Engine& engine = root.GetEngine();
-  engine::Object& object = root.GetObject();
+CollectionServices CollectionScreenServices(shell::PersistentManagers &root) {
+  engine::Engine &engine = root.GetEngine();
+  engine::Object &object = root.GetObject();
   CollectionServices services;
   services.m_Shell = &MenusShellSlot(engine);
   // Found on each use: once the engine tears its scenes down, none answers
   // and the emotes' assets are not unloaded after their definitions.
   services.m_Memory = [&engine] { return engine.FindFirst<MemoryManager>(); };
   services.m_PersistentUi = object.Get<ui::PersistentUIManager>();
-  ui::PopupsManager* popups = object.Get<ui::PopupsManager>();
-  services.m_Popups = [handle = engine::Ref<ui::PopupsManager>(popups)] { return handle.Get(); };
+  ui::PopupsManager *popups = object.Get<ui::PopupsManager>();
+  services.m_Popups = [handle = engine::Ref<ui::PopupsManager>(popups)] {
+    return handle.Get();
+  };
   services.m_HeroTiles.m_Shell = services.m_Shell;
   services.m_HeroTiles.m_Heroes = &HeroShellSlot(engine);
   services.m_EmoteTiles.m_Popups = popups;
@@ -53,16 +77,20 @@ CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
   return services;
 }
 
-void RegisterCollection(shell::PersistentManagers& root) {
-  engine::Engine& engine = root.GetEngine();
+void RegisterCollection(shell::PersistentManagers &root) {
+  engine::Engine &engine = root.GetEngine();
   const CollectionServices services = CollectionScreenServices(root);
-  EmoteBubbles& bubbles = engine.Facility<EmoteBubbles>();
+  EmoteBubbles &bubbles = engine.Facility<EmoteBubbles>();
   bubbles.Hand(services.m_Bubbles);
   engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(bubbles);
   RegisterSection(engine, SECTIONS::COLLECTION,
-                  [services](engine::Object& section) { BuildCollectionLayout(section, services); });
-  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
-  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout);
+                  [services](engine::Object &section) {
+                    BuildCollectionLayout(section, services);
+                  });
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS,
+                  BuildCharacterDetailsSection);
+  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION,
+                  BuildCharacterSelectionLayout);
 }
 
-}  // namespace menus
+} // namespace menus
