@@ -15,6 +15,8 @@
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/perks/panel_perks_layout.h"
+#include "menus/perks/register_perks.h"
 #include "menus/section_registry.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/team_selection/character_selection_layout.h"
@@ -32,7 +34,9 @@ void RegisterCollectionPopups(engine::Object &root) {
     return ShopManager::Current();
   };
   ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS,
-                    BuildCharacterDetailsLayout,
+                    [perks = PerksPanelServices(root)](engine::Object &popup) {
+                      BuildCharacterDetailsLayout(popup, perks);
+                    },
                     {.scene = ui::PopupScene::MENUS, .stacking = 60});
   PopupCharacterUnlockedServices unlocked;
   unlocked.m_Heroes = &HeroShellSlot(engine);

@@ -14,6 +14,8 @@ class Object;
 
 namespace menus {
 
+struct PanelPerksServices;
+
 struct CharacterDetailsControls {
   static constexpr const char* kTitle = "Header/Title";
   static constexpr const char* kClose = "CloseButton";
@@ -69,6 +71,7 @@ struct CharacterDetailsControls {
 // tutorial's dialogue panel.
 inline constexpr int kTourLiftSortingOrder = 45;
 
-void BuildCharacterDetailsLayout(engine::Object& root);
+// The hero details on `root`, the perks panel's widgets handed `perks`.
+void BuildCharacterDetailsLayout(engine::Object& root, const PanelPerksServices& perks);
 
 }  // namespace menus
