@@ -8,15 +8,42 @@
 #include "menus/details/skill_details_layout.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_details/character_details_tour_layout.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/perks/panel_perks_layout.h"
 #include "menus/perks/register_perks.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_link.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
+
+namespace {
+
+// What the skill book uses, as the client's persistent root holds it.
+PopupSkillbookServices SkillbookServices(shell::PersistentManagers &root) {
+  engine::Engine &engine = root.GetEngine();
+  PopupSkillbookServices services;
+  services.m_Heroes = &HeroShellSlot(engine);
+  // The current engine's, as the book reads it.
+  services.m_TournamentPlayer = []() -> Model::TournamentPlayer * {
+    net::BackendManager *backend = net::CurrentBackendManager();
+    return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
+  };
+  services.m_Cards.m_Shell = &MenusShellSlot(engine);
+  services.m_Cards.m_Heroes = &HeroShellSlot(engine);
+  services.m_Cards.m_Popups = root.GetObject().Get<ui::PopupsManager>();
+  services.m_Runes.m_Popups = services.m_Cards.m_Popups;
+  return services;
+}
+
+} // namespace
 
 void RegisterSkillbook(shell::PersistentManagers &root) {
   engine::Object &object = root.GetObject();
@@ -37,18 +64,18 @@ void RegisterSkillbook(shell::PersistentManagers &root) {
                      .form = ui::PopupShowForm::Reactivated});
   // The hero details carry the skill book as a panel of their own; the
   // collection's registration configures the kind.
-  ui::RegisterPopup(
-      object, ui::PopupKind::CHARACTER_DETAILS,
-      [perks = PerksPanelServices(object)](engine::Object &popup) {
-        BuildCharacterDetailsLayout(popup, perks);
-        BuildSkillbookPanel(popup);
-        BuildCharacterDetailsTour(popup);
-      });
+  ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS,
+                    [perks = PerksPanelServices(object),
+                     book = SkillbookServices(root)](engine::Object &popup) {
+                      BuildCharacterDetailsLayout(popup, perks);
+                      BuildSkillbookPanel(popup, book);
+                      BuildCharacterDetailsTour(popup);
+                    });
   engine::Engine &engine = root.GetEngine();
-  if (auto *popups =
-          dynamic_cast<ui::PopupsManager *>(root.m_PopupsManager.Get())) {
-    popups->m_Skillbook.Fill(engine.Facility<SkillbookLink>());
-  }
+  SkillbookLink &link = engine.Facility<SkillbookLink>();
+  link.Hand(&HeroShellSlot(engine));
+  if (auto *popups = object.Get<ui::PopupsManager>())
+    popups->m_Skillbook.Fill(link);
 }
 
 } // namespace menus

@@ -186,7 +186,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode) override;
   engine::Component& Screen() override { return *this; }
   void FillPerksPanelSlot() override;
-  bool CloseCharacterDetails();
+  bool CloseCharacterDetails() override;
+  std::optional<Model::HeroId> CurrentHero() const override { return m_CurrentHero; }
   void OnCharacterDetailsClose();
   void StartOfCutscene() { m_CutsceneInProgress = true; }
   // Ends the collection cutscene and lets the player turn the hero again.
@@ -206,7 +207,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   void ReloadOnMint(const Model::HeroId& hero);
 
   // ---- panels ----
-  void ShowHero();
+  void ShowHero() override;
   void ShowSkins();
   void ShowSkillbook() override;
   void ShowLore();
