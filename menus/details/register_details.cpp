@@ -1,10 +1,17 @@
 #include "menus/details/register_details.h"
 
+#include "content/memory/memory_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fight/controller/game_manager.h"
+#include "fight/hud/tab_summary_handler.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "menus/details/emote_details_layout.h"
 #include "menus/details/item_details_layout.h"
 #include "menus/details/perk_details_layout.h"
+#include "menus/details/popup_emote_details_handler.h"
+#include "menus/details/popup_item_details_handler.h"
+#include "menus/details/popup_perk_details_handler.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_details/character_details_tour_layout.h"
@@ -27,13 +34,13 @@ namespace menus {
 namespace {
 
 // What the skill book uses, as the client's persistent root holds it.
-PopupSkillbookServices SkillbookServices(shell::PersistentManagers &root) {
-  engine::Engine &engine = root.GetEngine();
+PopupSkillbookServices SkillbookServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
   PopupSkillbookServices services;
   services.m_Heroes = &HeroShellSlot(engine);
   // The current engine's, as the book reads it.
-  services.m_TournamentPlayer = []() -> Model::TournamentPlayer * {
-    net::BackendManager *backend = net::CurrentBackendManager();
+  services.m_TournamentPlayer = []() -> Model::TournamentPlayer* {
+    net::BackendManager* backend = net::CurrentBackendManager();
     return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
   };
   services.m_Cards.m_Shell = &MenusShellSlot(engine);
@@ -43,39 +50,57 @@ PopupSkillbookServices SkillbookServices(shell::PersistentManagers &root) {
   return services;
 }
 
-} // namespace
+// The item details' services: the fight and the memory are found as the
+// details ask, as the current scenes hold them.
+PopupItemDetailsServices ItemDetailsServices(engine::Engine& engine) {
+  PopupItemDetailsServices services;
+  services.m_Heroes = &HeroShellSlot(engine);
+  services.m_Game = [] { return fight::GameManager::Instance(); };
+  services.m_Memory = [&engine] { return engine.FindFirst<MemoryManager>(); };
+  return services;
+}
 
-void RegisterSkillbook(shell::PersistentManagers &root) {
-  engine::Object &object = root.GetObject();
-  ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS,
-                    BuildSkillDetailsLayout,
-                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
-                     .stacking = 30,
-                     .form = ui::PopupShowForm::Reactivated});
+// The perk details' services: the fight's widgets, found as the details ask.
+PopupPerkDetailsServices PerkDetailsServices(engine::Engine& engine) {
+  PopupPerkDetailsServices services;
+  services.m_Huds = [&engine] { return engine.FindFirst<fight::GameplayHUDManager>(); };
+  services.m_SummaryTab = [&engine] { return engine.FindFirst<fight::TabSummaryHandler>(); };
+  return services;
+}
+
+}  // namespace
+
+void RegisterSkillbook(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
   ui::RegisterPopup(
-      object, ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout,
-      {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 60});
+      object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout,
+      {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 30, .form = ui::PopupShowForm::Reactivated});
+  PopupEmoteDetailsServices emote;
+  emote.m_Shell = &MenusShellSlot(root.GetEngine());
+  emote.m_Heroes = &HeroShellSlot(root.GetEngine());
+  ui::RegisterPopup(object, ui::PopupKind::EMOTE_DETAILS,
+                    [emote](engine::Object& popup) { BuildEmoteDetailsLayout(popup, emote); },
+                    {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 60});
   ui::RegisterPopup(
-      object, ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout,
+      object, ui::PopupKind::ITEM_DETAILS,
+      [item = ItemDetailsServices(root.GetEngine())](engine::Object& popup) { BuildItemDetailsLayout(popup, item); },
       {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 40});
-  ui::RegisterPopup(object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout,
-                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
-                     .stacking = 50,
-                     .form = ui::PopupShowForm::Reactivated});
+  ui::RegisterPopup(
+      object, ui::PopupKind::PERK_DETAILS,
+      [perk = PerkDetailsServices(root.GetEngine())](engine::Object& popup) { BuildPerkDetailsLayout(popup, perk); },
+      {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 50, .form = ui::PopupShowForm::Reactivated});
   // The hero details carry the skill book as a panel of their own; the
   // collection's registration configures the kind.
   ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS,
-                    [perks = PerksPanelServices(object),
-                     book = SkillbookServices(root)](engine::Object &popup) {
+                    [perks = PerksPanelServices(object), book = SkillbookServices(root)](engine::Object& popup) {
                       BuildCharacterDetailsLayout(popup, perks);
                       BuildSkillbookPanel(popup, book);
                       BuildCharacterDetailsTour(popup);
                     });
-  engine::Engine &engine = root.GetEngine();
-  SkillbookLink &link = engine.Facility<SkillbookLink>();
+  engine::Engine& engine = root.GetEngine();
+  SkillbookLink& link = engine.Facility<SkillbookLink>();
   link.Hand(&HeroShellSlot(engine));
-  if (auto *popups = object.Get<ui::PopupsManager>())
-    popups->m_Skillbook.Fill(link);
+  if (auto* popups = object.Get<ui::PopupsManager>()) popups->m_Skillbook.Fill(link);
 }
 
-} // namespace menus
+}  // namespace menus
