@@ -4,6 +4,8 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fight/matchmaking/match_launch.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/widgets/emote_view.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
@@ -20,6 +22,8 @@
 #include "menus/section_registry.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/team_selection/character_selection_layout.h"
+#include "menus/team_selection/popup_character_selection_handler.h"
+#include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
@@ -27,51 +31,40 @@
 
 namespace menus {
 
-void RegisterCollectionPopups(engine::Object &root) {
-  engine::Engine &engine = root.GetEngine();
+void RegisterCollectionPopups(engine::Object& root) {
+  engine::Engine& engine = root.GetEngine();
   // The shop of the menus the current engine shows, as the popup closes.
-  const ui::kit::Source<ShopManager> shop = [] {
-    return ShopManager::Current();
-  };
-  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS,
-                    [perks = PerksPanelServices(root)](engine::Object &popup) {
-                      BuildCharacterDetailsLayout(popup, perks);
-                    },
-                    {.scene = ui::PopupScene::MENUS, .stacking = 60});
+  const ui::kit::Source<ShopManager> shop = [] { return ShopManager::Current(); };
+  ui::RegisterPopup(
+      root, ui::PopupKind::CHARACTER_DETAILS,
+      [perks = PerksPanelServices(root)](engine::Object& popup) { BuildCharacterDetailsLayout(popup, perks); },
+      {.scene = ui::PopupScene::MENUS, .stacking = 60});
   PopupCharacterUnlockedServices unlocked;
   unlocked.m_Heroes = &HeroShellSlot(engine);
   unlocked.m_Shop = shop;
   ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED,
-                    [unlocked](engine::Object &popup) {
-                      BuildCharacterUnlockedLayout(popup, unlocked);
-                    },
+                    [unlocked](engine::Object& popup) { BuildCharacterUnlockedLayout(popup, unlocked); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 160});
   PopupPreviewSkinServices preview;
   preview.m_Heroes = &HeroShellSlot(engine);
   preview.m_Shop = shop;
   preview.m_Popups = root.Get<ui::PopupsManager>();
   ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW,
-                    [preview](engine::Object &popup) {
-                      BuildPreviewSkinLayout(popup, preview);
-                    },
-                    {.scene = ui::PopupScene::MENUS,
-                     .stacking = 170,
-                     .connect = WithPopupHeader()});
+                    [preview](engine::Object& popup) { BuildPreviewSkinLayout(popup, preview); },
+                    {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
 }
 
-CollectionServices CollectionScreenServices(shell::PersistentManagers &root) {
-  engine::Engine &engine = root.GetEngine();
-  engine::Object &object = root.GetObject();
+CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  engine::Object& object = root.GetObject();
   CollectionServices services;
   services.m_Shell = &MenusShellSlot(engine);
   // Found on each use: once the engine tears its scenes down, none answers
   // and the emotes' assets are not unloaded after their definitions.
   services.m_Memory = [&engine] { return engine.FindFirst<MemoryManager>(); };
   services.m_PersistentUi = object.Get<ui::PersistentUIManager>();
-  ui::PopupsManager *popups = object.Get<ui::PopupsManager>();
-  services.m_Popups = [handle = engine::Ref<ui::PopupsManager>(popups)] {
-    return handle.Get();
-  };
+  ui::PopupsManager* popups = object.Get<ui::PopupsManager>();
+  services.m_Popups = [handle = engine::Ref<ui::PopupsManager>(popups)] { return handle.Get(); };
   services.m_HeroTiles.m_Shell = services.m_Shell;
   services.m_HeroTiles.m_Heroes = &HeroShellSlot(engine);
   services.m_EmoteTiles.m_Popups = popups;
@@ -81,20 +74,33 @@ CollectionServices CollectionScreenServices(shell::PersistentManagers &root) {
   return services;
 }
 
-void RegisterCollection(shell::PersistentManagers &root) {
-  engine::Engine &engine = root.GetEngine();
+PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  PopupCharacterSelectionServices services;
+  services.m_Popups = root.GetObject().Get<ui::PopupsManager>();
+  services.m_Shell = &MenusShellSlot(engine);
+  services.m_Heroes = &HeroShellSlot(engine);
+  services.m_PickerSeat = &fight::HeroPickerSlot(engine);
+  // The current engine's, as the launch and the title read them.
+  services.m_Match = [] { return fight::CurrentMatchManager(); };
+  services.m_ServerData = [] { return net::CurrentServerDataManager(); };
+  services.m_PersistentUi = root.GetObject().Get<ui::PersistentUIManager>();
+  return services;
+}
+
+void RegisterCollection(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
   const CollectionServices services = CollectionScreenServices(root);
-  EmoteBubbles &bubbles = engine.Facility<EmoteBubbles>();
+  EmoteBubbles& bubbles = engine.Facility<EmoteBubbles>();
   bubbles.Hand(services.m_Bubbles);
   engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(bubbles);
   RegisterSection(engine, SECTIONS::COLLECTION,
-                  [services](engine::Object &section) {
-                    BuildCollectionLayout(section, services);
-                  });
-  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS,
-                  BuildCharacterDetailsSection);
+                  [services](engine::Object& section) { BuildCollectionLayout(section, services); });
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
   RegisterSection(engine, SECTIONS::CHARACTER_SELECTION,
-                  BuildCharacterSelectionLayout);
+                  [selection = TeamSelectionServices(root)](engine::Object& section) {
+                    BuildCharacterSelectionLayout(section, selection);
+                  });
 }
 
-} // namespace menus
+}  // namespace menus

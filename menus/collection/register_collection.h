@@ -12,9 +12,12 @@ class PersistentManagers;
 namespace menus {
 
 struct CollectionServices;
+struct PopupCharacterSelectionServices;
 
 // What the collection uses, as the client's persistent root holds it.
 CollectionServices CollectionScreenServices(shell::PersistentManagers& root);
+// What the team selection uses, likewise.
+PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers& root);
 
 // `root` is the persistent root holding the popups manager.
 void RegisterCollectionPopups(engine::Object& root);
