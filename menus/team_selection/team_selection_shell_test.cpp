@@ -34,8 +34,8 @@ class TeamSelectionShell : public ::testing::Test {
 TEST_F(TeamSelectionShell, LeavingBringsTheMenusBackAndPutsThePedestalsOut) {
   PopupCharacterSelectionHandler& selection = Selection();
   EXPECT_TRUE(selection.CloseCharacterSelection());
-  EXPECT_EQ(shell_.calls, (Calls{"SetSectionsVisibility true", "SetHeaderVisibility true",
-                                 "LockAllBasesVisuals false", "Handle3DHeroesVisualization hide -"}));
+  EXPECT_EQ(shell_.calls, (Calls{"SetSectionsVisibility true", "SetHeaderVisibility true", "LockAllBasesVisuals false",
+                                 "Handle3DHeroesVisualization hide -"}));
 }
 
 TEST_F(TeamSelectionShell, TheScreenIsTheHeroPickerForItsLife) {
