@@ -13,12 +13,12 @@
 #include "menus/header/popup_header.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_details/character_details_section.h"
+#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/hero_details/register_hero_details.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
-#include "menus/perks/panel_perks_layout.h"
-#include "menus/perks/register_perks.h"
 #include "menus/section_registry.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/team_selection/character_selection_layout.h"
@@ -35,10 +35,11 @@ void RegisterCollectionPopups(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   // The shop of the menus the current engine shows, as the popup closes.
   const ui::kit::Source<ShopManager> shop = [] { return ShopManager::Current(); };
-  ui::RegisterPopup(
-      root, ui::PopupKind::CHARACTER_DETAILS,
-      [perks = PerksPanelServices(root)](engine::Object& popup) { BuildCharacterDetailsLayout(popup, perks); },
-      {.scene = ui::PopupScene::MENUS, .stacking = 60});
+  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS,
+                    [details = CharacterDetailsServices(root)](engine::Object& popup) {
+                      BuildCharacterDetailsLayout(popup, details);
+                    },
+                    {.scene = ui::PopupScene::MENUS, .stacking = 60});
   PopupCharacterUnlockedServices unlocked;
   unlocked.m_Heroes = &HeroShellSlot(engine);
   unlocked.m_Shop = shop;

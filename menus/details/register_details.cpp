@@ -15,10 +15,10 @@
 #include "menus/details/skill_details_layout.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_details/character_details_tour_layout.h"
+#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/hero_details/register_hero_details.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
-#include "menus/perks/panel_perks_layout.h"
-#include "menus/perks/register_perks.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_link.h"
@@ -91,12 +91,13 @@ void RegisterSkillbook(shell::PersistentManagers& root) {
       {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 50, .form = ui::PopupShowForm::Reactivated});
   // The hero details carry the skill book as a panel of their own; the
   // collection's registration configures the kind.
-  ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS,
-                    [perks = PerksPanelServices(object), book = SkillbookServices(root)](engine::Object& popup) {
-                      BuildCharacterDetailsLayout(popup, perks);
-                      BuildSkillbookPanel(popup, book);
-                      BuildCharacterDetailsTour(popup);
-                    });
+  ui::RegisterPopup(
+      object, ui::PopupKind::CHARACTER_DETAILS,
+      [details = CharacterDetailsServices(object), book = SkillbookServices(root)](engine::Object& popup) {
+        BuildCharacterDetailsLayout(popup, details);
+        BuildSkillbookPanel(popup, book);
+        BuildCharacterDetailsTour(popup);
+      });
   engine::Engine& engine = root.GetEngine();
   SkillbookLink& link = engine.Facility<SkillbookLink>();
   link.Hand(&HeroShellSlot(engine));

@@ -281,11 +281,11 @@ void SidePanels(engine::Object& root, H& h, const PanelPerksServices& perks) {
 
 }  // namespace
 
-void BuildCharacterDetailsLayout(engine::Object& root, const PanelPerksServices& perks) {
+void BuildCharacterDetailsLayout(engine::Object& root, const PopupCharacterDetailsServices& services) {
   // Hidden until shown, as every popup.
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  auto& h = root.Add<PopupCharacterDetailsHandler>();
+  auto& h = root.Add<PopupCharacterDetailsHandler>(services);
   engine::Object& header = kit::Panel(root, "Header", {0.0f, 480.0f}, {1920.0f, 100.0f});
   h.m_HeaderTitle = &kit::Label(header, "Title", "", {0.0f, 0.0f}, {900.0f, 80.0f});
   h.m_HeaderTitle.Get()->SetFontSize(44.0f);
@@ -301,7 +301,7 @@ void BuildCharacterDetailsLayout(engine::Object& root, const PanelPerksServices&
       PanelButton(root, C::kClose, "HERO/TID_BUTTON_BACK", {-820.0f, 480.0f}, h, "OnCharacterDetailsClose").GetObject();
   HeroColumn(root, h);
   SkinsColumn(root, h);
-  SidePanels(root, h, perks);
+  SidePanels(root, h, services.m_Perks);
 }
 
 }  // namespace menus

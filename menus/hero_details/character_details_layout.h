@@ -14,7 +14,7 @@ class Object;
 
 namespace menus {
 
-struct PanelPerksServices;
+struct PopupCharacterDetailsServices;
 
 struct CharacterDetailsControls {
   static constexpr const char* kTitle = "Header/Title";
@@ -71,7 +71,8 @@ struct CharacterDetailsControls {
 // tutorial's dialogue panel.
 inline constexpr int kTourLiftSortingOrder = 45;
 
-// The hero details on `root`, the perks panel's widgets handed `perks`.
-void BuildCharacterDetailsLayout(engine::Object& root, const PanelPerksServices& perks);
+// The hero details on `root`, handed `services`, which the perks panel's
+// widgets take their part of.
+void BuildCharacterDetailsLayout(engine::Object& root, const PopupCharacterDetailsServices& services);
 
 }  // namespace menus
