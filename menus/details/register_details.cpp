@@ -13,6 +13,7 @@
 #include "menus/details/popup_item_details_handler.h"
 #include "menus/details/popup_perk_details_handler.h"
 #include "menus/details/skill_details_layout.h"
+#include "menus/details/skill_info_containers_handler.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_details/character_details_tour_layout.h"
 #include "menus/hero_details/popup_character_details_handler.h"
@@ -68,12 +69,22 @@ PopupPerkDetailsServices PerkDetailsServices(engine::Engine& engine) {
   return services;
 }
 
+// The skill details' tabs' services.
+SkillInfoContainersServices SkillTabsServices(engine::Engine& engine) {
+  SkillInfoContainersServices services;
+  services.m_Shell = &MenusShellSlot(engine);
+  // The current engine's, as the tabs read it.
+  services.m_ServerData = [] { return net::CurrentServerDataManager(); };
+  return services;
+}
+
 }  // namespace
 
 void RegisterSkillbook(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   ui::RegisterPopup(
-      object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout,
+      object, ui::PopupKind::SKILL_DETAILS,
+      [tabs = SkillTabsServices(root.GetEngine())](engine::Object& popup) { BuildSkillDetailsLayout(popup, tabs); },
       {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 30, .form = ui::PopupShowForm::Reactivated});
   PopupEmoteDetailsServices emote;
   emote.m_Shell = &MenusShellSlot(root.GetEngine());

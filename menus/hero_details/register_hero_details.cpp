@@ -19,9 +19,7 @@ PopupCharacterDetailsServices CharacterDetailsServices(engine::Object& root) {
   PopupCharacterDetailsServices services;
   // Read through a handle: the details' last closes may come after the
   // persistent root is destroyed.
-  services.m_Popups = [popups = engine::Ref<ui::PopupsManager>(root.Get<ui::PopupsManager>())] {
-    return popups.Get();
-  };
+  services.m_Popups = [popups = engine::Ref<ui::PopupsManager>(root.Get<ui::PopupsManager>())] { return popups.Get(); };
   services.m_Shell = &MenusShellSlot(engine);
   services.m_Heroes = &HeroShellSlot(engine);
   services.m_PerksPanelSeat = &fight::HeroPerksPanelSlot(engine);
