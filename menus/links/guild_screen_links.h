@@ -3,6 +3,7 @@
 // home shows, and the own guild shown on its home once created or edited.
 // The shell hands the guild section behind it, so they reach it without
 // naming the guild screens' classes.
+// Answered by `GuildPanelHandler` (`menus/guilds/`), which `MenusManager::GuildScreen` hands out.
 #pragma once
 
 namespace Model {

@@ -6,6 +6,7 @@
 // team's pedestals, their camera and effects, the item details' 3D card and
 // the header's currencies. The shell answers it while the menus are loaded;
 // a screen is handed its seat among its services (`&HeroShellSlot(engine)`).
+// Filled by `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include <string>
