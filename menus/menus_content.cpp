@@ -28,7 +28,7 @@
 #include "menus/frame/raid_entry_section.h"
 #include "menus/header/header_layout.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/hero_scene/hero_details_scene.h"
+#include "menus/hero_scene/register_hero_scenes.h"
 #include "menus/rankings/ranking_layouts.h"
 #include "menus/section_registry.h"
 #include "menus/tutorials/tutorial_menus_manager.h"

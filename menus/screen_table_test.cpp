@@ -26,6 +26,7 @@
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/scene/battle_map.h"
 #include "menus/hero_scene/hero_details_scene.h"
+#include "menus/hero_scene/register_hero_scenes.h"
 #include "menus/links/sections.h"
 #include "menus/menus_content.h"
 #include "menus/section_registry.h"
@@ -308,7 +309,7 @@ TEST_F(ScreenTable, EveryScenesBuildAndThePersistentRootBindTheirHandles) {
   } scenes[] = {
       {"menus", BuildMenusScene},
       {"treasure room", BuildTreasureRoomScene},
-      {"hero details", BuildHeroDetailsScene},
+      {"hero details", [&e](engine::Scene& store) { BuildHeroDetailsScene(store, HeroScenesServices(e)); }},
       {"fight", fight::BuildGameplayLogic},
       {"battle map", [](engine::Scene& store) { fight::BuildBattleMap(store, "map_0001"); }},
   };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/defs/emote_def.h"
+#include "core/slots/input_control.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,7 +12,6 @@
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/perks/perk_drag_controller.h"
-#include "shell/input/input_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
@@ -21,9 +21,9 @@ namespace {
 
 constexpr engine::Color kEquippedGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-bool DraggingAnything(engine::Engine& engine) {
-  const auto* input = engine.FindFirst<shell::InputManager>();
-  return input != nullptr && input->m_IsDraggingAnything;
+bool DraggingAnything(const Slot<InputControl>* seat) {
+  const InputControl* input = ui::kit::Seated(seat);
+  return input != nullptr && input->IsDraggingAnything();
 }
 
 }  // namespace
@@ -147,8 +147,8 @@ void CollectionEmoteSlot::ResetImage() {
 }
 
 void CollectionEmoteSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
-  if (DraggingAnything(GetEngine()) || m_IsScrollDrag || m_EmoteDef == nullptr) return;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (DraggingAnything(m_Input) || m_IsScrollDrag || m_EmoteDef == nullptr) return;
+  ui::PopupsManager* popups = m_Popups;
   const int copies = GroupSize();
   if (copies < 0) {
     if (popups != nullptr) popups->Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, nullptr, m_EmoteDef);
@@ -215,7 +215,7 @@ void CollectionEmoteSlot::OnEndDrag(engine::PointerEvent& event) {
 }
 
 void CollectionEmoteSlot::OnDisabled() {
-  if (auto* input = GetEngine().FindFirst<shell::InputManager>()) input->m_IsDraggingAnything = false;
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->SetDraggingAnything(false);
   m_MainDrag = false;
   if (CollectionHandler* collection = m_CollectionHandler.Get()) collection->OnEndDrag();
 }

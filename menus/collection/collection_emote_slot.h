@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/slots/slot.h"
 #include "core/utils/main_drag.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -20,8 +21,10 @@
 #include "engine/ui/scroll_view.h"
 #include "sim/records/owned_items.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class EmoteDef;
+class InputControl;
 
 namespace engine {
 class Image;
@@ -29,9 +32,23 @@ class Label;
 class Material;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
 class CollectionHandler;
+
+// What an emote tile uses of the rest of the game, handed in by the
+// collection's layout.
+struct CollectionEmoteSlotServices : ui::kit::Services<CollectionEmoteSlotServices> {
+  // The emote details a click opens.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The input's drag flag: a click during another drag does nothing, and a
+  // hidden tile ends its drag.
+  Slot<InputControl>* m_Input = nullptr;
+};
 
 // The handles of `CollectionEmoteSlot` its layout binds, in one value the
 // compiler copies.
@@ -57,8 +74,12 @@ class CollectionEmoteSlot : public engine::Component,
                             public engine::BeginDragHandler,
                             public engine::DragHandler,
                             public engine::EndDragHandler,
-                            public CollectionEmoteSlotRefs {
+                            public CollectionEmoteSlotRefs,
+                            public CollectionEmoteSlotServices {
  public:
+  explicit CollectionEmoteSlot(const CollectionEmoteSlotServices& services = {})
+      : CollectionEmoteSlotServices(services) {}
+
   std::shared_ptr<engine::Material> m_ColorMaterial;
   std::shared_ptr<engine::Material> m_GrayMaterial;
   std::optional<Raid::EmoteInstanceData> m_EmoteData;

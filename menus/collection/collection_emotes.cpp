@@ -238,7 +238,7 @@ void CollectionHandler::OnDrag(const engine::PointerEvent& event) {
   EmoteHandler* copy = m_CollectionEmoteDragSlot.Get();
   engine::RectNode* rect = copy != nullptr ? copy->GetObject().Get<engine::RectNode>() : nullptr;
   if (rect == nullptr) return;
-  const auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  const ui::PersistentUIManager* persistent = m_PersistentUi;
   const engine::Canvas* canvas = persistent != nullptr ? persistent->m_MainCanvas.Get() : nullptr;
   const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
   rect->SetAnchoredPosition(rect->AnchoredPosition() + event.delta * (1.0f / scale));
@@ -343,7 +343,7 @@ void CollectionHandler::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
 // ---- leaving and saving ----
 
 void CollectionHandler::OnDisabled() {
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadEmotes();
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) memory->UnloadEmotes();
   LeaveEmotesTab();
 }
 
@@ -364,7 +364,7 @@ void CollectionHandler::SaveEmotesSetup() {
   }
   const std::vector<Raid::AssetId> stored = StoredSetup();
   if (equipped == stored) return;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups == nullptr) return;
   // Not a task of the collection: the save starts as the player leaves the
   // tab or the section, and its answer is kept, and the blocker told, also

@@ -82,7 +82,7 @@ std::uint32_t FirstCodeUnit(const std::string& text) {
 
 }  // namespace
 
-CollectionHandler::CollectionHandler() {
+CollectionHandler::CollectionHandler(const CollectionServices& services) : CollectionServices(services) {
   RegisterCall("OnHeroesClicked", &CollectionHandler::OnHeroesClicked);
   RegisterCall("OnItemsClicked", &CollectionHandler::OnItemsClicked);
   RegisterCall("OnEmotesClicked", &CollectionHandler::OnEmotesClicked);
@@ -128,8 +128,8 @@ void CollectionHandler::SetUp() {
 }
 
 TutorialMenusManager* CollectionHandler::MenusTutorial() const {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  return shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  return shell != nullptr ? shell->MenusTutorial() : nullptr;
 }
 
 void CollectionHandler::SetupHeroesCollection() {
@@ -186,7 +186,7 @@ engine::Task CollectionHandler::OnCollectionLoad() {
   for (const EmoteDef* emote : GameUtils::GameData().GetAllEmotes()) {
     if (emote != nullptr && !emote->m_DoNotShow) shown.push_back(emote);
   }
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadEmotesAndWait(shown);
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) co_await memory->LoadEmotesAndWait(shown);
   // The tiles and bubbles ask for their pictures again now they are loaded.
   for (const engine::Ref<CollectionEmoteSlot>& ref : m_EmotesCollectionList) {
     if (CollectionEmoteSlot* slot = ref.Get()) slot->ResetImage();
@@ -200,8 +200,8 @@ engine::Task CollectionHandler::OnCollectionLoad() {
 engine::Task CollectionHandler::EnableRoutine() {
   const ui::kit::InputBlock block;
   co_await engine::Until([this] {
-    const MenusManager* shell = MenusManager::Instance(GetEngine());
-    return shell != nullptr && shell->m_IsLoaded;
+    const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+    return shell != nullptr && shell->IsLoaded();
   });
   OnHeroesClicked();
   co_await OnCollectionLoad();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -16,14 +17,20 @@
 #include "engine/input/pointer_event.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "menus/collection/collection_emote_slot.h"
+#include "menus/collection/emote_handler.h"
+#include "menus/collection/hero_collection_slot.h"
+#include "menus/hero_cheats/debug_hero_cheats.h"
 #include "menus/links/collection_screen_links.h"
 #include "menus/links/section_screen.h"
 #include "sim/records/owned_items.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class EmoteDef;
 class HeroDef;
+class MemoryManager;
 class PowerDef;
 class TutorialMenusManager;
 
@@ -34,14 +41,35 @@ class Label;
 
 namespace ui {
 class ButtonVisuals;
-}
+class PersistentUIManager;
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
-class CollectionEmoteSlot;
-class EmoteHandler;
-class HeroCollectionSlot;
 class MenusManager;
+class MenusShellLinks;
+
+// What the collection uses of the rest of the game, handed in by its
+// registration (`RegisterCollection`) and on by its layout to its tiles,
+// bubbles and the developer build's hero cheats.
+struct CollectionServices : ui::kit::Services<CollectionServices> {
+  // The menus shell while the menus are loaded: whether it is set up, and
+  // its tutorial, which points at a hero's tile.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The emotes' assets, loaded while shown.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The persistent canvas whose scale a dragged emote follows.
+  ui::PersistentUIManager* m_PersistentUi = nullptr;
+  // The blocker of the emotes' save, which starts as the section hides: none
+  // once the persistent root is gone (a teardown may take it first).
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // What the layout hands on.
+  HeroCollectionSlotServices m_HeroTiles;
+  CollectionEmoteSlotServices m_EmoteTiles;
+  EmoteHandlerServices m_Bubbles;
+  DebugHeroCheatsServices m_Cheats;
+};
 
 // The emote list's orders; the sort button alternates the first two.
 enum class EmoteSortOrder : int { OWNED = 0, RARITY = 1, NEWEST = 2, COUNT = 3 };
@@ -77,7 +105,10 @@ struct CollectionRefs : ui::kit::Refs<CollectionRefs> {
   engine::Ref<engine::Object> m_FilterButtonNature;
 };
 
-class CollectionHandler : public SectionScreen, public CollectionScreenLinks, public CollectionRefs {
+class CollectionHandler : public SectionScreen,
+                          public CollectionScreenLinks,
+                          public CollectionRefs,
+                          public CollectionServices {
  public:
   // The filters' values, which index the filter buttons.
   static constexpr int kFilterAll = 0;
@@ -98,7 +129,7 @@ class CollectionHandler : public SectionScreen, public CollectionScreenLinks, pu
   std::optional<std::string> m_OpenEmoteGroupId;
   EmoteSortOrder m_EmoteSortOrder = EmoteSortOrder::OWNED;
 
-  CollectionHandler();
+  explicit CollectionHandler(const CollectionServices& services = {});
 
   // ---- the menus' section ----
   // The section opens: back to the heroes tab, every hero shown.

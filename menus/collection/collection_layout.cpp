@@ -84,7 +84,7 @@ engine::Object& Grid(engine::Object& panel, engine::Vec2 cell, float y, engine::
 
 void BuildHeroTile(engine::Object& root, CollectionHandler& collection) {
   engine::Object& tile = kit::Panel(root, C::kHeroTile, {0.0f, -900.0f}, kHeroTile, false);
-  auto& slot = tile.Add<HeroCollectionSlot>();
+  auto& slot = tile.Add<HeroCollectionSlot>(collection.m_HeroTiles);
   slot.m_ImageFrame = &kit::Image(tile, "Frame", {0.0f, 0.0f}, kHeroTile);
   kit::Image(tile, "Background", {0.0f, 0.0f}, {kHeroTile.x - 8.0f, kHeroTile.y - 8.0f}).SetColor(kTileColour);
   slot.m_HeroImage = &kit::Image(tile, "Picture", {0.0f, 24.0f}, {170.0f, 170.0f});
@@ -137,9 +137,10 @@ void BuildHeroesPanel(engine::Object& root, CollectionHandler& collection) {
 
 // An emote bubble: the plain bubble, the foil one, the picture and the
 // collectible's banner.
-EmoteHandler& BuildBubble(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+EmoteHandler& BuildBubble(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                          const EmoteHandlerServices& services) {
   engine::Object& object = kit::Panel(parent, id, at, kBubble);
-  auto& bubble = object.Add<EmoteHandler>();
+  auto& bubble = object.Add<EmoteHandler>(services);
   bubble.m_BubbleImage = &kit::Image(object, "Bubble", {0.0f, 0.0f}, kBubble);
   engine::Object& foil = kit::Panel(object, "Foil", {0.0f, 0.0f}, kBubble, false);
   kit::Image(foil, "Shine", {0.0f, 0.0f}, kBubble).SetColor(kFoilColour);
@@ -157,7 +158,8 @@ void BuildEmotesPanel(engine::Object& root, CollectionHandler& collection) {
   engine::Object& equipped = kit::Panel(emotes, "Equipped", {0.0f, 280.0f}, {800.0f, 140.0f});
   for (int i = 0; i < C::kEquippedEmotes; ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * 170.0f;
-    collection.m_EmotesSetupList.emplace_back(&BuildBubble(equipped, "Slot" + std::to_string(i), {x, 0.0f}));
+    collection.m_EmotesSetupList.emplace_back(
+        &BuildBubble(equipped, "Slot" + std::to_string(i), {x, 0.0f}, collection.m_Bubbles));
   }
   engine::Button& sort =
       kit::Button(emotes, "Sort", "", {720.0f, 280.0f}, {260.0f, 60.0f}, collection, "OnEmotesFilterClicked");
@@ -171,7 +173,7 @@ void BuildEmotesPanel(engine::Object& root, CollectionHandler& collection) {
   collection.m_EmotesGroupCollectionContent = Grid(group, kEmoteTile, 0.0f, {kGridSize.x, 480.0f});
   // The copy that follows the pointer; it catches no ray, so that a drop
   // finds the equipped slot under it.
-  EmoteHandler& copy = BuildBubble(emotes, "DragCopy", {0.0f, 0.0f});
+  EmoteHandler& copy = BuildBubble(emotes, "DragCopy", {0.0f, 0.0f}, collection.m_Bubbles);
   for (engine::Graphic* graphic : copy.GetObject().GetAllInChildren<engine::Graphic>(true)) {
     graphic->SetRaycastTarget(false);
   }
@@ -181,7 +183,7 @@ void BuildEmotesPanel(engine::Object& root, CollectionHandler& collection) {
 
 void BuildEmoteTile(engine::Object& root, CollectionHandler& collection) {
   engine::Object& tile = kit::Panel(root, C::kEmoteTile, {0.0f, -900.0f}, kEmoteTile, false);
-  auto& slot = tile.Add<CollectionEmoteSlot>();
+  auto& slot = tile.Add<CollectionEmoteSlot>(collection.m_EmoteTiles);
   engine::Image& frame = kit::Image(tile, "Frame", {0.0f, 0.0f}, kEmoteTile);
   frame.GetObject().SetActive(false);
   slot.m_CollectibleFrameImage = &frame;
@@ -210,9 +212,9 @@ void BuildEmoteTile(engine::Object& root, CollectionHandler& collection) {
 
 }  // namespace
 
-void BuildCollectionLayout(engine::Object& root) {
+void BuildCollectionLayout(engine::Object& root, const CollectionServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kSection);
-  auto& collection = root.Add<CollectionHandler>();
+  auto& collection = root.Add<CollectionHandler>(services);
   engine::Object& tabs = kit::Panel(root, "Tabs", {0.0f, 380.0f}, {1000.0f, 80.0f});
   collection.m_HeroButton =
       &TabButton(tabs, "Heroes", "GAMEPLAY/TID_BUTTON_COLLECTION", -320.0f, collection, "OnHeroesClicked");
@@ -221,7 +223,7 @@ void BuildCollectionLayout(engine::Object& root) {
       &TabButton(tabs, "Emotes", "MISC/TID_BUTTON_EMOTES", 320.0f, collection, "OnEmotesClicked");
   BuildHeroesPanel(root, collection);
 #ifdef SKARNHOLD_DEVELOPER_BUILD
-  BuildHeroCheatsPanel(root);
+  BuildHeroCheatsPanel(root, collection.m_Cheats);
 #endif
   engine::Object& items = kit::Panel(root, C::kItemsPanel, {0.0f, -60.0f}, kPanel, false);
   collection.m_ItemsCollectionPanel = items;

@@ -10,6 +10,8 @@ class Object;
 
 namespace menus {
 
+struct CollectionServices;
+
 struct CollectionControls {
   static constexpr const char* kHeroesTab = "Tabs/Heroes";
   static constexpr const char* kItemsTab = "Tabs/Items";
@@ -33,7 +35,8 @@ struct CollectionControls {
   static constexpr int kEquippedEmotes = 4;
 };
 
-// The COLLECTION section on `root`.
-void BuildCollectionLayout(engine::Object& root);
+// The COLLECTION section on `root`, its handler, tiles and bubbles handed
+// their services.
+void BuildCollectionLayout(engine::Object& root, const CollectionServices& services);
 
 }  // namespace menus

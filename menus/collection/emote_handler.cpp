@@ -99,7 +99,7 @@ void EmoteHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
 
 void EmoteHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (!m_OpensDetailsOnClick || m_EmoteDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = m_Popups) {
     popups->Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, m_EmoteData ? &*m_EmoteData : nullptr,
                                         m_EmoteDef);
   }
@@ -107,7 +107,7 @@ void EmoteHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
 
 fight::EmoteView& EmoteBubbles::ViewOn(engine::Object& object) {
   if (auto* bubble = object.Get<EmoteHandler>()) return *bubble;
-  auto& bubble = object.Add<EmoteHandler>();
+  auto& bubble = object.Add<EmoteHandler>(services_);
   bubble.m_ContentImage = object.Get<engine::Image>();
   return bubble;
 }

@@ -17,6 +17,7 @@
 #include "fight/widgets/emote_view.h"
 #include "sim/records/owned_items.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class EmoteDef;
 
@@ -26,7 +27,18 @@ class Label;
 class Material;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+// What a bubble uses of the rest of the game, handed in by the collection's
+// layout or the fight's emote views.
+struct EmoteHandlerServices : ui::kit::Services<EmoteHandlerServices> {
+  // The emote details a click opens.
+  ui::PopupsManager* m_Popups = nullptr;
+};
 
 // The handles of `EmoteHandler` its layout binds, in one value the
 // compiler copies.
@@ -43,9 +55,12 @@ class EmoteHandler : public engine::Component,
                      public engine::PointerEnterHandler,
                      public engine::PointerExitHandler,
                      public engine::PointerClickHandler,
-                     public EmoteRefs {
+                     public EmoteRefs,
+                     public EmoteHandlerServices {
  public:
   static constexpr float kHoverScale = 1.1f;
+
+  explicit EmoteHandler(const EmoteHandlerServices& services = {}) : EmoteHandlerServices(services) {}
 
   std::shared_ptr<engine::Material> m_AnimationMaterial;
   std::optional<Raid::EmoteInstanceData> m_EmoteData;
@@ -75,11 +90,17 @@ class EmoteHandler : public engine::Component,
   void ShowAnimation();
 };
 
-// The fight's emote views: a bubble on each object the fight asks for.
+// The fight's emote views: a bubble on each object the fight asks for, each
+// handed the services the collection's registration hands the views
+// (`Hand`; none before).
 class EmoteBubbles : public fight::EmoteViews {
  public:
   explicit EmoteBubbles(engine::Engine& /*engine*/) {}
+  void Hand(const EmoteHandlerServices& services) { services_ = services; }
   fight::EmoteView& ViewOn(engine::Object& object) override;
+
+ private:
+  EmoteHandlerServices services_;
 };
 
 }  // namespace menus

@@ -11,8 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -27,7 +28,10 @@ constexpr int kTutorialStepOpeningHeroes = 2;
 
 }  // namespace
 
-HeroCollectionSlot::HeroCollectionSlot() { RegisterCall("OnClick", &HeroCollectionSlot::OnClick); }
+HeroCollectionSlot::HeroCollectionSlot(const HeroCollectionSlotServices& services)
+    : HeroCollectionSlotServices(services) {
+  RegisterCall("OnClick", &HeroCollectionSlot::OnClick);
+}
 
 void HeroCollectionSlot::Setup(const HeroDef* hero) {
   if (hero == nullptr) return;
@@ -69,14 +73,15 @@ int HeroCollectionSlot::GetNotificationAmount() const {
 
 void HeroCollectionSlot::OnClick() {
   if (!GameUtils::CanProcessInput() || m_Hero == nullptr) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell == nullptr) return;
-  const TutorialMenusManager* tutorial = shell->m_TutorialManager.Get();
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  HeroShellLinks* heroes = ui::kit::Seated(m_Heroes);
+  if (shell == nullptr || heroes == nullptr) return;
+  const TutorialMenusManager* tutorial = shell->MenusTutorial();
   if (tutorial != nullptr && tutorial->TutorialInProgress() &&
       tutorial->GetTutorialStage() != kTutorialStepOpeningHeroes) {
     return;
   }
-  shell->SetCharacterDetailsSection(*m_Hero, false);
+  heroes->SetCharacterDetailsSection(*m_Hero, false);
 }
 
 void HeroCollectionSlot::Highlight(bool on) { ui::kit::SetShown(m_HighlightAsset, on); }

@@ -7,12 +7,14 @@
 
 #include <memory>
 
+#include "core/slots/slot.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 
@@ -24,7 +26,19 @@ class Material;
 
 namespace menus {
 
+class HeroShellLinks;
+class MenusShellLinks;
 class ToDoHandler;
+
+// What a hero tile uses of the rest of the game, handed in by the
+// collection's layout.
+struct HeroCollectionSlotServices : ui::kit::Services<HeroCollectionSlotServices> {
+  // The menus shell while the menus are loaded: its tutorial, which may
+  // keep the tile closed.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The hero details a click opens.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+};
 
 // The handles of `HeroCollectionSlot` its layout binds, in one value the
 // compiler copies.
@@ -40,7 +54,8 @@ struct HeroCollectionSlotRefs : ui::kit::Refs<HeroCollectionSlotRefs> {
 class HeroCollectionSlot : public engine::Component,
                            public engine::PointerEnterHandler,
                            public engine::PointerExitHandler,
-                           public HeroCollectionSlotRefs {
+                           public HeroCollectionSlotRefs,
+                           public HeroCollectionSlotServices {
  public:
   static constexpr engine::Color kFrameColor{97.0f / 255.0f, 99.0f / 255.0f, 115.0f / 255.0f, 1.0f};
   static constexpr engine::Color kFrameHoverColor{1.0f, 1.0f, 1.0f, 0.75f};
@@ -49,7 +64,7 @@ class HeroCollectionSlot : public engine::Component,
   int m_ToDoAmount = 0;
   std::shared_ptr<engine::Material> m_LockedMaterial;
 
-  HeroCollectionSlot();
+  explicit HeroCollectionSlot(const HeroCollectionSlotServices& services = {});
 
   void Setup(const HeroDef* hero);
   void Refresh();

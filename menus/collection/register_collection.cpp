@@ -1,36 +1,107 @@
 #include "menus/collection/register_collection.h"
 
+#include "content/memory/memory_manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "fight/matchmaking/match_launch.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/widgets/emote_view.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
 #include "menus/collection/emote_handler.h"
 #include "menus/header/popup_header.h"
 #include "menus/hero_details/character_details_layout.h"
 #include "menus/hero_details/character_details_section.h"
+#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/hero_details/register_hero_details.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/section_registry.h"
+#include "menus/shop/shop_manager.h"
 #include "menus/team_selection/character_selection_layout.h"
+#include "menus/team_selection/popup_character_selection_handler.h"
+#include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 
 void RegisterCollectionPopups(engine::Object& root) {
-  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout,
+  engine::Engine& engine = root.GetEngine();
+  // The shop of the menus the current engine shows, as the popup closes.
+  const ui::kit::Source<ShopManager> shop = [] { return ShopManager::Current(); };
+  ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS,
+                    [details = CharacterDetailsServices(root)](engine::Object& popup) {
+                      BuildCharacterDetailsLayout(popup, details);
+                    },
                     {.scene = ui::PopupScene::MENUS, .stacking = 60});
-  ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout,
+  PopupCharacterUnlockedServices unlocked;
+  unlocked.m_Heroes = &HeroShellSlot(engine);
+  unlocked.m_Shop = shop;
+  ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED,
+                    [unlocked](engine::Object& popup) { BuildCharacterUnlockedLayout(popup, unlocked); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 160});
-  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout,
+  PopupPreviewSkinServices preview;
+  preview.m_Heroes = &HeroShellSlot(engine);
+  preview.m_Shop = shop;
+  preview.m_Popups = root.Get<ui::PopupsManager>();
+  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW,
+                    [preview](engine::Object& popup) { BuildPreviewSkinLayout(popup, preview); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
+}
+
+CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  engine::Object& object = root.GetObject();
+  CollectionServices services;
+  services.m_Shell = &MenusShellSlot(engine);
+  // Found on each use: once the engine tears its scenes down, none answers
+  // and the emotes' assets are not unloaded after their definitions.
+  services.m_Memory = [&engine] { return engine.FindFirst<MemoryManager>(); };
+  services.m_PersistentUi = object.Get<ui::PersistentUIManager>();
+  ui::PopupsManager* popups = object.Get<ui::PopupsManager>();
+  services.m_Popups = [handle = engine::Ref<ui::PopupsManager>(popups)] { return handle.Get(); };
+  services.m_HeroTiles.m_Shell = services.m_Shell;
+  services.m_HeroTiles.m_Heroes = &HeroShellSlot(engine);
+  services.m_EmoteTiles.m_Popups = popups;
+  services.m_EmoteTiles.m_Input = &SlotsOf(engine).input;
+  services.m_Bubbles.m_Popups = popups;
+  services.m_Cheats.m_Heroes = services.m_HeroTiles.m_Heroes;
+  return services;
+}
+
+PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  PopupCharacterSelectionServices services;
+  services.m_Popups = root.GetObject().Get<ui::PopupsManager>();
+  services.m_Shell = &MenusShellSlot(engine);
+  services.m_Heroes = &HeroShellSlot(engine);
+  services.m_PickerSeat = &fight::HeroPickerSlot(engine);
+  // The current engine's, as the launch and the title read them.
+  services.m_Match = [] { return fight::CurrentMatchManager(); };
+  services.m_ServerData = [] { return net::CurrentServerDataManager(); };
+  services.m_PersistentUi = root.GetObject().Get<ui::PersistentUIManager>();
+  return services;
 }
 
 void RegisterCollection(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
-  engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
-  RegisterSection(engine, SECTIONS::COLLECTION, BuildCollectionLayout);
+  const CollectionServices services = CollectionScreenServices(root);
+  EmoteBubbles& bubbles = engine.Facility<EmoteBubbles>();
+  bubbles.Hand(services.m_Bubbles);
+  engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(bubbles);
+  RegisterSection(engine, SECTIONS::COLLECTION,
+                  [services](engine::Object& section) { BuildCollectionLayout(section, services); });
   RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
-  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout);
+  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION,
+                  [selection = TeamSelectionServices(root)](engine::Object& section) {
+                    BuildCharacterSelectionLayout(section, selection);
+                  });
 }
 
 }  // namespace menus

@@ -22,8 +22,8 @@ constexpr engine::Color kBadgeColour{0.85f, 0.7f, 0.25f, 1.0f};
 
 }  // namespace
 
-void BuildEmoteDetailsLayout(engine::Object& root) {
-  auto& h = root.Add<PopupEmoteDetailsHandler>();
+void BuildEmoteDetailsLayout(engine::Object& root, const PopupEmoteDetailsServices& services) {
+  auto& h = root.Add<PopupEmoteDetailsHandler>(services);
   h.m_PopupType = ui::PopupKind::EMOTE_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);

@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
+struct PopupEmoteDetailsServices;
+
 // Names of their own: no other screen's control ends with them.
 struct EmoteDetailsControls {
   static constexpr const char* kBadge = "EmoteBadge";
@@ -21,6 +23,6 @@ struct EmoteDetailsControls {
   static constexpr const char* kClose = "EmoteClose";
 };
 
-void BuildEmoteDetailsLayout(engine::Object& root);
+void BuildEmoteDetailsLayout(engine::Object& root, const PopupEmoteDetailsServices& services);
 
 }  // namespace menus

@@ -15,6 +15,8 @@
 #include "engine/testing/the.h"
 #include "menus/details/emote_details_layout.h"
 #include "menus/details/popup_emote_details_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
@@ -39,7 +41,12 @@ class EmoteDetailsOn : public Fixture {
  protected:
   void SetUp() override {
     if constexpr (std::is_base_of_v<menus_testing::PopupFixture, Fixture>) {
-      this->AddPopup(ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout);
+      // The engine's seats, empty without the menus.
+      PopupEmoteDetailsServices services;
+      services.m_Shell = &MenusShellSlot(this->harness_.GetEngine());
+      services.m_Heroes = &HeroShellSlot(this->harness_.GetEngine());
+      this->AddPopup(ui::PopupKind::EMOTE_DETAILS,
+                     [services](engine::Object& root) { BuildEmoteDetailsLayout(root, services); });
       Fixture::SetUp();
     } else {
       this->StartOnMenus();

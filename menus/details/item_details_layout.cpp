@@ -24,10 +24,10 @@ constexpr engine::Vec2 kWindow{1200.0f, 820.0f};
 
 }  // namespace
 
-void BuildItemDetailsLayout(engine::Object& root) {
+void BuildItemDetailsLayout(engine::Object& root, const PopupItemDetailsServices& services) {
   engine::Engine& engine = root.GetEngine();
   fight::RegisterPowerCardTemplates(engine);
-  auto& h = root.Add<PopupItemDetailsHandler>();
+  auto& h = root.Add<PopupItemDetailsHandler>(services);
   h.m_PopupType = ui::PopupKind::ITEM_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);

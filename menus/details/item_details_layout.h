@@ -10,6 +10,8 @@ class Object;
 
 namespace menus {
 
+struct PopupItemDetailsServices;
+
 struct ItemDetailsControls {
   static constexpr const char* kCard = "ItemCard";
   static constexpr const char* kLoading = "ItemLoading";
@@ -21,6 +23,6 @@ struct ItemDetailsControls {
   static constexpr const char* kClose = "ItemClose";
 };
 
-void BuildItemDetailsLayout(engine::Object& root);
+void BuildItemDetailsLayout(engine::Object& root, const PopupItemDetailsServices& services);
 
 }  // namespace menus

@@ -25,6 +25,7 @@
 #include "menus/details/item_details_layout.h"
 #include "menus/details/popup_item_details_handler.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
@@ -44,7 +45,14 @@ class ItemDetailsOn : public Fixture {
  protected:
   void SetUp() override {
     if constexpr (std::is_base_of_v<menus_testing::PopupFixture, Fixture>) {
-      this->AddPopup(ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout);
+      // Outside a fight and the menus: the engine's empty seat, no fight,
+      // and the memory the fixture's engine holds, if any.
+      PopupItemDetailsServices services;
+      services.m_Heroes = &HeroShellSlot(this->harness_.GetEngine());
+      services.m_Game = [] { return nullptr; };
+      services.m_Memory = [this] { return this->harness_->template FindFirst<MemoryManager>(); };
+      this->AddPopup(ui::PopupKind::ITEM_DETAILS,
+                     [services](engine::Object& root) { BuildItemDetailsLayout(root, services); });
       Fixture::SetUp();
     } else {
       this->StartOnMenus();

@@ -34,10 +34,10 @@ constexpr engine::Color kProgressFill{0.3f, 0.75f, 0.95f, 1.0f};
 
 }  // namespace
 
-void BuildPerkDetailsLayout(engine::Object& root) {
+void BuildPerkDetailsLayout(engine::Object& root, const PopupPerkDetailsServices& services) {
   engine::Engine& engine = root.GetEngine();
   fight::RegisterCardTemplates(engine);
-  auto& h = root.Add<PopupPerkDetailsHandler>();
+  auto& h = root.Add<PopupPerkDetailsHandler>(services);
   h.m_PopupType = ui::PopupKind::PERK_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);

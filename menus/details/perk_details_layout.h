@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
+struct PopupPerkDetailsServices;
+
 struct PerkDetailsControls {
   static constexpr const char* kSlot = "PerkSlot";
   static constexpr const char* kDescription = "PerkDescription";
@@ -20,6 +22,6 @@ struct PerkDetailsControls {
   static constexpr const char* kClose = "PerkClose";
 };
 
-void BuildPerkDetailsLayout(engine::Object& root);
+void BuildPerkDetailsLayout(engine::Object& root, const PopupPerkDetailsServices& services);
 
 }  // namespace menus

@@ -43,7 +43,11 @@ class PerkDetails : public menus_testing::PopupFixture {
     copy.m_Id = "d-classic";
     Player().m_Heroes.push_back(copy);
     Player().m_HeroData["hero_0005"].m_Selected = Model::HeroId::FromSkinInstance(copy);
-    AddPopup(ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout);
+    // Outside a fight: no overviews and no summary tab.
+    PopupPerkDetailsServices services;
+    services.m_Huds = [] { return nullptr; };
+    services.m_SummaryTab = [] { return nullptr; };
+    AddPopup(ui::PopupKind::PERK_DETAILS, [services](engine::Object& root) { BuildPerkDetailsLayout(root, services); });
     PopupFixture::SetUp();
   }
   static const PerkDef& Perk(const std::string& id) { return GameUtils::GameData().GetPerkById(id); }

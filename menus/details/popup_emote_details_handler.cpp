@@ -15,7 +15,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/inventory_api.h"
 #include "net/rest/backend_reply.h"
@@ -50,7 +51,8 @@ const char* CurrencySprite(Raid::CurrencyType currency) {
 
 }  // namespace
 
-PopupEmoteDetailsHandler::PopupEmoteDetailsHandler() {
+PopupEmoteDetailsHandler::PopupEmoteDetailsHandler(const PopupEmoteDetailsServices& services)
+    : PopupEmoteDetailsServices(services) {
   RegisterCall("Close", &PopupEmoteDetailsHandler::Close);
   RegisterCall("OnBuyClicked", &PopupEmoteDetailsHandler::OnBuyClicked);
 }
@@ -145,7 +147,7 @@ void PopupEmoteDetailsHandler::OnEmoteBought(const Raid::EmoteInstanceData& boug
     GetEngine().GetJournal().Error("menus", std::string("bought emote: ") + error.what());
   }
   player->m_Emotes.AddEmote(bought);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->UpdateCurrencies();
   ShowMessage(GameUtils::GetTranslation("POPUPS/TID_TEXT_BOUGHT_SUCCESSFUL"));
 }
 
@@ -155,7 +157,7 @@ void PopupEmoteDetailsHandler::OnEmoteBuyFailed(BackendResponseCode code) {
 }
 
 void PopupEmoteDetailsHandler::ShowMessage(const std::string& text) const {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ShowRefusalText(text, kMessageSeconds);
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusalText(text, kMessageSeconds);
 }
 
 ui::PopupTexts PopupEmoteDetailsHandler::ShownTexts() const {

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
 #include "sim/records/owned_items.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -42,11 +44,28 @@ struct EmoteDetailsRefs : ui::kit::Refs<EmoteDetailsRefs> {
   engine::Ref<engine::Label> m_BuyButtonText;
 };
 
-class PopupEmoteDetailsHandler : public ui::PopupHandler, public ui::EmoteDetailsSetup, public EmoteDetailsRefs {
+class HeroShellLinks;
+class MenusShellLinks;
+
+// What the emote details use of the rest of the game, handed in by their
+// registration (`RegisterSkillbook`).
+struct PopupEmoteDetailsServices : ui::kit::Services<PopupEmoteDetailsServices> {
+  // The menus shell while the menus are loaded: the banner that tells a
+  // purchase's outcome.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The menus shell's face to the hero screens: the header's currencies
+  // after a purchase.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+};
+
+class PopupEmoteDetailsHandler : public ui::PopupHandler,
+                                 public ui::EmoteDetailsSetup,
+                                 public EmoteDetailsRefs,
+                                 public PopupEmoteDetailsServices {
  public:
   static constexpr float kMessageSeconds = 2.5f;
 
-  PopupEmoteDetailsHandler();
+  explicit PopupEmoteDetailsHandler(const PopupEmoteDetailsServices& services = {});
 
   void Setup(const Raid::EmoteInstanceData* owned, const EmoteDef* emote) override;
   void OnBuyClicked();

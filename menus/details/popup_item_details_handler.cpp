@@ -15,7 +15,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/controller/game_manager.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/match/simulator.h"
@@ -25,7 +25,10 @@ namespace menus {
 
 using Mode = Raid::PowerModeFlag;
 
-PopupItemDetailsHandler::PopupItemDetailsHandler() { RegisterCall("Close", &PopupItemDetailsHandler::Close); }
+PopupItemDetailsHandler::PopupItemDetailsHandler(const PopupItemDetailsServices& services)
+    : PopupItemDetailsServices(services) {
+  RegisterCall("Close", &PopupItemDetailsHandler::Close);
+}
 
 std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
   switch (power.m_PowerModeFlag) {
@@ -60,9 +63,9 @@ std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
   return {};
 }
 
-int PopupItemDetailsHandler::CardLevel() {
+int PopupItemDetailsHandler::CardLevel() const {
   if (GameUtils::IsGameplaySceneLoaded()) {
-    const fight::GameManager* game = fight::GameManager::Instance();
+    const fight::GameManager* game = ui::kit::Seated(m_Game);
     if (game != nullptr && game->m_Simulator != nullptr) return game->m_Simulator->GetMatchLevel();
   }
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -70,8 +73,8 @@ int PopupItemDetailsHandler::CardLevel() {
 }
 
 void PopupItemDetailsHandler::Setup3DCard(const PowerDef& power) const {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  fight::PowerCard3DHandler* card = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  fight::PowerCard3DHandler* card = shell != nullptr ? shell->ItemCard3D() : nullptr;
   if (card == nullptr) return;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   card->Setup(power, false, player != nullptr ? player->m_Level : 1, false);
@@ -79,19 +82,19 @@ void PopupItemDetailsHandler::Setup3DCard(const PowerDef& power) const {
 
 engine::Task PopupItemDetailsHandler::Set2DImage(const PowerDef& power, bool showLoading) {
   if (showLoading) ui::kit::SetShown(m_Loading, true);
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnCollectionItemClicked(power);
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) co_await memory->OnCollectionItemClicked(power);
   if (showLoading) ui::kit::SetShown(m_Loading, false);
   if (fight::PowerCardHandler* card = m_Card2d.Get()) card->Setup(power, true, CardLevel());
   // The menus' 3D card takes the picture that has just loaded.
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  fight::PowerCard3DHandler* card3d = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  fight::PowerCard3DHandler* card3d = shell != nullptr ? shell->ItemCard3D() : nullptr;
   if (card3d != nullptr && card3d->m_PowerDef == &power) card3d->SetImage(&power, nullptr);
 }
 
 bool PopupItemDetailsHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
-  if (const MenusManager* shell = MenusManager::Instance(GetEngine())) {
-    ui::kit::SetShown(shell->m_3DPowerCardHandler, false);
-    if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadItems();
+  if (const HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) {
+    if (fight::PowerCard3DHandler* card = shell->ItemCard3D()) card->GetObject().SetActive(false);
+    if (MemoryManager* memory = ui::kit::Seated(m_Memory)) memory->UnloadItems();
   }
   ui::PopupHandler::ClosePopup(false, false);
   return true;

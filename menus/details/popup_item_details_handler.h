@@ -8,16 +8,20 @@
 
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
 namespace fight {
+class GameManager;
 class PowerCardHandler;
 }  // namespace fight
+class MemoryManager;
 class PowerDef;
 
 namespace engine {
@@ -41,9 +45,26 @@ struct ItemDetailsRefs : ui::kit::Refs<ItemDetailsRefs> {
   engine::Ref<engine::Object> m_ContainerInfo;
 };
 
-class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsSetup, public ItemDetailsRefs {
+class HeroShellLinks;
+
+// What the item details use of the rest of the game, handed in by their
+// registration (`RegisterSkillbook`).
+struct PopupItemDetailsServices : ui::kit::Services<PopupItemDetailsServices> {
+  // The menus shell's face to the hero screens: the menus' 3D card of the
+  // item, while the menus are loaded.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The fight whose match level a card shows in a fight; none outside one.
+  ui::kit::Source<fight::GameManager> m_Game;
+  // The items' pictures, loaded while shown.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
+
+class PopupItemDetailsHandler : public ui::PopupHandler,
+                                public ui::ItemDetailsSetup,
+                                public ItemDetailsRefs,
+                                public PopupItemDetailsServices {
  public:
-  PopupItemDetailsHandler();
+  explicit PopupItemDetailsHandler(const PopupItemDetailsServices& services = {});
 
   void Setup(const PowerDef* power, bool showRequiredElo) override;
   // Loads the power's pictures, then shows its card.
@@ -54,7 +75,7 @@ class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsS
   // The modes line of a power.
   static std::string ModeText(const PowerDef& power);
   // The level the card is drawn at: the match's in a fight.
-  static int CardLevel();
+  int CardLevel() const;
 
  private:
   void Setup3DCard(const PowerDef& power) const;

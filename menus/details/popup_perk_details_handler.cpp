@@ -29,7 +29,10 @@
 
 namespace menus {
 
-PopupPerkDetailsHandler::PopupPerkDetailsHandler() { RegisterCall("Close", &PopupPerkDetailsHandler::Close); }
+PopupPerkDetailsHandler::PopupPerkDetailsHandler(const PopupPerkDetailsServices& services)
+    : PopupPerkDetailsServices(services) {
+  RegisterCall("Close", &PopupPerkDetailsHandler::Close);
+}
 
 void PopupPerkDetailsHandler::Setup(const PerkDef& perk, const void* perkUnlock, Raid::RarityType rarity) {
   m_Perk = &perk;
@@ -46,7 +49,7 @@ void PopupPerkDetailsHandler::Setup(const PerkDef& perk, const void* perkUnlock,
   }
   SetupUnlock(unlock);
   if (GameUtils::IsGameplaySceneLoaded()) {
-    if (fight::GameplayHUDManager* hud = GetEngine().FindFirst<fight::GameplayHUDManager>()) hud->CloseAllOverviews();
+    if (fight::GameplayHUDManager* hud = ui::kit::Seated(m_Huds)) hud->CloseAllOverviews();
   }
 }
 
@@ -115,7 +118,7 @@ void PopupPerkDetailsHandler::SetupUnlock(const UnlockInfo* unlock) {
 
 bool PopupPerkDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
   if (GameUtils::IsGameplaySceneLoaded()) {
-    fight::TabSummaryHandler* summary = GetEngine().FindFirst<fight::TabSummaryHandler>();
+    fight::TabSummaryHandler* summary = ui::kit::Seated(m_SummaryTab);
     if (summary != nullptr && summary->GetObject().ActiveInTree()) summary->SetCanvasSortingPriority(true);
   }
   return ui::PopupHandler::ClosePopup(byManager, runDefault);

@@ -10,6 +10,7 @@
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -29,7 +30,9 @@ class Object;
 }  // namespace engine
 
 namespace fight {
+class GameplayHUDManager;
 class PerkSlotHandler;
+class TabSummaryHandler;
 }  // namespace fight
 
 namespace menus {
@@ -50,12 +53,24 @@ struct PerkDetailsRefs : ui::kit::Refs<PerkDetailsRefs> {
   engine::Ref<engine::Image> m_ImageProgressBar;
 };
 
-class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup, public PerkDetailsRefs {
+// What the perk details use of the rest of the game, handed in by their
+// registration (`RegisterSkillbook`).
+struct PopupPerkDetailsServices : ui::kit::Services<PopupPerkDetailsServices> {
+  // In a fight: the heroes' overviews the details close, and the summary
+  // tab they lift back above the popups as they close; none outside one.
+  ui::kit::Source<fight::GameplayHUDManager> m_Huds;
+  ui::kit::Source<fight::TabSummaryHandler> m_SummaryTab;
+};
+
+class PopupPerkDetailsHandler : public ui::PopupHandler,
+                                public ui::PerkDetailsSetup,
+                                public PerkDetailsRefs,
+                                public PopupPerkDetailsServices {
  public:
   using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
   static constexpr float kKeywordScale = 1.25f;
 
-  PopupPerkDetailsHandler();
+  explicit PopupPerkDetailsHandler(const PopupPerkDetailsServices& services = {});
 
   // `perkUnlock`: the hero variant's unlock record of the perk, or null.
   void Setup(const PerkDef& perk, const void* perkUnlock, Raid::RarityType rarity) override;

@@ -288,7 +288,7 @@ void BuildTabs(engine::Object& column, SkillInfoContainersHandler& tabs) {
 
 }  // namespace
 
-void BuildSkillDetailsLayout(engine::Object& root) {
+void BuildSkillDetailsLayout(engine::Object& root, const SkillInfoContainersServices& tabsServices) {
   fight::RegisterCardTemplates(root.GetEngine());
   auto& h = root.Add<PopupSkillDetailsHandler>();
   h.m_PopupType = ui::PopupKind::SKILL_DETAILS;
@@ -299,7 +299,7 @@ void BuildSkillDetailsLayout(engine::Object& root) {
 
   engine::Object& info = kit::Panel(root, C::kInfo, {330.0f, 0.0f}, {900.0f, 900.0f});
   h.m_ContainerInfo = info;
-  auto& tabs = info.Add<SkillInfoContainersHandler>();
+  auto& tabs = info.Add<SkillInfoContainersHandler>(tabsServices);
   tabs.m_Popup = &h;
   h.m_SkillInfoContainersHandler = &tabs;
   BuildTabs(info, tabs);

@@ -11,6 +11,8 @@ class Object;
 
 namespace menus {
 
+struct SkillInfoContainersServices;
+
 struct SkillDetailsControls {
   static constexpr const char* kClose = "Close";
   static constexpr const char* kCard = "Card";
@@ -55,6 +57,7 @@ struct SkillDetailsControls {
   static constexpr const char* kTutorial = "Tutorial";
 };
 
-void BuildSkillDetailsLayout(engine::Object& root);
+// The skill details on `root`, their tabs handed `tabsServices`.
+void BuildSkillDetailsLayout(engine::Object& root, const SkillInfoContainersServices& tabsServices);
 
 }  // namespace menus

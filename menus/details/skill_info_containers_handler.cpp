@@ -8,10 +8,9 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/object.h"
 #include "menus/details/popup_skill_details_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/server/server_config_data.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -19,16 +18,19 @@ namespace menus {
 
 namespace {
 
-void Refuse(engine::Engine& engine, const char* textId) {
+void Refuse(const Slot<MenusShellLinks>* seat, const char* textId) {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  if (MenusManager* shell = MenusManager::Instance(engine)) {
+  if (MenusShellLinks* shell = ui::kit::Seated(seat)) {
     shell->ShowRefusal(textId, SkillInfoContainersHandler::kRefusalSeconds);
   }
 }
 
 }  // namespace
 
-SkillInfoContainersHandler::SkillInfoContainersHandler() { RegisterCalls(); }
+SkillInfoContainersHandler::SkillInfoContainersHandler(const SkillInfoContainersServices& services)
+    : SkillInfoContainersServices(services) {
+  RegisterCalls();
+}
 
 void SkillInfoContainersHandler::RegisterCalls() {
   RegisterCall("ShowUpgradeContainer",
@@ -109,7 +111,7 @@ void SkillInfoContainersHandler::ShowTrackingContainer() {
     ShowContainer(SkillInfoContainerType::TRACKING);
     return;
   }
-  Refuse(GetEngine(), "WEB3/TID_MINT_TO_ACCESS");
+  Refuse(m_Shell, "WEB3/TID_MINT_TO_ACCESS");
 }
 
 void SkillInfoContainersHandler::ShowMintContainer() {
@@ -122,7 +124,7 @@ void SkillInfoContainersHandler::ShowMintContainer() {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   const SkillInstance* card = popup != nullptr ? popup->GetSkillToUpgrade() : nullptr;
   if (card != nullptr && card->m_IsCollectible()) {
-    const net::ServerDataManager* server = net::CurrentServerDataManager();
+    const net::ServerDataManager* server = ui::kit::Seated(m_ServerData);
     const std::optional<std::string> url = server != nullptr
                                                ? server->GetURL(Model::ServerConfigData::UrlKey::TOLK_COLLECTIBLE_PAGE,
                                                                 {card->m_CollectibleData->m_Id.value_or("")})
@@ -130,7 +132,7 @@ void SkillInfoContainersHandler::ShowMintContainer() {
     GameUtils::OpenMarketplaceUrl(url.value_or(""));
     return;
   }
-  Refuse(GetEngine(), "WEB3/TID_MINT_NEED_COPY");
+  Refuse(m_Shell, "WEB3/TID_MINT_NEED_COPY");
 }
 
 void SkillInfoContainersHandler::ShowOnlyPanel(const engine::Ref<engine::Object>& shown) {

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Object;
@@ -19,9 +21,23 @@ namespace ui {
 class ButtonVisuals;
 }
 
+namespace net {
+class ServerDataManager;
+}
+
 namespace menus {
 
+class MenusShellLinks;
 class PopupSkillDetailsHandler;
+
+// What the skill details' tabs use of the rest of the game, handed in by
+// the details' registration (`RegisterSkillbook`).
+struct SkillInfoContainersServices : ui::kit::Services<SkillInfoContainersServices> {
+  // The menus shell while the menus are loaded: the banner of a refusal.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The server data: the address of a collectible's page.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+};
 
 enum class SkillInfoContainerType : std::int32_t {
   NONE = 0,
@@ -57,11 +73,13 @@ struct SkillInfoContainersRefs : ui::kit::Refs<SkillInfoContainersRefs> {
   engine::Ref<engine::Object> m_SkinsPanel;
 };
 
-class SkillInfoContainersHandler : public engine::Component, public SkillInfoContainersRefs {
+class SkillInfoContainersHandler : public engine::Component,
+                                   public SkillInfoContainersRefs,
+                                   public SkillInfoContainersServices {
  public:
   static constexpr float kRefusalSeconds = 2.0f;
 
-  SkillInfoContainersHandler();
+  explicit SkillInfoContainersHandler(const SkillInfoContainersServices& services = {});
 
   // The popup's choice when it is filled; nothing when already shown.
   void ShowUpgradeContainer(SkillInfoContainerType type);

@@ -84,6 +84,7 @@ void MenusManager::FillSlots() {
   ShopShellSlot(engine).Fill(*this);
   MenusRefreshSlot(engine).Fill(*this);
   BattlePassShellSlot(engine).Fill(*this);
+  HeroShellSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
   if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);
 }

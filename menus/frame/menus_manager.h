@@ -26,6 +26,7 @@
 #include "menus/links/details_view_links.h"
 #include "menus/links/hero_cutscene_links.h"
 #include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/links/leaderboard_links.h"
 #include "menus/links/menus_refresh_links.h"
 #include "menus/links/menus_shell_links.h"
@@ -116,6 +117,7 @@ class MenusManager : public engine::Component,
                      public ShopShellLinks,
                      public MenusRefreshLinks,
                      public BattlePassShellLinks,
+                     public HeroShellLinks,
                      public MenusManagerRefs {
  public:
   // ---- the scene's content, set by its builder ----
@@ -198,7 +200,7 @@ class MenusManager : public engine::Component,
   void SetStore();
   void SetRuneStore() override;
   void SetECStore() override;
-  void SetHeroesStore();
+  void SetHeroesStore() override;
   engine::Task SetEventsSection() override;
   void SetGuildSection() override;
   engine::Task SetRaidEntrySection() override;
@@ -210,7 +212,7 @@ class MenusManager : public engine::Component,
   void SetCharacterSelectionSection(int playMode) override;
   // The hero details of `hero`: its selected skin, or its default one when
   // the player lacks it.
-  void SetCharacterDetailsSection(const HeroDef& hero, bool eventMode);
+  void SetCharacterDetailsSection(const HeroDef& hero, bool eventMode) override;
   void SetProfileSection() override;
   engine::Task SetProfileSectionTask();
   void SetProgressionSection() override;
@@ -228,8 +230,8 @@ class MenusManager : public engine::Component,
   void UpdateCurrencies() override;
   void UpdateToDoFlags() override;
   void UpdateNumberAvatarsToClaim() override;
-  void SetHeaderVisibility(bool shown);
-  void SetSectionsVisibility(bool shown);
+  void SetHeaderVisibility(bool shown) override;
+  void SetSectionsVisibility(bool shown) override;
   // Shows `textId`'s translation on the banner, for 2.5 seconds unless
   // told otherwise.
   void ShowRefusal(const std::string& textId, float seconds = kMessageSeconds) override;
@@ -238,26 +240,26 @@ class MenusManager : public engine::Component,
 
   // ---- 3D heroes ----
   engine::Task SpawnHeroes();
-  void ReloadHeroes(bool tournamentTeam);
-  void ChangeHero(int index, const std::string& heroId);
-  void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
+  void ReloadHeroes(bool tournamentTeam) override;
+  void ChangeHero(int index, const std::string& heroId) override;
+  void Handle3DHeroesVisualization(bool forceHide, bool forceShow) override;
   // The pedestal of team place `index`; null past the last.
-  CharacterVisorHandler* GetCharacterVisors(int index) const;
+  CharacterVisorHandler* GetCharacterVisors(int index) const override;
   // Every pedestal's visuals locked (or unlocked) and set to the lock's
   // value, except `except`; the team selection's pedestal surfaces lose
   // their selection.
-  void LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except);
+  void LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except) override;
   // Pedestals `first` and `second` exchange their heroes and reload them;
   // the one showing `editedHeroId` stays lit and locked, the other goes out.
-  void SwapHeroVisors(int first, int second, const std::string& editedHeroId);
+  void SwapHeroVisors(int first, int second, const std::string& editedHeroId) override;
   // Every pedestal's visuals off and unlocked, no surface selected.
-  void ResetHeroVisorHovers();
+  void ResetHeroVisorHovers() override;
   // The hero details' 3D view and the hero cutscenes.
   engine::Task LoadHeroScene(const HeroDef& hero);
   // Ends once the collection cutscene plays; its end (or the details
   // leaving their cutscene state, which stops it) ends the details'
   // cutscene.
-  engine::Task PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero);
+  engine::Task PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) override;
   // The unlock cutscene of `hero`: the menus hide, the hero's timeline
   // plays and opens the hero-unlocked popup; once it may be skipped, a
   // primary press closes the popup and the menus come back.
@@ -278,24 +280,24 @@ class MenusManager : public engine::Component,
                                                  std::function<void()> completion);
   // The hero scene's cutscene controller; null while no hero scene is loaded.
   HeroTimelineLinks* HeroTimelineController() const;
-  engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
+  engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant) override;
   void Set3DHeroDetailsVisibility(bool shown) override;
   void Show3DArena(bool shown) override;
-  void AfterClosingCharacterDetailsCaller();
-  void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
+  void AfterClosingCharacterDetailsCaller() override;
+  void AfterClosingSkinPreviewer() override { AfterClosingCharacterDetailsCaller(); }
   // The details' hero plays its mint: the "Minted" flag of its animator,
   // the mint effect and sound; the hero may be turned again.
   void PlayHeroMintAnimation();
   // Sets or clears the details' hero's "Minted" flag.
-  void PlayMintingAnimation(bool minted);
+  void PlayMintingAnimation(bool minted) override;
   // The details' hero celebrates a level gained: its effect and sound,
   // and the hero may be turned again.
-  void PlayHeroUpgradeAnimation();
+  void PlayHeroUpgradeAnimation() override;
   // The hero details' hero may be turned again.
   void EnableDetailsRotator();
   // The first pedestal showing `heroDefId` loads its model again: the
   // skin `variantId`, or with "" the player's selected skin.
-  void ReloadHero(const std::string& heroDefId, const std::string& variantId);
+  void ReloadHero(const std::string& heroDefId, const std::string& variantId) override;
   // The variant id of the hero details' model; "" while none.
   std::string DetailsModelVariantId() const;
   // The variant ids on the pedestals, "-" for an empty one.
@@ -347,6 +349,16 @@ class MenusManager : public engine::Component,
   // The season number needs nothing of the menus: their screens read the
   // season from the server data when they open.
   void SetSeason(std::int32_t /*seasonNumber*/) override {}
+
+  // ---- what the hero screens ask (HeroShellLinks) ----
+  HeroDetailsLinks* HeroDetails() const override { return m_CharacterDetailsManager.Get(); }
+  TeamSelectionLinks* TeamSelection() const override { return m_CharacterSelectionManager.Get(); }
+  SectionScreen* SectionScreenOf(SECTIONS section) const override;
+  bool CharacterBackgroundLoaded() const override { return m_CharacterBackgroundLoaded; }
+  const HeroDef* HeroDisplayed() const override { return m_3DHeroDisplayed; }
+  engine::Object* DetailsHeroModel() const override;
+  engine::VirtualCamera* CharacterDetailsCamera() const override;
+  fight::PowerCard3DHandler* ItemCard3D() const override;
 
  private:
   // The cutscenes' start: the menus hide behind the loading screen while

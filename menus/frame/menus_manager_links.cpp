@@ -1,6 +1,7 @@
-// What the menus shell hands its rooms through `menus::MenusShellLinks`
-// and its narrow faces: the screens it holds, a task run as its own, the
-// hero details' view, the shop's cameras and its rarity effects' place.
+// What the menus shell hands its rooms through `menus::MenusShellLinks`,
+// its hero screens through `menus::HeroShellLinks` and its other narrow
+// faces: the screens it holds, its 3D views, a task run as its own, the
+// shop's cameras and its rarity effects' place.
 #include "menus/frame/menus_manager.h"
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/links/guild_screen_links.h"
@@ -39,5 +41,20 @@ engine::VirtualCamera* MenusManager::ShopItemCamera() const { return m_CameraSho
 engine::VirtualCamera* MenusManager::ShopChestCamera() const { return m_CameraShopChest.Get(); }
 
 engine::Object* MenusManager::ItemRarityEffects() const { return m_3DItemRarityVFX.Get(); }
+
+SectionScreen* MenusManager::SectionScreenOf(SECTIONS section) const {
+  const auto index = static_cast<std::size_t>(section);
+  return index < m_SectionScreens.size() ? m_SectionScreens[index].Get() : nullptr;
+}
+
+engine::Object* MenusManager::DetailsHeroModel() const {
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  return container != nullptr && container->ChildCount() > kDetailsModelIndex ? &container->Child(kDetailsModelIndex)
+                                                                              : nullptr;
+}
+
+engine::VirtualCamera* MenusManager::CharacterDetailsCamera() const { return m_CameraCharacterDetails.Get(); }
+
+fight::PowerCard3DHandler* MenusManager::ItemCard3D() const { return m_3DPowerCardHandler.Get(); }
 
 }  // namespace menus

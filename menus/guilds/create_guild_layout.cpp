@@ -100,8 +100,8 @@ void BuildPicker(engine::Object& root, PopupCreateGuildHandler& h) {
 std::string FrameSlotName(int index) { return "Frame" + std::to_string(index); }
 std::string ArtSlotName(int index) { return "Art" + std::to_string(index); }
 
-void BuildCreateGuildLayout(engine::Object& root) {
-  auto& h = root.Add<PopupCreateGuildHandler>();
+void BuildCreateGuildLayout(engine::Object& root, const PopupCreateGuildServices& services) {
+  auto& h = root.Add<PopupCreateGuildHandler>(services);
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
   root.Add<engine::Image>().SetColor(kBackground);

@@ -12,6 +12,8 @@ class Object;
 
 namespace menus {
 
+struct PopupCreateGuildServices;
+
 struct CreateGuildControls {
   static constexpr const char* kTitle = "GuildFormTitle";
   static constexpr const char* kSubtitle = "GuildFormSubtitle";
@@ -38,6 +40,7 @@ struct CreateGuildControls {
 std::string FrameSlotName(int index);
 std::string ArtSlotName(int index);
 
-void BuildCreateGuildLayout(engine::Object& root);
+// The popup on `root`, its handler handed its services.
+void BuildCreateGuildLayout(engine::Object& root, const PopupCreateGuildServices& services);
 
 }  // namespace menus

@@ -18,16 +18,11 @@
 
 namespace menus {
 
-GuildHomeHandler::GuildHomeHandler() {
+GuildHomeHandler::GuildHomeHandler(const GuildSectionServices& services) : GuildSectionServices(services) {
   RegisterCall("OnHomeClicked", &GuildHomeHandler::OnHomeClicked);
   RegisterCall("OnMembersClicked", &GuildHomeHandler::OnMembersClicked);
   RegisterCall("OnSettingsClicked", &GuildHomeHandler::OnSettingsClicked);
   RegisterCall("OnGuildActionClicked", &GuildHomeHandler::OnGuildActionClicked);
-}
-
-GuildHomeHandler* GuildHomeHandler::Current() {
-  GuildPanelHandler* panel = GuildPanelHandler::Current();
-  return panel != nullptr ? panel->m_GuildHomeHandler.Get() : nullptr;
 }
 
 void GuildHomeHandler::Setup() {
@@ -100,7 +95,7 @@ void GuildHomeHandler::OnGuildActionClicked() {
   if (GuildDisplayHandler* card = m_HomeGuildDisplayHandler.Get()) {
     ui::kit::SetInteractable(card->m_GuildActionButton, false);
   }
-  if (GuildPanelHandler* panel = GuildPanelHandler::Current()) panel->GuildAction(*m_DisplayUserGuild);
+  if (GuildPanelHandler* panel = m_GuildPanel.Get()) panel->GuildAction(*m_DisplayUserGuild);
 }
 
 bool GuildHomeHandler::IsUserLeader() const {
@@ -123,7 +118,7 @@ void GuildHomeHandler::InvalidateData() {
   if (GuildSettingsHandler* settings = m_GuildSettingsHandler.Get()) settings->InvalidateData();
 }
 
-void GuildHomeHandler::ServerResponseFailed(BackendResponseCode code) { guilds::ShowError(code); }
+void GuildHomeHandler::ServerResponseFailed(BackendResponseCode code) { guilds::ShowError(m_Banner, code); }
 
 bool GuildHomeHandler::OnClose() {
   switch (m_CurrentSection) {

@@ -9,6 +9,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "menus/guilds/guild_services.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
 #include "ui/kit/refs.h"
@@ -27,6 +28,7 @@ namespace menus {
 
 class GuildDisplayHandler;
 class GuildMemberListHandler;
+class GuildPanelHandler;
 class GuildSettingsHandler;
 
 // The handles of `GuildHomeHandler` its layout binds, in one value the
@@ -39,13 +41,15 @@ struct GuildHomeRefs : ui::kit::Refs<GuildHomeRefs> {
   engine::Ref<engine::Button> m_HomeButton;
   engine::Ref<engine::Button> m_MembersButton;
   engine::Ref<engine::Button> m_SettingsButton;
+  // The panel the home stands in: the action of its guild card.
+  engine::Ref<GuildPanelHandler> m_GuildPanel;
 };
 
-class GuildHomeHandler : public engine::Component, public GuildHomeRefs {
+class GuildHomeHandler : public engine::Component, public GuildHomeRefs, public GuildSectionServices {
  public:
   enum class Section { HOME = 0, MEMBERS = 1, SETTINGS = 2 };
 
-  GuildHomeHandler();
+  explicit GuildHomeHandler(const GuildSectionServices& services = {});
   GuildHomeHandler(const GuildHomeHandler&) = default;
 
   Section m_CurrentSection = Section::HOME;
@@ -68,9 +72,6 @@ class GuildHomeHandler : public engine::Component, public GuildHomeRefs {
   void ServerResponseFailed(BackendResponseCode code);
   // True from HOME only; the other sections step back to HOME.
   bool OnClose();
-
-  // The home view of the loaded menus' guild panel; null while none.
-  static GuildHomeHandler* Current();
 };
 
 }  // namespace menus

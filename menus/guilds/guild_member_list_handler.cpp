@@ -26,7 +26,7 @@ constexpr int kRoleCount = 4;
 
 }  // namespace
 
-GuildMemberListHandler::GuildMemberListHandler() {
+GuildMemberListHandler::GuildMemberListHandler(const GuildSectionServices& services) : GuildSectionServices(services) {
   RegisterCall("OnChangeRoleClicked", &GuildMemberListHandler::OnChangeRoleClicked);
   RegisterCall("OnKickClicked", &GuildMemberListHandler::OnKickClicked);
 }
@@ -50,7 +50,7 @@ void GuildMemberListHandler::SetupSlots(const std::string& guildId) {
   }
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const std::string self = player != nullptr ? player->m_Id.value_or("") : std::string();
-  const GuildHomeHandler* home = GuildHomeHandler::Current();
+  const GuildHomeHandler* home = m_GuildHome.Get();
   const bool leader = home != nullptr && home->IsUserLeader();
   std::vector<Model::GuildMemberResponse> members =
       m_MembersResponse->members.value_or(std::vector<Model::GuildMemberResponse>{});
@@ -81,7 +81,7 @@ void GuildMemberListHandler::OnMembersReceived(
     OnMembersFailed(code);
     return;
   }
-  const GuildHomeHandler* home = GuildHomeHandler::Current();
+  const GuildHomeHandler* home = m_GuildHome.Get();
   if (home == nullptr || !home->m_DisplayUserGuild || !payload->guildId ||
       payload->guildId != home->m_DisplayUserGuild->m_Id) {
     return;
@@ -93,7 +93,7 @@ void GuildMemberListHandler::OnMembersReceived(
 
 void GuildMemberListHandler::OnMembersFailed(BackendResponseCode code) {
   ui::kit::SetShown(m_LoadingSpinner, false);
-  guilds::ShowError(code);
+  guilds::ShowError(m_Banner, code);
 }
 
 void GuildMemberListHandler::ShowEdit(const Model::GuildMemberResponse& member) {
@@ -144,7 +144,7 @@ void GuildMemberListHandler::OnRoleChanged(const net::BackendReply<Model::VornRe
     return;
   }
   const Model::GuildData& guild = *payload;
-  if (GuildHomeHandler* home = GuildHomeHandler::Current()) home->UpdateUserGuild(guild);
+  if (GuildHomeHandler* home = m_GuildHome.Get()) home->UpdateUserGuild(guild);
   if (m_SelectedMember && m_SelectedMember->m_UserId) {
     const std::string& userId = *m_SelectedMember->m_UserId;
     const Model::GuildMember* standing = guild.m_Members.Find(userId);
@@ -171,7 +171,7 @@ void GuildMemberListHandler::OnMemberKicked(const net::BackendReply<Model::VornR
     return;
   }
   const Model::GuildData& guild = *payload;
-  if (GuildHomeHandler* home = GuildHomeHandler::Current()) home->UpdateUserGuild(guild);
+  if (GuildHomeHandler* home = m_GuildHome.Get()) home->UpdateUserGuild(guild);
   if (m_SelectedMember && m_MembersResponse && m_MembersResponse->members) {
     std::erase_if(*m_MembersResponse->members, [&](const Model::GuildMemberResponse& member) {
       return member.m_UserId == m_SelectedMember->m_UserId;
@@ -182,7 +182,7 @@ void GuildMemberListHandler::OnMemberKicked(const net::BackendReply<Model::VornR
 
 void GuildMemberListHandler::OnActionFailed(BackendResponseCode code) {
   SetActionsInteractable(true);
-  guilds::ShowError(code);
+  guilds::ShowError(m_Banner, code);
 }
 
 bool GuildMemberListHandler::OnClose() {

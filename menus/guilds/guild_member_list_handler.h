@@ -11,6 +11,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "menus/guilds/guild_services.h"
 #include "model/guild/guild_data.h"
 #include "model/guild/guild_requests.h"
 #include "model/replies/vorn_response.h"
@@ -30,6 +31,7 @@ class BackendReply;
 
 namespace menus {
 
+class GuildHomeHandler;
 class GuildMemberSlotHandler;
 
 // The handles of `GuildMemberListHandler` its layout binds, in one value the
@@ -42,11 +44,13 @@ struct GuildMemberListRefs : ui::kit::Refs<GuildMemberListRefs> {
   engine::Ref<engine::Button> m_ChangeRoleButton;
   engine::Ref<engine::Button> m_KickButton;
   engine::Ref<engine::Object> m_LoadingSpinner;
+  // The own guild's home the list stands in: the guild it shows.
+  engine::Ref<GuildHomeHandler> m_GuildHome;
 };
 
-class GuildMemberListHandler : public engine::Component, public GuildMemberListRefs {
+class GuildMemberListHandler : public engine::Component, public GuildMemberListRefs, public GuildSectionServices {
  public:
-  GuildMemberListHandler();
+  explicit GuildMemberListHandler(const GuildSectionServices& services = {});
   GuildMemberListHandler(const GuildMemberListHandler&) = default;
 
   std::optional<Model::GuildMemberResponse> m_SelectedMember;

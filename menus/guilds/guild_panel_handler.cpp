@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/guilds/guild_display_handler.h"
 #include "menus/guilds/guild_home_handler.h"
 #include "menus/guilds/guild_reply.h"
@@ -29,21 +28,20 @@ bool HasGuild(const Model::PlayerData* player) {
 
 }  // namespace
 
-GuildPanelHandler::GuildPanelHandler() {
+GuildPanelHandler::GuildPanelHandler(const GuildSectionServices& services) : GuildSectionServices(services) {
   RegisterCall("OnWelcomeOkClicked", &GuildPanelHandler::OnWelcomeOkClicked);
   RegisterCall("ShowWelcomePopup", &GuildPanelHandler::ShowWelcomePopup);
   RegisterCall("ForceSearch", &GuildPanelHandler::ForceSearch);
 }
 
-GuildPanelHandler* GuildPanelHandler::Current() {
-  MenusManager* shell = MenusManager::Current();
-  if (shell == nullptr) return nullptr;
-  return dynamic_cast<GuildPanelHandler*>(shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::GUILD)].Get());
-}
-
 int GuildPanelHandler::PendingJoinRequests() const {
   const GuildHomeHandler* home = m_GuildHomeHandler.Get();
   return home != nullptr ? home->GetNumberOfRequests() : 0;
+}
+
+void GuildPanelHandler::ShowOwnGuild(const Model::GuildData& guild) {
+  if (GuildHomeHandler* home = m_GuildHomeHandler.Get()) home->UpdateUserGuild(guild);
+  ForceHome();
 }
 
 void GuildPanelHandler::Setup() {
@@ -81,7 +79,7 @@ void GuildPanelHandler::GuildAction(const Model::GuildData& guild) {
     return;
   }
   if (guild.m_RequiredTrophies > player->m_MaxELO) {
-    guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_NOT_ENOUGH_TROPHIES"));
+    guilds::ShowBanner(m_Banner, GameUtils::GetTranslation("GUILDS/TID_NOT_ENOUGH_TROPHIES"));
     return;
   }
   engine::StartTask(*this,
@@ -92,7 +90,7 @@ void GuildPanelHandler::OnGuildJoined(const net::BackendReply<Model::VornRespons
   const BackendResponseCode code = guilds::CodeOf(reply);
   const auto* payload = reply.Success();
   if (code == BackendResponseCode::GUILD_REQUEST_SENT) {
-    guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_SENT_REQUEST"));
+    guilds::ShowBanner(m_Banner, GameUtils::GetTranslation("GUILDS/TID_SENT_REQUEST"));
     return;
   }
   Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -105,8 +103,8 @@ void GuildPanelHandler::OnGuildJoined(const net::BackendReply<Model::VornRespons
   player->m_GuildJoinTime = GetEngine().GetClock().UtcNowMs();
   if (GuildHomeHandler* home = m_GuildHomeHandler.Get()) home->UpdateUserGuild(guild);
   ShowSection(Section::HOME);
-  guilds::ShowBanner(GameUtils::FormatComposite(GameUtils::GetTranslation("GUILDS/TID_CONGRATS_JOINED"),
-                                                {guilds::EscapeRichText(guild.m_Name.value_or(""))}));
+  guilds::ShowBanner(m_Banner, GameUtils::FormatComposite(GameUtils::GetTranslation("GUILDS/TID_CONGRATS_JOINED"),
+                                                          {guilds::EscapeRichText(guild.m_Name.value_or(""))}));
 }
 
 void GuildPanelHandler::OnGuildLeft(const net::BackendReply<Model::VornResponse<>>& reply) {
@@ -116,7 +114,7 @@ void GuildPanelHandler::OnGuildLeft(const net::BackendReply<Model::VornResponse<
     player->m_GuildId.reset();
     if (GuildHomeHandler* home = m_GuildHomeHandler.Get()) home->InvalidateData();
     ShowSection(Section::SEARCH);
-    guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_YOU_LEFT_GUILD"));
+    guilds::ShowBanner(m_Banner, GameUtils::GetTranslation("GUILDS/TID_YOU_LEFT_GUILD"));
     EnableCardActions();
     return;
   }
@@ -124,7 +122,7 @@ void GuildPanelHandler::OnGuildLeft(const net::BackendReply<Model::VornResponse<
 }
 
 void GuildPanelHandler::ServerResponseFailed(BackendResponseCode code) {
-  guilds::ShowError(code);
+  guilds::ShowError(m_Banner, code);
   EnableCardActions();
 }
 

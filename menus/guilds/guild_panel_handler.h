@@ -7,6 +7,7 @@
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/tracked.h"
+#include "menus/guilds/guild_services.h"
 #include "menus/links/guild_screen_links.h"
 #include "menus/links/section_screen.h"
 #include "model/guild/guild_data.h"
@@ -36,26 +37,27 @@ struct GuildPanelRefs : ui::kit::Refs<GuildPanelRefs> {
   engine::Ref<GuildHomeHandler> m_GuildHomeHandler;
 };
 
-class GuildPanelHandler : public SectionScreen, public GuildPanelRefs, public GuildScreenLinks {
+class GuildPanelHandler : public SectionScreen,
+                          public GuildPanelRefs,
+                          public GuildScreenLinks,
+                          public GuildSectionServices {
  public:
   enum class Section { SEARCH = 0, HOME = 1 };
 
   // The preference that holds 1 once the welcome popup was acknowledged.
   static constexpr const char* WELCOME_KEY = "welcome_guilds";
 
-  GuildPanelHandler();
+  explicit GuildPanelHandler(const GuildSectionServices& services = {});
   GuildPanelHandler(const GuildPanelHandler&) = default;
 
   Section m_CurrentSection = Section::SEARCH;
-
-  // The panel of the loaded menus; null while none.
-  static GuildPanelHandler* Current();
 
   void Setup() override;
   // True when the menus may go back to their home section.
   bool Close() override { return OnClose(); }
   bool OnClose();
   int PendingJoinRequests() const override;
+  void ShowOwnGuild(const Model::GuildData& guild) override;
 
   void GuildAction(const Model::GuildData& guild);
   void ForceHome() { ShowSection(Section::HOME); }

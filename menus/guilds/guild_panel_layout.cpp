@@ -182,10 +182,11 @@ GuildDisplayHandler& BuildGuildCard(engine::Object& parent, const std::string& i
   return h;
 }
 
-void BuildSearch(engine::Object& root, GuildPanelHandler& panel) {
+void BuildSearch(engine::Object& root, GuildPanelHandler& panel, const GuildSectionServices& services) {
   engine::Object& view = kit::Panel(root, C::kSearchView, {0.0f, 0.0f}, kSection, false);
-  auto& h = view.Add<GuildSearchHandler>();
+  auto& h = view.Add<GuildSearchHandler>(services);
   panel.m_GuildSearchHandler = &h;
+  h.m_GuildPanel = &panel;
   h.m_SearchField =
       &kit::Field(view, C::kSearchField, "GUILDS/TID_SEARCH_PLACEHOLDER", {-520.0f, 380.0f}, {620.0f, 70.0f});
   kit::Button(view, C::kSearchButton, "GUILDS/TID_SEARCH", {-60.0f, 380.0f}, kBarButton, h, "OnSearchClicked");
@@ -216,10 +217,11 @@ void BuildSearch(engine::Object& root, GuildPanelHandler& panel) {
   h.m_GuildDisplayHandler = &BuildGuildCard(info, C::kSearchCard, true, {0.0f, 0.0f}, h);
 }
 
-void BuildMemberList(engine::Object& home, GuildHomeHandler& h) {
+void BuildMemberList(engine::Object& home, GuildHomeHandler& h, const GuildSectionServices& services) {
   engine::Object& section = kit::Panel(home, C::kMemberList, {0.0f, -40.0f}, {1600.0f, 760.0f}, false);
-  auto& list = section.Add<GuildMemberListHandler>();
+  auto& list = section.Add<GuildMemberListHandler>(services);
   h.m_GuildMemberListHandler = &list;
+  list.m_GuildHome = &h;
   list.m_TextTotalMembersAmount =
       &Line(section, C::kMemberCount, {0.0f, 345.0f}, {300.0f, 56.0f}, 34.0f, TextAlign::Center);
   engine::Object& rows = ScrollColumn(section, "Rows", {0.0f, -30.0f}, {1560.0f, 680.0f}, {1540.0f, 76.0f});
@@ -237,10 +239,11 @@ void BuildMemberList(engine::Object& home, GuildHomeHandler& h) {
       &kit::Button(edit, C::kKick, "GUILDS/TID_KICK", {160.0f, -80.0f}, {300.0f, 90.0f}, list, "OnKickClicked");
 }
 
-void BuildSettings(engine::Object& home, GuildHomeHandler& h) {
+void BuildSettings(engine::Object& home, GuildHomeHandler& h, const GuildSectionServices& services) {
   engine::Object& section = kit::Panel(home, C::kSettings, {0.0f, -40.0f}, {1600.0f, 760.0f}, false);
-  auto& settings = section.Add<GuildSettingsHandler>();
+  auto& settings = section.Add<GuildSettingsHandler>(services);
   h.m_GuildSettingsHandler = &settings;
+  settings.m_GuildHome = &h;
   kit::Button(section, C::kEditGuild, "GUILDS/TID_EDIT_GUILD", {560.0f, 345.0f}, {360.0f, 70.0f}, settings,
               "OnUpdateClicked");
   engine::Object& rows =
@@ -248,7 +251,8 @@ void BuildSettings(engine::Object& home, GuildHomeHandler& h) {
   for (int i = 0; i < kRequestRows; ++i) {
     engine::Object& row = kit::Panel(rows, RequestRowName(i), {0.0f, 0.0f}, {1480.0f, 84.0f}, false);
     row.Add<engine::Image>().SetColor(kRowColour);
-    auto& slot = row.Add<GuildRequestSlotHandler>();
+    auto& slot = row.Add<GuildRequestSlotHandler>(services);
+    slot.m_GuildHome = &h;
     slot.m_IconArt = &kit::Image(row, "Avatar", {-690.0f, 0.0f}, {64.0f, 64.0f});
     slot.m_PlayerName = &Line(row, C::kRequestName, {-400.0f, 0.0f}, {480.0f, 56.0f}, 30.0f);
     slot.m_TextTrophies = &Line(row, C::kRequestTrophies, {-20.0f, 0.0f}, {240.0f, 56.0f}, 28.0f);
@@ -272,10 +276,11 @@ void BuildSettings(engine::Object& home, GuildHomeHandler& h) {
                                            settings, "OnNextPageClicked");
 }
 
-void BuildHome(engine::Object& root, GuildPanelHandler& panel) {
+void BuildHome(engine::Object& root, GuildPanelHandler& panel, const GuildSectionServices& services) {
   engine::Object& view = kit::Panel(root, C::kHomeView, {0.0f, 0.0f}, kSection, false);
-  auto& h = view.Add<GuildHomeHandler>();
+  auto& h = view.Add<GuildHomeHandler>(services);
   panel.m_GuildHomeHandler = &h;
+  h.m_GuildPanel = &panel;
   h.m_HomeButton =
       &kit::Button(view, C::kHomeTab, "GUILDS/TID_HOME", {-300.0f, 390.0f}, kBarButton, h, "OnHomeClicked");
   h.m_MembersButton =
@@ -285,8 +290,8 @@ void BuildHome(engine::Object& root, GuildPanelHandler& panel) {
   engine::Object& content = kit::Panel(view, C::kHomeContent, {0.0f, -40.0f}, {1600.0f, 780.0f});
   h.m_GuildHomeHandler = &content;
   h.m_HomeGuildDisplayHandler = &BuildGuildCard(content, C::kHomeCard, false, {0.0f, 0.0f}, h);
-  BuildMemberList(view, h);
-  BuildSettings(view, h);
+  BuildMemberList(view, h, services);
+  BuildSettings(view, h, services);
 }
 
 }  // namespace
@@ -296,11 +301,11 @@ std::string MemberRowName(int index) { return "MemberRow" + std::to_string(index
 std::string CardMemberRowName(int index) { return "CardMemberRow" + std::to_string(index); }
 std::string RequestRowName(int index) { return "RequestRow" + std::to_string(index); }
 
-void BuildGuildPanelLayout(engine::Object& root) {
+void BuildGuildPanelLayout(engine::Object& root, const GuildSectionServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kSection);
-  auto& panel = root.Add<GuildPanelHandler>();
-  BuildSearch(root, panel);
-  BuildHome(root, panel);
+  auto& panel = root.Add<GuildPanelHandler>(services);
+  BuildSearch(root, panel, services);
+  BuildHome(root, panel, services);
   engine::Object& welcome = kit::Panel(root, C::kWelcome, {0.0f, 0.0f}, {1000.0f, 460.0f}, false);
   welcome.Add<engine::Image>().SetColor(kit::palette::kWindow);
   kit::Label(welcome, "Title", "GUILDS/TID_WELCOME_TITLE", {0.0f, 150.0f}, {900.0f, 80.0f});

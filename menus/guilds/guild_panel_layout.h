@@ -13,6 +13,8 @@ class Object;
 
 namespace menus {
 
+struct GuildSectionServices;
+
 struct GuildControls {
   // The panel.
   static constexpr const char* kSearchView = "GuildSearch";
@@ -109,6 +111,7 @@ std::string MemberRowName(int index);
 std::string CardMemberRowName(int index);
 std::string RequestRowName(int index);
 
-void BuildGuildPanelLayout(engine::Object& root);
+// The section on `root`, each of its screens handed the services.
+void BuildGuildPanelLayout(engine::Object& root, const GuildSectionServices& services);
 
 }  // namespace menus

@@ -18,7 +18,8 @@
 
 namespace menus {
 
-GuildRequestSlotHandler::GuildRequestSlotHandler() {
+GuildRequestSlotHandler::GuildRequestSlotHandler(const GuildSectionServices& services)
+    : GuildSectionServices(services) {
   RegisterCall("OnAcceptClicked", &GuildRequestSlotHandler::OnAcceptClicked);
   RegisterCall("OnRejectClicked", &GuildRequestSlotHandler::OnRejectClicked);
 }
@@ -38,7 +39,7 @@ std::string GuildRequestSlotHandler::GetMemberId() const {
 }
 
 void GuildRequestSlotHandler::Resolve(bool accept) {
-  const GuildHomeHandler* home = GuildHomeHandler::Current();
+  const GuildHomeHandler* home = m_GuildHome.Get();
   if (home == nullptr || !home->m_DisplayUserGuild) return;
   SetButtonsInteractable(false);
   engine::StartTask(*this, guilds::Answer(this,
@@ -55,7 +56,7 @@ void GuildRequestSlotHandler::OnRequestResolved(const net::BackendReply<Model::V
     return;
   }
   SetButtonsInteractable(true);
-  GuildHomeHandler* home = GuildHomeHandler::Current();
+  GuildHomeHandler* home = m_GuildHome.Get();
   if (home == nullptr) return;
   if (GuildMemberListHandler* members = home->m_GuildMemberListHandler.Get()) members->InvalidateData();
   if (home->GuildRequestResolved(*payload)) GetObject().SetActive(false);
@@ -66,7 +67,7 @@ void GuildRequestSlotHandler::OnRequestResolved(const net::BackendReply<Model::V
 void GuildRequestSlotHandler::OnActionFailed(BackendResponseCode code) {
   SetButtonsInteractable(true);
   ToDoHandler::Refresh(ToDoType::GUILD);
-  guilds::ShowError(code);
+  guilds::ShowError(m_Banner, code);
 }
 
 void GuildRequestSlotHandler::SetButtonsInteractable(bool interactable) {

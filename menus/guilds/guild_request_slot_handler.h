@@ -9,6 +9,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "menus/guilds/guild_services.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/vorn_response.h"
 #include "ui/kit/refs.h"
@@ -26,6 +27,8 @@ class BackendReply;
 
 namespace menus {
 
+class GuildHomeHandler;
+
 // The handles of `GuildRequestSlotHandler` its layout binds, in one value the
 // compiler copies.
 struct GuildRequestSlotRefs : ui::kit::Refs<GuildRequestSlotRefs> {
@@ -35,11 +38,13 @@ struct GuildRequestSlotRefs : ui::kit::Refs<GuildRequestSlotRefs> {
   engine::Ref<engine::Label> m_TextRaid;
   engine::Ref<engine::Button> m_AcceptButton;
   engine::Ref<engine::Button> m_RejectButton;
+  // The own guild's home the request stands in: the guild it answers for.
+  engine::Ref<GuildHomeHandler> m_GuildHome;
 };
 
-class GuildRequestSlotHandler : public engine::Component, public GuildRequestSlotRefs {
+class GuildRequestSlotHandler : public engine::Component, public GuildRequestSlotRefs, public GuildSectionServices {
  public:
-  GuildRequestSlotHandler();
+  explicit GuildRequestSlotHandler(const GuildSectionServices& services = {});
   GuildRequestSlotHandler(const GuildRequestSlotHandler&) = default;
 
   std::optional<Model::GuildRequestResponse> m_Request;

@@ -23,7 +23,7 @@
 
 namespace menus {
 
-GuildSearchHandler::GuildSearchHandler() {
+GuildSearchHandler::GuildSearchHandler(const GuildSectionServices& services) : GuildSectionServices(services) {
   RegisterCall("OnSearchClicked", &GuildSearchHandler::OnSearchClicked);
   RegisterCall("OnRefreshClicked", &GuildSearchHandler::OnRefreshClicked);
   RegisterCall("OnNextPageClicked", &GuildSearchHandler::OnNextPageClicked);
@@ -138,7 +138,7 @@ void GuildSearchHandler::OnPageReceived(const net::BackendReply<PageReply>& repl
   Setup();
 }
 
-void GuildSearchHandler::OnServerError(BackendResponseCode code) { guilds::ShowError(code); }
+void GuildSearchHandler::OnServerError(BackendResponseCode code) { guilds::ShowError(m_Banner, code); }
 
 void GuildSearchHandler::OnSearchClicked() {
   if (SearchText().empty() || !m_CanSearch) return;
@@ -175,14 +175,14 @@ engine::Task GuildSearchHandler::StartRefreshCooldown() {
   m_RefreshCooldownTask = {};
 }
 
-void GuildSearchHandler::OnCreateNewClicked() { ShowPopupCreateGuild(GetEngine(), std::nullopt); }
+void GuildSearchHandler::OnCreateNewClicked() { ShowPopupCreateGuild(m_Popups, std::nullopt); }
 
 void GuildSearchHandler::OnGuildActionClicked() {
   if (!m_SelectedGuild) return;
   if (GuildDisplayHandler* card = m_GuildDisplayHandler.Get()) {
     ui::kit::SetInteractable(card->m_GuildActionButton, false);
   }
-  if (GuildPanelHandler* panel = GuildPanelHandler::Current()) panel->GuildAction(*m_SelectedGuild);
+  if (GuildPanelHandler* panel = m_GuildPanel.Get()) panel->GuildAction(*m_SelectedGuild);
 }
 
 void GuildSearchHandler::ShowGuildDetails(const Model::GuildData& guild) {

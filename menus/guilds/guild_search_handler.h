@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/guilds/guild_services.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/paginated_response.h"
 #include "model/replies/vorn_response.h"
@@ -36,6 +37,7 @@ namespace menus {
 
 class GuildDisplayHandler;
 class GuildEntrySlotHandler;
+class GuildPanelHandler;
 
 // The handles of `GuildSearchHandler` its layout binds, in one value the
 // compiler copies.
@@ -53,9 +55,11 @@ struct GuildSearchRefs : ui::kit::Refs<GuildSearchRefs> {
   engine::Ref<engine::Button> m_NextPageButton;
   engine::Ref<GuildDisplayHandler> m_GuildDisplayHandler;
   engine::Ref<engine::Object> m_ContainerGuildInfo;
+  // The panel the search stands in: the action of its guild card.
+  engine::Ref<GuildPanelHandler> m_GuildPanel;
 };
 
-class GuildSearchHandler : public engine::Component, public GuildSearchRefs {
+class GuildSearchHandler : public engine::Component, public GuildSearchRefs, public GuildSectionServices {
  public:
   using Page = Model::PaginatedResponse<Model::GuildData>;
   using PageReply = Model::VornResponse<Page>;
@@ -64,7 +68,7 @@ class GuildSearchHandler : public engine::Component, public GuildSearchRefs {
   static constexpr float kRefreshCooldown = 5.0f;
   static constexpr float kCooldownStep = 0.5f;
 
-  GuildSearchHandler();
+  explicit GuildSearchHandler(const GuildSectionServices& services = {});
   GuildSearchHandler(const GuildSearchHandler&) = default;
 
   std::optional<Page> m_CurrentPage;

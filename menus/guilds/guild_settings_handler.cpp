@@ -18,7 +18,7 @@
 
 namespace menus {
 
-GuildSettingsHandler::GuildSettingsHandler() {
+GuildSettingsHandler::GuildSettingsHandler(const GuildSectionServices& services) : GuildSectionServices(services) {
   RegisterCall("OnUpdateClicked", &GuildSettingsHandler::OnUpdateClicked);
   RegisterCall("OnPreviousPageClicked", &GuildSettingsHandler::OnPreviousPageClicked);
   RegisterCall("OnNextPageClicked", &GuildSettingsHandler::OnNextPageClicked);
@@ -59,7 +59,7 @@ void GuildSettingsHandler::LoadRequestsPage(int step) {
   HideSlots();
   HidePaging();
   const int page = m_RequestsPage ? m_RequestsPage->page + step : 0;
-  const GuildHomeHandler* home = GuildHomeHandler::Current();
+  const GuildHomeHandler* home = m_GuildHome.Get();
   const std::string guildId =
       home != nullptr && home->m_DisplayUserGuild ? home->m_DisplayUserGuild->m_Id.value_or("") : std::string();
   engine::StartTask(*this, guilds::Answer(this, net::GuildApi::GetJoinRequests(guildId, page),
@@ -83,13 +83,13 @@ void GuildSettingsHandler::OnRequestsPageReceived(const net::BackendReply<PageRe
 void GuildSettingsHandler::OnServerError(BackendResponseCode code) {
   ui::kit::SetShown(m_ContainerNoRequests, HeldPageIsEmpty());
   ToDoHandler::Refresh(ToDoType::GUILD);
-  guilds::ShowError(code);
+  guilds::ShowError(m_Banner, code);
   ui::kit::SetShown(m_LoadingSpinner, false);
 }
 
 void GuildSettingsHandler::OnUpdateClicked() {
-  const GuildHomeHandler* home = GuildHomeHandler::Current();
-  if (home != nullptr && home->m_DisplayUserGuild) ShowPopupCreateGuild(GetEngine(), *home->m_DisplayUserGuild);
+  const GuildHomeHandler* home = m_GuildHome.Get();
+  if (home != nullptr && home->m_DisplayUserGuild) ShowPopupCreateGuild(m_Popups, *home->m_DisplayUserGuild);
 }
 
 void GuildSettingsHandler::DeleteRequestById(const std::string& userId) {

@@ -10,6 +10,7 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "menus/guilds/guild_services.h"
 #include "model/guild/guild_data.h"
 #include "model/replies/paginated_response.h"
 #include "model/replies/vorn_response.h"
@@ -29,6 +30,7 @@ class BackendReply;
 
 namespace menus {
 
+class GuildHomeHandler;
 class GuildRequestSlotHandler;
 
 // The handles of `GuildSettingsHandler` its layout binds, in one value the
@@ -41,14 +43,16 @@ struct GuildSettingsRefs : ui::kit::Refs<GuildSettingsRefs> {
   engine::Ref<engine::Button> m_PreviousPageButton;
   engine::Ref<engine::Button> m_NextPageButton;
   engine::Ref<engine::Object> m_LoadingSpinner;
+  // The own guild's home the settings stand in: the guild they edit.
+  engine::Ref<GuildHomeHandler> m_GuildHome;
 };
 
-class GuildSettingsHandler : public engine::Component, public GuildSettingsRefs {
+class GuildSettingsHandler : public engine::Component, public GuildSettingsRefs, public GuildSectionServices {
  public:
   using Page = Model::PaginatedResponse<Model::GuildRequestResponse>;
   using PageReply = Model::VornResponse<Page>;
 
-  GuildSettingsHandler();
+  explicit GuildSettingsHandler(const GuildSectionServices& services = {});
   GuildSettingsHandler(const GuildSettingsHandler&) = default;
 
   std::optional<Page> m_RequestsPage;

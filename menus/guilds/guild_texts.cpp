@@ -6,7 +6,6 @@
 #include "core/errors/error_texts.h"
 #include "engine/text/culture.h"
 #include "engine/ui/image.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/progression/picture.h"
 #include "model/json/enum_names.h"
 
@@ -85,10 +84,12 @@ void ShowAvatar(engine::Image* image, const std::optional<std::string>& avatarId
   ShowPicture(image, address);
 }
 
-void ShowBanner(const std::string& text) {
-  if (MenusManager* shell = MenusManager::Current()) shell->ShowRefusalText(text, kBannerSeconds);
+void ShowBanner(const std::function<void(const std::string&)>& banner, const std::string& text) {
+  if (banner) banner(text);
 }
 
-void ShowError(BackendResponseCode code) { ShowBanner(GameUtils::GetErrorText(code)); }
+void ShowError(const std::function<void(const std::string&)>& banner, BackendResponseCode code) {
+  ShowBanner(banner, GameUtils::GetErrorText(code));
+}
 
 }  // namespace menus::guilds

@@ -4,6 +4,7 @@
 // refusals and failures, and the reading of a backend answer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +41,10 @@ void ShowGuildPictures(const Model::GuildData& guild, engine::Image* art, engine
 // The avatar picture of an avatar id; no picture for an unknown one.
 void ShowAvatar(engine::Image* image, const std::optional<std::string>& avatarId);
 
-// The menus' banner: a translated text, or a failure's error text.
-void ShowBanner(const std::string& text);
-void ShowError(BackendResponseCode code);
+// On the menus' banner a screen is handed (`GuildSectionServices::m_Banner`):
+// a translated text, or a failure's error text; nothing without one.
+void ShowBanner(const std::function<void(const std::string&)>& banner, const std::string& text);
+void ShowError(const std::function<void(const std::string&)>& banner, BackendResponseCode code);
 
 // The code of a backend answer: CONNECTION_ERROR for an answer that came
 // empty, INTERNAL_ERROR for a success without its payload, else its code.

@@ -22,17 +22,15 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "menus/guilds/create_guild_layout.h"
-#include "menus/guilds/guild_home_handler.h"
 #include "menus/guilds/guild_icon_selector_slot.h"
-#include "menus/guilds/guild_panel_handler.h"
 #include "menus/guilds/guild_reply.h"
 #include "menus/guilds/guild_texts.h"
+#include "menus/links/guild_screen_links.h"
 #include "menus/progression/picture.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/guild_api.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
@@ -72,13 +70,11 @@ auto Chosen(const engine::Ref<engine::Dropdown>& dropdown, F at) -> std::optiona
   }
 }
 
-std::int32_t CreationCost() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::int32_t CreationCost(const net::ServerDataManager* server) {
   return server != nullptr ? server->GetGuildCreationSoftCost() : 0;
 }
 
-std::int32_t ImageCost() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::int32_t ImageCost(const net::ServerDataManager* server) {
   return server != nullptr ? server->GetGuildImageSoftCost() : 0;
 }
 
@@ -90,7 +86,8 @@ int RandomBelow(std::size_t count) {
 
 }  // namespace
 
-PopupCreateGuildHandler::PopupCreateGuildHandler() {
+PopupCreateGuildHandler::PopupCreateGuildHandler(const PopupCreateGuildServices& services)
+    : PopupCreateGuildServices(services) {
   m_PopupType = ui::PopupKind::CREATE_GUILD;
   RegisterCall("OnBrowseClicked", &PopupCreateGuildHandler::OnBrowseClicked);
   RegisterCall("OnActionButtonClicked", &PopupCreateGuildHandler::OnActionButtonClicked);
@@ -154,7 +151,7 @@ void PopupCreateGuildHandler::Setup(std::optional<Model::GuildData> guild) {
     OnFrameClicked(RandomBelow(icons != nullptr ? icons->m_FrameSprites.size() : 0));
     OnArtClicked(RandomBelow(icons != nullptr ? icons->m_ArtSprites.size() : 0));
     ui::kit::SetText(m_ActionButtonText, GameUtils::GetTranslation("LOGIN/TID_BUTTON_CREATE"));
-    ShowCost(CreationCost());
+    ShowCost(CreationCost(ui::kit::Seated(m_ServerData)));
   }
   ui::kit::SetInteractable(m_GuildName, !m_IsEdit);
   ui::kit::SetInteractable(m_GuildTag, !m_IsEdit);
@@ -250,7 +247,7 @@ void PopupCreateGuildHandler::OnBrowseClicked() {
   ui::kit::SetText(m_BrowseText, GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_BROWSE")));
   if (m_IsEdit) {
     if (m_SelectedArt != m_Guild->m_Icon || m_SelectedFrame != m_Guild->m_Frame) {
-      ShowCost(ImageCost());
+      ShowCost(ImageCost(ui::kit::Seated(m_ServerData)));
     } else {
       m_Cost = 0;
       ui::kit::SetText(m_ActionCostButtonText, GameUtils::GetTranslation("MISC/TID_FREE"));
@@ -325,7 +322,7 @@ void PopupCreateGuildHandler::SendCreate(const Model::CreateGuildRequest& reques
   ui::kit::SetInteractable(m_ActionButton, false);
   const BackendResponseCode code = net::GuildApi::ValidateCreateRequest(request);
   if (code != BackendResponseCode::SUCCESS) {
-    guilds::ShowError(code);
+    guilds::ShowError(m_Banner, code);
     return;
   }
   engine::StartTask(*this, Send(net::GuildApi::CreateGuild(request), &PopupCreateGuildHandler::OnGuildCreated));
@@ -335,7 +332,7 @@ void PopupCreateGuildHandler::SendUpdate(const Model::UpdateGuildRequest& reques
   ui::kit::SetInteractable(m_ActionButton, false);
   const BackendResponseCode code = net::GuildApi::ValidateUpdateRequest(request);
   if (code != BackendResponseCode::SUCCESS) {
-    guilds::ShowError(code);
+    guilds::ShowError(m_Banner, code);
     return;
   }
   engine::StartTask(*this, Send(net::GuildApi::UpdateGuild(request), &PopupCreateGuildHandler::OnGuildUpdated));
@@ -357,14 +354,14 @@ engine::Task PopupCreateGuildHandler::Send(net::BackendCall<Model::VornResponse<
 
 void PopupCreateGuildHandler::OnRequestFailed(BackendResponseCode code) {
   UpdateCreateButtonInteractable();
-  guilds::ShowError(code);
+  guilds::ShowError(m_Banner, code);
 }
 
 void PopupCreateGuildHandler::OnGuildCreated(const Model::GuildData& guild) {
   UpdateCreateButtonInteractable();
-  guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_GUILD_CREATED_SUCCES"));
+  guilds::ShowBanner(m_Banner, GameUtils::GetTranslation("GUILDS/TID_GUILD_CREATED_SUCCES"));
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
-    player->TrySpendCurrency(static_cast<float>(CreationCost()), Raid::CurrencyType::SOFT);
+    player->TrySpendCurrency(static_cast<float>(CreationCost(ui::kit::Seated(m_ServerData))), Raid::CurrencyType::SOFT);
     player->m_GuildId = guild.m_Id;
     player->m_GuildJoinTime = GetEngine().GetClock().UtcNowMs();
   }
@@ -373,23 +370,21 @@ void PopupCreateGuildHandler::OnGuildCreated(const Model::GuildData& guild) {
 
 void PopupCreateGuildHandler::OnGuildUpdated(const Model::GuildData& guild) {
   UpdateCreateButtonInteractable();
-  guilds::ShowBanner(GameUtils::GetTranslation("GUILDS/TID_GUILD_UPDATED_SUCCES"));
+  guilds::ShowBanner(m_Banner, GameUtils::GetTranslation("GUILDS/TID_GUILD_UPDATED_SUCCES"));
   const bool picturesChanged = m_Guild && (m_Guild->m_Icon != guild.m_Icon || m_Guild->m_Frame != guild.m_Frame);
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && picturesChanged) {
-    player->TrySpendCurrency(static_cast<float>(ImageCost()), Raid::CurrencyType::SOFT);
+    player->TrySpendCurrency(static_cast<float>(ImageCost(ui::kit::Seated(m_ServerData))), Raid::CurrencyType::SOFT);
   }
   Confirmed(guild);
 }
 
 void PopupCreateGuildHandler::Confirmed(const Model::GuildData& guild) {
-  if (GuildHomeHandler* home = GuildHomeHandler::Current()) home->UpdateUserGuild(guild);
-  if (GuildPanelHandler* panel = GuildPanelHandler::Current()) panel->ForceHome();
+  if (GuildScreenLinks* guilds = ui::kit::Seated(m_Guilds)) guilds->ShowOwnGuild(guild);
   ClosePopup(false, true);
 }
 
-PopupCreateGuildHandler* ShowPopupCreateGuild(engine::Engine& engine, std::optional<Model::GuildData> guild) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+PopupCreateGuildHandler* ShowPopupCreateGuild(ui::PopupsManager* popups, std::optional<Model::GuildData> guild) {
   if (popups == nullptr) return nullptr;
   return popups->Show<PopupCreateGuildHandler>(ui::PopupKind::CREATE_GUILD, std::move(guild));
 }

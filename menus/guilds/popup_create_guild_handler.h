@@ -7,6 +7,7 @@
 // the popup closes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_outcome.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 class GuildIconsData;
@@ -33,9 +35,30 @@ class ScrollView;
 class TextInput;
 }  // namespace engine
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
 class GuildIconSelectorSlot;
+class GuildScreenLinks;
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterGuilds`).
+struct PopupCreateGuildServices : ui::kit::Services<PopupCreateGuildServices> {
+  // The menus' banner: the confirmations and the failures.
+  std::function<void(const std::string&)> m_Banner;
+  // The creation and picture-change costs of the server's configuration.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The GUILD section while the menus are loaded: its home takes the
+  // confirmed guild.
+  ui::kit::Source<GuildScreenLinks> m_Guilds;
+};
 
 // The handles of `PopupCreateGuildHandler` its layout binds, in one value the
 // compiler copies.
@@ -65,9 +88,9 @@ struct PopupCreateGuildRefs : ui::kit::Refs<PopupCreateGuildRefs> {
   engine::Ref<engine::ScrollView> m_ArtsScrollRect;
 };
 
-class PopupCreateGuildHandler : public ui::PopupHandler, public PopupCreateGuildRefs {
+class PopupCreateGuildHandler : public ui::PopupHandler, public PopupCreateGuildRefs, public PopupCreateGuildServices {
  public:
-  PopupCreateGuildHandler();
+  explicit PopupCreateGuildHandler(const PopupCreateGuildServices& services = {});
   PopupCreateGuildHandler(const PopupCreateGuildHandler&) = default;
 
   std::optional<Model::GuildData> m_Guild;
@@ -111,7 +134,8 @@ class PopupCreateGuildHandler : public ui::PopupHandler, public PopupCreateGuild
   bool Differs() const;
 };
 
-// Shows the CREATE_GUILD popup: for a new guild without one, else to edit it.
-PopupCreateGuildHandler* ShowPopupCreateGuild(engine::Engine& engine, std::optional<Model::GuildData> guild);
+// Shows the CREATE_GUILD popup: for a new guild without one, else to edit it;
+// nothing without a popups manager.
+PopupCreateGuildHandler* ShowPopupCreateGuild(ui::PopupsManager* popups, std::optional<Model::GuildData> guild);
 
 }  // namespace menus

@@ -1,5 +1,5 @@
-// The guilds' registration: the CREATE_GUILD popup. The GUILD section's
-// layout is built by the menus' content with the other sections.
+// The guilds' registration: the GUILD section and the CREATE_GUILD popup,
+// each built with the services it is handed.
 #pragma once
 
 namespace shell {
@@ -7,6 +7,14 @@ class PersistentManagers;
 }
 
 namespace menus {
+
+struct GuildSectionServices;
+struct PopupCreateGuildServices;
+
+// What the section's screens and the popup use, as the client's persistent
+// root holds it.
+GuildSectionServices GuildScreensServices(shell::PersistentManagers& root);
+PopupCreateGuildServices CreateGuildServices(shell::PersistentManagers& root);
 
 void RegisterGuilds(shell::PersistentManagers& root);
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "menus/frame/menus_manager.h"
-#include "menus/team_selection/popup_character_selection_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/team_selection_links.h"
 #include "model/player/player_data.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/session_access.h"
@@ -31,7 +31,7 @@ constexpr std::array<const char*, 53> kSkins = {
 
 }  // namespace
 
-DebugHeroCheats::DebugHeroCheats() {
+DebugHeroCheats::DebugHeroCheats(const DebugHeroCheatsServices& services) : DebugHeroCheatsServices(services) {
   RegisterCall("AddHeroFragments", &DebugHeroCheats::AddHeroFragments);
   RegisterCall("Setup", &DebugHeroCheats::Setup);
   RegisterCall("Save", &DebugHeroCheats::Save);
@@ -51,21 +51,21 @@ void DebugHeroCheats::AddHeroFragments() {
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
     player->AddCurrency(kHeroFragments, Raid::CurrencyType::HERO_FRAGMENT);
   }
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->UpdateCurrencies();
 }
 
 // The skin unlocks go one at a time too: each answer replaces the player
 // data, so answers in flight together would overwrite one another.
 void DebugHeroCheats::Setup() {
   const auto refreshCurrencies = engine::WhileAlive(*this, [](const DebugHeroCheats& cheats) {
-    if (MenusManager* shell = MenusManager::Instance(cheats.GetEngine())) shell->UpdateCurrencies();
+    if (HeroShellLinks* shell = ui::kit::Seated(cheats.m_Heroes)) shell->UpdateCurrencies();
   });
   std::vector<CheatChain::Step> steps;
   for (const std::string& command : UnlockCommands()) steps.push_back({command, {}});
   steps[4].followUp = refreshCurrencies;
   steps.back().followUp = engine::WhileAlive(*this, [](const DebugHeroCheats& cheats) {
-    const MenusManager* shell = MenusManager::Instance(cheats.GetEngine());
-    if (PopupCharacterSelectionHandler* selection = shell != nullptr ? TeamSelectionOf(*shell) : nullptr)
+    const HeroShellLinks* shell = ui::kit::Seated(cheats.m_Heroes);
+    if (TeamSelectionLinks* selection = shell != nullptr ? shell->TeamSelection() : nullptr)
       selection->ReloadHeroSlots();
   });
   CheatChain::Run(m_Send, std::move(steps));

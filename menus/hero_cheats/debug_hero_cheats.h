@@ -9,17 +9,29 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "menus/hero_cheats/cheat_chain.h"
+#include "ui/kit/services.h"
 
 namespace menus {
 
-class DebugHeroCheats : public engine::Component {
+class HeroShellLinks;
+
+// What the cheats use of the rest of the game, handed in by the collection's
+// layout.
+struct DebugHeroCheatsServices : ui::kit::Services<DebugHeroCheatsServices> {
+  // The menus shell while the menus are loaded: the header's currencies and
+  // the team selection's hero list after the cheats.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+};
+
+class DebugHeroCheats : public engine::Component, public DebugHeroCheatsServices {
  public:
   static constexpr int kLevel = 10;
   static constexpr float kHeroFragments = 100.0f;
 
-  DebugHeroCheats();
+  explicit DebugHeroCheats(const DebugHeroCheatsServices& services = {});
 
   void AddHeroFragments();
   // The unlock chain: each command once the one before was applied.

@@ -20,11 +20,11 @@ void HeroCheatsPanelToggle::OnUpdate() {
   if (engine::Object* panel = m_Panel.Get()) panel->SetActive(!panel->ActiveSelf());
 }
 
-void BuildHeroCheatsPanel(engine::Object& root) {
+void BuildHeroCheatsPanel(engine::Object& root, const DebugHeroCheatsServices& services) {
   namespace kit = ui::kit;
   engine::Object& panel = kit::Panel(root, "HeroCheats", {760.0f, 0.0f}, {360.0f, 330.0f}, false);
   kit::Image(panel, "Background", {0.0f, 0.0f}, {360.0f, 330.0f}).SetColor(kPanelColour);
-  auto& cheats = panel.Add<DebugHeroCheats>();
+  auto& cheats = panel.Add<DebugHeroCheats>(services);
   kit::Button(panel, "Fragments", "DEBUG/TID_ADD_HERO_FRAGMENTS", {0.0f, 100.0f}, {320.0f, 80.0f}, cheats,
               "AddHeroFragments");
   kit::Button(panel, "Unlock", "DEBUG/TID_UNLOCK_HEROES", {0.0f, 0.0f}, {320.0f, 80.0f}, cheats, "Setup");

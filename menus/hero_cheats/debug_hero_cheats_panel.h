@@ -13,6 +13,8 @@ class Object;
 
 namespace menus {
 
+struct DebugHeroCheatsServices;
+
 struct HeroCheatsPanelControls {
   static constexpr const char* kPanel = "HeroCheats";
   static constexpr const char* kFragments = "HeroCheats/Fragments";
@@ -27,7 +29,8 @@ class HeroCheatsPanelToggle : public engine::Component {
   void OnUpdate() override;
 };
 
-// The panel, hidden, on the collection screen `root`.
-void BuildHeroCheatsPanel(engine::Object& root);
+// The panel, hidden, on the collection screen `root`, its cheats handed
+// their services.
+void BuildHeroCheatsPanel(engine::Object& root, const DebugHeroCheatsServices& services);
 
 }  // namespace menus

@@ -24,7 +24,7 @@ TEST_F(HeroCheatsPanel, FNineShowsThePanelWhoseButtonsGiveOrbsAndPostTheUnlockCh
   harness_.Step();
   auto* collection = harness_->FindFirst<CollectionHandler>();
   ASSERT_NE(collection, nullptr);
-  if (harness_->FindByName(C::kPanel) == nullptr) BuildHeroCheatsPanel(collection->GetObject());
+  if (harness_->FindByName(C::kPanel) == nullptr) BuildHeroCheatsPanel(collection->GetObject(), collection->m_Cheats);
   EXPECT_FALSE(driver_.Shown(C::kPanel)) << "hidden until F9";
   ASSERT_TRUE(driver_.Key("f9"));
   ASSERT_TRUE(driver_.Shown(C::kPanel));

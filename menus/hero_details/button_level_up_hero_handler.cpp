@@ -12,8 +12,9 @@
 #include "engine/core/task.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
 #include "net/endpoints/inventory_api.h"
@@ -29,15 +30,18 @@ namespace menus {
 
 namespace {
 
-void Refuse(engine::Engine& engine, const char* textId) {
-  if (MenusManager* shell = MenusManager::Instance(engine)) {
+void Refuse(const Slot<MenusShellLinks>* seat, const char* textId) {
+  if (MenusShellLinks* shell = ui::kit::Seated(seat)) {
     shell->ShowRefusal(textId, ButtonLevelUpHeroHandler::kRefusalSeconds);
   }
 }
 
 }  // namespace
 
-ButtonLevelUpHeroHandler::ButtonLevelUpHeroHandler() { RegisterCalls(); }
+ButtonLevelUpHeroHandler::ButtonLevelUpHeroHandler(const ButtonLevelUpHeroServices& services)
+    : ButtonLevelUpHeroServices(services) {
+  RegisterCalls();
+}
 
 void ButtonLevelUpHeroHandler::RegisterCalls() {
   RegisterCall("OnOpenLevelUpPanelClicked", &ButtonLevelUpHeroHandler::OnOpenLevelUpPanelClicked);
@@ -80,7 +84,7 @@ void ButtonLevelUpHeroHandler::SetupLevelUpHeroButton(const HeroVariantDef* vari
 
 bool ButtonLevelUpHeroHandler::CanLevelUpHero(int level, bool showMessages) const {
   if (level >= kLevelLimit) {
-    if (showMessages) Refuse(GetEngine(), "HERO/TID_HERO_ALREADY_AT_MAX");
+    if (showMessages) Refuse(m_Shell, "HERO/TID_HERO_ALREADY_AT_MAX");
     return false;
   }
   const std::optional<CostPerLevel> cost = CostFrom(level);
@@ -88,7 +92,7 @@ bool ButtonLevelUpHeroHandler::CanLevelUpHero(int level, bool showMessages) cons
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool affordable = player != nullptr && player->m_HeroFragments >= cost->m_AmountCopies &&
                           player->m_SoftCurrency >= cost->m_SoftCost;
-  if (!affordable && showMessages) Refuse(GetEngine(), "ERROR/TID_NOT_ENOUGH_CURRENCY");
+  if (!affordable && showMessages) Refuse(m_Shell, "ERROR/TID_NOT_ENOUGH_CURRENCY");
   return affordable;
 }
 
@@ -101,7 +105,7 @@ void ButtonLevelUpHeroHandler::OnLevelUpHeroClicked() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const int level = player != nullptr ? player->GetHeroLevel(m_HeroId) : -1;
   // The model leaves its minted pose whether or not the level-up goes ahead.
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->PlayMintingAnimation(false);
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->PlayMintingAnimation(false);
   if (!CanLevelUpHero(level, true)) return;
   Model::LevelUpHeroRequest request;
   request.heroId = *m_HeroId;
@@ -137,9 +141,9 @@ void ButtonLevelUpHeroHandler::OnLevelUpDone(int experience) {
   EndWaiting();
   // The answer is already in the player data; the details only show it.
   if (PopupCharacterDetailsHandler* details = m_CharacterDetailsHandler.Get()) details->ApplyHeroLevelUp();
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->PlayHeroUpgradeAnimation();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->PlayHeroUpgradeAnimation();
   if (experience < 1) return;
-  auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+  ui::AnimatedFlyingItemsManager* flights = ui::kit::Seated(m_Flights);
   if (flights == nullptr) return;
   flights->UpdateTrackerAmount(ui::FlyingItemType::RUNESTONES);
   flights->UpdateTrackerAmount(ui::FlyingItemType::HERO_ORBS);
@@ -151,7 +155,7 @@ void ButtonLevelUpHeroHandler::OnLevelUpDone(int experience) {
 
 void ButtonLevelUpHeroHandler::OnLevelUpFailed(BackendResponseCode code) {
   EndWaiting();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};

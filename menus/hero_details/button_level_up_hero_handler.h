@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -15,6 +16,7 @@
 #include "net/endpoints/inventory_api.h"
 #include "net/rest/rest_outcome.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class CostPerLevel;
 class HeroVariantDef;
@@ -25,9 +27,30 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class AnimatedFlyingItemsManager;
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
 
+class HeroShellLinks;
+class MenusShellLinks;
 class PopupCharacterDetailsHandler;
+
+// What a level-up button uses of the rest of the game, handed in by the
+// hero details it stands in.
+struct ButtonLevelUpHeroServices : ui::kit::Services<ButtonLevelUpHeroServices> {
+  // The menus shell while the menus are loaded: the banner of a refusal.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The menus shell's face to the hero screens: the details' hero, which
+  // leaves its minted pose and celebrates the level.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The counters of the currencies the level-up spent.
+  ui::kit::Source<ui::AnimatedFlyingItemsManager> m_Flights;
+  // The popup of a failed level-up.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
@@ -38,13 +61,15 @@ struct LevelUpHeroButtonRefs : ui::kit::Refs<LevelUpHeroButtonRefs> {
   engine::Ref<engine::Label> m_Text;
 };
 
-class ButtonLevelUpHeroHandler : public engine::Component, public LevelUpHeroButtonRefs {
+class ButtonLevelUpHeroHandler : public engine::Component,
+                                 public LevelUpHeroButtonRefs,
+                                 public ButtonLevelUpHeroServices {
  public:
   // A level at or above this one is never raised, whatever the rarity says.
   static constexpr int kLevelLimit = 10;
   static constexpr float kRefusalSeconds = 2.0f;
 
-  ButtonLevelUpHeroHandler();
+  explicit ButtonLevelUpHeroHandler(const ButtonLevelUpHeroServices& services = {});
 
   // Shown only for an owned hero below its rarity's highest level; greyed
   // while the player cannot pay; the cost of raising it from `level`.

@@ -11,10 +11,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/panel_hero_level_up_handler.h"
 #include "menus/hero_details/panel_tracking_handler.h"
 #include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/links/pending_selection.h"
 #include "menus/links/section_screen.h"
 #include "menus/perks/panel_perks_handler.h"
@@ -36,8 +37,8 @@ bool Shown(const engine::Ref<engine::Object>& ref) {
   return object != nullptr && object->ActiveSelf();
 }
 
-int TutorialStage(const MenusManager& shell) {
-  const TutorialMenusManager* tutorial = shell.m_TutorialManager.Get();
+int TutorialStage(const MenusShellLinks& shell) {
+  const TutorialMenusManager* tutorial = shell.MenusTutorial();
   return tutorial != nullptr ? tutorial->GetTutorialStage() : 0;
 }
 
@@ -87,7 +88,7 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
     if (!m_IsEventMode) return false;
   }
   if (CloseSidePanel()) return false;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell == nullptr) return false;
   if (shell->IsTutorialRunning() && TutorialStage(*shell) != 5) return false;
   if (m_ShowingTutorialPopup) {
@@ -107,7 +108,7 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
       player->SetHeroSkin(hero->m_Id, *m_SelectedSkin);
     }
     if (HasPendingSelection(m_IsEventMode)) {
-      if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
         // Blocked only with a blocker to show: the save's answer, or its
         // discard, lets the input go again.
         GameUtils::BlockInput(true);
@@ -128,23 +129,21 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
   }
   SelectSkillSelector(nullptr);
   AfterLeaving();
-  if (shell->m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
-    if (SectionScreen* selection =
-            shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::CHARACTER_SELECTION)].Get()) {
-      selection->Setup();
-    }
+  const HeroShellLinks* heroes = ui::kit::Seated(m_Heroes);
+  if (shell->CurrentSection() == SECTIONS::CHARACTER_SELECTION && heroes != nullptr) {
+    if (SectionScreen* selection = heroes->SectionScreenOf(SECTIONS::CHARACTER_SELECTION)) selection->Setup();
   }
   return true;
 }
 
 void PopupCharacterDetailsHandler::AfterLeaving() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingCharacterDetailsCaller();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->AfterClosingCharacterDetailsCaller();
   if (m_InManagerClose) {
     m_LeaveRequested = true;
     return;
   }
   if (!GetObject().ActiveSelf()) return;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups == nullptr) return;
   m_LeaveAccepted = true;
   popups->ClosePopup(&GetObject());
@@ -156,8 +155,8 @@ bool PopupCharacterDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
   if (m_InManagerClose) return false;
   m_InManagerClose = true;
   m_LeaveRequested = false;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  if (shell != nullptr && shell->CurrentSection() == SECTIONS::CHARACTER_DETAILS) {
     shell->OnGoBack();
   } else {
     CloseCharacterDetails();
@@ -171,8 +170,8 @@ bool PopupCharacterDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
 void PopupCharacterDetailsHandler::OnCharacterDetailsClose() {
   // The close control leaves as the back key does: through the menus, so
   // that the section changes with the screen.
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  if (shell != nullptr && shell->CurrentSection() == SECTIONS::CHARACTER_DETAILS) {
     shell->OnGoBack();
     return;
   }
@@ -199,9 +198,10 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
       } else {
         player->CommitSelection();
       }
-      MenusManager* shell = MenusManager::Instance(details->GetEngine());
-      if (shell != nullptr && hero != nullptr && selected)
-        shell->ReloadHero(hero->m_Id, selected->m_DefId.value_or(""));
+      HeroShellLinks* heroes = ui::kit::Seated(details->m_Heroes);
+      MenusShellLinks* shell = ui::kit::Seated(details->m_Shell);
+      if (heroes != nullptr && hero != nullptr && selected)
+        heroes->ReloadHero(hero->m_Id, selected->m_DefId.value_or(""));
       if (done) done(code);
       if (shell != nullptr) shell->OnGoBack();
       return;
@@ -222,9 +222,10 @@ void PopupCharacterDetailsHandler::DiscardSelection() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
   if (player != nullptr && hero != nullptr) m_SelectedSkin = player->GetSelectedHeroId(hero->m_Id);
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  HeroShellLinks* heroes = ui::kit::Seated(m_Heroes);
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell == nullptr) return;
-  if (hero != nullptr) shell->ReloadHero(hero->m_Id, "");
+  if (hero != nullptr && heroes != nullptr) heroes->ReloadHero(hero->m_Id, "");
   shell->OnGoBack();
 }
 
@@ -240,7 +241,7 @@ void PopupCharacterDetailsHandler::ReloadPopup() {
   if (!selected) return;
   const HeroVariantDef* variant = player->GetSelectedHeroVariant(hero->m_Id);
   SetDisplayedVariant(variant, selected);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ReloadHero(hero->m_Id, "");
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->ReloadHero(hero->m_Id, "");
   LoadVariant(variant, selected);
 }
 

@@ -259,7 +259,7 @@ void SkinsColumn(engine::Object& root, H& h) {
   h.m_MarketplaceSelectorSlotPrefab = MarketplaceTile(root, h);
 }
 
-void SidePanels(engine::Object& root, H& h) {
+void SidePanels(engine::Object& root, H& h, const PanelPerksServices& perks) {
   engine::Object& lore = kit::Panel(root, C::kLorePanel, {-480.0f, -40.0f}, {900.0f, 900.0f}, false);
   kit::Image(lore, "Background", {0.0f, 0.0f}, {900.0f, 900.0f}).SetColor(kPanelColour);
   h.m_TextLoreHeroName = &kit::Label(lore, "HeroName", "", {0.0f, 380.0f}, {800.0f, 60.0f});
@@ -274,18 +274,18 @@ void SidePanels(engine::Object& root, H& h) {
   h.m_ContainerPanelHeroInfo = info;
 
   h.m_PanelTracking = &BuildPanelTracking(root, C::kTrackingPanel, {500.0f, -40.0f});
-  h.m_PanelPerks = &BuildPanelPerks(root, C::kPerksPanel, {500.0f, -40.0f});
+  h.m_PanelPerks = &BuildPanelPerks(root, C::kPerksPanel, {500.0f, -40.0f}, perks);
   h.m_PanelHeroLevelUp = &BuildPanelHeroLevelUp(root, C::kLevelUpPanel, {500.0f, -40.0f}, h);
   h.m_TutorialPopup = &kit::Panel(root, "TutorialPopup", {0.0f, 0.0f}, {600.0f, 300.0f}, false);
 }
 
 }  // namespace
 
-void BuildCharacterDetailsLayout(engine::Object& root) {
+void BuildCharacterDetailsLayout(engine::Object& root, const PopupCharacterDetailsServices& services) {
   // Hidden until shown, as every popup.
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  auto& h = root.Add<PopupCharacterDetailsHandler>();
+  auto& h = root.Add<PopupCharacterDetailsHandler>(services);
   engine::Object& header = kit::Panel(root, "Header", {0.0f, 480.0f}, {1920.0f, 100.0f});
   h.m_HeaderTitle = &kit::Label(header, "Title", "", {0.0f, 0.0f}, {900.0f, 80.0f});
   h.m_HeaderTitle.Get()->SetFontSize(44.0f);
@@ -301,7 +301,7 @@ void BuildCharacterDetailsLayout(engine::Object& root) {
       PanelButton(root, C::kClose, "HERO/TID_BUTTON_BACK", {-820.0f, 480.0f}, h, "OnCharacterDetailsClose").GetObject();
   HeroColumn(root, h);
   SkinsColumn(root, h);
-  SidePanels(root, h);
+  SidePanels(root, h, services.m_Perks);
 }
 
 }  // namespace menus

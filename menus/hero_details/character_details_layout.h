@@ -14,6 +14,8 @@ class Object;
 
 namespace menus {
 
+struct PopupCharacterDetailsServices;
+
 struct CharacterDetailsControls {
   static constexpr const char* kTitle = "Header/Title";
   static constexpr const char* kClose = "CloseButton";
@@ -69,6 +71,8 @@ struct CharacterDetailsControls {
 // tutorial's dialogue panel.
 inline constexpr int kTourLiftSortingOrder = 45;
 
-void BuildCharacterDetailsLayout(engine::Object& root);
+// The hero details on `root`, handed `services`, which the perks panel's
+// widgets take their part of.
+void BuildCharacterDetailsLayout(engine::Object& root, const PopupCharacterDetailsServices& services);
 
 }  // namespace menus

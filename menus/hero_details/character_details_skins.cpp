@@ -68,8 +68,7 @@ std::string FirstOfName(const HeroVariantDef* variant) {
 
 // A configured address with the backend's ids inserted, each encoded as a
 // path segment; none when the configuration lacks the key.
-std::optional<std::string> AddressOf(UrlKey key, const std::string& id) {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::optional<std::string> AddressOf(const net::ServerDataManager* server, UrlKey key, const std::string& id) {
   const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
   std::optional<std::string> url =
       config != nullptr ? config->GetURL(key, {net::EncodePathSegment(id)}) : std::optional<std::string>();
@@ -79,8 +78,7 @@ std::optional<std::string> AddressOf(UrlKey key, const std::string& id) {
   return url;
 }
 
-void ShowErrorPopup(engine::Engine& engine, const GameUtils::TextId& title, const ui::PopupText& text) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+void ShowErrorPopup(ui::PopupsManager* popups, const GameUtils::TextId& title, const ui::PopupText& text) {
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = title;
@@ -182,7 +180,7 @@ void PopupCharacterDetailsHandler::SetupSkinSlots() {
   };
 
   // The shop's offers: one tile per skin, from the first offer naming it.
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  const net::ServerDataManager* server = ui::kit::Seated(m_ServerData);
   const Model::GetShopItemsResponse* shop = server != nullptr ? server->m_ShopItemsResponse.get() : nullptr;
   if (shop != nullptr && shop->m_ShopItems) {
     std::vector<std::pair<const HeroVariantDef*, const Model::ShopItemInstanceData*>> offered;
@@ -354,16 +352,18 @@ void PopupCharacterDetailsHandler::VisitHeroesMarketplace(const std::string& var
   if (!TutorialsDone()) return;
   const Authentication* auth = FindCurrent(&ManagerSlots::authentication);
   if (auth != nullptr && auth->IsWeb3Build()) {
-    if (const std::optional<std::string> url = AddressOf(UrlKey::TOLK_COLLECTIBLE_STOCK, variantId)) {
+    if (const std::optional<std::string> url =
+            AddressOf(ui::kit::Seated(m_ServerData), UrlKey::TOLK_COLLECTIBLE_STOCK, variantId)) {
       GameUtils::OpenMarketplaceUrl(*url);
     }
     return;
   }
-  ShowErrorPopup(GetEngine(), {"POPUPS/TID_TEXT_ERROR"}, GameUtils::TextId{"WEB3/TID_BUY_IN_MARKETPLACE"});
+  ShowErrorPopup(ui::kit::Seated(m_Popups), {"POPUPS/TID_TEXT_ERROR"},
+                 GameUtils::TextId{"WEB3/TID_BUY_IN_MARKETPLACE"});
 }
 
 void PopupCharacterDetailsHandler::OpenMarketplace() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  const net::ServerDataManager* server = ui::kit::Seated(m_ServerData);
   const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
   const std::optional<std::string> url = config != nullptr ? config->GetURL(UrlKey::TOLK_SHOP) : std::nullopt;
   GameUtils::OpenMarketplaceUrl(url.value_or(""));
@@ -404,13 +404,14 @@ void PopupCharacterDetailsHandler::OnMintButtonClicked() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
   if (!player->IsTolk()) {
-    ShowErrorPopup(GetEngine(), {"POPUPS/TID_INFORMATION"}, GameUtils::TextId{"WEB3/TID_NEED_TOLK_ID"});
+    ShowErrorPopup(ui::kit::Seated(m_Popups), {"POPUPS/TID_INFORMATION"}, GameUtils::TextId{"WEB3/TID_NEED_TOLK_ID"});
     return;
   }
   const std::string instanceId = m_CurrentHero->m_Id.value_or("");
   std::optional<std::string> pending;
   if (player->m_PendingMints.TryGetMint(Raid::CollectibleKind::HEROES, instanceId, pending) && pending) {
-    if (const std::optional<std::string> url = AddressOf(UrlKey::TOLK_MINT, *pending)) GameUtils::OpenMintUrl(*url);
+    if (const std::optional<std::string> url = AddressOf(ui::kit::Seated(m_ServerData), UrlKey::TOLK_MINT, *pending))
+      GameUtils::OpenMintUrl(*url);
     return;
   }
   ui::kit::SetShown(m_ButtonMintText, false);
@@ -428,7 +429,8 @@ engine::Task PopupCharacterDetailsHandler::MintHeroTask(std::string instanceId, 
     OnMintFailed(reply.emptyAnswer ? BackendResponseCode::UNDEFINED : reply.code);
     co_return;
   }
-  if (const std::optional<std::string> url = AddressOf(UrlKey::TOLK_MINT, mint->mintId.value_or(""))) {
+  if (const std::optional<std::string> url =
+          AddressOf(ui::kit::Seated(m_ServerData), UrlKey::TOLK_MINT, mint->mintId.value_or(""))) {
     GameUtils::OpenMintUrl(*url);
   }
   if (Model::PlayerData* owner = GameUtils::GetPlayerData()) {
@@ -445,7 +447,7 @@ void PopupCharacterDetailsHandler::OnMintFailed(BackendResponseCode code) {
   ui::kit::SetShown(m_ButtonMintText, true);
   ui::kit::SetShown(m_ButtonMintLoading, false);
   ui::kit::SetInteractable(m_ButtonMint, true);
-  ShowErrorPopup(GetEngine(), {"POPUPS/TID_TEXT_ERROR"}, GameUtils::GetErrorText(code));
+  ShowErrorPopup(ui::kit::Seated(m_Popups), {"POPUPS/TID_TEXT_ERROR"}, GameUtils::GetErrorText(code));
 }
 
 void PopupCharacterDetailsHandler::SetupCollectible() {
@@ -464,7 +466,7 @@ void PopupCharacterDetailsHandler::SetupCollectible() {
 void PopupCharacterDetailsHandler::OnCollectibleIdClicked() {
   if (!m_CurrentHero) return;
   if (const std::optional<std::string> url =
-          AddressOf(UrlKey::TOLK_COLLECTIBLE_PAGE, m_CurrentHero->m_Id.value_or(""))) {
+          AddressOf(ui::kit::Seated(m_ServerData), UrlKey::TOLK_COLLECTIBLE_PAGE, m_CurrentHero->m_Id.value_or(""))) {
     GameUtils::OpenMarketplaceUrl(*url);
   }
 }

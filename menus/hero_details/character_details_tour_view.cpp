@@ -15,11 +15,11 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/tutorials/tutorial_highlight_component_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/button_level_up_hero_handler.h"
 #include "menus/hero_details/panel_hero_level_up_handler.h"
 #include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/hero_details/skill_selector_slot.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perk_entry_handler.h"
@@ -80,8 +80,8 @@ C* At(const std::vector<C*>& entries, int index) {
 }  // namespace
 
 Slot<tutorials::CharacterDetailsTutorialView>* PopupCharacterDetailsHandler::TourSlot() const {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   return tutorial != nullptr ? &tutorial->m_CharacterDetails : nullptr;
 }
 

@@ -62,7 +62,7 @@ engine::Object& SlotRow(engine::Object& panel, const char* id, const char* textI
 ButtonLevelUpHeroHandler& BuildLevelUpButton(engine::Object& parent, const char* id, const char* textId,
                                              engine::Vec2 at, PopupCharacterDetailsHandler& details, const char* call) {
   engine::Object& container = kit::Panel(parent, id, at, {kButtonSize.x, kButtonSize.y + 40.0f}, false);
-  auto& handler = container.Add<ButtonLevelUpHeroHandler>();
+  auto& handler = container.Add<ButtonLevelUpHeroHandler>(details.m_LevelUp);
   handler.m_CharacterDetailsHandler = &details;
   handler.m_ContainerButton = container;
   engine::Button& press = kit::Button(container, C::kPress, textId, {0.0f, 20.0f}, kButtonSize, handler, call);

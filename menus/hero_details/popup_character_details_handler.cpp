@@ -29,6 +29,8 @@
 #include "menus/hero_details/panel_hero_level_up_handler.h"
 #include "menus/hero_details/panel_tracking_handler.h"
 #include "menus/hero_details/skin_selector_slot.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -74,7 +76,8 @@ bool IsDefaultVariant(const HeroVariantDef* variant) {
 
 }  // namespace
 
-PopupCharacterDetailsHandler::PopupCharacterDetailsHandler() {
+PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterDetailsServices& services)
+    : PopupCharacterDetailsServices(services) {
   m_ShowWebWallet = account::PersistentAuthManager::IsVisibleWeb3Build;
   m_PopupType = ui::PopupKind::CHARACTER_DETAILS;
   RegisterCalls();
@@ -117,7 +120,7 @@ std::string PopupCharacterDetailsHandler::HeroTerm(const HeroDef& hero, const st
 }
 
 bool PopupCharacterDetailsHandler::TutorialRuns() const {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   return shell != nullptr && shell->IsTutorialRunning();
 }
 
@@ -127,11 +130,11 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
                                                  bool eventMode) {
   // Nothing of the hero shown before stays while the new one loads.
   m_DisplayedVariant = nullptr;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr) shell->ProgressTutorial();
-  while (shell != nullptr && !shell->m_CharacterBackgroundLoaded) {
+  if (MenusShellLinks* menus = ui::kit::Seated(m_Shell)) menus->ProgressTutorial();
+  HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  while (shell != nullptr && !shell->CharacterBackgroundLoaded()) {
     co_await engine::NextFrame();
-    shell = MenusManager::Instance(GetEngine());
+    shell = ui::kit::Seated(m_Heroes);
   }
   if (shell != nullptr && ParentOf(variant) != nullptr) {
     co_await shell->PrepareAndPlayCharacterCollectionCutscene(*ParentOf(variant));
@@ -148,8 +151,8 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
   if (eventMode) ShowSkillbook();
   // The tour of the hero details, once per device, for a hero on show.
   if (GetEngine().GetPrefs().GetInt(TutorialMenusManager::kHeroesTutorialMadePref, 0) == 0 && m_SelectedSkin) {
-    MenusManager* menus = MenusManager::Instance(GetEngine());
-    if (TutorialMenusManager* tutorial = menus != nullptr ? menus->m_TutorialManager.Get() : nullptr) {
+    const MenusShellLinks* menus = ui::kit::Seated(m_Shell);
+    if (TutorialMenusManager* tutorial = menus != nullptr ? menus->MenusTutorial() : nullptr) {
       if (Slot<tutorials::CharacterDetailsTutorialView>* slot = TourSlot()) slot->Fill(*this);
       tutorial->LaunchTutorial();
     }
@@ -160,7 +163,9 @@ PopupCharacterDetailsHandler* HeroDetailsOf(const MenusManager& shell) {
   return dynamic_cast<PopupCharacterDetailsHandler*>(shell.m_CharacterDetailsManager.Get());
 }
 
-void PopupCharacterDetailsHandler::FillPerksPanelSlot() { fight::HeroPerksPanelSlot(GetEngine()).Fill(*this); }
+void PopupCharacterDetailsHandler::FillPerksPanelSlot() {
+  if (m_PerksPanelSeat != nullptr) m_PerksPanelSeat->Fill(*this);
+}
 
 void PopupCharacterDetailsHandler::EnableRotator() {
   if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) rotator->SetEnabled(true);
@@ -228,8 +233,11 @@ void PopupCharacterDetailsHandler::SetDisplayedVariant(const HeroVariantDef* var
   ShowButtonsFor(variant, hero);
   m_DisplayedVariant = variant;
   SetShownLevel(variant);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine()); shell != nullptr && variant != nullptr) {
-    engine::StartTask(*shell, shell->ChangeCharacterDetailsPopupModel(*variant));
+  // The model changes as a task of the menus, which outlives these details.
+  MenusShellLinks* menus = ui::kit::Seated(m_Shell);
+  HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  if (menus != nullptr && shell != nullptr && variant != nullptr) {
+    menus->RunTask(shell->ChangeCharacterDetailsPopupModel(*variant));
   }
   for (const engine::Ref<SkinSelectorSlot>& ref : m_SkinSelectorSlots) {
     if (SkinSelectorSlot* tile = ref.Get()) {
@@ -249,7 +257,7 @@ void PopupCharacterDetailsHandler::RefreshUI() {
   const HeroDef* hero = ParentOf(variant);
   if (hero == nullptr) return;
   ui::kit::SetText(m_HeaderTitle, GameUtils::GetTranslationOrTerm(HeroTerm(*hero, "_NAME")));
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->UpdateCurrencies();
   ui::kit::SetText(m_TextLoreHeroName, GameUtils::GetTranslation(hero->m_NameTID));
   const RarityDef* rarity = variant->GetRarityDef();
   const engine::Color rarityColour =
@@ -300,7 +308,7 @@ void PopupCharacterDetailsHandler::ShowHero() {
   ui::kit::SetShown(m_ContainerLeft, true);
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->Set3DHeroDetailsVisibility(true);
   SceneArtReferencer::Show(true);
   if (m_SkillbookIsOpen) {
     SetupSkillSlots();
@@ -318,17 +326,17 @@ void PopupCharacterDetailsHandler::ShowSkins() {
   ui::kit::SetShown(m_ContainerLeft, true);
   ui::kit::SetShown(m_ContainerRight, true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->Set3DHeroDetailsVisibility(true);
   SceneArtReferencer::Show(true);
   m_SkillbookIsOpen = false;
 }
 
 void PopupCharacterDetailsHandler::ShowSkillbook() {
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   if (tutorial != nullptr && tutorial->GetTutorialStage() == 1) shell->ProgressTutorial();
   // The skill book is its own popup; it opens nothing until it is built.
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   const HeroDef* hero = ParentOf(m_DisplayedVariant);
   ui::SkillbookSlot* book = popups != nullptr ? popups->m_Skillbook.Get() : nullptr;
   if (book == nullptr ||
@@ -343,7 +351,7 @@ void PopupCharacterDetailsHandler::ShowSkillbook() {
   ui::kit::SetShown(m_ContainerLeft, false);
   ui::kit::SetShown(m_ContainerRight, false);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
-  if (shell != nullptr) shell->Set3DHeroDetailsVisibility(false);
+  if (HeroShellLinks* heroes = ui::kit::Seated(m_Heroes)) heroes->Set3DHeroDetailsVisibility(false);
   SceneArtReferencer::Show(false);
   m_SkillbookIsOpen = true;
 }
@@ -360,7 +368,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
   ui::kit::SetShown(m_ContainerSkinsPanel, false);
   ui::kit::SetShown(m_PerksVisor, false);
   ui::kit::SetShown(m_ContainerLeft, false);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->Set3DHeroDetailsVisibility(true);
   SceneArtReferencer::Show(true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (!perks) {
@@ -371,7 +379,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
 }
 
 void PopupCharacterDetailsHandler::ShowPerksPanel() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ProgressTutorial();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ProgressTutorial();
   SetPanelsForUpgrade(true);
   GameUtils::PlaySound(SoundId::EDIT_PERKS);
   if (PanelPerksHandler* panel = m_PanelPerks.Get()) {
@@ -400,7 +408,7 @@ void PopupCharacterDetailsHandler::ShowLevelUpHeroPanel() {
 
 void PopupCharacterDetailsHandler::ApplyHeroLevelUp() {
   if (PanelHeroLevelUpHandler* panel = m_PanelHeroLevelUp.Get()) panel->Show(false);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->UpdateCurrencies();
   LoadVariant(m_DisplayedVariant, m_CurrentHero);
 }
 
@@ -412,7 +420,7 @@ void PopupCharacterDetailsHandler::ShowUltimatePanel() {
   const Raid::CharacterStats stats = m_DisplayedVariant->GetStatsAtLevel(m_ShownLevel);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const Raid::CharacterStats perks = player != nullptr ? player->GetPerkStats(m_CurrentHero) : Raid::CharacterStats();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups != nullptr && skill != nullptr) {
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, stats, perks, &ultimate, false, false,
                                         false);
@@ -424,7 +432,7 @@ void PopupCharacterDetailsHandler::ShowUltimatePanel() {
 bool PopupCharacterDetailsHandler::TutorialsDone() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && player->IsTutorialCompleted()) return true;
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
     shell->ShowRefusal(GameUtils::IsMobile() ? "POPUPS/TID_MUST_COMPLETE_TUTO_MOBILE"
                                              : "POPUPS/TID_MUST_COMPLETE_TUTO");
   }
@@ -434,17 +442,17 @@ bool PopupCharacterDetailsHandler::TutorialsDone() {
 
 void PopupCharacterDetailsHandler::VisitProgression() {
   if (!TutorialsDone()) return;
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetProgressionSection();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetProgressionSection();
 }
 
 void PopupCharacterDetailsHandler::VisitHeroesShop() {
   if (!TutorialsDone()) return;
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetHeroesStore();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->SetHeroesStore();
 }
 
 void PopupCharacterDetailsHandler::VisitHeroesBattlePass() {
   if (!TutorialsDone()) return;
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetBattlepassSection();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetBattlepassSection();
 }
 
 }  // namespace menus

@@ -18,12 +18,15 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/cards/perk_slot_handler.h"
+#include "menus/hero_details/button_level_up_hero_handler.h"
 #include "menus/hero_details/recommended_build.h"
 #include "menus/links/hero_details_links.h"
+#include "menus/perks/panel_perks_layout.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "model/player/hero_id.h"
 #include "sim/records/character_stats.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 class HeroDef;
@@ -45,6 +48,11 @@ class VirtualCamera;
 
 namespace ui {
 class InvalidActionMessageHandler;
+class PopupsManager;
+}  // namespace ui
+
+namespace net {
+class ServerDataManager;
 }
 
 namespace fight {
@@ -59,7 +67,9 @@ namespace menus {
 
 class ButtonLevelUpHeroHandler;
 class ContainerCharacterRotator;
+class HeroShellLinks;
 class MenusManager;
+class MenusShellLinks;
 class PanelHeroLevelUpHandler;
 class PanelPerksHandler;
 class PanelTrackingHandler;
@@ -149,11 +159,36 @@ struct CharacterDetailsRefs : ui::kit::Refs<CharacterDetailsRefs> {
   bool m_ShowWebWallet = false;
 };
 
+// What the hero details use of the rest of the game, handed in by their
+// registrations (`RegisterCollectionPopups`, `RegisterSkillbook`) and on by
+// their layout to the perks panel.
+struct PopupCharacterDetailsServices : ui::kit::Services<PopupCharacterDetailsServices> {
+  // The saving blocker, the error popups, the skill details and the skill
+  // book; none once the persistent root is gone (a teardown may take it
+  // before the menus).
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The menus shell while the menus are loaded: its tutorial, its banner,
+  // its sections and its back action.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The menus shell's face to the hero screens: the details' 3D hero, its
+  // cutscene, the pedestals and the header's currencies.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The fight's seat of the hero's perks panel, which the details fill.
+  Slot<fight::HeroPerksPanel>* m_PerksPanelSeat = nullptr;
+  // The server data: the skins' shop offers and the marketplace's
+  // addresses.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // What the layout hands on.
+  PanelPerksServices m_Perks;
+  ButtonLevelUpHeroServices m_LevelUp;
+};
+
 class PopupCharacterDetailsHandler : public ui::PopupHandler,
                                      public fight::HeroPerksPanel,
                                      public HeroDetailsLinks,
                                      public tutorials::CharacterDetailsTutorialView,
-                                     public CharacterDetailsRefs {
+                                     public CharacterDetailsRefs,
+                                     public PopupCharacterDetailsServices {
  public:
   // The panel the skill book returns to.
   enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
@@ -180,13 +215,14 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   // The hero details tour runs over the popup.
   bool m_HeroTutorialInProgress = false;
 
-  PopupCharacterDetailsHandler();
+  explicit PopupCharacterDetailsHandler(const PopupCharacterDetailsServices& services = {});
 
   // ---- opened and driven by the menus ----
   engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode) override;
   engine::Component& Screen() override { return *this; }
   void FillPerksPanelSlot() override;
-  bool CloseCharacterDetails();
+  bool CloseCharacterDetails() override;
+  std::optional<Model::HeroId> CurrentHero() const override { return m_CurrentHero; }
   void OnCharacterDetailsClose();
   void StartOfCutscene() { m_CutsceneInProgress = true; }
   // Ends the collection cutscene and lets the player turn the hero again.
@@ -206,7 +242,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler,
   void ReloadOnMint(const Model::HeroId& hero);
 
   // ---- panels ----
-  void ShowHero();
+  void ShowHero() override;
   void ShowSkins();
   void ShowSkillbook() override;
   void ShowLore();

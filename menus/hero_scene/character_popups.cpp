@@ -1,7 +1,6 @@
 #include "menus/hero_scene/character_popups.h"
 
 #include "content/defs/hero_def.h"
-#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
 #include "model/player/player_data.h"
@@ -10,8 +9,7 @@
 
 namespace menus {
 
-engine::Object* ShowPopupCharacterUnlocked(engine::Engine& engine, const HeroDef& hero) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+engine::Object* ShowPopupCharacterUnlocked(ui::PopupsManager* popups, const HeroDef& hero) {
   if (popups == nullptr) return nullptr;
   const auto shown = popups->ShowAs<PopupCharacterUnlockedHandler>(ui::PopupsManager::ShowForm::Plain,
                                                                    ui::PopupKind::HERO_UNLOCKED, hero);

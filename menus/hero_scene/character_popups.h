@@ -6,14 +6,18 @@
 class HeroDef;
 
 namespace engine {
-class Engine;
 class Object;
-}  // namespace engine
+}
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace menus {
 
-// The hero-unlocked popup for `hero`; when the player's data lacks the
-// hero, its hero list is fetched again.
-engine::Object* ShowPopupCharacterUnlocked(engine::Engine& engine, const HeroDef& hero);
+// The hero-unlocked popup for `hero`, shown by `popups` (none: nothing
+// shown, null); when the player's data lacks the hero, its hero list is
+// fetched again.
+engine::Object* ShowPopupCharacterUnlocked(ui::PopupsManager* popups, const HeroDef& hero);
 
 }  // namespace menus

@@ -136,7 +136,7 @@ TEST_F(HeroCutscene, ATimelineThatDoesNotLoadEndsPrepareAndPlayAndTheMenusComeBa
 TEST_F(HeroCutscene, TheUnlockedPopupNamesTheHeroAndRefusesToCloseUntilTheCutsceneAllowsIt) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0007"));
-  ASSERT_NE(ShowPopupCharacterUnlocked(harness_.GetEngine(), hero), nullptr);
+  ASSERT_NE(ShowPopupCharacterUnlocked(&Popups(), hero), nullptr);
   PopupCharacterUnlockedHandler& popup =
       The(Popups().GetPopupByType(ui::PopupKind::HERO_UNLOCKED)->Get<PopupCharacterUnlockedHandler>());
   EXPECT_EQ(The(popup.m_TextHeroNameAndTitle).Text(),
@@ -162,7 +162,7 @@ TEST_F(HeroCutscene, TheUnlockedPopupFetchesTheHeroListOnlyForAHeroThePlayerLack
   for (const Case& c : {Case{"hero_0001", 0u}, Case{"hero_0007", 1u}}) {
     SCOPED_TRACE(c.hero);
     driver_.Mark();
-    ShowPopupCharacterUnlocked(harness_.GetEngine(), Hero(c.hero));
+    ShowPopupCharacterUnlocked(&Popups(), Hero(c.hero));
     Until([&] { return Lines("http", "GET /api/players/self/heroes") >= c.fetches; });
     harness_.Step(5);
     EXPECT_EQ(Lines("http", "GET /api/players/self/heroes"), c.fetches);

@@ -1,6 +1,5 @@
 #include "menus/hero_scene/hero_details_scene.h"
 
-#include <set>
 #include <string>
 
 #include "content/defs/hero_def.h"
@@ -13,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/hero_scene/hero_timelines.h"
 #include "menus/hero_scene/hero_unlocked_timeline_controller.h"
 #include "menus/hero_scene/use_camera_depending_on_hero.h"
 
@@ -38,7 +36,7 @@ const HeroDef* FindHero(const std::string& id) {
 
 }  // namespace
 
-void BuildHeroDetailsScene(engine::Scene& scene) {
+void BuildHeroDetailsScene(engine::Scene& scene, const HeroSceneServices& services) {
   engine::Engine& engine = scene.GetEngine();
   engine::Object& root = scene.CreateRoot("HeroDetailsScene");
   root.SetActive(false);
@@ -55,14 +53,14 @@ void BuildHeroDetailsScene(engine::Scene& scene) {
   auto& rigAnimator = rig.Add<engine::Animator>();
 
   engine::Object& chooser = engine.CreateObject("CameraByHero", &root);
-  auto& byHero = chooser.Add<UseCameraDependingOnHero>();
+  auto& byHero = chooser.Add<UseCameraDependingOnHero>(services.m_CameraByHero);
   byHero.m_DefaultCamera = &heroCamera;
   if (const HeroDef* rivari = FindHero("hero_0008")) byHero.m_CameraForEachHero.push_back({rivari, &rivariCamera});
 
   engine::Object& controllerObject = engine.CreateObject("TimelineController", &root);
   controllerObject.SetTag("TimelineController");
   auto& director = controllerObject.Add<engine::TimelinePlayer>();
-  auto& controller = controllerObject.Add<HeroUnlockedTimelineController>();
+  auto& controller = controllerObject.Add<HeroUnlockedTimelineController>(services.m_Cutscenes);
   controller.m_PlayableDirector = &director;
   controller.m_Camera = &rigAnimator;
   controller.m_UnlockFinalCamera = &final;
@@ -87,21 +85,6 @@ std::shared_ptr<const engine::TimelineAsset> MakeHeroTimeline(bool unlock) {
       std::make_shared<HeroUnlockedTimelineMarker>(unlock ? 2.0 : 0.6, Event::CLICK_TO_SKIP, true, true));
   asset->tracks = {camera, rig, hero, markers};
   return asset;
-}
-
-void RegisterHeroScenes(engine::Engine& engine) {
-  HeroTimelines& timelines = engine.Facility<HeroTimelines>();
-  if (timelines.Find(kHeroUnlockTimeline) == nullptr) timelines.Add(kHeroUnlockTimeline, MakeHeroTimeline(true));
-  if (timelines.Find(kHeroCollectionTimeline) == nullptr) {
-    timelines.Add(kHeroCollectionTimeline, MakeHeroTimeline(false));
-  }
-  std::set<std::string> scenes;
-  for (const HeroDef* hero : GameUtils::GameData().GetAllHeroes()) {
-    if (hero != nullptr && !hero->m_SceneHeroDetails.empty()) scenes.insert(hero->m_SceneHeroDetails);
-  }
-  for (const std::string& address : scenes) {
-    if (!engine.GetScenes().IsRegistered(address)) engine.GetScenes().Register(address, address, BuildHeroDetailsScene);
-  }
 }
 
 }  // namespace menus

@@ -10,13 +10,22 @@
 #include <memory>
 
 #include "engine/anim/timeline.h"
+#include "menus/hero_scene/hero_unlocked_timeline_controller.h"
+#include "menus/hero_scene/use_camera_depending_on_hero.h"
+#include "ui/kit/services.h"
 
 namespace engine {
-class Engine;
 class Scene;
-}  // namespace engine
+}
 
 namespace menus {
+
+// What the hero scene's components use of the rest of the game, handed in
+// by the scenes' registration (`RegisterHeroScenes`).
+struct HeroSceneServices : ui::kit::Services<HeroSceneServices> {
+  HeroUnlockedTimelineControllerServices m_Cutscenes;
+  UseCameraDependingOnHeroServices m_CameraByHero;
+};
 
 inline constexpr const char* kHeroUnlockTimeline = "timeline/hero_unlock";
 inline constexpr const char* kHeroCollectionTimeline = "timeline/hero_collection";
@@ -27,10 +36,7 @@ inline constexpr const char* kHeroCollectionTimeline = "timeline/hero_collection
 std::shared_ptr<const engine::TimelineAsset> MakeHeroTimeline(bool unlock);
 
 // A hero's details scene: its cameras, the unlock timeline's controller
-// and the backdrop the skill book hides.
-void BuildHeroDetailsScene(engine::Scene& scene);
-// Registers the scene builders of the heroes' details scenes and adds the
-// hero timelines; safe to call more than once.
-void RegisterHeroScenes(engine::Engine& engine);
+// and the backdrop the skill book hides, its components handed `services`.
+void BuildHeroDetailsScene(engine::Scene& scene, const HeroSceneServices& services);
 
 }  // namespace menus

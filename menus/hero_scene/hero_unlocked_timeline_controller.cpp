@@ -11,10 +11,10 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_scene/character_popups.h"
 #include "menus/hero_scene/hero_timelines.h"
 #include "menus/hero_scene/use_camera_depending_on_hero.h"
+#include "menus/links/hero_shell_links.h"
 
 namespace menus {
 
@@ -48,7 +48,7 @@ void HeroUnlockedTimelineController::OnEnabled() {
 void HeroUnlockedTimelineController::OnDisabled() {
   if (engine::TimelinePlayer* director = m_PlayableDirector.Get()) director->stopped.Remove(this);
   if (holding_) {
-    GetEngine().Facility<HeroTimelines>().Release(m_TimelineRef);
+    if (m_Timelines != nullptr) m_Timelines->Release(m_TimelineRef);
     holding_ = false;
   }
 }
@@ -67,14 +67,15 @@ engine::Task HeroUnlockedTimelineController::Prepare(const HeroDef& hero, const 
   m_Skin = skin;
   m_Type = type;
   prepared_ = false;
-  HeroTimelines& timelines = GetEngine().Facility<HeroTimelines>();
-  if (holding_) timelines.Release(m_TimelineRef);
+  HeroTimelines* timelines = m_Timelines;
+  if (holding_ && timelines != nullptr) timelines->Release(m_TimelineRef);
   m_TimelineRef = type == CutsceneType::COLLECTION ? hero.m_CollectionTimelineRef : hero.m_UnlockTimelineRef;
-  timelines.Hold(m_TimelineRef);
-  holding_ = true;
+  if (timelines != nullptr) timelines->Hold(m_TimelineRef);
+  holding_ = timelines != nullptr;
   // The load ends in a later frame.
   co_await engine::NextFrame();
-  const std::shared_ptr<const engine::TimelineAsset> asset = timelines.Find(m_TimelineRef);
+  const std::shared_ptr<const engine::TimelineAsset> asset =
+      timelines != nullptr ? timelines->Find(m_TimelineRef) : nullptr;
   engine::TimelinePlayer* director = m_PlayableDirector.Get();
   if (asset == nullptr || director == nullptr) {
     GameUtils::GameLog::LogError("Error loading addressable timeline asset", true);
@@ -103,11 +104,9 @@ engine::Task HeroUnlockedTimelineController::Play() {
   engine::TimelinePlayer* director = m_PlayableDirector.Get();
   if (!prepared_ || director == nullptr || director->Asset() == nullptr) co_return;
   engine::Animator* heroAnimator = nullptr;
-  if (const MenusManager* shell = MenusManager::Instance(GetEngine())) {
-    engine::Object* container = shell->m_3DHeroDetailsContainer.Get();
-    if (container != nullptr && container->ChildCount() > MenusManager::kDetailsModelIndex) {
-      heroAnimator = container->Child(MenusManager::kDetailsModelIndex).GetInChildren<engine::Animator>(true);
-    }
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  if (engine::Object* model = shell != nullptr ? shell->DetailsHeroModel() : nullptr) {
+    heroAnimator = model->GetInChildren<engine::Animator>(true);
   }
   for (const engine::TimelineTrack& track : director->Asset()->tracks) {
     if (track.name == "Camera") director->Bind(track.name, m_CameraBrain.Get());
@@ -131,7 +130,7 @@ void HeroUnlockedTimelineController::OnNotify(const engine::TimelineMarker& mark
   }
   switch (m_Type) {
     case CutsceneType::UNLOCK:
-      if (m_Hero != nullptr) ShowPopupCharacterUnlocked(GetEngine(), *m_Hero);
+      if (m_Hero != nullptr) ShowPopupCharacterUnlocked(ui::kit::Seated(m_Popups), *m_Hero);
       RaiseFinalCamera();
       break;
     case CutsceneType::COLLECTION:

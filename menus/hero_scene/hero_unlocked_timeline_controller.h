@@ -8,12 +8,14 @@
 
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/anim/timeline.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/hero_cutscene_links.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 class HeroVariantDef;
@@ -26,7 +28,14 @@ class TimelinePlayer;
 class VirtualCamera;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+class HeroShellLinks;
+class HeroTimelines;
 
 // A marker of the hero cutscenes: what it triggers and its notification
 // options (retroactive 2, emit once 4; never the edit-mode option).
@@ -56,15 +65,31 @@ struct HeroUnlockedTimelineControllerRefs : ui::kit::Refs<HeroUnlockedTimelineCo
   engine::Ref<engine::VirtualCamera> m_RivariUnlockFinalCamera;
 };
 
+// What the cutscene controller uses of the rest of the game, handed in by
+// the hero scene's builder.
+struct HeroUnlockedTimelineControllerServices : ui::kit::Services<HeroUnlockedTimelineControllerServices> {
+  // The hero timelines, held while a cutscene of theirs is prepared.
+  HeroTimelines* m_Timelines = nullptr;
+  // The menus shell's face to the hero screens: the details' hero model,
+  // whose animator plays the hero's track.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The hero-unlocked popup the unlock cutscene opens.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
+
 class HeroUnlockedTimelineController : public engine::Component,
                                        public engine::TimelineReceiver,
                                        public HeroTimelineLinks,
-                                       public HeroUnlockedTimelineControllerRefs {
+                                       public HeroUnlockedTimelineControllerRefs,
+                                       public HeroUnlockedTimelineControllerServices {
  public:
   using CutsceneType = HeroCutsceneType;
   static constexpr int kFinalCameraPriority = 150;
   // The marker track's name in the hero timelines.
   static constexpr const char* kMarkerTrack = "HeroUnlockedTimelineTrack";
+
+  explicit HeroUnlockedTimelineController(const HeroUnlockedTimelineControllerServices& services = {})
+      : HeroUnlockedTimelineControllerServices(services) {}
 
   bool m_ClickToSkip = false;
   bool m_TimelineFinished = false;

@@ -10,8 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_scene/shop_return.h"
+#include "menus/links/hero_shell_links.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
@@ -51,9 +51,9 @@ void PopupCharacterUnlockedHandler::Setup(const HeroVariantDef& skin, bool fromS
 
 bool PopupCharacterUnlockedHandler::ClosePopup(bool byManager, bool runDefault) {
   if (!m_Closable) return false;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
   if (m_IsSkin && shell != nullptr) shell->AfterClosingSkinPreviewer();
-  if (m_FromShop) ReopenShopTab();
+  if (m_FromShop) ReopenShopTab(ui::kit::Seated(m_Shop));
   return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 
@@ -64,11 +64,11 @@ ui::PopupTexts PopupCharacterUnlockedHandler::ShownTexts() const {
   return texts;
 }
 
-void BuildCharacterUnlockedLayout(engine::Object& root) {
+void BuildCharacterUnlockedLayout(engine::Object& root, const PopupCharacterUnlockedServices& services) {
   // Hidden until shown, as every popup.
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  auto& h = root.Add<PopupCharacterUnlockedHandler>();
+  auto& h = root.Add<PopupCharacterUnlockedHandler>(services);
   h.m_TextUnlocked = &ui::kit::Label(root, "Unlocked", "", {0.0f, -260.0f}, {1200.0f, 70.0f});
   h.m_TextUnlocked.Get()->SetFontSize(40.0f);
   h.m_TextHeroNameAndTitle = &ui::kit::Label(root, "NameAndTitle", "", {0.0f, -340.0f}, {1400.0f, 80.0f});

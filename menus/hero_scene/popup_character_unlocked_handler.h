@@ -5,8 +5,10 @@
 // shop, the shop's tab).
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/tracked.h"
 #include "menus/links/hero_cutscene_links.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 class HeroDef;
@@ -18,7 +20,23 @@ class Label;
 
 namespace menus {
 
-class PopupCharacterUnlockedHandler : public ui::PopupHandler, public HeroUnlockedPopupLinks {
+class HeroShellLinks;
+class ShopManager;
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterCollectionPopups`).
+struct PopupCharacterUnlockedServices : ui::kit::Services<PopupCharacterUnlockedServices> {
+  // The menus shell's face to the hero screens: a skin's popup brings the
+  // menus back through it.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The shop whose tab a skin bought there opens again; none while the
+  // store is not loaded.
+  ui::kit::Source<ShopManager> m_Shop;
+};
+
+class PopupCharacterUnlockedHandler : public ui::PopupHandler,
+                                      public HeroUnlockedPopupLinks,
+                                      public PopupCharacterUnlockedServices {
  public:
   bool m_Closable = false;
   engine::Ref<engine::Label> m_TextHeroNameAndTitle;
@@ -26,7 +44,10 @@ class PopupCharacterUnlockedHandler : public ui::PopupHandler, public HeroUnlock
   bool m_FromShop = false;
   bool m_IsSkin = false;
 
-  PopupCharacterUnlockedHandler() { m_PopupType = ui::PopupKind::HERO_UNLOCKED; }
+  explicit PopupCharacterUnlockedHandler(const PopupCharacterUnlockedServices& services = {})
+      : PopupCharacterUnlockedServices(services) {
+    m_PopupType = ui::PopupKind::HERO_UNLOCKED;
+  }
 
   void Setup(const HeroDef& hero);
   void Setup(const HeroVariantDef& skin, bool fromShop) override;
@@ -35,6 +56,6 @@ class PopupCharacterUnlockedHandler : public ui::PopupHandler, public HeroUnlock
   ui::PopupTexts ShownTexts() const override;
 };
 
-void BuildCharacterUnlockedLayout(engine::Object& root);
+void BuildCharacterUnlockedLayout(engine::Object& root, const PopupCharacterUnlockedServices& services);
 
 }  // namespace menus

@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "menus/frame/container_character_rotator.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/header/popup_header.h"
 #include "menus/hero_scene/shop_return.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popups_manager.h"
@@ -28,17 +28,17 @@ void PopupPreviewSkinHandler::EndOfCutscene() {
 
 bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) surface->SetEnabled(false);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingSkinPreviewer();
-  ReopenShopTab();
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->AfterClosingSkinPreviewer();
+  ReopenShopTab(ui::kit::Seated(m_Shop));
   const bool closed = ui::PopupHandler::ClosePopup(byManager, runDefault);
-  if (closed) ShowHiddenPurchase(GetEngine());
+  if (closed) ShowHiddenPurchase(m_Popups);
   return closed;
 }
 
-void BuildPreviewSkinLayout(engine::Object& root) {
+void BuildPreviewSkinLayout(engine::Object& root, const PopupPreviewSkinServices& services) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  auto& popup = root.Add<PopupPreviewSkinHandler>();
+  auto& popup = root.Add<PopupPreviewSkinHandler>(services);
   // The drag surface over the hero, off until the cutscene hands over.
   engine::Object& area = ui::kit::Panel(root, "Rotator", {0.0f, 0.0f}, {900.0f, 900.0f});
   ui::kit::Image(area, "Area", {0.0f, 0.0f}, {900.0f, 900.0f}).SetColor(engine::Color::Clear());

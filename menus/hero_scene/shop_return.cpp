@@ -1,6 +1,5 @@
 #include "menus/hero_scene/shop_return.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/shop_manager.h"
@@ -9,13 +8,11 @@
 
 namespace menus {
 
-void ReopenShopTab() {
-  ShopManager* shop = ShopManager::Current();
+void ReopenShopTab(ShopManager* shop) {
   if (UIShopManager* view = shop != nullptr ? shop->m_UIShopManager.Get() : nullptr) view->SetCurrentTab();
 }
 
-void ShowHiddenPurchase(engine::Engine& engine) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+void ShowHiddenPurchase(ui::PopupsManager* popups) {
   // Only a purchase still open comes back: a closed one stays closed.
   if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::PURCHASE_SHOP_ITEM)) return;
   engine::Object* popup = popups->GetPopupByType(ui::PopupKind::PURCHASE_SHOP_ITEM);

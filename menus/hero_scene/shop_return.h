@@ -3,18 +3,20 @@
 // preview hid shows again.
 #pragma once
 
-namespace engine {
-class Engine;
+namespace ui {
+class PopupsManager;
 }
 
 namespace menus {
 
-// The shop screen's current tab, selected and scrolled to; nothing while
-// the store is not loaded.
-void ReopenShopTab();
+class ShopManager;
+
+// The shop screen's current tab, selected and scrolled to; nothing without
+// a shop (the store not loaded).
+void ReopenShopTab(ShopManager* shop);
 
 // The purchase popup a preview hid, with its background; nothing while no
 // purchase popup is open.
-void ShowHiddenPurchase(engine::Engine& engine);
+void ShowHiddenPurchase(ui::PopupsManager* popups);
 
 }  // namespace menus

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
 
 namespace menus {
 
@@ -39,8 +39,8 @@ void UseCameraDependingOnHero::Setup(const std::string& heroId) {
 
 void UseCameraDependingOnHero::OnEnabled() {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const HeroDef* shown = shell != nullptr ? shell->m_3DHeroDisplayed : nullptr;
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  const HeroDef* shown = shell != nullptr ? shell->HeroDisplayed() : nullptr;
   Setup(shown != nullptr ? shown->m_Id : std::string());
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 
@@ -19,7 +21,16 @@ class VirtualCamera;
 
 namespace menus {
 
-class UseCameraDependingOnHero : public engine::Component {
+class HeroShellLinks;
+
+// What the camera choice uses of the rest of the game, handed in by the hero
+// scene's builder.
+struct UseCameraDependingOnHeroServices : ui::kit::Services<UseCameraDependingOnHeroServices> {
+  // The menus shell's face to the hero screens: the hero the menus show.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+};
+
+class UseCameraDependingOnHero : public engine::Component, public UseCameraDependingOnHeroServices {
  public:
   static constexpr int kChosenPriority = 20;
 
@@ -28,6 +39,9 @@ class UseCameraDependingOnHero : public engine::Component {
     const HeroDef* m_Hero = nullptr;
     engine::Ref<engine::VirtualCamera> m_Camera;
   };
+
+  explicit UseCameraDependingOnHero(const UseCameraDependingOnHeroServices& services = {})
+      : UseCameraDependingOnHeroServices(services) {}
 
   engine::Ref<engine::VirtualCamera> m_DefaultCamera;
   std::vector<HeroCameraData> m_CameraForEachHero;

@@ -190,7 +190,7 @@ void HomeHandler::SetBackgroundImage() {
   const std::vector<Arena>* arenas = Arenas();
   if (arenas == nullptr || index < 0 || index >= static_cast<int>(arenas->size())) return;
   const Arena& arena = (*arenas)[static_cast<std::size_t>(index)];
-  if (ui::CameraBackdrop* backdrop = m_Backdrop)
+  if (ui::CameraBackdrop* backdrop = ui::kit::Seated(m_Backdrop))
     backdrop->ShowCameraBackground(arena.m_Background, kArenaBackgroundRatio);
   ui::kit::SetSprite(m_DioramaImage, arena.m_Diorama);
 }
@@ -245,7 +245,8 @@ void HomeHandler::OnEnabled() {
 
 void HomeHandler::OnDisabled() {
   // Away from the home screen neither its background nor the arena shows.
-  if (ui::CameraBackdrop* backdrop = m_Backdrop) backdrop->ResetCameraBackground(kDefaultBackgroundRatio);
+  if (ui::CameraBackdrop* backdrop = ui::kit::Seated(m_Backdrop))
+    backdrop->ResetCameraBackground(kDefaultBackgroundRatio);
   if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->Show3DArena(false);
 }
 

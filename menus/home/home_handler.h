@@ -53,8 +53,9 @@ struct HomeServices : ui::kit::Services<HomeServices> {
   // The menus shell while the menus are loaded: its header, its sections,
   // its banner, its tutorial and the 3D arena.
   Slot<MenusShellLinks>* m_Shell = nullptr;
-  // The arena's picture behind the menus.
-  ui::CameraBackdrop* m_Backdrop = nullptr;
+  // The arena's picture behind the menus; none once the persistent UI is
+  // gone (a teardown may take it before the menus).
+  ui::kit::Source<ui::CameraBackdrop> m_Backdrop;
   // The loading screen the reward flights wait out.
   const ui::LoadingScreenManager* m_LoadingScreen = nullptr;
   // The reward flights after a fight.

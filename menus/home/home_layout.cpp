@@ -93,10 +93,11 @@ SkullBarHandler& SkullBar(engine::Object& parent, engine::Vec2 at) {
 
 // A ranking button over a mode's tile, lit under the pointer, opening the
 // ranking of its mode; hidden until the picker shows the rankings.
-engine::Object& RankingButton(engine::Object& parent, const char* id, ui::PopupKind popup, engine::Vec2 at) {
+engine::Object& RankingButton(engine::Object& parent, const char* id, ui::PopupKind popup, engine::Vec2 at,
+                              const RankingModeSlotServices& services) {
   constexpr engine::Vec2 kSize{210.0f, 40.0f};
   engine::Object& button = kit::Panel(parent, id, at, kSize, false);
-  auto& slot = button.Add<RankingModeSlot>();
+  auto& slot = button.Add<RankingModeSlot>(services);
   slot.m_PopupOnClick = popup;
   slot.m_ImageBackground = &button.Add<engine::Image>();
   kit::CentredLabel(button, "Caption", "GAMEPLAY/TID_BUTTON_RANKING", {0.0f, 0.0f}, kSize, 24.0f)
@@ -104,7 +105,7 @@ engine::Object& RankingButton(engine::Object& parent, const char* id, ui::PopupK
   return button;
 }
 
-PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
+PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at, const HomeServices& services) {
   // Three columns of tiles that stay clear of the pedestal in the middle.
   engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 220.0f, 2 * 220.0f});
   auto& h = picker.Add<PlayModeHandler>();
@@ -126,8 +127,10 @@ PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
       &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top}, kModeTile);
   h.m_FriendlyPVP = &BuildPlaymodeSlot(picker, "FriendlyPvp", PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS",
                                        {right, -top}, kModeTile);
-  h.m_RankingArena = &RankingButton(picker, C::kRankingArena, ui::PopupKind::RANKING, {left, top + 125.0f});
-  h.m_RankingRaid = &RankingButton(picker, C::kRankingRaid, ui::PopupKind::RANKING_PVE, {0.0f, top + 125.0f});
+  RankingModeSlotServices rankings;
+  rankings.m_Popups = services.m_Popups;
+  h.m_RankingArena = &RankingButton(picker, C::kRankingArena, ui::PopupKind::RANKING, {left, top + 125.0f}, rankings);
+  h.m_RankingRaid = &RankingButton(picker, C::kRankingRaid, ui::PopupKind::RANKING_PVE, {0.0f, top + 125.0f}, rankings);
   return h;
 }
 
@@ -197,7 +200,7 @@ void BuildHomeLayout(engine::Object& root, const HomeServices& services) {
   VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {830.0f, -170.0f}, kTile, h,
                "OpenDailyRewards");
 
-  h.m_PlayModes = &PlayModes(root, {-610.0f, 110.0f});
+  h.m_PlayModes = &PlayModes(root, {-610.0f, 110.0f}, services);
 }
 
 }  // namespace menus

@@ -12,11 +12,11 @@
 namespace menus {
 
 HomeHandler* HomeLink::Home() const {
-  MenusShellLinks* shell = MenusShellSlot(engine_).Get();
+  MenusShellLinks* shell = ui::kit::Seated(services_.m_Shell);
   return shell != nullptr ? shell->HomeScreen() : nullptr;
 }
 
-ui::UIAnimationManager* HomeLink::AnimationManager() const { return engine_.FindFirst<ui::UIAnimationManager>(); }
+ui::UIAnimationManager* HomeLink::AnimationManager() const { return ui::kit::Seated(services_.m_Animations); }
 
 bool HomeLink::IsShown() const {
   const HomeHandler* home = Home();

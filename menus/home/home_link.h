@@ -6,6 +6,8 @@
 // does nothing while the menus are not loaded.
 #pragma once
 
+#include "core/slots/slot.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace engine {
@@ -15,10 +17,22 @@ class Engine;
 namespace menus {
 
 class HomeHandler;
+class MenusShellLinks;
+
+// What the link reaches of the rest of the game, handed in once by the home
+// folder's registration (`RegisterHome`); before that it reaches nothing.
+struct HomeLinkServices {
+  // The menus shell while the menus are loaded: the home screen it shows.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The UI animations, while a screen lays them out.
+  ui::kit::Source<ui::UIAnimationManager> m_Animations;
+};
 
 class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::SkullBar, public ui::HomeValues {
  public:
   explicit HomeLink(engine::Engine& engine) : engine_(engine) {}
+
+  void Hand(const HomeLinkServices& services) { services_ = services; }
 
   // MenusController
   ui::HomeScreen* HomeManager() const override { return const_cast<HomeLink*>(this); }
@@ -45,6 +59,7 @@ class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::S
  private:
   HomeHandler* Home() const;
   engine::Engine& engine_;
+  HomeLinkServices services_;
 };
 
 }  // namespace menus

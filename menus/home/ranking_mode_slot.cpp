@@ -1,7 +1,6 @@
 #include "menus/home/ranking_mode_slot.h"
 
 #include "core/utils/manager_access.h"
-#include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "menus/links/tile_colours.h"
 #include "ui/popups/popups_manager.h"
@@ -24,7 +23,7 @@ void RankingModeSlot::OnPointerExit(engine::PointerEvent&) {
 
 void RankingModeSlot::OnPointerClick(engine::PointerEvent&) {
   if (!GameUtils::CanProcessInput() || m_PopupOnClick == ui::PopupKind::UNDEFINED) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(m_PopupOnClick);
+  if (ui::PopupsManager* popups = m_Popups) popups->ShowPopup(m_PopupOnClick);
 }
 
 }  // namespace menus

@@ -19,7 +19,9 @@ class RankingModeSlotTest : public ::testing::Test {
 TEST_F(RankingModeSlotTest, TheModeButtonLightsUpAndOpensItsPopupWhenInputIsOpen) {
   f.ConfigureBare({ui::PopupKind::RANKING_PVP});
   f.SetUp();
-  auto& button = row.Add<RankingModeSlot>();
+  RankingModeSlotServices services;
+  services.m_Popups = f.manager;
+  auto& button = row.Add<RankingModeSlot>(services);
   auto& background = f.e.CreateObject("Background", &row).Add<engine::Image>();
   button.m_ImageBackground = background;
   f.h.Step();

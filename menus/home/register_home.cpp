@@ -1,9 +1,11 @@
 #include "menus/home/register_home.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
+#include "menus/home/home_link.h"
 #include "menus/home/home_progress.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/playmodes/training_grounds_view.h"
@@ -14,6 +16,7 @@
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/animation/ui_animation_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 
 namespace menus {
@@ -24,7 +27,10 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
   HomeServices services;
   services.m_Popups = object.Get<ui::PopupsManager>();
   services.m_Shell = &MenusShellSlot(engine);
-  services.m_Backdrop = object.Get<ui::PersistentUIManager>();
+  // Read through a handle: the home's last calls may come after the
+  // persistent UI is destroyed.
+  services.m_Backdrop = [backdrop = engine::Ref<ui::PersistentUIManager>(object.Get<ui::PersistentUIManager>())]()
+      -> ui::CameraBackdrop* { return backdrop.Get(); };
   services.m_LoadingScreen = object.Get<ui::LoadingScreenManager>();
   services.m_Flights = object.Get<ui::AnimatedFlyingItemsManager>();
   services.m_Progress = &HomeProgress::Of(engine);
@@ -35,11 +41,16 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
 }
 
 void RegisterHome(shell::PersistentManagers& root) {
-  RegisterSection(root.GetEngine(), SECTIONS::HOME, [services = HomeScreenServices(root)](engine::Object& home) {
+  engine::Engine& engine = root.GetEngine();
+  HomeLinkServices link;
+  link.m_Shell = &MenusShellSlot(engine);
+  link.m_Animations = [&engine] { return engine.FindFirst<ui::UIAnimationManager>(); };
+  engine.Facility<HomeLink>().Hand(link);
+  RegisterSection(engine, SECTIONS::HOME, [services = HomeScreenServices(root)](engine::Object& home) {
     BuildHomeLayout(home, services);
     BuildTrainingGroundsView(home);
   });
-  RegisterSection(root.GetEngine(), SECTIONS::EVENTS, BuildEventsLayout);
+  RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout);
 }
 
 }  // namespace menus

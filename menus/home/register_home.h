@@ -1,5 +1,6 @@
 // The home folder's registration: the HOME section (the home screen with
-// the training grounds' view, handed its services) and the EVENTS section.
+// the training grounds' view, handed its services), the EVENTS section and
+// the services of the home's link (`HomeLink`).
 #pragma once
 
 namespace shell {

@@ -3,7 +3,7 @@
 // on, the variant it shows, its skill book, its cutscene state, its hero's
 // rotator, the fight's perks-panel slot it fills, and the perks' redraws
 // (the skill slots, the skill book, the stats, the glowing perk slots,
-// the perks panel).
+// the perks panel), and the skill book's hero, hero panel and back action.
 // The shell holds the open details behind it, so these rooms reach the
 // details without naming their class.
 // Answered by `PopupCharacterDetailsHandler`, in `MenusManager::m_CharacterDetailsManager`.
@@ -61,6 +61,14 @@ class HeroDetailsLinks {
   virtual void GlowPerkSlots(const PerkDef& perk, bool on) = 0;
   // The perks panel; null while none.
   virtual PanelPerksHandler* PanelPerks() const = 0;
+
+  // ---- what the skill book asks ----
+  // The player's hero the details show; none for one not owned.
+  virtual std::optional<Model::HeroId> CurrentHero() const = 0;
+  // The details' hero panel again, once the book no longer covers it.
+  virtual void ShowHero() = 0;
+  // The details' back action (their book closes first); true once closed.
+  virtual bool CloseCharacterDetails() = 0;
 
  protected:
   HeroDetailsLinks() = default;

@@ -8,8 +8,9 @@
 #include "core/utils/combat_view.h"
 #include "engine/core/object.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -82,13 +83,13 @@ void EquipablePerkSlotHandler::Equip(const PerkDef* perk, const std::optional<Un
   } else {
     refusal = RefusalByOthers(*perk);
   }
-  MenusManager* shell = MenusManager::Instance(GetEngine());
   if (refusal) {
-    if (shell != nullptr) shell->ShowRefusalText(RefusalText(*refusal, m_SlotRarity));
+    if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusalText(RefusalText(*refusal, m_SlotRarity));
     return;
   }
   slot->Setup(perk, unlockInfo, m_SlotRarity);
-  if (HeroDetailsLinks* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
+  const HeroShellLinks* heroes = ui::kit::Seated(m_Heroes);
+  if (HeroDetailsLinks* details = heroes != nullptr ? heroes->HeroDetails() : nullptr) {
     const Raid::CharacterStats stats = GetEquippedPerkStats();
     details->SetupStatsVisor(&stats);
   }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "content/defs/hero_variant_def.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
+#include "ui/kit/services.h"
 
 class PerkDef;
 
@@ -25,11 +27,28 @@ class PerkSlotHandler;
 
 namespace menus {
 
+class HeroShellLinks;
+class MenusShellLinks;
+
+// What an equip slot uses of the rest of the game, handed in by the perks
+// panel's layout.
+struct EquipablePerkSlotServices : ui::kit::Services<EquipablePerkSlotServices> {
+  // The menus shell while the menus are loaded: the banner of a refusal.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The menus shell's face to the hero screens: the hero details whose
+  // stats show the equipped perks.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+};
+
 class EquipablePerkSlotHandler : public engine::Component,
                                  public engine::PointerEnterHandler,
-                                 public engine::PointerExitHandler {
+                                 public engine::PointerExitHandler,
+                                 public EquipablePerkSlotServices {
  public:
   using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
+
+  explicit EquipablePerkSlotHandler(const EquipablePerkSlotServices& services = {})
+      : EquipablePerkSlotServices(services) {}
 
   // ---- set by the layout: the two other slots of the same panel ----
   std::vector<engine::Ref<EquipablePerkSlotHandler>> m_OtherPerks;

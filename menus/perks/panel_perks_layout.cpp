@@ -29,7 +29,7 @@ namespace {
 
 constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.12f, 0.96f};
 
-void FilterRow(engine::Object& root) {
+void FilterRow(engine::Object& root, const PerkFilterServices& services) {
   using F = PerkFilterHandler::PerkFilter;
   struct Button {
     const char* name;
@@ -51,14 +51,15 @@ void FilterRow(engine::Object& root) {
     engine::Object& button = kit::Panel(row, b.name, {x, 0.0f}, kButton);
     kit::Image(button, "Background", {0.0f, 0.0f}, kButton).SetColor(kit::palette::kButton);
     kit::Label(button, "Caption", b.textId, {0.0f, 0.0f}, kButton).SetFontSize(17.0f);
-    button.Add<PerkFilterHandler>().m_Filter = b.filter;
+    button.Add<PerkFilterHandler>(services).m_Filter = b.filter;
     x += kButton.x + 6.0f;
   }
 }
 
 }  // namespace
 
-PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engine::Vec2 at) {
+PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engine::Vec2 at,
+                                   const PanelPerksServices& services) {
   using C = PanelPerksControls;
   constexpr engine::Vec2 kSize{700.0f, 900.0f};
   engine::Object& root = kit::Panel(parent, id, at, kSize, false);
@@ -73,7 +74,7 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
     engine::Object& slot = kit::Panel(slots, "Slot" + std::to_string(i),
                                       {-220.0f + 130.0f * static_cast<float>(i), 0.0f}, {100.0f, 100.0f});
     BuildPerkSlot(slot, 100.0f);
-    equip.push_back(&slot.Add<EquipablePerkSlotHandler>());
+    equip.push_back(&slot.Add<EquipablePerkSlotHandler>(services.m_EquipSlots));
   }
   // Each slot knows the two others, for the refusals and the stats.
   for (EquipablePerkSlotHandler* slot : equip) {
@@ -86,7 +87,7 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
                                     panel, "ClearPerkSelection")
                             .GetObject();
 
-  FilterRow(root);
+  FilterRow(root, services.m_Filters);
 
   engine::Object& viewport = kit::Panel(root, C::kList, {0.0f, -175.0f}, {660.0f, 540.0f});
   viewport.Add<engine::RectClip>();
@@ -103,7 +104,7 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
 
   // The entry template, kept hidden beside the list.
   engine::Object& entry = root.GetEngine().CreateObject("PerkEntry", &root);
-  BuildPerkEntry(entry, true);
+  BuildDraggablePerkEntry(entry, services.m_Drag);
   entry.SetActive(false);
   panel.m_PrefabPerkEntry = entry;
 

@@ -5,6 +5,10 @@
 #pragma once
 
 #include "engine/core/vector_math.h"
+#include "menus/perks/equipable_perk_slot_handler.h"
+#include "menus/perks/perk_drag_controller.h"
+#include "menus/perks/perk_filter_handler.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Object;
@@ -13,6 +17,15 @@ class Object;
 namespace menus {
 
 class PanelPerksHandler;
+
+// What the perks panel's widgets use of the rest of the game, handed in by
+// the hero details' registration (`PerksPanelServices`) and on by the
+// panel's layout to each.
+struct PanelPerksServices : ui::kit::Services<PanelPerksServices> {
+  EquipablePerkSlotServices m_EquipSlots;
+  PerkDragControllerServices m_Drag;
+  PerkFilterServices m_Filters;
+};
 
 struct PanelPerksControls {
   static constexpr const char* kSlots = "Slots";
@@ -26,7 +39,8 @@ struct PanelPerksControls {
   static constexpr const char* kDragCopy = "DragCopy";
 };
 
-// The panel under `parent`, hidden, at `at`.
-PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engine::Vec2 at);
+// The panel under `parent`, hidden, at `at`, its widgets handed `services`.
+PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engine::Vec2 at,
+                                   const PanelPerksServices& services);
 
 }  // namespace menus

@@ -13,8 +13,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/perk_slot_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perk_entry_handler.h"
@@ -23,11 +23,6 @@
 namespace menus {
 
 namespace {
-
-HeroDetailsLinks* DetailsOf(engine::Engine& engine) {
-  const MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
-}
 
 void SetScale(engine::Object& object, float scale) { object.GetTransform().SetLocalScale({scale, scale, scale}); }
 
@@ -47,6 +42,11 @@ void SetAlpha(engine::Object& object, float alpha) {
 
 }  // namespace
 
+HeroDetailsLinks* PerkDragController::Details() const {
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  return shell != nullptr ? shell->HeroDetails() : nullptr;
+}
+
 void PerkDragController::Setup(const PerkDef& perk, const UnlockInfo& record, bool locked, PerkEntryHandler* owner,
                                engine::ScrollView* scroll, PerkEntryHandler* dragCopy) {
   m_Perk = &perk;
@@ -55,7 +55,7 @@ void PerkDragController::Setup(const PerkDef& perk, const UnlockInfo& record, bo
   m_PerkEntry = owner;
   m_ScrollRect = scroll;
   m_DraggablePerk = dragCopy;
-  const auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  const ui::PersistentUIManager* persistent = m_PersistentUi;
   const engine::Canvas* canvas = persistent != nullptr ? persistent->m_MainCanvas.Get() : nullptr;
   m_CanvasScaleFactor = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
 }
@@ -77,7 +77,7 @@ void PerkDragController::HandToScroll(engine::PointerEvent& event,
 }
 
 void PerkDragController::GlowSlots(bool on) const {
-  HeroDetailsLinks* details = DetailsOf(GetEngine());
+  HeroDetailsLinks* details = Details();
   if (details != nullptr && m_Perk != nullptr) details->GlowPerkSlots(*m_Perk, on);
 }
 
@@ -167,7 +167,7 @@ void PerkDragController::OnEndDrag(engine::PointerEvent& event) {
     if (slot == nullptr) continue;
     GameUtils::PlaySound(SoundId::EQUIP_PERK);
     slot->Equip(m_Perk, m_UnlockInfo);
-    HeroDetailsLinks* details = DetailsOf(GetEngine());
+    HeroDetailsLinks* details = Details();
     if (PanelPerksHandler* panel = details != nullptr ? details->PanelPerks() : nullptr) panel->UpdatePerkCheck();
     return;
   }

@@ -8,11 +8,13 @@
 #pragma once
 
 #include "content/defs/hero_variant_def.h"
+#include "core/slots/slot.h"
 #include "core/utils/main_drag.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "fight/cards/perk_slot_handler.h"
+#include "ui/kit/services.h"
 
 class PerkDef;
 
@@ -20,17 +22,36 @@ namespace engine {
 class ScrollView;
 }
 
+namespace ui {
+class PersistentUIManager;
+}
+
 namespace menus {
 
+class HeroDetailsLinks;
+class HeroShellLinks;
 class PerkEntryHandler;
+
+// What a perk entry's drag uses of the rest of the game, handed in by the
+// perks panel's layout.
+struct PerkDragControllerServices : ui::kit::Services<PerkDragControllerServices> {
+  // The menus shell's face to the hero screens: the hero details whose
+  // perk slots glow while a perk is dragged.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The persistent canvas whose scale the dragged copy follows.
+  const ui::PersistentUIManager* m_PersistentUi = nullptr;
+};
 
 class PerkDragController : public engine::Component,
                            public fight::PerkSlotGesture,
                            public IMainDraggable,
                            public engine::BeginDragHandler,
                            public engine::DragHandler,
-                           public engine::EndDragHandler {
+                           public engine::EndDragHandler,
+                           public PerkDragControllerServices {
  public:
+  explicit PerkDragController(const PerkDragControllerServices& services = {}) : PerkDragControllerServices(services) {}
+
   using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
 
   static constexpr const char* kChannel = "menus.perks";
@@ -62,6 +83,8 @@ class PerkDragController : public engine::Component,
   void OnEndDrag(engine::PointerEvent& event) override;
 
  private:
+  // The hero details the menus shell shows; null while none.
+  HeroDetailsLinks* Details() const;
   void BeginPerkDrag();
   void GlowSlots(bool on) const;
   void HandToScroll(engine::PointerEvent& event, void (engine::ScrollView::*handler)(engine::PointerEvent&)) const;

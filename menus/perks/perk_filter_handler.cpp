@@ -1,7 +1,7 @@
 #include "menus/perks/perk_filter_handler.h"
 
-#include "menus/frame/menus_manager.h"
 #include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/perks/panel_perks_handler.h"
 
 namespace menus {
@@ -36,8 +36,8 @@ FilterArguments ArgumentsOf(PerkFilterHandler::PerkFilter filter) {
 }  // namespace
 
 void PerkFilterHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const HeroDetailsLinks* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  const HeroDetailsLinks* details = shell != nullptr ? shell->HeroDetails() : nullptr;
   PanelPerksHandler* panel = details != nullptr ? details->PanelPerks() : nullptr;
   if (panel == nullptr) return;
   const FilterArguments arguments = ArgumentsOf(m_Filter);

@@ -38,6 +38,48 @@ G& Decor(G& graphic) {
   return graphic;
 }
 
+// The entry; one handed `drag` carries a drag controller on its slot.
+void BuildEntry(engine::Object& root, const PerkDragControllerServices* drag) {
+  using C = PerkEntryControls;
+  constexpr engine::Vec2 kSize{420.0f, 110.0f};
+  if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(kSize);
+  auto& entry = root.Add<PerkEntryHandler>();
+  kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor(kEntryColour);
+  engine::Object& slot = kit::Panel(root, C::kSlot, {-160.0f, 0.0f}, {84.0f, 84.0f});
+  BuildPerkSlot(slot, 84.0f);
+  entry.m_PerkSlot = slot.Get<fight::PerkSlotHandler>();
+  // A drag from the slot picks the perk up (or scrolls the list).
+  if (drag != nullptr) entry.m_PerkDragController = &slot.Add<PerkDragController>(*drag);
+  const auto text = [](engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
+    engine::Label& label = kit::Label(parent, id, "", at, size);
+    label.SetFontSize(font);
+    return &label;
+  };
+  engine::Object& unlocked = kit::Panel(root, "Unlocked", {50.0f, 0.0f}, {320.0f, 110.0f});
+  entry.m_ContainerUnlockedPerk = unlocked;
+  entry.m_PerkName = text(unlocked, "Name", {0.0f, 32.0f}, {320.0f, 30.0f}, 22.0f);
+  entry.m_PerkDescription = text(unlocked, "Description", {0.0f, -18.0f}, {320.0f, 66.0f}, 16.0f);
+  engine::Object& locked = kit::Panel(root, "Locked", {50.0f, 0.0f}, {320.0f, 110.0f}, false);
+  entry.m_ContainerLockedPerk = locked;
+  entry.m_PerkNameQuest = text(locked, "Name", {0.0f, 32.0f}, {320.0f, 30.0f}, 22.0f);
+  entry.m_TextQuestDescription = text(locked, "Condition", {0.0f, 0.0f}, {320.0f, 30.0f}, 16.0f);
+  engine::Object& bar = kit::Panel(locked, "Bar", {0.0f, -34.0f}, {300.0f, 18.0f});
+  entry.m_ContainerProgressBar = bar;
+  kit::Image(bar, "Back", {0.0f, 0.0f}, {300.0f, 18.0f}).SetColor(kBarBackColour);
+  engine::Image& fill = kit::Image(bar, "Fill", {0.0f, 0.0f}, {300.0f, 18.0f});
+  fill.SetColor(kBarFillColour);
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0.0f);
+  entry.m_ImageQuestProgress = &fill;
+  engine::Label& progress = *text(bar, "Progress", {0.0f, 0.0f}, {300.0f, 18.0f}, 14.0f);
+  progress.SetAlignment(engine::TextAlign::Center);
+  entry.m_TextQuestProgress = &progress;
+  engine::Object& equipped = kit::Panel(root, C::kEquipped, {190.0f, 35.0f}, {24.0f, 24.0f}, false);
+  equipped.Add<engine::Image>().SetColor(kReadyMarkColour);
+  entry.m_EquippedImage = equipped;
+}
+
 }  // namespace
 
 void BuildPerkSlot(engine::Object& root, float size) {
@@ -75,46 +117,9 @@ void BuildPerkSlot(engine::Object& root, float size) {
   slot.m_TooltipProvider = &tooltip;
 }
 
-void BuildPerkEntry(engine::Object& root, bool draggable) {
-  using C = PerkEntryControls;
-  constexpr engine::Vec2 kSize{420.0f, 110.0f};
-  if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(kSize);
-  auto& entry = root.Add<PerkEntryHandler>();
-  kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor(kEntryColour);
-  engine::Object& slot = kit::Panel(root, C::kSlot, {-160.0f, 0.0f}, {84.0f, 84.0f});
-  BuildPerkSlot(slot, 84.0f);
-  entry.m_PerkSlot = slot.Get<fight::PerkSlotHandler>();
-  // A drag from the slot picks the perk up (or scrolls the list).
-  if (draggable) entry.m_PerkDragController = &slot.Add<PerkDragController>();
-  const auto text = [](engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
-    engine::Label& label = kit::Label(parent, id, "", at, size);
-    label.SetFontSize(font);
-    return &label;
-  };
-  engine::Object& unlocked = kit::Panel(root, "Unlocked", {50.0f, 0.0f}, {320.0f, 110.0f});
-  entry.m_ContainerUnlockedPerk = unlocked;
-  entry.m_PerkName = text(unlocked, "Name", {0.0f, 32.0f}, {320.0f, 30.0f}, 22.0f);
-  entry.m_PerkDescription = text(unlocked, "Description", {0.0f, -18.0f}, {320.0f, 66.0f}, 16.0f);
-  engine::Object& locked = kit::Panel(root, "Locked", {50.0f, 0.0f}, {320.0f, 110.0f}, false);
-  entry.m_ContainerLockedPerk = locked;
-  entry.m_PerkNameQuest = text(locked, "Name", {0.0f, 32.0f}, {320.0f, 30.0f}, 22.0f);
-  entry.m_TextQuestDescription = text(locked, "Condition", {0.0f, 0.0f}, {320.0f, 30.0f}, 16.0f);
-  engine::Object& bar = kit::Panel(locked, "Bar", {0.0f, -34.0f}, {300.0f, 18.0f});
-  entry.m_ContainerProgressBar = bar;
-  kit::Image(bar, "Back", {0.0f, 0.0f}, {300.0f, 18.0f}).SetColor(kBarBackColour);
-  engine::Image& fill = kit::Image(bar, "Fill", {0.0f, 0.0f}, {300.0f, 18.0f});
-  fill.SetColor(kBarFillColour);
-  fill.SetType(engine::ImageType::Filled);
-  fill.SetFillMethod(engine::FillMethod::Horizontal);
-  fill.SetFillAmount(0.0f);
-  entry.m_ImageQuestProgress = &fill;
-  engine::Label& progress = *text(bar, "Progress", {0.0f, 0.0f}, {300.0f, 18.0f}, 14.0f);
-  progress.SetAlignment(engine::TextAlign::Center);
-  entry.m_TextQuestProgress = &progress;
-  engine::Object& equipped = kit::Panel(root, C::kEquipped, {190.0f, 35.0f}, {24.0f, 24.0f}, false);
-  equipped.Add<engine::Image>().SetColor(kReadyMarkColour);
-  entry.m_EquippedImage = equipped;
-}
+void BuildPerkEntry(engine::Object& root) { BuildEntry(root, nullptr); }
+
+void BuildDraggablePerkEntry(engine::Object& root, const PerkDragControllerServices& drag) { BuildEntry(root, &drag); }
 
 void BuildMasterySlot(engine::Object& root, float size) {
   const engine::Vec2 full{size, size};

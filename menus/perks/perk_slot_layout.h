@@ -12,6 +12,7 @@ class Object;
 
 namespace menus {
 
+struct PerkDragControllerServices;
 struct PerkSlotControls {
   static constexpr const char* kFrame = "Frame";
   static constexpr const char* kUnlocked = "Unlocked";
@@ -36,10 +37,12 @@ struct PerkEntryControls {
 // A perk slot of `size` (a square side) on `root`.
 void BuildPerkSlot(engine::Object& root, float size);
 // A perk list entry on `root`: its slot, the unlocked and locked looks and
-// the equipped mark; a `draggable` one carries a drag controller on its
-// slot (the perks panel's list), the others leave gestures to what holds
-// them (read-only cards, the level-up panel's rows).
-void BuildPerkEntry(engine::Object& root, bool draggable = false);
+// the equipped mark; it leaves gestures to what holds it (read-only cards,
+// the level-up panel's rows).
+void BuildPerkEntry(engine::Object& root);
+// The same entry with a drag controller on its slot, handed `drag` (the
+// perks panel's list).
+void BuildDraggablePerkEntry(engine::Object& root, const PerkDragControllerServices& drag);
 // A mastery slot of `size` on `root`: its picture in a frame, and the
 // locked, unlocked, unlockable and spell-mastery holders.
 void BuildMasterySlot(engine::Object& root, float size);

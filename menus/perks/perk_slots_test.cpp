@@ -21,6 +21,8 @@
 #include "engine/ui/label.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/perk_views.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"
@@ -46,10 +48,14 @@ class PerkSlots : public menus_testing::HeroDetailsFixture {
   }
   // Three equip slots of one panel, each knowing the two others.
   std::vector<EquipablePerkSlotHandler*> MakePanelSlots() {
+    // The menus' banner and hero details, as the panel's slots are handed them.
+    EquipablePerkSlotServices services;
+    services.m_Shell = &MenusShellSlot(harness_.GetEngine());
+    services.m_Heroes = &HeroShellSlot(harness_.GetEngine());
     std::vector<EquipablePerkSlotHandler*> slots;
     for (int i = 0; i < 3; ++i) {
       fight::PerkSlotHandler& widget = MakeSlot("EquipSlot" + std::to_string(i));
-      slots.push_back(&widget.GetObject().Add<EquipablePerkSlotHandler>());
+      slots.push_back(&widget.GetObject().Add<EquipablePerkSlotHandler>(services));
     }
     for (EquipablePerkSlotHandler* slot : slots) {
       for (EquipablePerkSlotHandler* other : slots) {

@@ -23,15 +23,14 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/hero_details/skill_selector_slot.h"
+#include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/skill_book/rune_slot_handler.h"
 #include "menus/skill_book/skillbook_runes.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
-#include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "sim/values/culture_compare.h"
@@ -43,12 +42,6 @@ namespace {
 
 using SortKind = PopupSkillbookHandler::SortType;
 using FilterKind = PopupSkillbookHandler::FilterType;
-
-// The tournament player whose selection event mode edits; null without one.
-Model::TournamentPlayer* TournamentPlayer() {
-  net::BackendManager* backend = net::CurrentBackendManager();
-  return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
-}
 
 std::string DefinitionId(const SkillInstance& card) {
   return card.m_SkillDef != nullptr ? card.m_SkillDef->m_Id : std::string();
@@ -123,12 +116,20 @@ const char* SortCaption(SortKind sort) {
 
 }  // namespace
 
-PopupSkillbookHandler::PopupSkillbookHandler() { RegisterCalls(); }
+PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookServices& services)
+    : PopupSkillbookServices(services) {
+  RegisterCalls();
+}
 
 // The hero shown, the cards built and the loadout being edited belong to
 // each instance.
 PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
-    : engine::Component(other), SkillbookRefs(other) {}
+    : engine::Component(other), SkillbookRefs(other), PopupSkillbookServices(other) {}
+
+HeroDetailsLinks* PopupSkillbookHandler::Details() const {
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  return shell != nullptr ? shell->HeroDetails() : nullptr;
+}
 
 void PopupSkillbookHandler::RegisterCalls() {
   RegisterCall("OnSortButtonPressed", &PopupSkillbookHandler::OnSortButtonPressed);
@@ -186,7 +187,7 @@ void PopupSkillbookHandler::CreateSkillbook() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   std::vector<SkillInstance> available;
   if (m_IsEventMode) {
-    if (Model::TournamentPlayer* tournament = TournamentPlayer()) {
+    if (Model::TournamentPlayer* tournament = ui::kit::Seated(m_TournamentPlayer)) {
       available = tournament->GetAvailableSkills(hero.m_Id, GameUtils::GetCurrentTournament(), player);
       m_EquippedSkills = tournament->GetHeroSkills(hero.m_Id, GameUtils::GetCurrentTournament());
     }
@@ -459,7 +460,7 @@ void PopupSkillbookHandler::UpdateLocalSkillConfiguration() {
     // The entry keeps its skills under the hero's definition id, where the
     // book reads them; the shown copy's id names its skin instead, and an
     // event hero the player does not own has none.
-    Model::TournamentPlayer* tournament = TournamentPlayer();
+    Model::TournamentPlayer* tournament = ui::kit::Seated(m_TournamentPlayer);
     if (tournament != nullptr && m_HeroDef != nullptr) {
       tournament->SetHeroEquipment(Model::HeroId(m_HeroDef->m_Id, std::nullopt, false), skills);
     }
@@ -485,18 +486,14 @@ bool PopupSkillbookHandler::HandleClose() {
   ClearSkillBookSlotsTooltips();
   GetObject().SetActive(false);
   if (!m_IsEventMode) {
-    const MenusManager* shell = MenusManager::Instance(GetEngine());
-    if (PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr) {
-      details->ShowHero();
-    }
+    if (HeroDetailsLinks* details = Details()) details->ShowHero();
     SceneArtReferencer::Show(true);
   }
   return true;
 }
 
 void PopupSkillbookHandler::OnCloseClicked() {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
+  HeroDetailsLinks* details = Details();
   // The hero details close their book as on a back request.
   if (details != nullptr) {
     details->CloseCharacterDetails();

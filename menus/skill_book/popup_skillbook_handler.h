@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "content/defs/skill_instance.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "menus/skill_book/rune_slot_handler.h"
+#include "menus/skill_book/skillbook_slot.h"
 #include "model/player/hero_id.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 
@@ -26,11 +30,15 @@ class RectNode;
 class ScrollView;
 }  // namespace engine
 
+namespace Model {
+class TournamentPlayer;
+}
+
 namespace menus {
 
+class HeroDetailsLinks;
+class HeroShellLinks;
 class SkillSelectorSlot;
-class RuneSlotHandler;
-class SkillbookSlot;
 
 // What the layout sets, in one value: the book's copy (a template's
 // instance) copies every one of them.
@@ -56,12 +64,27 @@ struct SkillbookRefs : ui::kit::Refs<SkillbookRefs> {
   std::vector<engine::Ref<RuneSlotHandler>> m_RuneSlots;
 };
 
-class PopupSkillbookHandler : public engine::Component, public SkillbookRefs {
+// What the skill book uses of the rest of the game, handed in by its
+// registration (`RegisterSkillbook`) and on by its layout to its cards and
+// rune slots.
+struct PopupSkillbookServices : ui::kit::Services<PopupSkillbookServices> {
+  // The menus shell's face to the hero screens: the hero details the book
+  // stands in, shown again or closed as the book closes.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The tournament player whose loadout the event mode edits; none without
+  // one.
+  ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
+  // What the layout hands on.
+  SkillbookSlotServices m_Cards;
+  RuneSlotServices m_Runes;
+};
+
+class PopupSkillbookHandler : public engine::Component, public SkillbookRefs, public PopupSkillbookServices {
  public:
   enum class SortType { LEVEL = 0, UPGRADEABLE = 1, INSTANT = 2, NEW = 3, RARITY = 4, ABC = 5, LAST_ENUM_VALUE = 6 };
   enum class FilterType { ALL = 0, BASIC = 1, NFT = 2 };
 
-  PopupSkillbookHandler();
+  explicit PopupSkillbookHandler(const PopupSkillbookServices& services = {});
   PopupSkillbookHandler(const PopupSkillbookHandler& other);
 
   // ---- state ----
@@ -112,6 +135,8 @@ class PopupSkillbookHandler : public engine::Component, public SkillbookRefs {
   void ShowNft() { SetFilterType(static_cast<int>(FilterType::NFT)); }
 
  private:
+  // The hero details the book stands in; null while none.
+  HeroDetailsLinks* Details() const;
   void RegisterCalls();
   void SetupSkillSelectorSlots();
   void SetupLoadoutSlot(SkillSelectorSlot& slot, const SkillInstance& card);

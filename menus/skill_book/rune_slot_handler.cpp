@@ -19,7 +19,9 @@
 
 namespace menus {
 
-RuneSlotHandler::RuneSlotHandler() { RegisterCall("OpenSpellDetails", &RuneSlotHandler::OpenSpellDetails); }
+RuneSlotHandler::RuneSlotHandler(const RuneSlotServices& services) : RuneSlotServices(services) {
+  RegisterCall("OpenSpellDetails", &RuneSlotHandler::OpenSpellDetails);
+}
 
 void RuneSlotHandler::Setup(const SkillDef& skill, const RuneDef& rune, int chance) {
   m_SkillDef = &skill;
@@ -48,7 +50,7 @@ void RuneSlotHandler::OpenSpellDetails() {
   if (m_SkillDef == nullptr || m_RuneDef == nullptr) return;
   const SkillInstance card = GetRunedSkillInstance();
   const Raid::SkillPtr skill = card.ToSimSkill();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (skill == nullptr || popups == nullptr) return;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = m_SkillDef->m_ParentHero.Get();

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class RuneDef;
 class SkillDef;
@@ -20,6 +21,10 @@ namespace engine {
 class Image;
 class Label;
 }  // namespace engine
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace menus {
 
@@ -36,9 +41,16 @@ struct RuneSlotRefs : ui::kit::Refs<RuneSlotRefs> {
   static constexpr std::array kOptional{std::string_view("m_PerksVisor")};
 };
 
-class RuneSlotHandler : public engine::Component, public RuneSlotRefs {
+// What a rune slot uses of the rest of the game, handed in by the skill
+// book's layout.
+struct RuneSlotServices : ui::kit::Services<RuneSlotServices> {
+  // The skill details a click opens.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class RuneSlotHandler : public engine::Component, public RuneSlotRefs, public RuneSlotServices {
  public:
-  RuneSlotHandler();
+  explicit RuneSlotHandler(const RuneSlotServices& services = {});
 
   const SkillDef* m_SkillDef = nullptr;
   const RuneDef* m_RuneDef = nullptr;

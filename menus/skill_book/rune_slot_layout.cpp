@@ -21,9 +21,10 @@ constexpr engine::Color kButtonColour{0.08f, 0.08f, 0.12f, 0.9f};
 
 }  // namespace
 
-RuneSlotHandler& BuildRuneSlot(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+RuneSlotHandler& BuildRuneSlot(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                               const RuneSlotServices& services) {
   engine::Object& slot = kit::Panel(parent, id, at, kSlot);
-  auto& handler = slot.Add<RuneSlotHandler>();
+  auto& handler = slot.Add<RuneSlotHandler>(services);
   // The button lies under the pictures, which take no pointer hits.
   engine::Button& open = kit::Button(slot, C::kOpen, "", {0.0f, 0.0f}, kSlot, handler, "OpenSpellDetails");
   if (auto* back = open.GetObject().Get<engine::Image>()) back->SetColor(kButtonColour);

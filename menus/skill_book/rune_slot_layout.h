@@ -14,6 +14,7 @@ class Object;
 namespace menus {
 
 class RuneSlotHandler;
+struct RuneSlotServices;
 
 struct RuneSlotControls {
   static constexpr const char* kArt = "Art";
@@ -22,6 +23,7 @@ struct RuneSlotControls {
   static constexpr const char* kOpen = "Open";
 };
 
-RuneSlotHandler& BuildRuneSlot(engine::Object& parent, const std::string& id, engine::Vec2 at);
+RuneSlotHandler& BuildRuneSlot(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                               const RuneSlotServices& services);
 
 }  // namespace menus

@@ -43,7 +43,9 @@ class RuneSlot : public menus_testing::HeroDetailsFixture {
     player["m_HeroData"]["hero_0005"] = Selected("d-classic", "hero_0005_variant_01");
     ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
     engine::Object& canvas = The(The(MenusManager::Instance(harness_.GetEngine())).m_Canvas.Get());
-    slot_ = &BuildRuneSlot(canvas, "RuneSlot", {0.0f, 0.0f});
+    RuneSlotServices services;
+    services.m_Popups = &Popups();
+    slot_ = &BuildRuneSlot(canvas, "RuneSlot", {0.0f, 0.0f}, services);
     slot_->Setup(Skill(), Rune(), 35);
   }
   static const SkillDef& Skill() { return GameUtils::GameData().GetSkillById(kSkill); }

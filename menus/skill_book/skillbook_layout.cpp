@@ -91,7 +91,7 @@ SkillSelectorSlot& LoadoutSlot(engine::Object& parent, const std::string& id, en
 engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book) {
   engine::Engine& engine = panel.GetEngine();
   engine::Object& card = kit::Panel(panel, "CardTemplate", {0.0f, 0.0f}, kCell, false);
-  auto& slot = card.Add<SkillbookSlot>();
+  auto& slot = card.Add<SkillbookSlot>(book.m_Cards);
   // Phones scroll the book by flat gestures and lift cards by steep ones.
   SkillbookSlotDrag& drag = GameUtils::IsMobile() ? static_cast<SkillbookSlotDrag&>(card.Add<SkillbookSlotDragMobile>())
                                                   : card.Add<SkillbookSlotDragDesktop>();
@@ -128,11 +128,11 @@ engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book)
 
 }  // namespace
 
-PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent) {
+PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent, const PopupSkillbookServices& services) {
   fight::RegisterCardTemplates(parent.GetEngine());
   engine::Object& panel = kit::Panel(parent, C::kPanel, {0.0f, 0.0f}, kScreen, false);
   panel.Add<engine::Image>().SetColor(kBackground);
-  auto& book = panel.Add<PopupSkillbookHandler>();
+  auto& book = panel.Add<PopupSkillbookHandler>(services);
   kit::Label(panel, "Title", "HERO/TID_BUTTON_SKILLS", {0.0f, 480.0f}, {600.0f, 60.0f}).SetFontSize(40.0f);
 
   engine::Object& loadout = kit::Panel(panel, "Loadout", {0.0f, 300.0f}, {880.0f, 190.0f});
@@ -151,7 +151,8 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent) {
   book.m_RunesStrip = runes;
   for (int i = 0; i < kRuneSlots; ++i) {
     const engine::Vec2 at{-130.0f + 130.0f * static_cast<float>(i), -18.0f};
-    book.m_RuneSlots.emplace_back(&BuildRuneSlot(runes, SkillbookControls::kRuneSlot + std::to_string(i), at));
+    book.m_RuneSlots.emplace_back(
+        &BuildRuneSlot(runes, SkillbookControls::kRuneSlot + std::to_string(i), at, book.m_Runes));
   }
   engine::Button& sort =
       Coloured(kit::Button(panel, "Sort", "", {660.0f, 160.0f}, kButton, book, "OnSortButtonPressed"));

@@ -12,6 +12,7 @@ class Object;
 namespace menus {
 
 class PopupSkillbookHandler;
+struct PopupSkillbookServices;
 
 struct SkillbookControls {
   static constexpr const char* kPanel = "Skillbook";
@@ -37,7 +38,8 @@ struct SkillbookControls {
   static constexpr const char* kMobileOpen = "MobileButtons/Open";
 };
 
-// The book under `parent` (the hero details' root), hidden.
-PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent);
+// The book under `parent` (the hero details' root), hidden, it, its cards
+// and its rune slots handed their services.
+PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent, const PopupSkillbookServices& services);
 
 }  // namespace menus

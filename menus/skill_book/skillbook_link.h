@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/slots/slot.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -13,15 +14,21 @@ class Engine;
 
 namespace menus {
 
+class HeroShellLinks;
+
 class SkillbookLink : public ui::SkillbookSlot {
  public:
-  explicit SkillbookLink(engine::Engine& engine) : engine_(engine) {}
+  explicit SkillbookLink(engine::Engine& /*engine*/) {}
+
+  // The seat of the menus shell's face to the hero screens, whose hero
+  // details hold the book (none before: no book shown).
+  void Hand(Slot<HeroShellLinks>* heroes) { heroes_ = heroes; }
 
   // The hero details object, its book set up and shown.
   engine::Object* ShowSkillbook(const std::string& heroId, const HeroDef* hero, bool eventMode) override;
 
  private:
-  engine::Engine& engine_;
+  Slot<HeroShellLinks>* heroes_ = nullptr;
 };
 
 }  // namespace menus

@@ -13,9 +13,10 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/hero_details/skill_selector_slot.h"
+#include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_slot_drag.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -43,21 +44,25 @@ int StatsLevel(bool eventMode) {
   return player != nullptr ? player->m_Level : 1;
 }
 
-Raid::CharacterStats PerkStats() {
+// The perks' stats of the hero the details show.
+Raid::CharacterStats PerkStats(const Slot<HeroShellLinks>* heroes) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const MenusManager* shell = MenusManager::Current();
-  const PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
+  const HeroShellLinks* shell = ui::kit::Seated(heroes);
+  const HeroDetailsLinks* details = shell != nullptr ? shell->HeroDetails() : nullptr;
   if (player == nullptr || details == nullptr) return Raid::CharacterStats();
-  return player->GetPerkStats(details->m_CurrentHero);
+  return player->GetPerkStats(details->CurrentHero());
 }
 
 }  // namespace
 
-SkillbookSlot::SkillbookSlot() { RegisterCalls(); }
+SkillbookSlot::SkillbookSlot(const SkillbookSlotServices& services) : SkillbookSlotServices(services) {
+  RegisterCalls();
+}
 
 // The card shown, its drag and the scroll view taken at the set-up belong
 // to each instance.
-SkillbookSlot::SkillbookSlot(const SkillbookSlot& other) : engine::Component(other), SkillbookSlotRefs(other) {}
+SkillbookSlot::SkillbookSlot(const SkillbookSlot& other)
+    : engine::Component(other), SkillbookSlotRefs(other), SkillbookSlotServices(other) {}
 
 void SkillbookSlot::RegisterCalls() {
   RegisterCall("OnClickMobileButtonEquip", &SkillbookSlot::OnClickMobileButtonEquip);
@@ -103,7 +108,7 @@ void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int c
         hero != nullptr ? hero->GetStatsAtLevel(StatsLevel(eventMode)) : Raid::CharacterStats();
     if (sim != nullptr) {
       face->SetupVisuals(*sim, GameUtils::IsMobile(), false, false);
-      face->SetupGameplay(sim, caster, PerkStats(), -1);
+      face->SetupGameplay(sim, caster, PerkStats(m_Heroes), -1);
     }
     // The set-up shows the keyword cards of a skill that has some; in the
     // book they show only while the pointer rests on the card.
@@ -166,8 +171,8 @@ void SkillbookSlot::OnSkillSelected() {
 }
 
 void SkillbookSlot::ShowPopupSkillUpgrade() {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   if (tutorial != nullptr && tutorial->TutorialInProgress() && tutorial->GetTutorialStage() != kTutorialDetailsStep) {
     return;
   }
@@ -185,8 +190,8 @@ void SkillbookSlot::ShowPopupSkillUpgrade() {
   }
   const HeroDef* hero = m_SkillDef->m_ParentHero.Get();
   const Raid::CharacterStats caster = hero != nullptr ? hero->GetStatsAtLevel(level) : Raid::CharacterStats();
-  const Raid::CharacterStats perks = PerkStats();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()); popups != nullptr && skill != nullptr) {
+  const Raid::CharacterStats perks = PerkStats(m_Heroes);
+  if (ui::PopupsManager* popups = m_Popups; popups != nullptr && skill != nullptr) {
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, caster, perks, passed, false, false,
                                         false);
   }

@@ -12,10 +12,12 @@
 #include <string_view>
 
 #include "content/defs/skill_instance.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class SkillDef;
 namespace fight {
@@ -28,11 +30,14 @@ class UiGroup;
 }  // namespace engine
 
 namespace ui {
+class PopupsManager;
 class ScrollRectSnapController;
 }  // namespace ui
 
 namespace menus {
 
+class HeroShellLinks;
+class MenusShellLinks;
 class PopupSkillbookHandler;
 class SkillSelectorSlot;
 
@@ -57,12 +62,25 @@ struct SkillbookSlotRefs : ui::kit::Refs<SkillbookSlotRefs> {
                                         std::string_view("m_PopupHandler")};
 };
 
-class SkillbookSlot : public engine::Component, public SkillbookSlotRefs {
+// What a card uses of the rest of the game, handed in by the skill book's
+// layout.
+struct SkillbookSlotServices : ui::kit::Services<SkillbookSlotServices> {
+  // The menus shell while the menus are loaded: its tutorial, which may keep
+  // a card's details closed.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The menus shell's face to the hero screens: the hero details whose
+  // hero's perks count in a card's stats.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The skill details a click opens.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class SkillbookSlot : public engine::Component, public SkillbookSlotRefs, public SkillbookSlotServices {
  public:
   static constexpr float kDragAlpha = 0.35f;
   static constexpr float kEquippedGrey = 150.0f / 255.0f;
 
-  SkillbookSlot();
+  explicit SkillbookSlot(const SkillbookSlotServices& services = {});
   SkillbookSlot(const SkillbookSlot& other);
 
   // The book's scroll view's, taken at the set-up.

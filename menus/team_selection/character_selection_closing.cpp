@@ -7,7 +7,7 @@
 
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
 #include "menus/links/pending_selection.h"
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "model/player/player_data.h"
@@ -29,7 +29,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
     Setup(std::string(), true);
     return true;
   }
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   // The refusal and the blocker keep their actions past this screen (each
   // comes with a later press), and the blocker must hear of a save even
   // when the screen is gone.
@@ -43,7 +43,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
       PopupCharacterSelectionHandler* selection = self.Get();
       if (selection == nullptr) return;
       ResetPendingSelection(true);
-      if (MenusManager* shell = MenusManager::Instance(selection->GetEngine())) shell->ReloadHeroes(true);
+      if (HeroShellLinks* shell = ui::kit::Seated(selection->m_Heroes)) shell->ReloadHeroes(true);
       selection->Setup(std::string(), true);
       selection->CloseCharacterSelection();
     };
@@ -67,7 +67,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
 }
 
 void PopupCharacterSelectionHandler::OnClose() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) {
     shell->SetSectionsVisibility(true);
     shell->SetHeaderVisibility(true);
     shell->LockAllBasesVisuals(false, nullptr);
@@ -95,7 +95,7 @@ void PopupCharacterSelectionHandler::SaveSelection(std::function<void(BackendRes
         // The tournament's team comes back on the pedestals; the player's
         // background stays.
         selection->Setup(std::string(), eventMode);
-        if (MenusManager* shell = MenusManager::Instance(selection->GetEngine()); shell != nullptr && eventMode) {
+        if (HeroShellLinks* shell = ui::kit::Seated(selection->m_Heroes); shell != nullptr && eventMode) {
           shell->ReloadHeroes(true);
         }
       }
@@ -111,7 +111,7 @@ void PopupCharacterSelectionHandler::SaveSelection(std::function<void(BackendRes
 void PopupCharacterSelectionHandler::DiscardSelection() {
   const bool eventMode = m_PlayMode == PlayMode::EVENT;
   ResetPendingSelection(eventMode);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ReloadHeroes(eventMode);
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->ReloadHeroes(eventMode);
   Setup(std::string(), true);
 }
 

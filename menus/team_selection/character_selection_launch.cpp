@@ -17,7 +17,7 @@
 #include "engine/ui/text_input.h"
 #include "fight/matchmaking/match_manager.h"
 #include "menus/community/join_code.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/links/pending_selection.h"
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "model/player/player_data.h"
@@ -78,7 +78,7 @@ PlayMode MenusModeOf(fight::PlayMode mode) {
 }  // namespace
 
 void PopupCharacterSelectionHandler::Warn(const std::string& textId, bool invalidMark) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::TextId{"POPUPS/TID_TEXT_WARNING"};
@@ -116,7 +116,7 @@ void PopupCharacterSelectionHandler::OnPlayButtonClicked() {
     return;
   }
   if (GameUtils::CanProcessInput()) GameUtils::PlaySound(SoundId::BUTTON_1);
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell != nullptr && shell->IsTutorialRunning()) return;
   LaunchMatch();
 }
@@ -138,17 +138,17 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
     Warn("POPUPS/TID_CANT_START_MATCH", false);
     return;
   }
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (m_PlayMode == PlayMode::ARENA && shell != nullptr && shell->IsTutorialRunning()) {
     shell->ProgressTutorial();
-    if (fight::MatchManager* match = fight::CurrentMatchManager()) match->StartTrainingArenaMatch(nullptr);
+    if (fight::MatchManager* match = ui::kit::Seated(m_Match)) match->StartTrainingArenaMatch(nullptr);
     ui::kit::SetInteractable(m_PlayButton, false);
     return;
   }
   if (m_PlayMode == PlayMode::EVENT) {
     const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
     if (tournament == nullptr || !tournament->IsRunning()) {
-      if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      if (ui::PopupsManager* popups = m_Popups) {
         popups->ShowPopupConfirmation(TournamentClosedRefusal(tournament));
       }
       return;
@@ -166,7 +166,7 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
 void PopupCharacterSelectionHandler::EnablePlayButton(bool on) { ui::kit::SetInteractable(m_PlayButton, on); }
 
 void PopupCharacterSelectionHandler::OpenSelection(fight::PlayMode mode, const RaidDef* raid) {
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell == nullptr) return;
   shell->SetCharacterSelectionSection(MenusModeOf(mode));
   // A training ground's raid or the endless raid launch as asked.
@@ -181,7 +181,7 @@ void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
 }
 
 void PopupCharacterSelectionHandler::OnJoinFriendlyMatch() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   popups->Show<account::PopupAskInputTextHandler>(
       ui::PopupKind::INPUT_ASKER,

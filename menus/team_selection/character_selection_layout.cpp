@@ -199,9 +199,9 @@ void BuildPlayBar(engine::Object& root, PopupCharacterSelectionHandler& popup) {
 
 }  // namespace
 
-void BuildCharacterSelectionLayout(engine::Object& root) {
+void BuildCharacterSelectionLayout(engine::Object& root, const PopupCharacterSelectionServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  auto& popup = root.Add<PopupCharacterSelectionHandler>();
+  auto& popup = root.Add<PopupCharacterSelectionHandler>(services);
   popup.m_GamemodeText = &Line(root, C::kTitle, {0.0f, 460.0f}, {1200.0f, 70.0f}, 48.0f);
   for (int place = 0; place < C::kTeamPlaces; ++place) popup.m_Visors.emplace_back(&BuildVisor(root, place, popup));
   BuildPlayBar(root, popup);

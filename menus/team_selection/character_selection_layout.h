@@ -12,6 +12,8 @@ class Object;
 
 namespace menus {
 
+struct PopupCharacterSelectionServices;
+
 struct CharacterSelectionControls {
   static constexpr const char* kTitle = "Title";
   static constexpr const char* kPlayBar = "PlayBar";
@@ -45,6 +47,6 @@ struct CharacterSelectionControls {
 };
 
 // The CHARACTER_SELECTION section on `root`.
-void BuildCharacterSelectionLayout(engine::Object& root);
+void BuildCharacterSelectionLayout(engine::Object& root, const PopupCharacterSelectionServices& services);
 
 }  // namespace menus

@@ -28,6 +28,8 @@
 #include "fight/hero_picker/character_selection_visor_handler.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/links/pending_selection.h"
 #include "menus/progression/win_streak_handler.h"
 #include "menus/team_selection/character_selection_layout.h"
@@ -56,7 +58,7 @@ bool Contains(const std::vector<const HeroDef*>& team, const std::string& heroId
                      [&](const HeroDef* hero) { return hero != nullptr && hero->m_Id == heroId; });
 }
 
-std::string TitleOf(PlayMode mode) {
+std::string TitleOf(PlayMode mode, const net::ServerDataManager* server) {
   switch (mode) {
     case PlayMode::ARENA:
       return "MAIN_MENU/TID_TEXT_ARENA";
@@ -69,7 +71,6 @@ std::string TitleOf(PlayMode mode) {
     case PlayMode::EVENT:
       return "MAIN_MENU/TID_EVENT";
     case PlayMode::RAIDS: {
-      const net::ServerDataManager* server = net::CurrentServerDataManager();
       const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
       if (config == nullptr || !config->m_WeeklyRaidId) return "";
       return GameUtils::GameData().GetRaidById(*config->m_WeeklyRaidId).m_NameTID;
@@ -82,7 +83,8 @@ std::string TitleOf(PlayMode mode) {
 
 }  // namespace
 
-PopupCharacterSelectionHandler::PopupCharacterSelectionHandler() {
+PopupCharacterSelectionHandler::PopupCharacterSelectionHandler(const PopupCharacterSelectionServices& services)
+    : PopupCharacterSelectionServices(services) {
   RegisterCall("OnPlayButtonClicked", &PopupCharacterSelectionHandler::OnPlayButtonClicked);
   RegisterCall("OnCreateFriendlyMatch", &PopupCharacterSelectionHandler::OnCreateFriendlyMatch);
   RegisterCall("OnJoinFriendlyMatch", &PopupCharacterSelectionHandler::OnJoinFriendlyMatch);
@@ -90,7 +92,7 @@ PopupCharacterSelectionHandler::PopupCharacterSelectionHandler() {
 
 // The tasks, the voice line and the picker's slot belong to each instance.
 PopupCharacterSelectionHandler::PopupCharacterSelectionHandler(const PopupCharacterSelectionHandler& other)
-    : SectionScreen(other), CharacterSelectionRefs(other) {}
+    : SectionScreen(other), CharacterSelectionRefs(other), PopupCharacterSelectionServices(other) {}
 
 // The screen as the fight layer reaches it.
 class PopupCharacterSelectionHandler::PickerLink : public fight::HeroPicker {
@@ -115,12 +117,13 @@ PopupCharacterSelectionHandler::~PopupCharacterSelectionHandler() = default;
 
 void PopupCharacterSelectionHandler::OnCreate() {
   m_PickerLink = std::make_unique<PickerLink>(*this);
-  fight::HeroPickerSlot(GetEngine()).Fill(*m_PickerLink);
+  if (m_PickerSeat != nullptr) m_PickerSeat->Fill(*m_PickerLink);
 }
 
 void PopupCharacterSelectionHandler::OnDestroyed() {
-  Slot<fight::HeroPicker>& slot = fight::HeroPickerSlot(GetEngine());
-  if (m_PickerLink != nullptr && slot.Get() == m_PickerLink.get()) slot.Clear();
+  if (m_PickerSeat != nullptr && m_PickerLink != nullptr && m_PickerSeat->Get() == m_PickerLink.get()) {
+    m_PickerSeat->Clear();
+  }
 }
 
 void PopupCharacterSelectionHandler::OnDisabled() { ReleaseVoiceLine(); }
@@ -136,8 +139,8 @@ void PopupCharacterSelectionHandler::ReleaseVoiceLine() {
 
 void PopupCharacterSelectionHandler::Setup(PlayMode mode) {
   m_DirectLaunch.reset();
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  engine::VirtualCamera* camera = shell != nullptr ? shell->m_CameraCharacterDetails.Get() : nullptr;
+  HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  engine::VirtualCamera* camera = shell != nullptr ? shell->CharacterDetailsCamera() : nullptr;
   if (camera != nullptr) camera->priority = MenusManager::kCharacterDetailsCameraPriority;
   if (shell != nullptr) shell->ReloadHeroes(mode == PlayMode::EVENT);
   const PlayMode previous = m_PlayMode;
@@ -164,7 +167,7 @@ void PopupCharacterSelectionHandler::SetupPlayBar() {
   ui::kit::SetShown(m_ExtraDataNone, m_PlayMode != PlayMode::ARENA && m_PlayMode != PlayMode::RAIDS);
   if (m_PlayMode != PlayMode::NONE) {
     if (engine::Label* title = m_GamemodeText.Get())
-      title->SetText(GameUtils::ToUpper(GameUtils::GetTranslation(TitleOf(m_PlayMode))));
+      title->SetText(GameUtils::ToUpper(GameUtils::GetTranslation(TitleOf(m_PlayMode, ui::kit::Seated(m_ServerData)))));
   }
   if (m_PlayMode == PlayMode::ARENA) {
     if (WinStreakHandler* streak = m_WinStreakHandler.Get()) streak->SetupCurrentWinStreak(m_PlayMode, false);
@@ -197,7 +200,7 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
   SetHero(heroId);
   SetCharacterVisors();
   if (heroId.empty()) {
-    if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ResetHeroVisorHovers();
+    if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->ResetHeroVisorHovers();
   }
   for (std::size_t i = 0; i < m_TeamHeroes.size() && i < m_Visors.size(); ++i) {
     fight::CharacterSelectionVisorHandler* visor = m_Visors[i].Get();
@@ -239,8 +242,7 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
     if (streak != nullptr) streak->GetObject().SetActive(false);
   }
   if (resetBackground) {
-    if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>())
-      persistentUi->SetCameraBackgroundImage(nullptr);
+    if (ui::PersistentUIManager* persistentUi = m_PersistentUi) persistentUi->SetCameraBackgroundImage(nullptr);
   }
 }
 
@@ -267,7 +269,7 @@ std::vector<SkillInstance> PopupCharacterSelectionHandler::OwnerHeroSkills(const
 }
 
 void PopupCharacterSelectionHandler::SetCharacterVisors() {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
   for (std::size_t i = 0; i < m_Visors.size(); ++i) {
     ContainerCharacterVisor* surface = SurfaceOf(i);
     if (surface != nullptr) {
@@ -402,7 +404,7 @@ void PopupCharacterSelectionHandler::SelectHero(const std::string& heroId) {
   }
   m_SelectedHeroId = heroId;
   StoreTeam(team);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine()); shell != nullptr && index >= 0) {
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes); shell != nullptr && index >= 0) {
     shell->ChangeHero(index, heroId);
   }
   Setup(heroId, true);
@@ -420,14 +422,15 @@ void PopupCharacterSelectionHandler::SwapHeroTeamPositions(int first, int second
   if (first < 0 || second < 0 || a >= team.size() || b >= team.size()) return;
   std::swap(team[a], team[b]);
   StoreTeam(team);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SwapHeroVisors(first, second, m_SelectedHeroId);
+  if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->SwapHeroVisors(first, second, m_SelectedHeroId);
   Setup(m_SelectedHeroId, true);
 }
 
 void PopupCharacterSelectionHandler::ButtonCollectionClicked(int position) {
   if (!GameUtils::CanProcessInput()) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell == nullptr || shell->IsTutorialRunning()) return;
+  const MenusShellLinks* menus = ui::kit::Seated(m_Shell);
+  HeroShellLinks* shell = ui::kit::Seated(m_Heroes);
+  if (menus == nullptr || shell == nullptr || menus->IsTutorialRunning()) return;
   if (position < 0 || static_cast<std::size_t>(position) >= m_TeamHeroes.size()) return;
   const HeroDef* hero = m_TeamHeroes[static_cast<std::size_t>(position)];
   if (hero == nullptr) return;

@@ -29,11 +29,15 @@
 namespace fight {
 class CharacterSelectionHeroSlot;
 class CharacterSelectionVisorHandler;
+class HeroPicker;
+class MatchManager;
 }  // namespace fight
 class HeroDef;
 class SkillInstance;
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Button;
@@ -45,10 +49,21 @@ namespace Model {
 class Tournament;
 }
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace ui {
+class PersistentUIManager;
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
 
 class ContainerCharacterVisor;
+class HeroShellLinks;
 class MenusManager;
+class MenusShellLinks;
 class ContainerCharacterVisorSkills;
 class WinStreakHandler;
 
@@ -72,7 +87,32 @@ struct CharacterSelectionRefs : ui::kit::Refs<CharacterSelectionRefs> {
   engine::Ref<engine::Label> m_RaidPassesText;
 };
 
-class PopupCharacterSelectionHandler : public SectionScreen, public TeamSelectionLinks, public CharacterSelectionRefs {
+// What the team selection uses of the rest of the game, handed in by its
+// registration (`RegisterCollection`).
+struct PopupCharacterSelectionServices : ui::kit::Services<PopupCharacterSelectionServices> {
+  // The warnings, the refusals, the saving blocker and the friend-code
+  // asker.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus shell while the menus are loaded: its tutorial and the team
+  // selection's section.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The menus shell's face to the hero screens: the pedestals, their camera
+  // and the header and sections the screen hides.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The seat the screen takes as the fight layer's hero picker.
+  Slot<fight::HeroPicker>* m_PickerSeat = nullptr;
+  // The match the menus tutorial's arena launch starts.
+  ui::kit::Source<fight::MatchManager> m_Match;
+  // The server data naming the week's raid.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The camera picture the screen clears.
+  ui::PersistentUIManager* m_PersistentUi = nullptr;
+};
+
+class PopupCharacterSelectionHandler : public SectionScreen,
+                                       public TeamSelectionLinks,
+                                       public CharacterSelectionRefs,
+                                       public PopupCharacterSelectionServices {
  public:
   // One entry of the hero list.
   struct HeroSlotEntry {
@@ -94,7 +134,7 @@ class PopupCharacterSelectionHandler : public SectionScreen, public TeamSelectio
   PlayMode m_PlayMode = PlayMode::NONE;
   bool m_EditMode = false;
 
-  PopupCharacterSelectionHandler();
+  explicit PopupCharacterSelectionHandler(const PopupCharacterSelectionServices& services = {});
   PopupCharacterSelectionHandler(const PopupCharacterSelectionHandler& other);
 
   ~PopupCharacterSelectionHandler() override;

@@ -75,7 +75,7 @@ class GuildFixture : public MenusShellFixture {
     harness_.Step();
   }
   menus::GuildPanelHandler& Panel() {
-    return engine::testing::The(menus::GuildPanelHandler::Current(), "the guild panel");
+    return engine::testing::The(dynamic_cast<menus::GuildPanelHandler*>(Shell().GuildScreen()), "the guild panel");
   }
   menus::GuildSearchHandler& Search() { return engine::testing::The(Panel().m_GuildSearchHandler.Get()); }
   menus::GuildHomeHandler& Home() { return engine::testing::The(Panel().m_GuildHomeHandler.Get()); }
