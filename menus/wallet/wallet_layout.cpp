@@ -58,8 +58,8 @@ void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet) {
 
 std::string WalletSlotName(int index) { return "WalletSlot" + std::to_string(index); }
 
-void BuildWalletPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupWalletHandler>();
+void BuildWalletPopupLayout(engine::Object& root, const PopupWalletServices& services) {
+  auto& h = root.Add<PopupWalletHandler>(services);
   h.m_PopupType = ui::PopupKind::WALLET;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);

@@ -10,6 +10,7 @@
 
 #include "content/defs/custom_image_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/testing/popup_fixture.h"
@@ -49,7 +50,10 @@ class WalletPopup : public menus_testing::PopupFixture {
   static constexpr const char* kDeleteAllRoute = "players/self/notification/delete/all";
 
   void SetUp() override {
-    AddPopup(ui::PopupKind::WALLET, BuildWalletPopupLayout, {.stacking = 290});
+    PopupWalletServices wallet;
+    wallet.m_Links = ui::LinkSeats(SlotsOf(harness_.GetEngine()));
+    AddPopup(ui::PopupKind::WALLET, [wallet](engine::Object& root) { BuildWalletPopupLayout(root, wallet); },
+             {.stacking = 290});
     AddConfirmationPopup();
     ASSERT_TRUE(UseNotifications());
     ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());

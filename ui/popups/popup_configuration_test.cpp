@@ -13,6 +13,7 @@
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/register_popups.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_snapshot.h"
 

@@ -1,6 +1,7 @@
 #include "ui/popups/register_popups.h"
 
 #include <string>
+#include <vector>
 
 #include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
@@ -12,8 +13,10 @@
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/links/open_url.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
@@ -99,6 +102,77 @@ void AddPointersAndDebugText(engine::Canvas& canvas, PersistentUIManager& persis
   persistentUi.m_TextFlowOrder = &text;
 }
 
+struct OwnPopup {
+  PopupKind kind;
+  PopupLayout layout;
+  PopupOptions options;
+};
+
+PopupLayout Confirmation(PopupKind kind, const LinkServices& links) {
+  return [kind, links](engine::Object& r) { BuildConfirmationLayout(r, kind, links); };
+}
+
+// This layer's popups as the client configures them. A question stacks
+// above the notices and the settings, the reconnection over a question and
+// the blocker and loading screen over everything.
+std::vector<OwnPopup> OwnPopups(engine::Engine& engine) {
+  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
+  const LinkServices links = LinkSeats(SlotsOf(engine));
+  using K = PopupKind;
+  using F = PopupShowForm;
+  return {
+      {K::INFO, BuildInfoLayout, {.scene = kPersistent, .stacking = 110}},
+      {K::GENERIC_INFO, BuildGenericInfoLayout, {.scene = kPersistent, .stacking = 120, .form = F::InPlace}},
+      {K::TOLKID_REWARD, BuildTolkIdRewardLayout, {.scene = kPersistent, .stacking = 130}},
+      {K::RATE_US, BuildRateUsLayout, {.scene = kPersistent, .stacking = 140}},
+      {K::CONFIRMATION,
+       Confirmation(K::CONFIRMATION, links),
+       {.scene = kPersistent, .stacking = 180, .priority = true}},
+      {K::RECONNECTING, Confirmation(K::RECONNECTING, links), {.scene = kPersistent, .stacking = 190}},
+      {K::BLOCKER, BuildBlockerLayout, {.scene = kPersistent, .stacking = 200}},
+  };
+}
+
+// The kinds whose screens come later, configured with a bare window so that
+// a show of one is no fault; the folder that builds one takes its line
+// from here.
+std::vector<OwnPopup> BareWindows() {
+  constexpr PopupScene kMenus = PopupScene::MENUS;
+  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
+  using K = PopupKind;
+  std::vector<OwnPopup> bare = {
+      {K::RAID_ATTACK, {}, {.scene = kMenus, .stacking = 10}},
+      {K::CLAIM_REWARDS, {}, {.scene = kMenus, .stacking = 20}},
+      {K::PURCHASE_NFT, {}, {.scene = kMenus, .stacking = 30}},
+      {K::CHARACTER_SELECTION, {}, {.scene = kMenus, .stacking = 50}},
+      {K::CHOOSE_PLAY_MODE, {}, {.scene = kMenus, .stacking = 70}},
+      {K::RANKING_PVP, {}, {.scene = kMenus, .stacking = 100}},
+      {K::MASTERY_SLOT, {}, {.scene = kMenus, .stacking = 130}},
+      {K::RAID_ENTRY, {}, {.scene = kMenus, .stacking = 140}},
+      {K::PROFILE, {}, {.scene = kMenus, .stacking = 190}},
+      {K::PROGRESSION_REWARDS, {}, {.scene = kMenus, .stacking = 210}},
+      {K::REWARDS, {}, {.scene = kMenus, .stacking = 230}},
+      {K::END_OF_SEASON, {}, {.scene = kMenus, .stacking = 250}},
+      {K::LOOT_ITEM_DETAILS, {}, {.scene = PopupScene::TREASURE_ROOM, .stacking = 10}},
+      {K::SETTINGS, {}, {.scene = kPersistent, .stacking = 150, .priority = true}},
+      {K::LOADING, {}, {.scene = kPersistent, .stacking = 210}},
+  };
+  for (OwnPopup& popup : bare) popup.layout = BarePopupLayout(popup.kind);
+  return bare;
+}
+
+// Every kind's template: its registered layout, or a bare window.
+void RegisterPopupTemplates(engine::Object& root) {
+  engine::Engine& engine = root.GetEngine();
+  const auto& registered = ui::RegisteredPopups(engine);
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  for (const PopupKind kind : AllPopupKinds()) {
+    auto it = registered.find(kind);
+    assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"},
+                            it != registered.end() ? it->second.layout : BarePopupLayout(kind));
+  }
+}
+
 }  // namespace
 
 PopupsManager& AddPopupsManager(engine::Object& root) {
@@ -135,6 +209,18 @@ void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIM
   slots.popups.Fill(popups);
   slots.persistentUi.Fill(persistentUi);
   persistentUi.m_PopupsManager = &popups;
+}
+
+void RegisterPopupLayouts(engine::Object& root) {
+  for (const OwnPopup& popup : OwnPopups(root.GetEngine())) ui::RegisterPopup(root, popup.kind, popup.layout);
+  RegisterPopupTemplates(root);
+}
+
+void RegisterShippedPopups(engine::Object& root) {
+  for (const std::vector<OwnPopup>& popups : {OwnPopups(root.GetEngine()), BareWindows()}) {
+    for (const OwnPopup& popup : popups) ui::RegisterPopup(root, popup.kind, popup.layout, popup.options);
+  }
+  RegisterPopupTemplates(root);
 }
 
 }  // namespace ui

@@ -26,6 +26,7 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/popups/register_popups.h"
 
 namespace popups_testing {
 
