@@ -1,7 +1,9 @@
 #include "ui/register_managers.h"
 
 #include "core/base/manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/object.h"
+#include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
 #include "ui/loading/loading_screen_manager.h"
@@ -56,6 +58,9 @@ void RegisterManagers(shell::PersistentManagers& root) {
   auto& screens = object.Add<SessionScreens>();
   screens.m_PopupsManager = &popups;
   screens.m_PersistentUIManager = &persistentUi;
+  screens.m_Input = &SlotsOf(root.GetEngine()).input;
+  // Emptied by itself when the root goes.
+  net::SessionSlotsOf(root.GetEngine()).screens.Fill(screens);
 
   auto* flying = object.Get<AnimatedFlyingItemsManager>();
   if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>();

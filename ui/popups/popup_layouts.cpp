@@ -93,9 +93,9 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind, const LinkSer
   h.m_InvalidImage = &invalid;
 }
 
-void BuildBlockerLayout(engine::Object& root) {
+void BuildBlockerLayout(engine::Object& root, const PopupBlockerServices& services) {
   Window(root);
-  auto& h = root.Add<PopupBlockerHandler>();
+  auto& h = root.Add<PopupBlockerHandler>(services);
   h.m_PopupType = PopupKind::BLOCKER;
   h.m_Text = &AddLayoutLabel(root, "Text", {800, 300}, {0, 40});
   // The captions are the handler's: it fills them when the action fails.
@@ -110,10 +110,12 @@ void BuildBlockerLayout(engine::Object& root) {
 }
 
 // An information popup has no button: a click on it closes it.
-void CloseWhenClicked(engine::Object& window) { window.Add<ClosePopupWhenClicked>(); }
+void CloseWhenClicked(engine::Object& window, const ClosePopupWhenClickedServices& closing) {
+  window.Add<ClosePopupWhenClicked>(closing);
+}
 
-void BuildInfoLayout(engine::Object& root) {
-  CloseWhenClicked(Window(root));
+void BuildInfoLayout(engine::Object& root, const ClosePopupWhenClickedServices& closing) {
+  CloseWhenClicked(Window(root), closing);
   auto& h = root.Add<PopupInfoHandler>();
   h.m_PopupType = PopupKind::INFO;
   h.m_Mastery = &AddLayoutNode(root, "Mastery", {800, 500}, {0, 0});
@@ -122,8 +124,8 @@ void BuildInfoLayout(engine::Object& root) {
   h.m_ArenaTickets = &AddLayoutNode(root, "ArenaTickets", {800, 500}, {0, 0});
 }
 
-void BuildGenericInfoLayout(engine::Object& root) {
-  CloseWhenClicked(Window(root));
+void BuildGenericInfoLayout(engine::Object& root, const ClosePopupWhenClickedServices& closing) {
+  CloseWhenClicked(Window(root), closing);
   auto& h = root.Add<PopupGenericInfoHandler>();
   h.m_PopupType = PopupKind::GENERIC_INFO;
   h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});
@@ -138,9 +140,9 @@ void BuildTolkIdRewardLayout(engine::Object& root) {
   AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "Close");
 }
 
-void BuildRateUsLayout(engine::Object& root) {
+void BuildRateUsLayout(engine::Object& root, const PopupRateUsServices& services) {
   Window(root);
-  auto& h = root.Add<PopupRateUsHandler>();
+  auto& h = root.Add<PopupRateUsHandler>(services);
   h.m_PopupType = PopupKind::RATE_US;
   h.m_Description = &AddLayoutLabel(root, "Description", {800, 300}, {0, 60});
   h.m_CheckBox = &AddLayoutNode(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();

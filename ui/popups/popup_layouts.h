@@ -18,6 +18,10 @@ class Object;
 
 namespace ui {
 
+struct ClosePopupWhenClickedServices;
+struct PopupBlockerServices;
+struct PopupRateUsServices;
+
 // A popup window's root: hidden (showing it is its activation), a
 // 900 x 600 panel with its image.
 engine::Object& BuildPopupWindow(engine::Object& root);
@@ -29,10 +33,12 @@ engine::Label& AddPopupCaption(engine::Object& button, const std::string& textId
 // `links` (none: a body whose links open nothing, as the lower layers'
 // tests build it).
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind, const LinkServices& links = {});
-void BuildBlockerLayout(engine::Object& root);
-void BuildInfoLayout(engine::Object& root);
-void BuildGenericInfoLayout(engine::Object& root);
-void BuildRateUsLayout(engine::Object& root);
+void BuildBlockerLayout(engine::Object& root, const PopupBlockerServices& services);
+// The information popups close on a click anywhere on them, through
+// `closing`.
+void BuildInfoLayout(engine::Object& root, const ClosePopupWhenClickedServices& closing);
+void BuildGenericInfoLayout(engine::Object& root, const ClosePopupWhenClickedServices& closing);
+void BuildRateUsLayout(engine::Object& root, const PopupRateUsServices& services);
 void BuildTolkIdRewardLayout(engine::Object& root);
 // A window with a bare `PopupHandler` of `kind`: the stand-in for a kind
 // whose screen no folder builds yet, or one of a layer a test leaves out.

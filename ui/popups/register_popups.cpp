@@ -15,9 +15,14 @@
 #include "ui/kit/layout_kit.h"
 #include "ui/links/open_url.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/buttons/close_popup_when_clicked.h"
+#include "ui/toolkit/player_data_access.h"
+#include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
@@ -118,18 +123,30 @@ PopupLayout Confirmation(PopupKind kind, const LinkServices& links) {
 std::vector<OwnPopup> OwnPopups(engine::Engine& engine) {
   constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
   const LinkServices links = LinkSeats(SlotsOf(engine));
+  ToolkitSlots& toolkit = engine.Facility<ToolkitSlots>();
+  ClosePopupWhenClickedServices closing;
+  closing.m_Popups = &toolkit.popups;
+  closing.m_InputBlock = &toolkit.inputBlock;
+  PopupBlockerServices blocker;
+  blocker.m_Input = &SlotsOf(engine).input;
+  PopupRateUsServices rateUs;
+  rateUs.m_Links = links;
+  const auto info = [closing](engine::Object& r) { BuildInfoLayout(r, closing); };
+  const auto genericInfo = [closing](engine::Object& r) { BuildGenericInfoLayout(r, closing); };
+  const auto blocking = [blocker](engine::Object& r) { BuildBlockerLayout(r, blocker); };
+  const auto rating = [rateUs](engine::Object& r) { BuildRateUsLayout(r, rateUs); };
   using K = PopupKind;
   using F = PopupShowForm;
   return {
-      {K::INFO, BuildInfoLayout, {.scene = kPersistent, .stacking = 110}},
-      {K::GENERIC_INFO, BuildGenericInfoLayout, {.scene = kPersistent, .stacking = 120, .form = F::InPlace}},
+      {K::INFO, info, {.scene = kPersistent, .stacking = 110}},
+      {K::GENERIC_INFO, genericInfo, {.scene = kPersistent, .stacking = 120, .form = F::InPlace}},
       {K::TOLKID_REWARD, BuildTolkIdRewardLayout, {.scene = kPersistent, .stacking = 130}},
-      {K::RATE_US, BuildRateUsLayout, {.scene = kPersistent, .stacking = 140}},
+      {K::RATE_US, rating, {.scene = kPersistent, .stacking = 140}},
       {K::CONFIRMATION,
        Confirmation(K::CONFIRMATION, links),
        {.scene = kPersistent, .stacking = 180, .priority = true}},
       {K::RECONNECTING, Confirmation(K::RECONNECTING, links), {.scene = kPersistent, .stacking = 190}},
-      {K::BLOCKER, BuildBlockerLayout, {.scene = kPersistent, .stacking = 200}},
+      {K::BLOCKER, blocking, {.scene = kPersistent, .stacking = 200}},
   };
 }
 
@@ -186,6 +203,7 @@ PopupsManager& AddPopupsManager(engine::Object& root) {
   popups.m_CanvasSettings = &settings;
   popups.m_PersistentBackgroundReference = &AddBackground(overlay, "PopupBackground");
   popups.m_SettingsBackgroundRef = &AddBackground(settings, "SettingsBackground");
+  popups.m_Player = &CurrentPlayerData;
   RegisterShippedPopups(root);
   return popups;
 }
