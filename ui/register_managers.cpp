@@ -3,6 +3,7 @@
 #include "core/base/manager.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/object.h"
+#include "model/player/player_services.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
@@ -16,6 +17,7 @@
 #include "ui/popups/shell_scene_state.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/flying/flying_items_layout.h"
+#include "ui/toolkit/player_data_access.h"
 #include "ui/toolkit_links.h"
 #include "ui/tooltips/card_tooltips_canvas.h"
 #include "ui/tooltips/info_tooltip_manager.h"
@@ -62,8 +64,14 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // Emptied by itself when the root goes.
   net::SessionSlotsOf(root.GetEngine()).screens.Fill(screens);
 
+  AnimatedFlyingItemsManagerServices flights;
+  flights.m_Player = &CurrentPlayerData;
+  flights.m_Counters.m_Player = &CurrentPlayerData;
+  flights.m_Counters.m_AccountTables = &Model::AccountTablesSlot(root.GetEngine());
   auto* flying = object.Get<AnimatedFlyingItemsManager>();
-  if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>();
+  if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>(flights);
+  // One the root holds already (a test's) is handed the same.
+  static_cast<AnimatedFlyingItemsManagerServices&>(*flying) = flights;
   BuildFlyingItemsLayout(object, *flying);
   root.m_AnimatedFlyingItemsManager = engine::Ref<engine::Component>(flying);
 }
