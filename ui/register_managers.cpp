@@ -9,6 +9,7 @@
 #include "shell/root/replace_manager.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/loading/maintenance_banner.h"
+#include "ui/loading/maintenance_handler.h"
 #include "ui/loading/register_loading_screen.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -30,7 +31,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
 
   LoadingScreenManager& loading = RegisterLoadingScreen(object);
-  RegisterMaintenanceBanner(root.GetEngine());
+  MaintenanceServices maintenance;
+  maintenance.m_ServerData = &SlotsOf(root.GetEngine()).serverData;
+  maintenance.m_Popups = &SlotsOf(root.GetEngine()).popups;
+  RegisterMaintenanceBanner(root.GetEngine(), maintenance);
 
   auto& info = object.Add<InfoTooltipManager>();
   BuildInfoTooltipTemplates(info, object);

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/slots/manager_slots.h"
+#include "core/slots/cameras.h"
+#include "core/slots/input_control.h"
+#include "core/text/text_table.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -12,7 +14,6 @@
 #include "engine/render/device_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "ui/tooltips/table_text.h"
 
 namespace ui {
 
@@ -34,8 +35,6 @@ void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
 }
 
 }  // namespace
-
-void LoadingScreenManager::OnCreate() { LoadingScreenSlot(GetEngine()).Fill(*this); }
 
 void LoadingScreenManager::OnEnabled() {
   if (!pendingShow_.has_value()) return;
@@ -62,7 +61,7 @@ void LoadingScreenManager::Journal(std::string text) const { GetEngine().GetJour
 void LoadingScreenManager::TurnOnScreen(bool splash) {
   engine::DeviceSettings& device = GetEngine().Facility<engine::DeviceSettings>();
   device.SetLoadingPriority("High");
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(true);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->HardBlockInput(true);
   device.SetCollectorMode("Manual");
   Journal(splash ? "TurnOnScreen splash" : "TurnOnScreen");
   if (splash) {
@@ -82,7 +81,7 @@ void LoadingScreenManager::TurnOffScreen() {
   device.SetLoadingPriority("BelowNormal");
   // The menus draw their own interface through the main camera.
   SwitchCameras(true, !GameUtils::IsMenusSceneLoaded());
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(false);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->HardBlockInput(false);
   Journal("TurnOffScreen");
   if (IsShown(m_DefaultLoadingScreen)) Show(m_DefaultLoadingScreen, false);
   SetFakeLoading();
@@ -90,7 +89,7 @@ void LoadingScreenManager::TurnOffScreen() {
 }
 
 void LoadingScreenManager::SwitchCameras(bool on, bool uiToo) {
-  const Cameras* cameras = SlotsOf(GetEngine()).cameras.Get();
+  const Cameras* cameras = ui::kit::Seated(m_Cameras);
   if (cameras == nullptr) return;
   if (engine::Camera* ui = cameras->GetUICamera(); ui != nullptr && uiToo) ui->GetObject().SetActive(on);
   if (engine::Camera* main = cameras->GetMainCamera()) main->GetObject().SetActive(on);
@@ -150,7 +149,7 @@ engine::Task LoadingScreenManager::ShowTipsRoutine() {
     if (tips.empty()) break;
     const int index = e.GetRandom().Int(0, static_cast<int>(tips.size()));
     const auto at = tips.begin() + index;
-    const std::string text = ui::TableText(e, *at);
+    const std::string text = core::TableText(e, *at);
     tips.erase(at);
     if (label != nullptr) label->SetText(text);
     float remaining = e.GetRandom().Float(step + kTipWindowStep, step + 2.0f * kTipWindowStep);
