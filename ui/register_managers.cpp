@@ -21,6 +21,7 @@
 #include "ui/toolkit/player_data_access.h"
 #include "ui/toolkit_links.h"
 #include "ui/tooltips/card_tooltips_canvas.h"
+#include "ui/tooltips/fight_views.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
@@ -36,8 +37,12 @@ void RegisterManagers(shell::PersistentManagers& root) {
   maintenance.m_Popups = &SlotsOf(root.GetEngine()).popups;
   RegisterMaintenanceBanner(root.GetEngine(), maintenance);
 
-  auto& info = object.Add<InfoTooltipManager>();
+  InfoTooltipManagerServices tooltips;
+  tooltips.m_Fight = &GameManagerSlot(root.GetEngine());
+  tooltips.m_Tooltips.m_Player = &CurrentPlayerData;
+  auto& info = object.Add<InfoTooltipManager>(tooltips);
   BuildInfoTooltipTemplates(info, object);
+  InfoTooltipManagerSlot(root.GetEngine()).Fill(info);
   shell::ReplaceManager(root.m_InfoTooltipManager, info);
 
   auto& cardTooltips = object.Add<TolkTooltipManager>();

@@ -15,9 +15,9 @@
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/register_popups.h"
-#include "ui/toolkit/buttons/close_popup_when_clicked.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_snapshot.h"
+#include "ui/toolkit/buttons/close_popup_when_clicked.h"
 
 namespace ui {
 
@@ -64,8 +64,7 @@ TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
     if (c.alsoConfigured == Also::GivenTheManager) f.ConfigureShipped({PopupKind::INFO});
     if (c.alsoConfigured == Also::ByAnEarlierRegistration)
       RegisterPopup(*f.managerObject, PopupKind::INFO, Info, {.scene = PopupScene::MENUS});
-    RegisterPopup(*f.managerObject, PopupKind::INFO, Info,
-                  {.scene = PopupScene::PERSISTENT_SCENE, .priority = true});
+    RegisterPopup(*f.managerObject, PopupKind::INFO, Info, {.scene = PopupScene::PERSISTENT_SCENE, .priority = true});
     engine::StartTask(*f.manager, f.manager->Setup());
     EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded) << static_cast<int>(c.alsoConfigured);
     EXPECT_EQ(f.Errors("An item with the same key has already been added. Key: INFO"), c.loaded ? 0u : 1u)
@@ -100,8 +99,7 @@ TEST(PopupConfigurationTest, RegisteredKindsStackByTheirPlacesNotByTheOrderTheyR
   PopupsFixture f;
   RegisterPopupLayouts(*f.managerObject);
   constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
-  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, GenericInfo,
-                {.scene = kPersistent, .stacking = 30});
+  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, GenericInfo, {.scene = kPersistent, .stacking = 30});
   RegisterPopup(*f.managerObject, PopupKind::TOLKID_REWARD, BuildTolkIdRewardLayout,
                 {.scene = kPersistent, .stacking = 10});
   RegisterPopup(*f.managerObject, PopupKind::INFO, Info, {.scene = PopupScene::MENUS, .stacking = 5});

@@ -40,12 +40,9 @@ struct CurrencyControllerRefs : ui::kit::Refs<CurrencyControllerRefs> {
   static constexpr std::array kOptional{std::string_view("m_LoadingSpinner")};
 };
 
-class CurrencyController : public engine::Component,
-                           public CurrencyControllerRefs,
-                           public CurrencyControllerServices {
+class CurrencyController : public engine::Component, public CurrencyControllerRefs, public CurrencyControllerServices {
  public:
-  explicit CurrencyController(const CurrencyControllerServices& services = {})
-      : CurrencyControllerServices(services) {}
+  explicit CurrencyController(const CurrencyControllerServices& services = {}) : CurrencyControllerServices(services) {}
 
   Currency m_Currency = Currency::UNDEFINED;
   engine::Ref<engine::Object> m_ButtonGoToShop;  // optional
