@@ -41,6 +41,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(SKARNHOLD_TEST_OPTIMISATION "$<$<CONFIG:Release>:-O1;-Wno-null-dereference>")
 endif()
 
+# The production libraries of the g++ Release build put each function in a
+# section of its own and describe their functions (-g1: the line tables and
+# where each function was inlined; statement frontiers keep an inlined call
+# that left no code of its own described), and the programs link them with
+# --gc-sections (skarnhold_write_link_maps): from the programs' maps and
+# debug information scripts/check_linked.py names each production function
+# that no program calls. Neither option changes the code that runs; the
+# tests link the same objects with the descriptions left out.
+set(SKARNHOLD_FUNCTION_SECTIONS)
+set(SKARNHOLD_TEST_LINK_OPTIONS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SKARNHOLD_FUNCTION_SECTIONS "$<$<CONFIG:Release>:-ffunction-sections;-g1;-gstatement-frontiers>")
+  set(SKARNHOLD_TEST_LINK_OPTIONS "$<$<CONFIG:Release>:-Wl,--strip-debug>")
+endif()
+
 function(skarnhold_apply_test_flags target)
   skarnhold_apply_flags(${target})
   target_compile_options(${target} PRIVATE ${SKARNHOLD_TEST_OPTIMISATION})
@@ -163,6 +178,7 @@ function(skarnhold_library name)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PUBLIC ${ARG_OPTIONS})
     skarnhold_apply_flags(${target})
+    target_compile_options(${target} PRIVATE ${SKARNHOLD_FUNCTION_SECTIONS})
     skarnhold_precompile(${target} ${SKARNHOLD_PCH_HEADERS})
   else()
     add_library(${target} INTERFACE)
@@ -193,6 +209,7 @@ function(skarnhold_library name)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_test_flags(${name}_tests)
+    target_link_options(${name}_tests PRIVATE ${SKARNHOLD_TEST_LINK_OPTIONS})
     skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
     set(test_properties)
     if(ARG_TEST_COST)
@@ -237,7 +254,8 @@ endfunction()
 # the benchmarks and the fuzzers, write the linker's map beside them in a
 # Release build (<program>.map), and link_maps.txt in the build folder names
 # each program and its map: scripts/check_linked.py reads from the maps
-# which objects each program pulls from the libraries. Run once all the
+# which objects each program pulls from the libraries and which functions
+# the collection of unused sections (--gc-sections) drops. Run once all the
 # folders have made their targets.
 function(skarnhold_write_link_maps)
   set(dirs ${PROJECT_SOURCE_DIR})
@@ -254,7 +272,8 @@ function(skarnhold_write_link_maps)
       get_target_property(type ${target} TYPE)
       get_target_property(test_program ${target} SKARNHOLD_TEST_PROGRAM)
       if(type STREQUAL "EXECUTABLE" AND NOT test_program)
-        target_link_options(${target} PRIVATE "$<$<CONFIG:Release>:-Wl,-Map=$<TARGET_FILE:${target}>.map>")
+        target_link_options(${target} PRIVATE
+                            "$<$<CONFIG:Release>:-Wl,-Map=$<TARGET_FILE:${target}>.map;-Wl,--gc-sections>")
         string(APPEND manifest "${target} $<TARGET_FILE:${target}>.map\n")
       endif()
     endforeach()

@@ -75,8 +75,6 @@ struct CharacterHUDRefs : ui::kit::Refs<CharacterHUDRefs> {
   engine::Ref<engine::Object> m_ContainerItemPVP;
   // The PvP item slot; an empty one shows the board's blank frame.
   engine::Ref<TabItemHandler> m_ItemSlot;
-  // The row the power icons go in.
-  engine::Ref<engine::Label> m_Items;
   engine::Ref<engine::Object> m_ContainerUltimate;
   engine::Ref<engine::Image> m_ImageUltimateReadyGlow;
   engine::Ref<engine::Object> m_ContainerUltimateReadyPrediction;
@@ -199,8 +197,6 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   bool m_ClickDisabled = false;
   bool m_EnableUltimates = false;
   bool m_IsEnemy = false;
-  // The powers whose icon the bar shows.
-  std::vector<std::string> m_ShownItems;
 
   // --- Set-up, health, shield and ultimate -----------------------------------
   void Setup(const HeroVariantDef& def, engine::Object* anchor, std::shared_ptr<Raid::Character> character,

@@ -143,8 +143,6 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
 
   hud.m_Name =
       &ui::kit::TextLine(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
-  hud.m_Items = &ui::kit::TextLine(root, C::kItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f,
-                                   engine::TextAlign::Left);
   engine::Object& itemRow = ui::kit::Panel(root, "ItemPVP", {size.x * 0.5f - 20.0f, size.y * 0.25f}, {30.0f, 30.0f});
   hud.m_ItemSlot = &BuildTabItemSlot(itemRow, "Slot", {0.0f, 0.0f}, 30.0f, 3.0f);
   hud.m_ContainerItemPVP = &itemRow;

@@ -19,7 +19,6 @@ class UltimateFeedbackHandler;
 
 struct CharacterHudControls {
   static constexpr const char* kName = "Name";
-  static constexpr const char* kItems = "Items";
   static constexpr const char* kHealthValue = "HealthValue";
   static constexpr const char* kHealthBar = "HealthBar";
   static constexpr const char* kHealthBarRed = "HealthBarRed";

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/audio/audio_routing.h"
 #include "core/log/game_log.h"
+#include "core/scene/audio_routing.h"
 #include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"

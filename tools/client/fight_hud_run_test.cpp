@@ -2,13 +2,14 @@
 // desktop with the small combat log kept on screen, the local side on
 // autoplay: an online arena match from the menus, and the third tutorial's
 // training, whose one power offer the player takes (resting the pointer on
-// a HUD's item then asks for the item's card). A watcher on the persistent
+// a HUD's item then draws the item's card). A watcher on the persistent
 // root reads each frame's draw list and the fight's widgets; each test
 // reads its piece in those runs: a death's hit on the kill counter it
 // raises, the combat log's sparks, the item's card, the priority coin's
 // glow and the ultimate rings' texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -45,6 +46,7 @@
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "shell/root/persistent_managers.h"
+#include "tools/client/autoplay_tap.h"
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/power_row_player.h"
 #include "ui/testing/screen_snapshot.h"
@@ -66,10 +68,17 @@ struct Seen {
   // was seen playing.
   std::set<const engine::Object*> entries;
   std::set<const engine::Object*> sparked;
-  // The item the pointer rested on, and the power the card tooltips were
-  // then asked to show for that slot.
+  // The item the pointer rested on, the power the card tooltips were then
+  // asked to show for that slot, and the texts the frame drew of the power
+  // card (none until it was drawn).
   std::string hoveredItem;
   std::string cardAskedFor;
+  std::vector<std::string> cardTexts;
+  // Where that frame drew the card (the bounds of its drawn items), the
+  // slot's centre and the screen.
+  engine::Rect cardBounds;
+  engine::Vec2 slotCentre;
+  engine::Vec2 screen;
   // The coin's glows drawn, by side ("1" or "2"), and the frames that drew
   // a glow not of the side the coin shows, or both at once.
   std::set<std::string> glowSides;
@@ -83,6 +92,18 @@ struct Seen {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 engine::Vec2 Centre(const engine::Rect& r) { return {r.x + r.width / 2.0f, r.y + r.height / 2.0f}; }
+
+// The smallest rectangle holding all of `parts`.
+engine::Rect Bounds(const std::vector<engine::Rect>& parts) {
+  if (parts.empty()) return {};
+  engine::Vec2 min = parts.front().Min();
+  engine::Vec2 max = parts.front().Max();
+  for (const engine::Rect& r : parts) {
+    min = {std::min(min.x, r.x), std::min(min.y, r.y)};
+    max = {std::max(max.x, r.Max().x), std::max(max.y, r.Max().y)};
+  }
+  return engine::Rect::MinMax(min, max);
+}
 
 class FightHudWatch : public engine::Component {
  public:
@@ -106,7 +127,7 @@ class FightHudWatch : public engine::Component {
     const engine::DrawList& drawn = GetEngine().Facility<engine::UiScreen>().LastDrawList();
     WatchTheDeaths(drawn);
     WatchTheLog(*screen);
-    WatchTheItemCard(*game);
+    WatchTheItemCard(*game, drawn);
     WatchTheCoin(*screen, drawn);
     WatchTheRings(drawn);
   }
@@ -148,8 +169,8 @@ class FightHudWatch : public engine::Component {
   // Once a local hero's HUD holds an item, the pointer rests on it while
   // the playback plays (brought back each frame: the HUD follows its hero),
   // leaving the pointer to the tutorial's player in the input phases, until
-  // the card has been asked for.
-  void WatchTheItemCard(const fight::GameManager& game) {
+  // the frame draws the item's card.
+  void WatchTheItemCard(const fight::GameManager& game, const engine::DrawList& drawn) {
     const fight::CharacterManager* views = game.m_CharacterManager.Get();
     if (hoveredSlot_.Get() == nullptr && views != nullptr) {
       for (const fight::CharacterManager::View& view : views->m_PlayerViews) {
@@ -164,16 +185,34 @@ class FightHudWatch : public engine::Component {
     }
     const fight::TabItemHandler* slot = hoveredSlot_.Get();
     const engine::RectNode* rect = slot != nullptr ? slot->GetObject().Get<engine::RectNode>() : nullptr;
-    const fight::VisualizationManager* playback = game.m_VisualizationManager.Get();
-    const bool playing = playback != nullptr && playback->m_VisualizationRunning && !game.m_DraggingSkill;
-    if (rect == nullptr || !seen->cardAskedFor.empty() || !playing || !slot->GetObject().ActiveInTree()) return;
-    GetEngine().Facility<engine::UiInput>().GetDevices().MouseMoveTo(rect->ScreenRect().Center());
+    if (rect == nullptr || !seen->cardTexts.empty()) return;
     const ui::TolkTooltipManager* tooltips = ui::TolkTooltipManagerSlot(GetEngine()).Get();
-    const PowerDef* asked = tooltips != nullptr ? tooltips->GetPowerDef() : nullptr;
     const ui::TooltipHandler* source = tooltips != nullptr ? tooltips->m_CurrentContentProvider.Get() : nullptr;
+    const PowerDef* asked = tooltips != nullptr ? tooltips->GetPowerDef() : nullptr;
     if (asked != nullptr && tooltips->m_MouseHovering && source == slot->m_ItemTooltip.Get()) {
       seen->cardAskedFor = asked->m_Id;
+      // The texts this frame drew of the power card at full opacity (faded
+      // in), while it shows this slot's power.
+      const engine::Object* card = tooltips->m_PowerCard.Get();
+      std::vector<engine::Rect> parts;
+      for (const engine::DrawItem& item : drawn.items) {
+        const engine::Object* object = item.object.Get();
+        if (card == nullptr || object == nullptr || item.color.a < 1.0f || !object->IsDescendantOf(*card)) continue;
+        parts.push_back(item.screen);
+        if (!item.text.empty()) seen->cardTexts.push_back(item.text);
+      }
+      if (!seen->cardTexts.empty()) {
+        seen->cardBounds = Bounds(parts);
+        seen->slotCentre = rect->ScreenRect().Center();
+        seen->screen = {static_cast<float>(GetEngine().GetScreen().width),
+                        static_cast<float>(GetEngine().GetScreen().height)};
+        Picture("ItemCard");
+      }
     }
+    const fight::VisualizationManager* playback = game.m_VisualizationManager.Get();
+    const bool playing = playback != nullptr && playback->m_VisualizationRunning && !game.m_DraggingSkill;
+    if (!playing || !slot->GetObject().ActiveInTree()) return;
+    GetEngine().Facility<engine::UiInput>().GetDevices().MouseMoveTo(rect->ScreenRect().Center());
   }
 
   void WatchTheCoin(const fight::RaidUIManager& screen, const engine::DrawList& drawn) {
@@ -258,6 +297,10 @@ class FightHudRun : public ClientCommand {
       desktop.touch = false;
       root.GetEngine().SetDevice(desktop);
       root.GetObject().Add<FightHudWatch>().seen = seen;
+      // The fight plays at autoplay's pace, its playback over before a
+      // player's rest of real time: the rest is shortened alike.
+      if (auto* tooltips = dynamic_cast<ui::TolkTooltipManager*>(root.m_TooltipManager.Get()))
+        tooltips->m_Delay /= AutoplayTap::kFightPace;
       if (choosePower) root.GetObject().Add<client_testing::PowerRowPlayer>();
     };
     std::vector<std::string> arguments = FromTheMenus(mode);
@@ -313,13 +356,28 @@ TEST_F(FightHudRun, EverySkillEntryOfTheLogSparksAsItComesIn) {
 }
 
 // The power the player took goes into its hero's HUD slot, and the
-// pointer resting on it asks the card tooltips for that power's card
-// (drawn as FightWiring.ThePointerOnAHeldItemSlotDrawsTheItemsPowerCard
-// shows).
-TEST_F(FightHudRun, RestingThePointerOnAHudsItemAsksForTheItemsCard) {
+// pointer resting on it draws that power's card below it, on screen: its
+// name and its description among the frame's texts, and the show in the
+// journal.
+TEST_F(FightHudRun, RestingThePointerOnAHudsItemDrawsTheItemsCard) {
   const Seen& seen = training_->seen;
   ASSERT_EQ(seen.hoveredItem, "power_0002") << "the power the player took, on its hero's HUD\n" << training_->run.out;
   EXPECT_EQ(seen.cardAskedFor, "power_0002");
+  const std::string name = client_testing::English("POWERS/TID_POWER_0002_NAME");
+  const std::string description = client_testing::English("POWERS/TID_POWER_0002_DESC");
+  EXPECT_NE(std::find(seen.cardTexts.begin(), seen.cardTexts.end(), name), seen.cardTexts.end())
+      << "the card's name drawn among " << testing::PrintToString(seen.cardTexts);
+  EXPECT_TRUE(std::any_of(seen.cardTexts.begin(), seen.cardTexts.end(),
+                          [&](const std::string& text) { return Contains(text, description); }))
+      << "the card's description drawn among " << testing::PrintToString(seen.cardTexts);
+  EXPECT_FALSE(LinesWith(*training_, "ui.tooltips: show power card power_0002").empty()) << training_->run.out;
+  // Below the slot's centre (the screen's y grows upwards) and inside the screen.
+  const engine::Rect& card = seen.cardBounds;
+  EXPECT_LE(card.y + card.height, seen.slotCentre.y + 1.0f) << "the card's top over the slot";
+  EXPECT_GE(card.x, 0.0f);
+  EXPECT_GE(card.y, 0.0f);
+  EXPECT_LE(card.x + card.width, seen.screen.x);
+  EXPECT_LE(card.y + card.height, seen.screen.y);
 }
 
 TEST_F(FightHudRun, TheCoinGlowsForTheSideActingFirstAndOnlyForIt) {

@@ -13,6 +13,7 @@
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/links/open_url.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_blocker_handler.h"
@@ -63,7 +64,7 @@ engine::Image& AddBackground(engine::Canvas& canvas, const std::string& name) {
   node.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   node.SetSizeDelta({0.0f, 0.0f});
   auto& image = object.Add<engine::Image>();
-  image.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+  image.SetColor(kit::palette::kDim);
   object.SetActive(false);
   return image;
 }

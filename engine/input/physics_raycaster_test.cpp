@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/physics_raycaster.h"
 #include "engine/input/pointer_module.h"
 #include "engine/input/ui_input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "model/player/quest_data.h"
+#include "model/quests/quest_data.h"
 
 #include <algorithm>
 

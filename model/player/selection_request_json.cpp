@@ -1,4 +1,4 @@
-#include "model/requests/selection_request.h"
+#include "model/player/selection_request.h"
 #include "sim/json/json_fields.h"
 #include "sim/records/owned_items_json.h"
 

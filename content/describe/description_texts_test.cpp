@@ -1,6 +1,6 @@
 // Mastery texts with their quality values, status effect placeholders, the
 // finished skill text and the keyword sprite tags.
-#include "content/game_utils/description_texts.h"
+#include "content/describe/description_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/sound_while_on_scene.h"
-#include "core/audio/ui_sound_player.h"
+#include "core/scene/sound_while_on_scene.h"
+#include "core/scene/ui_sound_player.h"
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
 #include "core/utils/scene_checks.h"

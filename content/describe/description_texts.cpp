@@ -1,4 +1,4 @@
-#include "content/game_utils/description_texts.h"
+#include "content/describe/description_texts.h"
 
 #include <algorithm>
 #include <string>

@@ -11,7 +11,7 @@
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/mastery_def.h"
-#include "content/game_utils/description_texts.h"
+#include "content/describe/description_texts.h"
 #include "engine/core/harness.h"
 
 namespace {

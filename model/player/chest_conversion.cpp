@@ -1,4 +1,4 @@
-#include "model/rewards/chest_conversion.h"
+#include "model/player/chest_conversion.h"
 
 #include <string>
 

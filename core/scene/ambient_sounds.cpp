@@ -1,11 +1,11 @@
-#include "core/audio/ambient_sounds.h"
+#include "core/scene/ambient_sounds.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
-#include "core/audio/audio_routing.h"
+#include "core/scene/audio_routing.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"

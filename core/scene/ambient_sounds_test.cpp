@@ -1,4 +1,4 @@
-#include "core/audio/ambient_sounds.h"
+#include "core/scene/ambient_sounds.h"
 
 #include <gtest/gtest.h>
 

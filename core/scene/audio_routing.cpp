@@ -1,4 +1,4 @@
-#include "core/audio/audio_routing.h"
+#include "core/scene/audio_routing.h"
 
 #include "core/slots/manager_slots.h"
 #include "core/utils/scene_checks.h"

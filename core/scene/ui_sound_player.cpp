@@ -1,4 +1,4 @@
-#include "core/audio/ui_sound_player.h"
+#include "core/scene/ui_sound_player.h"
 
 #include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"

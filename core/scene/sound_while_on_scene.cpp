@@ -1,6 +1,6 @@
-#include "core/audio/sound_while_on_scene.h"
+#include "core/scene/sound_while_on_scene.h"
 
-#include "core/audio/audio_routing.h"
+#include "core/scene/audio_routing.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 
