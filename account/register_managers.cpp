@@ -5,7 +5,7 @@
 #include "account/arena/popup_arena_unlocked_handler.h"
 #include "account/ask_code/ask_code_popup.h"
 #include "account/ask_code/popup_ask_code_handler.h"
-#include "account/login/login_scene.h"
+#include "account/login_scene.h"
 #include "account/nickname/popup_change_nickname.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/screens/account_popups.h"

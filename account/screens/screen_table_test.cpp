@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/login/login_scene.h"
+#include "account/login_scene.h"
 #include "account/profile/popup_profile_handler.h"
 #include "account/profile/profile_section_layout.h"
 #include "account/profile/register_profile.h"

@@ -1,4 +1,4 @@
-#include "account/login/login_scene.h"
+#include "account/login_scene.h"
 
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "account/launcher/launcher_screen.h"
 #include "account/login/login_manager.h"
 #include "account/mobile/mobile_screen.h"
+#include "account/register_login_flows.h"
 #include "core/text/translation.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/engine.h"
@@ -40,7 +41,7 @@ void BuildLoginScene(engine::Scene& scene) {
   engine::Object& root = scene.CreateRoot("LoginManager");
   // Wired before it goes live, as a scene is read.
   root.SetActive(false);
-  auto& login = root.Add<LoginManager>();
+  auto& login = root.Add<LoginManager>(LoginManagerServicesFor(scene.GetEngine()));
 
   engine::Object& background = FlowCanvas(root, "BackgroundCanvas");
   background.SetActive(true);
