@@ -7,6 +7,7 @@
 #include "account/ask_code/popup_ask_code_handler.h"
 #include "account/login_scene.h"
 #include "account/nickname/popup_change_nickname.h"
+#include "account/oauth/register_oauth.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/screens/account_popups.h"
 #include "account/session/persistent_auth_manager.h"

@@ -15,6 +15,7 @@
 #include "account/login/login_flow_services.h"
 #include "account/login/login_manager.h"
 #include "account/oauth/oauth_config.h"
+#include "account/oauth/register_oauth.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/register_login_flows.h"
 #include "account/session/persistent_auth_manager.h"
