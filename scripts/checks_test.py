@@ -306,16 +306,19 @@ class KitSetterCheck(unittest.TestCase):
                 self.assertEqual(check_layers.check(root, orders={}, exceptions="", kit_copies=listed), offences)
 
     def testReadsTheListOfTheTreeByDefaultAndFailsTheRun(self):
-        # A layer without an order of its rooms: the run's own orders hold.
+        # The run as the command line starts it, the rooms' orders of the
+        # real tree left out: they name rooms this one file does not hold.
         root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, root)
         write_tree(root, {"ui/loading/bar.cpp": SHOWN_COPY})
-        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        script = (f"import sys; sys.path.insert(0, {SCRIPTS!r}); import check_layers; "
+                  "check_layers.ROOM_ORDERS.clear(); sys.exit(check_layers.main(sys.argv))")
+        result = run([sys.executable, "-c", script, root], root)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout.splitlines(),
                          [kit_copy("ui/loading/bar.cpp", 5, "SetShown", "ui/kit/controls.h")])
         write_tree(root, {"scripts/kit_setter_copies.txt": "ui/loading/bar.cpp: SetShown \u2014 for now\n"})
-        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        result = run([sys.executable, "-c", script, root], root)
         self.assertEqual(result.returncode, 0, result.stdout)
 
 class RoomOrderSearch(unittest.TestCase):
