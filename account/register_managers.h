@@ -5,12 +5,21 @@
 // the root goes live, as do tests that run the start-up with them.
 #pragma once
 
+namespace engine {
+class Engine;
+}
+
 namespace shell {
 class PersistentManagers;
 }
 
+struct PopupArenaUnlockedServices;
+
 namespace account {
 
 void RegisterManagers(shell::PersistentManagers& root);
+// The arena-unlocked popup's services as the registration finds them in
+// `engine` (for the tests that build the popup on its own).
+PopupArenaUnlockedServices ArenaUnlockedServices(engine::Engine& engine);
 
 }  // namespace account

@@ -15,6 +15,8 @@ A look-up is one of these forms in a production file of those layers
     reader     CurrentFightController() a slot reader of the current engine
     slot       MenusShellSlot(engine)   a slot (or slots) of an engine
     engine-slot CurrentOf< EngineSlot< the engine's one slot of a type
+    slot-member FindCurrent(           a slot of the current engine's slots
+                                        (FindCurrent(&ManagerSlots::input))
 
 The readers and slots are the free functions declared so in the production
 headers of core/ to menus/ ("X* CurrentX();", "Slot<I>& XSlot(engine::Engine&
@@ -36,11 +38,11 @@ the list only shrinks.
 Prints one line per look-up of an unlisted file, "file:line: form `text`:
 …", and per fault of the list; exits 1 when there is any, 0 on a clean tree.
 
-    scripts/check_lookups.py --count [ROOT] [--layers fight,menus]
+    scripts/check_lookups.py --count [ROOT] [--layers ui,account]
 
 Report only: the look-ups of the production files of the layers named
-(fight/ and menus/ by default), by form, and how many lines hold one inside
-an "if (X* x = …)".
+(the four checked ones by default), by form, and how many lines hold one
+inside an "if (X* x = …)".
 """
 
 import argparse
@@ -65,6 +67,7 @@ FORMS = [
     ("find-first", re.compile(r"\bFindFirst<")),
     ("current", re.compile(r"::Current\(\)")),
     ("engine-slot", re.compile(r"\b(?:CurrentOf|EngineSlot)<")),
+    ("slot-member", re.compile(r"\bFindCurrent\(")),
 ]
 CURRENT_DECLARATION = re.compile(r"^[A-Za-z_][\w:<>,*& ]*?[*&]\s*(Current[A-Z]\w*)\(\)\s*[;{]")
 SLOT_DECLARATION = re.compile(r"^(?:[\w:]+\s+)?(?:Slot<[^;]*>|[\w:]*Slots)&\s*(\w+)\(engine::Engine&")
@@ -242,7 +245,7 @@ def main(argv):
     parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     parser.add_argument("--exceptions", help=f"the list of files that may look up (ROOT/{EXCEPTIONS_NAME})")
     parser.add_argument("--count", action="store_true", help="report the look-ups by form, check nothing")
-    parser.add_argument("--layers", default="fight,menus", help="the layers --count reads")
+    parser.add_argument("--layers", default=",".join(CHECKED_LAYERS), help="the layers --count reads")
     args = parser.parse_args(argv[1:])
     root = os.path.abspath(args.root)
     if args.count:

@@ -308,16 +308,19 @@ class KitSetterCheck(unittest.TestCase):
                 self.assertEqual(check_layers.check(root, orders={}, exceptions="", kit_copies=listed), offences)
 
     def testReadsTheListOfTheTreeByDefaultAndFailsTheRun(self):
-        # A layer without an order of its rooms: the run's own orders hold.
+        # The run as the command line starts it, the rooms' orders of the
+        # real tree left out: they name rooms this one file does not hold.
         root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, root)
         write_tree(root, {"ui/loading/bar.cpp": SHOWN_COPY})
-        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        script = (f"import sys; sys.path.insert(0, {SCRIPTS!r}); import check_layers; "
+                  "check_layers.ROOM_ORDERS.clear(); sys.exit(check_layers.main(sys.argv))")
+        result = run([sys.executable, "-c", script, root], root)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout.splitlines(),
                          [kit_copy("ui/loading/bar.cpp", 5, "SetShown", "ui/kit/controls.h")])
         write_tree(root, {"scripts/kit_setter_copies.txt": "ui/loading/bar.cpp: SetShown \u2014 for now\n"})
-        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        result = run([sys.executable, "-c", script, root], root)
         self.assertEqual(result.returncode, 0, result.stdout)
 
 class RoomOrderSearch(unittest.TestCase):
@@ -1261,6 +1264,25 @@ LOOKUP_TREE = {
     # A test and test support may look up.
     "menus/home/home_handler_test.cpp": "TEST(Home, X) { ui::PopupsManager::Find(e); }\n",
     "menus/testing/fixture.h": "inline void F() { MenusShellSlot(e).Get(); }\n",
+    # The account and UI layers are checked the same way: a converted
+    # screen, a registration, a test and test support.
+    "core/slots/manager_slots.h": "#pragma once\nManagerSlots& SlotsOf(engine::Engine& engine);\n",
+    "account/profile/popup_profile_handler.cpp": (
+        "void PopupProfileHandler::Setup() {\n"
+        "  const Model::PlayerData* player = ui::kit::Seated(m_Player);\n"
+        "  engine.Facility<engine::UiInput>().GetSelection();\n"
+        "}\n"),
+    "account/profile/register_profile.cpp": (
+        "PopupProfileServices ProfileSectionServices(engine::Engine& engine) {\n"
+        "  services.m_Popups = ui::PopupsManager::Find(engine);\n"
+        "  services.m_Menus = &SlotsOf(engine).menus;\n"
+        "}\n"),
+    "ui/loading/loading_screen_manager.cpp": (
+        "void LoadingScreenManager::TurnOnScreen() {\n"
+        "  if (InputControl* input = ui::kit::Seated(m_Input)) input->HardBlockInput(true);\n"
+        "}\n"),
+    "ui/kit/services_test.cpp": "TEST(Services, X) { FindCurrent(&ManagerSlots::input); }\n",
+    "account/testing/flows_fixture.h": "inline void F() { account::LoginManager::Instance(); }\n",
 }
 LOOKUP_LIST = (
     "# reasons\n"
@@ -1297,14 +1319,19 @@ class LookupCheck(unittest.TestCase):
             ("  auto* session = Session::Current();", "current `::Current()`"),
             ("  auto& progress = GetEngine().Facility<HomeProgress>();", "facility `Facility<HomeProgress`"),
             ("  auto* shell = CurrentOf<MenusShellLinks>();", "engine-slot `CurrentOf<`"),
+            ("  auto* input = FindCurrent(&ManagerSlots::input);", "slot-member `FindCurrent(`"),
+            ("  SlotsOf(GetEngine()).input.Get();", "slot `SlotsOf(GetEngine())`"),
         ]
-        for line, form in cases:
-            with self.subTest(line=line):
-                result = self.check({"menus/home/home_handler.cpp": "void F() {\n" + line + "\n}\n"})
-                self.assertEqual(result.returncode, 1)
-                self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
-                self.assertTrue(result.stdout.startswith(f"menus/home/home_handler.cpp:2: {form}: hand it in"),
-                                result.stdout)
+        # A screen of each checked layer, converted in the tree.
+        screens = ["menus/home/home_handler.cpp", "account/profile/popup_profile_handler.cpp",
+                   "ui/loading/loading_screen_manager.cpp"]
+        for path in screens:
+            for line, form in cases:
+                with self.subTest(path=path, line=line):
+                    result = self.check({path: "void F() {\n" + line + "\n}\n"})
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+                    self.assertTrue(result.stdout.startswith(f"{path}:2: {form}: hand it in"), result.stdout)
 
     def testAListLineThatMatchesNoLookUpFails(self):
         cases = [
@@ -1334,16 +1361,28 @@ class LookupCheck(unittest.TestCase):
 
     def testCountsTheLookUpsByForm(self):
         write_tree(self.root, dict(LOOKUP_TREE))
-        result = run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), "--count", self.root], self.root)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        lines = result.stdout.splitlines()
-        # Every form is counted, the registration's and the engine's own
+        # Every form is counted, the registrations' and the engine's own
         # facilities too; comments, tests, test support and declarations
-        # are none.
-        self.assertEqual(lines[0], "look-ups in the production files of fight/, menus/: 5 in 4 files")
-        for line in ["  find         2", "  slot         1", "  engine-slot  1", "  facility     1",
-                     "  reader       0", "  inside an if (X* x = …): 1"]:
-            self.assertIn(line, lines)
+        # are none. By default the four checked layers are read.
+        cases = [
+            ([], "look-ups in the production files of ui/, account/, fight/, menus/: 8 in 6 files",
+             ["  find         3", "  slot         2", "  engine-slot  1", "  facility     2", "  slot-member  0",
+              "  reader       0", "  inside an if (X* x = …): 1"]),
+            (["--layers", "fight,menus"], "look-ups in the production files of fight/, menus/: 5 in 4 files",
+             ["  find         2", "  slot         1", "  engine-slot  1", "  facility     1", "  reader       0",
+              "  inside an if (X* x = …): 1"]),
+            (["--layers", "account"], "look-ups in the production files of account/: 3 in 2 files",
+             ["  find         1", "  slot         1", "  facility     1", "  instance     0"]),
+        ]
+        for args, heading, forms in cases:
+            with self.subTest(args=args):
+                result = run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), "--count", *args, self.root],
+                             self.root)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                lines = result.stdout.splitlines()
+                self.assertEqual(lines[0], heading)
+                for line in forms:
+                    self.assertIn(line, lines)
 
 
 class FormatCheck(unittest.TestCase):

@@ -1,11 +1,15 @@
 #include "ui/register_managers.h"
 
 #include "core/base/manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/object.h"
+#include "model/player/player_services.h"
+#include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/loading/maintenance_banner.h"
+#include "ui/loading/maintenance_handler.h"
 #include "ui/loading/register_loading_screen.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -14,8 +18,10 @@
 #include "ui/popups/shell_scene_state.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/flying/flying_items_layout.h"
+#include "ui/toolkit/player_data_access.h"
 #include "ui/toolkit_links.h"
 #include "ui/tooltips/card_tooltips_canvas.h"
+#include "ui/tooltips/fight_views.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
@@ -26,10 +32,17 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
 
   LoadingScreenManager& loading = RegisterLoadingScreen(object);
-  RegisterMaintenanceBanner(root.GetEngine());
+  MaintenanceServices maintenance;
+  maintenance.m_ServerData = &SlotsOf(root.GetEngine()).serverData;
+  maintenance.m_Popups = &SlotsOf(root.GetEngine()).popups;
+  RegisterMaintenanceBanner(root.GetEngine(), maintenance);
 
-  auto& info = object.Add<InfoTooltipManager>();
+  InfoTooltipManagerServices tooltips;
+  tooltips.m_Fight = &GameManagerSlot(root.GetEngine());
+  tooltips.m_Tooltips.m_Player = &CurrentPlayerData;
+  auto& info = object.Add<InfoTooltipManager>(tooltips);
   BuildInfoTooltipTemplates(info, object);
+  InfoTooltipManagerSlot(root.GetEngine()).Fill(info);
   shell::ReplaceManager(root.m_InfoTooltipManager, info);
 
   auto& cardTooltips = object.Add<TolkTooltipManager>();
@@ -56,9 +69,18 @@ void RegisterManagers(shell::PersistentManagers& root) {
   auto& screens = object.Add<SessionScreens>();
   screens.m_PopupsManager = &popups;
   screens.m_PersistentUIManager = &persistentUi;
+  screens.m_Input = &SlotsOf(root.GetEngine()).input;
+  // Emptied by itself when the root goes.
+  net::SessionSlotsOf(root.GetEngine()).screens.Fill(screens);
 
+  AnimatedFlyingItemsManagerServices flights;
+  flights.m_Player = &CurrentPlayerData;
+  flights.m_Counters.m_Player = &CurrentPlayerData;
+  flights.m_Counters.m_AccountTables = &Model::AccountTablesSlot(root.GetEngine());
   auto* flying = object.Get<AnimatedFlyingItemsManager>();
-  if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>();
+  if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>(flights);
+  // One the root holds already (a test's) is handed the same.
+  static_cast<AnimatedFlyingItemsManagerServices&>(*flying) = flights;
   BuildFlyingItemsLayout(object, *flying);
   root.m_AnimatedFlyingItemsManager = engine::Ref<engine::Component>(flying);
 }

@@ -75,7 +75,7 @@ void PopupAccountHandler::Run(engine::Task task) {
 LoginManager* PopupAccountHandler::Sequences() {
   if (LoginManager* login = ui::kit::Seated(m_LoginScene)) return login;
   engine::Object& host = GetEngine().CreateObject("LoginSequences", &GetObject());
-  LoginManager& login = host.Add<LoginManager>();
+  LoginManager& login = host.Add<LoginManager>(m_HostedLogin);
   // It is no log-in controller for the keys: they stay this popup's.
   if (m_LoginController != nullptr && m_LoginController->Get() == &login) m_LoginController->Clear();
   sequencesHost_ = &host;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/login/login_manager_services.h"
 #include "core/errors/backend_response_code.h"
 #include "core/slots/slot.h"
 #include "engine/core/object.h"
@@ -59,6 +60,9 @@ struct PopupAccountServices : ui::kit::Services<PopupAccountServices> {
   Slot<ui::MenusController>* m_Menus = nullptr;
   // The log-in scene's sequences while that scene is loaded.
   ui::kit::Source<LoginManager> m_LoginScene;
+  // The services of the popup's own sequences, which it adds when no
+  // log-in scene is loaded.
+  LoginManagerServices m_HostedLogin;
   // The player whose account is shown.
   ui::kit::Source<Model::PlayerData> m_Player;
 };

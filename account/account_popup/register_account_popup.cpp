@@ -3,6 +3,7 @@
 #include "account/account_popup/account_popup_layout.h"
 #include "account/account_popup/popup_account_handler.h"
 #include "account/login/login_manager.h"
+#include "account/register_login_flows.h"
 #include "content/memory/memory_manager.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
@@ -28,6 +29,7 @@ PopupAccountServices AccountPopupServices(shell::PersistentManagers& root, Persi
     services.m_LoginController = &persistentUi->m_LoginController;
   services.m_Menus = &engine.Facility<ui::ToolkitSlots>().menus;
   services.m_LoginScene = [] { return LoginManager::Instance(); };
+  services.m_HostedLogin = LoginManagerServicesFor(engine);
   services.m_Player = ui::kit::SessionPlayer();
   return services;
 }

@@ -23,10 +23,10 @@ engine::Image& ImageAt(engine::Object& parent, const std::string& name, engine::
 
 }  // namespace
 
-void BuildArenaUnlockedLayout(engine::Object& root) {
+void BuildArenaUnlockedLayout(engine::Object& root, const PopupArenaUnlockedServices& services) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  auto& h = root.Add<PopupArenaUnlockedHandler>();
+  auto& h = root.Add<PopupArenaUnlockedHandler>(services);
   h.m_PopupType = ui::PopupKind::ARENA_UNLOCKED;
 
   engine::Object& arena = ui::AddLayoutNode(root, "ArenaSection", {1920, 1080}, {0, 0});

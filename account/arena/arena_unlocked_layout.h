@@ -6,8 +6,10 @@ namespace engine {
 class Object;
 }  // namespace engine
 
+struct PopupArenaUnlockedServices;
+
 namespace account {
 
-void BuildArenaUnlockedLayout(engine::Object& root);
+void BuildArenaUnlockedLayout(engine::Object& root, const PopupArenaUnlockedServices& services);
 
 }  // namespace account

@@ -6,13 +6,11 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
 #include "core/log/game_log.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/menus_navigation.h"
 #include "core/text/translation.h"
 #include "core/utils/sound.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/image_controls.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -42,14 +40,15 @@ int ArenaCount() {
 
 }  // namespace
 
-PopupArenaUnlockedHandler::PopupArenaUnlockedHandler() {
+PopupArenaUnlockedHandler::PopupArenaUnlockedHandler(const PopupArenaUnlockedServices& services)
+    : PopupArenaUnlockedServices(services) {
   RegisterCall("ShowQuillmarRoadPopup", &PopupArenaUnlockedHandler::ShowQuillmarRoadPopup);
   RegisterCall("ShowSeasonalQuillmarLeaguePopup", &PopupArenaUnlockedHandler::ShowSeasonalQuillmarLeaguePopup);
   RegisterCall("Close", &PopupArenaUnlockedHandler::Close);
 }
 
 void PopupArenaUnlockedHandler::SetMenusCanvasShown(bool shown) {
-  MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get();
+  MenusNavigation* menus = ui::kit::Seated(m_Menus);
   if (engine::Object* canvas = menus != nullptr ? menus->Canvas() : nullptr) canvas->SetActive(shown);
 }
 
@@ -104,7 +103,7 @@ void PopupArenaUnlockedHandler::SetupQuillmarRoad(int index) {
 }
 
 void PopupArenaUnlockedHandler::SetupImage() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const int trophies = player != nullptr ? player->m_StatsSeason.m_PVPMaxTrophies : 0;
   if (trophies < GameUtils::GetQuillmarLeagueElo()) {
     SetShown(m_SeasonalImage, true);
@@ -114,7 +113,7 @@ void PopupArenaUnlockedHandler::SetupImage() {
   }
   SetShown(m_QuillmarImage, true);
   SetShown(m_SeasonalImage, false);
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  const net::ServerDataManager* serverData = ui::kit::Seated(m_ServerData);
   if (serverData != nullptr && serverData->m_QuillmarChest != nullptr) SetSprite(m_QuillmarImage, m_QuillmarCup);
 }
 
@@ -132,7 +131,7 @@ void PopupArenaUnlockedHandler::SetupEnlessRoadInfo(const std::string& text) {
 
 bool PopupArenaUnlockedHandler::ClosePopup(bool byManager, bool runDefault) {
   SetMenusCanvasShown(true);
-  MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get();
+  MenusNavigation* menus = ui::kit::Seated(m_Menus);
   engine::Object* button = menus != nullptr ? menus->ProgressionButton() : nullptr;
   if (const ui::ButtonVisuals* visuals = button != nullptr ? button->Get<ui::ButtonVisuals>() : nullptr) {
     if (engine::Object* highlight = visuals->m_TutorialHighlight.Get()) highlight->SetActive(false);

@@ -9,14 +9,38 @@
 #include <string>
 
 #include "content/tables/progression_rewards.h"
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
+
+class MenusNavigation;
+
+namespace Model {
+class PlayerData;
+}
+
+namespace net {
+class ServerDataManager;
+}
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (the accounts layer's `RegisterManagers`).
+struct PopupArenaUnlockedServices : ui::kit::Services<PopupArenaUnlockedServices> {
+  // The menus while they are loaded: their canvas, hidden behind an arena,
+  // and the progression button's highlight.
+  Slot<MenusNavigation>* m_Menus = nullptr;
+  // The player whose season trophies pick the road's picture.
+  ui::kit::Source<const Model::PlayerData> m_Player;
+  // The server configuration's top-league chest.
+  ui::kit::Source<const net::ServerDataManager> m_ServerData;
+};
 
 // The handles of `PopupArenaUnlockedHandler` its layout binds, in one value the
 // compiler copies.
@@ -33,7 +57,8 @@ struct PopupArenaUnlockedRefs : ui::kit::Refs<PopupArenaUnlockedRefs> {
 
 class PopupArenaUnlockedHandler : public ui::PopupHandler,
                                   public ui::ArenaUnlockedSetup,
-                                  public PopupArenaUnlockedRefs {
+                                  public PopupArenaUnlockedRefs,
+                                  public PopupArenaUnlockedServices {
  public:
   int m_ArenaIndex = 0;
   // A copy of the shown arena's record (names the same pictures).
@@ -41,7 +66,7 @@ class PopupArenaUnlockedHandler : public ui::PopupHandler,
   engine::SpritePtr m_SeasonalArenaSprite;
   engine::SpritePtr m_QuillmarCup;
 
-  PopupArenaUnlockedHandler();
+  explicit PopupArenaUnlockedHandler(const PopupArenaUnlockedServices& services = {});
 
   // The popups manager's set-up: road mode for the last arena, else arena
   // mode.

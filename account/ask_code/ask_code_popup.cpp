@@ -38,9 +38,9 @@ engine::Object& BuildCellTemplate(engine::Object& parent) {
 
 }  // namespace
 
-void BuildAskCodeLayout(engine::Object& root) {
+void BuildAskCodeLayout(engine::Object& root, const PopupAskCodeServices& services) {
   ui::BuildPopupWindow(root);
-  auto& h = root.Add<PopupAskCodeHandler>();
+  auto& h = root.Add<PopupAskCodeHandler>(services);
   h.m_PopupType = ui::PopupKind::ASK_CODE;
   engine::Object& title = kit::Panel(root, C::kTitle, {0.0f, 240.0f}, {800.0f, 80.0f});
   h.m_Title = &title;

@@ -9,6 +9,8 @@ namespace engine {
 class Object;
 }  // namespace engine
 
+struct PopupAskCodeServices;
+
 namespace account {
 
 struct AskCodeControls {
@@ -29,6 +31,7 @@ struct AskCodeControls {
   static constexpr const char* kClosePopup = "Close";
 };
 
-void BuildAskCodeLayout(engine::Object& root);
+// The popup on `root`, its handler handed `services`.
+void BuildAskCodeLayout(engine::Object& root, const PopupAskCodeServices& services);
 
 }  // namespace account

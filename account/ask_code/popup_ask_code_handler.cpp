@@ -7,7 +7,6 @@
 
 #include "account/ask_code/ask_code_popup.h"
 #include "core/slots/input_control.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -37,7 +36,7 @@ engine::Label* CellLabel(engine::Object& cell) {
 
 }  // namespace
 
-PopupAskCodeHandler::PopupAskCodeHandler() {
+PopupAskCodeHandler::PopupAskCodeHandler(const PopupAskCodeServices& services) : PopupAskCodeServices(services) {
   using C = account::AskCodeControls;
   RegisterCall(C::kConfirmCode, &PopupAskCodeHandler::OnConfirmButtonClicked);
   RegisterCall(C::kResendCode, &PopupAskCodeHandler::OnResendClicked);
@@ -298,5 +297,5 @@ void PopupAskCodeHandler::ShowStatus(const std::string& text, bool error) {
 }
 
 void PopupAskCodeHandler::BlockInput(bool block) {
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->BlockInput(block);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->BlockInput(block);
 }

@@ -11,18 +11,29 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/enter_code_popup.h"
 #include "ui/popups/popup_handler.h"
+
+class InputControl;
 
 namespace engine {
 class Button;
 class Object;
 }  // namespace engine
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (the accounts layer's `RegisterManagers`).
+struct PopupAskCodeServices : ui::kit::Services<PopupAskCodeServices> {
+  // The input, blocked while a code or a resend is sent.
+  Slot<InputControl>* m_Input = nullptr;
+};
 
 // The handles of `PopupAskCodeHandler` its layout binds, in one value the
 // compiler copies.
@@ -41,7 +52,7 @@ struct PopupAskCodeRefs : ui::kit::Refs<PopupAskCodeRefs> {
   engine::Ref<engine::Button> m_CancelButton;
 };
 
-class PopupAskCodeHandler : public ui::PopupHandler, public PopupAskCodeRefs {
+class PopupAskCodeHandler : public ui::PopupHandler, public PopupAskCodeRefs, public PopupAskCodeServices {
  public:
   static constexpr float kResendPause = 5.0f;
   static constexpr float kResendButtonOffset = 110.0f;
@@ -58,7 +69,7 @@ class PopupAskCodeHandler : public ui::PopupHandler, public PopupAskCodeRefs {
 
   // Registers the buttons' calls ("OnConfirmButtonClicked",
   // "OnResendClicked", "Close"); a copy keeps them.
-  PopupAskCodeHandler();
+  explicit PopupAskCodeHandler(const PopupAskCodeServices& services = {});
 
   void Setup(int codeLength, const std::string& message, const std::string& title, ui::EnterCodeSuccess onSuccess,
              engine::ContentType contentType, engine::FontStyles fontStyle, ui::EnterCodeExitCondition exitCondition,

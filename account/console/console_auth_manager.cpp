@@ -44,7 +44,7 @@ const char* ConsoleAuthManager::SectionName(Section section) {
   return "UNDEFINED";
 }
 
-ConsoleAuthManager::ConsoleAuthManager() {
+ConsoleAuthManager::ConsoleAuthManager(const LoginFlowServices& services) : LoginFlowServices(services) {
   using C = ConsoleControls;
   RegisterCall(C::kCreateAccount, &ConsoleAuthManager::OnCreateButtonPressed);
   RegisterCall(C::kShowTolk, &ConsoleAuthManager::ShowSectionTolkPressed);
@@ -70,7 +70,7 @@ engine::Task ConsoleAuthManager::TrySilentLogin() {
 }
 
 void ConsoleAuthManager::EnterClicked() {
-  if (flow::IsAnyPopupShown(GetEngine()) || !GameUtils::CanProcessInput()) return;
+  if (flow::IsAnyPopupShown(ui::kit::Seated(m_Popups)) || !GameUtils::CanProcessInput()) return;
   switch (m_CurrentSection) {
     case Section::REGISTER_PLAYSTATION:
     case Section::REGISTER_XBOX:
@@ -98,7 +98,7 @@ void ConsoleAuthManager::OnCreateButtonPressed() {
 
 engine::Task ConsoleAuthManager::LoginTolkAction() {
   TrackStep("03a_LoginAccountTryTolk");
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Login;
   if (login == nullptr) {
     OnAuthenticationError(GameUtils::GetErrorText(Code::INTERNAL_ERROR));
     LockUI(false);
@@ -126,7 +126,7 @@ engine::Task ConsoleAuthManager::LoginTolkAction() {
 
 void ConsoleAuthManager::ShowSectionTolkPressed() { SetSection(Section::TOLK_LOGIN); }
 
-void ConsoleAuthManager::OnSettingsButtonClicked() { flow::ShowSettingsPopup(GetEngine()); }
+void ConsoleAuthManager::OnSettingsButtonClicked() { flow::ShowSettingsPopup(ui::kit::Seated(m_Popups)); }
 
 void ConsoleAuthManager::LockUI(bool lock) {
   if (m_CurrentSection == Section::TOLK_LOGIN) {
@@ -153,7 +153,7 @@ void ConsoleAuthManager::OnAuthenticationError(const std::string& text) {
     return;
   }
   if (!text.empty()) GetEngine().GetJournal().Info("login", "alert", {{"text", text}});
-  flow::ShowInformationPopup(GetEngine(), text);
+  flow::ShowInformationPopup(ui::kit::Seated(m_Popups), text);
 }
 
 void ConsoleAuthManager::SetSection(Section section) {

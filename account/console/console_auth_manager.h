@@ -13,6 +13,7 @@
 #include <string>
 
 #include "account/login/login_flow.h"
+#include "account/login/login_flow_services.h"
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
@@ -48,7 +49,10 @@ struct ConsoleAuthManagerRefs : ui::kit::Refs<ConsoleAuthManagerRefs> {
   engine::Ref<engine::Button> m_SettingsButton;
 };
 
-class ConsoleAuthManager : public engine::Component, public LoginFlow, public ConsoleAuthManagerRefs {
+class ConsoleAuthManager : public engine::Component,
+                           public LoginFlow,
+                           public ConsoleAuthManagerRefs,
+                           public LoginFlowServices {
  public:
   enum class Section : std::int32_t {
     UNDEFINED = 0,
@@ -63,7 +67,7 @@ class ConsoleAuthManager : public engine::Component, public LoginFlow, public Co
   Section m_CurrentSection = Section::UNDEFINED;
 
   // Registers the calls the layout's buttons make.
-  ConsoleAuthManager();
+  explicit ConsoleAuthManager(const LoginFlowServices& services = {});
   // The password field hides what is typed.
   void OnCreate() override;
 

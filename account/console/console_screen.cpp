@@ -17,11 +17,11 @@ using ui::kit::Field;
 using ui::kit::Label;
 using ui::kit::Panel;
 
-void BuildConsoleScreen(engine::Object& canvas, LoginManager& login) {
+void BuildConsoleScreen(engine::Object& canvas, const LoginFlowServices& services) {
   using C = ConsoleControls;
   constexpr engine::Vec2 kSize = ui::kit::kButtonSize;
   engine::Object& screen = Panel(canvas, "ConsoleAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  auto& flow = screen.Add<ConsoleAuthManager>();
+  auto& flow = screen.Add<ConsoleAuthManager>(services);
   Panel(screen, "PSNManager", {0.0f, 0.0f}, {0.0f, 0.0f}).Add<PSNManager>();
   engine::Object& root = Panel(screen, "Screen", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   root.SetActive(false);
@@ -51,7 +51,7 @@ void BuildConsoleScreen(engine::Object& canvas, LoginManager& login) {
   engine::Label& reconnecting = Label(screen, "ReconnectingText", "", {0.0f, -460.0f}, {600.0f, 80.0f});
   reconnecting.GetObject().SetActive(false);
   flow.m_TextReconnecting = &reconnecting;
-  login.m_ConsoleAuthManager.Fill(flow);
+  if (LoginManager* login = services.m_Login) login->m_ConsoleAuthManager.Fill(flow);
 }
 
 }  // namespace account

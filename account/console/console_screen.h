@@ -10,7 +10,7 @@ class Object;
 
 namespace account {
 
-class LoginManager;
+struct LoginFlowServices;
 
 // The buttons' names, which the layout, the tests and the input scripts
 // share, and the calls they make on the screen. The forgotten-password
@@ -27,6 +27,8 @@ struct ConsoleControls {
   static constexpr const char* kOpenSettings = "OnSettingsButtonClicked";
 };
 
-void BuildConsoleScreen(engine::Object& canvas, LoginManager& login);
+// The screen on `canvas`, its flow handed `services` and filled into the
+// log-in controller's seat for it (`services.m_Login`).
+void BuildConsoleScreen(engine::Object& canvas, const LoginFlowServices& services);
 
 }  // namespace account

@@ -69,7 +69,7 @@ const char* DesktopAuthManager::RegisterModeName(RegisterMode mode) {
   return "UNDEFINED";
 }
 
-DesktopAuthManager::DesktopAuthManager() {
+DesktopAuthManager::DesktopAuthManager(const LoginFlowServices& services) : LoginFlowServices(services) {
   using C = DesktopControls;
   RegisterCall(C::kLogIn, &DesktopAuthManager::EnterClicked);
   RegisterCall(C::kRegister, &DesktopAuthManager::RegisterClicked);
@@ -107,7 +107,7 @@ void DesktopAuthManager::OnCreate() {
 
 engine::Task DesktopAuthManager::Setup() {
   LockUI(true);
-  PersistentAuthManager* session = PersistentAuthManager::Current();
+  PersistentAuthManager* session = ui::kit::Seated(m_Session);
   const bool loggedOut = session != nullptr && session->m_HasLoggedOut;
   if (flow::HasSignedInCloudUser() && !loggedOut) {
     // A cloud account of an earlier run logs in with its remembered
@@ -119,9 +119,8 @@ engine::Task DesktopAuthManager::Setup() {
     engine::Task remembered = LoginTolkAction([record](Code code, const std::string&) { record->code = code; },
                                               TolkOAuthManager::UrlType::BOTH);
     co_await std::move(remembered);
-    co_await engine::Until([&record] {
-      const LoginManager* login = LoginManager::Instance();
-      const LoginSession* s = login != nullptr ? login->Session() : nullptr;
+    co_await engine::Until([this, &record] {
+      const LoginSession* s = m_Login != nullptr ? m_Login->Session() : nullptr;
       return (s != nullptr && s->IsQXTokenReceived()) || record->code != Code::SUCCESS;
     });
     // The log-in goes on in the persistent session.
@@ -136,7 +135,7 @@ engine::Task DesktopAuthManager::Setup() {
 engine::Task DesktopAuthManager::LoginTolkAction(LoginResultCallback result, TolkOAuthManager::UrlType urlType) {
   LockUI(true);
   TrackStep("03a_LoginAccountTryTolk");
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Login;
   if (login == nullptr) {
     HandleResult(Code::INTERNAL_ERROR, {}, true);
     co_return;
@@ -170,7 +169,7 @@ void DesktopAuthManager::OnTolkReport(const LoginResultCallback& result, Code co
       return;
     case Code::REQUEST_DATA:
       TrackStep("03ba_LoginAccountNeedDataQX");
-      flow::ClearPrivateData();
+      flow::ClearPrivateData(ui::kit::Seated(m_Backend));
       m_RegisterMode = RegisterMode::REGISTER_ASK_DATA;
       SetSection(Section::ASK_DATA_QX);
       return;
@@ -184,7 +183,7 @@ void DesktopAuthManager::OnTolkReport(const LoginResultCallback& result, Code co
 
 void DesktopAuthManager::EnterClicked() {
   SetAlert("");
-  if (flow::IsAnyPopupShown(GetEngine())) return;
+  if (flow::IsAnyPopupShown(ui::kit::Seated(m_Popups))) return;
   switch (m_SectionShown) {
     case Section::LOGIN:
       engine::StartTask(*this, LoginTolkAction({}, TolkOAuthManager::UrlType::BOTH));
@@ -209,7 +208,7 @@ void DesktopAuthManager::CreateAccountWithTolk() {
   SetAlert("");
   LockUI(true);
   TrackStep("03bb_CreateQXAccountTryWithTolk");
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Login;
   if (login == nullptr) return;
   const auto onReport = [](DesktopAuthManager& flow, Code code, const std::string& text) {
     if (code == Code::SUCCESS) {
@@ -239,7 +238,7 @@ engine::Task DesktopAuthManager::AddDataAction() {
   LockUI(true);
   HandleResult(Code::DISPLAY_MESSAGE, T("LOGIN/TID_TEXT_CREATING_ACCOUNT"), true);
   TrackStep("03bb_AddDataQXTry");
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Login;
   if (login == nullptr) co_return;
   // The update runs inside this task, so its reports come while the flow lives.
   engine::Task update = login->ValidateUserDataAndUpdate(
@@ -372,7 +371,7 @@ void DesktopAuthManager::LockUI(bool lock) {
 }
 
 void DesktopAuthManager::Logout() {
-  flow::ClearPrivateData();
+  flow::ClearPrivateData(ui::kit::Seated(m_Backend));
   flow::CloudSignOut();
   m_ForceNormalLogin = true;
 }
@@ -382,7 +381,7 @@ void DesktopAuthManager::ShowLoginUISection() {
   SetSection(Section::LOGIN);
 }
 
-void DesktopAuthManager::OnBack() { flow::ShowSettingsPopup(GetEngine()); }
+void DesktopAuthManager::OnBack() { flow::ShowSettingsPopup(ui::kit::Seated(m_Popups)); }
 
 void DesktopAuthManager::ShowMessage(const std::string& text) { SetAlert(text); }
 
@@ -392,7 +391,7 @@ void DesktopAuthManager::PasswordChanged(const std::string& text) {
 }
 
 void DesktopAuthManager::OnModify() {
-  if (PersistentAuthManager* session = PersistentAuthManager::Current()) {
+  if (PersistentAuthManager* session = ui::kit::Seated(m_Session)) {
     session->m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN;
   }
   m_ForceNormalLogin = true;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "account/login/login_flow.h"
+#include "account/login/login_flow_services.h"
 #include "account/login/login_result.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "core/errors/backend_response_code.h"
@@ -61,7 +62,10 @@ struct DesktopAuthManagerRefs : ui::kit::Refs<DesktopAuthManagerRefs> {
   engine::Ref<engine::Button> m_RegisterTolkButton;
 };
 
-class DesktopAuthManager : public engine::Component, public LoginFlow, public DesktopAuthManagerRefs {
+class DesktopAuthManager : public engine::Component,
+                           public LoginFlow,
+                           public DesktopAuthManagerRefs,
+                           public LoginFlowServices {
  public:
   enum class Section : std::int32_t { LOGIN = 0, ASK_DATA_QX = 1, NONE = 2 };
   enum class RegisterMode : std::int32_t { UNDEFINED = 0, REGISTER_CLEAN = 1, REGISTER_ASK_DATA = 2 };
@@ -77,7 +81,7 @@ class DesktopAuthManager : public engine::Component, public LoginFlow, public De
   RegisterMode m_RegisterMode = RegisterMode::UNDEFINED;
 
   // Registers the calls the layout's buttons make.
-  DesktopAuthManager();
+  explicit DesktopAuthManager(const LoginFlowServices& services = {});
   // Wires the layout's fields to the operations below.
   void OnCreate() override;
 

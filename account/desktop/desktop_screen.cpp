@@ -19,10 +19,10 @@ using ui::kit::Field;
 using ui::kit::Label;
 using ui::kit::Panel;
 
-void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
+void BuildDesktopScreen(engine::Object& canvas, const LoginFlowServices& services) {
   using C = DesktopControls;
   engine::Object& screen = Panel(canvas, "DesktopAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  auto& flow = screen.Add<DesktopAuthManager>();
+  auto& flow = screen.Add<DesktopAuthManager>(services);
   // Tab and Shift+Tab move between the forms' fields and buttons.
   screen.Add<ui::TabNavigation>();
 
@@ -61,7 +61,7 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
                                       {280.0f, 100.0f}, flow, C::kBackToLogin);
 
   flow.m_AlertTextfield = &Label(screen, "AlertText", "", {0.0f, -460.0f});
-  login.m_DesktopAuthManager.Fill(flow);
+  if (LoginManager* login = services.m_Login) login->m_DesktopAuthManager.Fill(flow);
 }
 
 }  // namespace account

@@ -11,7 +11,7 @@ class Object;
 
 namespace account {
 
-class LoginManager;
+struct LoginFlowServices;
 
 // The buttons' names, which the layout, the tests and the input scripts
 // share, and the calls they make on the screen.
@@ -25,6 +25,8 @@ struct DesktopControls {
   static constexpr const char* kBackToLogin = "ShowLoginUISection";
 };
 
-void BuildDesktopScreen(engine::Object& canvas, LoginManager& login);
+// The screen on `canvas`, its flow handed `services` and filled into the
+// log-in controller's seat for it (`services.m_Login`).
+void BuildDesktopScreen(engine::Object& canvas, const LoginFlowServices& services);
 
 }  // namespace account

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "account/screens/account_popups.h"
+#include "account/input_text/input_asker_controls.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -22,7 +22,8 @@ std::string PlaceholderText(const engine::TextInput& field) {
 
 }  // namespace
 
-PopupAskInputTextHandler::PopupAskInputTextHandler() {
+PopupAskInputTextHandler::PopupAskInputTextHandler(const PopupAskInputTextServices& services)
+    : PopupAskInputTextServices(services) {
   using C = InputAskerControls;
   RegisterCall(C::kConfirmTexts, &PopupAskInputTextHandler::OnConfirmButtonClicked);
   RegisterCall(C::kClosePopup, &PopupAskInputTextHandler::Close);
@@ -208,7 +209,7 @@ void PopupAskInputTextHandler::ShowErrorLine(const std::string& text, engine::Co
 }
 
 void PopupAskInputTextHandler::BlockInput(bool block) const {
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->BlockInput(block);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->BlockInput(block);
 }
 
 }  // namespace account

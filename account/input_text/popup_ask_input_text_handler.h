@@ -20,11 +20,21 @@
 #include "engine/ui/text_input.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
 
+class InputControl;
+
 namespace account {
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (the accounts layer's `RegisterManagers`).
+struct PopupAskInputTextServices : ui::kit::Services<PopupAskInputTextServices> {
+  // The input, blocked while the answer is checked.
+  Slot<InputControl>* m_Input = nullptr;
+};
 
 // The handles of `PopupAskInputTextHandler` its layout binds, in one value the
 // compiler copies.
@@ -39,7 +49,10 @@ struct PopupAskInputTextRefs : ui::kit::Refs<PopupAskInputTextRefs> {
   engine::Ref<engine::Button> m_CancelButton;
 };
 
-class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputAskerSlot, public PopupAskInputTextRefs {
+class PopupAskInputTextHandler : public ui::PopupHandler,
+                                 public ui::InputAskerSlot,
+                                 public PopupAskInputTextRefs,
+                                 public PopupAskInputTextServices {
  public:
   // The container's children that precede the fields.
   static constexpr int kLeadingChildren = 2;
@@ -58,7 +71,7 @@ class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputAskerS
   ui::InputTextsCallback m_OnSuccess;
   ui::InputExitCondition m_ExitCondition;
 
-  PopupAskInputTextHandler();
+  explicit PopupAskInputTextHandler(const PopupAskInputTextServices& services = {});
 
   void Setup(ui::InputRequest request);
   void OnConfirmButtonClicked();

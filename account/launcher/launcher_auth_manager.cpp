@@ -50,7 +50,7 @@ const char* LauncherAuthManager::SectionName(Section section) {
   return "UNDEFINED";
 }
 
-LauncherAuthManager::LauncherAuthManager() {
+LauncherAuthManager::LauncherAuthManager(const LoginFlowServices& services) : LoginFlowServices(services) {
   using C = LauncherControls;
   RegisterCall(C::kLogIn, &LauncherAuthManager::OnLoginButtonPressed);
   RegisterCall(C::kCreateAccount, &LauncherAuthManager::OnCreateButtonPressed);
@@ -102,7 +102,7 @@ engine::Task LauncherAuthManager::TrySilentLogin() {
 }
 
 void LauncherAuthManager::EnterClicked() {
-  if (flow::IsAnyPopupShown(GetEngine()) || !GameUtils::CanProcessInput()) return;
+  if (flow::IsAnyPopupShown(ui::kit::Seated(m_Popups)) || !GameUtils::CanProcessInput()) return;
   switch (m_CurrentSection) {
     case Section::REGISTER_STEAM:
     case Section::REGISTER_ELIXIR:
@@ -135,7 +135,7 @@ engine::Task LauncherAuthManager::AddDataAction() {
   auto record = std::make_shared<ui::kit::ResultRecord>();
   TrackStep("03bb_AddDataQXTry");
   LockUI(true);
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Login;
   if (login == nullptr) {
     HandleResult(Code::INTERNAL_ERROR, {}, true);
     co_return;
@@ -188,7 +188,7 @@ void LauncherAuthManager::OnLoginButtonPressed() {
 
 engine::Task LauncherAuthManager::LoginTolkAction() {
   TrackStep("03a_LoginAccountTryTolk");
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Login;
   if (login == nullptr) {
     HandleResult(Code::INTERNAL_ERROR, {}, true);
     co_return;
@@ -212,7 +212,7 @@ void LauncherAuthManager::OnBack() {
   switch (m_CurrentSection) {
     case Section::REGISTER_STEAM:
     case Section::REGISTER_ELIXIR:
-      flow::ShowSettingsPopup(GetEngine());
+      flow::ShowSettingsPopup(ui::kit::Seated(m_Popups));
       return;
     case Section::TOLK_LOGIN:
       SetSection(Section::REGISTER_ELIXIR);
@@ -237,7 +237,7 @@ void LauncherAuthManager::OnAuthenticationError(const std::string& text) {
     return;
   }
   if (!text.empty()) GetEngine().GetJournal().Info("login", "alert", {{"text", text}});
-  flow::ShowInformationPopup(GetEngine(), text);
+  flow::ShowInformationPopup(ui::kit::Seated(m_Popups), text);
 }
 
 void LauncherAuthManager::ShowMessage(const std::string& text) {

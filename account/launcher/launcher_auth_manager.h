@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "account/login/login_flow.h"
+#include "account/login/login_flow_services.h"
 #include "core/errors/backend_response_code.h"
 #include "core/forms/auth_form.h"
 #include "engine/core/color.h"
@@ -70,7 +71,10 @@ struct LauncherAuthManagerRefs : ui::kit::Refs<LauncherAuthManagerRefs> {
   engine::Ref<engine::Label> m_TextReconnecting;
 };
 
-class LauncherAuthManager : public engine::Component, public LoginFlow, public LauncherAuthManagerRefs {
+class LauncherAuthManager : public engine::Component,
+                            public LoginFlow,
+                            public LauncherAuthManagerRefs,
+                            public LoginFlowServices {
  public:
   enum class Section : std::int32_t {
     UNDEFINED = 0,
@@ -88,7 +92,7 @@ class LauncherAuthManager : public engine::Component, public LoginFlow, public L
   Section m_CurrentSection = Section::UNDEFINED;
 
   // Registers the calls the layout's buttons make.
-  LauncherAuthManager();
+  explicit LauncherAuthManager(const LoginFlowServices& services = {});
   // Wires the layout's fields to the operations below.
   void OnCreate() override;
 

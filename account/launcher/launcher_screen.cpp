@@ -31,11 +31,11 @@ engine::Object& Section(engine::Object& screen, const std::string& name) {
 
 }  // namespace
 
-void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
+void BuildLauncherScreen(engine::Object& canvas, const LoginFlowServices& services) {
   using C = LauncherControls;
   constexpr engine::Vec2 kSize = ui::kit::kButtonSize;
   engine::Object& screen = Panel(canvas, "LauncherAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  auto& flow = screen.Add<LauncherAuthManager>();
+  auto& flow = screen.Add<LauncherAuthManager>(services);
   engine::Object& root = Panel(screen, "Screen", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   root.SetActive(false);
   flow.m_Screen = &root;
@@ -96,7 +96,7 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   engine::Label& reconnecting = Label(screen, "ReconnectingText", "", {0.0f, -460.0f}, {600.0f, 80.0f});
   reconnecting.GetObject().SetActive(false);
   flow.m_TextReconnecting = &reconnecting;
-  login.m_LauncherAuthManager.Fill(flow);
+  if (LoginManager* login = services.m_Login) login->m_LauncherAuthManager.Fill(flow);
 }
 
 }  // namespace account

@@ -10,7 +10,7 @@ class Object;
 
 namespace account {
 
-class LoginManager;
+struct LoginFlowServices;
 
 // The buttons' names, which the layout, the tests and the input scripts
 // share, and the calls they make on the screen. The forgotten-password
@@ -29,6 +29,8 @@ struct LauncherControls {
   static constexpr const char* kAddData = "StartAddData";
 };
 
-void BuildLauncherScreen(engine::Object& canvas, LoginManager& login);
+// The screen on `canvas`, its flow handed `services` and filled into the
+// log-in controller's seat for it (`services.m_Login`).
+void BuildLauncherScreen(engine::Object& canvas, const LoginFlowServices& services);
 
 }  // namespace account

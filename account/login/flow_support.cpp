@@ -13,8 +13,6 @@
 #include "engine/ui/text_input.h"
 #include "net/cloud/cloud_services.h"
 #include "net/session/backend_manager.h"
-#include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "net/tracking/tracking_service.h"
 #include "ui/popups/popups_manager.h"
 
@@ -22,19 +20,14 @@ namespace account::flow {
 
 std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
 
-bool IsAnyPopupShown(engine::Engine& engine) {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  return popups != nullptr && popups->IsAnyPopupShown();
+bool IsAnyPopupShown(const ui::PopupsManager* popups) { return popups != nullptr && popups->IsAnyPopupShown(); }
+
+void ShowSettingsPopup(ui::PopupsManager* popups) {
+  if (popups != nullptr) popups->ShowPopup(ui::PopupKind::SETTINGS_BASE);
 }
 
-void ShowSettingsPopup(engine::Engine& engine) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->ShowPopup(ui::PopupKind::SETTINGS_BASE);
-}
-
-void ShowInformationPopup(engine::Engine& engine, const std::string& text) {
-  if (text.empty()) return;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  if (popups == nullptr) return;
+void ShowInformationPopup(ui::PopupsManager* popups, const std::string& text) {
+  if (text.empty() || popups == nullptr) return;
   popups->ShowPopupConfirmation(
       {.title = T("POPUPS/TID_INFORMATION"), .text = text, .confirmText = T("MISC/TID_BUTTON_CONFIRM")});
 }
@@ -54,8 +47,8 @@ bool HasSignedInCloudUser() {
   return user != nullptr && !user->IsAnonymous();
 }
 
-void ClearPrivateData() {
-  if (net::BackendManager* backend = net::CurrentBackendManager()) backend->ClearPrivateData();
+void ClearPrivateData(net::BackendManager* backend) {
+  if (backend != nullptr) backend->ClearPrivateData();
 }
 
 std::string ChosenText(const engine::Dropdown* dropdown) {

@@ -23,24 +23,35 @@ class Label;
 class TextInput;
 }  // namespace engine
 
+namespace net {
+class BackendManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace account::flow {
 
 std::string T(std::string_view term);
 
-bool IsAnyPopupShown(engine::Engine& engine);
+// Each takes the popups manager the flow is handed; nothing (false) without
+// one.
+bool IsAnyPopupShown(const ui::PopupsManager* popups);
 // The settings popup (kind SETTINGS_BASE).
-void ShowSettingsPopup(engine::Engine& engine);
+void ShowSettingsPopup(ui::PopupsManager* popups);
 // A non-empty text in the information popup: one confirm button, no
 // action.
-void ShowInformationPopup(engine::Engine& engine, const std::string& text);
+void ShowInformationPopup(ui::PopupsManager* popups, const std::string& text);
 
 // Signs the cloud session out; nothing without one.
 void CloudSignOut();
 // There is a current cloud user and it is not anonymous.
 bool HasSignedInCloudUser();
 bool HasCloudUser();
-// The backend session forgets the player's private data.
-void ClearPrivateData();
+// The backend session forgets the player's private data; nothing without
+// one.
+void ClearPrivateData(net::BackendManager* backend);
 
 // The text of the dropdown's chosen option, "" without one.
 std::string ChosenText(const engine::Dropdown* dropdown);

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "net/cloud/cloud_services.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_managers.h"
 #include "shell/orientation/orientation_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -17,11 +16,9 @@ namespace {
 
 using AuthMode = PersistentAuthManager::AuthMode;
 
-PersistentAuthManager* AuthSession() { return PersistentAuthManager::Current(); }
-
 // The phone app's mode when no session is there to say otherwise.
-AuthMode CurrentAuthMode() {
-  const PersistentAuthManager* session = AuthSession();
+AuthMode CurrentAuthMode(const LoginManager& login) {
+  const PersistentAuthManager* session = ui::kit::Seated(login.m_AuthSession);
   return session != nullptr ? session->m_AuthMode : AuthMode::MOBILE;
 }
 
@@ -61,7 +58,7 @@ LoginFlow* ShowFlow(LoginManager& login, AuthMode mode) {
 void LoginManager::OnCreate() {
   Singleton<LoginManager>::OnCreate();
   if (Instance() != this) return;
-  if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>()) {
+  if (ui::PersistentUIManager* persistentUi = ui::kit::Seated(m_PersistentUi)) {
     persistentUi->m_LoginController.Fill(*this);
   }
 }
@@ -70,46 +67,46 @@ engine::Task LoginManager::Setup() {
   // The update and maintenance popups are the server data's own. (The work
   // is done in plain functions: the compiler has mishandled locals of
   // nested blocks in coroutines.)
-  net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  net::ServerDataManager* serverData = ui::kit::Seated(m_ServerData);
   if (serverData != nullptr && !serverData->HandleLogin()) co_return;
   ApplyForcedPlatform();
-  LoginFlow* flow = ShowFlow(*this, CurrentAuthMode());
+  LoginFlow* flow = ShowFlow(*this, CurrentAuthMode(*this));
   if (flow != nullptr) co_await flow->Setup();
   LockUI(false);
 }
 
 void LoginManager::ApplyForcedPlatform() {
-  const auto* orientation = GetEngine().FindFirst<shell::OrientationManager>();
+  const shell::OrientationManager* orientation = ui::kit::Seated(m_Orientation);
   if (orientation == nullptr ||
       orientation->m_DebugForcePlatform != shell::OrientationManager::ForcedPlatform::MOBILE) {
     return;
   }
-  if (PersistentAuthManager* session = AuthSession()) session->m_AuthMode = AuthMode::MOBILE;
+  if (PersistentAuthManager* session = ui::kit::Seated(m_AuthSession)) session->m_AuthMode = AuthMode::MOBILE;
 }
 
 void LoginManager::EnterClicked() {
-  const AuthMode mode = CurrentAuthMode();
+  const AuthMode mode = CurrentAuthMode(*this);
   if (mode != AuthMode::DEFAULT && mode != AuthMode::LAUNCHER) return;
   if (LoginFlow* flow = FlowOf(*this, mode)) flow->EnterClicked();
 }
 
 void LoginManager::OnBack() {
-  if (LoginFlow* flow = FlowOf(*this, CurrentAuthMode())) flow->OnBack();
+  if (LoginFlow* flow = FlowOf(*this, CurrentAuthMode(*this))) flow->OnBack();
 }
 
 void LoginManager::LockUI(bool lock) {
-  const AuthMode mode = CurrentAuthMode();
+  const AuthMode mode = CurrentAuthMode(*this);
   if (mode == AuthMode::CONSOLE) return;
   if (LoginFlow* flow = FlowOf(*this, mode)) flow->LockUI(lock);
 }
 
 void LoginManager::Logout() {
-  if (PersistentAuthManager* session = AuthSession()) {
+  if (PersistentAuthManager* session = ui::kit::Seated(m_AuthSession)) {
     session->m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN;
   }
   if (net::ICloudAuthService* auth = net::CloudServices::Auth()) auth->SignOut();
   LockUI(false);
-  const AuthMode mode = CurrentAuthMode();
+  const AuthMode mode = CurrentAuthMode(*this);
   if (mode != AuthMode::DEFAULT && mode != AuthMode::LAUNCHER) return;
   if (LoginFlow* flow = FlowOf(*this, mode)) flow->Logout();
 }

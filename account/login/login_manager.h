@@ -13,8 +13,10 @@
 #include <string_view>
 
 #include "account/login/login_flow.h"
+#include "account/login/login_manager_services.h"
 #include "account/login/login_result.h"
 #include "account/login/login_session.h"
+#include "account/login/persistent_auth_session.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "core/base/singleton.h"
 #include "core/slots/slot.h"
@@ -50,8 +52,11 @@ struct LoginManagerRefs : ui::kit::Refs<LoginManagerRefs> {
 class LoginManager : public Singleton<LoginManager>,
                      public ui::LoginControllerSlot,
                      public shell::LoginSceneController,
-                     public LoginManagerRefs {
+                     public LoginManagerRefs,
+                     public LoginManagerServices {
  public:
+  explicit LoginManager(const LoginManagerServices& services = {}) : LoginManagerServices(services) {}
+
   // Scene controller: set-up, routing, lock and log-out.
   // The flows, set in the scene layout; an empty one (a layout without that
   // flow) is skipped.
@@ -94,7 +99,7 @@ class LoginManager : public Singleton<LoginManager>,
   static constexpr int kMaxTokenAttempts = 10;
 
   // Where the sequences reach the persistent session; empty: the
-  // engine's `PersistentAuthManager`.
+  // `PersistentAuthManager` the controller is handed (`m_AuthSession`).
   Slot<LoginSession> m_Session;
   LoginSession* Session() const;
 
@@ -172,6 +177,11 @@ class LoginManager : public Singleton<LoginManager>,
   // items and chests to `player` and queues one popup per reward.
   static void LoadRewards(std::shared_ptr<Model::PlayerData> player);
   static Model::PlayerChest CreatePlayerChest(const Model::ChestResponse& chest);
+
+ private:
+  // The handed-in persistent session as the sequences reach it when no
+  // other session sits in `m_Session`.
+  mutable PersistentAuthSessionView authSessionView_{m_AuthSession};
 };
 
 }  // namespace account

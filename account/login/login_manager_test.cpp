@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/register_login_flows.h"
 #include "account/session/persistent_auth_manager.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
@@ -73,7 +74,7 @@ class LoginController : public ::testing::Test {
     persistentUi_ = &root.Add<ui::PersistentUIManager>();
 
     engine::Object& scene = engine_.CreateObject("LoginManager");
-    login_ = &scene.Add<LoginManager>();
+    login_ = &scene.Add<LoginManager>(account::LoginManagerServicesFor(engine_));
     engine::Object& backgroundObject = engine_.CreateObject("Background", &scene);
     background_ = &backgroundObject.Add<engine::Image>();
     login_->m_BackgroundImage = background_;

@@ -8,53 +8,50 @@
 
 namespace account {
 
-namespace {
+PersistentAuthSessionView::PersistentAuthSessionView(ui::kit::Source<PersistentAuthManager> session)
+    : session_(std::move(session)) {}
 
-// Holds nothing: every call goes to the session of the current engine. A
-// call made once it has gone (the end of the run) reads as a normal log-in
-// without a token and does nothing.
-class PersistentAuthSessionView final : public LoginSession {
- public:
-  bool IsRememberCredentialsLogin() const override {
-    const PersistentAuthManager* m = PersistentAuthManager::Current();
-    return m != nullptr && m->m_UserLoginType == PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
-  }
-  void SetNormalLogin() override {
-    if (PersistentAuthManager* m = PersistentAuthManager::Current())
-      m->m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN;
-  }
-  bool IsQXTokenReceived() const override {
-    const PersistentAuthManager* m = PersistentAuthManager::Current();
-    return m != nullptr && m->m_QXTokenReceived;
-  }
-  void SetQXTokenReceived(bool received) override {
-    if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->m_QXTokenReceived = received;
-  }
-  void SetTolkToken(const std::string& token) override {
-    if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->m_TolkToken = token;
-  }
-  std::string GetTolkToken() const override {
-    const PersistentAuthManager* m = PersistentAuthManager::Current();
-    return m != nullptr ? m->m_TolkToken : std::string();
-  }
-  TolkOAuthManager* GetOAuthManager() const override {
-    const PersistentAuthManager* m = PersistentAuthManager::Current();
-    return m != nullptr ? m->oAuthManager.Get() : nullptr;
-  }
-  void SetToken(const std::string& idToken) override {
-    if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->SetToken(idToken);
-  }
-  engine::Task LoadPlayerDataAndLogin(LoginResultCallback callback) override {
-    PersistentAuthManager* m = PersistentAuthManager::Current();
-    return m != nullptr ? m->LoadPlayerDataAndLogin(std::move(callback)) : engine::Task();
-  }
-};
+bool PersistentAuthSessionView::IsPresent() const { return Manager() != nullptr; }
 
-}  // namespace
+bool PersistentAuthSessionView::IsRememberCredentialsLogin() const {
+  const PersistentAuthManager* m = Manager();
+  return m != nullptr && m->m_UserLoginType == PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+}
 
-LoginSession* PersistentAuthSession() {
-  static PersistentAuthSessionView view;
-  return PersistentAuthManager::Current() != nullptr ? &view : nullptr;
+void PersistentAuthSessionView::SetNormalLogin() {
+  if (PersistentAuthManager* m = Manager()) m->m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN;
+}
+
+bool PersistentAuthSessionView::IsQXTokenReceived() const {
+  const PersistentAuthManager* m = Manager();
+  return m != nullptr && m->m_QXTokenReceived;
+}
+
+void PersistentAuthSessionView::SetQXTokenReceived(bool received) {
+  if (PersistentAuthManager* m = Manager()) m->m_QXTokenReceived = received;
+}
+
+void PersistentAuthSessionView::SetTolkToken(const std::string& token) {
+  if (PersistentAuthManager* m = Manager()) m->m_TolkToken = token;
+}
+
+std::string PersistentAuthSessionView::GetTolkToken() const {
+  const PersistentAuthManager* m = Manager();
+  return m != nullptr ? m->m_TolkToken : std::string();
+}
+
+TolkOAuthManager* PersistentAuthSessionView::GetOAuthManager() const {
+  const PersistentAuthManager* m = Manager();
+  return m != nullptr ? m->oAuthManager.Get() : nullptr;
+}
+
+void PersistentAuthSessionView::SetToken(const std::string& idToken) {
+  if (PersistentAuthManager* m = Manager()) m->SetToken(idToken);
+}
+
+engine::Task PersistentAuthSessionView::LoadPlayerDataAndLogin(LoginResultCallback callback) {
+  PersistentAuthManager* m = Manager();
+  return m != nullptr ? m->LoadPlayerDataAndLogin(std::move(callback)) : engine::Task();
 }
 
 }  // namespace account

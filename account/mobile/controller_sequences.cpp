@@ -10,24 +10,24 @@ namespace account {
 // coroutines.
 
 engine::Task ControllerSequences::CompleteLoginGuest(LoginResultCallback callback) {
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = login_;
   if (login != nullptr) co_await login->CompleteLoginGuest(std::move(callback));
 }
 
 engine::Task ControllerSequences::CompleteLoginWithTolk(LoginResultCallback callback) {
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = login_;
   if (login != nullptr) {
     co_await login->CompleteLoginWithTolk(false, std::move(callback), TolkOAuthManager::UrlType::BOTH);
   }
 }
 
 engine::Task ControllerSequences::SignUpGuest(LoginResultCallback callback) {
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = login_;
   if (login != nullptr) co_await login->SignUpGuest(std::move(callback));
 }
 
 engine::Task ControllerSequences::SignUpQXFromTolk(TolkSignUpData data, LoginResultCallback callback) {
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = login_;
   if (login != nullptr) {
     co_await login->SignUpQXFromTolk(std::move(data.year), std::move(data.month), std::move(data.day),
                                      std::move(data.country), std::move(data.username), data.eulaAccepted,

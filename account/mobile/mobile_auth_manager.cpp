@@ -7,7 +7,7 @@
 #include "account/mobile/mobile_screen.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/errors/error_texts.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/input_control.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -17,8 +17,6 @@
 #include "engine/ui/label.h"
 #include "net/cloud/cloud_services.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/funnel.h"
@@ -34,11 +32,8 @@ namespace {
 
 std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
 
-ui::PopupsManager* Popups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
-
 // The maintenance error popup, whose one button quits.
-void ShowMaintenanceError(engine::Engine& engine) {
-  ui::PopupsManager* popups = Popups(engine);
+void ShowMaintenanceError(ui::PopupsManager* popups) {
   if (popups != nullptr) popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
 }
 
@@ -62,7 +57,8 @@ const char* MobileAuthManager::SectionName(Section section) {
   return "NONE";
 }
 
-MobileAuthManager::MobileAuthManager() {
+MobileAuthManager::MobileAuthManager(const MobileAuthServices& services)
+    : MobileAuthServices(services), controllerSequences_(services.m_Flow.m_Login) {
   RegisterCall(MobileControls::kShowLoginFields, &MobileAuthManager::ShowLoginPasswordUISection);
   RegisterCall(MobileControls::kPlayAsGuest, &MobileAuthManager::OnKeepPlayingGuestClicked);
 }
@@ -79,14 +75,14 @@ engine::Task MobileAuthManager::Setup() {
   co_await LoginGuestAction();
   // A failed log-in leaves the connection-lost popup as the way on; the
   // screen is unlocked only once a cloud token has come.
-  co_await engine::Until([] {
-    const PersistentAuthManager* current = PersistentAuthManager::Current();
+  co_await engine::Until([this] {
+    const PersistentAuthManager* current = ui::kit::Seated(m_Flow.m_Session);
     return current == nullptr || current->m_QXTokenReceived;
   });
 }
 
 bool MobileAuthManager::BeginRememberedLogIn() {
-  PersistentAuthManager* session = PersistentAuthManager::Current();
+  PersistentAuthManager* session = ui::kit::Seated(m_Flow.m_Session);
   if (session != nullptr && session->m_HasLoggedOut) {
     // Logged out during this run: no automatic log-in.
     SetSection(Section::LOGIN_BUTTONS);
@@ -112,11 +108,11 @@ void MobileAuthManager::LockUI(bool lock) {
     if (engine::Button* tolk = m_LoginSectionButton.Get()) tolk->SetInteractable(!lock);
     if (engine::Button* guest = m_LoginGuestButton.Get()) guest->SetInteractable(!lock);
   }
-  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(lock);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->BlockInput(lock);
 }
 
 void MobileAuthManager::OnBack() {
-  if (ui::PopupsManager* popups = Popups(GetEngine())) popups->ShowPopup(ui::PopupKind::SETTINGS_BASE);
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Flow.m_Popups)) popups->ShowPopup(ui::PopupKind::SETTINGS_BASE);
 }
 
 void MobileAuthManager::OnSettingsButtonClicked() { OnBack(); }
@@ -156,7 +152,7 @@ void MobileAuthManager::HandleResult(BackendResponseCode code, std::string text)
 
 void MobileAuthManager::SetSection(Section section) {
   engine::Engine& engine = GetEngine();
-  LoginManager* login = LoginManager::Instance();
+  LoginManager* login = m_Flow.m_Login;
   if ((m_CurrentSection == Section::LOGIN_BUTTONS || m_CurrentSection == Section::LOGIN_PASSW) && login != nullptr) {
     login->SetDefaultBackground();
   }
@@ -210,7 +206,7 @@ LoginResultCallback MobileAuthManager::GuestSignUpHandler() {
 void MobileAuthManager::OnGuestLoginEnded(BackendResponseCode code, const std::string& text) {
   if (code == BackendResponseCode::MAINTENANCE) {
     TrackStep("01c_TrySilentMaintenance");
-    ShowMaintenanceError(GetEngine());
+    ShowMaintenanceError(ui::kit::Seated(m_Flow.m_Popups));
     HandleResult(code, text);
     return;
   }
@@ -233,7 +229,7 @@ void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std:
   }
   if (code == BackendResponseCode::MAINTENANCE) {
     TrackStep("01c_TrySilentMaintenance");
-    ShowMaintenanceError(GetEngine());
+    ShowMaintenanceError(ui::kit::Seated(m_Flow.m_Popups));
     HandleResult(code, text);
     return;
   }
@@ -246,7 +242,7 @@ void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std:
 void MobileAuthManager::ShowLoginPasswordUISection() {
   SetAlert("");
   if (!GameUtils::CanProcessInput()) return;
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  const net::ServerDataManager* serverData = ui::kit::Seated(m_ServerData);
   if (serverData != nullptr && !serverData->IsVersionValid(GetEngine().GetDevice().appVersion)) {
     HandleResult(BackendResponseCode::HANDLED_ERROR, T("INFO/TID_NEW_VERSION_AVAILABLE"));
     return;
@@ -307,7 +303,7 @@ void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
   if (text.empty()) text = T("ERROR/TID_CHECK_CONNECTION");
   StopReconnecting();
   LockUI(false);
-  ui::PopupsManager* popups = Popups(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Flow.m_Popups);
   if (popups == nullptr) return;
   popups->ShowPopupConfirmation({.title = T("ERROR/TID_CONNECTION_LOST"),
                                  .text = text,
@@ -325,8 +321,8 @@ void MobileAuthManager::OnRetryClicked() {
 }
 
 void MobileAuthManager::LogoutAndQuit() {
-  if (LoginManager* login = LoginManager::Instance()) login->Logout();
-  if (shell::PersistentManagers* root = shell::PersistentManagers::Instance()) {
+  if (LoginManager* login = m_Flow.m_Login) login->Logout();
+  if (shell::PersistentManagers* root = ui::kit::Seated(m_Root)) {
     root->QuitApplication();
   } else {
     GetEngine().Quit(0);

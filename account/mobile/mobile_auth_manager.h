@@ -18,6 +18,7 @@
 #include <string>
 
 #include "account/login/login_flow.h"
+#include "account/login/login_flow_services.h"
 #include "account/login/login_result.h"
 #include "account/mobile/controller_sequences.h"
 #include "account/mobile/mobile_login_sequences.h"
@@ -27,6 +28,9 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class InputControl;
 
 namespace engine {
 class Button;
@@ -34,7 +38,29 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace shell {
+class PersistentManagers;
+}
+
 namespace account {
+
+// What the mobile screen uses of the rest of the game, handed in by the
+// log-in scene's builder (`MobileAuthServicesFor`).
+struct MobileAuthServices : ui::kit::Services<MobileAuthServices> {
+  // The log-in controller (its sequences, backgrounds and log-out), the
+  // popups and the persistent session, as the other flows have them.
+  LoginFlowServices m_Flow;
+  // The input, blocked while the screen is locked.
+  Slot<InputControl>* m_Input = nullptr;
+  // The server configuration, whose last valid version a log-in checks.
+  ui::kit::Source<const net::ServerDataManager> m_ServerData;
+  // The persistent root, which quits the application after a log-out.
+  ui::kit::Source<shell::PersistentManagers> m_Root;
+};
 
 // The handles of `MobileAuthManager` its layout binds, in one value the
 // compiler copies.
@@ -47,7 +73,10 @@ struct MobileAuthManagerRefs : ui::kit::Refs<MobileAuthManagerRefs> {
   engine::Ref<engine::Label> m_TextReconnecting;
 };
 
-class MobileAuthManager : public engine::Component, public LoginFlow, public MobileAuthManagerRefs {
+class MobileAuthManager : public engine::Component,
+                          public LoginFlow,
+                          public MobileAuthManagerRefs,
+                          public MobileAuthServices {
  public:
   enum class Section : std::int32_t { LOGIN_PASSW = 0, NONE = 1, LOGIN_BUTTONS = 2 };
   static const char* SectionName(Section section);
@@ -59,7 +88,7 @@ class MobileAuthManager : public engine::Component, public LoginFlow, public Mob
   Slot<MobileLoginSequences> m_Sequences;
 
   // Registers the calls its layout's buttons make.
-  MobileAuthManager();
+  explicit MobileAuthManager(const MobileAuthServices& services = {});
 
   // LoginFlow.
   engine::Task Setup() override;

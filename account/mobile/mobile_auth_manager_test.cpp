@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "account/login/login_manager.h"
-#include "account/login/login_scene.h"
+#include "account/login_scene.h"
 #include "account/mobile/mobile_screen.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/errors/error_texts.h"

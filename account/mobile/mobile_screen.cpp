@@ -10,11 +10,11 @@
 
 namespace account {
 
-void BuildMobileScreen(engine::Object& canvas, LoginManager& login) {
+void BuildMobileScreen(engine::Object& canvas, const MobileAuthServices& services) {
   using C = MobileControls;
   namespace kit = ui::kit;
   engine::Object& screen = kit::Panel(canvas, C::kScreen, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  auto& flow = screen.Add<MobileAuthManager>();
+  auto& flow = screen.Add<MobileAuthManager>(services);
   engine::Object& buttons = kit::Panel(screen, C::kButtons, {0.0f, -120.0f}, {700.0f, 400.0f});
   flow.m_LoginButtonsSection = &buttons;
   engine::Button& tolk = kit::Button(buttons, C::kTolkButton, "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
@@ -27,7 +27,7 @@ void BuildMobileScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_ContainerLoginFields = &kit::Panel(screen, C::kLoginFields, {0.0f, -120.0f}, {700.0f, 400.0f});
   flow.m_TextReconnecting = &kit::Label(screen, C::kReconnecting, "", {0.0f, -460.0f}, {600.0f, 80.0f});
   kit::SetShown(flow.m_TextReconnecting, false);
-  login.m_MobileAuthManager.Fill(flow);
+  if (LoginManager* login = services.m_Flow.m_Login) login->m_MobileAuthManager.Fill(flow);
 }
 
 }  // namespace account

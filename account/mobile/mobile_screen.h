@@ -9,7 +9,7 @@ class Object;
 
 namespace account {
 
-class LoginManager;
+struct MobileAuthServices;
 
 struct MobileControls {
   static constexpr const char* kScreen = "MobileAuth";
@@ -26,6 +26,8 @@ struct MobileControls {
 
 // The screen and its `MobileAuthManager` under `canvas`, filled into the
 // controller's phone flow.
-void BuildMobileScreen(engine::Object& canvas, LoginManager& login);
+// The screen on `canvas`, its flow handed `services` and filled into the
+// log-in controller's seat for it.
+void BuildMobileScreen(engine::Object& canvas, const MobileAuthServices& services);
 
 }  // namespace account

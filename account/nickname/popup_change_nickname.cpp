@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "account/login/login_manager.h"
+#include "account/nickname/change_nickname_controls.h"
 #include "account/nickname/nickname_generator.h"
-#include "account/screens/account_popups.h"
 #include "core/errors/error_texts.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/menus_navigation.h"
 #include "core/text/translation.h"
 #include "core/utils/navigation.h"
 #include "core/utils/rich_text_constants.h"
@@ -21,8 +21,6 @@
 #include "net/rest/backend_reply.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
 
@@ -40,18 +38,14 @@ std::string Lower(std::string text) {
   return text;
 }
 
-int ChangePrice() {
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
-  return serverData != nullptr ? serverData->GetChangeUsernameCost() : 0;
-}
-
 bool AlreadyChanged(const Model::PlayerData& player) {
   return player.GetAccountFlag(Model::AccountFlag::USERNAME_CHANGED);
 }
 
 }  // namespace
 
-PopupChangeNickname::PopupChangeNickname() {
+PopupChangeNickname::PopupChangeNickname(const PopupChangeNicknameServices& services)
+    : PopupChangeNicknameServices(services) {
   using C = ChangeNicknameControls;
   RegisterCall(C::kChangeNickname, &PopupChangeNickname::OnChangeNameClicked);
   RegisterCall(C::kRerollName, &PopupChangeNickname::OnRerollClicked);
@@ -59,12 +53,17 @@ PopupChangeNickname::PopupChangeNickname() {
   RegisterCall(C::kClosePopup, &PopupChangeNickname::Close);
 }
 
+int PopupChangeNickname::ChangePrice() const {
+  const net::ServerDataManager* serverData = ui::kit::Seated(m_ServerData);
+  return serverData != nullptr ? serverData->GetChangeUsernameCost() : 0;
+}
+
 std::string PopupChangeNickname::PriceText(int price) {
   return engine::FormatNumber(static_cast<std::int64_t>(price), "n0") + std::string(GameUtils::kSoftCurrencyIcon);
 }
 
 void PopupChangeNickname::Setup() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const bool alreadyChanged = player != nullptr && AlreadyChanged(*player);
   const int soft = player != nullptr ? player->m_SoftCurrency : 0;
   const int price = ChangePrice();
@@ -80,17 +79,15 @@ void PopupChangeNickname::Setup() {
 }
 
 void PopupChangeNickname::OnChangeNameClicked() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (!m_CanChange) {
     if (popups == nullptr) return;
-    engine::Engine& engine = GetEngine();
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
                                    .text = GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"),
                                    .confirmText = GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
                                    .onConfirm =
-                                       [&engine] {
-                                         if (MenusNavigation* menus = SlotsOf(engine).menus.Get())
-                                           menus->SetRuneStore();
+                                       [seat = m_Menus] {
+                                         if (MenusNavigation* menus = ui::kit::Seated(seat)) menus->SetRuneStore();
                                        },
                                    .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL")});
     return;
@@ -122,7 +119,7 @@ engine::Task PopupChangeNickname::ChangeName(net::BackendCall<Model::VornRespons
 }
 
 void PopupChangeNickname::OnNameChanged() {
-  Model::PlayerData* player = GameUtils::GetPlayerData();
+  Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player != nullptr) {
     const bool alreadyChanged = AlreadyChanged(*player);
     const int price = ChangePrice();
@@ -132,7 +129,7 @@ void PopupChangeNickname::OnNameChanged() {
     player->m_Name = name;
     player->m_NameLower = Lower(name);
     if (alreadyChanged) player->m_SoftCurrency -= price;
-    if (MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) {
+    if (MenusNavigation* menus = ui::kit::Seated(m_Menus)) {
       if (MenusHeader* header = menus->HeaderManager()) header->UpdateUsername();
       if (const ProfileSection* profile = menus->ProfileManager())
         if (ProfileOverview* overview = profile->GetProfileOverview()) overview->Setup();
@@ -140,7 +137,7 @@ void PopupChangeNickname::OnNameChanged() {
     }
   }
   ClosePopup(false, true);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = m_Popups)
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
                                    .text = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
                                            (player != nullptr ? player->GetDisplayName(false) : std::string()),
@@ -169,7 +166,7 @@ ui::PopupTexts PopupChangeNickname::ShownTexts() const {
 }
 
 void PopupChangeNickname::ShowError(const std::string& text) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = m_Popups)
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
                                    .text = text,
                                    .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});

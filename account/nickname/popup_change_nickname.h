@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -16,17 +17,43 @@
 #include "engine/ui/text_input.h"
 #include "net/rest/rest_outcome.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/currency/currency_controller.h"
 
+class MenusNavigation;
+
 namespace Model {
+class PlayerData;
 template <class... Ts>
 class VornResponse;
 }  // namespace Model
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace account {
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (the accounts layer's `RegisterManagers`).
+struct PopupChangeNicknameServices : ui::kit::Services<PopupChangeNicknameServices> {
+  // The shop offer without the price, the outcome's message and errors.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus while they are loaded: the rune store, the header's name,
+  // the profile and the balances a paid change refreshes.
+  Slot<MenusNavigation>* m_Menus = nullptr;
+  // The player whose name changes and whose runes pay for it.
+  ui::kit::Source<Model::PlayerData> m_Player;
+  // The server configuration's price of a change.
+  ui::kit::Source<const net::ServerDataManager> m_ServerData;
+};
 
 // The handles of `PopupChangeNickname` its layout binds, in one value the
 // compiler copies.
@@ -38,14 +65,17 @@ struct PopupChangeNicknameRefs : ui::kit::Refs<PopupChangeNicknameRefs> {
   engine::Ref<ui::CurrencyController> m_CurrencyController;
 };
 
-class PopupChangeNickname : public ui::PopupHandler, public ui::PlainPopupSetup, public PopupChangeNicknameRefs {
+class PopupChangeNickname : public ui::PopupHandler,
+                            public ui::PlainPopupSetup,
+                            public PopupChangeNicknameRefs,
+                            public PopupChangeNicknameServices {
  public:
   static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
   static constexpr const char* kUsernamePath = "users/self/username";
 
   bool m_CanChange = false;
 
-  PopupChangeNickname();
+  explicit PopupChangeNickname(const PopupChangeNicknameServices& services = {});
 
   void Setup() override;
   void OnChangeNameClicked();
@@ -63,6 +93,7 @@ class PopupChangeNickname : public ui::PopupHandler, public ui::PlainPopupSetup,
 
  private:
   void ShowError(const std::string& text);
+  int ChangePrice() const;
 };
 
 }  // namespace account

@@ -15,6 +15,7 @@
 #include "backend/username_routes.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"
+#include "core/slots/manager_slots.h"
 #include "core/text/text_table.h"
 #include "core/text/translation.h"
 #include "engine/assets/assets.h"
@@ -29,6 +30,7 @@
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
+#include "ui/kit/session_sources.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace account {
@@ -62,7 +64,15 @@ class ChangeNicknameTest : public ::testing::Test {
     f.e.Facility<core::TextTable>().Table().SetCurrentLanguage("English");
     net_testing::ConfigureHosts(f.e.Facility<core::ClientSettings>(), backend);
     f.ConfigureConfirmation();
-    f.Configure({ui::PopupKind::CHANGE_NICKNAME}, BuildChangeNicknameLayout);
+    // The fixture's popups and menus, the session's player and the test's
+    // server configuration.
+    PopupChangeNicknameServices services;
+    services.m_Popups = f.manager;
+    services.m_Menus = &SlotsOf(f.e).menus;
+    services.m_Player = ui::kit::SessionPlayer();
+    services.m_ServerData = [this] { return serverData; };
+    f.Configure({ui::PopupKind::CHANGE_NICKNAME},
+                [services](engine::Object& root) { BuildChangeNicknameLayout(root, services); });
     f.SetUp();
 
     session = &f.e.CreateObject("Session").Add<net::BackendManager>();

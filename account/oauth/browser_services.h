@@ -1,16 +1,20 @@
-// Where the log-in page opens: the engine's in-app browser tabs and system
-// browser, as the platform services put them in; null when there are none.
+// `BrowserServices`: where the log-in page opens, the in-app browser tabs
+// and the system browser, as the OAuth client's registration
+// (`AddTolkOAuth`) hands them to the components that open it. Each is read
+// when used and answers null when the device has none.
 #pragma once
 
 #include "platform/web/browser.h"
-
-namespace engine {
-class Engine;
-}
+#include "ui/kit/services.h"
 
 namespace account {
 
-platform::CustomTabs* InAppTabs(engine::Engine& engine);
-platform::Browser* SystemBrowser(engine::Engine& engine);
+struct BrowserServices : ui::kit::Services<BrowserServices> {
+  // The in-app browser tabs of the platform services.
+  ui::kit::Source<platform::CustomTabs> m_Tabs;
+  // The system browser: the platform services', else the one in the
+  // engine's browser slot.
+  ui::kit::Source<platform::Browser> m_Browser;
+};
 
 }  // namespace account

@@ -7,13 +7,16 @@
 
 #include <string>
 
+#include "account/oauth/browser_services.h"
 #include "engine/core/component.h"
 
 namespace account {
 
-class CustomTabHandler : public engine::Component {
+class CustomTabHandler : public engine::Component, public BrowserServices {
  public:
   static constexpr const char* kToolbarColor = "#1E192E";
+
+  explicit CustomTabHandler(const BrowserServices& services = {}) : BrowserServices(services) {}
 
   void OpenCustomTab(const std::string& url);
 };

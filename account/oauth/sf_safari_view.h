@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "account/oauth/browser_services.h"
 #include "engine/core/component.h"
 
 namespace account {
 
-class SFSafariView : public engine::Component {
+class SFSafariView : public engine::Component, public BrowserServices {
  public:
+  explicit SFSafariView(const BrowserServices& services = {}) : BrowserServices(services) {}
+
   void LaunchUrl(const std::string& url);
   void Dismiss() {}
 };

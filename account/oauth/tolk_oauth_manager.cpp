@@ -67,7 +67,7 @@ TolkOAuthManager::~TolkOAuthManager() {
 }
 
 void TolkOAuthManager::OnCreate() {
-  oAuthConfig = OAuthConfig::FromSettings(GetEngine().Facility<core::ClientSettings>());
+  if (m_Settings != nullptr) oAuthConfig = OAuthConfig::FromSettings(*m_Settings);
 }
 
 void TolkOAuthManager::Authenticate(ResultCallback onResult, UrlType urlType) {
@@ -229,8 +229,13 @@ engine::Task TolkOAuthManager::SendRequest(std::string url, platform::HttpMethod
   request.url = std::move(url);
   request.contentType = "application/json";
   request.headers.push_back({"X-API-KEY", GetApiKey()});
-  request.timeoutMs = net::RequestTimeoutMs(GetEngine().Facility<core::ClientSettings>());
-  engine::AsyncResult<platform::HttpResponse> sent = net::CurrentRestTransport().Client().Send(std::move(request));
+  net::RestTransport* transport = m_Transport;
+  if (transport == nullptr || m_Settings == nullptr) {
+    ReportError(std::string(kSendError) + "no transport to send it on");
+    co_return;
+  }
+  request.timeoutMs = net::RequestTimeoutMs(*m_Settings);
+  engine::AsyncResult<platform::HttpResponse> sent = transport->Client().Send(std::move(request));
   co_await engine::Await(sent);
   const platform::HttpResponse* response = sent.Value();
   if (response == nullptr) {
@@ -261,21 +266,5 @@ void TolkOAuthManager::SetAttemptKey(std::string key) {
 }
 
 }  // namespace TolkOAuth
-
-TolkOAuthManager& AddTolkOAuth(engine::Object& persistentRoot) {
-  if (TolkOAuthManager* existing = persistentRoot.Get<TolkOAuthManager>()) return *existing;
-  auto find = [&persistentRoot]<class T>(T*) -> T& {
-    if (T* found = persistentRoot.Get<T>()) return *found;
-    return persistentRoot.Add<T>();
-  };
-  CustomTabHandler& tabs = find(static_cast<CustomTabHandler*>(nullptr));
-  DeepLinkHandler& deepLinks = find(static_cast<DeepLinkHandler*>(nullptr));
-  SFSafariView& safari = find(static_cast<SFSafariView*>(nullptr));
-  TolkOAuthManager& manager = persistentRoot.Add<TolkOAuthManager>();
-  manager.customTabHandler = tabs;
-  manager.deepLinkHandler = deepLinks;
-  manager.sFSafariView = safari;
-  return manager;
-}
 
 }  // namespace account

@@ -20,6 +20,15 @@
 #include "engine/core/tracked.h"
 #include "engine/render/material.h"
 #include "platform/http/http.h"
+#include "ui/kit/services.h"
+
+namespace core {
+class ClientSettings;
+}
+
+namespace net {
+class RestTransport;
+}
 
 namespace account {
 
@@ -29,7 +38,17 @@ class SFSafariView;
 
 namespace TolkOAuth {
 
-class TolkOAuthManager : public engine::Component {
+// What the client uses of the rest of the game, handed in by its
+// registration (`AddTolkOAuth`).
+struct TolkOAuthServices : ui::kit::Services<TolkOAuthServices> {
+  // The client settings: the platform's addresses and keys, and the
+  // requests' time-out.
+  const core::ClientSettings* m_Settings = nullptr;
+  // The engine's transport, which the platform's API requests go out on.
+  net::RestTransport* m_Transport = nullptr;
+};
+
+class TolkOAuthManager : public engine::Component, public TolkOAuthServices {
  public:
   // Which page an attempt opens: "/login", "/signup", or the page that
   // offers both.
@@ -52,10 +71,11 @@ class TolkOAuthManager : public engine::Component {
   engine::Ref<CustomTabHandler> customTabHandler;
   engine::Ref<DeepLinkHandler> deepLinkHandler;
   engine::Ref<SFSafariView> sFSafariView;
-  // Read from the client settings when the component is created.
+  // Read from the handed-in client settings when the component is created
+  // (the defaults without them).
   OAuthConfig oAuthConfig;
 
-  TolkOAuthManager() = default;
+  explicit TolkOAuthManager(const TolkOAuthServices& services = {}) : TolkOAuthServices(services) {}
   TolkOAuthManager(const TolkOAuthManager&) = default;
   // Wipes the token and the attempt key.
   ~TolkOAuthManager() override;
@@ -122,10 +142,5 @@ class TolkOAuthManager : public engine::Component {
 }  // namespace TolkOAuth
 
 using TolkOAuth::TolkOAuthManager;
-
-// Adds the OAuth client and its browser, deep-link and in-app view
-// components to the persistent root object (once; a second call returns
-// the one there) and links them.
-TolkOAuthManager& AddTolkOAuth(engine::Object& persistentRoot);
 
 }  // namespace account

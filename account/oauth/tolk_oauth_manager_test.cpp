@@ -1,6 +1,7 @@
 // The browser log-in over real HTTP against the local backend's
 // identity platform on a loopback port, with the platform stand-ins for the
 // browser and its tabs, on the fake clock.
+#include "account/oauth/register_oauth.h"
 #include "account/oauth/tolk_oauth_manager.h"
 
 #include <cstdint>
@@ -489,6 +490,19 @@ TEST_F(OAuthOverHttp, WithoutInAppTabsThePageOpensInTheBrowser) {
   const std::vector<std::string> errors = net_testing::ErrorLines(harness_);
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_EQ(errors[0], "Failed to open Android Custom Tab: no browser supports tabs");
+}
+
+// A client added without its registration has no transport: its attempt
+// ends with the send error instead of reaching for the engine's.
+TEST(TolkOAuthServices, AClientHandedNoTransportEndsItsAttemptWithTheSendError) {
+  engine::Harness harness;
+  TolkOAuthManager& oauth = harness->CreateObject("OAuth").Add<TolkOAuthManager>();
+  std::vector<TolkOAuthDTO> results;
+  oauth.Authenticate([&results](const TolkOAuthDTO& result) { results.push_back(result); }, UrlType::LOGIN);
+  for (int frame = 0; frame < 3 && results.empty(); ++frame) harness.Step();
+  ASSERT_EQ(results.size(), 1U);
+  EXPECT_EQ(results[0].error, std::string("Error sending web request: no transport to send it on"));
+  EXPECT_FALSE(results[0].IsSuccess());
 }
 
 TEST(DeepLinkHandler, KeepsTheFirstCodeAndSavesItAtOnce) {

@@ -63,10 +63,6 @@ bool IsUsable(const Model::PlayerData& player, const AvatarDef& avatar) {
 
 const AvatarDef* FindAvatar(const std::string& id) { return GameUtils::GameData().FindAvatarById(id); }
 
-ui::PopupsManager* FindPopups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
-
-MenusNavigation* Menus(engine::Engine& engine) { return SlotsOf(engine).menus.Get(); }
-
 const char* DivisionName(Raid::Division division) {
   switch (division) {
     case Raid::Division::I:
@@ -109,7 +105,7 @@ void Focus(engine::Engine& engine, const engine::Ref<engine::Button>& button) {
 
 }  // namespace
 
-PopupProfileHandler::PopupProfileHandler() {
+PopupProfileHandler::PopupProfileHandler(const PopupProfileServices& services) : PopupProfileServices(services) {
   using C = account::ProfileControls;
   RegisterCall(C::kOpenAvatarPanel, &PopupProfileHandler::OpenAvatarPanel);
   RegisterCall(C::kCloseAvatarPanel, &PopupProfileHandler::CloseAvatarPanel);
@@ -122,7 +118,7 @@ PopupProfileHandler::PopupProfileHandler() {
 
 void PopupProfileHandler::Setup() {
   const ExpDataSDef* exp = GameUtils::GameData().GetExpData();
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) {
     GameUtils::GameLog::LogError("PopupProfileHandler: no player data to show", false);
     return;
@@ -165,9 +161,9 @@ void PopupProfileHandler::Setup() {
 }
 
 void PopupProfileHandler::SetupSeasonStats() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) return;
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  const net::ServerDataManager* serverData = ui::kit::Seated(m_ServerData);
   const int season = serverData != nullptr ? serverData->GetCurrentSeason() : -1;
   std::string title = GameUtils::GetTranslation("POPUPS/TID_SEASON_STATS");
   const std::string number = std::to_string(season);
@@ -175,7 +171,7 @@ void PopupProfileHandler::SetupSeasonStats() {
     title.replace(at, 2, number);
   SetText(m_SeasonStatsTitle, title);
 
-  MenusNavigation* menus = Menus(GetEngine());
+  MenusNavigation* menus = ui::kit::Seated(m_Menus);
   const int arenaIndex = menus != nullptr ? menus->GetLastArena() : -1;
   const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
   const int arenas = road != nullptr ? static_cast<int>(road->m_Arenas.size()) : 0;
@@ -203,7 +199,7 @@ void PopupProfileHandler::SetupSeasonStats() {
 }
 
 void PopupProfileHandler::SetupTolkLink() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const bool linked = player != nullptr && player->IsTolk();
   SetShown(m_TextLinkedWithTolk, linked);
   SetShown(m_TextNotLinkedWithTolk, !linked);
@@ -211,7 +207,7 @@ void PopupProfileHandler::SetupTolkLink() {
 
 bool PopupProfileHandler::CheckConfirmation(const AvatarDef& avatar) const {
   if (!avatar.m_RequiresUnlock) return false;
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) return false;
   return avatar.m_RequiresRegistrationDate() >= player->m_CreationTime;
 }
@@ -225,7 +221,7 @@ void PopupProfileHandler::FillAvatarSlots() {
   } else {
     m_AvatarSlots.emplace();
   }
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   engine::Object* slotTemplate = m_ImageSlotTemplate.Get();
   engine::Object* container = m_ImageSlotsContainer.Get();
   if (player == nullptr || slotTemplate == nullptr || container == nullptr) {
@@ -296,7 +292,7 @@ void PopupProfileHandler::OnArtClicked(const std::string& avatarId, int index) {
     if (engine::Image* highlight = slot->m_SelectedImage.Get()) highlight->SetEnabled(true);
   }
   const AvatarDef* avatar = FindAvatar(id);
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (avatar != nullptr) {
     if (engine::Image* image = m_AvatarImage.Get()) image->SetSprite(avatar->m_Image);
     SetText(m_AvatarName, GameUtils::GetTranslation(avatar->m_NameTID));
@@ -316,12 +312,12 @@ void PopupProfileHandler::ShowAvatarPanel(bool show) {
   if (show) FillAvatarSlots();
   const AvatarIconSelectorSlot* slot = SelectedSlot();
   const std::string id = slot != nullptr ? slot->m_DefId() : std::string();
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const AvatarDef* avatar = slot != nullptr ? FindAvatar(id) : nullptr;
   const bool changed =
       player != nullptr && avatar != nullptr && player->m_AvatarId.value_or("") != id && IsUsable(*player, *avatar);
   if (changed) {
-    if (ui::PopupsManager* popups = FindPopups(GetEngine())) {
+    if (ui::PopupsManager* popups = m_Popups) {
       popups->ShowPopupBlocker(
           GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
           engine::WhileAlive(*this,
@@ -337,7 +333,7 @@ void PopupProfileHandler::ShowAvatarPanel(bool show) {
 }
 
 void PopupProfileHandler::ShowCurrentAvatar() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   OnArtClicked(player != nullptr ? player->m_AvatarId.value_or("") : std::string(), -1);
 }
 
@@ -349,17 +345,17 @@ void PopupProfileHandler::SaveAvatar(const std::string& avatarId, std::function<
   engine::Ref<PopupProfileHandler> self(this);
   net::PlayerSelfApi::SetAvatar(
       avatarId,
-      [self, avatarId, shared](const Model::VornResponse<>* response) {
+      [self, avatarId, shared, players = m_Player, menusSeat = m_Menus](const Model::VornResponse<>* response) {
         // An empty answer says nothing about the save: it counts as failed.
         const BackendResponseCode code = response != nullptr ? response->code : BackendResponseCode::CONNECTION_ERROR;
-        Model::PlayerData* player = GameUtils::GetPlayerData();
+        Model::PlayerData* player = ui::kit::Seated(players);
         PopupProfileHandler* profile = self.Get();
         if (code == BackendResponseCode::SUCCESS && player != nullptr) {
           player->m_AvatarId = avatarId;
           if (ProfileOverview* overview = profile != nullptr ? profile->m_ProfileOverview.Get() : nullptr)
             overview->Setup();
         }
-        if (MenusNavigation* menus = FindCurrent(&ManagerSlots::menus)) {
+        if (MenusNavigation* menus = ui::kit::Seated(menusSeat)) {
           if (MenusHeader* header = menus->HeaderManager()) header->UpdateAvatar();
         }
         if (*shared) (*shared)(code);
@@ -383,7 +379,7 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
   // An empty answer grants nothing: it stays a connection error.
   const BackendResponseCode result = reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code;
 
-  ui::PopupsManager* popups = FindPopups(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (result != BackendResponseCode::SUCCESS) {
     if (popups != nullptr)
       popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
@@ -394,7 +390,7 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
       popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_CONGRATULATIONS"),
                                      .text = GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"),
                                      .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
-    if (Model::PlayerData* player = GameUtils::GetPlayerData())
+    if (Model::PlayerData* player = ui::kit::Seated(m_Player))
       player->UnlockAvatar(reply.Payload() != nullptr ? reply.Payload()->avatarId : std::nullopt);
     if (AvatarIconSelectorSlot* claimed = slotRef.Get()) {
       if (engine::Image* icon = claimed->m_Image.Get()) icon->SetColor(engine::Color::White());
@@ -413,7 +409,7 @@ bool PopupProfileHandler::CloseProfile() {
     ShowAvatarPanel(false);
     return false;
   }
-  if (MenusNavigation* menus = Menus(GetEngine())) {
+  if (MenusNavigation* menus = ui::kit::Seated(m_Menus)) {
     menus->DestroyOnDemandSection(MenusNavigation::kProfileSection);
     menus->UpdateNumberAvatarsToClaim();
   }
@@ -421,20 +417,20 @@ bool PopupProfileHandler::CloseProfile() {
 }
 
 void PopupProfileHandler::ArenaPassesInfoPopup() {
-  if (ui::PopupsManager* popups = FindPopups(GetEngine()))
+  if (ui::PopupsManager* popups = m_Popups)
     popups->Show<ui::PopupInfoHandler>(ui::PopupKind::INFO, ui::PopupInfoHandler::INFO_KIND::ARENA_TICKETS);
 }
 
 void PopupProfileHandler::OnQuestsButtonClicked() {
-  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, true);
+  if (ui::PopupsManager* popups = m_Popups) popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, true);
 }
 
 void PopupProfileHandler::OnHomeButtonClicked() {
-  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->CloseLastShownPopup();
-  MenusNavigation* menus = Menus(GetEngine());
+  if (ui::PopupsManager* popups = m_Popups) popups->CloseLastShownPopup();
+  MenusNavigation* menus = ui::kit::Seated(m_Menus);
   if (MainMenuHeader* header = menus != nullptr ? menus->HeaderManager() : nullptr) header->ReturnToMainMenu();
 }
 
 void PopupProfileHandler::OnTolkButtonClicked() {
-  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT, true);
+  if (ui::PopupsManager* popups = m_Popups) popups->ShowPopup(ui::PopupKind::ACCOUNT, true);
 }

@@ -26,11 +26,41 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 #include "ui/toolkit/progress/progression_widgets.h"
 
 class AvatarDef;
 class AvatarIconSelectorSlot;
+class MenusNavigation;
+
+namespace Model {
+class PlayerData;
+}
+
+namespace net {
+class ServerDataManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
+// What the profile uses of the rest of the game, handed in by its
+// registration (`account::ProfileSectionServices`, which the menus' section
+// registration calls).
+struct PopupProfileServices : ui::kit::Services<PopupProfileServices> {
+  // The saving blocker, the claim's outcome, the arena passes' info, the
+  // quests and the account popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus: the last arena, the header, the section's release and the
+  // avatar count.
+  Slot<MenusNavigation>* m_Menus = nullptr;
+  // The player whose profile shows and whose avatar changes.
+  ui::kit::Source<Model::PlayerData> m_Player;
+  // The server configuration's season.
+  ui::kit::Source<const net::ServerDataManager> m_ServerData;
+};
 
 // The handles of `PopupProfileHandler` its layout binds, in one value the
 // compiler copies.
@@ -65,7 +95,10 @@ struct PopupProfileRefs : ui::kit::Refs<PopupProfileRefs> {
   engine::Ref<engine::Object> m_TextNotLinkedWithTolk;
 };
 
-class PopupProfileHandler : public engine::Component, public ProfileSection, public PopupProfileRefs {
+class PopupProfileHandler : public engine::Component,
+                            public ProfileSection,
+                            public PopupProfileRefs,
+                            public PopupProfileServices {
  public:
   Slot<ProfileOverview> m_ProfileOverview;
   int m_SelectedSlotIndex = 0;
@@ -77,7 +110,7 @@ class PopupProfileHandler : public engine::Component, public ProfileSection, pub
   engine::Ref<engine::Object> m_LinkButton;
   engine::Ref<engine::Object> m_LinkEdButton;
 
-  PopupProfileHandler();
+  explicit PopupProfileHandler(const PopupProfileServices& services = {});
 
   // Fills every block from the current player data.
   void Setup() override;

@@ -13,6 +13,7 @@
 
 #include "account/profile/avatar_icon_selector_slot.h"
 #include "account/profile/profile_section_layout.h"
+#include "account/profile/register_profile.h"
 #include "account/testing/menus_fixture.h"
 #include "backend/avatar_routes.h"
 #include "backend/scripted_reply.h"
@@ -95,7 +96,9 @@ class ProfileScreen : public account_testing::MenusFixture {
     canvas.Add<engine::Canvas>().SetSortingOrder(5);
     canvas.Add<engine::UiScaler>().SetReferenceResolution({1920.0f, 1080.0f});
     engine::Object& section = e.CreateObject("ProfileSection", &canvas);
-    account::BuildProfileSectionLayout(section);
+    // As the registration finds the services: the fixture's popups, menus
+    // seat and session.
+    account::BuildProfileSectionLayout(section, account::ProfileSectionServices(e));
     profile = &The(section.Get<PopupProfileHandler>());
     profile->m_ProfileOverview.Fill(overview);
     profile->m_ArenaBanner.Fill(arenaBanner);

@@ -2,6 +2,7 @@
 
 #include "account/profile/avatar_icon_selector_slot.h"
 #include "account/profile/popup_profile_handler.h"
+#include "account/profile/register_profile.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -67,9 +68,9 @@ void BuildAvatarPanel(engine::Object& root, PopupProfileHandler& h) {
 
 }  // namespace
 
-void BuildProfileSectionLayout(engine::Object& root) {
+void BuildProfileSectionLayout(engine::Object& root, const PopupProfileServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  auto& h = root.Add<PopupProfileHandler>();
+  auto& h = root.Add<PopupProfileHandler>(services);
 
   engine::Object& level = kit::Panel(root, C::kLevel, {-600.0f, 400.0f}, {600.0f, 120.0f});
   h.m_Level = &Text(level, "Value", {-240.0f, 0.0f}, {100.0f, 50.0f});
@@ -118,6 +119,10 @@ void BuildProfileSectionLayout(engine::Object& root) {
   kit::Button(root, C::kHome, "PROFILE/TID_BUTTON_HOME", {790.0f, 480.0f}, kButton, h, C::kGoHome);
 
   BuildAvatarPanel(root, h);
+}
+
+void BuildProfileSectionLayout(engine::Object& root) {
+  BuildProfileSectionLayout(root, ProfileSectionServices(root.GetEngine()));
 }
 
 }  // namespace account

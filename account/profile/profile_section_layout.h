@@ -11,6 +11,8 @@ namespace engine {
 class Object;
 }
 
+struct PopupProfileServices;
+
 namespace account {
 
 struct ProfileControls {
@@ -52,6 +54,10 @@ struct ProfileControls {
   static constexpr const char* kPickSlot = "OnClicked";
 };
 
+// The section on `root`, its screen handed `services`.
+void BuildProfileSectionLayout(engine::Object& root, const PopupProfileServices& services);
+// The same with the services its registration finds in `root`'s engine
+// (`ProfileSectionServices`): the menus place the section so.
 void BuildProfileSectionLayout(engine::Object& root);
 
 }  // namespace account

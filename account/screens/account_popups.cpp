@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/input_text/popup_ask_input_text_handler.h"
+#include "account/input_text/register_input_asker.h"
 #include "account/nickname/popup_change_nickname.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -52,7 +53,7 @@ engine::TextInput& Field(engine::Object& parent, const std::string& id, engine::
 void BuildInputAskerLayout(engine::Object& root) {
   using C = InputAskerControls;
   Window(root);
-  auto& h = root.Add<PopupAskInputTextHandler>();
+  auto& h = root.Add<PopupAskInputTextHandler>(InputAskerServices(root.GetEngine()));
   h.m_PopupType = ui::PopupKind::INPUT_ASKER;
   engine::Object& title = kit::Panel(root, C::kTitle, {0.0f, 250.0f}, {800.0f, 80.0f});
   h.m_Title = &title;
@@ -72,10 +73,10 @@ void BuildInputAskerLayout(engine::Object& root) {
       &kit::Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {-180.0f, -250.0f}, kButton, h, C::kClosePopup);
 }
 
-void BuildChangeNicknameLayout(engine::Object& root) {
+void BuildChangeNicknameLayout(engine::Object& root, const PopupChangeNicknameServices& services) {
   using C = ChangeNicknameControls;
   Window(root);
-  auto& h = root.Add<PopupChangeNickname>();
+  auto& h = root.Add<PopupChangeNickname>(services);
   h.m_PopupType = ui::PopupKind::CHANGE_NICKNAME;
   h.m_TextCost = &kit::Label(root, C::kCost, "", {0.0f, -120.0f}, {400.0f, 60.0f});
   h.m_InputField = &Field(root, C::kNickname, {0.0f, 40.0f});

@@ -2,8 +2,11 @@
 // (a title, the message, the fields made from a hidden field template, an
 // error line, confirm and cancel) and the change-nickname popup. Their
 // control names, which the layouts, the handlers, the tests and the input
-// scripts share, and the calls their buttons make.
+// scripts share, stand beside the handlers.
 #pragma once
+
+#include "account/input_text/input_asker_controls.h"
+#include "account/nickname/change_nickname_controls.h"
 
 namespace engine {
 class Object;
@@ -11,36 +14,13 @@ class Object;
 
 namespace account {
 
-struct InputAskerControls {
-  static constexpr const char* kTitle = "Title";
-  static constexpr const char* kInputs = "Inputs";
-  static constexpr const char* kMessage = "Message";
-  static constexpr const char* kFieldTemplate = "FieldTemplate";
-  static constexpr const char* kError = "Error";
-  static constexpr const char* kConfirm = "Confirm";
-  static constexpr const char* kCancel = "Cancel";
-  // The calls the buttons make on the popup.
-  static constexpr const char* kConfirmTexts = "OnConfirmButtonClicked";
-  static constexpr const char* kClosePopup = "Close";
-};
+struct PopupChangeNicknameServices;
 
-struct ChangeNicknameControls {
-  static constexpr const char* kCost = "Cost";
-  static constexpr const char* kNickname = "Nickname";
-  static constexpr const char* kChangeName = "ChangeName";
-  static constexpr const char* kReroll = "Reroll";
-  static constexpr const char* kRunes = "Runes";
-  static constexpr const char* kClose = "Close";
-  static constexpr const char* kFreeInfo = "FreeInfo";
-  static constexpr const char* kSoftCurrency = "SoftCurrency";
-  // The calls the buttons make on the popup.
-  static constexpr const char* kChangeNickname = "OnChangeNameClicked";
-  static constexpr const char* kRerollName = "OnRerollClicked";
-  static constexpr const char* kOpenRunes = "OnRunesButtonClicked";
-  static constexpr const char* kClosePopup = "Close";
-};
-
+// The asker on `root`, its handler handed the services its registration
+// finds in `root`'s engine (`InputAskerServices`): its one service is the
+// engine's input seat, so a test's engine is its fake too.
 void BuildInputAskerLayout(engine::Object& root);
-void BuildChangeNicknameLayout(engine::Object& root);
+// The popup on `root`, its handler handed `services`.
+void BuildChangeNicknameLayout(engine::Object& root, const PopupChangeNicknameServices& services);
 
 }  // namespace account

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "account/login/login_scene.h"
+#include "account/login_scene.h"
+#include "account/profile/popup_profile_handler.h"
 #include "account/profile/profile_section_layout.h"
+#include "account/profile/register_profile.h"
 #include "account/register_managers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -76,10 +78,12 @@ TEST_F(ScreenTable, EveryRegisteredPopupCallsWhatItsHandlerHasAndShowsEnglishCap
 // The menus place the profile section; its layout is checked the same way.
 TEST_F(ScreenTable, TheProfileSectionCallsWhatItsHandlerHasAndShowsEnglishCaptions) {
   StartClient();
-  EXPECT_EQ(ui_testing::LayoutFaults(harness_.GetEngine(),
-                                     ui_testing::RootLayout("ProfileSection", BuildProfileSectionLayout), english_),
+  const auto profile = [services = ProfileSectionServices(harness_.GetEngine())](engine::Object& root) {
+    BuildProfileSectionLayout(root, services);
+  };
+  EXPECT_EQ(ui_testing::LayoutFaults(harness_.GetEngine(), ui_testing::RootLayout("ProfileSection", profile), english_),
             Faults{});
-  Snapshot("PROFILE", BuildProfileSectionLayout);
+  Snapshot("PROFILE", profile);
 }
 
 TEST_F(ScreenTable, TheLogInScreensCallWhatTheirHandlersHaveAndShowEnglishCaptions) {

@@ -50,7 +50,7 @@ engine::Task RequestLoginToken(std::string_view path, Request request, LoginResu
 
 LoginSession* LoginManager::Session() const {
   if (LoginSession* session = m_Session.Get()) return session;
-  return PersistentAuthSession();
+  return authSessionView_.IsPresent() ? &authSessionView_ : nullptr;
 }
 
 engine::Task LoginManager::CheckIfUserAlreadyLogged(bool forceNormal, LoginResultCallback onTokenFailure) {

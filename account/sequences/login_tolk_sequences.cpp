@@ -48,7 +48,7 @@ engine::Task LoginManager::LoginWithTolkOAuth(LoginResultCallback callback, Tolk
   const auto record = std::make_shared<TolkBrowserRecord>();
   record->callback = std::move(callback);
 
-  engine::Ref<shell::InputManager> input(GetEngine().FindFirst<shell::InputManager>());
+  engine::Ref<shell::InputManager> input(ui::kit::Seated(m_Input));
   if (shell::InputManager* manager = input.Get()) {
     if (manager->IsHardBlocked()) {
       record->blockAction = BlockAction::HARD_BLOCK;
@@ -60,7 +60,7 @@ engine::Task LoginManager::LoginWithTolkOAuth(LoginResultCallback callback, Tolk
   }
 
   engine::Ref<TolkOAuthManager> oauthRef(oauth);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
     record->popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_INFORMATION"),
                                                    .text = Tr("LOGIN/TID_TEXT_LOGGING"),
                                                    .cancelText = Tr("MISC/TID_BUTTON_CANCEL"),
@@ -126,7 +126,7 @@ engine::Task LoginManager::HandleAskVerification(LoginResultCallback callback) {
   const auto record = std::make_shared<ui::kit::ResultRecord>();
   std::weak_ptr<ui::kit::ResultRecord> weak = record;
   engine::Ref<engine::Object> popup;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
     popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_TEXT_WARNING"),
                                            .text = Tr("LOGIN/TID_EMAIL_NOT_VERIFIED"),
                                            .confirmText = Tr("POPUPS/TID_TEXT_ACCEPT"),

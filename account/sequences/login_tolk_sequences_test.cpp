@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "account/login/login_manager.h"
+#include "account/oauth/register_oauth.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/testing/sequences_fixture.h"
 #include "backend/identity_routes.h"

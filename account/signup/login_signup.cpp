@@ -24,7 +24,6 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "net/tracking/analytics_events.h"
 #include "ui/kit/result_record.h"
 
@@ -74,8 +73,7 @@ void SignOutCloud() {
 }
 
 // The loaded player record, shared, so a late answer still has it.
-std::shared_ptr<Model::PlayerData> CurrentPlayer() {
-  const net::BackendManager* backend = net::CurrentBackendManager();
+std::shared_ptr<Model::PlayerData> LoadedPlayer(const net::BackendManager* backend) {
   return backend != nullptr && backend->m_PlayerDataLoaded ? backend->m_Player : nullptr;
 }
 
@@ -99,7 +97,8 @@ constexpr const char* kLinkedTolkId = "linked";
 // Every link is one post of the token to its path. A Tolk link marks the
 // player as linked before reporting, and the pending rewards are claimed
 // after it whatever its outcome.
-engine::Task LinkAccount(AccountLink kind, LoginCodeCallback callback, std::string token) {
+engine::Task LinkAccount(AccountLink kind, LoginCodeCallback callback, std::string token,
+                         ui::kit::Source<net::BackendManager> backend) {
   net::ExchangeTolkTokenRequest request;
   request.token = std::move(token);
   auto sent = net::RestClientHelper::Post<Model::VornResponse<>>(kLinkRoutes[static_cast<std::size_t>(kind)].path,
@@ -110,7 +109,7 @@ engine::Task LinkAccount(AccountLink kind, LoginCodeCallback callback, std::stri
     if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->m_TolkId = kLinkedTolkId;
   }
   Report(callback, code);
-  if (kind == AccountLink::Tolk) LoginManager::LoadRewards(CurrentPlayer());
+  if (kind == AccountLink::Tolk) LoginManager::LoadRewards(LoadedPlayer(ui::kit::Seated(backend)));
 }
 
 }  // namespace
@@ -270,7 +269,7 @@ engine::Task LoginManager::ValidateUserDataAndUpdate(LoginResultCallback callbac
 
 engine::Task LoginManager::UpdateUserData(std::string day, std::string month, std::string year, std::string username,
                                           std::string country, LoginCodeCallback callback) {
-  net::BackendManager* backend = net::CurrentBackendManager();
+  net::BackendManager* backend = ui::kit::Seated(m_Backend);
   if (backend == nullptr) {
     Report(callback, BackendResponseCode::INTERNAL_ERROR);
     co_return;
@@ -288,7 +287,7 @@ engine::Task LoginManager::UpdateUserData(std::string day, std::string month, st
   const BackendResponseCode code = Answered(*update);
   // Only a change the backend took is kept locally, so a refused one never
   // shows as made.
-  backend = net::CurrentBackendManager();
+  backend = ui::kit::Seated(m_Backend);
   if (code == BackendResponseCode::SUCCESS && backend != nullptr) {
     Model::GetUserResponse& data = backend->InitializePrivateData();
     data.birthDay = std::move(day);
@@ -303,19 +302,19 @@ engine::Task LoginManager::UpdateUserData(std::string day, std::string month, st
 // --- Links and terms -----------------------------------------------------------
 
 engine::Task LoginManager::LinkTolk(LoginCodeCallback callback, std::string token) {
-  return LinkAccount(AccountLink::Tolk, std::move(callback), std::move(token));
+  return LinkAccount(AccountLink::Tolk, std::move(callback), std::move(token), m_Backend);
 }
 
 engine::Task LoginManager::LinkSteam(LoginCodeCallback callback, std::string token) {
-  return LinkAccount(AccountLink::Steam, std::move(callback), std::move(token));
+  return LinkAccount(AccountLink::Steam, std::move(callback), std::move(token), m_Backend);
 }
 
 engine::Task LoginManager::LinkElixir(LoginCodeCallback callback, std::string token) {
-  return LinkAccount(AccountLink::Elixir, std::move(callback), std::move(token));
+  return LinkAccount(AccountLink::Elixir, std::move(callback), std::move(token), m_Backend);
 }
 
 engine::Task LoginManager::LinkPlaystation(LoginCodeCallback callback, std::string token) {
-  return LinkAccount(AccountLink::Playstation, std::move(callback), std::move(token));
+  return LinkAccount(AccountLink::Playstation, std::move(callback), std::move(token), m_Backend);
 }
 
 // The identity platform's terms call answers only through callbacks (its

@@ -12,9 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "account/login/login_flow_services.h"
 #include "account/login/login_manager.h"
 #include "account/oauth/oauth_config.h"
+#include "account/oauth/register_oauth.h"
 #include "account/oauth/tolk_oauth_manager.h"
+#include "account/register_login_flows.h"
 #include "account/session/persistent_auth_manager.h"
 #include "account/testing/sequences_fixture.h"
 #include "backend/identity_routes.h"
@@ -103,6 +106,13 @@ class FlowsTest : public SequencesTest {
     canvas.SetActive(true);
     harness_.Step();
     return canvas;
+  }
+  // The same for a flow handed its services, as the log-in scene's builder
+  // finds them around the fixture's controller.
+  engine::Object& BuildScreen(const std::function<void(engine::Object&, const account::LoginFlowServices&)>& build) {
+    return BuildScreen([&build](engine::Object& canvas, account::LoginManager& login) {
+      build(canvas, account::LoginFlowServicesFor(login));
+    });
   }
 
   // Runs a flow's task on the controller to its end.

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "account/arena/arena_unlocked_layout.h"
+#include "account/arena/popup_arena_unlocked_handler.h"
+#include "account/register_managers.h"
 #include "backend/avatar_routes.h"
 #include "backend/loopback_backend.h"
 #include "content/catalogue/content_readers.h"
@@ -119,7 +121,9 @@ class ProfileScreensTest : public ::testing::Test {
       quests.setups = &questSetups;
     });
     pf.Configure({ui::PopupKind::ARENA_UNLOCKED, ui::PopupScene::PERSISTENT_SCENE, false, false, false, true},
-                 [](engine::Object& root) { account::BuildArenaUnlockedLayout(root); });
+                 [arena = account::ArenaUnlockedServices(pf.e)](engine::Object& root) {
+                   account::BuildArenaUnlockedLayout(root, arena);
+                 });
     pf.slots.menus.header.calls.clear();
   }
 

@@ -19,6 +19,7 @@
 
 #include "account/login/login_manager.h"
 #include "account/login/login_session.h"
+#include "account/register_login_flows.h"
 #include "backend/auth_routes.h"
 #include "backend/identity_routes.h"
 #include "backend/loopback_backend.h"
@@ -122,7 +123,7 @@ class SequencesTest : public ::testing::Test {
 
     engine::Object& scene = engine_.CreateObject("LoginManager");
     session_ = &scene.Add<SessionStandIn>();
-    login_ = &scene.Add<account::LoginManager>();
+    login_ = &scene.Add<account::LoginManager>(account::LoginManagerServicesFor(engine_));
     login_->m_Session.Fill(*session_);
   }
 

@@ -52,4 +52,8 @@ engine::TranslateOptions TextIdOptions(std::optional<std::string> overrideLangua
   return options;
 }
 
+std::string TableText(engine::Engine& engine, std::string_view term) {
+  return engine.Facility<TextTable>().Translate(term, TextIdOptions()).value_or(std::string());
+}
+
 }  // namespace core

@@ -53,4 +53,9 @@ TextTable* CurrentTextTable();
 // left for the caller, in the current language unless one is named.
 engine::TranslateOptions TextIdOptions(std::optional<std::string> overrideLanguage = std::nullopt);
 
+// The text of `term` in the engine's table as the table holds it (no
+// no-break replacement), read with the text id options; the empty text
+// when the table has none.
+std::string TableText(engine::Engine& engine, std::string_view term);
+
 }  // namespace core

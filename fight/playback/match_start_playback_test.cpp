@@ -148,6 +148,7 @@ TEST(MatchStartPlayback, AStartWaitsWhileTheLoadingScreenShows) {
   HideEveryView(s);
   engine::Object& loading = s.h->CreateObject("LoadingScreens");
   ui::LoadingScreenManager& manager = loading.Add<ui::LoadingScreenManager>();
+  LoadingScreenSlot(s.h.GetEngine()).Fill(manager);
   engine::Object& screen = s.h->CreateObject("DefaultLoadingScreen", &loading);
   manager.m_DefaultLoadingScreen = &screen;
   s.playback->m_PlaySpeed = 5.0f;

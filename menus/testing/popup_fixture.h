@@ -62,6 +62,7 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/popups/register_popups.h"
 #include "ui/testing/journal_audio.h"
 #include "ui/testing/layout_check.h"
 #include "ui/testing/popups_fixture.h"

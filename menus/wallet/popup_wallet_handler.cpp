@@ -31,7 +31,7 @@ net::NotificationManager* Notifications(engine::Engine& engine) {
 
 }  // namespace
 
-PopupWalletHandler::PopupWalletHandler() {
+PopupWalletHandler::PopupWalletHandler(const PopupWalletServices& services) : PopupWalletServices(services) {
   RegisterCall("Close", &PopupWalletHandler::Close);
   RegisterCall("OnClearNotificationsButtonClicked", &PopupWalletHandler::OnClearNotificationsButtonClicked);
   RegisterCall("OpenMarketplace", &PopupWalletHandler::OpenMarketplace);
@@ -191,6 +191,6 @@ engine::Task PopupWalletHandler::ClearNotifications() {
   ui::kit::SetInteractable(m_ClearButton, true);
 }
 
-void PopupWalletHandler::OpenMarketplace() { ui::OpenConfiguredUrl(GetEngine(), ui::UrlKey::MARKETPLACE); }
+void PopupWalletHandler::OpenMarketplace() { ui::OpenConfiguredUrl(m_Links, ui::UrlKey::MARKETPLACE); }
 
 }  // namespace menus

@@ -12,6 +12,8 @@
 #include "engine/core/tracked.h"
 #include "model/notifications/player_notification_instance_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+#include "ui/links/open_url.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -35,11 +37,18 @@ struct PopupWalletRefs : ui::kit::Refs<PopupWalletRefs> {
   engine::Ref<engine::Button> m_BackButton;
 };
 
-class PopupWalletHandler : public ui::PopupHandler, public PopupWalletRefs {
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterWalletPopups`).
+struct PopupWalletServices : ui::kit::Services<PopupWalletServices> {
+  // The marketplace's configured address and the browser it opens in.
+  ui::LinkServices m_Links;
+};
+
+class PopupWalletHandler : public ui::PopupHandler, public PopupWalletRefs, public PopupWalletServices {
  public:
   using Notification = Model::PlayerNotificationInstanceData::Notification;
 
-  PopupWalletHandler();
+  explicit PopupWalletHandler(const PopupWalletServices& services = {});
   PopupWalletHandler(const PopupWalletHandler&) = default;
 
   void OnEnabled() override;

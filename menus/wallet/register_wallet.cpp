@@ -1,11 +1,13 @@
 #include "menus/wallet/register_wallet.h"
 
 #include "content/memory/memory_manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/wallet/marketplace_banner_layout.h"
 #include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/popup_marketplace_notifications.h"
+#include "menus/wallet/popup_wallet_handler.h"
 #include "menus/wallet/slot_wallet_asset_handler.h"
 #include "menus/wallet/wallet_layout.h"
 #include "shell/root/persistent_managers.h"
@@ -16,8 +18,10 @@ namespace menus {
 void RegisterWalletPopups(shell::PersistentManagers& root) {
   SlotWalletAssetServices lines;
   lines.m_Memory = root.m_MemoryManager.Get();
+  PopupWalletServices wallet;
+  wallet.m_Links = ui::LinkSeats(SlotsOf(root.GetEngine()));
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::WALLET,
-                    [lines](engine::Object& popup) { BuildWalletPopupLayout(popup, lines); },
+                    [wallet, lines](engine::Object& popup) { BuildWalletPopupLayout(popup, wallet, lines); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 290});
   PopupMarketplaceNotificationsServices banner;
   banner.m_Queue = &root.GetEngine().Facility<MarketplaceQueue>();

@@ -64,8 +64,9 @@ void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet, const S
 
 std::string WalletSlotName(int index) { return "WalletSlot" + std::to_string(index); }
 
-void BuildWalletPopupLayout(engine::Object& root, const SlotWalletAssetServices& lines) {
-  auto& h = root.Add<PopupWalletHandler>();
+void BuildWalletPopupLayout(engine::Object& root, const PopupWalletServices& services,
+                            const SlotWalletAssetServices& lines) {
+  auto& h = root.Add<PopupWalletHandler>(services);
   h.m_PopupType = ui::PopupKind::WALLET;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);

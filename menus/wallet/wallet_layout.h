@@ -11,6 +11,7 @@ class Object;
 
 namespace menus {
 
+struct PopupWalletServices;
 struct SlotWalletAssetServices;
 
 struct WalletControls {
@@ -38,7 +39,9 @@ struct WalletControls {
 // The name of the list's line `index` (0 for the newest).
 std::string WalletSlotName(int index);
 
-// `lines`: what the wallet's lines use.
-void BuildWalletPopupLayout(engine::Object& root, const SlotWalletAssetServices& lines);
+// The popup on `root`, its handler handed `services`; `lines`: what the
+// wallet's lines use.
+void BuildWalletPopupLayout(engine::Object& root, const PopupWalletServices& services,
+                            const SlotWalletAssetServices& lines);
 
 }  // namespace menus

@@ -10,6 +10,7 @@
 
 #include "content/defs/custom_image_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/testing/popup_fixture.h"
@@ -50,9 +51,12 @@ class WalletPopup : public menus_testing::PopupFixture {
   static constexpr const char* kDeleteAllRoute = "players/self/notification/delete/all";
 
   void SetUp() override {
+    PopupWalletServices wallet;
+    wallet.m_Links = ui::LinkSeats(SlotsOf(harness_.GetEngine()));
     // No memory manager: an emote's line is written without its picture.
     AddPopup(ui::PopupKind::WALLET,
-             [](engine::Object& root) { BuildWalletPopupLayout(root, SlotWalletAssetServices{}); }, {.stacking = 290});
+             [wallet](engine::Object& root) { BuildWalletPopupLayout(root, wallet, SlotWalletAssetServices{}); },
+             {.stacking = 290});
     AddConfirmationPopup();
     ASSERT_TRUE(UseNotifications());
     ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());

@@ -3,7 +3,6 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "net/cloud/database_manager.h"
-#include "net/notifications/notification_manager.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/manager_slots.h"
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/label.h"
 #include "net/session/backend_manager.h"
@@ -39,7 +40,7 @@ class Links : public ::testing::Test {
     label->SetFontSize(20.0f);
     label->SetRichText(true);
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    handler = &label->GetObject().Add<UrlHandler>();
+    handler = &label->GetObject().Add<UrlHandler>(LinkSeats(SlotsOf(f.e)));
     f.h.Step();
   }
   Strings& Opened() { return f.slots.browser.opened; }
@@ -128,7 +129,9 @@ TEST_F(Links, TheHoverColourComesAndGoesAndADisabledLabelGetsItsStartColourBack)
 }
 
 TEST_F(Links, TheRateButtonMarksTheOfferDoneEvenWithoutAnAddress) {
-  UrlButton& button = f.e.CreateObject("Rate").Add<UrlButton>();
+  UrlButtonServices links;
+  links.m_Links = LinkSeats(SlotsOf(f.e));
+  UrlButton& button = f.e.CreateObject("Rate").Add<UrlButton>(links);
   for (const bool configured : {true, false}) {
     if (!configured) f.slots.serverData.urls.clear();
     Opened().clear();
@@ -153,7 +156,12 @@ TEST_F(Links, TheInviteCopiesTheListingReportsOnlyAKnownPlayerAndAlwaysConfirms)
   backend.m_Player = std::make_shared<Model::PlayerData>();
   backend.m_PlayerDataLoaded = true;
   net::SessionManagersOf(f.e).backend = backend;
-  UrlButton& button = f.e.CreateObject("Invite").Add<UrlButton>();
+  // The platform's clipboard, the backend's player and the fixture's popups.
+  UrlButtonServices invite;
+  invite.m_Clipboard = [this] { return &services.clipboard; };
+  invite.m_Player = [&backend] { return backend.m_Player.get(); };
+  invite.m_Popups = f.manager;
+  UrlButton& button = f.e.CreateObject("Invite").Add<UrlButton>(invite);
   for (const char* id : {"", "player-0001"}) {
     SCOPED_TRACE(id);
     backend.m_Player->m_Id = id;

@@ -3,29 +3,26 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "model/player/player_data.h"
-#include "net/session/platform_services.h"
-#include "net/session/session_access.h"
 #include "net/tracking/analytics_events.h"
 #include "platform/web/clipboard.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/services/support_desk_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace ui {
 
-UrlButton::UrlButton() {
+UrlButton::UrlButton(const UrlButtonServices& services) : UrlButtonServices(services) {
   RegisterCall("OpenWebsite", &UrlButton::OpenWebsite);
   RegisterCall("OnRateButtonClicked", &UrlButton::OnRateButtonClicked);
   RegisterCall("OnInviteFriendButtonClicked", &UrlButton::OnInviteFriendButtonClicked);
   RegisterCall("OpenSupportDesk", &UrlButton::OpenSupportDesk);
 }
 
-void UrlButton::OpenWebsite() { OpenConfiguredUrl(GetEngine(), m_URL); }
+void UrlButton::OpenWebsite() { OpenConfiguredUrl(m_Links, m_URL); }
 
 void UrlButton::OnRateButtonClicked() {
   engine::Prefs& prefs = GetEngine().GetPrefs();
   prefs.SetInt("Show_RateUs_Popup", 0);
-  OpenConfiguredUrl(GetEngine(), UrlKey::GOOGLE_PLAY);
+  OpenConfiguredUrl(m_Links, UrlKey::GOOGLE_PLAY);
   prefs.Save();
 }
 
@@ -34,16 +31,15 @@ std::string UrlButton::StoreListingText() const {
 }
 
 void UrlButton::OnInviteFriendButtonClicked() {
-  engine::Engine& engine = GetEngine();
   const std::string listing = StoreListingText();
-  if (platform::Clipboard* clipboard = net::ServicesOf(engine).clipboard; clipboard != nullptr && !listing.empty()) {
+  if (platform::Clipboard* clipboard = ui::kit::Seated(m_Clipboard); clipboard != nullptr && !listing.empty()) {
     clipboard->SetText(listing);
   }
-  if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
+  if (const Model::PlayerData* player = ui::kit::Seated(m_Player)) {
     const std::string id = player->GetPlayerId();
     if (!id.empty()) net::AnalyticsEvents::SendInvite(id);
   }
-  if (PopupsManager* popups = PopupsManager::Find(engine)) {
+  if (PopupsManager* popups = m_Popups) {
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INVITE_A_FRIEND"),
                                    .text = GameUtils::GetTranslation("POPUPS/TID_LINK_COPIED_TO_CLIPBOARD"),
                                    .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
@@ -51,10 +47,7 @@ void UrlButton::OnInviteFriendButtonClicked() {
 }
 
 void UrlButton::OpenSupportDesk() {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (shell::SupportDeskManager* desk = root != nullptr ? root->m_SupportDeskManager.Get() : nullptr) {
-    desk->OpenSupportDesk();
-  }
+  if (shell::SupportDeskManager* desk = ui::kit::Seated(m_SupportDesk)) desk->OpenSupportDesk();
 }
 
 }  // namespace ui

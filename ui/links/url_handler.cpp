@@ -29,13 +29,14 @@ void UrlHandler::OnPointerExit(engine::PointerEvent&) {
 void UrlHandler::OnPointerClick(engine::PointerEvent&) {
   if (!GameUtils::CanProcessInput()) return;
   if (!m_URLs.empty()) {
-    for (const UrlKey key : m_URLs) OpenConfiguredUrl(GetEngine(), key);
+    for (const UrlKey key : m_URLs) OpenConfiguredUrl(*this, key);
     return;
   }
   const engine::Label* label = m_Label.Get();
   if (label == nullptr) return;
   const engine::Vec3 pointer = GameUtils::GetPointerPosition();
-  if (const std::optional<std::string> link = label->LinkAt({pointer.x, pointer.y})) OpenLink(GetEngine(), *link);
+  if (const std::optional<std::string> link = label->LinkAt({pointer.x, pointer.y}))
+    OpenLink(*this, GetEngine().GetJournal(), *link);
 }
 
 }  // namespace ui

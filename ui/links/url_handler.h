@@ -1,7 +1,8 @@
 // `UrlHandler`: makes a rich-text label a link area. The label takes the
 // hover colour while the pointer is over it; a click opens the configured
 // addresses of its keys, in order, or, without keys, the web link of the
-// rich text under the pointer.
+// rich text under the pointer. It is handed the seats it opens them
+// through.
 #pragma once
 
 #include <vector>
@@ -21,8 +22,11 @@ namespace ui {
 class UrlHandler : public engine::Component,
                    public engine::PointerEnterHandler,
                    public engine::PointerExitHandler,
-                   public engine::PointerClickHandler {
+                   public engine::PointerClickHandler,
+                   public LinkServices {
  public:
+  explicit UrlHandler(const LinkServices& links = {}) : LinkServices(links) {}
+
   std::vector<UrlKey> m_URLs;
   engine::Ref<engine::Label> m_Label;
   engine::Color m_DefaultColor = engine::Color::White();

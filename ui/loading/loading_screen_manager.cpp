@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/slots/manager_slots.h"
+#include "core/slots/cameras.h"
+#include "core/slots/input_control.h"
+#include "core/text/text_table.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/controls.h"
-#include "ui/tooltips/table_text.h"
 
 namespace ui {
 
@@ -29,8 +30,6 @@ bool IsShown(const engine::Ref<engine::Object>& object) {
 }
 
 }  // namespace
-
-void LoadingScreenManager::OnCreate() { LoadingScreenSlot(GetEngine()).Fill(*this); }
 
 void LoadingScreenManager::OnEnabled() {
   if (!pendingShow_.has_value()) return;
@@ -57,7 +56,7 @@ void LoadingScreenManager::Journal(std::string text) const { GetEngine().GetJour
 void LoadingScreenManager::TurnOnScreen(bool splash) {
   engine::DeviceSettings& device = GetEngine().Facility<engine::DeviceSettings>();
   device.SetLoadingPriority("High");
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(true);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->HardBlockInput(true);
   device.SetCollectorMode("Manual");
   Journal(splash ? "TurnOnScreen splash" : "TurnOnScreen");
   if (splash) {
@@ -77,7 +76,7 @@ void LoadingScreenManager::TurnOffScreen() {
   device.SetLoadingPriority("BelowNormal");
   // The menus draw their own interface through the main camera.
   SwitchCameras(true, !GameUtils::IsMenusSceneLoaded());
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(false);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->HardBlockInput(false);
   Journal("TurnOffScreen");
   if (IsShown(m_DefaultLoadingScreen)) SetShown(m_DefaultLoadingScreen, false);
   SetFakeLoading();
@@ -85,7 +84,7 @@ void LoadingScreenManager::TurnOffScreen() {
 }
 
 void LoadingScreenManager::SwitchCameras(bool on, bool uiToo) {
-  const Cameras* cameras = SlotsOf(GetEngine()).cameras.Get();
+  const Cameras* cameras = ui::kit::Seated(m_Cameras);
   if (cameras == nullptr) return;
   if (engine::Camera* ui = cameras->GetUICamera(); ui != nullptr && uiToo) ui->GetObject().SetActive(on);
   if (engine::Camera* main = cameras->GetMainCamera()) main->GetObject().SetActive(on);
@@ -145,7 +144,7 @@ engine::Task LoadingScreenManager::ShowTipsRoutine() {
     if (tips.empty()) break;
     const int index = e.GetRandom().Int(0, static_cast<int>(tips.size()));
     const auto at = tips.begin() + index;
-    const std::string text = ui::TableText(e, *at);
+    const std::string text = core::TableText(e, *at);
     tips.erase(at);
     if (label != nullptr) label->SetText(text);
     float remaining = e.GetRandom().Float(step + kTipWindowStep, step + 2.0f * kTipWindowStep);

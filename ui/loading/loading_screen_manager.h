@@ -4,8 +4,9 @@
 // priority and the garbage collector only runs when asked. It shows a splash
 // for the first two seconds of start-up, a real or an animated progress bar,
 // and rotates localised tips under the bar. It also serves the content
-// layer's loading-screen slot and the persistent UI layer's. Turning on and
-// off and every bar change are journalled on "loading".
+// layer's loading-screen slot (its registration puts it there) and the
+// persistent UI layer's. Turning on and off and every bar change are
+// journalled on "loading".
 #pragma once
 
 #include <optional>
@@ -14,12 +15,17 @@
 #include <vector>
 
 #include "content/database/loading_screen.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/loading_screen_control.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_slots.h"
+
+class Cameras;
+class InputControl;
 
 namespace engine {
 class Image;
@@ -41,11 +47,23 @@ struct LoadingScreenManagerRefs : ui::kit::Refs<LoadingScreenManagerRefs> {
   engine::Ref<engine::Label> m_LoadingText_Base;
 };
 
+// What the screen uses of the rest of the game, handed in by its
+// registration (`RegisterLoadingScreen`).
+struct LoadingScreenServices : ui::kit::Services<LoadingScreenServices> {
+  // The input, hard blocked while the screen is on.
+  Slot<InputControl>* m_Input = nullptr;
+  // The persistent cameras, off while the screen is on.
+  Slot<Cameras>* m_Cameras = nullptr;
+};
+
 class LoadingScreenManager : public engine::Component,
                              public shell::LoadingScreenControl,
                              public PersistentUiLoadingScreen,
-                             public LoadingScreenManagerRefs {
+                             public LoadingScreenManagerRefs,
+                             public LoadingScreenServices {
  public:
+  explicit LoadingScreenManager(const LoadingScreenServices& services = {}) : LoadingScreenServices(services) {}
+
   static constexpr float kSplashSeconds = 2.0f;
   static constexpr float kTipWindowStep = 5.0f;
 
@@ -71,8 +89,6 @@ class LoadingScreenManager : public engine::Component,
 
   bool IsTipsRotationRunning() const { return m_TipsRoutine.IsRunning(); }
 
-  // Puts this screen into the content layer's loading-screen slot.
-  void OnCreate() override;
   void OnEnabled() override;
 
  private:

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
 #include "core/text/text_table.h"
 #include "engine/assets/assets.h"
@@ -49,7 +50,11 @@ struct Screen {
     };
     root = &part("LoadingScreen", canvas);
     root->SetActive(false);
-    manager = &root->Add<LoadingScreenManager>();
+    LoadingScreenServices services;
+    services.m_Input = &SlotsOf(e).input;
+    services.m_Cameras = &SlotsOf(e).cameras;
+    manager = &root->Add<LoadingScreenManager>(services);
+    LoadingScreenSlot(e).Fill(*manager);
     defaultScreen = &part("Default", root);
     splash = &part("Splash", root);
     fakeBar = &part("FakeBar", root);

@@ -11,7 +11,10 @@ namespace ui {
 
 inline constexpr const char* kMaintenanceBanner = "MaintenanceCountdown";
 
-// Registers the template unless one is registered under its name.
-void RegisterMaintenanceBanner(engine::Engine& engine);
+struct MaintenanceServices;
+
+// Registers the template, its handler handed `services`, unless one is
+// registered under its name.
+void RegisterMaintenanceBanner(engine::Engine& engine, const MaintenanceServices& services);
 
 }  // namespace ui

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "core/slots/manager_slots.h"
+#include "core/slots/popups.h"
+#include "core/slots/server_data_view.h"
 #include "core/text/translation.h"
 #include "core/time/server_now.h"
 #include "engine/core/engine.h"
@@ -15,11 +16,6 @@ namespace {
 
 using ui::kit::SetText;
 
-std::int64_t AnnouncedTime(engine::Engine& engine) {
-  const ServerDataView* server = SlotsOf(engine).serverData.Get();
-  return server != nullptr ? server->GetMaintenanceTime() : 0;
-}
-
 }  // namespace
 
 std::string MaintenanceHandler::FormatRemaining(std::int64_t remainingMs) {
@@ -30,7 +26,10 @@ std::string MaintenanceHandler::FormatRemaining(std::int64_t remainingMs) {
   return text;
 }
 
-void MaintenanceHandler::UpdateManteinanceTime() { m_MaintenanceTimeMs = AnnouncedTime(GetEngine()); }
+void MaintenanceHandler::UpdateManteinanceTime() {
+  const ServerDataView* server = ui::kit::Seated(m_ServerData);
+  m_MaintenanceTimeMs = server != nullptr ? server->GetMaintenanceTime() : 0;
+}
 
 void MaintenanceHandler::OnStart() {
   UpdateManteinanceTime();
@@ -43,7 +42,7 @@ void MaintenanceHandler::OnUpdate() {
   if (m_MaintenanceTimeMs < now) {
     m_MaintenanceReached = true;
     SetText(m_Text, {});
-    if (Popups* popups = SlotsOf(GetEngine()).popups.Get()) {
+    if (Popups* popups = ui::kit::Seated(m_Popups)) {
       ConfirmationPopup popup;
       popup.titleId = "POPUPS/TID_TEXT_ERROR";
       popup.textId = "ERROR/TID_MAINTENANCE";

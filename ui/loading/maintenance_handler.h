@@ -8,8 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/services.h"
+
+class Popups;
+class ServerDataView;
 
 namespace engine {
 class Label;
@@ -17,8 +22,19 @@ class Label;
 
 namespace ui {
 
-class MaintenanceHandler : public engine::Component {
+// What the banner uses of the rest of the game, handed in by the
+// registration of its template (`RegisterMaintenanceBanner`).
+struct MaintenanceServices : ui::kit::Services<MaintenanceServices> {
+  // The server configuration, which announces the maintenance's time.
+  Slot<ServerDataView>* m_ServerData = nullptr;
+  // The error popup once the time has passed.
+  Slot<Popups>* m_Popups = nullptr;
+};
+
+class MaintenanceHandler : public engine::Component, public MaintenanceServices {
  public:
+  explicit MaintenanceHandler(const MaintenanceServices& services = {}) : MaintenanceServices(services) {}
+
   engine::Ref<engine::Label> m_Text;
 
   // Re-reads the announced time from the server configuration.

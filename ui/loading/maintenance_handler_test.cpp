@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
 #include "core/text/text_table.h"
 #include "engine/core/engine.h"
@@ -28,7 +29,10 @@ struct Maintenance {
                    "maintenance");
     table.SetCurrentLanguage("Test");
     engine::Object& original = h->CreateTemplate("MaintenanceBanner");
-    auto& handler = original.Add<MaintenanceHandler>();
+    MaintenanceServices services;
+    services.m_ServerData = &SlotsOf(h.GetEngine()).serverData;
+    services.m_Popups = &SlotsOf(h.GetEngine()).popups;
+    auto& handler = original.Add<MaintenanceHandler>(services);
     handler.m_Text = &h->CreateObject("Text", &original).Add<engine::Label>();
     countdown.m_MaintenanceTemplate = &original;
     countdown.m_CanvasCommon = &h->CreateObject("CanvasCommon");

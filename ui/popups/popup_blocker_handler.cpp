@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/errors/error_texts.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/input_control.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
@@ -15,15 +15,15 @@ namespace {
 
 using ui::kit::SetShown;
 
-void BlockInput(engine::Engine& engine, bool block) {
-  if (InputControl* input = SlotsOf(engine).input.Get()) input->BlockInput(block);
-}
-
 }  // namespace
 
-PopupBlockerHandler::PopupBlockerHandler() {
+PopupBlockerHandler::PopupBlockerHandler(const PopupBlockerServices& services) : PopupBlockerServices(services) {
   RegisterCall("PrimaryButtonClick", &PopupBlockerHandler::PrimaryButtonClick);
   RegisterCall("SecondaryButtonClick", &PopupBlockerHandler::SecondaryButtonClick);
+}
+
+void PopupBlockerHandler::BlockInput(bool block) {
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->BlockInput(block);
 }
 
 void PopupBlockerHandler::ShowMessage(const std::string& message) {
@@ -39,13 +39,13 @@ void PopupBlockerHandler::Setup(const std::string& message, Action action, std::
   SetShown(m_PrimaryButton, false);
   SetShown(m_SecondaryButton, false);
   GetObject().SetActive(true);
-  BlockInput(GetEngine(), true);
+  BlockInput(true);
   if (action) action(engine::WhileAlive(*this, &PopupBlockerHandler::OnActionDone));
 }
 
 void PopupBlockerHandler::OnActionDone(BackendResponseCode code) {
   m_ActionRunning = false;
-  BlockInput(GetEngine(), false);
+  BlockInput(false);
   if (code == BackendResponseCode::SUCCESS) {
     ClosePopup(false, true);
     if (PopupHandler* parent = m_ParentPopup.Get()) parent->ClosePopup(false, true);

@@ -8,13 +8,24 @@
 #include <string>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
+class InputControl;
+
 namespace ui {
+
+// What the popup uses of the rest of the game, handed in by its
+// registration.
+struct PopupBlockerServices : ui::kit::Services<PopupBlockerServices> {
+  // The input, blocked while the action runs.
+  Slot<InputControl>* m_Input = nullptr;
+};
 
 // The handles of `PopupBlockerHandler` its layout binds, in one value the
 // compiler copies.
@@ -26,7 +37,7 @@ struct PopupBlockerRefs : ui::kit::Refs<PopupBlockerRefs> {
   engine::Ref<engine::Label> m_TextSecondaryButton;
 };
 
-class PopupBlockerHandler : public PopupHandler, public PopupBlockerRefs {
+class PopupBlockerHandler : public PopupHandler, public PopupBlockerRefs, public PopupBlockerServices {
  public:
   using ResultCallback = std::function<void(BackendResponseCode)>;
   using Action = std::function<void(ResultCallback)>;
@@ -37,7 +48,7 @@ class PopupBlockerHandler : public PopupHandler, public PopupBlockerRefs {
 
   // Registers the buttons' calls ("PrimaryButtonClick",
   // "SecondaryButtonClick"); a copy keeps them.
-  PopupBlockerHandler();
+  explicit PopupBlockerHandler(const PopupBlockerServices& services = {});
 
   void Setup(const std::string& message, Action action, std::function<void()> secondaryAction,
              PopupHandler* parentPopup);
@@ -48,6 +59,9 @@ class PopupBlockerHandler : public PopupHandler, public PopupBlockerRefs {
 
   bool ClosePopup(bool byManager, bool runDefault) override;
   PopupTexts ShownTexts() const override;
+
+ private:
+  void BlockInput(bool block);
 };
 
 }  // namespace ui

@@ -12,15 +12,24 @@
 #include "engine/ui/ui_screen.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/register_popups.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_snapshot.h"
+#include "ui/toolkit/buttons/close_popup_when_clicked.h"
 
 namespace ui {
 
 namespace {
 
 using popups_testing::PopupsFixture;
+
+// The information layouts with nothing handed in: these tests are about
+// the configuration, not what the popups do.
+void Info(engine::Object& root) { BuildInfoLayout(root, {}); }
+void GenericInfo(engine::Object& root) { BuildGenericInfoLayout(root, {}); }
+void RateUs(engine::Object& root) { BuildRateUsLayout(root, {}); }
 
 // The kinds this layer leaves out are configured by their folders'
 // registrations; the table test over every registration checks that all
@@ -54,9 +63,8 @@ TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
     f.ConfigureShipped({PopupKind::CONFIRMATION});
     if (c.alsoConfigured == Also::GivenTheManager) f.ConfigureShipped({PopupKind::INFO});
     if (c.alsoConfigured == Also::ByAnEarlierRegistration)
-      RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout, {.scene = PopupScene::MENUS});
-    RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout,
-                  {.scene = PopupScene::PERSISTENT_SCENE, .priority = true});
+      RegisterPopup(*f.managerObject, PopupKind::INFO, Info, {.scene = PopupScene::MENUS});
+    RegisterPopup(*f.managerObject, PopupKind::INFO, Info, {.scene = PopupScene::PERSISTENT_SCENE, .priority = true});
     engine::StartTask(*f.manager, f.manager->Setup());
     EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded) << static_cast<int>(c.alsoConfigured);
     EXPECT_EQ(f.Errors("An item with the same key has already been added. Key: INFO"), c.loaded ? 0u : 1u)
@@ -73,7 +81,7 @@ TEST(PopupConfigurationTest, ARegistrationWithASceneConfiguresItsKindOnce) {
     ASSERT_NE(popup, nullptr) << "loaded with the persistent popups";
     EXPECT_EQ(popup->Parent(), &f.settings->GetObject()) << "a priority popup";
     // A kind registered after the set-up joins when its scene loads.
-    RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout, {.scene = PopupScene::MENUS});
+    RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, GenericInfo, {.scene = PopupScene::MENUS});
     engine::TaskHandle load = engine::StartTask(*f.manager, f.manager->LoadScenePopups(PopupScene::MENUS, true));
     EXPECT_TRUE(f.h.StepUntil([&] { return load.IsDone(); }, 30));
     EXPECT_NE(f.manager->GetPopupByType(PopupKind::GENERIC_INFO), nullptr) << "registered late";
@@ -91,14 +99,13 @@ TEST(PopupConfigurationTest, RegisteredKindsStackByTheirPlacesNotByTheOrderTheyR
   PopupsFixture f;
   RegisterPopupLayouts(*f.managerObject);
   constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
-  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout,
-                {.scene = kPersistent, .stacking = 30});
+  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, GenericInfo, {.scene = kPersistent, .stacking = 30});
   RegisterPopup(*f.managerObject, PopupKind::TOLKID_REWARD, BuildTolkIdRewardLayout,
                 {.scene = kPersistent, .stacking = 10});
-  RegisterPopup(*f.managerObject, PopupKind::INFO, BuildInfoLayout, {.scene = PopupScene::MENUS, .stacking = 5});
-  RegisterPopup(*f.managerObject, PopupKind::RATE_US, BuildRateUsLayout, {.scene = kPersistent, .stacking = 10});
+  RegisterPopup(*f.managerObject, PopupKind::INFO, Info, {.scene = PopupScene::MENUS, .stacking = 5});
+  RegisterPopup(*f.managerObject, PopupKind::RATE_US, RateUs, {.scene = kPersistent, .stacking = 10});
   int connected = 0;
-  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, BuildGenericInfoLayout,
+  RegisterPopup(*f.managerObject, PopupKind::GENERIC_INFO, GenericInfo,
                 {.connect = [&connected](const PopupLinks&) { ++connected; }});
   f.SetUp();
   std::vector<PopupKind> order;

@@ -120,7 +120,7 @@ void PopupConfirmationHandler::TickCountdown() {
 }
 
 void PopupConfirmationHandler::ShowImage(const std::string& customImageId) {
-  PopupsManager* manager = PopupsManager::Find(GetEngine());
+  PopupsManager* manager = m_PopupsManager.Get();
   AddressableManager* database = manager != nullptr ? manager->m_AddressableManager.Get() : nullptr;
   const CustomImageDef* def = database != nullptr ? database->GetCustomImageById(customImageId) : nullptr;
   engine::Image* image = m_MainImage.Get();

@@ -7,7 +7,7 @@ namespace ui {
 
 bool PopupHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
   GetObject().SetActive(false);
-  if (PopupsManager* manager = PopupsManager::Find(GetEngine())) {
+  if (PopupsManager* manager = m_PopupsManager.Get()) {
     manager->JournalClose(*this);
     manager->AfterClosingPopup(&GetObject(), true);
   }

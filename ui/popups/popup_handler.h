@@ -1,7 +1,8 @@
 // `PopupHandler`: the base of every popup window, on the root object of its
 // layout. It owns the close protocol every popup shares (deactivate, tell
 // the popups manager, notify the close listeners), the close control's
-// default action and the optional menus header inside the popup.
+// default action and the optional menus header inside the popup. The popups
+// manager that loads a popup hands itself in.
 #pragma once
 
 #include <string>
@@ -10,10 +11,13 @@
 #include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/tracked.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_slots.h"
 
 namespace ui {
+
+class PopupsManager;
 
 // What a popup shows, as its journal line reports it.
 struct PopupTexts {
@@ -31,6 +35,10 @@ class PopupHandler : public engine::Component {
   PopupKind m_PopupType = PopupKind::UNDEFINED;
   Slot<PopupHeader> m_HeaderManager;
   engine::Event<> OnPopUpClose;
+  // The popups manager that loaded this popup, handed in with the load; the
+  // close is reported to it. Empty for a popup it did not load (a test's
+  // own), which closes by itself.
+  engine::Ref<PopupsManager> m_PopupsManager;
 
   // Closes the popup; true when it closed. `byManager`: the popups manager
   // closes it on someone else's behalf (back key, close by kind, close

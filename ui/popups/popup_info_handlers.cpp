@@ -1,6 +1,5 @@
 #include "ui/popups/popup_info_handlers.h"
 
-#include "engine/core/engine.h"
 #include "ui/popups/popups_manager.h"
 
 namespace ui {
@@ -34,7 +33,7 @@ void PopupTolkIDRewardHandler::Close() { ClosePopup(false, true); }
 
 void PopupTolkIDRewardHandler::OnJoinTolkButtonClicked() {
   Close();
-  PopupsManager* manager = PopupsManager::Find(GetEngine());
+  PopupsManager* manager = m_PopupsManager.Get();
   engine::Object* popup = manager != nullptr ? manager->ShowPopup(PopupKind::ACCOUNT) : nullptr;
   if (auto* account = popup != nullptr ? popup->Get<AccountPopupSlot>() : nullptr) account->SetPanelRegister();
 }

@@ -1,7 +1,5 @@
 #include "ui/popups/popup_layouts.h"
 
-#include "ui/links/url_handler.h"
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,16 +65,16 @@ engine::Label& AddPopupCaption(engine::Object& button, const std::string& textId
   return ui::kit::Label(button, "Caption", textId, {0, 0}, size);
 }
 
-void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
+void BuildConfirmationLayout(engine::Object& root, PopupKind kind, const LinkServices& links) {
   Window(root);
   auto& h = root.Add<PopupConfirmationHandler>();
   h.m_PopupType = kind;
   h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});
   engine::Label& body = AddLayoutLabel(root, "Body", {800, 300}, {0, 40});
   h.m_Text = &body;
-  auto& links = body.GetObject().Add<UrlHandler>();
-  links.SetEnabled(false);
-  h.m_MainTextUrlHandler = links;
+  auto& bodyLinks = body.GetObject().Add<UrlHandler>(links);
+  bodyLinks.SetEnabled(false);
+  h.m_MainTextUrlHandler = bodyLinks;
   engine::Object& image = AddLayoutNode(root, "Image", {200, 200}, {0, 40});
   h.m_MainImage = &image.Add<engine::Image>();
   image.SetActive(false);
@@ -95,9 +93,9 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   h.m_InvalidImage = &invalid;
 }
 
-void BuildBlockerLayout(engine::Object& root) {
+void BuildBlockerLayout(engine::Object& root, const PopupBlockerServices& services) {
   Window(root);
-  auto& h = root.Add<PopupBlockerHandler>();
+  auto& h = root.Add<PopupBlockerHandler>(services);
   h.m_PopupType = PopupKind::BLOCKER;
   h.m_Text = &AddLayoutLabel(root, "Text", {800, 300}, {0, 40});
   // The captions are the handler's: it fills them when the action fails.
@@ -112,10 +110,12 @@ void BuildBlockerLayout(engine::Object& root) {
 }
 
 // An information popup has no button: a click on it closes it.
-void CloseWhenClicked(engine::Object& window) { window.Add<ClosePopupWhenClicked>(); }
+void CloseWhenClicked(engine::Object& window, const ClosePopupWhenClickedServices& closing) {
+  window.Add<ClosePopupWhenClicked>(closing);
+}
 
-void BuildInfoLayout(engine::Object& root) {
-  CloseWhenClicked(Window(root));
+void BuildInfoLayout(engine::Object& root, const ClosePopupWhenClickedServices& closing) {
+  CloseWhenClicked(Window(root), closing);
   auto& h = root.Add<PopupInfoHandler>();
   h.m_PopupType = PopupKind::INFO;
   h.m_Mastery = &AddLayoutNode(root, "Mastery", {800, 500}, {0, 0});
@@ -124,8 +124,8 @@ void BuildInfoLayout(engine::Object& root) {
   h.m_ArenaTickets = &AddLayoutNode(root, "ArenaTickets", {800, 500}, {0, 0});
 }
 
-void BuildGenericInfoLayout(engine::Object& root) {
-  CloseWhenClicked(Window(root));
+void BuildGenericInfoLayout(engine::Object& root, const ClosePopupWhenClickedServices& closing) {
+  CloseWhenClicked(Window(root), closing);
   auto& h = root.Add<PopupGenericInfoHandler>();
   h.m_PopupType = PopupKind::GENERIC_INFO;
   h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});
@@ -140,9 +140,9 @@ void BuildTolkIdRewardLayout(engine::Object& root) {
   AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "Close");
 }
 
-void BuildRateUsLayout(engine::Object& root) {
+void BuildRateUsLayout(engine::Object& root, const PopupRateUsServices& services) {
   Window(root);
-  auto& h = root.Add<PopupRateUsHandler>();
+  auto& h = root.Add<PopupRateUsHandler>(services);
   h.m_PopupType = PopupKind::RATE_US;
   h.m_Description = &AddLayoutLabel(root, "Description", {800, 300}, {0, 60});
   h.m_CheckBox = &AddLayoutNode(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
@@ -150,95 +150,11 @@ void BuildRateUsLayout(engine::Object& root) {
   AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "OnClose");
 }
 
-namespace {
-
-struct OwnPopup {
-  PopupKind kind;
-  PopupLayout layout;
-  PopupOptions options;
-};
-
-PopupLayout Confirmation(PopupKind kind) {
-  return [kind](engine::Object& r) { BuildConfirmationLayout(r, kind); };
-}
-
-// This layer's popups as the client configures them. A question stacks
-// above the notices and the settings, the reconnection over a question and
-// the blocker and loading screen over everything.
-std::vector<OwnPopup> OwnPopups() {
-  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
-  using K = PopupKind;
-  using F = PopupShowForm;
-  return {
-      {K::INFO, BuildInfoLayout, {.scene = kPersistent, .stacking = 110}},
-      {K::GENERIC_INFO, BuildGenericInfoLayout, {.scene = kPersistent, .stacking = 120, .form = F::InPlace}},
-      {K::TOLKID_REWARD, BuildTolkIdRewardLayout, {.scene = kPersistent, .stacking = 130}},
-      {K::RATE_US, BuildRateUsLayout, {.scene = kPersistent, .stacking = 140}},
-      {K::CONFIRMATION, Confirmation(K::CONFIRMATION), {.scene = kPersistent, .stacking = 180, .priority = true}},
-      {K::RECONNECTING, Confirmation(K::RECONNECTING), {.scene = kPersistent, .stacking = 190}},
-      {K::BLOCKER, BuildBlockerLayout, {.scene = kPersistent, .stacking = 200}},
-  };
-}
-
-// The kinds whose screens come later, configured with a bare window so that
-// a show of one is no fault; the folder that builds one takes its line
-// from here.
-std::vector<OwnPopup> BareWindows() {
-  constexpr PopupScene kMenus = PopupScene::MENUS;
-  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
-  using K = PopupKind;
-  std::vector<OwnPopup> bare = {
-      {K::RAID_ATTACK, {}, {.scene = kMenus, .stacking = 10}},
-      {K::CLAIM_REWARDS, {}, {.scene = kMenus, .stacking = 20}},
-      {K::PURCHASE_NFT, {}, {.scene = kMenus, .stacking = 30}},
-      {K::CHARACTER_SELECTION, {}, {.scene = kMenus, .stacking = 50}},
-      {K::CHOOSE_PLAY_MODE, {}, {.scene = kMenus, .stacking = 70}},
-      {K::RANKING_PVP, {}, {.scene = kMenus, .stacking = 100}},
-      {K::MASTERY_SLOT, {}, {.scene = kMenus, .stacking = 130}},
-      {K::RAID_ENTRY, {}, {.scene = kMenus, .stacking = 140}},
-      {K::PROFILE, {}, {.scene = kMenus, .stacking = 190}},
-      {K::PROGRESSION_REWARDS, {}, {.scene = kMenus, .stacking = 210}},
-      {K::REWARDS, {}, {.scene = kMenus, .stacking = 230}},
-      {K::END_OF_SEASON, {}, {.scene = kMenus, .stacking = 250}},
-      {K::LOOT_ITEM_DETAILS, {}, {.scene = PopupScene::TREASURE_ROOM, .stacking = 10}},
-      {K::SETTINGS, {}, {.scene = kPersistent, .stacking = 150, .priority = true}},
-      {K::LOADING, {}, {.scene = kPersistent, .stacking = 210}},
-  };
-  for (OwnPopup& popup : bare) popup.layout = BarePopupLayout(popup.kind);
-  return bare;
-}
-
-// Every kind's template: its registered layout, or a bare window.
-void RegisterPopupTemplates(engine::Object& root) {
-  engine::Engine& engine = root.GetEngine();
-  const auto& registered = ui::RegisteredPopups(engine);
-  engine::Assets& assets = engine.Facility<engine::Assets>();
-  for (const PopupKind kind : AllPopupKinds()) {
-    auto it = registered.find(kind);
-    assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"},
-                            it != registered.end() ? it->second.layout : BarePopupLayout(kind));
-  }
-}
-
-}  // namespace
-
 std::function<void(engine::Object& root)> BarePopupLayout(PopupKind kind) {
   return [kind](engine::Object& r) {
     Window(r);
     r.Add<PopupHandler>().m_PopupType = kind;
   };
-}
-
-void RegisterPopupLayouts(engine::Object& root) {
-  for (const OwnPopup& popup : OwnPopups()) ui::RegisterPopup(root, popup.kind, popup.layout);
-  RegisterPopupTemplates(root);
-}
-
-void RegisterShippedPopups(engine::Object& root) {
-  for (const std::vector<OwnPopup>& popups : {OwnPopups(), BareWindows()}) {
-    for (const OwnPopup& popup : popups) ui::RegisterPopup(root, popup.kind, popup.layout, popup.options);
-  }
-  RegisterPopupTemplates(root);
 }
 
 }  // namespace ui

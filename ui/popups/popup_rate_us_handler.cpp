@@ -1,8 +1,9 @@
 #include "ui/popups/popup_rate_us_handler.h"
 
-#include "core/slots/manager_slots.h"
+#include "core/slots/server_data_view.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
+#include "platform/web/browser.h"
 
 namespace ui {
 
@@ -18,7 +19,7 @@ void PopupRateUsHandler::Setup(const std::string& description) {
   if (engine::Label* l = m_Description.Get()) l->SetText(description);
 }
 
-PopupRateUsHandler::PopupRateUsHandler() {
+PopupRateUsHandler::PopupRateUsHandler(const PopupRateUsServices& services) : PopupRateUsServices(services) {
   RegisterCall("OnRateButtonClicked", &PopupRateUsHandler::OnRateButtonClicked);
   RegisterCall("OnClose", &PopupRateUsHandler::OnClose);
 }
@@ -26,11 +27,10 @@ PopupRateUsHandler::PopupRateUsHandler() {
 void PopupRateUsHandler::OnRateButtonClicked() {
   engine::Prefs& prefs = GetEngine().GetPrefs();
   prefs.SetInt(kShowRateUs, 0);
-  ManagerSlots& slots = SlotsOf(GetEngine());
-  const ServerDataView* server = slots.serverData.Get();
+  const ServerDataView* server = ui::kit::Seated(m_Links.m_ServerData);
   const std::string url = server != nullptr ? server->GetURL("GOOGLE_PLAY") : std::string();
   if (!url.empty())
-    if (platform::Browser* browser = slots.browser.Get()) browser->OpenUrl(url);
+    if (platform::Browser* browser = ui::kit::Seated(m_Links.m_Browser)) browser->OpenUrl(url);
   prefs.Save();
 }
 

@@ -8,11 +8,20 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "ui/kit/services.h"
+#include "ui/links/open_url.h"
 #include "ui/popups/popup_handler.h"
 
 namespace ui {
 
-class PopupRateUsHandler : public PopupHandler {
+// What the popup uses of the rest of the game, handed in by its
+// registration.
+struct PopupRateUsServices : ui::kit::Services<PopupRateUsServices> {
+  // The store's configured address and the browser it opens in.
+  LinkServices m_Links;
+};
+
+class PopupRateUsHandler : public PopupHandler, public PopupRateUsServices {
  public:
   engine::Ref<engine::Label> m_Description;
   engine::Ref<engine::Toggle> m_CheckBox;
@@ -20,7 +29,7 @@ class PopupRateUsHandler : public PopupHandler {
   void Setup(const std::string& description);
   // Registers the buttons' calls ("OnRateButtonClicked", "OnClose"); a
   // copy keeps them.
-  PopupRateUsHandler();
+  explicit PopupRateUsHandler(const PopupRateUsServices& services = {});
 
   void OnRateButtonClicked();
   void OnClose();

@@ -167,6 +167,8 @@ void PopupsManager::LoadPopup(POPUP kind, const PopupConfig& config, bool persis
 }
 
 void PopupsManager::Connect(POPUP kind, engine::Object& popup) {
+  // Its handlers report their closes here.
+  for (PopupHandler* handler : popup.GetAllInChildren<PopupHandler>(true)) handler->m_PopupsManager = this;
   // The persistent UI layer lives on the persistent root beside this.
   ui::ConnectPopup(kind, {popup, *this, GetObject().Get<PersistentUIManager>()});
 }

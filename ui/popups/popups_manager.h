@@ -27,6 +27,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/popups_control.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
@@ -34,6 +35,10 @@
 #include "ui/popups/popup_slots.h"
 
 class AddressableManager;
+
+namespace Model {
+class PlayerData;
+}
 
 namespace engine {
 class Canvas;
@@ -79,6 +84,8 @@ struct PopupsManagerRefs {
   Slot<MenusUiSlot> m_Menus;
   Slot<FightUiSlot> m_Fight;
   Slot<SkillbookSlot> m_Skillbook;
+  // The player whose claimable daily reward the queue offers.
+  ui::kit::Source<const Model::PlayerData> m_Player;
   // The registrations' entries joined the configuration, once however
   // often the set-up runs.
   bool m_RegisteredConfigAdded = false;
@@ -233,7 +240,8 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   engine::Object* ShowWithoutStep(POPUP kind);
   void LoadPopup(POPUP kind, const PopupConfig& config, bool persistent);
   void CheckLoadedPopupKind(POPUP kind, engine::Object& popup);
-  // Links a loaded instance to the managers as its kind's registration says.
+  // Hands itself to a loaded instance's handlers and links the instance to
+  // the managers as its kind's registration says.
   void Connect(POPUP kind, engine::Object& popup);
   void ReleaseScenePopups();
   void StackPopups(PopupScene scene);

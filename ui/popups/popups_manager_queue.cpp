@@ -11,7 +11,6 @@
 #include "model/player/player_data.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/player_data_access.h"
 
 namespace ui {
 
@@ -90,7 +89,7 @@ bool PopupsManager::OpenQueuedPopup(bool skipIfOpen) {
 }
 
 void PopupsManager::EnqueueDailyRewardsPopup() {
-  const Model::PlayerData* player = ui::CurrentPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr || !player->CanClaimDailyReward()) return;
   for (const auto& entry : m_PopupsQueue)
     if (entry->m_PopupType == POPUP::DAILY_REWARDS) return;

@@ -1,6 +1,7 @@
 #include "ui/popups/register_popups.h"
 
 #include <string>
+#include <vector>
 
 #include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
@@ -13,9 +14,16 @@
 #include "engine/ui/rect_node.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/palette.h"
+#include "ui/links/open_url.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_rate_us_handler.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/buttons/close_popup_when_clicked.h"
+#include "ui/toolkit/player_data_access.h"
+#include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
@@ -100,6 +108,89 @@ void AddPointersAndDebugText(engine::Canvas& canvas, PersistentUIManager& persis
   persistentUi.m_TextFlowOrder = &text;
 }
 
+struct OwnPopup {
+  PopupKind kind;
+  PopupLayout layout;
+  PopupOptions options;
+};
+
+PopupLayout Confirmation(PopupKind kind, const LinkServices& links) {
+  return [kind, links](engine::Object& r) { BuildConfirmationLayout(r, kind, links); };
+}
+
+// This layer's popups as the client configures them. A question stacks
+// above the notices and the settings, the reconnection over a question and
+// the blocker and loading screen over everything.
+std::vector<OwnPopup> OwnPopups(engine::Engine& engine) {
+  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
+  const LinkServices links = LinkSeats(SlotsOf(engine));
+  ToolkitSlots& toolkit = engine.Facility<ToolkitSlots>();
+  ClosePopupWhenClickedServices closing;
+  closing.m_Popups = &toolkit.popups;
+  closing.m_InputBlock = &toolkit.inputBlock;
+  PopupBlockerServices blocker;
+  blocker.m_Input = &SlotsOf(engine).input;
+  PopupRateUsServices rateUs;
+  rateUs.m_Links = links;
+  const auto info = [closing](engine::Object& r) { BuildInfoLayout(r, closing); };
+  const auto genericInfo = [closing](engine::Object& r) { BuildGenericInfoLayout(r, closing); };
+  const auto blocking = [blocker](engine::Object& r) { BuildBlockerLayout(r, blocker); };
+  const auto rating = [rateUs](engine::Object& r) { BuildRateUsLayout(r, rateUs); };
+  using K = PopupKind;
+  using F = PopupShowForm;
+  return {
+      {K::INFO, info, {.scene = kPersistent, .stacking = 110}},
+      {K::GENERIC_INFO, genericInfo, {.scene = kPersistent, .stacking = 120, .form = F::InPlace}},
+      {K::TOLKID_REWARD, BuildTolkIdRewardLayout, {.scene = kPersistent, .stacking = 130}},
+      {K::RATE_US, rating, {.scene = kPersistent, .stacking = 140}},
+      {K::CONFIRMATION,
+       Confirmation(K::CONFIRMATION, links),
+       {.scene = kPersistent, .stacking = 180, .priority = true}},
+      {K::RECONNECTING, Confirmation(K::RECONNECTING, links), {.scene = kPersistent, .stacking = 190}},
+      {K::BLOCKER, blocking, {.scene = kPersistent, .stacking = 200}},
+  };
+}
+
+// The kinds whose screens come later, configured with a bare window so that
+// a show of one is no fault; the folder that builds one takes its line
+// from here.
+std::vector<OwnPopup> BareWindows() {
+  constexpr PopupScene kMenus = PopupScene::MENUS;
+  constexpr PopupScene kPersistent = PopupScene::PERSISTENT_SCENE;
+  using K = PopupKind;
+  std::vector<OwnPopup> bare = {
+      {K::RAID_ATTACK, {}, {.scene = kMenus, .stacking = 10}},
+      {K::CLAIM_REWARDS, {}, {.scene = kMenus, .stacking = 20}},
+      {K::PURCHASE_NFT, {}, {.scene = kMenus, .stacking = 30}},
+      {K::CHARACTER_SELECTION, {}, {.scene = kMenus, .stacking = 50}},
+      {K::CHOOSE_PLAY_MODE, {}, {.scene = kMenus, .stacking = 70}},
+      {K::RANKING_PVP, {}, {.scene = kMenus, .stacking = 100}},
+      {K::MASTERY_SLOT, {}, {.scene = kMenus, .stacking = 130}},
+      {K::RAID_ENTRY, {}, {.scene = kMenus, .stacking = 140}},
+      {K::PROFILE, {}, {.scene = kMenus, .stacking = 190}},
+      {K::PROGRESSION_REWARDS, {}, {.scene = kMenus, .stacking = 210}},
+      {K::REWARDS, {}, {.scene = kMenus, .stacking = 230}},
+      {K::END_OF_SEASON, {}, {.scene = kMenus, .stacking = 250}},
+      {K::LOOT_ITEM_DETAILS, {}, {.scene = PopupScene::TREASURE_ROOM, .stacking = 10}},
+      {K::SETTINGS, {}, {.scene = kPersistent, .stacking = 150, .priority = true}},
+      {K::LOADING, {}, {.scene = kPersistent, .stacking = 210}},
+  };
+  for (OwnPopup& popup : bare) popup.layout = BarePopupLayout(popup.kind);
+  return bare;
+}
+
+// Every kind's template: its registered layout, or a bare window.
+void RegisterPopupTemplates(engine::Object& root) {
+  engine::Engine& engine = root.GetEngine();
+  const auto& registered = ui::RegisteredPopups(engine);
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  for (const PopupKind kind : AllPopupKinds()) {
+    auto it = registered.find(kind);
+    assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"},
+                            it != registered.end() ? it->second.layout : BarePopupLayout(kind));
+  }
+}
+
 }  // namespace
 
 PopupsManager& AddPopupsManager(engine::Object& root) {
@@ -113,6 +204,7 @@ PopupsManager& AddPopupsManager(engine::Object& root) {
   popups.m_CanvasSettings = &settings;
   popups.m_PersistentBackgroundReference = &AddBackground(overlay, "PopupBackground");
   popups.m_SettingsBackgroundRef = &AddBackground(settings, "SettingsBackground");
+  popups.m_Player = &CurrentPlayerData;
   RegisterShippedPopups(root);
   return popups;
 }
@@ -136,6 +228,18 @@ void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIM
   slots.popups.Fill(popups);
   slots.persistentUi.Fill(persistentUi);
   persistentUi.m_PopupsManager = &popups;
+}
+
+void RegisterPopupLayouts(engine::Object& root) {
+  for (const OwnPopup& popup : OwnPopups(root.GetEngine())) ui::RegisterPopup(root, popup.kind, popup.layout);
+  RegisterPopupTemplates(root);
+}
+
+void RegisterShippedPopups(engine::Object& root) {
+  for (const std::vector<OwnPopup>& popups : {OwnPopups(root.GetEngine()), BareWindows()}) {
+    for (const OwnPopup& popup : popups) ui::RegisterPopup(root, popup.kind, popup.layout, popup.options);
+  }
+  RegisterPopupTemplates(root);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // Puts the popups manager on the persistent root and plugs it and the
 // persistent UI layer into core's slots (the popups and the persistent UI),
-// so that the lower layers that open popups reach the real managers.
+// so that the lower layers that open popups reach the real managers, and
+// registers this layer's popups with the services it finds for them.
 // Called at start-up by the UI layer's manager registration.
 #pragma once
 
@@ -27,5 +28,16 @@ PopupsManager& AddPopupsManager(engine::Object& root);
 void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi);
 
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi);
+
+// Registers this layer's layouts (ui::RegisterPopup), each handed its
+// services, and a bare `PopupHandler` of its kind under "Popups/<KIND>"
+// for every other kind; a kind that another layer registered keeps that
+// layer's layout. The kinds stay unconfigured: a test configures those it
+// shows.
+void RegisterPopupLayouts(engine::Object& root);
+// The same as the client registers it: each of this layer's popups with its
+// scene, stacking place and flags, and the kinds whose screens come later
+// configured with a bare window.
+void RegisterShippedPopups(engine::Object& root);
 
 }  // namespace ui

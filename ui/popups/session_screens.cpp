@@ -2,23 +2,16 @@
 
 #include <memory>
 
-#include "core/slots/manager_slots.h"
+#include "core/slots/input_control.h"
 #include "core/text/translation.h"
-#include "engine/core/engine.h"
+#include "ui/kit/services.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace ui {
 
-void SessionScreens::OnCreate() { net::SessionSlotsOf(GetEngine()).screens.Fill(*this); }
-
-void SessionScreens::OnDestroyed() {
-  net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
-  if (session.screens.Get() == this) session.screens.Clear();
-}
-
 void SessionScreens::SetHardInputBlock(bool block) {
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(block);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->HardBlockInput(block);
 }
 
 void SessionScreens::StartMaintenanceCountdown(std::int64_t /*maintenanceMs*/) {

@@ -2,16 +2,19 @@
 // UI layer answers them: the hard input block, the persistent UI's
 // maintenance countdown, the queued confirmations of the popups manager
 // and, through the popups' menus slot, going back in the menus. A
-// component on the persistent root that fills the session's screens slot
-// while it lives.
+// component on the persistent root, which the UI layer's registration
+// hands what it reaches and puts into the session's screens slot.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "net/session/session_slots.h"
+
+class InputControl;
 
 namespace ui {
 
@@ -22,9 +25,8 @@ class SessionScreens : public engine::Component, public net::ServerDataScreens {
  public:
   engine::Ref<PopupsManager> m_PopupsManager;
   engine::Ref<PersistentUIManager> m_PersistentUIManager;
-
-  void OnCreate() override;
-  void OnDestroyed() override;
+  // The input the hard block holds.
+  Slot<InputControl>* m_Input = nullptr;
 
   void SetHardInputBlock(bool block) override;
   // The countdown reads the maintenance time from the server data itself.

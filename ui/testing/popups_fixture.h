@@ -26,6 +26,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/popups/register_popups.h"
+#include "ui/toolkit/player_data_access.h"
 
 namespace popups_testing {
 
@@ -80,6 +82,9 @@ struct PopupsFixture {
     manager->m_PersistentCanvas = persistent;
     manager->m_PersistentCanvasCameraSpace = cameraSpace;
     manager->m_CanvasSettings = settings;
+    // The player as the client's registration hands it in: the engine's
+    // player slot.
+    manager->m_Player = &ui::CurrentPlayerData;
   }
 
   // Registers the test's own layout under "Popup_<KIND>" and configures

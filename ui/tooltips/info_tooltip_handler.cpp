@@ -2,6 +2,7 @@
 
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/exp_data.h"
+#include "core/text/text_table.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -12,10 +13,8 @@
 #include "engine/ui/rect_node.h"
 #include "model/player/player_data.h"
 #include "ui/kit/controls.h"
-#include "ui/toolkit/player_data_access.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 #include "ui/tooltips/info_tooltip_texts.h"
-#include "ui/tooltips/table_text.h"
 
 namespace ui {
 
@@ -28,16 +27,16 @@ engine::Vec3 UiCameraScreenPoint(engine::Vec3 world) {
   return camera != nullptr ? camera->WorldToScreenPoint(world) : world;
 }
 
-std::string AccountLevelTooltip() {
-  const std::string heading = GameUtils::GetTranslation(InfoTooltipHandler::kAccountLevelTid);
-  const Model::PlayerData* player = ui::CurrentPlayerData();
+}  // namespace
+
+std::string InfoTooltipHandler::AccountLevelTooltip() const {
+  const std::string heading = GameUtils::GetTranslation(kAccountLevelTid);
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) return heading;
   const ExpDataSDef* table = GameUtils::GameData().GetExpData();
   return ui::AccountLevelText(heading, player->m_Level, player->m_Experience,
                               table != nullptr ? &table->m_ExpData : nullptr);
 }
-
-}  // namespace
 
 bool InfoTooltipHandler::IsShown() const {
   const engine::RectNode* box = m_TextBox.Get();
@@ -52,7 +51,7 @@ void InfoTooltipHandler::SetUp(const std::string& text, InfoTooltipProvider* pro
   } else if (text == kAccountLevelTid) {
     WriteText(AccountLevelTooltip());
   } else {
-    WriteText(ui::TableText(GetEngine(), text));
+    WriteText(core::TableText(GetEngine(), text));
   }
 }
 

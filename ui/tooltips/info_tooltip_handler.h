@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Label;
@@ -15,12 +16,25 @@ class Object;
 class RectNode;
 }  // namespace engine
 
+namespace Model {
+class PlayerData;
+}
+
 namespace ui {
 
 class InfoTooltipProvider;
 
-class InfoTooltipHandler : public engine::Component {
+// What a tooltip uses of the rest of the game, handed in by the layout of
+// its template (the info tooltip manager's part for its instances).
+struct InfoTooltipHandlerServices : ui::kit::Services<InfoTooltipHandlerServices> {
+  // The player whose level and experience the account level tooltip shows.
+  ui::kit::Source<const Model::PlayerData> m_Player;
+};
+
+class InfoTooltipHandler : public engine::Component, public InfoTooltipHandlerServices {
  public:
+  explicit InfoTooltipHandler(const InfoTooltipHandlerServices& services = {}) : InfoTooltipHandlerServices(services) {}
+
   static constexpr const char* kAccountLevelTid = "MAIN_MENU/TID_ACCOUNT_LEVEL_TOOLTIP";
   // Vertical gap between the anchor and the box, above and below it.
   static constexpr float kOffsetAbove = 10.0f;
@@ -41,6 +55,7 @@ class InfoTooltipHandler : public engine::Component {
   bool IsShown() const;
 
  private:
+  std::string AccountLevelTooltip() const;
   void PlaceBox(bool right, bool top);
   void ShowArrow(bool right, bool top);
   void WriteText(const std::string& text);

@@ -1,6 +1,5 @@
 #include "ui/tooltips/info_tooltip_manager.h"
 
-#include "core/slots/engine_slot.h"
 #include "core/utils/hierarchy.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -23,12 +22,6 @@ bool IsActive(const engine::Ref<InfoTooltipHandler>& instance) {
 }
 
 }  // namespace
-
-Slot<InfoTooltipManager>& InfoTooltipManagerSlot(engine::Engine& engine) {
-  return EngineSlot<InfoTooltipManager>(engine);
-}
-
-void InfoTooltipManager::OnCreate() { InfoTooltipManagerSlot(GetEngine()).Fill(*this); }
 
 InfoTooltipHandler* InfoTooltipManager::MakeInstance(const engine::Ref<engine::Object>& original,
                                                      const engine::Ref<engine::Object>& parent) {
@@ -67,7 +60,7 @@ engine::Task InfoTooltipManager::ShowInfoTooltip(std::string text, engine::Ref<I
                                                  bool black, bool isText, bool cameraSpace) {
   co_await engine::NextFrame();
   if (GameUtils::IsGameplaySceneLoaded()) {
-    const ui::GameManagerView* fight = ui::GameManagerSlot(GetEngine()).Get();
+    const ui::GameManagerView* fight = ui::kit::Seated(m_Fight);
     if (fight != nullptr && (fight->IsSelectingTarget() || fight->IsDraggingSkill())) co_return;
   }
   InfoTooltipHandler* instance = (black ? m_InfoTooltip_Black : m_InfoTooltip).Get();

@@ -4,7 +4,8 @@
 // request, a newer request replaces a pending one, and nothing shows while
 // the player drags a skill or picks a target in a fight. A shown tooltip
 // goes away on the frame after its provider's object is switched off.
-// Shows and hides are journalled on "ui.tooltips".
+// Shows and hides are journalled on "ui.tooltips". Its registration puts
+// it into the engine's seat, where the providers find it.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+#include "ui/tooltips/info_tooltip_handler.h"
 
 namespace engine {
 class Object;
@@ -21,8 +24,18 @@ class Object;
 
 namespace ui {
 
-class InfoTooltipHandler;
+class GameManagerView;
 class InfoTooltipProvider;
+
+// What the manager uses of the rest of the game, handed in by its
+// registration (the UI layer's `RegisterManagers`).
+struct InfoTooltipManagerServices : ui::kit::Services<InfoTooltipManagerServices> {
+  // The fight's controller while a fight runs: no tooltip shows while the
+  // player drags a skill or picks a target.
+  Slot<GameManagerView>* m_Fight = nullptr;
+  // What the layout hands each tooltip of the templates.
+  InfoTooltipHandlerServices m_Tooltips;
+};
 
 // The handles of `InfoTooltipManager` its layout binds, in one value the
 // compiler copies.
@@ -35,9 +48,11 @@ struct InfoTooltipManagerRefs : ui::kit::Refs<InfoTooltipManagerRefs> {
   engine::Ref<engine::Object> m_InfoTooltipPrefab_Black_Mobile;
 };
 
-class InfoTooltipManager : public Manager, public InfoTooltipManagerRefs {
+class InfoTooltipManager : public Manager, public InfoTooltipManagerRefs, public InfoTooltipManagerServices {
  public:
   static constexpr const char* kTrackingName = "13_InfoTooltipManager";
+
+  explicit InfoTooltipManager(const InfoTooltipManagerServices& services = {}) : InfoTooltipManagerServices(services) {}
 
   engine::Ref<InfoTooltipHandler> m_InfoTooltip;
   engine::Ref<InfoTooltipHandler> m_InfoTooltip_Black;
@@ -51,8 +66,6 @@ class InfoTooltipManager : public Manager, public InfoTooltipManagerRefs {
                                bool cameraSpace);
   void DisableInfoTooltip();
 
-  // Fills the slot through which providers find the manager.
-  void OnCreate() override;
   void OnUpdate() override;
 
  private:
@@ -62,6 +75,7 @@ class InfoTooltipManager : public Manager, public InfoTooltipManagerRefs {
   engine::TaskHandle m_ShowTask;
 };
 
+// The seat through which providers find the manager (info_tooltip_seat.cpp).
 Slot<InfoTooltipManager>& InfoTooltipManagerSlot(engine::Engine& engine);
 
 }  // namespace ui

@@ -13,9 +13,10 @@ namespace ui {
 
 namespace {
 
-engine::Object& MakeTemplate(engine::Engine& engine, const std::string& name) {
+engine::Object& MakeTemplate(engine::Engine& engine, const std::string& name,
+                             const InfoTooltipHandlerServices& services) {
   engine::Object& root = engine.CreateTemplate(name);
-  auto& handler = root.Add<InfoTooltipHandler>();
+  auto& handler = root.Add<InfoTooltipHandler>(services);
   engine::Object& box = engine.CreateObject("Box", &root);
   handler.m_TextBox = &box.Add<engine::RectNode>();
   handler.m_TooltipText = &engine.CreateObject("Text", &box).Add<engine::Label>();
@@ -32,10 +33,11 @@ void BuildInfoTooltipTemplates(InfoTooltipManager& manager, engine::Object& pare
   engine::Engine& engine = parent.GetEngine();
   manager.m_TooltipContainer = &engine.CreateObject("InfoTooltips", &parent);
   manager.m_TooltipCameraSpaceContainer = &engine.CreateObject("InfoTooltipsCameraSpace", &parent);
-  manager.m_InfoTooltipPrefab = &MakeTemplate(engine, "InfoTooltip");
-  manager.m_InfoTooltipPrefab_Mobile = &MakeTemplate(engine, "InfoTooltip_Mobile");
-  manager.m_InfoTooltipPrefab_Black = &MakeTemplate(engine, "InfoTooltip_Black");
-  manager.m_InfoTooltipPrefab_Black_Mobile = &MakeTemplate(engine, "InfoTooltip_Black_Mobile");
+  const InfoTooltipHandlerServices& tooltips = manager.m_Tooltips;
+  manager.m_InfoTooltipPrefab = &MakeTemplate(engine, "InfoTooltip", tooltips);
+  manager.m_InfoTooltipPrefab_Mobile = &MakeTemplate(engine, "InfoTooltip_Mobile", tooltips);
+  manager.m_InfoTooltipPrefab_Black = &MakeTemplate(engine, "InfoTooltip_Black", tooltips);
+  manager.m_InfoTooltipPrefab_Black_Mobile = &MakeTemplate(engine, "InfoTooltip_Black_Mobile", tooltips);
 }
 
 }  // namespace ui

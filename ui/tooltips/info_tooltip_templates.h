@@ -12,7 +12,7 @@ namespace ui {
 class InfoTooltipManager;
 
 // Builds the templates and containers under `parent` and hands them to
-// `manager`.
+// `manager`; each tooltip is handed the manager's part for its tooltips.
 void BuildInfoTooltipTemplates(InfoTooltipManager& manager, engine::Object& parent);
 
 }  // namespace ui

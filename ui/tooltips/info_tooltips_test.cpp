@@ -54,7 +54,10 @@ struct Tooltips {
                    "tooltips");
     table.SetCurrentLanguage("Test");
     engine::Object& persistent = h->CreateObject("Persistent");
-    manager = &persistent.Add<InfoTooltipManager>();
+    InfoTooltipManagerServices services;
+    services.m_Fight = &ui::GameManagerSlot(h.GetEngine());
+    manager = &persistent.Add<InfoTooltipManager>(services);
+    InfoTooltipManagerSlot(h.GetEngine()).Fill(*manager);
     manager->m_TooltipContainer = &h->CreateObject("Tooltips", &persistent);
     manager->m_TooltipCameraSpaceContainer = &h->CreateObject("CameraSpace", &persistent);
     manager->m_InfoTooltipPrefab = &MakeTemplate(h, "Default");

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "core/slots/manager_slots.h"
+#include "core/audio/sound_id.h"
+#include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
 
@@ -13,7 +14,7 @@ constexpr const char* kChannel = "ui.banner";
 }
 
 void InvalidActionMessageHandler::Show(const std::string& text, const std::string& duration) {
-  if (AudioPlayback* audio = SlotsOf(GetEngine()).audio.Get()) audio->PlaySound(SoundId::GAMEPLAY_ALERT);
+  GameUtils::PlaySound(SoundId::GAMEPLAY_ALERT);
   if (engine::Label* label = m_Message.Get()) label->SetText(text);
   GetEngine().GetJournal().Info(kChannel, "show " + text, {{"duration", duration}});
 }

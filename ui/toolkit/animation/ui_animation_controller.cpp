@@ -1,6 +1,6 @@
 #include "ui/toolkit/animation/ui_animation_controller.h"
 
-#include "core/slots/manager_slots.h"
+#include "core/slots/input_control.h"
 #include "core/utils/hierarchy.h"
 #include "core/utils/pointer_input.h"
 #include "engine/core/engine.h"
@@ -8,7 +8,8 @@
 
 namespace ui {
 
-UIAnimationController::UIAnimationController() {
+UIAnimationController::UIAnimationController(const UIAnimationControllerServices& services)
+    : UIAnimationControllerServices(services) {
   RegisterCall("WaitForInput", &UIAnimationController::WaitForInput);
   RegisterCall("TriggerAction", &UIAnimationController::TriggerAction);
   RegisterCall("SpawnVFX", &UIAnimationController::SpawnVFX);
@@ -22,10 +23,14 @@ bool UIAnimationController::RequireAnimator() {
 }
 
 void UIAnimationController::BlockInput(bool block) {
-  if (InputControl* input =
-          SlotsOf(GetEngine()).Require(SlotsOf(GetEngine()).input, "input manager", "UIAnimationController")) {
-    input->BlockInput(block);
+  InputControl* input = ui::kit::Seated(m_Input);
+  if (input == nullptr) {
+    // As core words a manager a caller misses.
+    GetEngine().GetJournal().Warning("core", "No input manager for UIAnimationController",
+                                     {{"manager", "input manager"}, {"caller", "UIAnimationController"}});
+    return;
   }
+  input->BlockInput(block);
 }
 
 engine::Task UIAnimationController::StartAnimation(bool isLastUpgrade, Raid::Element element, bool isCosmetic) {

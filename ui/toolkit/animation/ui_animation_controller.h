@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -16,6 +17,9 @@
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class InputControl;
 
 namespace ui {
 
@@ -31,7 +35,16 @@ struct UIAnimationControllerRefs : ui::kit::Refs<UIAnimationControllerRefs> {
   std::vector<engine::Ref<engine::Object>> m_Ugradedidle;
 };
 
-class UIAnimationController : public engine::Component, public UIAnimationControllerRefs {
+// What the celebration uses of the rest of the game, handed in by the
+// layout that places it.
+struct UIAnimationControllerServices : ui::kit::Services<UIAnimationControllerServices> {
+  // The input, blocked while the celebration waits for a tap.
+  Slot<InputControl>* m_Input = nullptr;
+};
+
+class UIAnimationController : public engine::Component,
+                              public UIAnimationControllerRefs,
+                              public UIAnimationControllerServices {
  public:
   // The created effect is removed this long after it was spawned.
   static constexpr float kEffectSeconds = 10.0f;
@@ -54,7 +67,7 @@ class UIAnimationController : public engine::Component, public UIAnimationContro
   void TriggerAction() { m_EventAction.Invoke(); }
   void SpawnVFX();
 
-  UIAnimationController();
+  explicit UIAnimationController(const UIAnimationControllerServices& services = {});
 
  private:
   void BlockInput(bool block);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
@@ -24,7 +25,9 @@ struct Celebration {
     controller->parameters.push_back({"Click", engine::ParameterType::Trigger});
     animator = &root.Add<engine::Animator>();
     animator->SetController(controller);
-    celebration = &root.Add<UIAnimationController>();
+    UIAnimationControllerServices services;
+    services.m_Input = &SlotsOf(e).input;
+    celebration = &root.Add<UIAnimationController>(services);
     celebration->m_Animator = animator;
     celebration->m_StartTrigger = "Start";
     celebration->m_ClickTrigger = "Click";

@@ -16,22 +16,6 @@ namespace ui {
 
 namespace {
 
-MenusController* Menus() {
-  ToolkitSlots* slots = CurrentToolkitSlots();
-  return slots != nullptr ? slots->menus.Get() : nullptr;
-}
-
-HomeScreen* Home() {
-  MenusController* menus = Menus();
-  return menus != nullptr ? menus->HomeManager() : nullptr;
-}
-
-bool IsAnyPopupShown() {
-  ToolkitSlots* slots = CurrentToolkitSlots();
-  const PopupStack* popups = slots != nullptr ? slots->popups.Get() : nullptr;
-  return popups != nullptr && popups->IsAnyPopupShown();
-}
-
 engine::Vec2 Normalised(engine::Vec2 v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
   return length > 1e-5f ? engine::Vec2{v.x / length, v.y / length} : engine::Vec2{};
@@ -39,29 +23,14 @@ engine::Vec2 Normalised(engine::Vec2 v) {
 
 }  // namespace
 
-std::deque<UIAnimationManager::Command>* UIAnimationManager::Commands() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? &engine->Facility<Queue>().commands : nullptr;
+HomeScreen* UIAnimationManager::Home() const {
+  MenusController* menus = ui::kit::Seated(m_Menus);
+  return menus != nullptr ? menus->HomeManager() : nullptr;
 }
 
-void UIAnimationManager::AddCommand(CommandType type, int amount, engine::Object* origin, engine::Object* destination) {
-  std::deque<Command>* commands = Commands();
-  if (commands == nullptr) return;
-  commands->push_back(Command{type, amount, origin, destination});
-  if (!GameUtils::IsMenusSceneLoaded()) return;
-  if (MenusController* menus = Menus()) {
-    if (UIAnimationManager* manager = menus->AnimationManager()) manager->ProcessCommands();
-  }
-}
-
-bool UIAnimationManager::HasCommand(CommandType type) {
-  const std::deque<Command>* commands = Commands();
-  return commands != nullptr &&
-         std::any_of(commands->begin(), commands->end(), [type](const Command& c) { return c.m_Type == type; });
-}
-
-void UIAnimationManager::ClearCommands() {
-  if (std::deque<Command>* commands = Commands()) commands->clear();
+bool UIAnimationManager::IsAnyPopupShown() const {
+  const PopupStack* popups = ui::kit::Seated(m_Popups);
+  return popups != nullptr && popups->IsAnyPopupShown();
 }
 
 int UIAnimationManager::IconCount(CommandType type, int amount) {

@@ -3,7 +3,9 @@
 // fly to their counter, and the first icon of a command to land updates the
 // matching display. The queue belongs to the engine, not to a scene, so
 // commands queued elsewhere wait for the menus to process them; it ends with
-// the engine (a restart or a test's harness).
+// the engine (a restart or a test's harness); its static side lives in
+// ui_animation_queue.cpp. The manager itself is handed the menus and the
+// popup stack it waits for.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
@@ -18,8 +21,23 @@
 #include "engine/core/task.h"
 #include "engine/core/vector_math.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace ui {
+
+class HomeScreen;
+class MenusController;
+class PopupStack;
+
+// What the manager uses of the rest of the game, handed in by the layout
+// that places it.
+struct UIAnimationManagerServices : ui::kit::Services<UIAnimationManagerServices> {
+  // The menus controller while the menus are loaded: the home screen the
+  // icons fly over, from and to.
+  Slot<MenusController>* m_Menus = nullptr;
+  // The popup stack: no icon flies while a popup shows.
+  Slot<PopupStack>* m_Popups = nullptr;
+};
 
 // The handles of `UIAnimationManager` its layout binds, in one value the
 // compiler copies.
@@ -28,8 +46,10 @@ struct UIAnimationManagerRefs : ui::kit::Refs<UIAnimationManagerRefs> {
   engine::Ref<engine::Object> m_ItemsContainer;
 };
 
-class UIAnimationManager : public engine::Component, public UIAnimationManagerRefs {
+class UIAnimationManager : public engine::Component, public UIAnimationManagerRefs, public UIAnimationManagerServices {
  public:
+  explicit UIAnimationManager(const UIAnimationManagerServices& services = {}) : UIAnimationManagerServices(services) {}
+
   enum class CommandType { UNDEFINED = 0, TROPHIES = 1, SKULLS = 2 };
 
   struct Command {
@@ -89,6 +109,8 @@ class UIAnimationManager : public engine::Component, public UIAnimationManagerRe
 
  private:
   static std::deque<Command>* Commands();
+  HomeScreen* Home() const;
+  bool IsAnyPopupShown() const;
   bool IsHomeFree() const;
   void ApplyQueuedCommands();
   void ApplyCommand(const std::optional<Command>& command);

@@ -81,7 +81,9 @@ TEST(OnHoverBehaviour, RunsOutsideFightsAndInFightsWithoutADrag) {
     ui_testing::StandInGameManager fight;
     fight.draggingSkill = c.dragging;
     if (c.fight) ui::GameManagerSlot(h.GetEngine()).Fill(fight);
-    OnHoverBehaviour& hover = h->CreateObject("Card").Add<OnHoverBehaviour>();
+    OnHoverBehaviourServices services;
+    services.m_Fight = &ui::GameManagerSlot(h.GetEngine());
+    OnHoverBehaviour& hover = h->CreateObject("Card").Add<OnHoverBehaviour>(services);
     int runs = 0;
     hover.m_EnterCallback.AddListener([&] { ++runs; });
     hover.m_ExitCallback.AddListener([&] { ++runs; });
@@ -97,7 +99,9 @@ TEST(OnHoverBehaviour, AnExitDuringADragIsLost) {
   LoadScene(h, "Gameplay-Logic_Mobile");
   ui_testing::StandInGameManager fight;
   ui::GameManagerSlot(h.GetEngine()).Fill(fight);
-  OnHoverBehaviour& hover = h->CreateObject("Card").Add<OnHoverBehaviour>();
+  OnHoverBehaviourServices services;
+  services.m_Fight = &ui::GameManagerSlot(h.GetEngine());
+  OnHoverBehaviour& hover = h->CreateObject("Card").Add<OnHoverBehaviour>(services);
   int exits = 0;
   hover.m_ExitCallback.AddListener([&] { ++exits; });
   engine::PointerEvent event;
@@ -111,9 +115,13 @@ TEST(OnHoverBehaviour, AnExitDuringADragIsLost) {
 struct ClickFixture {
   ClickFixture() : popups(h, stand_ins.input) {
     SlotsOf(h.GetEngine()).input.Fill(stand_ins.input);
-    h->Facility<ToolkitSlots>().popups.Fill(popups);
-    h->Facility<ToolkitSlots>().inputBlock.Fill(popups);
-    close = &h->CreateObject("Background").Add<ClosePopupWhenClicked>();
+    // Seats of the test's own, filled with the stand-ins.
+    ClosePopupWhenClickedServices services;
+    services.m_Popups = &seats.popups;
+    services.m_InputBlock = &seats.inputBlock;
+    seats.popups.Fill(popups);
+    seats.inputBlock.Fill(popups);
+    close = &h->CreateObject("Background").Add<ClosePopupWhenClicked>(services);
   }
   void Click() {
     engine::PointerEvent event;
@@ -128,6 +136,7 @@ struct ClickFixture {
   engine::Harness h;
   core_testing::RecordingSlots stand_ins;
   PopupsAndBlock popups;
+  ToolkitSlots seats{h.GetEngine()};
   ClosePopupWhenClicked* close = nullptr;
 };
 

@@ -1,15 +1,13 @@
 #include "ui/toolkit/buttons/on_hover_behaviour.h"
 
 #include "core/utils/scene_checks.h"
-#include "engine/core/engine.h"
 #include "ui/tooltips/fight_views.h"
 
 namespace ui {
 
-bool OnHoverBehaviour::HoverAllowed() {
+bool OnHoverBehaviour::HoverAllowed() const {
   if (!GameUtils::IsGameplaySceneLoaded()) return true;
-  engine::Engine* current = engine::Engine::Current();
-  const ui::GameManagerView* fight = current != nullptr ? ui::GameManagerSlot(*current).Get() : nullptr;
+  const GameManagerView* fight = ui::kit::Seated(m_Fight);
   return fight != nullptr && !fight->IsDraggingSkill();
 }
 

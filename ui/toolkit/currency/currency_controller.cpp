@@ -4,7 +4,6 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "model/player/player_data.h"
-#include "ui/toolkit/player_data_access.h"
 
 namespace ui {
 
@@ -20,7 +19,7 @@ void CurrencyController::UpdateAmount(float amount) {
 
 void CurrencyController::SetHeroCurrency(const std::string& heroId) {
   if (heroId.empty()) return;
-  const Model::PlayerData* player = ui::CurrentPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) {
     GetEngine().GetJournal().Warning("ui", "CurrencyController: no player data for the hero currency",
                                      {{"path", GameUtils::GetHierarchyPath(GetObject())}});

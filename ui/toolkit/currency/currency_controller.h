@@ -10,9 +10,25 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 
+namespace Model {
+class PlayerData;
+}
+
 namespace ui {
+
+// What the counter uses of the rest of the game, handed in by the layout
+// that places it.
+struct CurrencyControllerServices : ui::kit::Services<CurrencyControllerServices> {
+  // The player whose hero fragments the hero counter shows.
+  ui::kit::Source<const Model::PlayerData> m_Player;
+
+  // Only the hero-fragment counter reads the player; a balance counter is
+  // written its amounts.
+  static constexpr std::array kOptional{std::string_view("m_Player")};
+};
 
 // The handles of `CurrencyController` its layout binds, in one value the
 // compiler copies.
@@ -24,8 +40,10 @@ struct CurrencyControllerRefs : ui::kit::Refs<CurrencyControllerRefs> {
   static constexpr std::array kOptional{std::string_view("m_LoadingSpinner")};
 };
 
-class CurrencyController : public engine::Component, public CurrencyControllerRefs {
+class CurrencyController : public engine::Component, public CurrencyControllerRefs, public CurrencyControllerServices {
  public:
+  explicit CurrencyController(const CurrencyControllerServices& services = {}) : CurrencyControllerServices(services) {}
+
   Currency m_Currency = Currency::UNDEFINED;
   engine::Ref<engine::Object> m_ButtonGoToShop;  // optional
 

@@ -61,7 +61,10 @@ struct CurrencyScene {
     label = &e.CreateObject("Label", &root).Add<engine::Label>();
     text = &root.Add<CurrencyTextHandler>();
     text->m_Textfield = label;
-    controller = &root.Add<CurrencyController>();
+    // The test's own player, none at first.
+    CurrencyControllerServices services;
+    services.m_Player = [this] { return player; };
+    controller = &root.Add<CurrencyController>(services);
     controller->m_Currency = Currency::HERO_FRAGMENT;
     controller->m_TextHandler = text;
   }
@@ -71,6 +74,7 @@ struct CurrencyScene {
   engine::Label* label = nullptr;
   CurrencyTextHandler* text = nullptr;
   CurrencyController* controller = nullptr;
+  const Model::PlayerData* player = nullptr;
 };
 
 TEST(CurrencyTextHandler, ArenaTicketsFollowTheSignedInFlag) {
@@ -96,10 +100,9 @@ TEST(CurrencyController, HeroCurrencyReadsThePlayersFragments) {
 
   Model::PlayerData player;
   player.m_HeroFragments = 40;
-  SlotsOf(s.h.GetEngine()).player.Fill(player);
+  s.player = &player;
   s.controller->SetHeroCurrency("any_hero");
   EXPECT_EQ(s.label->Text(), "40");
-  SlotsOf(s.h.GetEngine()).player.Clear();
 }
 
 TEST(CurrencyController, ShopButtonShowsOnlyInTheMenus) {

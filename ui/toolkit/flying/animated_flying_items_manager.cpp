@@ -10,7 +10,6 @@
 #include "engine/core/engine_random.h"
 #include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
-#include "ui/toolkit/player_data_access.h"
 
 namespace ui {
 
@@ -166,7 +165,7 @@ engine::Task AnimatedFlyingItemsManager::FlyItemsTask(
   }
   co_await engine::Await(last);
   receiver = tracker.Get();
-  const Model::PlayerData* player = ui::CurrentPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (receiver == nullptr) co_return;
   if (player == nullptr) {
     engine.GetJournal().Warning("ui.flying", "no player data to resynchronise the counter with");
@@ -209,7 +208,7 @@ void AnimatedFlyingItemsManager::UpdateTrackerAmount(FlyingItemType type) {
   if (type == FlyingItemType::BP_EXPERIENCE) return;
   FlyingItemTracker* tracker = TrackerOf(type);
   if (tracker == nullptr) return;
-  const Model::PlayerData* player = ui::CurrentPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) {
     GetEngine().GetJournal().Warning("ui.flying", "UpdateTrackerAmount: no player data");
     return;

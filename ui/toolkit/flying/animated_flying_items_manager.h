@@ -17,12 +17,26 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/currency/currency_balance_handler.h"
 #include "ui/toolkit/flying/flying_item_spawner.h"
 #include "ui/toolkit/flying/flying_item_tracker.h"
 #include "ui/toolkit/flying/flying_item_type.h"
 
+namespace Model {
+class PlayerData;
+}
+
 namespace ui {
+
+// What the manager uses of the rest of the game, handed in by its
+// registration (the UI layer's `RegisterManagers`).
+struct AnimatedFlyingItemsManagerServices : ui::kit::Services<AnimatedFlyingItemsManagerServices> {
+  // The player whose true balances the counters end on.
+  ui::kit::Source<const Model::PlayerData> m_Player;
+  // What the balance panel's counters are handed.
+  FlyingItemTrackerServices m_Counters;
+};
 
 struct FlyingItemRequest {
   FlyingItemType m_Type = FlyingItemType::RUNESTONES;
@@ -45,9 +59,14 @@ struct AnimatedFlyingItemsManagerRefs : ui::kit::Refs<AnimatedFlyingItemsManager
   engine::Ref<CurrencyBalanceHandler> m_BalanceContainer;
 };
 
-class AnimatedFlyingItemsManager : public engine::Component, public AnimatedFlyingItemsManagerRefs {
+class AnimatedFlyingItemsManager : public engine::Component,
+                                   public AnimatedFlyingItemsManagerRefs,
+                                   public AnimatedFlyingItemsManagerServices {
  public:
   using FlyingItemType = ui::FlyingItemType;
+
+  explicit AnimatedFlyingItemsManager(const AnimatedFlyingItemsManagerServices& services = {})
+      : AnimatedFlyingItemsManagerServices(services) {}
 
   engine::Ref<FlyingItemTracker> m_BattlePassExperienceTracker;
 

@@ -8,7 +8,6 @@
 #include "engine/core/engine.h"
 #include "model/player/player_data.h"
 #include "model/player/player_services.h"
-#include "ui/toolkit/player_data_access.h"
 
 namespace ui {
 
@@ -22,7 +21,7 @@ void FlyingItemTracker::OnCreate() {
 }
 
 void FlyingItemTracker::Setup() {
-  const Model::PlayerData* player = ui::CurrentPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) {
     GetEngine().GetJournal().Warning("ui.flying", "FlyingItemTracker: no player data to set up from",
                                      {{"path", GameUtils::GetHierarchyPath(GetObject())}});
@@ -79,7 +78,7 @@ void FlyingItemTracker::ShowLevel() {
 void FlyingItemTracker::SetLevelProgress(int level, float experience) {
   if (m_ShownExperience == experience) return;
   m_Amount = level;
-  const Model::AccountTables* tables = Model::AccountTablesSlot(GetEngine()).Get();
+  const Model::AccountTables* tables = ui::kit::Seated(m_AccountTables);
   const std::optional<Model::AccountLevelTable> table =
       tables != nullptr ? tables->GetAccountLevels() : std::optional<Model::AccountLevelTable>();
   ImageProgressBarHandler* bar = m_ProgressBar.Get();

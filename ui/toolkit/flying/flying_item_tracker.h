@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/slots/slot.h"
 #include "engine/anim/curve.h"
 #include "engine/anim/tween.h"
 #include "engine/core/component.h"
@@ -14,11 +15,26 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/toolkit/flying/flying_item_type.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
+namespace Model {
+class AccountTables;
+class PlayerData;
+}  // namespace Model
+
 namespace ui {
+
+// What a counter uses of the rest of the game, handed in by the layout that
+// places it (the flying items' layout hands each its manager's part).
+struct FlyingItemTrackerServices : ui::kit::Services<FlyingItemTrackerServices> {
+  // The player whose balances the counter starts from.
+  ui::kit::Source<const Model::PlayerData> m_Player;
+  // The account's level table, which the experience bar is drawn against.
+  Slot<Model::AccountTables>* m_AccountTables = nullptr;
+};
 
 // The handles of `FlyingItemTracker` its layout binds, in one value the
 // compiler copies.
@@ -32,8 +48,10 @@ struct FlyingItemTrackerRefs : ui::kit::Refs<FlyingItemTrackerRefs> {
   static constexpr std::array kOptional{std::string_view("m_ProgressBar")};
 };
 
-class FlyingItemTracker : public engine::Component, public FlyingItemTrackerRefs {
+class FlyingItemTracker : public engine::Component, public FlyingItemTrackerRefs, public FlyingItemTrackerServices {
  public:
+  explicit FlyingItemTracker(const FlyingItemTrackerServices& services = {}) : FlyingItemTrackerServices(services) {}
+
   FlyingItemType m_FlyingItemType = FlyingItemType::RUNESTONES;
   float m_ShakeAmplitude = 1.0f;
   engine::Curve m_ShakeAnimationCurve = engine::Curve::Linear(0, 0, 1, 1);

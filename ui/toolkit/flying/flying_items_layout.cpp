@@ -89,10 +89,11 @@ CurrencyBalanceHandler& BuildPanel(engine::Object& canvas) {
   return balance;
 }
 
-FlyingItemTracker& BuildCounter(CurrencyBalanceHandler& balance, const KindLook& look) {
+FlyingItemTracker& BuildCounter(CurrencyBalanceHandler& balance, const KindLook& look,
+                                const FlyingItemTrackerServices& services) {
   const std::string name(ui::flying::NameOf(look.kind));
   engine::Object& counter = kit::Panel(balance.GetObject(), name + "Counter", {look.counterX, 0.0f}, kCounterSize);
-  auto& tracker = counter.Add<FlyingItemTracker>();
+  auto& tracker = counter.Add<FlyingItemTracker>(services);
   tracker.m_FlyingItemType = look.kind;
   engine::Image& icon = Icon(counter, "Icon", look.sprite, {-70.0f, 0.0f});
   tracker.m_CurrencyIconTransform = &icon.GetObject();
@@ -165,7 +166,7 @@ void BuildFlyingItemsLayout(engine::Object& persistentRoot, AnimatedFlyingItemsM
   for (const KindLook& look : kLooks) {
     const auto index = static_cast<std::size_t>(look.kind);
     *spawners[index] = &BuildSpawner(object, look);
-    if (look.kind != FlyingItemType::BP_EXPERIENCE) *trackers[index] = &BuildCounter(balance, look);
+    if (look.kind != FlyingItemType::BP_EXPERIENCE) *trackers[index] = &BuildCounter(balance, look, manager.m_Counters);
   }
   PassPresses(object);
 }

@@ -56,7 +56,14 @@ struct Rewards {
 
     engine::Object& root = e.CreateObject("Persistent");
     root.SetActive(false);
-    manager = &root.Add<AnimatedFlyingItemsManager>();
+    // The test's player (none once `seated` is cleared) and level table.
+    FlyingItemTrackerServices counters;
+    counters.m_Player = [this] { return seated; };
+    counters.m_AccountTables = &Model::AccountTablesSlot(e);
+    AnimatedFlyingItemsManagerServices services;
+    services.m_Player = counters.m_Player;
+    services.m_Counters = counters;
+    manager = &root.Add<AnimatedFlyingItemsManager>(services);
 
     engine::Object& panel = e.CreateObject("Balance", &root);
     panel.Add<engine::RectNode>().SetSizeDelta({400, 120});
@@ -72,7 +79,7 @@ struct Rewards {
     for (const FlyingItemType kind : kinds) {
       const std::string name(ui::flying::NameOf(kind));
       engine::Object& t = e.CreateObject(name + "Tracker", &header);
-      auto& tracker = t.Add<FlyingItemTracker>();
+      auto& tracker = t.Add<FlyingItemTracker>(counters);
       tracker.m_FlyingItemType = kind;
       tracker.m_Label = &e.CreateObject("Label", &t).Add<engine::Label>();
       engine::Object& icon = e.CreateObject("Icon", &t);
@@ -128,6 +135,7 @@ struct Rewards {
   ui_testing::JournalAudio audio;
   model_testing::FixedAccountTables levels;
   Model::PlayerData player;
+  const Model::PlayerData* seated = &player;
   std::shared_ptr<std::vector<engine::Vec3>> landed;
   AnimatedFlyingItemsManager* manager = nullptr;
   CurrencyBalanceHandler* balance = nullptr;
@@ -252,7 +260,7 @@ TEST(FlyingItems, TrackerUpdatesReadThePlayerAndSkipBattlePass) {
 
 TEST(FlyingItems, WithoutPlayerDataTrackersChangeNothingAndSaySo) {
   Rewards r;
-  SlotsOf(r.e).player.Clear();
+  r.seated = nullptr;
   r.Tracker(FlyingItemType::RUNESTONES).SetAmount(5);
   r.manager->Setup();
   r.manager->UpdateTrackerAmount(FlyingItemType::RUNESTONES);

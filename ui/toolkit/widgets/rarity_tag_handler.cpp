@@ -28,11 +28,7 @@ void RarityTagHandler::SetRarity(std::shared_ptr<const RarityDef> rarity) {
   engine::Label* label = m_RarityText.Get();
   if (label == nullptr) return;
   label->SetColor(colors.m_TextsColor);
-  std::string translation;
-  if (core::TextTable* table = core::CurrentTextTable()) {
-    translation = table->Table().Translate(m_RarityDef->GetRarityNameTID()).value_or(std::string());
-  }
-  label->SetText(UpperAscii(std::move(translation)));
+  label->SetText(UpperAscii(core::TableText(GetEngine(), m_RarityDef->GetRarityNameTID())));
 }
 
 }  // namespace ui

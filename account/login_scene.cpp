@@ -1,12 +1,15 @@
-#include "account/login/login_scene.h"
+#include "account/login_scene.h"
 
 #include <string>
 
 #include "account/console/console_screen.h"
 #include "account/desktop/desktop_screen.h"
 #include "account/launcher/launcher_screen.h"
+#include "account/login/login_flow_services.h"
 #include "account/login/login_manager.h"
+#include "account/mobile/mobile_auth_manager.h"
 #include "account/mobile/mobile_screen.h"
+#include "account/register_login_flows.h"
 #include "core/text/translation.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/engine.h"
@@ -40,7 +43,7 @@ void BuildLoginScene(engine::Scene& scene) {
   engine::Object& root = scene.CreateRoot("LoginManager");
   // Wired before it goes live, as a scene is read.
   root.SetActive(false);
-  auto& login = root.Add<LoginManager>();
+  auto& login = root.Add<LoginManager>(LoginManagerServicesFor(scene.GetEngine()));
 
   engine::Object& background = FlowCanvas(root, "BackgroundCanvas");
   background.SetActive(true);
@@ -56,15 +59,17 @@ void BuildLoginScene(engine::Scene& scene) {
   auto& orientation = background.Add<shell::OrientationController>();
   orientation.m_LandscapeCanvases.emplace_back(&image.GetObject());
 
+  // The desktop, launcher and console flows' services, found once.
+  const LoginFlowServices flows = LoginFlowServicesFor(login);
   engine::Object& mobile = FlowCanvas(root, "MobileCanvas");
   login.m_MobileCanvas = &mobile;
-  BuildMobileScreen(mobile, login);
+  BuildMobileScreen(mobile, MobileAuthServicesFor(login));
   login.m_LauncherCanvas = &FlowCanvas(root, "LauncherCanvas");
-  BuildLauncherScreen(*login.m_LauncherCanvas.Get(), login);
+  BuildLauncherScreen(*login.m_LauncherCanvas.Get(), flows);
   login.m_DesktopCavas = &FlowCanvas(root, "DesktopCanvas");
-  BuildDesktopScreen(*login.m_DesktopCavas.Get(), login);
+  BuildDesktopScreen(*login.m_DesktopCavas.Get(), flows);
   login.m_ConsoleCanvas = &FlowCanvas(root, "ConsoleCanvas");
-  BuildConsoleScreen(*login.m_ConsoleCanvas.Get(), login);
+  BuildConsoleScreen(*login.m_ConsoleCanvas.Get(), flows);
   root.SetActive(true);
 }
 
