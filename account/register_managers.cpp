@@ -1,6 +1,6 @@
 #include "account/register_managers.h"
 
-#include "account/account_popup/account_popup_layout.h"
+#include "account/account_popup/register_account_popup.h"
 #include "account/arena/arena_unlocked_layout.h"
 #include "account/ask_code/ask_code_popup.h"
 #include "account/login/login_scene.h"
@@ -39,10 +39,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
                     {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 80});
   ui::RegisterPopup(object, ui::PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout,
                     {.scene = ui::PopupScene::MENUS, .stacking = 320, .onDemand = true});
-  ui::RegisterPopup(object, ui::PopupKind::ACCOUNT, BuildAccountPopupLayout,
-                    {.scene = ui::PopupScene::PERSISTENT_SCENE,
-                     .stacking = 70,
-                     .connect = ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup)});
+  RegisterAccountPopup(root, *session);
 }
 
 }  // namespace account

@@ -41,9 +41,60 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(SKARNHOLD_TEST_OPTIMISATION "$<$<CONFIG:Release>:-O1;-Wno-null-dereference>")
 endif()
 
+# The production libraries of the g++ Release build put each function in a
+# section of its own and describe their functions (-g1: the line tables and
+# where each function was inlined; statement frontiers keep an inlined call
+# that left no code of its own described), and the programs link them with
+# --gc-sections (skarnhold_write_link_maps): from the programs' maps and
+# debug information scripts/check_linked.py names each production function
+# that no program calls. Neither option changes the code that runs; the
+# tests link the same objects with the descriptions left out.
+set(SKARNHOLD_FUNCTION_SECTIONS)
+set(SKARNHOLD_TEST_LINK_OPTIONS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(SKARNHOLD_FUNCTION_SECTIONS "$<$<CONFIG:Release>:-ffunction-sections;-g1;-gstatement-frontiers>")
+  set(SKARNHOLD_TEST_LINK_OPTIONS "$<$<CONFIG:Release>:-Wl,--strip-debug>")
+endif()
+
 function(skarnhold_apply_test_flags target)
   skarnhold_apply_flags(${target})
   target_compile_options(${target} PRIVATE ${SKARNHOLD_TEST_OPTIMISATION})
+endfunction()
+
+# clang 14 fails to emit some coroutine frames ("Cannot represent a
+# difference across sections") under the function-type check of indirect
+# calls (e.g. a screen's task awaiting a backend reply, or with fuzzer
+# coverage). The sanitizer builds keep the check everywhere but in the
+# files whose unit holds a coroutine, which scripts/check_coroutines.py
+# finds afresh at each configure (scripts/sanitize.sh configures on each
+# run): a new coroutine file needs no list to be kept.
+if(SKARNHOLD_SANITIZE)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_coroutines.py --frames ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE coroutine_units RESULT_VARIABLE coroutine_units_found)
+  if(NOT coroutine_units_found EQUAL 0)
+    message(FATAL_ERROR "scripts/check_coroutines.py --frames failed")
+  endif()
+  string(REPLACE "\n" ";" coroutine_units "${coroutine_units}")
+  set(SKARNHOLD_COROUTINE_UNITS)
+  foreach(unit ${coroutine_units})
+    list(APPEND SKARNHOLD_COROUTINE_UNITS "${PROJECT_SOURCE_DIR}/${unit}")
+  endforeach()
+  list(LENGTH SKARNHOLD_COROUTINE_UNITS count)
+  message(STATUS "Sanitizers: ${count} files with coroutines go without the function-type check")
+endif()
+
+# Leaves the function-type check out of the target's files that hold a
+# coroutine (see above).
+function(skarnhold_exempt_coroutine_units target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE path)
+    if(path IN_LIST SKARNHOLD_COROUTINE_UNITS)
+      set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+    endif()
+  endforeach()
 endfunction()
 
 function(skarnhold_apply_flags target)
@@ -54,11 +105,7 @@ function(skarnhold_apply_flags target)
   if(SKARNHOLD_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-    # clang 14 fails to emit some coroutine frames ("Cannot represent a
-    # difference across sections") under the function-type check of
-    # indirect calls (e.g. a screen's task awaiting a backend reply, or
-    # with fuzzer coverage); every other check stays.
-    target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    skarnhold_exempt_coroutine_units(${target})
   endif()
 endfunction()
 
@@ -131,6 +178,7 @@ function(skarnhold_library name)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PUBLIC ${ARG_OPTIONS})
     skarnhold_apply_flags(${target})
+    target_compile_options(${target} PRIVATE ${SKARNHOLD_FUNCTION_SECTIONS})
     skarnhold_precompile(${target} ${SKARNHOLD_PCH_HEADERS})
   else()
     add_library(${target} INTERFACE)
@@ -161,6 +209,7 @@ function(skarnhold_library name)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_test_flags(${name}_tests)
+    target_link_options(${name}_tests PRIVATE ${SKARNHOLD_TEST_LINK_OPTIONS})
     skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
     if(SKARNHOLD_TEST_UNITY_BATCH GREATER 0)
       # The test files of a room (their folder) compile as one unit, at most
@@ -228,7 +277,8 @@ endfunction()
 # the benchmarks and the fuzzers, write the linker's map beside them in a
 # Release build (<program>.map), and link_maps.txt in the build folder names
 # each program and its map: scripts/check_linked.py reads from the maps
-# which objects each program pulls from the libraries. Run once all the
+# which objects each program pulls from the libraries and which functions
+# the collection of unused sections (--gc-sections) drops. Run once all the
 # folders have made their targets.
 function(skarnhold_write_link_maps)
   set(dirs ${PROJECT_SOURCE_DIR})
@@ -245,7 +295,8 @@ function(skarnhold_write_link_maps)
       get_target_property(type ${target} TYPE)
       get_target_property(test_program ${target} SKARNHOLD_TEST_PROGRAM)
       if(type STREQUAL "EXECUTABLE" AND NOT test_program)
-        target_link_options(${target} PRIVATE "$<$<CONFIG:Release>:-Wl,-Map=$<TARGET_FILE:${target}>.map>")
+        target_link_options(${target} PRIVATE
+                            "$<$<CONFIG:Release>:-Wl,-Map=$<TARGET_FILE:${target}>.map;-Wl,--gc-sections>")
         string(APPEND manifest "${target} $<TARGET_FILE:${target}>.map\n")
       endif()
     endforeach()

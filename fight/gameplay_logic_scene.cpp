@@ -19,7 +19,9 @@
 #include "fight/controller/game_manager.h"
 #include "fight/controller/skills_manager.h"
 #include "fight/hud/match_versus_handler.h"
+#include "fight/playback/card_dragging_sound.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/stage_dialogue_layout.h"
 #include "fight/playback/ultimate_played_layout.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/visualization_manager.h"
@@ -41,6 +43,7 @@ void BuildGameplayLogic(engine::Scene& scene) {
   CharacterManager& characterManager = characters.Add<CharacterManager>();
   engine::Object& controller = scene.CreateRoot("GameManager");
   VisualizationManager& playback = controller.Add<VisualizationManager>();
+  AddCardDraggingSound(controller, playback);
   GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
   SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
   fight::GameManager& game = controller.Add<fight::GameManager>();
@@ -69,6 +72,9 @@ void BuildGameplayLogic(engine::Scene& scene) {
     // The ultimate's banner over the screen's widgets, the tutorial's
     // pointers over both.
     playback.m_UltimateVisualizationHandler = &BuildUltimatePlayed(canvas->GetObject());
+    // A stage's dialogue stays over the interface it hides, under the
+    // tutorial's pointers.
+    BuildStageDialoguePanel(canvas->GetObject(), playback);
     BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial);
   }
   game.m_RaidUIManager = &raidUi;

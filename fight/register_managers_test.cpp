@@ -19,14 +19,17 @@
 #include "content/describe/skill_descriptions.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/utils/manager_access.h"
+#include "engine/core/device_profile.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_screen.h"
 #include "fight/cards/card_handler.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/power_card_handler.h"
@@ -35,6 +38,8 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/raid_widget_templates.h"
+#include "fight/hud/tab_item_handler.h"
+#include "fight/hud/tab_item_layout.h"
 #include "fight/scene/selector_template.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/tutorials/dialogue_manager.h"
@@ -47,6 +52,7 @@
 #include "ui/popups/popup_registry.h"
 #include "ui/register_managers.h"
 #include "ui/testing/screen_driver.h"
+#include "ui/testing/screen_snapshot.h"
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -215,6 +221,46 @@ TEST_F(FightWiring, APowerIconShowsTheFlatPowerCardAndItsInfoText) {
   const ui::InfoTooltipHandler& black = The(info.m_InfoTooltip_Black);
   EXPECT_TRUE(black.IsShown());
   EXPECT_EQ(The(black.m_TooltipText).Text().rfind(power.Name + ":\n", 0), 0u) << The(black.m_TooltipText).Text();
+}
+
+// On a desktop, the pointer resting on an item slot that holds an item
+// draws the item's power card (the manager's cards held on a canvas); an
+// emptied slot shows none.
+TEST_F(FightWiring, ThePointerOnAHeldItemSlotDrawsTheItemsPowerCard) {
+  engine::DeviceProfile desktop = harness_->GetDevice();
+  desktop.platform = "WindowsPlayer";
+  desktop.touch = false;
+  harness_.SetDevice(desktop);
+  shell::PersistentManagers& root = StartClient(RegisterAsMain);
+  auto& tooltips = The(dynamic_cast<ui::TolkTooltipManager*>(root.m_TooltipManager.Get()), "the tooltip manager");
+  tooltips.m_TooltipContainer = &Canvas();
+  engine::StartTask(tooltips, tooltips.Setup());
+  harness_.Step(2);
+  auto& card = The(dynamic_cast<PowerCardHandler*>(tooltips.PowerCard()), "the power card");
+  TabItemHandler& slot = BuildTabItemSlot(Canvas(), "Slot", {0.0f, 0.0f}, 60.0f, 4.0f);
+  slot.SetItem("power_0002");
+  harness_.Step();
+  const engine::Vec2 over = The(slot.GetObject().Get<engine::RectNode>()).ScreenRect().Center();
+  harness_.PointerMove(0, over);
+  harness_.StepFor(1.2f);
+  ASSERT_TRUE(card.GetObject().ActiveSelf());
+  EXPECT_EQ(card.m_PowerDef, &GameUtils::GameData().GetPowerById("power_0002"));
+  const engine::DrawList& drawn = harness_->Facility<engine::UiScreen>().LastDrawList();
+  std::size_t cardItems = 0;
+  for (const engine::DrawItem& item : drawn.items) {
+    const engine::Object* object = item.object.Get();
+    if (object != nullptr && item.color.a > 0.0f && object->IsDescendantOf(card.GetObject())) ++cardItems;
+  }
+  EXPECT_GT(cardItems, 0u) << "the card is drawn";
+  ui_testing::WriteScreenSnapshot(harness_.GetEngine(), "FightWiring.ItemSlotCard");
+
+  // The pointer leaves, the slot is emptied: coming back shows nothing.
+  harness_.PointerMove(0, {1.0f, 1.0f});
+  harness_.Step(2);
+  slot.SetBlank(Raid::ModificationType::NONE);
+  harness_.PointerMove(0, over);
+  harness_.StepFor(1.2f);
+  EXPECT_FALSE(card.GetObject().ActiveSelf());
 }
 
 TEST_F(FightWiring, AClickOnAMenuCardOpensTheSkillDetailsUnlessTheTutorialRefuses) {

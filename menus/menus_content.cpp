@@ -21,6 +21,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 #include "menus/frame/character_visor.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/frame/profile_section.h"
@@ -224,12 +225,7 @@ void BuildMenusScene(engine::Scene& scene) {
   handCanvas.Add<engine::Canvas>().SetSortingOrder(kTutorialHandSortingOrder);
   handCanvas.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
   handCanvas.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  engine::Image& hand = ui::kit::Image(handCanvas, "TutorialHand", {0.0f, 0.0f}, kTutorialHandSize);
-  hand.SetRaycastTarget(false);
-  hand.GetObject().SetActive(false);
-  fight::TutorialHandHandler& pointer = hand.GetObject().Add<fight::TutorialHandHandler>();
-  pointer.m_Container = hand.GetObject();
-  tutorial.m_TutorialHandHandler = &pointer;
+  tutorial.m_TutorialHandHandler = &fight::BuildTutorialHand(handCanvas, kTutorialHandSize, false);
   shell.m_TutorialManager = &tutorial;
   root.SetActive(true);
 }

@@ -37,7 +37,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The shell: the menus scene, its sections and headers.
   RegisterMenusContent(engine);
   // The HOME and EVENTS sections.
-  RegisterHome(engine);
+  RegisterHome(root);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
   engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
   // The badges: the session's refreshes by kind.

@@ -107,7 +107,7 @@ TEST_F(MenusWiring, LogOutForgetsTheRealSkullCountAndTrophySnapshot) {
   HomeProgress& progress = HomeProgress::Of(harness_.GetEngine());
   ASSERT_TRUE(progress.HasPlayerELO());
   ASSERT_NE(progress.m_PlayerSkulls, -1);
-  account::ForgetHomeProgress();
+  account::ForgetHomeProgress(harness_->Facility<ui::ToolkitSlots>().menus.Get());
   EXPECT_EQ(progress.m_PlayerSkulls, -1);
   EXPECT_FALSE(progress.HasPlayerELO());
 }

@@ -5,7 +5,7 @@
 // in code is built in the template store and must carry no fault a player
 // would only meet by pressing or reading it: a button calling what its
 // handler lacks (the kit's error line), a caption without an English text,
-// a handle its layout left unbound. A popup, section or fight widget
+// a handle its layout left unbound, a service its registration left empty. A popup, section or fight widget
 // registered but missing from the table fails too, and so does a popup kind
 // configured nowhere or stacked out of its scene's order: a new screen is
 // added here with its registration.
@@ -170,14 +170,16 @@ std::string Difference(const Names& got, const Names& listed) {
   return text;
 }
 
-// Of a layout's faults, those the table fails on: a call the handler lacks
-// and a caption without an English text. The shape checks the ui and
+// Of a layout's faults, those the table fails on: a call the handler lacks,
+// a caption without an English text and a service its registration left
+// empty. The shape checks the ui and
 // accounts table also makes (a caption on a node that is no button, an
 // arrow written as raw text) are a style the fight and menus layouts do
 // not follow yet, and are left out here.
 Faults Failing(Faults faults) {
   std::erase_if(faults, [](const std::string& fault) {
-    return fault.find(" lacks") == std::string::npos && fault.find("has no English text") == std::string::npos;
+    return fault.find(" lacks") == std::string::npos && fault.find("has no English text") == std::string::npos &&
+           fault.find(" is not handed in") == std::string::npos;
   });
   return faults;
 }

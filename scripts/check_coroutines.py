@@ -8,6 +8,15 @@ a lambda captures by reference or `this` only; a callback that must keep
 copies is made as a named local first and passed by name.
 
     scripts/check_coroutines.py [ROOT]
+
+With --frames it prints instead, one a line, every .cpp file whose unit
+holds a coroutine: one of its own, or one of a project header it includes
+(directly or through other project headers). clang 14 cannot emit some
+coroutine frames under the function-type check of indirect calls, so the
+sanitizer build compiles these files without that check
+(cmake/SkarnholdLibrary.cmake).
+
+    scripts/check_coroutines.py --frames [ROOT]
 """
 
 import os
@@ -92,8 +101,50 @@ def check(root):
     return problems
 
 
+# `operator co_await` makes a type awaitable; it is no coroutine itself.
+COROUTINE_KEYWORD = re.compile(r"(?<!operator )\bco_(?:await|yield|return)\b")
+PROJECT_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
+
+
+def coroutine_units(root):
+    """The .cpp files (relative paths, sorted) whose unit holds a coroutine."""
+    holds = {}
+    includes = {}
+    for folder, dirs, files in os.walk(root):
+        # The fuzz targets are compiled too: only build output is skipped.
+        dirs[:] = [d for d in dirs if d not in ("build", ".git")]
+        for name in files:
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.relpath(os.path.join(folder, name), root)
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            holds[path] = COROUTINE_KEYWORD.search(without_comments(text)) is not None
+            includes[path] = [os.path.normpath(i) for i in PROJECT_INCLUDE.findall(text)]
+
+    def resolved(path, include):
+        # From the root, as the project writes them, or beside the file.
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), include))
+        return include if include in holds else beside
+
+    def reaches_coroutine(path, seen):
+        if path in seen or path not in holds:
+            return False
+        seen.add(path)
+        return holds[path] or any(reaches_coroutine(resolved(path, i), seen) for i in includes[path])
+
+    return sorted(p for p in holds if p.endswith(".cpp") and reaches_coroutine(p, set()))
+
+
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    args = argv[1:]
+    frames = "--frames" in args
+    args = [a for a in args if a != "--frames"]
+    root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    if frames:
+        for path in coroutine_units(root):
+            print(path)
+        return 0
     problems = check(root)
     for problem in problems:
         print(problem)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every production source is linked into a program.
+"""Checks that every production source is linked into a program, and that
+every production function is called by one.
 
 A production source is a .cpp of a layer folder that is not a test
 (*_test.cpp), not in a library's testing/ room, and not in bench/ or fuzz/.
@@ -11,28 +12,33 @@ fails on a production source that no program links unless
 scripts/unlinked_sources.txt lists it, one "path: reason" a line, and on a
 line of that list whose source is linked now or is gone.
 
-    scripts/check_linked.py [BUILD] [--root ROOT] [--list FILE]
+The g++ Release build also compiles the production libraries with every
+function in a section of its own and the functions' descriptions (-g1
+-gstatement-frontiers, which leave the code as it is), and links the
+programs with --gc-sections. From the maps' discarded sections the check
+takes the functions of the production layers (all but tools/ and app/)
+that every program linking their object drops, and tells why each stays
+out, from the programs' debug information: inlined where it is called
+(into linked code of any program), a virtual function of a class no linked
+path makes, or uncalled. Each own function of a file that is not inlined
+needs a line of scripts/dropped_functions.txt saying why it may stay; a
+function missing there and a line that covers none are faults.
 
-BUILD is a Release build of the tree, build/release by default. Prints one
-line per fault and a summary; exits 1 on a fault, 0 otherwise.
+    scripts/check_linked.py [BUILD] [--root ROOT] [--list FILE] [--dropped-list FILE]
+                            [--dropped] [--folders LAYER...]
 
-    scripts/check_linked.py --dropped [BUILD] [--folders fight menus] [--list FILE]
-
-Builds skarnhold in BUILD (build/gc by default) with every function and
-datum in a section of its own and the functions' descriptions (-g1
--gstatement-frontiers), links it with --gc-sections and reports the
-functions the linker drops for the folders named: counts of the external
-and internal functions and of the inline copies, and why each stays out,
-read from the program's debug information: inlined where it is called
-(into linked code), a virtual function of a class no linked path makes, or
-uncalled. Each own function that is not inlined needs a line of
-scripts/dropped_functions.txt saying why it may stay; a function missing
-there and a line that covers none are
-faults (exit 1).
+BUILD is the Release build of the tree, build/release by default. Prints one
+line per fault and a summary; exits 1 on a fault, 0 otherwise. --dropped
+prints the whole report of the dropped functions instead of its summary
+line: counts of the external and internal functions and of the inline
+copies by layer and by why they stay out, the lines of the list with what
+each covers, and the largest uncalled functions. --folders checks the
+dropped functions of those layers only.
 """
 
 import argparse
 import collections
+import concurrent.futures
 import fnmatch
 import json
 import os
@@ -47,6 +53,9 @@ sys.path.insert(0, SCRIPTS)
 import check_layers  # noqa: E402
 
 LIST_NAME = "scripts/unlinked_sources.txt"
+# The layers whose functions the dropped-functions check covers: every
+# production layer but the tools and the programs' main().
+PRODUCTION_LAYERS = [layer for layer in check_layers.LAYERS if layer not in ("tools", "app")]
 NOT_WIRED = "not wired yet"
 
 ARCHIVE_MEMBERS_HEADING = "Archive member included to satisfy reference by file (symbol)"
@@ -54,7 +63,6 @@ MEMORY_MAP_HEADING = "Linker script and memory map"
 MEMBER = re.compile(r"^(?P<archive>[^\s(]+\.a)\((?P<member>[^)]+)\)(?:\s+(?P<rest>\S.*))?$")
 REFERENCE = re.compile(r"^(?P<file>\S+) \((?P<symbol>.*)\)$")
 LOAD = re.compile(r"^LOAD (?P<path>\S+\.o)$")
-GC_REMOVED = re.compile(r"removing unused section '(?P<section>[^']+)' in file '(?P<file>[^']+)'")
 # nm's POSIX form, "name type value [size]"; a demangled name holds spaces.
 NM_LINE = re.compile(r"^(.*) ([A-Za-z]) [0-9a-f]+(?: [0-9a-f]+)?$")
 IN_ARCHIVE = re.compile(r"^(?P<archive>.+\.a)\((?P<member>[^)]+)\)$")
@@ -206,28 +214,44 @@ class MemberResolver:
 
     def __init__(self, build, objects):
         self.build = os.path.abspath(build)
-        self.by_folder = collections.defaultdict(list)
+        self.by_member = collections.defaultdict(list)
         for obj in objects:
             head, _, _ = obj.partition(os.sep + "CMakeFiles" + os.sep)
-            self.by_folder[head].append(obj)
+            self.by_member[(head, os.path.basename(obj))].append(obj)
         self.symbols = {}
 
     def defined(self, obj, demangled):
         """{symbol: nm's type letter} of what obj defines."""
         key = (obj, demangled)
         if key not in self.symbols:
-            command = ["nm", "--defined-only", "--format=posix"] + (["-C"] if demangled else []) + [obj]
-            output = subprocess.run(command, capture_output=True, text=True, check=True).stdout
-            self.symbols[key] = {match[1]: match[2] for match in map(NM_LINE.match, output.splitlines()) if match}
+            self.read_symbols([obj], demangled)
         return self.symbols[key]
+
+    def preload(self, objs, demangled=False, batch=200):
+        """Reads what each object defines with one nm per batch of them."""
+        wanted = sorted(obj for obj in objs if (obj, demangled) not in self.symbols)
+        for start in range(0, len(wanted), batch):
+            self.read_symbols(wanted[start:start + batch], demangled)
+
+    def read_symbols(self, objs, demangled):
+        # With --print-file-name each line starts with "object: ".
+        command = ["nm", "--defined-only", "--format=posix", "--print-file-name"] + (["-C"] if demangled else [])
+        output = subprocess.run(command + objs, capture_output=True, text=True, check=True).stdout
+        found = {obj: {} for obj in objs}
+        for line in output.splitlines():
+            obj, _, rest = line.partition(": ")
+            match = NM_LINE.match(rest)
+            if match and obj in found:
+                found[obj][match[1]] = match[2]
+        for obj, symbols in found.items():
+            self.symbols[(obj, demangled)] = symbols
 
     def resolve(self, archive, member, symbol, demangled=True):
         archive = os.path.normpath(os.path.join(self.build, archive))
         folder, name = os.path.split(archive)
         target = re.sub(r"^lib(.*)\.a$", r"\1", name)
         prefix = os.path.join(folder, "CMakeFiles", target + ".dir") + os.sep
-        candidates = [obj for obj in self.by_folder[folder]
-                      if obj.startswith(prefix) and os.path.basename(obj) == member]
+        candidates = [obj for obj in self.by_member[(folder, member)] if obj.startswith(prefix)]
         if len(candidates) > 1 and symbol:
             candidates = [obj for obj in candidates if symbol in self.defined(obj, demangled)]
         if len(candidates) != 1:
@@ -236,27 +260,34 @@ class MemberResolver:
         return candidates[0]
 
 
-def linked_sources(build, root):
-    """{program: set of the sources (relative to root) it links}."""
+def program_objects(build, root):
+    """(objects, resolver, [(program, its map, the objects it links)]):
+    objects maps each object of the build to its source (compiled_objects),
+    resolver finds the object behind an archive member."""
     build = os.path.abspath(build)
     objects = compiled_objects(build, root)
     resolver = MemberResolver(build, objects)
-    linked = {}
+    linked = []
     for name, map_path in programs(build):
         members, loaded = read_map(map_path)
-        paths = [resolver.resolve(*member) for member in members]
-        paths += [os.path.normpath(os.path.join(build, obj)) for obj in loaded]
-        linked[name] = {objects[p] for p in paths if objects.get(p)}
-    return linked
+        paths = {resolver.resolve(*member) for member in members}
+        paths |= {os.path.normpath(os.path.join(build, obj)) for obj in loaded}
+        linked.append((name, map_path, paths))
+    return objects, resolver, linked
+
+
+def linked_sources(objects, linked):
+    """{program: set of the sources (relative to root) it links}."""
+    return {name: {objects[p] for p in paths if objects.get(p)} for name, _, paths in linked}
 
 
 # --- The check ---------------------------------------------------------------
 
-def check(root, build, list_text):
-    """Returns (faults, summary lines)."""
+def check(root, objects, linked, list_text):
+    """The unlinked sources: returns (faults, summary lines)."""
     production = production_sources(root)
     entries, faults = read_list(list_text, set(production))
-    linked = linked_sources(build, root)
+    linked = linked_sources(objects, linked)
     everywhere = set().union(*linked.values())
     for path in production:
         if path in everywhere:
@@ -325,17 +356,17 @@ def discarded_sizes(map_path):
     return sizes
 
 
-def removed_functions(printed):
-    """The function sections of archive members in what --print-gc-sections
-    printed, as (section, file, archive, member, function's mangled name)."""
-    for match in GC_REMOVED.finditer(printed):
-        # ld names a section of a COMDAT group "section[group]"; the map
-        # names it without the group.
-        section = match["section"].partition("[")[0]
+def discarded_functions(map_path):
+    """The function sections of archive members among the map's discarded
+    input sections, as (section, file, archive, member, function's mangled
+    name, size)."""
+    for (section, file), size in discarded_sizes(map_path).items():
+        # ld may name a section of a COMDAT group "section[group]".
+        section = section.partition("[")[0]
         name = function_name(section)
-        member = IN_ARCHIVE.match(match["file"])
+        member = IN_ARCHIVE.match(file)
         if name is not None and member is not None:
-            yield section, match["file"], member["archive"], member["member"], name
+            yield section, file, member["archive"], member["member"], name, size
 
 
 # What nm's type letter of a dropped function says of it.
@@ -350,51 +381,49 @@ INLINED, VIRTUAL, UNCALLED = "inlined where called", "virtual, no instance on a 
 CLASSES = (INLINED, VIRTUAL, UNCALLED)
 
 
-def dropped_functions(root, build, jobs, program="skarnhold"):
-    """Builds program with a section per function and returns its dropped
-    functions as {(source, mangled name): [size, kind]}, and the program's
-    path; the kind is "external" (a function of the file's interface),
+def dropped_functions(build, objects, resolver, linked):
+    """The functions that every program linking their object drops, from the
+    maps of the build's programs (their objects compiled with a section per
+    function, the programs linked with --gc-sections:
+    cmake/SkarnholdLibrary.cmake), as {(source, mangled name): [size,
+    kind]}; the kind is "external" (a function of the file's interface),
     "internal" (static, in an anonymous namespace, or a compiler's clone) or
-    "inline" (a copy of an inline function or a template). The build keeps
-    line tables and the functions' descriptions (-g1), which name where each
-    inline function was inlined; -g leaves the code as it is. Without
-    statement frontiers -g1 forgets an inlined call that left no code of its
-    own."""
-    flags = "-ffunction-sections -fdata-sections -g1 -gstatement-frontiers"
-    subprocess.run(["cmake", "-S", root, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                    "-DSKARNHOLD_TESTS=OFF", f"-DCMAKE_CXX_FLAGS={flags}",
-                    "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--gc-sections"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build, "--target", program, "-j", str(jobs)], check=True,
-                   stdout=subprocess.DEVNULL)
-    map_path = dict(programs(build))[program]
-    target = os.path.relpath(map_path[:-len(".map")], build)
-    commands = subprocess.run(["ninja", "-C", build, "-t", "commands", target], capture_output=True,
-                              text=True, check=True).stdout.splitlines()
-    # Link again, now printing what the collection removes: the same program.
-    link = commands[-1].replace(" && :", "") + " -Wl,--print-gc-sections"
-    printed = subprocess.run(link, shell=True, cwd=build, capture_output=True, text=True, check=True).stderr
-    objects = compiled_objects(build, root)
-    resolver = MemberResolver(build, objects)
-    sizes = discarded_sizes(map_path)
+    "inline" (a copy of an inline function or a template, which the linker
+    also drops where another object's copy serves). `linked` is
+    [(program, map, objects it links)] (program_objects)."""
+    users = collections.defaultdict(set)
+    for program, _, paths in linked:
+        for obj in paths:
+            users[obj].add(program)
+    dropping, sizes = collections.defaultdict(set), collections.defaultdict(dict)
+    for program, map_path, _ in linked:
+        for section, _, archive, member, name, size in discarded_functions(map_path):
+            obj = resolver.resolve(archive, member, name, demangled=False)
+            if not objects.get(obj):
+                continue
+            dropping[(obj, name)].add(program)
+            # A function's cold part has a section of its own, named after it.
+            sizes[(obj, name)][section] = size
+    dropped_everywhere = [key for key, programs_dropping in dropping.items() if programs_dropping == users[key[0]]]
+    resolver.preload({obj for obj, _ in dropped_everywhere})
     dropped = {}
-    for section, file, archive, member, name in removed_functions(printed):
-        obj = resolver.resolve(archive, member, name, demangled=False)
-        source = objects.get(obj)
-        if not source:
-            continue
-        # A function's cold part has a section of its own, named after it.
-        entry = dropped.setdefault((source, name), [0, "internal"])
-        entry[0] += sizes.get((section, file), 0)
-        defined = resolver.defined(obj, demangled=False)
-        kind = KINDS.get(defined.get(name))
-        clone = CLONE.match(name)
-        if clone and (defined.get(clone["base"]) == "W" or clone["base"].startswith("_ZNSt")):
-            # A copy of an inline function or of the standard library's
-            # template belongs with them.
-            kind = "inline"
-        if kind:
-            entry[1] = kind
-    return dropped, os.path.join(build, target)
+    for obj, name in dropped_everywhere:
+        entry = dropped.setdefault((objects[obj], name), [0, "internal"])
+        entry[0] += sum(sizes[(obj, name)].values())
+        entry[1] = function_kind(name, resolver.defined(obj, demangled=False))
+    return dropped
+
+
+def function_kind(name, defined):
+    """"external", "internal" or "inline" (see dropped_functions) of a
+    function by its mangled name and {symbol: nm's letter} of its object."""
+    base = clone_base(name)
+    if base and (defined.get(base) == "W" or LIBRARY.match(base)) or LIBRARY.match(name) or THUNK.match(name):
+        # A copy of an inline function or of a library's template (the
+        # standard library's, the JSON library's) belongs with them, and a
+        # thunk that adjusts a virtual call with the virtual function.
+        return "inline"
+    return KINDS.get(defined.get(name), "internal")
 
 
 # --- Why a dropped function stays out ----------------------------------------
@@ -411,6 +440,40 @@ ADDRESS = re.compile(r"0x(?P<address>[0-9a-f]+)\s*$")
 # f.constprop.0, f.cold.
 # A coroutine's body and its destroyer are f.actor and f.destroy.
 CLONE = re.compile(r"^(?P<base>[^.]+)\.(?:part|isra|constprop|cold|lto_priv|actor|destroy)\b")
+# The mangled names of the libraries' own code: the standard library's and
+# the JSON library's (a member, a constant member, a local entity of one).
+LIBRARY = re.compile(r"^_ZZ?N?K?(?:St|8nlohmann|9__gnu_cxx)")
+# The compiler's thunks of a virtual member (this-adjusting, virtual,
+# covariant-return).
+THUNK = re.compile(r"^_ZT[hvc]")
+# g++ names a coroutine's body and destroyer after its frame's type, which
+# is named after the coroutine: "...<length><coroutine>.Frame.actor".
+COROUTINE_PART = re.compile(r"(?P<length>\d+)(?P<base>_Z[^.]*)\.Frame\.(?:actor|destroy)\b")
+
+
+# The constructor and destructor variants of a class (complete, base,
+# allocating, deleting): g++ describes their inlined calls by its unified
+# variant (C4, D4).
+STRUCTOR = re.compile(r"(?<=[A-Za-z0-9_])([CD])[0-4](?=[EI])")
+
+
+def unified(key):
+    """A key of a function (a mangled name, or (source, name)) with its
+    constructor or destructor variant made the unified one."""
+    return STRUCTOR.sub(r"\g<1>4", key) if isinstance(key, str) else key
+
+
+def clone_base(name):
+    """The function a compiler's copy or a coroutine's part belongs to, by
+    its mangled name; None for a function of its own."""
+    for match in COROUTINE_PART.finditer(name):
+        digits, base = match["length"], match["base"]
+        # The digits before the frame's name may end a number of the
+        # mangling before them: the length is the run's tail that fits.
+        if any(int(digits[start:]) == len(base) + len(".Frame") for start in range(len(digits))):
+            return base
+    clone = CLONE.match(name)
+    return clone["base"] if clone else None
 
 # DWARF's attribute that ties an out-of-line definition to the declaration in
 # its class, which holds the name; the only place the script spells it.
@@ -494,15 +557,44 @@ def program_facts(program, root):
     mangled names the program defines."""
     readelf = subprocess.Popen(["readelf", "--debug-dump=info", program], stdout=subprocess.PIPE,
                                text=True, errors="replace")
-    inlined, virtual = inline_facts(readelf.stdout, root)
+    units = [0]
+
+    def counted(lines):
+        for line in lines:
+            if "DW_TAG_compile_unit" in line:
+                units[0] += 1
+            yield line
+
+    inlined, virtual = inline_facts(counted(readelf.stdout), root)
     if readelf.wait() != 0:
         raise CheckError(f"readelf cannot read the debug information of {program}")
+    if not units[0]:
+        raise CheckError(f"{program} has no description of its functions: its libraries are built with -g1 "
+                         "in the g++ Release build (cmake/SkarnholdLibrary.cmake)")
     symbols = subprocess.run(["nm", "--defined-only", "--format=posix", program], capture_output=True,
                              text=True, check=True).stdout
     linked = {match[1] for match in map(NM_LINE.match, symbols.splitlines()) if match}
-    if not inlined:
-        raise CheckError(f"{program} describes no inlined call: build it with -g1")
     return inlined, virtual, linked
+
+
+def linked_facts(program_paths, root):
+    """program_facts of every program, joined: a function is inlined into
+    linked code, virtual or linked when it is so in any program. The
+    programs are read side by side."""
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, len(program_paths))) as pool:
+        facts = list(pool.map(program_facts, program_paths, [root] * len(program_paths)))
+    return tuple(set().union(*parts) for parts in zip(*facts))
+
+
+def require_function_sections(build):
+    """The check reads the functions the linker drops from the maps: the
+    production objects need a section per function."""
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        commands = json.load(f)
+    if not any("-ffunction-sections" in (entry.get("command") or " ".join(entry.get("arguments", [])))
+               for entry in commands):
+        raise CheckError(f"the objects of {build} keep each file's functions in one section: the functions the "
+                         "linker drops are read from the g++ Release build (cmake/SkarnholdLibrary.cmake)")
 
 
 def unqualified(demangled):
@@ -535,7 +627,7 @@ def owners(dropped, names):
     for source, name in dropped:
         demangled, own = names.get(name, name), qualified(names.get(name, name))
         candidates = [(len(function), other) for function, other in by_source[source]
-                      if function != own and function + "(" in demangled and not CLONE.match(other)]
+                      if function != own and function + "(" in demangled and not clone_base(other)]
         if candidates:
             found[(source, name)] = (source, max(candidates)[1])
     return found
@@ -547,9 +639,10 @@ def classify(dropped, names, inlined, virtual, linked):
     a piece of a dropped function (see owners) as that function; a copy of a
     linked function is inlined where called."""
     classes = {}
+    inlined, virtual, linked = ({unified(key) for key in keys} for keys in (inlined, virtual, linked))
     for (source, name), (_, kind) in dropped.items():
-        clone = CLONE.match(name)
-        base = clone["base"] if clone else name
+        clone = clone_base(name)
+        base = unified(clone or name)
         # A static function is described by its bare name only.
         keys = {base, (source, unqualified(names.get(name, name)))} if kind == "internal" else {base}
         if keys & inlined or (clone and base in linked):
@@ -591,7 +684,7 @@ def compare_dropped(own, names, classes, entries):
     covered, faults = {number: [] for number, *_ in entries}, []
     pieces = owners(own, names)
     missing = set()
-    for source, name in sorted(own, key=lambda key: (key[0], bool(CLONE.match(key[1])), key[1])):
+    for source, name in sorted(own, key=lambda key: (key[0], clone_base(key[1]) is not None, key[1])):
         if classes[(source, name)] == INLINED or (source, name) in pieces:
             continue
         function = qualified(names.get(name, name))
@@ -613,9 +706,10 @@ def compare_dropped(own, names, classes, entries):
 
 
 def report_dropped(dropped, folders, facts, list_text, largest=15):
-    """The report's lines and its faults. An inline copy is counted, but it
-    belongs to the header it comes from and the linker keeps the copy of
-    whichever object came first: the list covers the files' own functions."""
+    """The report's lines, its faults and a summary line. An inline copy is
+    counted, but it belongs to the header it comes from and the linker keeps
+    the copy of whichever object came first: the list covers the files' own
+    functions."""
     chosen = {key: value for key, value in dropped.items() if key[0].split("/")[0] in folders}
     names = demangle(sorted({name for _, name in chosen}))
     classes = classify(chosen, names, *facts)
@@ -626,7 +720,7 @@ def report_dropped(dropped, folders, facts, list_text, largest=15):
         return f"{len(keys)} functions ({', '.join(f'{kinds[k]} {k}' for k in KINDS.values())}), {size} bytes"
 
     shown = ", ".join(f"{folder}/" for folder in folders)
-    lines = [f"Functions the linker drops from the program ({shown}): {tally(list(chosen))}"]
+    lines = [f"Functions the linker drops from every program ({shown}): {tally(list(chosen))}"]
     for folder in folders:
         in_folder = [key for key in chosen if key[0].startswith(folder + "/")]
         lines.append(f"  {folder}/: {tally(in_folder)}")
@@ -645,35 +739,44 @@ def report_dropped(dropped, folders, facts, list_text, largest=15):
     lines.append(f"The {largest} largest uncalled of their own (bytes, kind, file, function):")
     for key in sorted(uncalled, key=lambda key: (-own[key][0], key))[:largest]:
         lines.append(f"  {own[key][0]:8}  {own[key][1]:8}  {key[0]}  {names.get(key[1], key[1])}")
-    return lines, faults
+    counts = collections.Counter(classes[key] for key in own)
+    listed = sum(len(keys) for keys in covered.values())
+    summary = [f"check_linked: {len(chosen)} functions of the production layers dropped from every program, "
+               f"{len(own)} of them the files' own: {counts[INLINED]} {INLINED}, {counts[VIRTUAL]} virtual with no "
+               f"instance, {counts[UNCALLED]} {UNCALLED}; {listed} kept by {len(entries)} line(s) of "
+               f"{DROPPED_LIST_NAME}"]
+    return lines, faults, summary
 
 
 def main(argv):
     default_root = os.path.dirname(SCRIPTS)
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter, epilog=__doc__)
-    parser.add_argument("build", nargs="?", help="build folder (build/release, or build/gc with --dropped)")
+    parser.add_argument("build", nargs="?", help="the Release build folder (build/release)")
     parser.add_argument("--root", default=default_root, help="source root (the checkout of this script)")
-    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME}), or "
-                        f"with --dropped of the dropped functions that may stay (ROOT/{DROPPED_LIST_NAME})")
-    parser.add_argument("--dropped", action="store_true", help="report the functions the linker drops")
-    parser.add_argument("--folders", nargs="+", default=["fight", "menus"], help="folders of the report")
-    parser.add_argument("--jobs", type=int, default=4, help="build jobs of the report's build")
+    parser.add_argument("--list", help=f"list of the sources meant to stay unlinked (ROOT/{LIST_NAME})")
+    parser.add_argument("--dropped-list", help="list of the dropped functions that may stay "
+                        f"(ROOT/{DROPPED_LIST_NAME})")
+    parser.add_argument("--dropped", action="store_true", help="print the whole report of the dropped functions")
+    parser.add_argument("--folders", nargs="+", default=PRODUCTION_LAYERS,
+                        help="the layers whose dropped functions are checked (every production layer)")
     args = parser.parse_args(argv[1:])
     root = os.path.abspath(args.root)
+    build = os.path.abspath(args.build or os.path.join(root, "build/release"))
     try:
-        if args.dropped:
-            build = os.path.abspath(args.build or os.path.join(root, "build/gc"))
-            dropped, program = dropped_functions(root, build, args.jobs)
-            with open(args.list or os.path.join(root, DROPPED_LIST_NAME), encoding="utf-8") as f:
-                lines, faults = report_dropped(dropped, args.folders, program_facts(program, root), f.read())
-            summary = lines
-        else:
-            build = os.path.abspath(args.build or os.path.join(root, "build/release"))
-            list_path = args.list or os.path.join(root, LIST_NAME)
-            with open(list_path, encoding="utf-8") as f:
-                faults, summary = check(root, build, f.read())
-    except CheckError as error:
+        with open(args.list or os.path.join(root, LIST_NAME), encoding="utf-8") as f:
+            list_text = f.read()
+        with open(args.dropped_list or os.path.join(root, DROPPED_LIST_NAME), encoding="utf-8") as f:
+            dropped_list_text = f.read()
+        objects, resolver, linked = program_objects(build, root)
+        faults, summary = check(root, objects, linked, list_text)
+        require_function_sections(build)
+        dropped = dropped_functions(build, objects, resolver, linked)
+        facts = linked_facts([map_path[:-len(".map")] for _, map_path, _ in linked], root)
+        report, dropped_faults, dropped_summary = report_dropped(dropped, args.folders, facts, dropped_list_text)
+        faults += dropped_faults
+        summary += report if args.dropped else dropped_summary
+    except (CheckError, OSError) as error:
         print(f"check_linked: {error}")
         return 1
     for fault in faults:

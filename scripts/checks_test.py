@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tests of the source checks, check_layers.py, check_coroutines.py,
-check_format.sh and check_linked.py (with its reading of the functions the
+check_lookups.py, check_format.sh and check_linked.py (with its reading of the functions the
 linker drops), each run on a small tree of its own in a temporary folder.
 
     scripts/checks_test.py
@@ -40,8 +40,12 @@ class LayeringCheck(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.root)
 
     def check(self, files):
+        # The layering of the layers alone: the rooms' orders of the real
+        # tree name rooms that these few files do not hold.
         write_tree(self.root, files)
-        return run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), self.root], self.root)
+        script = (f"import sys; sys.path.insert(0, {SCRIPTS!r}); import check_layers; "
+                  "check_layers.ROOM_ORDERS.clear(); sys.exit(check_layers.main(sys.argv))")
+        return run([sys.executable, "-c", script, self.root], self.root)
 
     def testFailsNamingFileLineAndInclude(self):
         result = self.check({
@@ -244,6 +248,76 @@ class RoomCheck(unittest.TestCase):
         self.assertEqual(check_layers.check(self.root, orders=ROOM_ORDERS), [])
 
 
+def kit_copy(relpath, line, name, header):
+    return (f"{relpath}:{line}: {name}: a local copy of the kit's setter: write through ui::kit::{name} "
+            f"({header}), or list it in scripts/kit_setter_copies.txt as "
+            f'"{relpath}: {name} \u2014 <why>"')
+
+
+SHOWN_COPY = ("namespace fight {\n\nnamespace {\n\n"
+              "void SetShown(const engine::Ref<engine::Object>& object, bool shown) {\n"
+              "  if (engine::Object* o = object.Get()) o->SetActive(shown);\n}\n\n"
+              "}  // namespace\n\n}  // namespace fight\n")
+SHOWN_LINE = "fight/hud/bar.cpp: SetShown \u2014 reworked on another branch"
+
+
+class KitSetterCheck(unittest.TestCase):
+    """The kit's setters defined once: a screen layer's free function or
+    lambda of a setter's name outside ui/kit/ fails, unless listed."""
+
+    def testLocalCopiesAndTheirList(self):
+        controls, images = "ui/kit/controls.h", "ui/kit/image_controls.h"
+        # (what the tree holds, the list of allowed copies, the offences)
+        cases = [
+            ("a copy in an anonymous namespace", {"fight/hud/bar.cpp": SHOWN_COPY}, "",
+             [kit_copy("fight/hud/bar.cpp", 5, "SetShown", controls)]),
+            ("a template, its head on the line before or on the same line",
+             {"menus/shop/tint.cpp": "template <class G>\nvoid SetColour(const engine::Ref<G>& g, Color c) {}\n",
+              "ui/loading/bar.cpp": "template <class C> static inline void SetEnabled(const Ref<C>& c, bool e) {}\n"},
+             "", [kit_copy("menus/shop/tint.cpp", 2, "SetColour", images),
+                  kit_copy("ui/loading/bar.cpp", 1, "SetEnabled", controls)]),
+            ("a declaration in a header, and a lambda",
+             {"account/login/flow.h": "#pragma once\n\nvoid SetInteractable(engine::Button* button, bool on);\n",
+              "account/login/flow.cpp": "void Lock() {\n  const auto SetSprite = [](Image& i) {};\n}\n"},
+             "", [kit_copy("account/login/flow.cpp", 2, "SetSprite", images),
+                  kit_copy("account/login/flow.h", 3, "SetInteractable", controls)]),
+            ("the kit itself, members, calls, other names and other layers pass",
+             {"ui/kit/controls.cpp": "void SetText(const engine::Ref<engine::Label>& label, const std::string& t) {}\n",
+              "fight/cards/skill.h": "class Skill {\n public:\n  void SetInteractable(bool value);\n};\n",
+              "fight/cards/skill.cpp": ("void Skill::SetInteractable(bool value) {}\n"
+                                        "void SetTextColour(const engine::Ref<engine::Label>& l) {}\n"),
+              "menus/home/home.cpp": ("using ui::kit::SetShown;\n"
+                                      "void Show() { ui::kit::SetText(title, \"\"); SetShown(panel, true); }\n"
+                                      "// void SetFill(const engine::Ref<engine::Image>& bar, float value)\n"),
+              "engine/ui/label.h": "#pragma once\nvoid SetText(std::string text);\n"},
+             "", []),
+            ("a listed copy passes", {"fight/hud/bar.cpp": SHOWN_COPY}, f"# for now\n{SHOWN_LINE}\n", []),
+            ("a line whose copy is gone is stale, one without a reason is wrong",
+             {"fight/hud/bar.cpp": "void Bar() {}\n"}, f"{SHOWN_LINE}\nfight/hud/bar.cpp: SetFill\n",
+             ['scripts/kit_setter_copies.txt:2: write "file: name \u2014 why the copy stays"',
+              "scripts/kit_setter_copies.txt:1: fight/hud/bar.cpp holds no copy of SetShown (any more): "
+              "remove the line"]),
+        ]
+        for name, tree, listed, offences in cases:
+            with self.subTest(name):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                write_tree(root, tree)
+                self.assertEqual(check_layers.check(root, orders={}, exceptions="", kit_copies=listed), offences)
+
+    def testReadsTheListOfTheTreeByDefaultAndFailsTheRun(self):
+        # A layer without an order of its rooms: the run's own orders hold.
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        write_tree(root, {"ui/loading/bar.cpp": SHOWN_COPY})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(),
+                         [kit_copy("ui/loading/bar.cpp", 5, "SetShown", "ui/kit/controls.h")])
+        write_tree(root, {"scripts/kit_setter_copies.txt": "ui/loading/bar.cpp: SetShown \u2014 for now\n"})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
 class RoomOrderSearch(unittest.TestCase):
     def testFindsTheOrderWithTheFewestIncludesAgainstIt(self):
         # (rooms, {(room, included room): includes}, best order, includes against it)
@@ -302,7 +376,10 @@ LINK_TREE = {
         "include(cmake/SkarnholdLibrary.cmake)\n"
         "add_subdirectory(core)\nadd_subdirectory(app)\nadd_subdirectory(fuzz)\n"),
     "core/CMakeLists.txt": "skarnhold_library(core)\n",
-    "core/used.cpp": "int Used() { return 1; }\n",
+    # Half is inlined where it is called; nothing calls Spare.
+    "core/used.cpp": ("int Half(int value) { return value / 2; }\n"
+                      "int Used(int value) { return Half(value) * 3 + value; }\n"
+                      "int Spare() { return 7; }\n"),
     # Two members named shared.cpp.o in one archive: the program calls one.
     "core/a/shared.cpp": "int SharedA() { return 2; }\n",
     "core/b/shared.cpp": "int SharedB() { return 3; }\n",
@@ -311,7 +388,7 @@ LINK_TREE = {
     "core/testing/fixture.cpp": "int Fixture() { return 5; }\n",
     "core/used_test.cpp": "int UsedTest() { return 6; }\n",
     "app/CMakeLists.txt": "add_executable(program main.cpp)\ntarget_link_libraries(program PRIVATE skarnhold_core)\n",
-    "app/main.cpp": "int Used();\nint SharedA();\nint main() { return Used() + SharedA(); }\n",
+    "app/main.cpp": "int Used(int);\nint SharedA();\nint main(int count, char**) { return Used(count) + SharedA(); }\n",
     "fuzz/CMakeLists.txt": (
         "add_executable(orphan_fuzz orphan_fuzz.cpp)\n"
         "target_link_libraries(orphan_fuzz PRIVATE skarnhold_core)\n"),
@@ -342,12 +419,16 @@ class LinkCheck(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.root)
 
-    def check(self, listed, build=None):
+    SPARE = "core/used.cpp Spare: kept for the test\n"
+
+    def check(self, listed, build=None, dropped=SPARE, *options):
         list_path = os.path.join(self.root, "unlinked.txt")
-        with open(list_path, "w", encoding="utf-8") as f:
-            f.write(listed)
+        dropped_path = os.path.join(self.root, "dropped.txt")
+        for path, text in ((list_path, listed), (dropped_path, dropped)):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
         return run([sys.executable, os.path.join(SCRIPTS, "check_linked.py"), build or self.build,
-                    "--root", self.root, "--list", list_path], self.root)
+                    "--root", self.root, "--list", list_path, "--dropped-list", dropped_path, *options], self.root)
 
     def testPassesWhenEveryUnlinkedSourceIsListed(self):
         result = self.check("# kept\ncore/b/shared.cpp: a spare\ncore/orphan.cpp: not wired yet: the orphan\n")
@@ -355,7 +436,43 @@ class LinkCheck(unittest.TestCase):
         self.assertEqual(result.stdout.splitlines(), [
             "check_linked: 3 of 5 production sources linked (program 3)",
             'check_linked: 2 listed as unlinked, 1 of them "not wired yet" (core 1)',
+            "check_linked: 2 functions of the production layers dropped from every program, 2 of them the files' "
+            "own: 1 inlined where called, 0 virtual with no instance, 1 uncalled; 1 kept by 1 line(s) of "
+            "scripts/dropped_functions.txt",
         ])
+
+    def testFailsOnAnUncalledFunctionWithoutALineAndOnALineThatCoversNone(self):
+        unlinked = "core/b/shared.cpp: a spare\ncore/orphan.cpp: spare\n"
+        # (the list of dropped functions, the faults)
+        cases = [
+            ("", ["core/used.cpp: Spare() (uncalled, external): no line of scripts/dropped_functions.txt says why "
+                  'it may stay unlinked: call it, delete it, or add "core/used.cpp Spare: <why>"']),
+            # Half is inlined into Used, which the program calls: no line.
+            (self.SPARE + "core/used.cpp Half: inlined\ncore/*.cpp Used: called\n",
+             ["scripts/dropped_functions.txt:2: core/used.cpp Half covers no dropped function (linked now, "
+              "inlined, or gone): remove the line",
+              "scripts/dropped_functions.txt:3: core/*.cpp Used covers no dropped function (linked now, "
+              "inlined, or gone): remove the line"]),
+        ]
+        for dropped, faults in cases:
+            with self.subTest(dropped=dropped):
+                result = self.check(unlinked, None, dropped)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout.splitlines()[:len(faults)], faults)
+
+    def testReportsTheDroppedFunctionsOfTheLayersAsked(self):
+        unlinked = "core/b/shared.cpp: a spare\ncore/orphan.cpp: spare\n"
+        report = self.check(unlinked, None, self.SPARE, "--dropped")
+        self.assertEqual(report.returncode, 0, report.stdout)
+        lines = report.stdout.splitlines()
+        self.assertIn("  core/: 2 functions (2 external, 0 internal, 0 inline), ", "\n".join(lines))
+        self.assertIn("    uncalled: 1 functions (1 external, 0 internal, 0 inline), ", "\n".join(lines))
+        self.assertTrue(any(line.endswith("core/used.cpp Spare: kept for the test") for line in lines), lines)
+        # Of another layer nothing is dropped, and the line of core covers none.
+        other = self.check(unlinked, None, self.SPARE, "--folders", "fight")
+        self.assertEqual(other.returncode, 1)
+        self.assertIn("scripts/dropped_functions.txt:1: core/used.cpp Spare covers no dropped function",
+                      other.stdout)
 
     def testFailsOnASourceNoProgramLinks(self):
         result = self.check("core/b/shared.cpp: a spare\n")
@@ -382,6 +499,10 @@ class LinkCheck(unittest.TestCase):
             ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n",
               "program.map": "             VMA              LMA     Size Align Out     In      Symbol\n"},
              'program.map: not a map of GNU ld (no "Linker script and memory map" in it)'),
+            ({"compile_commands.json": "[]", "link_maps.txt": "program {build}/program.map\n",
+              "program.map": "Linker script and memory map\n"},
+             "keep each file's functions in one section: the functions the linker drops are read from the g++ "
+             "Release build"),
         ]
         for files, fault in cases:
             with self.subTest(files=sorted(files)):
@@ -459,28 +580,23 @@ class LinkMapReading(unittest.TestCase):
              ("c/liba.a", "b.o", "b")],
             ["app/CMakeFiles/p.dir/main.cpp.o"]))
 
-    def testReadsTheRemovedFunctionsAndTheirSizes(self):
-        printed = (
-            "/usr/bin/ld: removing unused section '.text._Z1fv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.text._Z1gv[_Z1gv]' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.text.unlikely._Z1fv' in file "
-            "'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.rodata._Z1kv' in file 'fight/libskarnhold_fight.a(a.cpp.o)'\n"
-            "/usr/bin/ld: removing unused section '.text._Z1hv' in file 'app/CMakeFiles/p.dir/main.cpp.o'\n"
-        )
+    def testReadsTheDroppedFunctionsAndTheirSizes(self):
+        # A function's section, one of a COMDAT group, a function's cold
+        # part, a datum, and a function of an object outside the archives.
         archive, member = "fight/libskarnhold_fight.a", "a.cpp.o"
-        self.assertEqual(list(check_linked.removed_functions(printed)), [
-            (".text._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
-            (".text._Z1gv", f"{archive}({member})", archive, member, "_Z1gv"),
-            (".text.unlikely._Z1fv", f"{archive}({member})", archive, member, "_Z1fv"),
-        ])
         text = (
             "Discarded input sections\n\n"
             " .text._Z1fv    0x0000000000000000       0x1d fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._Z1gv[_Z1gv]\n"
+            "                0x0000000000000000        0x8 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text.unlikely._Z1fv\n"
+            "                0x0000000000000000        0x4 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .rodata._Z1kv  0x0000000000000000        0x2 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._Z1hv    0x0000000000000000        0x3 app/CMakeFiles/p.dir/main.cpp.o\n"
             " .text._ZN5fight12AVeryLongNameEv\n"
             "                0x0000000000000000      0x120 fight/libskarnhold_fight.a(a.cpp.o)\n\n"
             "Memory Configuration\n"
-            " .text._Z1gv    0x0000000000000000       0x99 fight/libskarnhold_fight.a(a.cpp.o)\n"
+            " .text._Z1iv    0x0000000000000000       0x99 fight/libskarnhold_fight.a(a.cpp.o)\n"
         )
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
@@ -489,8 +605,19 @@ class LinkMapReading(unittest.TestCase):
             f.write(text)
         self.assertEqual(check_linked.discarded_sizes(path), {
             (".text._Z1fv", f"{archive}({member})"): 0x1d,
+            (".text._Z1gv[_Z1gv]", f"{archive}({member})"): 0x8,
+            (".text.unlikely._Z1fv", f"{archive}({member})"): 0x4,
+            (".rodata._Z1kv", f"{archive}({member})"): 0x2,
+            (".text._Z1hv", "app/CMakeFiles/p.dir/main.cpp.o"): 0x3,
             (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})"): 0x120,
         })
+        self.assertEqual(list(check_linked.discarded_functions(path)), [
+            (".text._Z1fv", f"{archive}({member})", archive, member, "_Z1fv", 0x1d),
+            (".text._Z1gv", f"{archive}({member})", archive, member, "_Z1gv", 0x8),
+            (".text.unlikely._Z1fv", f"{archive}({member})", archive, member, "_Z1fv", 0x4),
+            (".text._ZN5fight12AVeryLongNameEv", f"{archive}({member})", archive, member,
+             "_ZN5fight12AVeryLongNameEv", 0x120),
+        ])
 
 
 # readelf --debug-dump=info of a small linked program: one compile unit with
@@ -588,11 +715,27 @@ class DroppedFunctionClasses(unittest.TestCase):
                                                 linked)
                 self.assertEqual(classes, {(source, name): expected})
 
+    def testAConstructorInlinedAsItsUnifiedVariantIsInlined(self):
+        # g++ describes the inlined call of a constructor or destructor by
+        # its unified variant; the linker drops the base variant.
+        inlined = {"_ZN5fight4UnitC4Ei", "_ZN5fight4UnitD4Ev"}
+        dropped = {("fight/a.cpp", "_ZN5fight4UnitC2Ei"): [8, "external"],
+                   ("fight/a.cpp", "_ZN5fight4UnitD2Ev"): [8, "external"],
+                   ("fight/a.cpp", "_ZN5fight4PartC2Ei"): [8, "external"]}
+        self.assertEqual(check_linked.classify(dropped, {}, inlined, set(), set()), {
+            ("fight/a.cpp", "_ZN5fight4UnitC2Ei"): check_linked.INLINED,
+            ("fight/a.cpp", "_ZN5fight4UnitD2Ev"): check_linked.INLINED,
+            ("fight/a.cpp", "_ZN5fight4PartC2Ei"): check_linked.UNCALLED,
+        })
+
     def testAPieceOrACoroutinePartIsClassedAsItsFunction(self):
         inlined, virtual = self.facts()
         dropped = {("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): [8, "external"],
                    ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): [8, "internal"],
                    ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): [8, "internal"],
+                   # g++'s own names of a coroutine's body and destroyer.
+                   ("fight/a.cpp", self.ACTOR): [8, "internal"],
+                   ("fight/a.cpp", self.ACTOR.replace(".actor", ".destroy")): [8, "internal"],
                    ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): [8, "external"]}
         names = {"_ZN5fight4Unit4DrawEv": "fight::Unit::Draw()",
                  "_ZZN5fight4Unit4DrawEvENKUlvE_clEv": "fight::Unit::Draw()::{lambda()#1}::operator()() const",
@@ -602,8 +745,53 @@ class DroppedFunctionClasses(unittest.TestCase):
             ("fight/a.cpp", "_ZN5fight4Unit4DrawEv"): check_linked.VIRTUAL,
             ("fight/a.cpp", "_ZZN5fight4Unit4DrawEvENKUlvE_clEv"): check_linked.VIRTUAL,
             ("fight/a.cpp", "_ZN5fight4Unit4DrawEv.actor"): check_linked.VIRTUAL,
+            ("fight/a.cpp", self.ACTOR): check_linked.VIRTUAL,
+            ("fight/a.cpp", self.ACTOR.replace(".actor", ".destroy")): check_linked.VIRTUAL,
             ("fight/a.cpp", "_ZN5fight4Unit4TickEv"): check_linked.UNCALLED,
         })
+
+    # The body of the coroutine fight::Unit::Draw() as g++ names it: after
+    # its frame's type, a name of 27 characters.
+    ACTOR = "_ZN5fight4Unit4DrawEPZNS0_4DrawEvE27_ZN5fight4Unit4DrawEv.Frame.actor"
+
+    def testKinds(self):
+        defined = {"_ZN5fight1FEv": "T", "_ZL1hv.part.0": "t", "_ZN5fight1WEv": "W", "_ZN5fight1WEv.isra.0": "t",
+                   "_ZN5fight1FEv.cold": "t"}
+        cases = [
+            ("_ZN5fight1FEv", "external"),
+            ("_ZN5fight1FEv.cold", "internal"),
+            ("_ZL1hv.part.0", "internal"),
+            ("_ZN5fight1WEv", "inline"),
+            ("_ZN5fight1WEv.isra.0", "inline"),
+            # The libraries' templates, and their copies whose template the
+            # object does not keep.
+            ("_ZNSt6vectorIiSaIiEE9push_backEOi.isra.0", "inline"),
+            ("_ZN8nlohmann16json_abi_v3_11_26detail10type_error6createIDnTnNSt9enable_ifIXsr21is_basic_json_"
+             "contextIT_EE5valueEiE4typeELi0EEES2_iRKSsS6_.isra.0", "inline"),
+            ("_ZSt16__introsort_loopIPiiEvT_S1_T0_.isra.0", "inline"),
+            # A covariant-return thunk of a virtual member.
+            ("_ZTch0_h8_N5fight13RaidUIManager7ManaBarEv", "inline"),
+            ("_ZZN8nlohmann16json_abi_v3_11_210basic_jsonIJEEC4ESt16initializer_listINS0_6detail8json_refIS3_EEEbNS5_"
+             "7value_tEENKUlRKS8_E_clESC_.constprop.0", "inline"),
+        ]
+        for name, kind in cases:
+            with self.subTest(name=name):
+                self.assertEqual(check_linked.function_kind(name, defined), kind)
+
+    def testTheFunctionACopyOrACoroutinePartBelongsTo(self):
+        cases = [
+            ("_ZN5fight4Unit4DrawEv", None),
+            ("_ZN5fight4Unit4DrawEv.part.0", "_ZN5fight4Unit4DrawEv"),
+            ("_ZL1hv.isra.0", "_ZL1hv"),
+            (self.ACTOR, "_ZN5fight4Unit4DrawEv"),
+            (self.ACTOR + ".cold", "_ZN5fight4Unit4DrawEv"),
+            (self.ACTOR.replace(".actor", ".destroy"), "_ZN5fight4Unit4DrawEv"),
+            # A length that does not fit is no frame of that coroutine.
+            (self.ACTOR.replace("E27_", "E28_"), None),
+        ]
+        for name, base in cases:
+            with self.subTest(name=name):
+                self.assertEqual(check_linked.clone_base(name), base)
 
     def testReadsTheUnitOfAnAbsolutePathAsWell(self):
         text = (" <0><c>: Abbrev Number: 1 (DW_TAG_compile_unit)\n"
@@ -738,6 +926,143 @@ class CoroutineCheck(unittest.TestCase):
             "  // a co_await written [copy] in a comment; \"co_await [x]\" in a string\n"
             "}\n")
         self.assertEqual(result.returncode, 0, result.stdout)
+
+    def testFramesListTheUnitsThatHoldACoroutineOfTheirOwnOrOfAnIncludedHeader(self):
+        task = "engine::Task F() {\n  co_await engine::NextFrame();\n}\n"
+        write_tree(self.root, {
+            "a/own.cpp": task,
+            "a/returns.cpp": "engine::Task G() { co_return; }\n",
+            "a/reply.h": '#pragma once\n#include "a/inner.h"\n',
+            "a/inner.h": "#pragma once\ntemplate <class T> engine::Task R(T t) { co_await t; }\n",
+            "a/through_headers.cpp": '#include "a/reply.h"\n',
+            "b/near.h": "#pragma once\n" + task,
+            "b/beside.cpp": '#include "near.h"\n',
+            "c/awaitable.h": "struct T {\n  auto operator co_await() && noexcept;\n};\n",
+            "c/only_awaitable.cpp": '#include "c/awaitable.h"\n',
+            "c/words.cpp": '// co_await in a comment\nconst char* k = "co_return";\nint co_awaited = 0;\n',
+            "c/missing_include.cpp": '#include <vector>\n#include "c/gone.h"\n',
+            "c/cycle_a.h": '#pragma once\n#include "c/cycle_b.h"\n',
+            "c/cycle_b.h": '#pragma once\n#include "c/cycle_a.h"\n',
+            "c/cycle.cpp": '#include "c/cycle_a.h"\n',
+            "fuzz/target.cpp": task,
+            "build/generated.cpp": task,
+        })
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_coroutines.py"), "--frames", self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines(),
+                         ["a/own.cpp", "a/returns.cpp", "a/through_headers.cpp", "b/beside.cpp", "fuzz/target.cpp"])
+
+
+# A small tree for the look-up check: a slot and a reader declared below,
+# a converted screen, a registration, a screen not converted yet.
+LOOKUP_TREE = {
+    "menus/links/menus_shell_links.h": (
+        "#pragma once\n"
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine);\n"
+        "MenusShellLinks* CurrentMenusShell();\n"),
+    "menus/links/menus_shell_links.cpp": (
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine) { return EngineSlot<MenusShellLinks>(engine); }\n"),
+    "menus/home/home_handler.cpp": (
+        "void HomeHandler::OnEnabled() {\n"
+        "  // Once ui::PopupsManager::Find(engine) and CurrentMenusShell(), now handed in.\n"
+        "  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->CurrentSection();\n"
+        "  engine::Assets& assets = GetEngine().Facility<engine::Assets>();\n"
+        "}\n"),
+    "menus/home/register_home.cpp": (
+        "HomeServices HomeScreenServices(shell::PersistentManagers& root) {\n"
+        "  services.m_Popups = ui::PopupsManager::Find(root.GetEngine());\n"
+        "  services.m_Shell = &MenusShellSlot(root.GetEngine());\n"
+        "}\n"),
+    "menus/shop/shop_manager.cpp": (
+        "void ShopManager::Buy() {\n"
+        "  if (auto* popups = ui::PopupsManager::Find(GetEngine())) popups->Close();\n"
+        "}\n"),
+    # A test and test support may look up.
+    "menus/home/home_handler_test.cpp": "TEST(Home, X) { ui::PopupsManager::Find(e); }\n",
+    "menus/testing/fixture.h": "inline void F() { MenusShellSlot(e).Get(); }\n",
+}
+LOOKUP_LIST = (
+    "# reasons\n"
+    "menus/links/menus_shell_links.cpp — defines the engine's seat of the shell's links\n"
+    "menus/shop/shop_manager.cpp — not yet handed its services\n")
+
+
+class LookupCheck(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def check(self, changes=None, listed=LOOKUP_LIST):
+        """The check on the tree with `changes` (a file's text, or None for
+        no such file) and the list `listed`."""
+        files = dict(LOOKUP_TREE)
+        files.update(changes or {})
+        files = {path: text for path, text in files.items() if text is not None}
+        files["scripts/lookup_exceptions.txt"] = listed
+        write_tree(self.root, files)
+        return run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), self.root], self.root)
+
+    def testPassesOnConvertedScreensRegistrationsAndListedFiles(self):
+        result = self.check()
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+    def testALookUpInAConvertedScreenFailsNamingFileLineAndForm(self):
+        cases = [
+            ("  ui::PopupsManager::Find(GetEngine());", "find `::Find(`"),
+            ("  auto* shell = CurrentMenusShell();", "reader `CurrentMenusShell()`"),
+            ("  MenusShellSlot(GetEngine()).Get();", "slot `MenusShellSlot(GetEngine())`"),
+            ("  menus::MenusManager::Instance(GetEngine());", "instance `::Instance(`"),
+            ("  auto* flights = GetEngine().FindFirst<Flights>();", "find-first `FindFirst<`"),
+            ("  auto* session = Session::Current();", "current `::Current()`"),
+            ("  auto& progress = GetEngine().Facility<HomeProgress>();", "facility `Facility<HomeProgress`"),
+            ("  auto* shell = CurrentOf<MenusShellLinks>();", "engine-slot `CurrentOf<`"),
+        ]
+        for line, form in cases:
+            with self.subTest(line=line):
+                result = self.check({"menus/home/home_handler.cpp": "void F() {\n" + line + "\n}\n"})
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+                self.assertTrue(result.stdout.startswith(f"menus/home/home_handler.cpp:2: {form}: hand it in"),
+                                result.stdout)
+
+    def testAListLineThatMatchesNoLookUpFails(self):
+        cases = [
+            # The screen was converted and its line left behind.
+            ("menus/shop/shop_manager.cpp", "void ShopManager::Buy() { ui::kit::Seated(m_Popups); }\n",
+             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "remove the line"),
+            # The file is gone.
+            ("menus/shop/shop_manager.cpp", None,
+             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "remove the line"),
+        ]
+        for path, text, fault in cases:
+            with self.subTest(text=text):
+                result = self.check({path: text})
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout.splitlines(), [fault])
+
+    def testAMalformedOrRepeatedListLineFails(self):
+        result = self.check(listed=LOOKUP_LIST + "menus/shop/shop_manager.cpp — again\nmenus/x.cpp\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            "scripts/lookup_exceptions.txt:4: menus/shop/shop_manager.cpp is listed twice (first on line 3): "
+            "remove this line",
+            'scripts/lookup_exceptions.txt:5: write "path — why it may look up" (or "not yet handed its services")',
+        ])
+
+    def testCountsTheLookUpsByForm(self):
+        write_tree(self.root, dict(LOOKUP_TREE))
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_lookups.py"), "--count", self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        # Every form is counted, the registration's and the engine's own
+        # facilities too; comments, tests, test support and declarations
+        # are none.
+        self.assertEqual(lines[0], "look-ups in the production files of fight/, menus/: 5 in 4 files")
+        for line in ["  find         2", "  slot         1", "  engine-slot  1", "  facility     1",
+                     "  reader       0", "  inside an if (X* x = …): 1"]:
+            self.assertIn(line, lines)
 
 
 class FormatCheck(unittest.TestCase):

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Full set-up, build and test run: what CI runs. The format check first
-# (scripts/check_format.sh), then the release build and the check that every
-# production source is linked into a program (scripts/check_linked.py), the
-# release suite (with the layering check of the includes,
+# (scripts/check_format.sh), then the release build, the check that every
+# production source is linked into a program and every production function
+# called by one (scripts/check_linked.py), the content check of the sample
+# content (docs/match-runner.md), the release suite (with the layering check
+# of the includes,
 # scripts/check_layers.py), then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
@@ -23,6 +25,9 @@ build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON -DSKARNHOLD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 python3 scripts/check_linked.py "$build"
+# Every id and address the sample content names resolves: its faults and
+# totals, exit 2 on a fault.
+"$build/app/skarnhold-sim" content check assets | grep -E "^(fault: |addresses: |[0-9]+ faults?$)"
 # Half as many tests again as cores: the tests that run the whole client
 # wait on the real clock (their time does not shrink with more CPU), so the
 # short tests beside them fill the cores.

@@ -15,6 +15,7 @@
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/flying/flying_items_layout.h"
 #include "ui/toolkit_links.h"
+#include "ui/tooltips/card_tooltips_canvas.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
@@ -31,7 +32,9 @@ void RegisterManagers(shell::PersistentManagers& root) {
   BuildInfoTooltipTemplates(info, object);
   shell::ReplaceManager(root.m_InfoTooltipManager, info);
 
-  shell::ReplaceManager(root.m_TooltipManager, object.Add<TolkTooltipManager>());
+  auto& cardTooltips = object.Add<TolkTooltipManager>();
+  PlaceCardTooltips(object, cardTooltips);
+  shell::ReplaceManager(root.m_TooltipManager, cardTooltips);
   auto& persistentUi = object.Add<PersistentUIManager>();
   PlacePersistentUi(object, persistentUi);
   persistentUi.m_LoadingScreenManager.Fill(loading);

@@ -1,6 +1,7 @@
 // The start-up with the UI layer's managers in place of the shell's: they
-// are set up at their steps, the placeholders they replace are gone, and the
-// tooltips are instantiated without a missing template.
+// are set up at their steps, the placeholders they replace are gone, the
+// tooltips are instantiated without a missing template, and what the
+// persistent canvases hold stays through a scene change.
 #include "ui/register_managers.h"
 
 #include <functional>
@@ -16,9 +17,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
 #include "engine/testing/the.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 #include "net/session/session_slots.h"
 #include "shell/input/input_manager.h"
@@ -33,6 +38,7 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/card_stand_ins.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/info_tooltip_handler.h"
@@ -43,6 +49,8 @@
 namespace ui {
 
 namespace {
+
+using engine::testing::The;
 
 class RegisteredStartup : public shell_testing::StartupTest {};
 
@@ -158,6 +166,95 @@ TEST_F(RegisteredStartup, AClickOnAnInformationPopupClosesItAndASecondOneSoonAft
   harness_.StepFor(0.25f);
   harness_.Tap(*popups->GetPopupByType(PopupKind::GENERIC_INFO));
   EXPECT_FALSE(popups->IsPopupShown(PopupKind::GENERIC_INFO));
+}
+
+// The two tooltip cards stand on the persistent root's own canvas, above
+// the popups: loading another scene takes the log-in scene's objects and
+// leaves the cards.
+TEST_F(RegisteredStartup, TheCardTooltipsOutliveASceneChangeOnTheirOwnCanvas) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  engine::Engine& engine = harness_.GetEngine();
+  ui_testing::FillCardTooltipTemplates(engine);
+  TolkTooltipManager& tooltips = The(TolkTooltipManagerSlot(engine).Get());
+  engine::StartTask(tooltips, tooltips.Setup());
+  harness_.Step(2);
+  ASSERT_TRUE(tooltips.m_IsLoaded);
+
+  const engine::Object& container = The(tooltips.m_TooltipContainer);
+  EXPECT_EQ(container.Parent(), &root.GetObject());
+  EXPECT_GT(The(container.Get<engine::Canvas>()).SortingOrder(),
+            The(dynamic_cast<const PopupsManager*>(root.m_PopupsManager.Get())->m_PersistentCanvas).SortingOrder());
+  for (const engine::Ref<engine::Object>* card : {&tooltips.m_Card, &tooltips.m_PowerCard}) {
+    EXPECT_EQ(The(*card).Parent(), &container);
+  }
+
+  engine::Scenes& scenes = engine.GetScenes();
+  engine::Scene& login = The(scenes.Active());
+  engine::Ref<engine::Object> inTheScene(&login.CreateRoot("LoginProbe"));
+  scenes.SetActive(scenes.CreateEmpty("Next"));
+  scenes.Unload(login);
+  harness_.Step(3);
+  EXPECT_EQ(inTheScene.Get(), nullptr) << "the scene change took the scene's objects";
+  EXPECT_NE(tooltips.m_Card.Get(), nullptr);
+  EXPECT_NE(tooltips.m_PowerCard.Get(), nullptr);
+  EXPECT_NE(tooltips.Card(), nullptr);
+}
+
+// The persistent UI's arrow and debug text, as the start-up lays them out:
+// hidden at first; the arrow points at a target from above or below it,
+// drawn over the popups; the debug text is emptied and hidden by its clear.
+TEST_F(RegisteredStartup, ThePersistentArrowAndDebugTextDoWhatTheyAreAsked) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  auto& persistentUi = The(dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get()));
+  engine::Object& arrow = The(persistentUi.m_HighlightArrow).GetObject();
+  EXPECT_FALSE(arrow.ActiveSelf());
+
+  auto& popups = The(dynamic_cast<PopupsManager*>(root.m_PopupsManager.Get()));
+  popups.ShowPopupConfirmation({.title = "Quit?", .text = "Leave the game", .confirmText = "Yes"});
+  engine::Object& target = harness_->CreateObject("Target", &The(popups.m_PersistentCanvas).GetObject());
+  engine::RectNode& node = target.Add<engine::RectNode>();
+  node.SetSizeDelta({100.0f, 50.0f});
+  const struct {
+    engine::Vec3 target;
+    float arrowY;
+    float turn;
+  } cases[] = {{{960.0f, 300.0f, 0.0f}, 345.0f, 0.0f}, {{960.0f, 800.0f, 0.0f}, 755.0f, 180.0f}};
+  for (const auto& c : cases) {
+    target.GetTransform().SetPosition(c.target);
+    persistentUi.ShowHighlightArrow(true, &node);
+    harness_.Step();
+    EXPECT_TRUE(arrow.ActiveSelf());
+    EXPECT_FLOAT_EQ(arrow.GetTransform().Position().y, c.arrowY);
+    EXPECT_NEAR(arrow.GetTransform().EulerAngles().z, c.turn, 0.01f);
+    const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
+    std::size_t question = items.size();
+    std::size_t pointer = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].text == "Leave the game") question = i;
+      if (items[i].object.Get() == &arrow) pointer = i;
+    }
+    ASSERT_LT(pointer, items.size()) << "the arrow is drawn";
+    EXPECT_GT(pointer, question) << "over the popup";
+  }
+  persistentUi.ShowHighlightArrow(false, nullptr);
+  EXPECT_FALSE(arrow.ActiveSelf());
+
+  engine::Object& debug = The(persistentUi.m_ContainerDebugMessages);
+  engine::Label& text = The(persistentUi.m_TextFlowOrder);
+  EXPECT_FALSE(debug.ActiveSelf());
+  debug.SetActive(true);
+  text.SetText("round 3: ready");
+  persistentUi.m_DebugText = "round 3: ready";
+  persistentUi.DebugUIMessage("ignored");
+  EXPECT_EQ(text.VisibleText(), "round 3: ready") << "a message adds nothing";
+  persistentUi.DebugUIClear();
+  EXPECT_FALSE(debug.ActiveSelf());
+  EXPECT_EQ(text.VisibleText(), "");
+  EXPECT_EQ(persistentUi.m_DebugText, "");
 }
 
 // The index of the first drawn item showing the sprite, or the item count.

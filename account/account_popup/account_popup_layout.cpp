@@ -21,11 +21,11 @@ constexpr engine::Vec2 kPanelAt{0.0f, -100.0f};
 
 }  // namespace
 
-void BuildAccountPopupLayout(engine::Object& root) {
+void BuildAccountPopupLayout(engine::Object& root, const PopupAccountServices& services) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 700.0f});
   root.Add<engine::Image>();
-  auto& h = root.Add<PopupAccountHandler>();
+  auto& h = root.Add<PopupAccountHandler>(services);
   h.m_PopupType = ui::PopupKind::ACCOUNT;
 
   // The player's card, above the panels.

@@ -10,6 +10,8 @@ class Object;
 
 namespace account {
 
+struct PopupAccountServices;
+
 struct AccountPopupControls {
   static constexpr const char* kAvatar = "Avatar";
   static constexpr const char* kPlayerName = "PlayerName";
@@ -39,6 +41,7 @@ struct AccountPopupControls {
   static constexpr const char* kLogOut = "Logout";
 };
 
-void BuildAccountPopupLayout(engine::Object& root);
+// The popup on `root`, its handler handed `services`.
+void BuildAccountPopupLayout(engine::Object& root, const PopupAccountServices& services);
 
 }  // namespace account

@@ -4,9 +4,7 @@
 
 namespace account {
 
-void ForgetHomeProgress() {
-  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
-  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
+void ForgetHomeProgress(ui::MenusController* menus) {
   ui::HomeScreen* home = menus != nullptr ? menus->HomeManager() : nullptr;
   if (home == nullptr) return;
   if (ui::SkullBar* bar = home->SkullBarHandler()) bar->SetPlayerSkulls(-1);

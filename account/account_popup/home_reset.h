@@ -1,12 +1,16 @@
 // What the home screen remembers of the account being left: the skull
 // count of the skull bar (back to -1, "not known") and the ELO snapshot of
 // the home screen (forgotten). Both are class-wide in the menus, reached
-// through the toolkit's menus slot; nothing happens while no menus are
-// there.
+// through the menus controller handed in; nothing happens while no menus
+// are there.
 #pragma once
+
+namespace ui {
+class MenusController;
+}
 
 namespace account {
 
-void ForgetHomeProgress();
+void ForgetHomeProgress(ui::MenusController* menus);
 
 }  // namespace account

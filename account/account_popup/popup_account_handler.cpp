@@ -12,19 +12,14 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/errors/error_texts.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/input_control.h"
 #include "core/text/level_text.h"
 #include "core/text/translation.h"
-#include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
-#include "net/session/session_access.h"
-#include "net/tracking/tracking_service.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/funnel.h"
 #include "ui/kit/result_record.h"
-#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/animation/ui_animation_manager.h"
 
@@ -48,17 +43,9 @@ bool IsPanel(Panel panel) {
 
 const AvatarDef* FindAvatar(const std::string& id) { return GameUtils::GameData().FindAvatarById(id); }
 
-// The menus' assets go with the account that loaded them.
-void UnloadMenusAssets() {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) memory->OnMenusUnload();
-}
-
-ui::PopupsManager* Popups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
-
 }  // namespace
 
-PopupAccountHandler::PopupAccountHandler() {
+PopupAccountHandler::PopupAccountHandler(const PopupAccountServices& services) : PopupAccountServices(services) {
   using C = AccountPopupControls;
   RegisterCall(C::kOpenLogLink, &PopupAccountHandler::SetPanelLogin);
   RegisterCall(C::kOpenRegister, &PopupAccountHandler::SetPanelRegister);
@@ -86,13 +73,11 @@ void PopupAccountHandler::Run(engine::Task task) {
 }
 
 LoginManager* PopupAccountHandler::Sequences() {
-  if (LoginManager* login = LoginManager::Instance()) return login;
+  if (LoginManager* login = ui::kit::Seated(m_LoginScene)) return login;
   engine::Object& host = GetEngine().CreateObject("LoginSequences", &GetObject());
   LoginManager& login = host.Add<LoginManager>();
   // It is no log-in controller for the keys: they stay this popup's.
-  auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>();
-  if (persistentUi != nullptr && persistentUi->m_LoginController.Get() == &login)
-    persistentUi->m_LoginController.Clear();
+  if (m_LoginController != nullptr && m_LoginController->Get() == &login) m_LoginController->Clear();
   sequencesHost_ = &host;
   return &login;
 }
@@ -105,7 +90,7 @@ void PopupAccountHandler::ReleaseSequences() {
 }
 
 void PopupAccountHandler::Setup() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   m_IsTolkAccount = player != nullptr && player->IsTolk();
   if (player != nullptr) {
     const AvatarDef* avatar = player->m_AvatarId ? FindAvatar(*player->m_AvatarId) : nullptr;
@@ -161,7 +146,7 @@ void PopupAccountHandler::SetBusy(bool busy) {
     case Panel::REGISTER:
       break;
   }
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->BlockInput(busy);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->BlockInput(busy);
 }
 
 void PopupAccountHandler::ShowResult(BackendResponseCode code, const std::string& text) {
@@ -190,7 +175,7 @@ void PopupAccountHandler::OnRegisterButtonClicked() { Run(RegisterRoutine()); }
 engine::Task PopupAccountHandler::OnLoginClicked() {
   TrackStep("03a_LoginAccountTryTolk");
   SetBusy(true);
-  PersistentAuthManager* session = PersistentAuthManager::Current();
+  PersistentAuthManager* session = m_Session;
   // The report of a log-in to an existing account comes from the player
   // load, after this task has ended: it reaches the popup only while it
   // lives.
@@ -210,9 +195,10 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       // The session now plays the Tolk account's game account.
       TrackStep("03b_LoginAccountSuccessTolk");
       SetBusy(false);
-      UnloadMenusAssets();
+      // The menus' assets go with the account that loaded them.
+      if (m_Memory != nullptr) m_Memory->OnMenusUnload();
       ui::UIAnimationManager::ClearCommands();
-      ForgetHomeProgress();
+      ForgetHomeProgress(ui::kit::Seated(m_Menus));
       ClosePopup(false, true);
       return;
     case BackendResponseCode::UNVERIFIED_EMAIL: {
@@ -231,9 +217,9 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       // The guest account is now tied to the Tolk account.
       TrackStep("03b_LoginAccountSuccessLinkTolk");
       SetBusy(false);
-      engine::Engine& engine = GetEngine();
+      ui::PopupsManager* popups = m_Popups;
       ClosePopup(false, true);
-      if (ui::PopupsManager* popups = Popups(engine))
+      if (popups != nullptr)
         popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
                                        .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
                                        .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM")});
@@ -264,7 +250,7 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
       break;
     case BackendResponseCode::SUCCESS: {
       TrackStep("02b_CreateAccountTolkSuccessEmPass");
-      if (ui::PopupsManager* popups = Popups(GetEngine()))
+      if (ui::PopupsManager* popups = m_Popups)
         popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
                                        .text = GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
                                        .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
@@ -290,8 +276,8 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
 
 void PopupAccountHandler::Logout() {
   ui::UIAnimationManager::ClearCommands();
-  ForgetHomeProgress();
-  if (PersistentAuthManager* session = PersistentAuthManager::Current()) session->OnLogout();
+  ForgetHomeProgress(ui::kit::Seated(m_Menus));
+  if (m_Session != nullptr) m_Session->OnLogout();
 }
 
 void PopupAccountHandler::OnEnterClicked() {

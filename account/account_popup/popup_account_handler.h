@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -19,12 +20,48 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
+
+class InputControl;
+class MemoryManager;
+
+namespace Model {
+class PlayerData;
+}
+
+namespace ui {
+class MenusController;
+class PopupsManager;
+}  // namespace ui
 
 namespace account {
 
 class LoginManager;
+class PersistentAuthManager;
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterAccountPopup`).
+struct PopupAccountServices : ui::kit::Services<PopupAccountServices> {
+  // The confirmations after a link and a sign-up.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The persistent session: its log-in or link, and the log-out.
+  PersistentAuthManager* m_Session = nullptr;
+  // The menus' assets, unloaded with the account left.
+  MemoryManager* m_Memory = nullptr;
+  // The soft input block while a log-in runs.
+  Slot<InputControl>* m_Input = nullptr;
+  // The persistent UI's log-in controller, which the popup's own sequences
+  // never take.
+  Slot<ui::LoginControllerSlot>* m_LoginController = nullptr;
+  // The menus whose home progress is forgotten with the account left.
+  Slot<ui::MenusController>* m_Menus = nullptr;
+  // The log-in scene's sequences while that scene is loaded.
+  ui::kit::Source<LoginManager> m_LoginScene;
+  // The player whose account is shown.
+  ui::kit::Source<Model::PlayerData> m_Player;
+};
 
 // The handles of `PopupAccountHandler` its layout binds, in one value the
 // compiler copies.
@@ -45,7 +82,10 @@ struct PopupAccountRefs : ui::kit::Refs<PopupAccountRefs> {
   engine::Ref<engine::Object> m_SwapAccountSection;
 };
 
-class PopupAccountHandler : public ui::PopupHandler, public ui::AccountPopupSlot, public PopupAccountRefs {
+class PopupAccountHandler : public ui::PopupHandler,
+                            public ui::AccountPopupSlot,
+                            public PopupAccountRefs,
+                            public PopupAccountServices {
  public:
   enum class AccountPanel : std::int32_t { LOGGED_GUEST = 0, LOGGED_TOLK = 1, LOG_LINK = 2, REGISTER = 3 };
 
@@ -57,7 +97,7 @@ class PopupAccountHandler : public ui::PopupHandler, public ui::AccountPopupSlot
   bool m_IsTolkAccount = false;
   AccountPanel m_CurrentPanel = AccountPanel::LOGGED_GUEST;
 
-  PopupAccountHandler();
+  explicit PopupAccountHandler(const PopupAccountServices& services = {});
 
   // Each activation resets the popup from the current player data.
   void OnEnabled() override;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,8 +29,11 @@
 #include "content/memory/memory_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"
+#include "core/slots/input_control.h"
+#include "core/slots/slot.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/harness.h"
 #include "engine/core/journal.h"
 #include "engine/testing/the.h"
 #include "model/player/account_flags.h"
@@ -469,6 +473,51 @@ TEST_F(AccountPopupTest, InTheMenusTheLinkRunsAndTheNextLogInSceneKeepsItsContro
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->GetObject().Name(), "LoginManager");
   EXPECT_EQ(harness_.GetJournal().Count("game", "[Singleton] >> Destroying"), 0u);
+}
+
+}  // namespace
+}  // namespace account
+
+namespace account {
+namespace {
+
+// The input block as the popup asks it.
+class RecordingInput : public InputControl {
+ public:
+  bool CanProcessInput() const override { return blocks.empty() || !blocks.back(); }
+  void BlockInput(bool block) override { blocks.push_back(block); }
+  void HardBlockInput(bool /*block*/) override {}
+  bool IsDraggingAnything() const override { return false; }
+  void SetDraggingAnything(bool /*dragging*/) override {}
+  std::vector<bool> blocks;
+};
+
+// The popup on its own, handed fakes: it shows the player it is handed, and
+// a link without a session reports the failure and gives the input back.
+TEST(AccountPopupServices, ShowsThePlayerHandedInAndALinkWithoutASessionFails) {
+  engine::Harness h;
+  Model::PlayerData player;
+  player.m_Name = "Brannoc";
+  player.m_Level = 3;
+  RecordingInput input;
+  Slot<InputControl> inputSeat;
+  inputSeat.Fill(input);
+  PopupAccountServices services;
+  services.m_Player = [&player] { return &player; };
+  services.m_Input = &inputSeat;
+  engine::Object& root = h->CreateObject("Account");
+  BuildAccountPopupLayout(root, services);
+  root.SetActive(true);
+  PopupAccountHandler& popup = The(root.Get<PopupAccountHandler>());
+  EXPECT_EQ(The(popup.m_TextPlayerName.Get()).Text(), "Brannoc");
+  EXPECT_EQ(popup.m_CurrentPanel, Panel::LOGGED_GUEST);
+
+  popup.OnEnter();
+  h.Step(2);
+
+  EXPECT_EQ(input.blocks, (std::vector<bool>{true, false}));
+  EXPECT_EQ(The(popup.m_TextErrorLink.Get()).Text(), GameUtils::GetErrorText(Code::INTERNAL_ERROR));
+  EXPECT_TRUE(The(popup.m_CloseButton.Get()).IsInteractable());
 }
 
 }  // namespace

@@ -100,20 +100,24 @@ class OAuthOverHttp : public ::testing::Test {
     return platform::test_support::StepUntilReal(harness_, done, limit);
   }
 
-  // As Until, with game time passing only while no request is out: how
-  // many polls fit into the attempt's time then depends on the game clock
-  // alone, never on how fast the loopback answers.
-  bool UntilOnGameTime(const std::function<bool()>& done, float frameSeconds, std::chrono::milliseconds limit) {
+  // As Until, with game time passing only while no request is out, or
+  // while the one out has been out for less than `outUs` of it: how much
+  // game time a wait takes then depends on the game clock alone, never on
+  // how fast the loopback answers.
+  bool UntilOnGameTime(const std::function<bool()>& done, float frameSeconds, std::chrono::milliseconds limit,
+                       std::int64_t outUs = 0) {
     return Until(
         [&] {
-          harness_.SetFrameTime(RequestOut() ? 0.0f : frameSeconds);
+          harness_.SetFrameTime(RequestOutFor(outUs) ? 0.0f : frameSeconds);
           return done();
         },
         limit);
   }
-  bool RequestOut() const {
+  // Whether a request has been out for `us` of game time or more.
+  bool RequestOutFor(std::int64_t us) {
+    const std::int64_t now = harness_->GetTime().ElapsedUs();
     for (const auto& exchange : http_.exchanges) {
-      if (!exchange.doneUs) return true;
+      if (!exchange.doneUs && now - exchange.sentUs >= us) return true;
     }
     return false;
   }
@@ -241,14 +245,16 @@ TEST_F(OAuthOverHttp, AuthenticatingTwiceWhilePendingMakesOneAttemptAndAnswersTh
 }
 
 TEST_F(OAuthOverHttp, PollsAtOnceThenASecondAfterEachAnswer) {
-  harness_.SetFrameTime(0.1f);
   oauth_->Authenticate(Record(), UrlType::LOGIN);
-  ASSERT_TRUE(Until([&] { return AnsweredStatusRequests(4); }));
+  // Each request out takes up to three frames of game time: a delay timed
+  // from the send would come short of a second after the answer, and a
+  // slow loopback cannot run the attempt's ten minutes out meanwhile.
+  const std::int64_t frameUs = 100000;
+  ASSERT_TRUE(UntilOnGameTime([&] { return AnsweredStatusRequests(4); }, 0.1f, std::chrono::seconds(20), 3 * frameUs));
   const TimedHttp::Exchange& creation = http_.exchanges.at(0);
   ASSERT_EQ(creation.request.method, platform::HttpMethod::Post);
   const std::vector<TimedHttp::Exchange> polls = StatusRequests();
   EXPECT_EQ(polls[0].sentUs, *creation.doneUs) << "the first status request waits";
-  const std::int64_t frameUs = 100000;
   for (std::size_t i = 1; i < 4; ++i) {
     const std::int64_t gap = polls[i].sentUs - *polls[i - 1].doneUs;
     EXPECT_GE(gap, 1000000) << "status request " << i;

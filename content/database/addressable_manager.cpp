@@ -6,7 +6,6 @@
 
 #include "content/convert/client_game_database.h"
 #include "content/convert/sim_data_converter.h"
-#include "content/database/def_link.h"
 #include "content/database/loading_screen.h"
 #include "content/database/reference_fields.h"
 #include "content/defs/avatar_def.h"
@@ -14,6 +13,7 @@
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"

@@ -3,7 +3,7 @@
 // loaded; a kind that declares LinkFields beside its class is not listed.
 #pragma once
 
-#include "content/database/def_link.h"
+#include "content/defs/def_link.h"
 
 class EnemyDef;
 class MissionDef;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/loaded_asset.h"
 #include "engine/assets/asset_sprite.h"

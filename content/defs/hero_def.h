@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/character_def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/hero_counted_loads.h"
 #include "core/audio/sound_id.h"

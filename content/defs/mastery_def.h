@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/mastery_combat_block_data.h"
 #include "content/defs/skill_condition_data.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "sim/records/enums.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/status_effect_data_def.h"
 #include "sim/records/character_stats.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/chest_def.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "sim/records/enums.h"
 #include "sim/records/sim_config.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "content/shop/shop_item_instance_data.h"
 #include "sim/records/enums.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/level_progress_def.h"
 #include "content/defs/loot_criteria_data.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/def_link.h"
 #include "content/defs/loaded_asset.h"
 #include "content/defs/skill_vfx.h"
 #include "engine/audio/audio.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/database/def_link.h"
+#include "content/defs/def_link.h"
 
 namespace content_testing {
 

@@ -10,13 +10,13 @@
 
 #include <string_view>
 
-#include "core/audio/hero_voice_lines.h"
 #include "core/settings/settings.h"
 #include "core/slots/audio_playback.h"
 #include "core/slots/authentication.h"
 #include "core/slots/backend_target.h"
 #include "core/slots/cameras.h"
 #include "core/slots/fight_playback.h"
+#include "core/slots/hero_voice_lines.h"
 #include "core/slots/input_control.h"
 #include "core/slots/menus_navigation.h"
 #include "core/slots/orientation.h"

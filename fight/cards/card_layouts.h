@@ -67,6 +67,11 @@ struct CardControls {
   // The large card.
   static constexpr const char* kPlayableGlow = "PlayableGlow";
   static constexpr const char* kComboVfx = "ComboVFX";
+  // The fight hand's card: its flying copy and its animations.
+  static constexpr const char* kAnimatedCard = "AnimatedCard";
+  static constexpr const char* kReleaseAnimation = "ReleaseAnimation";
+  static constexpr const char* kUltimateDrawAnimation = "UltimateDrawAnimation";
+  static constexpr const char* kDiscardAnimation = "DiscardAnimation";
   // The played card of the timeline.
   static constexpr const char* kCancelSkill = "CancelSkill";
   static constexpr const char* kSwapSkill = "SwapSkill";

@@ -67,13 +67,12 @@ struct PowerCard3DRefs : ui::kit::Refs<PowerCard3DRefs> {
   engine::Ref<engine::Object> m_ContainerKeywords;
   // Components that are keyword buttons (`KeywordButton`), in fill order.
   std::vector<engine::Ref<engine::Component>> m_KeywordButtons;
+  // Its looks, by the bools "Hover", "Click", "Chosen" and "Discarded".
   engine::Ref<engine::Animator> m_CardAnimation;
 
-  static constexpr std::array kOptional{// No layout gives the card an animation yet; it shows without one.
-                                        std::string_view("m_CardAnimation"),
-                                        // The screen that places a choice of cards gives each the others; a lone
-                                        // card (the menus' 3D item card, the template) has none.
-                                        std::string_view("m_OtherPowers")};
+  // The screen that places a choice of cards gives each the others; a lone
+  // card (the menus' 3D item card, the template) has none.
+  static constexpr std::array kOptional{std::string_view("m_OtherPowers")};
 };
 
 class PowerCard3DHandler : public engine::Component, public PowerCard3DRefs {

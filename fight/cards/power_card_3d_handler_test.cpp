@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ class PowerCards3D : public fight_testing::FightFixture {
 
 TEST_F(PowerCards3D, SelectingOneDeselectsTheOthersAndHoverThenKeepsTheHoverLook) {
   Start();
-  for (PowerCard3DHandler* card : cards) EXPECT_EQ(card->m_CardAnimation.Get(), nullptr) << "not looked up yet";
+  // Cards whose animator handle is unset find theirs on first use.
+  for (PowerCard3DHandler* card : cards) card->m_CardAnimation = {};
   cards[0]->Selected(true);
   for (std::size_t i = 1; i < cards.size(); ++i) {
     EXPECT_NE(cards[i]->m_CardAnimation.Get(), nullptr) << "card " << i << "'s animator is found on first use";
@@ -170,6 +172,58 @@ TEST_F(PowerCards3D, PortraitsBindThePlayersHeroesAndGreyThoseThatCannotTakeAnIt
     EXPECT_EQ(The(card.m_ChoiceButtons[0]).m_AlreadyPicked, c.greyed) << c.name;
     EXPECT_EQ(The(card.m_ChoiceButtons[1]).m_Character, heroes[1]) << c.name;
     EXPECT_FALSE(The(card.m_ChoiceButtons[1]).m_AlreadyPicked) << c.name;
+  }
+}
+
+// The animator's look follows the card's calls: at rest, hovered,
+// selected, and the chosen or discarded end of a choice (chosen wins
+// while both are asked), back at rest once cleared.
+TEST_F(PowerCards3D, TheCardsLookFollowsItsHoverSelectionAndChoice) {
+  using S = PowerCard3DStates;
+  const struct {
+    const char* name;
+    std::function<void(PowerCard3DHandler&)> calls;
+    const char* look;
+  } cases[] = {
+      {"set up", [](PowerCard3DHandler&) {}, S::kIdle},
+      {"hovered", [](PowerCard3DHandler& c) { c.SetHoverState(true); }, S::kHover},
+      {"hovered, then left",
+       [](PowerCard3DHandler& c) {
+         c.SetHoverState(true);
+         c.SetHoverState(false);
+       },
+       S::kIdle},
+      {"selected", [](PowerCard3DHandler& c) { c.Selected(true); }, S::kClick},
+      {"selected, then deselected",
+       [](PowerCard3DHandler& c) {
+         c.Selected(true);
+         c.Selected(false);
+       },
+       S::kIdle},
+      {"chosen", [](PowerCard3DHandler& c) { c.SetChosenState(true); }, S::kChosen},
+      {"discarded", [](PowerCard3DHandler& c) { c.SetChosenState(false); }, S::kDiscarded},
+      {"chosen, then discarded",
+       [](PowerCard3DHandler& c) {
+         c.SetChosenState(true);
+         c.SetChosenState(false);
+       },
+       S::kChosen},
+      {"chosen, then reset",
+       [](PowerCard3DHandler& c) {
+         c.SetChosenState(true);
+         c.ResetChosenState();
+       },
+       S::kIdle},
+  };
+  for (const auto& c : cases) {
+    Start();
+    PowerCard3DHandler& card = *cards[0];
+    h.Step();
+    // Each call takes one pass of the animator; give each its own.
+    c.calls(card);
+    h.Step(4);
+    EXPECT_TRUE(The(card.m_CardAnimation.Get()).IsInState(c.look))
+        << c.name << ": " << The(card.m_CardAnimation.Get()).CurrentStateInfo().name;
   }
 }
 

@@ -1,7 +1,10 @@
 #include "fight/cards/power_card_layouts.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/sequencer.h"
@@ -25,7 +28,9 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/targeting_layers.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -36,6 +41,9 @@ using C = PowerCardControls;
 namespace kit = ui::kit;
 
 constexpr engine::Color kPanelColor{0.1f, 0.1f, 0.14f, 0.94f};
+constexpr engine::Color kDetailsButtonColor{0.3f, 0.5f, 0.85f, 0.9f};
+constexpr engine::Color kPortraitHighlightColor{1.0f, 0.9f, 0.45f, 0.55f};
+constexpr engine::Color kChosenHighlightColor{0.45f, 1.0f, 0.55f, 0.0f};
 
 // One layout's name, icon and description.
 void PowerTexts(engine::Object& container, PowerCardHandler& card, bool mobile) {
@@ -89,7 +97,7 @@ void PowerCard(engine::Object& root) {
   card.m_EffectCardPrefab = column.prefab;
   engine::Button& details =
       kit::Button(root, C::kDetails, "", {w * 0.5f - 22.0f, h * 0.5f - 22.0f}, {32.0f, 32.0f}, card, "ShowItemDetails");
-  if (auto* face = details.GetObject().Get<engine::Image>()) face->SetColor({0.3f, 0.5f, 0.85f, 0.9f});
+  if (auto* face = details.GetObject().Get<engine::Image>()) face->SetColor(kDetailsButtonColor);
 }
 
 constexpr float kSequenceSeconds = 0.3f;
@@ -124,7 +132,7 @@ void HeroPortrait(engine::Object& root) {
   portrait.m_Sprite = &kit::Image(root, C::kSprite, {0.0f, 0.0f}, {kPortraitSize - 10.0f, kPortraitSize - 10.0f});
   engine::Image& highlight =
       kit::Image(root, C::kHighlight, {0.0f, 0.0f}, {kPortraitSize + 12.0f, kPortraitSize + 12.0f});
-  highlight.SetColor({1.0f, 0.9f, 0.45f, 0.55f});
+  highlight.SetColor(kPortraitHighlightColor);
   highlight.GetObject().SetActive(false);
   portrait.m_Highlight = &highlight;
 }
@@ -158,11 +166,11 @@ void ItemCard(engine::Object& root) {
   item.m_CardGroup = &root.Add<engine::UiGroup>();
   item.m_Root = &root;
   engine::Image& selected = kit::Image(root, C::kSelectedHighlight, {0.0f, 0.0f}, {w + 26.0f, h + 26.0f});
-  selected.SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+  selected.SetColor(kit::palette::kHighlight.WithAlpha(0.9f));
   selected.GetObject().SetActive(false);
   item.m_SelectedHighlight = &selected.GetObject();
   engine::Image& chosen = kit::Image(root, C::kChosenHighlight, {0.0f, 0.0f}, {w + 40.0f, h + 40.0f});
-  chosen.SetColor({0.45f, 1.0f, 0.55f, 0.0f});
+  chosen.SetColor(kChosenHighlightColor);
   item.m_ChosenHighlight = &chosen;
   engine::Object& card =
       root.GetEngine().Instantiate(*root.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard), &root);
@@ -208,22 +216,50 @@ engine::Object& CardCanvas(engine::Object& parent, const std::string& id, engine
   return canvas;
 }
 
+// The 3D card's looks, shared by every card: at rest it turns slowly; the
+// pointer on it lifts it ("Hover"), a selection holds it up ("Click"),
+// and the end of the choice plays it chosen or discarded and holds that
+// look until both are cleared (chosen wins when both are asked).
+std::shared_ptr<const engine::AnimatorController> PowerCard3DController() {
+  using S = PowerCard3DStates;
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto made = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorController& c = *made;
+    c.name = "PowerCard3D";
+    kit::AddBools(c, {S::kHover, S::kClick, S::kChosen, S::kDiscarded});
+    const auto look = [&c](const char* name, float seconds, bool loop) {
+      kit::AddState(c, name, std::make_shared<engine::AnimationClip>(std::string("PowerCard3D") + name, seconds, loop));
+    };
+    look(S::kIdle, 4.0f, true);
+    look(S::kHover, 0.25f, false);
+    look(S::kClick, 0.25f, false);
+    look(S::kChosen, 0.6f, false);
+    look(S::kDiscarded, 0.6f, false);
+    c.defaultState = S::kIdle;
+    kit::AddTransition(c, "", S::kChosen, {kit::WhenBool(S::kChosen, true)});
+    kit::AddTransition(c, "", S::kDiscarded, {kit::WhenBool(S::kDiscarded, true), kit::WhenBool(S::kChosen, false)});
+    for (const char* end : {S::kChosen, S::kDiscarded}) {
+      kit::AddTransition(c, end, S::kIdle, {kit::WhenBool(S::kChosen, false), kit::WhenBool(S::kDiscarded, false)});
+    }
+    kit::AddTransition(c, S::kIdle, S::kClick, {kit::WhenBool(S::kClick, true)});
+    kit::AddTransition(c, S::kIdle, S::kHover, {kit::WhenBool(S::kHover, true)});
+    kit::AddTransition(c, S::kHover, S::kClick, {kit::WhenBool(S::kClick, true)});
+    kit::AddTransition(c, S::kHover, S::kIdle, {kit::WhenBool(S::kHover, false)});
+    kit::AddTransition(c, S::kClick, S::kHover, {kit::WhenBool(S::kClick, false), kit::WhenBool(S::kHover, true)});
+    kit::AddTransition(c, S::kClick, S::kIdle, {kit::WhenBool(S::kClick, false), kit::WhenBool(S::kHover, false)});
+    return made;
+  }();
+  return controller;
+}
+
 // The 3D card: picture and frame renderers per layout, the texts' canvases,
 // the gems and highlights, the hero portraits and the animator's four looks.
 void PowerCard3D(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   auto& card = root.Add<PowerCard3DHandler>();
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = "PowerCard3D";
-  for (const char* parameter : {"Hover", "Click", "Chosen", "Discarded"}) {
-    engine::AnimatorParameter bool_parameter;
-    bool_parameter.name = parameter;
-    bool_parameter.type = engine::ParameterType::Bool;
-    controller->parameters.push_back(bool_parameter);
-  }
-  controller->states.push_back({});
-  controller->states.back().name = "Idle";
-  root.Add<engine::Animator>().SetController(controller);
+  engine::Animator& animator = root.Add<engine::Animator>();
+  animator.SetController(PowerCard3DController());
+  card.m_CardAnimation = &animator;
   card.m_RendererImage = &CardRenderer(root, C::kPicture);
   card.m_FrameRenderer = &CardRenderer(root, C::kFrame);
   card.m_RendererImageMobile = &CardRenderer(root, C::kPictureMobile);

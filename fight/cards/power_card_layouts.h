@@ -18,6 +18,15 @@ struct PowerCardTemplates {
   static constexpr const char* kHeroPortrait = "Cards/HeroPortrait";
 };
 
+// The 3D card's animator: its states, and its bools by the same names.
+struct PowerCard3DStates {
+  static constexpr const char* kIdle = "Idle";
+  static constexpr const char* kHover = "Hover";
+  static constexpr const char* kClick = "Click";
+  static constexpr const char* kChosen = "Chosen";
+  static constexpr const char* kDiscarded = "Discarded";
+};
+
 struct PowerCardControls {
   // The 3D card's collider on the UI layer, under its body.
   static constexpr const char* kBody = "Body";

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,11 +58,11 @@ struct SkillRefs : ui::kit::Refs<SkillRefs> {
   engine::Ref<ui::UIAnimationHandler> m_UltimateDrawAnimation;
   engine::Ref<ui::UIAnimationHandler> m_DiscardAnimation;
 
-  // The card's rect is its own object's; no layout gives the animations
-  // or an animated copy yet, and the card plays without them.
-  static constexpr std::array kOptional{std::string_view("m_AnimatedCard"), std::string_view("m_CardRect"),
-                                        std::string_view("m_DiscardAnimation"), std::string_view("m_ReleaseAnimation"),
-                                        std::string_view("m_UltimateDrawAnimation")};
+  // The flying copy of a card's draw is a card of its own: its face and
+  // group, nothing of the hand's.
+  static constexpr std::array kFlyingCopy{std::string_view("m_Group"), std::string_view("m_Visuals"),
+                                          std::string_view("m_CardRect")};
+  static constexpr std::array kForms{std::span<const std::string_view>(kFlyingCopy)};
 };
 
 class SkillHandler : public engine::Component,
@@ -81,8 +82,6 @@ class SkillHandler : public engine::Component,
 
   // The colour of a card the tutorial does not point at.
   static constexpr engine::Color kTutorialDimmed{0.5882353f, 0.5882353f, 0.5882353f, 1.0f};
-  static constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
-  static constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
   // Seconds of the flight of a drawn card.
   static constexpr float kDrawSeconds = 0.5f;
   // Drawing order of a dragged card above its resting order.
@@ -99,7 +98,7 @@ class SkillHandler : public engine::Component,
   bool m_InPlay = false;
   bool m_Playable = false;
   int m_ManaDiscount = 0;
-  engine::Color m_BaseColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color m_BaseColor = engine::Color::White();
   bool m_TargetLocked = false;
   engine::Vec3 m_DragStartPosition{};
   bool m_DiscardAnimationInterrupted = false;

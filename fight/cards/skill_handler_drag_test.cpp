@@ -12,6 +12,7 @@
 #include "fight/cards/skill_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
+#include "fight/hud/raid_widget_links.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/hand_fixture.h"
@@ -27,6 +28,9 @@ namespace fight {
 namespace {
 
 using engine::testing::The;
+
+// Longer than the hand card's release animation.
+constexpr float kReleaseSeconds = 0.4f;
 
 class HandDrag : public fight_testing::HandFixture {
  protected:
@@ -183,8 +187,13 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
                             : where == "enemies" ? AreaPoint(false)
                                                  : ScreenOf(where);
     DragTo(card, to);
+    // A played card stays where it was dropped while its release plays.
+    EXPECT_TRUE(card.GetObject().ActiveSelf()) << c.name;
+    h.StepFor(kReleaseSeconds);
     const std::vector<std::string> lines = driver.Lines("fight.cards");
     EXPECT_EQ(Count(lines, std::string("drop card=") + c.skill + " " + c.outcome), 1) << c.name;
+    EXPECT_EQ(Count(driver.Lines("ui.anim"), "play "), c.chosen.empty() ? 0 : 1)
+        << c.name << ": a played card's release plays, a returned card's not";
     EXPECT_EQ(Chosen(), c.chosen) << c.name;
     EXPECT_FALSE(game->m_DraggingSkill) << c.name;
     EXPECT_FALSE(game->m_SelectingTarget) << c.name;
@@ -200,7 +209,11 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
 }
 
 TEST_F(HandDrag, ADraggedCardRisesFollowsThePointerAndHighlightsItsMana) {
-  ManaBarHandler& bar = fight::BuildManaBar(*canvasObject, {0.0f, -300.0f});
+  // No fight screen: the bar's seat stays empty.
+  Slot<RaidWidgetLinks> noScreen;
+  ManaBarServices services;
+  services.m_Fight = &noScreen;
+  ManaBarHandler& bar = fight::BuildManaBar(*canvasObject, {0.0f, -300.0f}, services);
   fight_testing::PutOnScreen(*scene.raidUi, *canvasObject);
   bar.Setup(5);
   SkillHandler& card = Deal(1, "skill_0001");

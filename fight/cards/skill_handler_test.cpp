@@ -245,6 +245,76 @@ TEST_F(HandCard, TheDrawnCardFliesForHalfASecond) {
   EXPECT_TRUE(The(card.m_Group).Interactable());
 }
 
+// The flying copy is a card of the layout's: it shows the drawn card's
+// skill, flies in over the see-through card and takes no presses.
+TEST_F(HandCard, TheDrawnCardsCopyShowsItsSkillAndFliesInOverTheSeeThroughCard) {
+  SkillHandler& card = Deal(0, "skill_0001");
+  SkillHandler& copy = The(card.m_AnimatedCard);
+  EXPECT_EQ(copy.m_Skill, card.m_Skill) << "the copy takes the card's skill";
+  EXPECT_EQ(copy.m_SkillDef, card.m_SkillDef);
+  EXPECT_EQ(copy.m_FinalManaCost(), card.m_FinalManaCost());
+  EXPECT_FALSE(copy.GetObject().ActiveSelf()) << "hidden until a draw";
+  engine::TaskHandle draw = engine::StartTask(card, card.DrawAnimation());
+  h.StepFor(0.25f);
+  ASSERT_TRUE(draw.IsRunning());
+  EXPECT_TRUE(copy.GetObject().ActiveInTree());
+  EXPECT_FLOAT_EQ(engine::GroupEffectAt(card.GetObject()).alpha, 0.0f);
+  const engine::GroupEffect flying = engine::GroupEffectAt(copy.GetObject());
+  EXPECT_FLOAT_EQ(flying.alpha, 1.0f) << "the copy shows while the card does not";
+  EXPECT_FALSE(flying.blocksHits);
+  const float scale = copy.GetObject().GetTransform().LocalScale().x;
+  EXPECT_GT(scale, 0.2f);
+  EXPECT_LT(scale, 0.8f);
+  h.StepFor(0.3f);
+  EXPECT_FALSE(draw.IsRunning());
+  EXPECT_FALSE(copy.GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(engine::GroupEffectAt(card.GetObject()).alpha, 1.0f);
+}
+
+TEST_F(HandCard, AnUltimatePopsInOnceShownAndTakesPressesAfter) {
+  SkillHandler& card = Deal(0, "skill_0001");
+  engine::TaskHandle draw = engine::StartTask(card, card.DrawUltimateAnimation());
+  h.StepFor(0.4f);
+  EXPECT_FLOAT_EQ(The(card.m_Group).GetAlpha(), 0.0f) << "unseen for the first half second";
+  EXPECT_FALSE(The(card.m_UltimateDrawAnimation).IsPlayingSequence());
+  h.StepFor(0.2f);
+  EXPECT_FLOAT_EQ(The(card.m_Group).GetAlpha(), 1.0f);
+  EXPECT_TRUE(The(card.m_UltimateDrawAnimation).IsPlayingSequence());
+  EXPECT_FALSE(The(card.m_Group).Interactable()) << "no presses while it pops";
+  h.StepFor(0.5f);
+  EXPECT_FALSE(draw.IsRunning());
+  EXPECT_TRUE(The(card.m_Group).Interactable());
+  EXPECT_FLOAT_EQ(card.GetObject().GetTransform().LocalScale().x, 1.0f) << "the pop leaves the card's size";
+}
+
+TEST_F(HandCard, ADiscardFadesTheCardOutUnlessADrawnCardStopsIt) {
+  const struct {
+    const char* name;
+    bool drawnMeanwhile;
+    bool interrupted;
+    float alpha;  // when the discard has ended
+  } cases[] = {
+      {"a discard plays out", false, false, 0.0f},
+      {"a card drawn into the slot stops it", true, true, 1.0f},
+  };
+  for (const auto& c : cases) {
+    SkillHandler& card = Deal(0, "skill_0001");
+    card.m_DiscardAnimationInterrupted = false;
+    engine::TaskHandle discard = engine::StartTask(card, card.PlayDiscardAnimation());
+    h.StepFor(0.15f);
+    ASSERT_TRUE(discard.IsRunning()) << c.name;
+    const float midway = The(card.m_Group).GetAlpha();
+    EXPECT_GT(midway, 0.0f) << c.name;
+    EXPECT_LT(midway, 1.0f) << c.name;
+    if (c.drawnMeanwhile) card.InterruptOngoingDiscardAnimation();
+    h.StepFor(0.25f);
+    EXPECT_FALSE(discard.IsRunning()) << c.name;
+    EXPECT_EQ(card.m_DiscardAnimationInterrupted, c.interrupted) << c.name;
+    EXPECT_FLOAT_EQ(The(card.m_Group).GetAlpha(), c.alpha) << c.name;
+    The(card.m_Group).SetAlpha(1.0f);
+  }
+}
+
 // The draw's task belongs to the card's character, which outlives the card
 // when the fight's screen closes mid-flight: the task then ends untouched.
 TEST_F(HandCard, ADrawWhoseCardGoesMidFlightEndsWithoutTouchingIt) {
@@ -260,6 +330,7 @@ TEST_F(HandCard, ADrawWhoseCardGoesMidFlightEndsWithoutTouchingIt) {
 TEST_F(HandCard, AnUltimateWithoutItsOwnAnimationOnlyRaisesTheTutorialInterruption) {
   scene.tutorial->Setup(TutorialData::TutorialConfig{});
   SkillHandler& card = Deal(0, "skill_0001");
+  card.m_UltimateDrawAnimation = {};
   engine::TaskHandle draw = engine::StartTask(card, card.DrawUltimateAnimation());
   EXPECT_FALSE(draw.IsRunning()) << "no wait without an animation";
   EXPECT_FLOAT_EQ(The(card.m_Group).GetAlpha(), 1.0f);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "content/tutorial/tutorial_data.h"
-#include "core/audio/hero_voice_lines.h"
 #include "core/audio/sound_id.h"
 #include "core/base/singleton.h"
+#include "core/slots/hero_voice_lines.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"

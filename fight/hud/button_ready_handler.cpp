@@ -97,7 +97,7 @@ void ButtonReadyHandler::SetClickable(bool clickable) {
     ui::kit::SetShown(m_HighlightRound6, false);
     ui::kit::SetShown(m_HighlightSuddenDeath, false);
   }
-  const RaidWidgetLinks* fight = m_Fight.Get();
+  const RaidWidgetLinks* fight = ui::kit::Seated(m_Fight);
   if (fight != nullptr && fight->RunningConfig().IsOnlinePvP()) {
     ui::kit::SetText(m_ReadyButtonTitle, GameUtils::ToUpper(GameUtils::GetTranslation(
                                              clickable ? "GAMEPLAY/TID_BUTTON_READY" : "GAMEPLAY/TID_WAITING")));

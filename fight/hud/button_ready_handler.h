@@ -20,6 +20,7 @@
 #include "engine/ui/ui_group.h"
 #include "fight/hud/raid_widget_links.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace fight {
@@ -38,7 +39,14 @@ struct ButtonReadyRefs : ui::kit::Refs<ButtonReadyRefs> {
   engine::Ref<engine::Label> m_ReadyButtonSubtitle;
 };
 
-class ButtonReadyHandler : public engine::Component, public ButtonReadyRefs {
+// What the button uses of the fight, handed in by its registration.
+struct ButtonReadyServices : ui::kit::Services<ButtonReadyServices> {
+  // The fight screen while a fight runs: whether the match is an online
+  // one between two players.
+  Slot<RaidWidgetLinks>* m_Fight = nullptr;
+};
+
+class ButtonReadyHandler : public engine::Component, public ButtonReadyRefs, public ButtonReadyServices {
  public:
   enum class ButtonReadyHandlerState { BASE = 0, ROUND_6 = 1, SUDDEN_DEATH = 2 };
   using State = ButtonReadyHandlerState;
@@ -56,7 +64,7 @@ class ButtonReadyHandler : public engine::Component, public ButtonReadyRefs {
   static constexpr float kSubtitleBaseSize = 75.0f;
   static constexpr float kSubtitlePulse = 25.0f;
 
-  ButtonReadyHandler() = default;
+  explicit ButtonReadyHandler(const ButtonReadyServices& services = {}) : ButtonReadyServices(services) {}
   ButtonReadyHandler(const ButtonReadyHandler&) = default;
 
   ButtonReadySprites m_ButtonSprites;
@@ -65,9 +73,6 @@ class ButtonReadyHandler : public engine::Component, public ButtonReadyRefs {
   ButtonReadyHandlerState m_ButtonState = ButtonReadyHandlerState::BASE;
   engine::TaskHandle m_SubtitleAnimation;
   std::string m_SubtitleText;
-
-  // Whether the match is an online one between two players.
-  Slot<RaidWidgetLinks> m_Fight;
 
   void SetState(ButtonReadyHandlerState state);
   void SetTitle(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "engine/testing/the.h"
 #include "fight/hud/button_ready_layout.h"
+#include "fight/hud/raid_widget_links.h"
 #include "fight/testing/raid_widgets_fixture.h"
 #include "sim/records/sim_config.h"
 
@@ -14,10 +15,18 @@ namespace {
 using engine::testing::The;
 using State = ButtonReadyHandler::State;
 
+// The engine's seat of the fight screen, as the registration hands it in.
+ButtonReadyServices Seat(engine::Engine& engine) {
+  ButtonReadyServices services;
+  services.m_Fight = &RaidWidgetSlot(engine);
+  return services;
+}
+
 class ReadyButtonTest : public ::testing::Test, public fight_testing::RaidWidgetsFixture {
  protected:
-  ReadyButtonTest() : ready(fight::BuildReadyButton(*canvasObject, {0.0f, 0.0f})) {
-    ready.m_Fight.Fill(fight);
+  ReadyButtonTest() : ready(fight::BuildReadyButton(*canvasObject, {0.0f, 0.0f}, Seat(e))) {
+    // The recording fight sits in the seat.
+    RaidWidgetSlot(e).Fill(fight);
     h.SetFrameTime(0.05f);
     h.Step();
   }

@@ -43,9 +43,9 @@ engine::Object& Highlight(engine::Object& root, const char* id, engine::Color co
 
 }  // namespace
 
-void FillReadyButton(engine::Object& root) {
+void FillReadyButton(engine::Object& root, const ButtonReadyServices& services) {
   ui::kit::SizeNode(root, kSize);
-  ButtonReadyHandler& ready = root.Add<ButtonReadyHandler>();
+  ButtonReadyHandler& ready = root.Add<ButtonReadyHandler>(services);
   ready.m_ButtonSprites = Sprites("button", kSize);
   ready.m_FrameSprites = Sprites("frame", kSize);
   ready.m_FillSprites = Sprites("fill", kSize);
@@ -86,9 +86,9 @@ void FillReadyButton(engine::Object& root) {
   ready.m_ReadyButtonSubtitle = &ui::kit::TextLine(root, C::kSubtitle, {0.0f, 145.0f}, {420.0f, 50.0f}, 28.0f);
 }
 
-ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at) {
+ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at, const ButtonReadyServices& services) {
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, at, kSize);
-  FillReadyButton(root);
+  FillReadyButton(root, services);
   return *root.Get<ButtonReadyHandler>();
 }
 

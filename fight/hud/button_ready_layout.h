@@ -12,6 +12,7 @@ class Object;
 namespace fight {
 
 class ButtonReadyHandler;
+struct ButtonReadyServices;
 
 struct ReadyButtonControls {
   static constexpr const char* kRoot = "ReadyButton";
@@ -29,9 +30,10 @@ inline constexpr engine::Vec2 kReadyButtonSize{190.0f, 95.0f};
 // Where the screen places it in the round tracker.
 inline constexpr engine::Vec2 kReadyButtonAt{780.0f, -420.0f};
 
-// The button under `parent` at `at`; its handler is on the button's object.
-ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at);
+// The button under `parent` at `at`; its handler, handed `services`, is on
+// the button's object.
+ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at, const ButtonReadyServices& services);
 // The same tree on a template's root.
-void FillReadyButton(engine::Object& root);
+void FillReadyButton(engine::Object& root, const ButtonReadyServices& services);
 
 }  // namespace fight

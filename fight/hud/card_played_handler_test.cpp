@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "content/defs/skill_def.h"
-#include "content/game_utils/description_texts.h"
+#include "content/describe/description_texts.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/cards/skill_visuals_handler.h"

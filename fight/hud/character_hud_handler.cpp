@@ -181,8 +181,6 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   if (m_HealthDrainTask.IsRunning()) GetEngine().StopTask(m_HealthDrainTask);
   m_HealthDrainTask = {};
   m_FloatingTextQueue.clear();
-  m_ShownItems.clear();
-  ui::kit::SetText(m_Items, "");
   const int maxHealth = character != nullptr ? character->m_Health : 0;
   const int hp = character != nullptr ? character->m_CurHP : 0;
   ui::kit::SetText(m_Name, name);
@@ -442,12 +440,14 @@ void CharacterHUDHandler::FollowAnchor() {
   transform.SetPosition(position);
 }
 
+std::string CharacterHUDHandler::CharacterDefId() const {
+  return m_Character != nullptr ? m_Character->m_DefId.value_or("") : std::string();
+}
+
 void CharacterHUDHandler::AddItem(const std::string& powerId, bool show) {
   if (!show) return;
-  m_ShownItems.push_back(powerId);
-  std::string row;
-  for (const std::string& item : m_ShownItems) row += (row.empty() ? "" : " ") + item;
-  ui::kit::SetText(m_Items, row);
+  // The slot shows the item and gives it its card tooltip.
+  if (TabItemHandler* slot = m_ItemSlot.Get()) slot->SetItem(powerId);
 }
 
 void CharacterHUDHandler::ShowVulnerableLabel(bool show) { SetActive(m_ImageVulnerable, show); }

@@ -75,8 +75,6 @@ struct CharacterHUDRefs : ui::kit::Refs<CharacterHUDRefs> {
   engine::Ref<engine::Object> m_ContainerItemPVP;
   // The PvP item slot; an empty one shows the board's blank frame.
   engine::Ref<TabItemHandler> m_ItemSlot;
-  // The row the power icons go in.
-  engine::Ref<engine::Label> m_Items;
   engine::Ref<engine::Object> m_ContainerUltimate;
   engine::Ref<engine::Image> m_ImageUltimateReadyGlow;
   engine::Ref<engine::Object> m_ContainerUltimateReadyPrediction;
@@ -199,8 +197,6 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   bool m_ClickDisabled = false;
   bool m_EnableUltimates = false;
   bool m_IsEnemy = false;
-  // The powers whose icon the bar shows.
-  std::vector<std::string> m_ShownItems;
 
   // --- Set-up, health, shield and ultimate -----------------------------------
   void Setup(const HeroVariantDef& def, engine::Object* anchor, std::shared_ptr<Raid::Character> character,
@@ -224,8 +220,13 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   // height. Only while the bar is shown; nothing without an anchor or with
   // a fixed position.
   void RecalculatePosition();
+  // The id of the definition the HUD was set up from (a hero's variant).
   const std::string& GetDefId() const { return m_DefId; }
-  // Shows the power's icon only when `show`.
+  // The definition id of the simulator's character (a hero's own, not its
+  // variant's), by which the board names the heroes its powers went to;
+  // empty without a character.
+  std::string CharacterDefId() const;
+  // Puts the power in the item slot (and its card) only when `show`.
   void AddItem(const std::string& powerId, bool show);
   void ShowVulnerableLabel(bool show);
   // A click on the HUD opens the overview of its character: the raid's hero

@@ -10,6 +10,7 @@
 
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/power_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
@@ -19,6 +20,7 @@
 #include "fight/testing/hud_fixture.h"
 #include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
+#include "ui/tooltips/tooltip_handler.h"
 
 namespace fight {
 
@@ -192,9 +194,11 @@ TEST_F(CharacterHudTest, TheUltimateRingFollowsTheChargesAndThePlannedCharges) {
   UltimateProgressBarHandler& ring = The(hud.m_UltimateProgressBar);
   const auto fill = [](const engine::Ref<engine::Image>& layer) { return The(layer).FillAmount(); };
   EXPECT_EQ(The(ring.m_ContainerSeparators).ChildCount(), 3u) << "a mark at 0, 200 and 400";
+  const auto text = [&] { return The(ring.m_TextUltimateProgress).VisibleText(); };
   hud.SetUltimateCharges(150);
   EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.25f);
   EXPECT_FLOAT_EQ(fill(ring.m_FlashProgressBar), 0.25f) << "the flash layer has the charges' shape";
+  EXPECT_EQ(text(), "25%");
   EXPECT_EQ(&The(ring.m_FlashProgressBar), The(hud.m_UltimateFeedbackHandler).m_ImageFlashBar.Get());
 
   hud.SetPredictionUltimateCharges(450);
@@ -206,8 +210,26 @@ TEST_F(CharacterHudTest, TheUltimateRingFollowsTheChargesAndThePlannedCharges) {
   EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 0.0f) << "a spend";
   hud.ShowPredictionVisuals(false);
   EXPECT_FALSE(The(ring.m_PredictionProgressBar).GetObject().ActiveSelf());
+  hud.SetUltimateCharges(599);
+  EXPECT_EQ(text(), "99%") << "not ready yet";
   hud.SetUltimateCharges(600);
   EXPECT_FLOAT_EQ(fill(ring.m_ProgressBar), 1.0f);
+  EXPECT_EQ(text(), "100%");
+}
+
+TEST(UltimateProgressText, IsTheWholeShareOfTheCostHeldToNoneAndAll) {
+  const struct {
+    float value;
+    float max;
+    const char* text;
+  } cases[] = {
+      {0.0f, 600.0f, "0%"},     {1.0f, 600.0f, "0%"},     {420.0f, 600.0f, "70%"}, {599.0f, 600.0f, "99%"},
+      {600.0f, 600.0f, "100%"}, {900.0f, 600.0f, "100%"}, {-50.0f, 600.0f, "0%"},  {100.0f, 0.0f, "0%"},
+      {100.0f, -600.0f, "0%"},  {1.0f, 3.0f, "33%"},      {2.0f, 3.0f, "66%"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UltimateProgressBarHandler::ProgressText(c.value, c.max), c.text) << c.value << " of " << c.max;
+  }
 }
 
 TEST_F(CharacterHudTest, OnlyThePlayersCharactersFlashTheirGains) {
@@ -390,6 +412,23 @@ TEST(CharacterHudItemSlot, AnEmptySlotTakesTheBoardsBlankFrameAtEachSetUpAndAHel
   board->m_PowerModificationType = Raid::ModificationType::MECH;
   hud.Setup(enemy, nullptr, f.board[1]);
   EXPECT_EQ(engine::testing::The(slot.m_FrameImage).GetSprite(), slot.m_BaseFrameSprite);
+}
+
+// A chosen item the HUD shows goes into its slot, whose card tooltip then
+// holds it; one the HUD does not show leaves the slot blank.
+TEST_F(CharacterHudTest, AShownChosenItemFillsTheItemSlotAndItsCard) {
+  for (const bool show : {true, false}) {
+    CharacterHUDHandler& hud = Hero(Character(show ? "shown" : "hidden", 100, true, true));
+    hud.AddItem("power_0002", show);
+    const TabItemHandler& slot = The(hud.m_ItemSlot);
+    EXPECT_EQ(slot.IsEmpty(), !show) << show;
+    const ui::TooltipHandler& card = The(slot.m_ItemTooltip);
+    EXPECT_EQ(card.Enabled(), show) << show;
+    if (show) {
+      ASSERT_NE(card.m_PowerDef, nullptr);
+      EXPECT_EQ(card.m_PowerDef->m_Id, "power_0002");
+    }
+  }
 }
 
 }  // namespace

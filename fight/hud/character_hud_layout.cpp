@@ -37,7 +37,8 @@ constexpr engine::Color kMarker{1.0f, 0.3f, 0.2f, 1.0f};
 constexpr float kBarHeight = 14.0f;
 constexpr float kThinBarHeight = 8.0f;
 constexpr float kFeedbackSeconds = 1.0f;
-constexpr float kRingSide = 28.0f;
+constexpr float kRingSide = 40.0f;
+constexpr float kRingTextSize = 12.0f;
 
 engine::Image& Bar(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
   engine::Image& bar = ui::kit::Image(parent, id, at, size);
@@ -76,8 +77,9 @@ engine::Image& RingLayer(engine::Object& parent, const char* id, engine::Color c
 }
 
 // The ultimate's radial ring: its track, the planned charges under the
-// charges, the flash layer over them and a mark every segment; the mark's
-// template waits in a hidden holder, its copies stand on the ring.
+// charges, the flash layer over them, a mark every segment and the charge's
+// share in its middle; the mark's template waits in a hidden holder, its
+// copies stand on the ring.
 UltimateProgressBarHandler& BuildUltimateRing(engine::Object& parent, engine::Vec2 at) {
   engine::Object& object = ui::kit::Panel(parent, C::kUltimateRing, at, {kRingSide, kRingSide});
   UltimateProgressBarHandler& ring = object.Add<UltimateProgressBarHandler>();
@@ -93,6 +95,13 @@ UltimateProgressBarHandler& BuildUltimateRing(engine::Object& parent, engine::Ve
   mark.SetColor(engine::Color::White());
   ring.m_Separator = &mark.GetObject();
   ring.m_Radius = kRingSide * 0.5f - 3.0f;
+  engine::Label& progress = ui::kit::TextLine(object, C::kUltimateProgress, {0.0f, 0.0f}, {kRingSide, kRingSide},
+                                              kRingTextSize, engine::TextAlign::Center);
+  progress.SetStyles(engine::FontStyles::Bold);
+  progress.SetOutline(engine::Color::Black(), 0.2f);
+  progress.SetRaycastTarget(false);
+  progress.SetText("0%");
+  ring.m_TextUltimateProgress = &progress;
   return ring;
 }
 
@@ -134,8 +143,6 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
 
   hud.m_Name =
       &ui::kit::TextLine(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
-  hud.m_Items = &ui::kit::TextLine(root, C::kItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f,
-                                   engine::TextAlign::Left);
   engine::Object& itemRow = ui::kit::Panel(root, "ItemPVP", {size.x * 0.5f - 20.0f, size.y * 0.25f}, {30.0f, 30.0f});
   hud.m_ItemSlot = &BuildTabItemSlot(itemRow, "Slot", {0.0f, 0.0f}, 30.0f, 3.0f);
   hud.m_ContainerItemPVP = &itemRow;

@@ -19,13 +19,13 @@ class UltimateFeedbackHandler;
 
 struct CharacterHudControls {
   static constexpr const char* kName = "Name";
-  static constexpr const char* kItems = "Items";
   static constexpr const char* kHealthValue = "HealthValue";
   static constexpr const char* kHealthBar = "HealthBar";
   static constexpr const char* kHealthBarRed = "HealthBarRed";
   static constexpr const char* kShield = "Shield";
   static constexpr const char* kUltimate = "Ultimate";
   static constexpr const char* kUltimateRing = "UltimateRing";
+  static constexpr const char* kUltimateProgress = "Progress";
   static constexpr const char* kStatuses = "Statuses";
   static constexpr const char* kFloatingTexts = "FloatingTexts";
 };

@@ -6,10 +6,8 @@
 // skill entry on desktop opens the skill details.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -73,9 +71,6 @@ struct SkillLogEntryRefs : ui::kit::Refs<SkillLogEntryRefs> {
   engine::Ref<engine::Image> m_ImageSkill;
   engine::Ref<engine::Image> m_ImageFrame;
   engine::Ref<engine::Image> m_ImageCancelled;
-
-  // No layout gives the entry an effect yet; it shows without one.
-  static constexpr std::array kOptional{std::string_view("m_VFX")};
 };
 
 class SkillLogEntryHandler : public CombatLogBase, public engine::PointerClickHandler, public SkillLogEntryRefs {

@@ -2,6 +2,7 @@
 
 #include "core/text/translation.h"
 #include "engine/core/device_profile.h"
+#include "engine/render/particle.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/skill_visuals_handler.h"
@@ -102,6 +103,36 @@ TEST_F(CombatLogEntriesTest, EntriesShowTheirActionAsSetUp) {
   EXPECT_TRUE(The(skill.m_ImageCancelled).GetObject().ActiveSelf()) << "UNDEFINED counts as cancelled";
   const CustomLogHandler& custom = The(Entry(2).Get<CustomLogHandler>());
   EXPECT_EQ(The(custom.m_ImageLogEntry).GetSprite(), custom.m_CustomLogSprites.at(CustomLogKind::BOMB));
+}
+
+TEST_F(CombatLogEntriesTest, ASkillOrPassiveEntrySparksOnceAsItComesIntoTheLog) {
+  // The log's sparks that have played so far.
+  const auto sparks = [&] {
+    std::size_t plays = 0;
+    for (const auto& line : h.GetJournal().Find("particles", "Play"))
+      if (line.Field("object") == CombatLogControls::kEntryEffect) ++plays;
+    return plays;
+  };
+  Fill(false);
+  h.StepFor(1.0f);
+  const std::size_t before = sparks();
+  Raid::SkillPtr passive = Skill("skill_0002");
+  passive->m_IsPassive = true;
+  log.AddSkillToLog(Skill("skill_0003"), snapshot, false);
+  log.AddSkillToLog(passive, snapshot, false);
+  const auto spark = [&](std::size_t k) -> const engine::ParticleSystem& {
+    return The(The(Entry(k).Get<SkillLogEntryHandler>()).m_VFX);
+  };
+  const engine::ParticleSystem& skillSpark = spark(3);
+  const engine::ParticleSystem& passiveSpark = spark(4);
+  EXPECT_TRUE(skillSpark.IsPlaying());
+  EXPECT_TRUE(passiveSpark.IsPlaying());
+  EXPECT_EQ(sparks(), before + 2) << "each new entry's own spark, and neither a template's nor an older entry's";
+  EXPECT_NE(Hex(skillSpark.startColor), Hex(passiveSpark.startColor)) << "a passive sparks in its own colour";
+  h.StepFor(1.0f);
+  EXPECT_FALSE(skillSpark.IsPlaying()) << "a spark plays once";
+  EXPECT_FALSE(passiveSpark.IsPlaying());
+  EXPECT_EQ(sparks(), before + 2);
 }
 
 TEST_F(CombatLogEntriesTest, OnAPhoneATapShowsTheCardUntilAnotherTap) {

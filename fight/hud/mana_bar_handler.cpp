@@ -91,12 +91,12 @@ void ManaBarHandler::Fade(ManaBubbleHandler& bubble, bool enabled, float seconds
 }
 
 int ManaBarHandler::BallAmount() const {
-  const RaidWidgetLinks* fight = m_Fight.Get();
+  const RaidWidgetLinks* fight = ui::kit::Seated(m_Fight);
   return fight != nullptr ? fight->ManaBallAmount() : 0;
 }
 
 void ManaBarHandler::WriteMaxText() {
-  const RaidWidgetLinks* fight = m_Fight.Get();
+  const RaidWidgetLinks* fight = ui::kit::Seated(m_Fight);
   const int max = fight != nullptr ? fight->MaxManaAvailable() : 0;
   ui::kit::SetText(m_MaxManaText, "Max: <size=140%>" + std::to_string(max) + "</size>");
 }
@@ -194,7 +194,7 @@ void ManaBarHandler::OnSpellStartDrag(int cost) {
 }
 
 int ManaBarHandler::RemovalCost(int cost, const Raid::Skill* skill) const {
-  const RaidWidgetLinks* fight = m_Fight.Get();
+  const RaidWidgetLinks* fight = ui::kit::Seated(m_Fight);
   return cost - GetRemovalManaCorrection(
                     skill, fight != nullptr ? fight->OrderedChosenSkills() : std::vector<Raid::SkillPtr>{});
 }
@@ -233,7 +233,7 @@ void ManaBarHandler::OnSpellCancelled(int amount, const Raid::Skill* skill,
       From::Bottom, amount, [](const ManaBubbleHandler& b) { return b.m_Active && !b.m_IsEnabled; },
       [this](ManaBubbleHandler& b) { Fade(b, true, 0.0f); });
   if (orderedChosen != nullptr) {
-    const RaidWidgetLinks* fight = m_Fight.Get();
+    const RaidWidgetLinks* fight = ui::kit::Seated(m_Fight);
     SetEmpoweredMana(fight != nullptr ? fight->OrderedChosenSkills() : std::vector<Raid::SkillPtr>{});
   }
   Journal("give-back");
@@ -294,14 +294,14 @@ engine::Task ManaBarHandler::DisolveEmpoweredMana(int empowerMana) {
         b.PlayParticles();
         b.SetEnabled(false);
       });
-  if (RaidWidgetLinks* fight = m_Fight.Get()) fight->DiscountManaBall(empowerMana);
+  if (RaidWidgetLinks* fight = ui::kit::Seated(m_Fight)) fight->DiscountManaBall(empowerMana);
   Journal("empowered-melt");
 }
 
 // ---- offered to the scene ----
 
 void ManaBarHandler::ReloadAllMana() {
-  if (RaidWidgetLinks* fight = m_Fight.Get()) fight->ResetManaBall();
+  if (RaidWidgetLinks* fight = ui::kit::Seated(m_Fight)) fight->ResetManaBall();
   for (ManaBubbleHandler* bubble : Bubbles()) {
     if (bubble == nullptr || !bubble->m_Active) break;
     Fade(*bubble, true, 0.4f);
@@ -316,7 +316,7 @@ void ManaBarHandler::RemoveManaStartCombat() {
     if (bubble == nullptr || !bubble->m_Active || !bubble->m_IsEnabled) continue;
     bubble->SetEnabled(false);
     bubble->PlayParticles();
-    if (RaidWidgetLinks* fight = m_Fight.Get()) fight->DiscountManaBall(1);
+    if (RaidWidgetLinks* fight = ui::kit::Seated(m_Fight)) fight->DiscountManaBall(1);
   }
   Journal("combat-start");
 }
@@ -334,7 +334,7 @@ engine::Task ManaBarHandler::RemoveManaLeftEndRound() {
     if (bubble == nullptr || !bubble->m_Active) continue;
     bubble->m_Active = false;
     bubble->SetAlpha(0.0f);
-    if (RaidWidgetLinks* fight = m_Fight.Get()) fight->DiscountManaBall(1);
+    if (RaidWidgetLinks* fight = ui::kit::Seated(m_Fight)) fight->DiscountManaBall(1);
   }
   Journal("round-end");
 }

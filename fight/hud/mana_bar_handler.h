@@ -24,6 +24,7 @@
 #include "fight/hud/raid_widget_links.h"
 #include "sim/combat/character_fwd.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 
@@ -37,7 +38,14 @@ struct ManaBarRefs : ui::kit::Refs<ManaBarRefs> {
   engine::Ref<engine::Object> m_ManaBubblePrefab;
 };
 
-class ManaBarHandler : public engine::Component, public ManaBarRefs, public HandManaLinks {
+// What the bar uses of the fight, handed in by its registration.
+struct ManaBarServices : ui::kit::Services<ManaBarServices> {
+  // The fight screen while a fight runs: the maximum label's value, the
+  // chosen cards and the mana ball.
+  Slot<RaidWidgetLinks>* m_Fight = nullptr;
+};
+
+class ManaBarHandler : public engine::Component, public ManaBarRefs, public ManaBarServices, public HandManaLinks {
  public:
   static constexpr int kStartingMaxMana = 6;
   // The bubbles the template authors; beyond them the bar creates more.
@@ -48,13 +56,10 @@ class ManaBarHandler : public engine::Component, public ManaBarRefs, public Hand
   static constexpr float kSpawnShowSeconds = 0.5f;
   static constexpr float kRefillFadeSeconds = 0.5f;
 
-  ManaBarHandler() = default;
+  explicit ManaBarHandler(const ManaBarServices& services = {}) : ManaBarServices(services) {}
   ManaBarHandler(const ManaBarHandler&) = default;
 
   int m_PreviousMaxMana = kStartingMaxMana;
-
-  // The maximum label's value, the chosen cards and the mana ball.
-  Slot<RaidWidgetLinks> m_Fight;
 
   // ---- the round ----
   void Setup(int maxMana);

@@ -10,6 +10,7 @@
 #include "engine/testing/the.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/mana_bubble_handler.h"
+#include "fight/hud/raid_widget_links.h"
 #include "fight/testing/raid_widgets_fixture.h"
 #include "sim/combat/skill.h"
 #include "sim/records/skill_condition.h"
@@ -38,10 +39,18 @@ Raid::SkillPtr Card(const std::string& id, int nextCostReduction = 0, int melt =
   return skill;
 }
 
+// The engine's seat of the fight screen, as the registration hands it in.
+ManaBarServices Seat(engine::Engine& engine) {
+  ManaBarServices services;
+  services.m_Fight = &RaidWidgetSlot(engine);
+  return services;
+}
+
 class ManaBarTest : public ::testing::Test, public fight_testing::RaidWidgetsFixture {
  public:
-  ManaBarTest() : bar(fight::BuildManaBar(*canvasObject, {0.0f, -300.0f})) {
-    bar.m_Fight.Fill(fight);
+  ManaBarTest() : bar(fight::BuildManaBar(*canvasObject, {0.0f, -300.0f}, Seat(e))) {
+    // The recording fight sits in the seat.
+    RaidWidgetSlot(e).Fill(fight);
     h.SetFrameTime(0.05f);
     h.Step();
   }

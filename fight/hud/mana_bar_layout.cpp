@@ -64,11 +64,11 @@ void FillManaBubble(engine::Object& root) {
   bubble.m_BlinkAnimation = &ui::kit::PunchAnimation(root, root, kBlinkPunch, kBlinkSeconds);
 }
 
-ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at) {
-  return FillManaBar(ui::kit::Panel(parent, C::kRoot, at, kBarSize));
+ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at, const ManaBarServices& services) {
+  return FillManaBar(ui::kit::Panel(parent, C::kRoot, at, kBarSize), services);
 }
 
-ManaBarHandler& FillManaBar(engine::Object& root) {
+ManaBarHandler& FillManaBar(engine::Object& root, const ManaBarServices& services) {
   engine::Engine& engine = root.GetEngine();
   engine::Templates& templates = engine.GetTemplates();
   if (!templates.IsRegistered(C::kBubbleTemplate)) {
@@ -78,7 +78,7 @@ ManaBarHandler& FillManaBar(engine::Object& root) {
     });
   }
   ui::kit::SizeNode(root, kBarSize);
-  ManaBarHandler& bar = root.Add<ManaBarHandler>();
+  ManaBarHandler& bar = root.Add<ManaBarHandler>(services);
   engine::Object& content = ui::kit::Panel(root, C::kContent, {0.0f, -20.0f}, {kRowWidth, kBubbleSize.y});
   engine::HorizontalLayout& row = content.Add<engine::HorizontalLayout>();
   row.SetSpacing(kSpacing);

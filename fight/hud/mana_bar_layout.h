@@ -12,6 +12,7 @@ class Object;
 namespace fight {
 
 class ManaBarHandler;
+struct ManaBarServices;
 
 struct ManaBarControls {
   static constexpr const char* kRoot = "ManaBar";
@@ -23,10 +24,10 @@ struct ManaBarControls {
   static constexpr const char* kBubbleTemplate = "Fight/ManaBubble";
 };
 
-// The bar under `parent` at `at`.
-ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at);
+// The bar under `parent` at `at`, its handler handed `services`.
+ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at, const ManaBarServices& services);
 // The bar on `root` (a template's root), which gets its handler.
-ManaBarHandler& FillManaBar(engine::Object& root);
+ManaBarHandler& FillManaBar(engine::Object& root, const ManaBarServices& services);
 // One bubble on a template's root.
 void FillManaBubble(engine::Object& root);
 

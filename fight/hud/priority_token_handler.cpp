@@ -55,7 +55,13 @@ void PriorityTokenHandler::Refresh() {
   m_PlayerFirst = side;
   if (wasInitialized) PlayAnim(side ? CoinAnim::FLIP_TO_1 : CoinAnim::FLIP_TO_2);
   m_Initialized = true;
+  ShowGlows();
   if (!wasInitialized) Journal("none");
+}
+
+void PriorityTokenHandler::ShowGlows() {
+  const std::size_t shown = m_PlayerFirst ? 0 : 1;
+  for (std::size_t i = 0; i < m_Glows.size(); ++i) ui::kit::SetShown(m_Glows[i], m_Initialized && i == shown);
 }
 
 void PriorityTokenHandler::PermanentHide() {

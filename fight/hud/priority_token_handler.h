@@ -2,15 +2,15 @@
 // round. At the start of a fight it plays the coin toss (a backdrop, the
 // coin coming in on the side that acts first, a caption), whose end reveals
 // the ready button, the mana bar and the mana ball; later, whenever priority
-// passes, the coin flips to the other side. Shown, it ignores the parent
+// passes, the coin flips to the other side. Behind the coin glows the
+// colour of the side that acts first (none before the first refresh).
+// Shown, it ignores the parent
 // groups (it stays visible while the interface is faded out); hidden, it
 // follows them. The coin's sequences call its receivers by name, the
 // misspelled `PlayCoinSound2st` included. Changes are journalled on
 // "fight.raid".
 #pragma once
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include "core/base/serialized_dictionary.h"
@@ -30,13 +30,12 @@ namespace fight {
 // instance) copies every one of them.
 struct PriorityTokenRefs : ui::kit::Refs<PriorityTokenRefs> {
   engine::Ref<engine::Object> m_CoinMesh;
+  // One glow a side, by the coin's sides: the local player's first, then
+  // the opponent's; the one of the side acting first shows.
   std::vector<engine::Ref<engine::Object>> m_Glows;
   engine::Ref<engine::Object> m_FinalPosition;
   engine::Ref<engine::Object> m_Background;
   engine::Ref<engine::Label> m_TextPlayFirst;
-
-  // No layout draws glows and nothing reads them yet.
-  static constexpr std::array kOptional{std::string_view("m_Glows")};
 };
 
 class PriorityTokenHandler : public engine::Component, public PriorityTokenRefs {
@@ -80,6 +79,8 @@ class PriorityTokenHandler : public engine::Component, public PriorityTokenRefs 
 
  private:
   void SetIgnoreParentGroups(bool ignore);
+  // The glow of the side shown, none while uninitialised.
+  void ShowGlows();
   engine::Task PlayCoinToss();
   // Jumps the toss's sequence to its end, its events included.
   void CompleteToss(CoinAnim anim);

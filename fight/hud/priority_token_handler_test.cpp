@@ -38,6 +38,14 @@ class PriorityTokenTest : public ::testing::Test, public fight_testing::RaidWidg
     return anims;
   }
   bool BackgroundShown() const { return The(token.m_Background).ActiveSelf(); }
+  // The glows shown: "1" for the local player's side, "2" for the
+  // opponent's, "" for none.
+  std::string Glows() const {
+    std::string shown;
+    for (std::size_t i = 0; i < token.m_Glows.size(); ++i)
+      if (The(token.m_Glows[i]).ActiveSelf()) shown += std::to_string(i + 1);
+    return shown;
+  }
 
   PriorityTokenHandler& token;
 };
@@ -82,12 +90,34 @@ TEST_F(PriorityTokenTest, PriorityPassingFlipsTheCoinOnceEachWay) {
   }
 }
 
+TEST_F(PriorityTokenTest, TheGlowFollowsTheSideThatActsFirst) {
+  ASSERT_EQ(token.m_Glows.size(), 2u);
+  EXPECT_EQ(Glows(), "") << "no side before the first refresh";
+  token.GetObject().SetActive(false);
+  token.Refresh();
+  token.GetObject().SetActive(true);
+  EXPECT_EQ(Glows(), "") << "a refresh of a hidden token shows no side";
+  fight.simulatorPriority = false;
+  token.Refresh();
+  EXPECT_EQ(Glows(), "2") << "the first side comes from the simulator";
+  const struct {
+    bool screenFirst;
+    const char* glow;
+  } rounds[] = {{false, "2"}, {true, "1"}, {true, "1"}, {false, "2"}};
+  for (const auto& round : rounds) {
+    fight.screenFirst = round.screenFirst;
+    token.Show(true, true);
+    EXPECT_EQ(Glows(), round.glow) << round.screenFirst;
+  }
+}
+
 TEST_F(PriorityTokenTest, TheTossShowsTheBackdropAndItsEndRevealsTheRoundControls) {
   fight.simulatorPriority = false;
   engine::TaskHandle toss = engine::StartTask(token, token.InitializeCoin());
   EXPECT_TRUE(BackgroundShown());
   EXPECT_EQ(The(token.m_TextPlayFirst).Text(), "You play second");
   EXPECT_EQ(Plays(), Strings{"SPAWN_2"});
+  EXPECT_EQ(Glows(), "2") << "the coin comes in glowing for the side it shows";
   EXPECT_TRUE(fight.calls.empty());
   ASSERT_TRUE(h.StepUntil([&] { return !toss.IsRunning(); }, 40));
   EXPECT_TRUE(token.m_FirstAnimationFinished);

@@ -1,6 +1,7 @@
 #include "fight/hud/priority_token_layout.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/sequencer.h"
 #include "engine/assets/asset_sprite.h"
@@ -23,6 +24,9 @@ using Step = engine::SequencerStep;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr float kCoinSide = 90.0f;
+// The glow rings the coin.
+constexpr float kGlowSide = 132.0f;
+constexpr float kGlowAlpha = 0.6f;
 constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr engine::Color kSide1{0.43f, 0.68f, 1.0f, 1.0f};
 constexpr engine::Color kSide2{1.0f, 0.37f, 0.37f, 1.0f};
@@ -94,6 +98,14 @@ PriorityTokenHandler& FillPriorityToken(engine::Object& root, engine::Vec2 at) {
   caption.SetFontSize(48.0f);
   token.m_TextPlayFirst = &caption;
 
+  // Behind the coin, the glow of each side, hidden until a side is shown.
+  for (const auto& [id, colour] : {std::pair{C::kGlow1, kSide1}, std::pair{C::kGlow2, kSide2}}) {
+    engine::Image& glow = ui::kit::Image(root, id, at, {kGlowSide, kGlowSide});
+    glow.SetColor(colour.WithAlpha(kGlowAlpha));
+    glow.SetRaycastTarget(false);
+    glow.GetObject().SetActive(false);
+    token.m_Glows.emplace_back(&glow.GetObject());
+  }
   engine::Object& coin = ui::kit::Panel(root, C::kCoin, at, {kCoinSide, kCoinSide});
   token.m_CoinMesh = &coin;
   engine::Image& side1 = ui::kit::Image(coin, C::kFace1, {0.0f, 0.0f}, {kCoinSide, kCoinSide});

@@ -1,6 +1,6 @@
 // The priority token's tree, built in code: the toss backdrop and caption,
-// the coin with a face per side, and its four sequences (the two spawns end
-// by calling `EndOfAnimation`).
+// the coin with a face per side and a glow per side behind it, and its four
+// sequences (the two spawns end by calling `EndOfAnimation`).
 #pragma once
 
 #include "engine/core/vector_math.h"
@@ -20,6 +20,8 @@ struct PriorityTokenControls {
   static constexpr const char* kCoin = "Coin";
   static constexpr const char* kFace1 = "Side1";
   static constexpr const char* kFace2 = "Side2";
+  static constexpr const char* kGlow1 = "GlowSide1";
+  static constexpr const char* kGlow2 = "GlowSide2";
 };
 
 // Seconds of a spawn sequence and of a flip.

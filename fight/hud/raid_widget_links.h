@@ -1,13 +1,15 @@
 // `RaidWidgetLinks`: what the raid screen's widgets (ready button, mana bar,
 // priority token, score viewer, versus panels, perk shop) read of the fight
 // and ask of the screen around them. The fight screen answers it; each
-// widget holds it in a slot and takes the "no fight" answer while it is
-// empty.
+// widget holds it in a slot, or is handed the engine's seat among its
+// services (`RaidWidgetSlot`, which the screen fills while it lives), and
+// takes the "no fight" answer while it is empty.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 
@@ -15,6 +17,10 @@ namespace Raid {
 class SimConfig;
 class Simulator;
 }  // namespace Raid
+
+namespace engine {
+class Engine;
+}
 
 namespace fight {
 
@@ -54,5 +60,9 @@ class RaidWidgetLinks {
   RaidWidgetLinks(const RaidWidgetLinks&) = default;
   RaidWidgetLinks& operator=(const RaidWidgetLinks&) = default;
 };
+
+// The engine's seat of the fight screen's links, filled while the screen
+// lives.
+Slot<RaidWidgetLinks>& RaidWidgetSlot(engine::Engine& engine);
 
 }  // namespace fight

@@ -5,8 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
 #include "fight/hud/hero_overview_layout.h"
+#include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/match_versus_layout.h"
 #include "fight/hud/priority_token_layout.h"
@@ -25,11 +27,15 @@ using T = RaidWidgetTemplates;
 void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   if (engine.GetTemplates().IsRegistered(T::kReadyButton)) return;
   const auto add = [&engine](RaidWidget widget) { RegisterRaidWidget(engine, std::move(widget)); };
+  ButtonReadyServices ready;
+  ready.m_Fight = &RaidWidgetSlot(engine);
   add({T::kReadyButton,
-       FillReadyButton,
+       [ready](engine::Object& root) { FillReadyButton(root, ready); },
        {{RaidLayer::InGameRoundTracker, ReadyButtonControls::kRoot, kReadyButtonAt}}});
+  ManaBarServices bar;
+  bar.m_Fight = &RaidWidgetSlot(engine);
   add({T::kManaBar,
-       [](engine::Object& root) { FillManaBar(root); },
+       [bar](engine::Object& root) { FillManaBar(root, bar); },
        {{RaidLayer::InGame, ManaBarControls::kRoot, {0.0f, -190.0f}}}});
   add({T::kPriorityToken,
        [](engine::Object& root) { FillPriorityToken(root, kCoinRestingSpot); },

@@ -25,6 +25,7 @@
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
+#include "fight/hud/raid_widget_links.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/raid_widgets_fixture.h"
 #include "fight/testing/recording_perk_views.h"
@@ -38,19 +39,26 @@ namespace {
 
 constexpr const char* kGolden = "fight/testdata/hud/raid_widgets.txt";
 
+// The engine's seat of the fight screen, as the registrations hand it in.
+template <class Services>
+Services Seat(engine::Engine& engine) {
+  Services services;
+  services.m_Fight = &RaidWidgetSlot(engine);
+  return services;
+}
+
 class RaidWidgetsScript : public ::testing::Test, public fight_testing::RaidWidgetsFixture {
  protected:
   RaidWidgetsScript()
-      : ready(fight::BuildReadyButton(*canvasObject, {700.0f, -300.0f})),
-        bar(fight::BuildManaBar(*canvasObject, {0.0f, -420.0f})),
+      : ready(fight::BuildReadyButton(*canvasObject, {700.0f, -300.0f}, Seat<ButtonReadyServices>(e))),
+        bar(fight::BuildManaBar(*canvasObject, {0.0f, -420.0f}, Seat<ManaBarServices>(e))),
         token(fight::BuildPriorityToken(*canvasObject, {560.0f, 420.0f})),
         shop(fight::BuildRaidShop(*canvasObject)),
         popups_(h),
         driver_(h) {
     LoadShippedContent();
     fight_testing::RegisterRecordingPerkTemplates(e);
-    ready.m_Fight.Fill(fight);
-    bar.m_Fight.Fill(fight);
+    RaidWidgetSlot(e).Fill(fight);
     token.m_Fight.Fill(fight);
     shop.m_Fight.Fill(fight);
     h.SetFrameTime(0.1f);

@@ -24,6 +24,7 @@
 #include "sim/records/perk.h"
 #include "sim/records/player_info.h"
 #include "sim/records/shared_constants.h"
+#include "ui/tooltips/tooltip_handler.h"
 
 namespace fight {
 
@@ -279,6 +280,26 @@ TEST_F(SummaryBlock, ItemSlotsFrameByKindAndOpenTheirDetails) {
   pvp.SetItem("power_9999");
   EXPECT_TRUE(pvp.IsEmpty()) << "an unknown power leaves the slot";
   EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(SummaryBlock, AnItemSlotsCardTooltipHoldsItsItemAndIsOffWhileTheSlotIsBlank) {
+  scene.game->m_Simulator->m_SimBoard = std::make_shared<Raid::SimBoard>();
+  Ally("a1");
+  tab->Setup();
+  TabCharacterHUDHandler& hud = CharacterTab();
+  for (TabItemHandler* slot : {&The(hud.m_ItemPVP), &The(hud.m_ItemsPVE[0])}) {
+    const ui::TooltipHandler& tooltip = The(slot->m_ItemTooltip);
+    EXPECT_FALSE(tooltip.Enabled()) << "a blank slot shows no card";
+    slot->SetItem("power_0002");
+    EXPECT_TRUE(tooltip.Enabled());
+    ASSERT_NE(tooltip.m_PowerDef, nullptr);
+    EXPECT_EQ(tooltip.m_PowerDef->m_Id, "power_0002");
+    EXPECT_TRUE(tooltip.m_CanShow);
+    slot->SetItem("power_0003");
+    EXPECT_EQ(tooltip.m_PowerDef->m_Id, "power_0003") << "a replaced item's card follows it";
+    slot->SetBlank(Raid::ModificationType::NONE);
+    EXPECT_FALSE(tooltip.Enabled()) << "an emptied slot no longer shows the item it held";
+  }
 }
 
 TEST(StatLabel, ReadsTheChangeOrTheTotalByKind) {

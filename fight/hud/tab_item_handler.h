@@ -5,9 +5,6 @@
 // the board's modification kind.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -29,9 +26,6 @@ struct TabItemRefs : ui::kit::Refs<TabItemRefs> {
   engine::Ref<ui::TooltipHandler> m_ItemTooltip;
   engine::Ref<engine::Image> m_ItemImage;
   engine::Ref<engine::Image> m_FrameImage;
-
-  // No layout gives the item a tooltip yet.
-  static constexpr std::array kOptional{std::string_view("m_ItemTooltip")};
 };
 
 class TabItemHandler : public engine::Component, public ui::PowerHandlerView, public TabItemRefs {

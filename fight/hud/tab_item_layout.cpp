@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "fight/hud/tab_item_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/tooltips/tooltip_handler.h"
 
 namespace fight {
 
@@ -20,6 +21,11 @@ TabItemHandler& BuildTabItemSlot(engine::Object& parent, const std::string& id, 
   slot.m_BaseFrameSprite = engine::Sprite::Make("item_frame_base", side, side);
   slot.m_MechFrameSprite = engine::Sprite::Make("item_frame_mech", side, side);
   slot.m_SpiritFrameSprite = engine::Sprite::Make("item_frame_spirit", side, side);
+  // Resting the pointer on a held item shows its card; a blank slot's
+  // tooltip stays off.
+  ui::TooltipHandler& tooltip = button.GetObject().Add<ui::TooltipHandler>();
+  tooltip.SetEnabled(false);
+  slot.m_ItemTooltip = &tooltip;
   return slot;
 }
 

@@ -1,6 +1,6 @@
 // The layout of one item slot (`TabItemHandler`): a square button of `side`
 // whose picture sits `inset` inside its frame, with the frames of the three
-// modification kinds and the unused picture.
+// modification kinds, the unused picture and the card tooltip of the item.
 #pragma once
 
 #include <string>

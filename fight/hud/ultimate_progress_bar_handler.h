@@ -1,10 +1,10 @@
 // `UltimateProgressBarHandler`: a radial ultimate charge bar with a flash
-// layer that follows the charge and a prediction layer for planned charges,
-// on the toolkit's radial progress bar.
+// layer that follows the charge, a prediction layer for planned charges and
+// the charge written in its middle as a share of the ultimate's cost
+// ("0%" to "100%"), on the toolkit's radial progress bar.
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "engine/core/color.h"
 #include "engine/core/tracked.h"
@@ -21,9 +21,6 @@ struct UltimateProgressBarRefs : ui::kit::Refs<UltimateProgressBarRefs> {
   engine::Ref<engine::Image> m_PredictionProgressBar;
   engine::Ref<engine::Image> m_FlashProgressBar;
   engine::Ref<engine::Label> m_TextUltimateProgress;
-
-  // No layout draws the progress text and nothing reads it yet.
-  static constexpr std::array kOptional{std::string_view("m_TextUltimateProgress")};
 };
 
 class UltimateProgressBarHandler : public ui::RadialProgressBarHandler, public UltimateProgressBarRefs {
@@ -34,10 +31,14 @@ class UltimateProgressBarHandler : public ui::RadialProgressBarHandler, public U
   engine::Color m_ColorBase;
   engine::Color m_ColorPrediction;
 
-  // The flash layer first, then the bar itself.
+  // The flash layer first, then the bar itself and its text.
   void SetValue(float value) override;
   void SetPredictionValue(float value);
   void SetPredictionStatus(bool shown);
+
+  // The charge `value` of `max` in whole per cent, rounded down so that
+  // "100%" means ready, and held to 0..100 ("0%" without a cost).
+  static std::string ProgressText(float value, float max);
 };
 
 }  // namespace fight

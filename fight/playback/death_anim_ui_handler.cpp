@@ -31,12 +31,15 @@ engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandl
     co_await engine::NextFrame();
     timer += GetEngine().GetTime().Delta();
   }
-  // The hit stands, inactive, where the dying side's counter is.
+  // The hit lands on the counter the death raises, and plays while the
+  // counter waits for it; without visuals nothing is shown.
   const engine::Object* point = (isPlayer ? m_TargetFriendlyDeath : m_TargetEnemyDeath).Get();
-  if (const engine::Object* hit = m_DeathHit.Get(); hit != nullptr && point != nullptr) {
+  if (const engine::Object* hit = m_DeathHit.Get(); paced && hit != nullptr && point != nullptr) {
     engine::Object& copy = GetEngine().Instantiate(*hit, m_ContainerDeathVFX.Get());
     copy.GetTransform().SetPosition(point->GetTransform().Position());
-    copy.SetActive(false);
+    copy.SetActive(true);
+    GetEngine().Destroy(copy, kSkullCounterSeconds);
+    journal.Info(kChannel, "death hit", {{"id", id}, {"on", point->Name()}});
   }
   if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->m_AddingSkullCounter = true;
   if (paced) co_await engine::Seconds(kSkullCounterSeconds);

@@ -1,11 +1,10 @@
 // `DeathAnimUIHandler`: paces the kill counter when a counted character
-// dies (between two players): waits the configured delay, places the death hit where the dying side's counter is, keeps
-// the HUD's skull-counter flag raised for 0.75 s and then tells the HUD the effect ended, which raises the kill count.
-// Overlapping deaths share the one flag: the first to end clears it.
+// dies (between two players): waits the configured delay, plays the death's
+// hit on the kill counter that the death raises, keeps the HUD's
+// skull-counter flag raised for 0.75 s and then tells the HUD the effect
+// ended, which raises the kill count. The hit shows for those 0.75 s and
+// goes. Overlapping deaths share the one flag: the first to end clears it.
 #pragma once
-
-#include <array>
-#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
@@ -25,16 +24,14 @@ class GameplayHUDManager;
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
 struct DeathAnimUIRefs : ui::kit::Refs<DeathAnimUIRefs> {
-  // A template of the death's hit effect, copied under the container.
+  // A template of the death's hit effect: a copy plays under the container
+  // at the counter the death raises.
   engine::Ref<engine::Object> m_DeathHit;
   engine::Ref<engine::Object> m_ContainerDeathVFX;
   engine::Ref<engine::Object> m_TargetFriendlyDeath;
   engine::Ref<engine::Object> m_TargetEnemyDeath;
   // The raid HUD whose kill counters the deaths raise.
   engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
-
-  // No layout gives the hit effect yet; a death plays without it.
-  static constexpr std::array kOptional{std::string_view("m_DeathHit")};
 };
 
 class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs, public DeathEffectLinks {

@@ -10,6 +10,7 @@
 
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
+#include "core/utils/animation_wait.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
@@ -129,11 +130,12 @@ TEST(MatchEndPlayback, WithVisualsOffOnlyTheSkullCountersWaitIsKept) {
     bool countersAgree;
     float frozeAt;
     float timelineAt;
+    std::size_t timeOuts;  // the counters' wait that gave up says so
   } cases[] = {
-      {"counters agree", true, true, 1.0f, 3.0f},
-      {"counters agree, visuals off", false, true, 0.0f, 0.0f},
-      {"counters behind", true, false, 5.0f, 7.0f},
-      {"counters behind, visuals off", false, false, 5.0f, 5.0f},
+      {"counters agree", true, true, 1.0f, 3.0f, 0},
+      {"counters agree, visuals off", false, true, 0.0f, 0.0f, 0},
+      {"counters behind", true, false, 5.0f, 7.0f, 1},
+      {"counters behind, visuals off", false, false, 5.0f, 5.0f, 1},
   };
   for (const auto& c : cases) {
     PlaybackScene s("raid_0004", SimulationType::PVP);
@@ -150,6 +152,10 @@ TEST(MatchEndPlayback, WithVisualsOffOnlyTheSkullCountersWaitIsKept) {
     ASSERT_TRUE(run.ended) << c.name;
     EXPECT_NEAR(run.frozeAt, c.frozeAt, 0.025f) << c.name;
     EXPECT_NEAR(run.timelineAt, c.timelineAt, 0.025f) << c.name;
+    EXPECT_EQ(s.Lines(GameUtils::kAnimationWaitChannel, "wait timed out"), c.timeOuts) << c.name;
+    if (c.timeOuts > 0) {
+      EXPECT_EQ(s.LastField(GameUtils::kAnimationWaitChannel, "wait timed out", "for"), "skull_counters") << c.name;
+    }
   }
 }
 

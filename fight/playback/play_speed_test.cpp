@@ -4,9 +4,9 @@
 
 #include "core/utils/sound.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/ui_group.h"
 #include "fight/cards/fight_playback_links.h"
 #include "fight/controller/game_manager.h"
-#include "fight/playback/raid_ui_visibility.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/testing/battle_view_fixture.h"
@@ -32,13 +32,6 @@ TEST(PlaySpeed, TheButtonSteps) {
                {1.2500001f, 2.0f}};
   for (const auto& c : cases) EXPECT_EQ(fight::NextPlaySpeed(c.from), c.to) << c.from;
 }
-
-struct RecordingScreen : engine::Component, RaidUiVisibility {
-  RecordingScreen() = default;
-  RecordingScreen(const RecordingScreen&) = default;
-  std::vector<bool> shown;
-  void ShowUI(bool show) override { shown.push_back(show); }
-};
 
 TEST(PlaySpeed, PressesFromTheStartCycleBackAndEveryViewFollows) {
   BattleViewFixture f;
@@ -70,20 +63,23 @@ TEST(PlaySpeed, PressesFromTheStartCycleBackAndEveryViewFollows) {
 
 TEST(PlaySpeed, AForcedSkipRunsFastWithoutVisualsAndItsEndRestores) {
   BattleViewFixture f;
-  RecordingScreen& screen = f.scene.raidUi->GetObject().Add<RecordingScreen>();
-  f.playback->m_RaidUiVisibility = &screen;
+  // The fight screen's interface layer, which the skip hides.
+  RaidUIManager& screen = *f.scene.raidUi;
+  screen.m_UICanvas = &screen.GetObject().Add<engine::UiGroup>();
+  ASSERT_TRUE(screen.IsUIActive());
 
   f.playback->OnForceNextStage();
   EXPECT_EQ(f.playback->m_PlaySpeed, 10.0f);
   EXPECT_TRUE(f.playback->m_DebugNoVisuals);
   EXPECT_TRUE(f.playback->m_SkippingStage);
   EXPECT_TRUE(f.playback->IsNoVisuals());
+  EXPECT_FALSE(screen.IsUIActive());
 
   f.playback->OnForceNextStageEnded();
   EXPECT_EQ(f.playback->m_PlaySpeed, 1.0f);
   EXPECT_FALSE(f.playback->m_DebugNoVisuals);
   EXPECT_FALSE(f.playback->m_SkippingStage);
-  EXPECT_EQ(screen.shown, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(screen.IsUIActive());
   // After a skip the first press goes to 2.
   f.playback->OnPlaySpeedModified(-1);
   EXPECT_EQ(f.playback->m_PlaySpeed, 2.0f);

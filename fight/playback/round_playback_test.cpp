@@ -1,15 +1,19 @@
 // The rounds on the client's own fight scene: the revival pause of a new
 // round, the start-of-round effects with and without quick combat, the
 // expirations' combat-log entries and their pace, the wait for an
-// ultimate drawn, the skull summary, the opponent's chosen power and the
-// wait for the last enemy's death.
+// ultimate drawn, the skull summary, the opponent's chosen power, the wait
+// for the last enemy's death and a stage's dialogue.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "content/tables/tips_system.h"
+#include "core/utils/animation_wait.h"
+#include "engine/assets/assets.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/playback/ultimate_visualization_handler.h"
@@ -120,6 +124,28 @@ TEST(RoundPlayback, ANewRoundPausesForRevivedHeroesOnly) {
     EXPECT_NEAR(timed.at.at("banner").front(), c.bannerAt, 0.025f) << c.name;
     EXPECT_GT(timed.endedAt, 0.0f) << c.name;
   }
+}
+
+// The raid's dialogue of the stage's first round plays its steps from the
+// asset at its address, and leaves that asset as it found it: the
+// playback keeps no reference past the dialogue and takes none it never
+// held.
+TEST(RoundPlayback, AStagesFirstRoundPlaysItsDialogueAndLeavesItsAssetWhole) {
+  PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
+  ASSERT_TRUE(s.loaded);
+  s.h.SetFrameTime(kFrame);
+  const std::optional<std::string> address = s.playback->GetStageDialogue(0, 1);
+  ASSERT_TRUE(address.has_value()) << "raid_0001 opens its first stage with a dialogue";
+  engine::Handle<DialogueData> kept = s.h->Facility<engine::Assets>().Load<DialogueData>(*address);
+  s.h.Step(2);
+  ASSERT_NE(kept.Shared(), nullptr);
+  const long owners = kept.Shared().use_count();
+
+  s.Show(SimulatorState::NEXT_ROUND).m_CurrentRound = 1;
+  s.playback->m_CurrentTurnInThisStage = 0;
+  EXPECT_GT(s.SecondsToEnd(s.playback->NextRound(), 30.0f, true), 0.0f);
+  EXPECT_EQ(s.Lines("fight.playback", "dialogue"), kept.Shared()->m_Dialogue.size());
+  EXPECT_EQ(kept.Shared().use_count(), owners);
 }
 
 TEST(RoundPlayback, TheManaBarRefillsFromTheSecondRoundWithVisuals) {
@@ -403,14 +429,13 @@ TEST(RoundPlayback, TheTurnThatFellsTheLastEnemyWaitsForItsDeathAtMostFiveSecond
     bool visuals;
     float deathEndsAt;  // -1: it never reports its end
     float endedAt;
-    std::size_t errors;
+    std::size_t timeOuts;
   } cases[] = {
       {"an enemy still stands", false, true, 0.5f, 0.0f, 0},
       {"the last enemy's death plays out", true, true, 0.5f, 0.5f, 0},
       {"a death that never ends", true, true, -1.0f, VisualizationManager::kDeathWaitLimit, 1},
       {"without visuals", true, false, -1.0f, 0.0f, 0},
   };
-  constexpr const char* kNeverEnded = "never ended";
   for (const auto& c : cases) {
     PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
     ASSERT_TRUE(s.loaded) << c.name;
@@ -441,7 +466,7 @@ TEST(RoundPlayback, TheTurnThatFellsTheLastEnemyWaitsForItsDeathAtMostFiveSecond
     ASSERT_FALSE(end.IsRunning()) << c.name;
     EXPECT_NEAR(elapsed, c.endedAt, 0.025f) << c.name;
     EXPECT_FALSE(s.playback->m_VisualizationRunning) << c.name;
-    EXPECT_EQ(s.Lines("game", kNeverEnded), c.errors) << c.name;
+    EXPECT_EQ(s.Lines(GameUtils::kAnimationWaitChannel, "wait timed out"), c.timeOuts) << c.name;
   }
 }
 

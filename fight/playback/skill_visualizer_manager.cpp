@@ -10,6 +10,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
+#include "core/utils/animation_wait.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
@@ -319,12 +320,10 @@ engine::Task SkillVisualizerManager::PlaySkillAnimation() {
     }
     if (!NoVisuals()) co_await engine::Seconds(kNoAnimationWait);
   }
-  float timer = kSpecialBehaviourLimit;
-  while (m_SkillSpecialBehaviourRequired && !m_SkillSpecialBehaviourFinished && timer > 0.0f &&
-         PeekCombatStateSnapshot() != nullptr) {
-    co_await engine::NextFrame();
-    timer -= GetEngine().GetTime().Delta();
-  }
+  // The projectiles and moving effects report their arrival.
+  co_await GameUtils::WaitForAnimation(GetObject(), "effects_arrived", kSpecialBehaviourLimit, [this] {
+    return !m_SkillSpecialBehaviourRequired || m_SkillSpecialBehaviourFinished || PeekCombatStateSnapshot() == nullptr;
+  });
   CheckQueue();
   if (m_CharacterViewerMode) co_return;
   for (const Raid::CharacterPtr& character : m_SimulatorStateSnapshot.m_StageCharacters) {

@@ -1,7 +1,7 @@
 // The playback's shared tasks on a small battle of four views: the entry of
 // the characters, the speech bubbles' queue, the round banners of a
-// two-player match, the generic messages by match kind and the dialogue
-// panel's pace.
+// two-player match, the generic messages by match kind, the dialogue's pace
+// and what its panel shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "content/tables/tips_system.h"
+#include "engine/testing/the.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "fight/controller/game_manager.h"
+#include "fight/playback/stage_dialogue_layout.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -24,6 +27,7 @@ namespace fight {
 
 namespace {
 
+using engine::testing::The;
 using Raid::SimulationType;
 
 class PlaybackTasks : public fight_testing::FightFixture {
@@ -254,6 +258,74 @@ TEST_F(PlaybackTasks, ADialogueStepLastsFiveSecondsOrUntilATapThatInputAllows) {
   // With no dialogue the task ends at once.
   engine::TaskHandle none = engine::StartTask(*playback_, playback_->WatchDialogue(nullptr));
   EXPECT_FALSE(none.IsRunning());
+}
+
+// The shipped panel shows each step's speakers and lines as the step has
+// them, the silent speaker's portrait greyed, and hides again at the end.
+TEST_F(PlaybackTasks, TheDialoguePanelShowsEachStepsSpeakersAndLines) {
+  Start(SimulationType::RAID_PVE);
+  engine::Object& panel = BuildStageDialoguePanel(game_->GetObject(), *playback_);
+  EXPECT_FALSE(panel.ActiveSelf());
+  const auto step = [](const char* leftImage, bool darkenLeft, const char* leftText, const char* rightImage,
+                       bool darkenRight, const char* rightText) {
+    DialogueData::DialogueStep s;
+    s.m_ImageLeft = leftImage;
+    s.m_DarkenLeft = darkenLeft;
+    s.m_TextLeft = leftText;
+    s.m_TextLeftName = "HERO/TID_HERO_0005_NAME";
+    s.m_ImageRight = rightImage;
+    s.m_DarkenRight = darkenRight;
+    s.m_TextRight = rightText;
+    s.m_TextRightName = "ENEMY/TID_ENEMY_0010_NAME";
+    return s;
+  };
+  auto dialogue = std::make_shared<DialogueData>();
+  dialogue->m_Dialogue = {
+      step("sprite_hero_0005", false, "GAMEPLAY/TID_VICTORY", "sprite_enemy_0010", true, ""),
+      step("sprite_hero_0005", true, "", "sprite_enemy_0010", false, "GAMEPLAY/TID_DEFEAT"),
+      // A side without a portrait shows no name; a line shows without one.
+      step("", false, "", "", false, "GAMEPLAY/TID_VICTORY"),
+  };
+  ShowSnapshot(1, 0);
+
+  // What the panel shows: per side its portrait (its sprite, "grey" when
+  // darkened, "-" when hidden), its name, and its line ("-" when its box is
+  // hidden).
+  const auto side = [](const engine::Ref<engine::Image>& portrait, const engine::Ref<engine::Label>& name,
+                       const engine::Ref<engine::Object>& box, const engine::Ref<engine::Label>& line) {
+    const engine::Image& image = The(portrait);
+    std::string shown = "-";
+    if (image.GetObject().ActiveInTree()) {
+      shown = image.GetSprite() != nullptr ? image.GetSprite()->name : "no sprite";
+      if (image.GetColor().r < 1.0f) shown += " grey";
+      shown += " " + The(name).VisibleText();
+    }
+    shown += " | ";
+    shown += The(box).ActiveInTree() ? The(line).VisibleText() : "-";
+    return shown;
+  };
+  const auto seen = [&] {
+    return std::vector<std::string>{side(playback_->m_DialogueLeftImage, playback_->m_DialogueNameLeftText,
+                                         playback_->m_DialogueLeftContainer, playback_->m_DialogueLeftText),
+                                    side(playback_->m_DialogueRightImage, playback_->m_DialogueNameRightText,
+                                         playback_->m_DialogueRightContainer, playback_->m_DialogueRightText)};
+  };
+  engine::TaskHandle watched = engine::StartTask(*playback_, playback_->WatchDialogue(dialogue));
+  std::vector<std::vector<std::string>> steps;
+  for (int i = 0; i < 3; ++i) {
+    h.StepFor(0.2f);  // the portraits' pictures arrive
+    EXPECT_TRUE(panel.ActiveSelf()) << i;
+    steps.push_back(seen());
+    h.Tap(engine::Vec2{10.0f, 10.0f});
+  }
+  EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{
+                       {"sprite_hero_0005 Maelis | Victory", "sprite_enemy_0010 grey Vulkar the Forgeheart | -"},
+                       {"sprite_hero_0005 grey Maelis | -", "sprite_enemy_0010 Vulkar the Forgeheart | Defeat"},
+                       {"- | -", "- | Victory"},
+                   }));
+  h.Step(2);
+  EXPECT_FALSE(watched.IsRunning());
+  EXPECT_FALSE(panel.ActiveSelf());
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
 #include "fight/playback/play_speed.h"
-#include "fight/playback/raid_ui_visibility.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/float_text.h"
+#include "fight/screen/raid_ui_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/match/sim_board.h"
@@ -85,7 +85,8 @@ void VisualizationManager::OnDebugNoVisuals() {
 }
 
 void VisualizationManager::ShowRaidUi(bool show) {
-  if (auto* screen = dynamic_cast<RaidUiVisibility*>(m_RaidUiVisibility.Get())) screen->ShowUI(show);
+  fight::GameManager* game = GetGameManager();
+  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->ShowUI(show);
 }
 
 void VisualizationManager::JournalSpeed() {

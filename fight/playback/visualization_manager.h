@@ -56,9 +56,6 @@ class UltimateVisualizationHandler;
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
 struct VisualizationManagerRefs : ui::kit::Refs<VisualizationManagerRefs> {
-  // The fight screen, hidden while a stage is skipped; a component that
-  // implements RaidUiVisibility, or none.
-  engine::Ref<engine::Component> m_RaidUiVisibility;
   // The looping sound of a dragged card; the card sets its volume.
   engine::Ref<engine::AudioPlayer> m_CardDraggingAudioSource;
   // The fight's dialogue panel.
@@ -75,19 +72,8 @@ struct VisualizationManagerRefs : ui::kit::Refs<VisualizationManagerRefs> {
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
 
-  static constexpr std::array kOptional{
-      // Found when first asked for (the fight's controller).
-      std::string_view("m_GameManager"),
-      // No fight build gives these yet: no screen implements the visibility a
-      // skipped stage hides, the drag has no looping sound, and a stage's
-      // dialogue is journalled with no panel of the playback's own. Left for a
-      // decision: binding them changes what a fight shows.
-      std::string_view("m_RaidUiVisibility"), std::string_view("m_CardDraggingAudioSource"),
-      std::string_view("m_ContainerDialogue"), std::string_view("m_DialogueLeftImage"),
-      std::string_view("m_DialogueRightImage"), std::string_view("m_DialogueLeftContainer"),
-      std::string_view("m_DialogueRightContainer"), std::string_view("m_DialogueLeftText"),
-      std::string_view("m_DialogueRightText"), std::string_view("m_DialogueNameLeftText"),
-      std::string_view("m_DialogueNameRightText")};
+  static constexpr std::array kOptional{// Found when first asked for (the fight's controller).
+                                        std::string_view("m_GameManager")};
 };
 
 class VisualizationManager : public engine::Component,
@@ -139,8 +125,9 @@ class VisualizationManager : public engine::Component,
   // Every view of the player's side, then of the current enemies, gets the
   // play speed on its animation controller.
   void RefreshPlaySpeed();
-  // The rest of the stage at speed 10, without visuals and with the raid UI
-  // hidden; its end returns to speed 1 with visuals and the UI.
+  // The rest of the stage at speed 10, without visuals and with the fight
+  // screen's interface hidden (`RaidUIManager::ShowUI`); its end returns to
+  // speed 1 with visuals and the interface.
   void OnForceNextStage();
   void OnForceNextStageEnded() override;
   void OnDebugNoVisuals() override;
@@ -266,7 +253,7 @@ class VisualizationManager : public engine::Component,
   // The player's skulls and ELO as the home screen animates them after the
   // match; without player data nothing is kept.
   void RememberHomeValues();
-  engine::Task WaitForDeathOf(engine::Ref<AnimationController> controller, std::string id);
+  engine::Task WaitForDeathOf(engine::Ref<AnimationController> controller);
   // The banner of a round (its kind) or a plain message (no kind).
   engine::Task ShowMessage(std::string text, bool paintRed, bool extraWait, std::string bannerKind);
   // The shown snapshot's effects under a custom log entry of that kind:

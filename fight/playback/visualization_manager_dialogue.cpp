@@ -1,6 +1,8 @@
 // Text over the fight: the dialogue panel's scripted conversations, the
 // banner of generic and round messages, and the raid's speech bubbles.
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
@@ -44,10 +46,12 @@ engine::Task VisualizationManager::WatchStageDialogue(std::optional<std::string>
   }
   engine::Handle<DialogueData> load = GetEngine().Facility<engine::Assets>().Load<DialogueData>(*address);
   co_await engine::Until([&load] { return load.IsDone() || !load.IsValid(); });
-  if (load.Result() == nullptr) {
-    GameUtils::GameLog::LogError("[VisualizationManager] No dialogue at " + *address);
-  }
-  co_await WatchDialogue(load.Result() != nullptr ? load.Shared() : nullptr);
+  // Named before the wait: g++ 12 destroys a class-type result of a
+  // conditional written inside a co_await expression twice, and the
+  // dialogue's asset would lose a reference its table still counts on.
+  std::shared_ptr<const DialogueData> dialogue = load.Shared();
+  if (dialogue == nullptr) GameUtils::GameLog::LogError("[VisualizationManager] No dialogue at " + *address);
+  co_await WatchDialogue(std::move(dialogue));
 }
 
 engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueData> dialogueData) {

@@ -8,6 +8,7 @@
 #include "core/log/game_log.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
+#include "core/utils/animation_wait.h"
 #include "core/utils/player_names.h"
 #include "engine/core/engine.h"
 #include "engine/render/virtual_camera.h"
@@ -201,20 +202,21 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
   const int otherKills = board.m_Player1 ? board.m_KillCountPlayer2 : board.m_KillCountPlayer1;
   Journal("end", {{"result", ResultName(matchResult)}, {"text", displayedText}});
   if (config.IsPvP()) {
-    // The skull counters catch up with the final kills, 5 s at most.
-    float timer = kSkullWaitLimit;
-    while (true) {
-      fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
-      const GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr;
-      if (hud == nullptr ||
-          (hud->m_VisualizationKillCountEnemy == otherKills && hud->m_VisualizationKillCountPlayer == localKills)) {
-        co_await Pause(1.0f);
-        break;
-      }
-      co_await engine::NextFrame();
-      timer -= GetEngine().GetTime().Delta();
-      if (timer <= 0.0f) break;
+    // The skull counters catch up with the final kills as the death effects
+    // land on them, 5 s at most.
+    const auto hudNow = [game] {
+      fight::RaidUIManager* shown = game->m_RaidUIManager.Get();
+      return shown != nullptr ? shown->m_GameplayHUDManager.Get() : nullptr;
+    };
+    const auto caughtUp = [hudNow, localKills, otherKills] {
+      const GameplayHUDManager* hud = hudNow();
+      return hud == nullptr ||
+             (hud->m_VisualizationKillCountEnemy == otherKills && hud->m_VisualizationKillCountPlayer == localKills);
+    };
+    if (const GameplayHUDManager* hud = hudNow()) {
+      co_await GameUtils::WaitForAnimation(hud->GetObject(), "skull_counters", kSkullWaitLimit, caughtUp);
     }
+    if (caughtUp()) co_await Pause(1.0f);
   }
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {

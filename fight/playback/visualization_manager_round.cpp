@@ -10,6 +10,7 @@
 #include "content/tutorial/tutorial_data.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
+#include "core/utils/animation_wait.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "fight/controller/game_manager.h"
@@ -275,17 +276,17 @@ engine::Task VisualizationManager::EndCharacterTurn() {
       if (m_SkippingStage && screen != nullptr) screen->OnNextStageFinished();
     } else if (const CharacterManager* characters = game->m_CharacterManager.Get()) {
       // The last enemy fell: its death plays out before the stage moves on.
-      std::vector<std::pair<engine::Ref<AnimationController>, std::string>> dying;
+      std::vector<engine::Ref<AnimationController>> dying;
       for (const Raid::CharacterPtr& character : stage) {
         if (character == nullptr || character->m_IsAlive) continue;
         CharacterHandler* view = characters->GetCharacterHandlerById(character->m_Id);
         if (view == nullptr || !view->GetObject().ActiveInTree()) continue;
         AnimationController* controller = view->m_AnimationController.Get();
         if (controller != nullptr && controller->m_AnimState == AnimState::DIE) {
-          dying.emplace_back(controller, character->m_Id);
+          dying.emplace_back(controller);
         }
       }
-      for (const auto& [controller, id] : dying) co_await WaitForDeathOf(controller, id);
+      for (const engine::Ref<AnimationController>& controller : dying) co_await WaitForDeathOf(controller);
     }
   }
   if (GameplayTutorialManager* tutorial = IsTraining() && game != nullptr ? game->m_TutorialManager.Get() : nullptr) {
@@ -294,18 +295,13 @@ engine::Task VisualizationManager::EndCharacterTurn() {
   m_VisualizationRunning = false;
 }
 
-engine::Task VisualizationManager::WaitForDeathOf(engine::Ref<AnimationController> controller, std::string id) {
-  float waited = 0.0f;
-  while (true) {
-    const AnimationController* dying = controller.Get();
-    if (dying == nullptr || dying->m_DyingAnimationHasFinished) break;
-    if (waited >= kDeathWaitLimit) {
-      GameUtils::GameLog::LogError("[VisualizationManager] The death animation of " + id + " never ended", true);
-      break;
-    }
-    co_await engine::NextFrame();
-    waited += GetEngine().GetTime().Delta();
-  }
+engine::Task VisualizationManager::WaitForDeathOf(engine::Ref<AnimationController> controller) {
+  const AnimationController* dying = controller.Get();
+  if (dying == nullptr) co_return;
+  co_await GameUtils::WaitForAnimation(dying->GetObject(), "death", kDeathWaitLimit, [&controller] {
+    const AnimationController* now = controller.Get();
+    return now == nullptr || now->m_DyingAnimationHasFinished;
+  });
 }
 
 void VisualizationManager::JournalDeaths() {

@@ -1,10 +1,12 @@
 // The gameplay scene's own bindings: the fight screen's debug stage skip
-// runs the playback's skip, Auto and the screen's Next stage call do
-// nothing, and the screen's set-up hides the debug buttons.
+// runs the playback's skip, which hides the screen's interface until the
+// stage ends, Auto and the screen's Next stage call do nothing, and the
+// screen's set-up hides the debug buttons.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
@@ -12,6 +14,7 @@
 #include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_group.h"
 #include "fight/controller/game_manager.h"
 #include "fight/gameplay_logic_scene.h"
 #include "fight/playback/visualization_manager.h"
@@ -63,6 +66,22 @@ TEST_F(GameplayScene, TheStageSkipRunsThePlaybacksSkipAndAutoDoesNothing) {
   EXPECT_TRUE(playback->m_DebugNoVisuals);
   EXPECT_FLOAT_EQ(playback->m_PlaySpeed, 10.0f);
   EXPECT_FALSE(game->m_Autoplay);
+}
+
+// While the skip plays the rest of a stage, the fight screen's interface,
+// its 3D cards and its hands are hidden; the stage's end shows them again.
+TEST_F(GameplayScene, TheStageSkipHidesTheInterfaceUntilItsStageEnds) {
+  fight::RaidUIManager& shown = The(screen);
+  const auto visible = [&shown] {
+    return std::vector<bool>{shown.IsUIActive(), The(shown.m_Container3DUI).ActiveSelf(),
+                             The(shown.m_CanvasGroupHands).GetObject().ActiveSelf()};
+  };
+  ASSERT_EQ(visible(), (std::vector<bool>{true, true, true}));
+  Press(C::kNextStageButton);
+  EXPECT_EQ(visible(), (std::vector<bool>{false, false, false}));
+  shown.OnNextStageFinished();
+  EXPECT_EQ(visible(), (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(The(playback).m_SkippingStage);
 }
 
 TEST_F(GameplayScene, TheScreensSetUpHidesTheDebugButtons) {

@@ -45,6 +45,8 @@ struct TimelineControllerRefs : ui::kit::Refs<TimelineControllerRefs> {
   std::map<MapTimelineType, std::shared_ptr<const engine::TimelineAsset>> m_TimelinesDictionary;
   // The overlays a victory or defeat cutscene shows when it stops.
   engine::Ref<MapSetupHandler> m_MapSetup;
+  // Found by the controller once the main camera exists, after it is
+  // enabled; no layout gives it.
   static constexpr std::array kOptional{std::string_view("m_MainCameraBrain")};
 };
 

@@ -14,12 +14,12 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
+#include "sim/combat/passive_skill_data.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
 #include "sim/match/character_action.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/records/passive_skill_data.h"
 #include "sim/records/status_effect_data.h"
 #include "ui/kit/controls.h"
 

@@ -48,6 +48,18 @@ using T = fight::RaidWidgetTemplates;
 
 constexpr const char* kMark = "FromRegisteredTemplate";
 
+// The engine's seat of the fight screen, as the registration hands it in.
+fight::ButtonReadyServices ReadySeat(engine::Engine& engine) {
+  fight::ButtonReadyServices services;
+  services.m_Fight = &fight::RaidWidgetSlot(engine);
+  return services;
+}
+fight::ManaBarServices BarSeat(engine::Engine& engine) {
+  fight::ManaBarServices services;
+  services.m_Fight = &fight::RaidWidgetSlot(engine);
+  return services;
+}
+
 // Each widget's template registered again with a mark on its root.
 void RegisterMarkedTemplates(engine::Engine& engine) {
   fight::RegisterRaidWidgetTemplates(engine);
@@ -55,8 +67,8 @@ void RegisterMarkedTemplates(engine::Engine& engine) {
     const char* address;
     std::function<void(engine::Object&)> fill;
   } widgets[] = {
-      {T::kReadyButton, fight::FillReadyButton},
-      {T::kManaBar, [](engine::Object& root) { fight::FillManaBar(root); }},
+      {T::kReadyButton, [&engine](engine::Object& root) { fight::FillReadyButton(root, ReadySeat(engine)); }},
+      {T::kManaBar, [&engine](engine::Object& root) { fight::FillManaBar(root, BarSeat(engine)); }},
       {T::kPriorityToken, [](engine::Object& root) { fight::FillPriorityToken(root, fight::kCoinRestingSpot); }},
       {T::kScoreViewer, [](engine::Object& root) { fight::FillScoreViewer(root); }},
       {T::kMatchVersus, fight::FillMatchVersus},

@@ -110,8 +110,8 @@ void RaidUIManager::Setup() {
     LinkCharacterHUDs(lineUp);
   }
   if (fight::GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->m_Fight.Fill(*links);
-  if (fight::ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
-  if (fight::ManaBarHandler* bar = ManaBar()) bar->m_Fight.Fill(*links);
+  // The ready button and the mana bar were handed the engine's seat.
+  fight::RaidWidgetSlot(GetEngine()).Fill(*links);
   if (fight::PriorityTokenHandler* token = PriorityToken()) token->m_Fight.Fill(*links);
   if (fight::ScoreViewerHandler* score = ScoreViewer()) score->m_Fight.Fill(*links);
   if (fight::RaidShopHandler* shop = RaidShop()) shop->m_Fight.Fill(*links);

@@ -1,9 +1,11 @@
 #include "fight/tutorials/tutorial_hand_handler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "core/log/tutorial_journal.h"
+#include "core/utils/animation_wait.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "fight/cards/skill_chosen_handler.h"
@@ -48,15 +50,33 @@ void TutorialHandHandler::PlaceHand(engine::Vec3 position) {
   if (engine::Object* hand = m_Container.Get()) hand->GetTransform().SetPosition(position);
 }
 
+const char* TutorialHandHandler::EventName(Wait wait) {
+  switch (wait) {
+    case Wait::DragStart:
+      return kDragStart;
+    case Wait::DragEnd:
+      return kDragEnd;
+    case Wait::Despawn:
+    default:
+      return kDespawn;
+  }
+}
+
 engine::Task TutorialHandHandler::WaitForEvent(Wait wait, std::string skillDefId) {
   bool& flag = Flag(wait);
   flag = true;
-  float safety = kEventWaitSeconds;
-  while (flag && safety > 0.0f && !DraggingIndicatedSkill(skillDefId)) {
-    co_await engine::NextFrame();
-    safety -= GetEngine().GetTime().Delta();
-  }
+  co_await GameUtils::WaitForAnimation(GetObject(), EventName(wait), kEventWaitSeconds, [this, &flag, &skillDefId] {
+    return !flag || DraggingIndicatedSkill(skillDefId);
+  });
   flag = false;
+}
+
+void TutorialHandHandler::RestartAnimation() {
+  engine::Animator* animator = m_Animator.Get();
+  const engine::AnimatorController* controller = animator != nullptr ? animator->Controller() : nullptr;
+  if (controller == nullptr || controller->states.empty()) return;
+  animator->Play(controller->states[static_cast<std::size_t>(controller->DefaultStateIndex())].name);
+  for (const char* name : {"end_drag", "despawn", "respawn"}) animator->SetBool(name, false);
 }
 
 engine::Task TutorialHandHandler::TutorialHandTargeting(engine::Vec3 target, std::string skillDefId, bool dragSquare,
@@ -66,6 +86,7 @@ engine::Task TutorialHandHandler::TutorialHandTargeting(engine::Vec3 target, std
   SetBool("drag_square", dragSquare);
   SetBool("click", false);
   SetBool("point", false);
+  RestartAnimation();
   waitDragStart_ = waitDragEnd_ = waitDespawn_ = false;
   PlaceHand(origin);
   tutorial_journal::Ui(GetEngine(), "hand drag",
@@ -128,11 +149,11 @@ void TutorialHandHandler::EnableContainer(bool show) {
 }
 
 void TutorialHandHandler::EndOfAnimation(const std::string& eventName) {
-  if (eventName == "drag_start") {
+  if (eventName == kDragStart) {
     waitDragStart_ = false;
-  } else if (eventName == "drag_end") {
+  } else if (eventName == kDragEnd) {
     waitDragEnd_ = false;
-  } else if (eventName == "despawn") {
+  } else if (eventName == kDespawn) {
     waitDespawn_ = false;
   }
 }

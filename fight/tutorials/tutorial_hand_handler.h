@@ -4,9 +4,7 @@
 // really drags the indicated card it stops and points at the target.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -26,12 +24,11 @@ class SkillHandler;
 struct TutorialHandRefs : ui::kit::Refs<TutorialHandRefs> {
   // The hand object that is moved and shown.
   engine::Ref<engine::Object> m_Container;
+  // Its poses, driven by the bools "point", "click", "drag_square",
+  // "end_drag", "despawn" and "respawn"; their clips send the events the
+  // demonstration waits for to `EndOfAnimation`.
   engine::Ref<engine::Animator> m_Animator;
   engine::Ref<engine::TrailRenderer> m_TrailRenderer;
-
-  // No layout gives the hand a pose animation or a trail: it moves by its own
-  // task, and each wait for an animation's end runs to its time-out.
-  static constexpr std::array kOptional{std::string_view("m_Animator"), std::string_view("m_TrailRenderer")};
 };
 
 class TutorialHandHandler : public engine::Component, public TutorialHandRefs {
@@ -41,6 +38,10 @@ class TutorialHandHandler : public engine::Component, public TutorialHandRefs {
   static constexpr float kEventWaitSeconds = 3.0f;
   // The pause between the hand vanishing and reappearing at the origin.
   static constexpr float kRespawnPauseSeconds = 0.25f;
+  // The events of the hand's animation: it has grabbed, let go, vanished.
+  static constexpr const char* kDragStart = "drag_start";
+  static constexpr const char* kDragEnd = "drag_end";
+  static constexpr const char* kDespawn = "despawn";
 
   TutorialHandHandler();
   TutorialHandHandler(const TutorialHandHandler&) = default;
@@ -70,7 +71,11 @@ class TutorialHandHandler : public engine::Component, public TutorialHandRefs {
   // Waits for the event, at most kEventWaitSeconds, and not at all once the
   // player drags the indicated card.
   engine::Task WaitForEvent(Wait wait, std::string skillDefId);
+  static const char* EventName(Wait wait);
   bool& Flag(Wait wait);
+  // A demonstration starts the hand's animation afresh at its entry, the
+  // release, vanish and reappear asks of a stopped one cleared.
+  void RestartAnimation();
   void SetBool(const char* name, bool value);
   void PlaceHand(engine::Vec3 position);
 

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/utils/animation_wait.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
+#include "engine/core/journal.h"
 #include "engine/testing/the.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/screen_fixture.h"
@@ -35,6 +39,13 @@ struct TutorialHandTest : fight_testing::ScreenFixture, ::testing::Test {
   }
 
   engine::Vec3 HandAt() { return The(hand->m_Container).GetTransform().Position(); }
+  // The awaited events of the waits that gave up, in order.
+  std::vector<std::string> TimedOut() {
+    std::vector<std::string> events;
+    for (const engine::JournalEntry& line : h.GetJournal().Find(GameUtils::kAnimationWaitChannel, "wait timed out"))
+      events.emplace_back(line.Field("for"));
+    return events;
+  }
   void Drag(bool dragging) {
     scene.game->m_DraggingSkill = dragging;
     scene.game->m_DraggingSkillId = dragging ? "skill_0001" : "";
@@ -51,8 +62,10 @@ TEST_F(TutorialHandTest, AHandWithoutAnimationEventsMovesOnAfterTheSafetyTimeAtE
   EXPECT_EQ(HandAt().x, 100.0f);
   h.StepFor(2.9f);
   EXPECT_TRUE(hand->WaitingForDragStart());
-  h.StepFor(0.2f);  // the grab never came: the hand travels anyway
+  EXPECT_TRUE(TimedOut().empty());
+  h.StepFor(0.2f);  // the grab never came: the hand travels anyway, and says so once
   EXPECT_FALSE(hand->WaitingForDragStart());
+  EXPECT_EQ(TimedOut(), std::vector<std::string>{"drag_start"});
   h.StepFor(0.5f);
   EXPECT_GT(HandAt().x, 100.0f);
   EXPECT_LT(HandAt().x, 400.0f);
@@ -64,6 +77,12 @@ TEST_F(TutorialHandTest, AHandWithoutAnimationEventsMovesOnAfterTheSafetyTimeAtE
   h.StepFor(3.5f);  // the vanishing and the pause pass: back at the origin
   EXPECT_EQ(HandAt().x, 100.0f);
   EXPECT_TRUE(animator->GetBool("respawn"));
+  EXPECT_EQ(TimedOut(), (std::vector<std::string>{"drag_start", "drag_end", "despawn"}));
+  const auto lines = h.GetJournal().Find(GameUtils::kAnimationWaitChannel);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().level, engine::Level::Warning);
+  EXPECT_EQ(lines.front().Field("seconds"), "3.00");
+  EXPECT_EQ(lines.front().Field("on").substr(lines.front().Field("on").rfind('/') + 1), "TutorialHand");
 }
 
 TEST_F(TutorialHandTest, TheAnimationEventsEndTheirWaitsAtOnce) {
@@ -75,6 +94,7 @@ TEST_F(TutorialHandTest, TheAnimationEventsEndTheirWaitsAtOnce) {
   hand->EndOfAnimation("drag_start");
   h.StepFor(0.5f);
   EXPECT_GT(HandAt().x, 100.0f);
+  EXPECT_TRUE(TimedOut().empty());
 }
 
 TEST_F(TutorialHandTest, GrabbingTheCardDuringThePausePointsAtTheTargetAtOnce) {

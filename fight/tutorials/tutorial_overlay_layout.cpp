@@ -17,6 +17,7 @@
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
@@ -134,11 +135,7 @@ void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, 
 
   engine::Object& handContainer = kit::Panel(messages, "TutorialHandContainer", {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerHandTutorial = &handContainer;
-  engine::Image& handImage = kit::Image(handContainer, "TutorialHand", {0.0f, 0.0f}, kHandSize);
-  handImage.SetRaycastTarget(false);
-  TutorialHandHandler& hand = handImage.GetObject().Add<TutorialHandHandler>();
-  hand.m_Container = &handImage.GetObject();
-  screen.m_TutorialHandHandler = &hand;
+  screen.m_TutorialHandHandler = &BuildTutorialHand(handContainer, kHandSize, true);
 
   BuildHighlights(screen, tutorial);
 }

@@ -27,9 +27,12 @@ constexpr engine::Color kPassiveColour{0.12f, 0.24f, 0.18f, 1.0f};
 
 constexpr float kSquare = 64.0f;
 constexpr engine::Color kEntryColour{0.14f, 0.17f, 0.24f, 0.6f};
+constexpr engine::Color kSkillSparkColour{1.0f, 0.86f, 0.45f, 1.0f};
+constexpr float kSparkSeconds = 0.6f;
 
-// The frame, the skill's square picture and the cancelled mark.
-SkillLogEntryHandler& SkillEntry(engine::Object& root) {
+// The frame, the skill's square picture, the cancelled mark and the spark
+// the entry plays once as it comes into the log, in `spark`'s colour.
+SkillLogEntryHandler& SkillEntry(engine::Object& root, engine::Color spark) {
   root.Add<engine::RectNode>().SetSizeDelta(kEntrySize);
   // The whole row takes the pointer, not only its picture.
   ui::kit::Image(root, "Background", {0.0f, 0.0f}, kEntrySize).SetColor(kEntryColour);
@@ -41,6 +44,12 @@ SkillLogEntryHandler& SkillEntry(engine::Object& root) {
   cancelled.SetSprite(engine::Sprite::Make("log_cancelled", kSquare, kSquare));
   cancelled.GetObject().SetActive(false);
   entry.m_ImageCancelled = &cancelled;
+  engine::ParticleSystem& sparkle = root.GetEngine().CreateObject(C::kEntryEffect, &root).Add<engine::ParticleSystem>();
+  sparkle.playOnEnable = false;
+  sparkle.loop = false;
+  sparkle.duration = kSparkSeconds;
+  sparkle.startColor = spark;
+  entry.m_VFX = &sparkle;
   return entry;
 }
 
@@ -84,17 +93,9 @@ engine::Object& List(engine::Object& panel, const char* id, engine::Vec2 size) {
 void RegisterCombatLogEntryTemplates(engine::Templates& templates) {
   if (templates.IsRegistered(C::kRoundEntry)) return;
   templates.Register(C::kRoundEntry, RoundEntry);
-  templates.Register(C::kSkillEntry, [](engine::Object& r) { SkillEntry(r); });
-  templates.Register(C::kPassiveEntry, [](engine::Object& r) {
-    SkillLogEntryHandler& entry = SkillEntry(r);
-    // A passive's entry plays its sparkle when it is set up.
-    engine::ParticleSystem& sparkle = r.GetEngine().CreateObject("Sparkle", &r).Add<engine::ParticleSystem>();
-    sparkle.playOnEnable = false;
-    sparkle.loop = false;
-    sparkle.duration = 0.6f;
-    sparkle.startColor = kPassiveColour;
-    entry.m_VFX = &sparkle;
-  });
+  templates.Register(C::kSkillEntry, [](engine::Object& r) { SkillEntry(r, kSkillSparkColour); });
+  // A passive's entry sparks in the passives' own colour.
+  templates.Register(C::kPassiveEntry, [](engine::Object& r) { SkillEntry(r, kPassiveColour); });
   templates.Register(C::kCustomEntry, CustomEntry);
 }
 

@@ -26,6 +26,7 @@ struct CombatLogControls {
   static constexpr const char* kEntryFrame = "Frame";
   static constexpr const char* kEntryPicture = "Picture";
   static constexpr const char* kEntryCancelled = "Cancelled";
+  static constexpr const char* kEntryEffect = "Sparkle";
 
   static constexpr const char* kSkillEntry = "CombatLogSkillEntry";
   static constexpr const char* kPassiveEntry = "CombatLogPassiveEntry";

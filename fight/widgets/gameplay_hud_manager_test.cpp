@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "content/defs/avatar_def.h"
+#include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
+#include "fight/hud/tab_item_handler.h"
 #include "fight/testing/screen_fixture.h"
 #include "fight/widgets/gameplay_hud_layout.h"
 #include "sim/combat/character.h"
@@ -59,10 +61,12 @@ class FakeView : public HudCharacterView {
   CharacterHUDHandler* hud = nullptr;
 };
 
-std::shared_ptr<Raid::Character> Hero(const std::string& variant) {
+// A hero known to the simulator by `hero` (its variant's id unless given).
+std::shared_ptr<Raid::Character> Hero(const std::string& variant, const std::string& hero = "") {
   auto c = std::make_shared<Raid::Character>();
   c->m_IsHero = true;
   c->m_VariantDefId = variant;
+  c->m_DefId = hero.empty() ? variant : hero;
   return c;
 }
 
@@ -308,6 +312,12 @@ TEST_F(HudTest, NoSummaryWithoutVisualsOrOutsideTwoPlayerMatches) {
   EXPECT_EQ(hud->SummarySkullsShown(true), 0);
 }
 
+// The power in a HUD's item slot, or none.
+std::string ItemIn(const engine::Ref<CharacterHUDHandler>& hud) {
+  const TabItemHandler& slot = The(The(hud).m_ItemSlot);
+  return slot.IsEmpty() || slot.m_PowerDef == nullptr ? std::string() : slot.m_PowerDef->m_Id;
+}
+
 TEST_F(HudTest, PowerIconsShowOnPlayerHudsOnlyInTwoPlayerAndTrainingMatches) {
   const struct {
     Type type;
@@ -316,12 +326,22 @@ TEST_F(HudTest, PowerIconsShowOnPlayerHudsOnlyInTwoPlayerAndTrainingMatches) {
   for (const auto& c : cases) {
     Match(c.type);
     Bind({Hero("hero_0003_variant_01")});
-    hud->AddChosenItem("power_a", "hero_0001_variant_02", true);
-    hud->AddChosenItem("power_b", "hero_0003_variant_01", false);
-    EXPECT_EQ(The(hud->m_PlayerHUDs[1]).m_ShownItems.size(), c.playerIcon ? 1u : 0u) << static_cast<int>(c.type);
-    EXPECT_TRUE(The(hud->m_PlayerHUDs[0]).m_ShownItems.empty()) << static_cast<int>(c.type);
-    EXPECT_EQ(The(hud->m_EnemyHUDs[0]).m_ShownItems, std::vector<std::string>{"power_b"}) << static_cast<int>(c.type);
+    hud->AddChosenItem("power_0001", "hero_0001_variant_02", true);
+    hud->AddChosenItem("power_0003", "hero_0003_variant_01", false);
+    EXPECT_EQ(ItemIn(hud->m_PlayerHUDs[1]), c.playerIcon ? "power_0001" : "") << static_cast<int>(c.type);
+    EXPECT_EQ(ItemIn(hud->m_PlayerHUDs[0]), "") << static_cast<int>(c.type);
+    EXPECT_EQ(ItemIn(hud->m_EnemyHUDs[0]), "power_0003") << static_cast<int>(c.type);
   }
+}
+
+// The board names the hero a power went to by its character's definition;
+// the HUD set up from that hero's variant takes the item into its slot.
+TEST_F(HudTest, AChosenPowerGoesToTheHudOfTheHeroTheBoardNames) {
+  Bind({Hero("hero_0003_variant_01", "hero_0003")});
+  hud->AddChosenItem("power_0002", "hero_0003_variant_01", false);
+  EXPECT_EQ(ItemIn(hud->m_EnemyHUDs[0]), "") << "a variant's id names no character";
+  hud->AddChosenItem("power_0002", "hero_0003", false);
+  EXPECT_EQ(ItemIn(hud->m_EnemyHUDs[0]), "power_0002");
 }
 
 TEST_F(HudTest, HudsFollowTheirCharactersAnchors) {

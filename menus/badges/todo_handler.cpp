@@ -17,7 +17,7 @@
 #include "model/player/account_flags.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
-#include "model/player/quest_data.h"
+#include "model/quests/quest_data.h"
 #include "model/tournament/tournament.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_access.h"

@@ -54,7 +54,7 @@ void BackgroundStrip(engine::Object& root, PopupDailyRewardsHandler& h, const ch
 void BuildSlot(engine::Object& content, PopupDailyRewardsHandler& popup, int index) {
   const float x = (static_cast<float>(index) - (kDays - 1) / 2.0f) * kSlotPitch;
   engine::Object& root = kit::Panel(content, C::kSlot + std::to_string(index), {x, -20.0f}, kSlotSize);
-  auto& slot = root.Add<DailyRewardsSlotHandler>();
+  auto& slot = root.Add<DailyRewardsSlotHandler>(popup.m_Days);
   // Drawn in the popup's own order: the slot's order is kept for a screen
   // that lifts the claimable day.
   slot.m_Canvas = root.Add<engine::Canvas>();
@@ -99,8 +99,8 @@ void BuildSlot(engine::Object& content, PopupDailyRewardsHandler& popup, int ind
 
 }  // namespace
 
-void BuildDailyRewardsPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupDailyRewardsHandler>();
+void BuildDailyRewardsPopupLayout(engine::Object& root, const PopupDailyRewardsServices& services) {
+  auto& h = root.Add<PopupDailyRewardsHandler>(services);
   h.m_PopupType = ui::PopupKind::DAILY_REWARDS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);

@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
+struct PopupDailyRewardsServices;
+
 struct DailyRewardsControls {
   // The background around the window: above, below and at its sides.
   static constexpr const char* kBackground = "DailyRewardsBackground";
@@ -33,6 +35,7 @@ struct DailyRewardsControls {
   static constexpr const char* kSlotLockedNext = "LockedNext";
 };
 
-void BuildDailyRewardsPopupLayout(engine::Object& root);
+// The popup on `root`, its handler and each day handed their services.
+void BuildDailyRewardsPopupLayout(engine::Object& root, const PopupDailyRewardsServices& services);
 
 }  // namespace menus

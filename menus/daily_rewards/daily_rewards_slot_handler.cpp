@@ -17,7 +17,6 @@
 #include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
-#include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
@@ -28,14 +27,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/daily_rewards/popup_daily_rewards_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/progression/picture.h"
 #include "model/json/enum_names.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/player_self_api.h"
 #include "net/rest/backend_reply.h"
-#include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/image_controls.h"
@@ -44,15 +41,12 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
-#include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace menus {
 
 namespace {
 
 using Status = DailyRewardsSlotHandler::DailyRewardStatus;
-
-constexpr float kMessageSeconds = 2.5f;
 
 std::string RemainingUntil(std::int64_t epochMs) { return TolkDate(epochMs, false).GetRemainingTimeText(); }
 
@@ -67,7 +61,8 @@ engine::SpritePtr TierPicture(const std::vector<engine::SpritePtr>& pictures, co
 
 }  // namespace
 
-DailyRewardsSlotHandler::DailyRewardsSlotHandler() {
+DailyRewardsSlotHandler::DailyRewardsSlotHandler(const DailyRewardsSlotServices& services)
+    : DailyRewardsSlotServices(services) {
   RegisterCall("OnClickSlot", &DailyRewardsSlotHandler::OnClickSlot);
 }
 
@@ -191,7 +186,7 @@ void DailyRewardsSlotHandler::ShowRewardImage(const engine::SpritePtr& sprite) {
 }
 
 void DailyRewardsSlotHandler::OnClickSlot() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) return;
   switch (m_Status) {
     case Status::LOCKED_NEXT:
@@ -217,10 +212,7 @@ void DailyRewardsSlotHandler::OnClickSlot() {
 }
 
 void DailyRewardsSlotHandler::ShowBanner(const std::string& text) {
-  MenusManager* menus = MenusManager::Instance(GetEngine());
-  if (ui::InvalidActionMessageHandler* banner = menus != nullptr ? menus->m_InvalidActionMessage.Get() : nullptr) {
-    banner->ShowMessage(text, kMessageSeconds);
-  }
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusalText(text);
 }
 
 engine::Task DailyRewardsSlotHandler::Claim() {
@@ -235,7 +227,7 @@ engine::Task DailyRewardsSlotHandler::Claim() {
 }
 
 void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsResponse& claim) {
-  Model::PlayerData* player = GameUtils::GetPlayerData();
+  Model::PlayerData* player = ui::kit::Seated(m_Player);
   const Model::ItemResponse item = claim.reward.value_or(Model::ItemResponse{});
   const std::optional<Raid::ItemType> named =
       item.type ? Model::Json::EnumFromName<Raid::ItemType>(*item.type) : std::nullopt;
@@ -251,15 +243,12 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsRespo
   }
   PopupDailyRewardsHandler* popup = m_Popup.Get();
   if (type == Raid::ItemType::AVATAR && GameUtils::IsMenusSceneLoaded()) {
-    if (MenusManager* menus = MenusManager::Instance(GetEngine())) menus->UpdateNumberAvatarsToClaim();
+    if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->UpdateNumberAvatarsToClaim();
   } else if (type == Raid::ItemType::CHEST && player != nullptr) {
     const std::size_t count = std::min(player->m_Chests.size(), static_cast<std::size_t>(std::max(item.amount, 0)));
     const std::vector<Model::PlayerChest> chests(player->m_Chests.begin(),
                                                  player->m_Chests.begin() + static_cast<std::ptrdiff_t>(count));
-    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-    if (shell::TreasureRoomHelperManager* room = root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
-      room->SetDailyRewardsChests(chests);
-    }
+    if (shell::TreasureRoomHelperManager* room = m_TreasureRoom) room->SetDailyRewardsChests(chests);
     if (popup != nullptr) popup->ClosePopup(false, true);
   }
   ui::kit::SetShown(m_ClaimVFX, true);
@@ -270,11 +259,9 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsRespo
       if (!GameUtils::IsMenusSceneLoaded()) break;
       if (const HeroVariantDef* skin = FindDefinition(&GameDataLookup::GetHeroVariantById, id)) {
         if (popup != nullptr) popup->Close();
-        if (MenusManager* menus = MenusManager::Instance(GetEngine())) {
-          engine::Engine& engine = GetEngine();
-          menus->StartSkinUnlockedCutscene(*skin, [&engine] {
-            if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine))
-              popups->Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS);
+        if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
+          shell->StartSkinUnlockedCutscene(*skin, [popups = m_Popups] {
+            if (popups != nullptr) popups->Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS);
           });
         }
       }
@@ -282,7 +269,7 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsRespo
     case Raid::ItemType::HARD_CURRENCY:
     case Raid::ItemType::SOFT_CURRENCY:
     case Raid::ItemType::HERO_FRAGMENTS: {
-      auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+      ui::AnimatedFlyingItemsManager* flights = m_Flights;
       if (flights == nullptr) break;
       const ui::FlyingItemType kind = type == Raid::ItemType::HARD_CURRENCY   ? ui::FlyingItemType::CRYSTALS
                                       : type == Raid::ItemType::SOFT_CURRENCY ? ui::FlyingItemType::RUNESTONES
@@ -297,7 +284,7 @@ void DailyRewardsSlotHandler::OnClaimSuccess(const Model::ClaimDailyRewardsRespo
 }
 
 void DailyRewardsSlotHandler::OnClaimFailure(BackendResponseCode code) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = m_Popups) {
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
                                    .text = GameUtils::GetErrorText(code),
                                    .confirmText = GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT")});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -19,6 +20,7 @@
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Button;
@@ -28,13 +30,40 @@ class Label;
 class Object;
 }  // namespace engine
 
-namespace ui {
-class ButtonVisuals;
+namespace Model {
+class PlayerData;
 }
+
+namespace shell {
+class TreasureRoomHelperManager;
+}
+
+namespace ui {
+class AnimatedFlyingItemsManager;
+class ButtonVisuals;
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
+class MenusShellLinks;
 class PopupDailyRewardsHandler;
+
+// What a day uses of the rest of the game, handed on to each day by the
+// popup's layout.
+struct DailyRewardsSlotServices : ui::kit::Services<DailyRewardsSlotServices> {
+  // The player whose counter and items a claim changes.
+  ui::kit::Source<Model::PlayerData> m_Player;
+  // A refused claim's error, and the popup again after a skin's cutscene.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The banner of a day that cannot be claimed, the header's avatar count
+  // and a skin's cutscene, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The chests a claim sends to the treasure room.
+  shell::TreasureRoomHelperManager* m_TreasureRoom = nullptr;
+  // The currency a claim flies to the header.
+  ui::AnimatedFlyingItemsManager* m_Flights = nullptr;
+};
 
 // The handles of `DailyRewardsSlotHandler` its layout binds, in one value the
 // compiler copies.
@@ -56,7 +85,7 @@ struct DailyRewardsSlotRefs : ui::kit::Refs<DailyRewardsSlotRefs> {
   engine::Ref<engine::Object> m_ClaimVFX;
 };
 
-class DailyRewardsSlotHandler : public engine::Component, public DailyRewardsSlotRefs {
+class DailyRewardsSlotHandler : public engine::Component, public DailyRewardsSlotRefs, public DailyRewardsSlotServices {
  public:
   enum class DailyRewardStatus : std::int32_t { CLAIMED = 0, CLAIMEABLE = 1, LOCKED_NEXT = 2, LOCKED = 3 };
 
@@ -66,7 +95,7 @@ class DailyRewardsSlotHandler : public engine::Component, public DailyRewardsSlo
   static constexpr int kClaimableSortingOrder = 7;
   static constexpr int kSortingOrder = 6;
 
-  DailyRewardsSlotHandler();
+  explicit DailyRewardsSlotHandler(const DailyRewardsSlotServices& services = {});
   DailyRewardsSlotHandler(const DailyRewardsSlotHandler&) = default;
 
   engine::Color m_ColorBase = engine::Color::White();

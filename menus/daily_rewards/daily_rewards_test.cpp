@@ -25,6 +25,7 @@
 #include "menus/daily_rewards/popup_daily_rewards_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/testing/popup_fixture.h"
 #include "model/player/player_data.h"
@@ -87,7 +88,16 @@ class DailyRewardsOn : public Fixture {
   void SetUp() override {
     this->backend_.Always("GET", kRoute, ScriptedReply::Success(Week()));
     if constexpr (kAlone) {
-      this->AddPopup(ui::PopupKind::DAILY_REWARDS, BuildDailyRewardsPopupLayout, {.stacking = 240});
+      // The fixture's own player, popups and banner, and no treasure room
+      // or flights: the popup alone claims neither chests nor currency.
+      PopupDailyRewardsServices services;
+      services.m_Player = [this] { return this->player_.get(); };
+      services.m_Days.m_Player = services.m_Player;
+      services.m_Days.m_Popups = &this->Popups();
+      services.m_Days.m_Shell = &MenusShellSlot(this->harness_.GetEngine());
+      this->AddPopup(ui::PopupKind::DAILY_REWARDS,
+                     [services](engine::Object& root) { BuildDailyRewardsPopupLayout(root, services); },
+                     {.stacking = 240});
       this->AddConfirmationPopup();
       this->UseMenusBanner();
       this->UseServerClock();

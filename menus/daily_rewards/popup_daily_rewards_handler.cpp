@@ -6,7 +6,6 @@
 #include "core/audio/sound_id.h"
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
-#include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
@@ -16,7 +15,6 @@
 #include "model/player/player_data.h"
 #include "net/endpoints/player_self_api.h"
 #include "net/rest/backend_reply.h"
-#include "net/session/session_access.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
 
@@ -46,7 +44,8 @@ Raid::ItemType NamedType(const Model::ItemResponse& item, std::size_t day) {
 
 }  // namespace
 
-PopupDailyRewardsHandler::PopupDailyRewardsHandler() {
+PopupDailyRewardsHandler::PopupDailyRewardsHandler(const PopupDailyRewardsServices& services)
+    : PopupDailyRewardsServices(services) {
   RegisterCall("Close", &PopupDailyRewardsHandler::Close);
   RegisterCall("OnBackgroundClicked", &PopupDailyRewardsHandler::OnBackgroundClicked);
 }
@@ -57,7 +56,7 @@ void PopupDailyRewardsHandler::Setup() {
   ui::kit::SetShown(m_ContainerContent, false);
   ui::kit::SetShown(m_ContainerError, false);
   ui::kit::SetShown(m_ContainerLoading, true);
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   ui::kit::SetShown(m_ContainerDay28, player != nullptr && player->m_DailyRewardCounter < 28);
   engine::StartTask(*this, LoadWeek());
 }
@@ -77,7 +76,7 @@ void PopupDailyRewardsHandler::ShowWeek(const std::vector<Model::ItemResponse>& 
   ui::kit::SetShown(m_ContainerContent, true);
   ui::kit::SetShown(m_ContainerError, false);
   ui::kit::SetShown(m_ContainerLoading, false);
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const std::int32_t counter = player != nullptr ? player->m_DailyRewardCounter : 0;
   const bool canClaim = player != nullptr && player->CanClaimDailyReward();
   const std::int32_t weekStart = counter / 7 * 7;
@@ -119,7 +118,7 @@ void PopupDailyRewardsHandler::OnRewardClaimed() {
 }
 
 void PopupDailyRewardsHandler::OnBackgroundClicked() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr || !player->CanClaimDailyReward()) Close();
 }
 

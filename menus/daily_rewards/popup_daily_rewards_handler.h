@@ -10,8 +10,10 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/daily_rewards/daily_rewards_slot_handler.h"
 #include "model/rewards/reward_models.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -22,7 +24,14 @@ class Object;
 
 namespace menus {
 
-class DailyRewardsSlotHandler;
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterDailyRewardsPopup`).
+struct PopupDailyRewardsServices : ui::kit::Services<PopupDailyRewardsServices> {
+  // The player whose claim counter sets the week.
+  ui::kit::Source<Model::PlayerData> m_Player;
+  // What the layout hands on to each day.
+  DailyRewardsSlotServices m_Days;
+};
 
 // The handles of `PopupDailyRewardsHandler` its layout binds, in one value the
 // compiler copies.
@@ -35,12 +44,15 @@ struct PopupDailyRewardsRefs : ui::kit::Refs<PopupDailyRewardsRefs> {
   engine::Ref<engine::Object> m_ContainerDay28;
 };
 
-class PopupDailyRewardsHandler : public ui::PopupHandler, public ui::PlainPopupSetup, public PopupDailyRewardsRefs {
+class PopupDailyRewardsHandler : public ui::PopupHandler,
+                                 public ui::PlainPopupSetup,
+                                 public PopupDailyRewardsRefs,
+                                 public PopupDailyRewardsServices {
  public:
   // The legendary chest of a week.
   static constexpr const char* kLegendaryChestId = "chest_0029";
 
-  PopupDailyRewardsHandler();
+  explicit PopupDailyRewardsHandler(const PopupDailyRewardsServices& services = {});
   PopupDailyRewardsHandler(const PopupDailyRewardsHandler&) = default;
 
   std::int32_t m_ClaimableIndex = -1;

@@ -1,4 +1,5 @@
-// The daily rewards popup's registration.
+// The daily rewards popup's registration, and the services it hands the
+// popup and its days.
 #pragma once
 
 namespace engine {
@@ -6,6 +7,11 @@ class Object;
 }
 
 namespace menus {
+
+struct PopupDailyRewardsServices;
+
+// What the popup uses, as the client's persistent root `root` holds it.
+PopupDailyRewardsServices DailyRewardsServices(engine::Object& root);
 
 void RegisterDailyRewardsPopup(engine::Object& root);
 

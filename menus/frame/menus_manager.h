@@ -259,7 +259,7 @@ class MenusManager : public engine::Component,
   // `fromShop`): the menus hide behind the loading screen, the hero scene
   // plays the skin's timeline, then the skin-unlocked popup shows until a
   // primary press or Escape closes it; `completion` runs last.
-  void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion);
+  void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) override;
   void StartShopSkinUnlockedCutscene(const HeroVariantDef& skin);
   // The shop's preview of `skin`: its timeline plays under the skin preview
   // popup, which takes the hero over once the timeline may be skipped and

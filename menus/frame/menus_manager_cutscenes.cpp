@@ -14,23 +14,16 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 
-namespace {
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 engine::Task MenusManager::EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background) {
   m_3DHeroDisplayed = &hero;
   m_PlayingHeroUnlockedCutscene = true;
-  SetShown(m_Container3DView, false);
-  SetShown(m_Canvas, false);
+  ui::kit::SetShown(m_Container3DView, false);
+  ui::kit::SetShown(m_Canvas, false);
   ShowHeroViewLoading(true);
   co_await LoadHeroScene(hero);
   ShowHeroBackground(&background);

@@ -12,6 +12,7 @@
 #include "menus/guilds/guild_panel_layout.h"
 #include "menus/links/load_failure_box.h"
 #include "menus/testing/guild_fixture.h"
+#include "platform/http/http_pacing.h"
 
 namespace menus {
 namespace {
@@ -151,12 +152,18 @@ TEST_F(GuildSearch, ASearchIsSentOncePerTextAndItsPagesFollowUntilTheTextIsClear
 TEST_F(GuildSearch, RefreshRestsFiveSecondsUnlessTheSearchTextChanges) {
   AddGuilds(1);
   ASSERT_NO_FATAL_FAILURE(StartWith());
+  // In lock step each answer comes in the frame after its request, so a
+  // wait for one takes the same game time however busy the machine: the
+  // rest below is timed on the fake clock alone.
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
   ASSERT_TRUE(OpenListing());
   ASSERT_TRUE(driver_.Tap(C::kRefreshButton));
   ASSERT_TRUE(Answered("/api/guild/list", 2));
   harness_.StepFor(3.0f);
   ASSERT_TRUE(driver_.Tap(C::kRefreshButton));
-  Settle();
+  // Frames enough for a request to be answered had one been sent, and far
+  // fewer than the two seconds left of the rest.
+  harness_.Step(10);
   EXPECT_EQ(Targets("guild/list").size(), 2u) << "a refresh 3 s after another sends nothing";
 
   ASSERT_TRUE(driver_.Type(C::kSearchField, "x"));

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "content/database/loading_screen.h"
 #include "content/game_utils/league_utils.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/progression_rewards.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
@@ -15,7 +13,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_fitter.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_progress.h"
@@ -28,11 +25,10 @@
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/match_control.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/image_controls.h"
 #include "ui/loading/loading_screen_manager.h"
-#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/camera_backdrop.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -49,22 +45,6 @@ constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
 // goes back to the square fit.
 constexpr float kArenaBackgroundRatio = 16.0f / 9.0f;
 constexpr float kDefaultBackgroundRatio = 1.0f;
-
-// The persistent root's managers through their slots: a search of the
-// scenes would walk every object of the menus on each visit of the home.
-ui::PersistentUIManager* PersistentUi(engine::Engine& engine) {
-  return dynamic_cast<ui::PersistentUIManager*>(SlotsOf(engine).persistentUi.Get());
-}
-
-// The fitter that sizes the persistent UI's camera background picture.
-engine::AspectFitter* CameraBackgroundFitter(const ui::PersistentUIManager& persistentUi) {
-  const engine::Image* image = persistentUi.m_CameraBackgroundImage.Get();
-  return image != nullptr ? image->GetObject().Get<engine::AspectFitter>() : nullptr;
-}
-
-const ui::LoadingScreenManager* LoadingScreen(engine::Engine& engine) {
-  return dynamic_cast<const ui::LoadingScreenManager*>(LoadingScreenSlot(engine).Get());
-}
 
 const std::vector<Arena>* Arenas() {
   const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
@@ -88,7 +68,7 @@ int LootCount(const Model::PlayerData* player) {
 
 }  // namespace
 
-HomeHandler::HomeHandler() { RegisterCalls(); }
+HomeHandler::HomeHandler(const HomeServices& services) : HomeServices(services) { RegisterCalls(); }
 
 void HomeHandler::RegisterCalls() {
   RegisterCall("OnPlayButtonClicked", &HomeHandler::OnPlayButtonClicked);
@@ -104,16 +84,16 @@ void HomeHandler::RegisterCalls() {
 int HomeHandler::LastArenaIndex(engine::Engine& engine) { return HomeProgress::Of(engine).m_IndexOfLastArena; }
 
 void HomeHandler::SetCurrentArena() {
-  if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
-    HomeProgress::Of(GetEngine()).m_IndexOfLastArena = GameUtils::GetArenaIndex(player->m_StatsSeason.m_PVPMaxTrophies);
+  if (const Model::PlayerData* player = ui::kit::Seated(m_Player)) {
+    Progress().m_IndexOfLastArena = GameUtils::GetArenaIndex(player->m_StatsSeason.m_PVPMaxTrophies);
   }
 }
 
 void HomeHandler::Setup(bool firstEntry) {
-  HomeProgress& progress = HomeProgress::Of(GetEngine());
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  HomeProgress& progress = Progress();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (firstEntry) {
-    if (auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>()) flights->Setup();
+    if (ui::AnimatedFlyingItemsManager* flights = m_Flights) flights->Setup();
     // Without trophies gained since the snapshot it is retaken at once; a
     // gain keeps it so that the milestones below see the crossing.
     if (player != nullptr && progress.m_PlayerELO >= player->m_ELO) SetCurrentProgression(true);
@@ -129,9 +109,9 @@ void HomeHandler::Setup(bool firstEntry) {
 }
 
 void HomeHandler::SetCurrentProgression(bool refreshSnapshot) {
-  HomeProgress& progress = HomeProgress::Of(GetEngine());
+  HomeProgress& progress = Progress();
   if (!progress.HasPlayerELO() || refreshSnapshot) progress.SetPlayerELO(true);
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player == nullptr) return;
   const int league = GameUtils::GetQuillmarLeagueElo();
   // Without a league the trophy line never shows.
@@ -160,17 +140,17 @@ void HomeHandler::SetCurrentProgression(bool refreshSnapshot) {
 }
 
 bool HomeHandler::FirstTimeReachingQuillmarRoad() const {
-  const HomeProgress& progress = HomeProgress::Of(GetEngine());
+  const HomeProgress& progress = Progress();
   const std::vector<Arena>* arenas = Arenas();
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const int road = arenas == nullptr || arenas->empty() ? -1 : arenas->back().m_StartingELO;
   if (!progress.HasPlayerELO() || player == nullptr || progress.m_PlayerMaxELO >= road) return false;
   return player->m_MaxELO >= road;
 }
 
 bool HomeHandler::FirstTimeReachingQuillmarLeagueSeasonal() const {
-  const HomeProgress& progress = HomeProgress::Of(GetEngine());
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HomeProgress& progress = Progress();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const int league = GameUtils::GetQuillmarLeagueElo();
   if (player == nullptr || progress.m_PlayerSeasonalMaxELO == -1 || progress.m_PlayerSeasonalMaxELO >= league) {
     return false;
@@ -179,8 +159,8 @@ bool HomeHandler::FirstTimeReachingQuillmarLeagueSeasonal() const {
 }
 
 bool HomeHandler::FirstTimeReacheingNewArena() const {
-  const HomeProgress& progress = HomeProgress::Of(GetEngine());
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HomeProgress& progress = Progress();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const std::vector<Arena>* arenas = Arenas();
   if (!progress.HasPlayerELO() || player == nullptr) return false;
   if (arenas != nullptr) {
@@ -193,28 +173,25 @@ bool HomeHandler::FirstTimeReacheingNewArena() const {
 
 void HomeHandler::ShowNewArena() {
   if (!FirstTimeReachingQuillmarRoad() && !FirstTimeReachingQuillmarLeagueSeasonal()) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = m_Popups) {
     engine::StartTask(*this, popups->AttemptToShowQuillmarRoadInfo());
   }
 }
 
 void HomeHandler::ShowProgressionHighlight() {
   if (!FirstTimeReacheingNewArena()) return;
-  HomeProgress::Of(GetEngine()).SetPlayerELO(true);
+  Progress().SetPlayerELO(true);
   if (ui::ButtonVisuals* visuals = VisualsOn(m_ProgressionButton))
     ui::kit::SetShown(visuals->m_TutorialHighlight, true);
 }
 
 void HomeHandler::SetBackgroundImage() {
-  const int index = HomeProgress::Of(GetEngine()).m_IndexOfLastArena;
+  const int index = Progress().m_IndexOfLastArena;
   const std::vector<Arena>* arenas = Arenas();
   if (arenas == nullptr || index < 0 || index >= static_cast<int>(arenas->size())) return;
   const Arena& arena = (*arenas)[static_cast<std::size_t>(index)];
-  if (auto* persistentUi = PersistentUi(GetEngine())) {
-    persistentUi->SetCameraBackgroundImage(arena.m_Background);
-    if (engine::AspectFitter* fitter = CameraBackgroundFitter(*persistentUi))
-      fitter->SetAspectRatio(kArenaBackgroundRatio);
-  }
+  if (ui::CameraBackdrop* backdrop = m_Backdrop)
+    backdrop->ShowCameraBackground(arena.m_Background, kArenaBackgroundRatio);
   ui::kit::SetSprite(m_DioramaImage, arena.m_Diorama);
 }
 
@@ -226,7 +203,7 @@ void HomeHandler::SetLootButtonActive(bool active) {
 }
 
 void HomeHandler::SetRaidButton() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (ui::ButtonVisuals* visuals = VisualsOn(m_RaidButton)) {
     visuals->ForceNonInteractableVisuals(player == nullptr || player->m_Level < 4);
   }
@@ -250,10 +227,10 @@ void HomeHandler::ShowButtons(bool show) {
 }
 
 void HomeHandler::OnEnabled() {
-  if (MenusShellLinks* shell = CurrentMenusShell()) {
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
     if (MainMenuHeaderManager* header = shell->HeaderBar()) header->ShowOptions(false);
   }
-  const int index = HomeProgress::Of(GetEngine()).m_IndexOfLastArena;
+  const int index = Progress().m_IndexOfLastArena;
   if (index != -1) {
     SetBackgroundImage();
     ShowNewArena();
@@ -268,22 +245,17 @@ void HomeHandler::OnEnabled() {
 
 void HomeHandler::OnDisabled() {
   // Away from the home screen neither its background nor the arena shows.
-  ui::PersistentUIManager* persistentUi = PersistentUi(GetEngine());
-  if (persistentUi != nullptr && persistentUi->m_CameraBackgroundImage.Get() != nullptr) {
-    persistentUi->SetCameraBackgroundImage(nullptr);
-    if (engine::AspectFitter* fitter = CameraBackgroundFitter(*persistentUi))
-      fitter->SetAspectRatio(kDefaultBackgroundRatio);
-  }
-  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->Show3DArena(false);
+  if (ui::CameraBackdrop* backdrop = m_Backdrop) backdrop->ResetCameraBackground(kDefaultBackgroundRatio);
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->Show3DArena(false);
 }
 
 engine::Task HomeHandler::PlayPendingRewardAnimations() {
   co_await engine::Until([this] {
-    const auto* loading = LoadingScreen(GetEngine());
+    const ui::LoadingScreenManager* loading = m_LoadingScreen;
     return loading == nullptr || !loading->IsLoadingScreenActive();
   });
-  auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
-  HomeProgress& progress = HomeProgress::Of(GetEngine());
+  ui::AnimatedFlyingItemsManager* flights = m_Flights;
+  HomeProgress& progress = Progress();
   struct Pending {
     ui::FlyingItemType kind;
     bool* flag;
@@ -309,25 +281,24 @@ engine::Task HomeHandler::PlayPendingRewardAnimations() {
 }
 
 void HomeHandler::CloseNotificationPopup() {
-  if (MenusShellLinks* shell = CurrentMenusShell()) {
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
     if (MainMenuHeaderManager* header = shell->HeaderBar()) header->CloseMenusOptions();
   }
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
+  if (ui::PopupsManager* popups = m_Popups) popups->CloseLastShownPopup();
 }
 
 void HomeHandler::OnPlayButtonClicked() {
   CloseNotificationPopup();
-  MenusShellLinks* shell = CurrentMenusShell();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   HomePlayTutorialLinks* menusTutorial = shell != nullptr ? shell->HomePlayTutorial() : nullptr;
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   const bool tutorial = menusTutorial != nullptr && menusTutorial->TutorialInProgress();
   const bool completed = player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED;
   if (tutorial && menusTutorial->WaitsForPlay()) menusTutorial->StopWaitingForPlay();
   if (!completed || tutorial) {
     if (menusTutorial == nullptr || !menusTutorial->LeadsToHeroSelection()) {
       if (menusTutorial != nullptr) menusTutorial->ForceEndTutorial();
-      shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-      if (shell::MatchControl* match = root != nullptr ? root->Match() : nullptr) match->StartNextTutorialMatch();
+      if (shell::MatchControl* match = ui::kit::Seated(m_Match)) match->StartNextTutorialMatch();
     } else if (menusTutorial->GetTutorialStage() == 1) {
       shell->SetCharacterSelectionSection(PlayMode::ARENA);
       menusTutorial->ProgressTutorial();
@@ -340,8 +311,8 @@ void HomeHandler::OnPlayButtonClicked() {
 }
 
 void HomeHandler::OnRaidButtonClicked() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
-  MenusShellLinks* shell = CurrentMenusShell();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (player == nullptr || player->m_Level <= 3) {
     if (shell != nullptr) shell->ShowRefusal("MAIN_MENU/TID_UNLOCKS_LEVEL");
     return;
@@ -353,7 +324,7 @@ void HomeHandler::OnRaidButtonClicked() {
 
 void HomeHandler::OnProgressionClicked() {
   CloseNotificationPopup();
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetProgressionSection();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetProgressionSection();
   if (ui::ButtonVisuals* visuals = VisualsOn(m_ProgressionButton))
     ui::kit::SetShown(visuals->m_TutorialHighlight, false);
   GameUtils::PlaySound(SoundId::BUTTON_1);
@@ -361,33 +332,31 @@ void HomeHandler::OnProgressionClicked() {
 
 void HomeHandler::OnChestRoomClicked() {
   CloseNotificationPopup();
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetChestSection();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetChestSection();
   GameUtils::PlaySound(SoundId::BUTTON_1);
 }
 
 void HomeHandler::OnQuestsButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
+  if (ui::PopupsManager* popups = m_Popups) popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
 }
 
 void HomeHandler::OnGuildsButtonClicked() {
   CloseNotificationPopup();
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetGuildSection();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetGuildSection();
 }
 
 void HomeHandler::OpenDailyRewards() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS);
+  if (ui::PopupsManager* popups = m_Popups) popups->Show<ui::PlainPopupSetup>(ui::PopupKind::DAILY_REWARDS);
 }
 
 void HomeHandler::OnBattlepassButtonClicked() {
-  Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player != nullptr && player->GetCurrentBattlePassState() != nullptr) {
     CloseNotificationPopup();
-    if (MenusShellLinks* shell = CurrentMenusShell()) shell->SetBattlepassSection();
+    if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetBattlepassSection();
     return;
   }
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = m_Popups) {
     ui::PopupConfirmationOptions options;
     options.title = GameUtils::TextId{"POPUPS/TID_TEXT_WARNING"};
     options.text = GameUtils::TextId{"BATTLEPASS/TID_INITIALIZATION_ERROR"};

@@ -6,11 +6,13 @@
 // fight writes them and the next home screen reads them.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/home_screen_links.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Engine;
@@ -19,14 +21,51 @@ class Label;
 class Object;
 }  // namespace engine
 
-namespace ui {
-class ImageProgressBarHandler;
+namespace Model {
+class PlayerData;
 }
+
+namespace shell {
+class MatchControl;
+}
+
+namespace ui {
+class AnimatedFlyingItemsManager;
+class CameraBackdrop;
+class ImageProgressBarHandler;
+class LoadingScreenManager;
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
+class MenusShellLinks;
 class PlayModeHandler;
 class SkullBarHandler;
+struct HomeProgress;
+
+// What the home screen uses of the rest of the game, handed in by its
+// registration (`RegisterHome`).
+struct HomeServices : ui::kit::Services<HomeServices> {
+  // The quests, daily rewards and road popups, the battle pass warning,
+  // and the notification popup a button press closes.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus shell while the menus are loaded: its header, its sections,
+  // its banner, its tutorial and the 3D arena.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The arena's picture behind the menus.
+  ui::CameraBackdrop* m_Backdrop = nullptr;
+  // The loading screen the reward flights wait out.
+  const ui::LoadingScreenManager* m_LoadingScreen = nullptr;
+  // The reward flights after a fight.
+  ui::AnimatedFlyingItemsManager* m_Flights = nullptr;
+  // The trophy snapshot and the pending flights the fight leaves.
+  HomeProgress* m_Progress = nullptr;
+  // The next tutorial match the Play button starts.
+  ui::kit::Source<shell::MatchControl> m_Match;
+  // The player whose trophies, level and chests the screen shows.
+  ui::kit::Source<Model::PlayerData> m_Player;
+};
 
 // The handles the home layout fills, in one value: the handler's copy (a
 // template's instance) copies every one of them.
@@ -52,9 +91,9 @@ struct HomeRefs : ui::kit::Refs<HomeRefs> {
   engine::Ref<engine::Object> m_TutorialForeground2;
 };
 
-class HomeHandler : public engine::Component, public HomeRefs, public HomeScreenLinks {
+class HomeHandler : public engine::Component, public HomeRefs, public HomeServices, public HomeScreenLinks {
  public:
-  HomeHandler();
+  explicit HomeHandler(const HomeServices& services = {});
 
   void Setup(bool firstEntry);
   void SetCurrentProgression(bool refreshSnapshot);
@@ -88,6 +127,9 @@ class HomeHandler : public engine::Component, public HomeRefs, public HomeScreen
   bool FirstTimeReacheingNewArena() const;
 
  private:
+  // The engine-wide state handed in: its registration hands in every
+  // service (the table test fails on one left out).
+  HomeProgress& Progress() const { return *m_Progress; }
   void RegisterCalls();
   void CloseNotificationPopup();
   void SetBackgroundImage();

@@ -133,9 +133,9 @@ PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
 
 }  // namespace
 
-void BuildHomeLayout(engine::Object& root) {
+void BuildHomeLayout(engine::Object& root, const HomeServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 860.0f});
-  auto& h = root.Add<HomeHandler>();
+  auto& h = root.Add<HomeHandler>(services);
 
   h.m_DioramaImage = &kit::Image(root, C::kDiorama, {0.0f, 130.0f}, {520.0f, 380.0f});
   h.m_TrophiesIcon = &kit::Panel(root, "TrophiesIcon", {-380.0f, -200.0f}, {40.0f, 40.0f});

@@ -10,6 +10,8 @@ class Object;
 
 namespace menus {
 
+struct HomeServices;
+
 struct HomeControls {
   static constexpr const char* kPlay = "Play";
   static constexpr const char* kRaid = "Raid";
@@ -38,6 +40,7 @@ struct HomeControls {
   static constexpr const char* kRankingRaid = "RankingRaid";
 };
 
-void BuildHomeLayout(engine::Object& root);
+// The home screen on `root`, its handler handed `services`.
+void BuildHomeLayout(engine::Object& root, const HomeServices& services);
 
 }  // namespace menus

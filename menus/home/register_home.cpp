@@ -2,18 +2,44 @@
 
 #include "engine/core/object.h"
 #include "menus/home/events_layout.h"
+#include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
+#include "menus/home/home_progress.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/playmodes/training_grounds_view.h"
 #include "menus/section_registry.h"
+#include "shell/root/match_control.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/kit/session_sources.h"
+#include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
 
 namespace menus {
 
-void RegisterHome(engine::Engine& engine) {
-  RegisterSection(engine, SECTIONS::HOME, [](engine::Object& root) {
-    BuildHomeLayout(root);
-    BuildTrainingGroundsView(root);
+HomeServices HomeScreenServices(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  engine::Engine& engine = root.GetEngine();
+  HomeServices services;
+  services.m_Popups = object.Get<ui::PopupsManager>();
+  services.m_Shell = &MenusShellSlot(engine);
+  services.m_Backdrop = object.Get<ui::PersistentUIManager>();
+  services.m_LoadingScreen = object.Get<ui::LoadingScreenManager>();
+  services.m_Flights = object.Get<ui::AnimatedFlyingItemsManager>();
+  services.m_Progress = &HomeProgress::Of(engine);
+  // The root's match place, which a later registration may fill anew.
+  services.m_Match = [&root] { return root.Match(); };
+  services.m_Player = ui::kit::SessionPlayer();
+  return services;
+}
+
+void RegisterHome(shell::PersistentManagers& root) {
+  RegisterSection(root.GetEngine(), SECTIONS::HOME, [services = HomeScreenServices(root)](engine::Object& home) {
+    BuildHomeLayout(home, services);
+    BuildTrainingGroundsView(home);
   });
-  RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout);
+  RegisterSection(root.GetEngine(), SECTIONS::EVENTS, BuildEventsLayout);
 }
 
 }  // namespace menus

@@ -1,13 +1,18 @@
 // The home folder's registration: the HOME section (the home screen with
-// the training grounds' view) and the EVENTS section.
+// the training grounds' view, handed its services) and the EVENTS section.
 #pragma once
 
-namespace engine {
-class Engine;
+namespace shell {
+class PersistentManagers;
 }
 
 namespace menus {
 
-void RegisterHome(engine::Engine& engine);
+struct HomeServices;
+
+// What the home screen uses, as the client's persistent root holds it.
+HomeServices HomeScreenServices(shell::PersistentManagers& root);
+
+void RegisterHome(shell::PersistentManagers& root);
 
 }  // namespace menus

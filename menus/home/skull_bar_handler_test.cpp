@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
+#include "menus/home/home_progress.h"
 
 namespace menus {
 namespace {
@@ -29,7 +30,10 @@ class SkullBar : public ::testing::Test {
     harness_.SetFrameTime(0.1f);
     SlotsOf(harness_.GetEngine()).audio.Fill(audio_);
     engine::Object& home = harness_->CreateObject("Home");
-    BuildHomeLayout(home);
+    // No menus shell, popups or player: the bar alone.
+    HomeServices services;
+    services.m_Progress = &HomeProgress::Of(harness_.GetEngine());
+    BuildHomeLayout(home, services);
     bar_ = engine::testing::The(home.Get<HomeHandler>()).m_SkullBarHandler.Get();
     bar_->m_OnSkullReached.Add(this, [this] { ++reached_; });
     harness_.Step();

@@ -3,12 +3,13 @@
 // tutorial, whether
 // it is loaded (and its event when it is), the section it shows and the
 // sections it opens, the refusal banner, the back action, the header's
-// buttons, the home's 3D arena, the header's avatar count, and a task run
-// as the shell's own. The shell fills the engine's slot while it lives, so
+// buttons, the home's 3D arena, the header's avatar count, a skin's
+// cutscene, and a task run as the shell's own. The shell fills the engine's slot while it lives, so
 // these rooms reach it without naming its class; an empty slot is "no
 // menus".
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/slots/slot.h"
@@ -21,6 +22,7 @@ class Engine;
 class Object;
 }  // namespace engine
 
+class HeroVariantDef;
 class TutorialMenusManager;
 
 namespace menus {
@@ -95,6 +97,8 @@ class MenusShellLinks {
   virtual void Show3DArena(bool shown) = 0;
   // Re-fills the header's profile overview from the current player data.
   virtual void UpdateNumberAvatarsToClaim() = 0;
+  // The cutscene of a skin just unlocked; `completion` runs once it ends.
+  virtual void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) = 0;
 
  protected:
   MenusShellLinks() = default;

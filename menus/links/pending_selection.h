@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/requests/selection_request.h"
+#include "model/player/selection_request.h"
 
 #include "core/errors/backend_response_code.h"
 

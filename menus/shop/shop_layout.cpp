@@ -45,8 +45,19 @@ constexpr engine::Color kTolkFrameColor{0.55f, 0.35f, 0.95f, 1.0f};
 constexpr engine::Color kTolkHoverFrameColor{0.8f, 0.65f, 1.0f, 1.0f};
 constexpr engine::Color kOfferFrameColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr engine::Color kOfferBannerColor{0.85f, 0.2f, 0.2f, 1.0f};
+constexpr engine::Color kLockColor{0.1f, 0.1f, 0.1f, 0.85f};
 constexpr engine::Color kSoftBackground{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color kHardBackground{0.2f, 0.14f, 0.3f, 1.0f};
+// The gradient band of a tile, by the kind of its first line; the neutral
+// one for the kinds without a colour of their own.
+constexpr engine::Color kNeutralGradient{0.32f, 0.34f, 0.46f, 0.5f};
+constexpr engine::Color kSoftGradient{0.3f, 0.5f, 0.85f, 0.5f};
+constexpr engine::Color kHardGradient{0.65f, 0.35f, 0.9f, 0.5f};
+constexpr engine::Color kChestGradient{0.85f, 0.62f, 0.25f, 0.5f};
+constexpr engine::Color kSkinGradient{0.25f, 0.7f, 0.65f, 0.5f};
+constexpr engine::Color kSkillGradient{0.35f, 0.72f, 0.35f, 0.5f};
+// The share of the tile's height the band covers, from its bottom.
+constexpr float kGradientShare = 0.45f;
 constexpr engine::Vec2 kFreeBadge{84.0f, 30.0f};
 constexpr float kFreeBadgeFont = 22.0f;
 constexpr int kPadding = 20;
@@ -60,6 +71,15 @@ void HangLeft(engine::Object& object) {
   rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   rect.SetPivot({0.0f, 0.5f});
   rect.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+// Covers the lower `share` of its parent's height and its whole width, less
+// `inset` at the sides and the bottom.
+void Bottom(engine::Object& object, float share, float inset) {
+  engine::RectNode& rect = Rect(object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, share});
+  rect.SetSizeDelta({-2.0f * inset, -inset});
+  rect.SetAnchoredPosition({0.0f, inset / 2.0f});
 }
 
 // Fills its parent, less `inset` on every side.
@@ -139,8 +159,15 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, const Slot
   Stretch(background.GetObject(), 6.0f);
   background.SetColor(kSlotColor);
   slot.m_BackgroundGradient = &background;
-  slot.m_BackgroundColors = {{Raid::ItemType::SOFT_CURRENCY, {kSoftBackground, kSoftBackground}},
-                             {Raid::ItemType::HARD_CURRENCY, {kHardBackground, kHardBackground}}};
+  engine::Image& gradient = kit::Image(root, C::kGradient, {0.0f, 0.0f}, size);
+  Bottom(gradient.GetObject(), kGradientShare, 6.0f);
+  gradient.SetColor(kNeutralGradient);
+  slot.m_Gradient = &gradient;
+  slot.m_BackgroundColors = {{Raid::ItemType::SOFT_CURRENCY, {kSoftBackground, kSoftGradient}},
+                             {Raid::ItemType::HARD_CURRENCY, {kHardBackground, kHardGradient}},
+                             {Raid::ItemType::CHEST, {kSlotColor, kChestGradient}},
+                             {Raid::ItemType::ASPECT, {kSlotColor, kSkinGradient}},
+                             {Raid::ItemType::SKILL_COPY, {kSlotColor, kSkillGradient}}};
   slot.m_TolkFrameColor = kTolkFrameColor;
   slot.m_TolkHoverFrameColor = kTolkHoverFrameColor;
   slot.m_OfferFrameColor = kOfferFrameColor;
@@ -168,7 +195,7 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, const Slot
   Stretch(rarityTag.GetObject());
   slot.m_RarityTag = &rarityTag;
   engine::Object& lock = kit::Panel(root, C::kLock, {0.0f, 20.0f}, {80.0f, 80.0f}, false);
-  kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor({0.1f, 0.1f, 0.1f, 0.85f});
+  kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor(kLockColor);
   slot.m_LockImage = lock;
   engine::Label& price = kit::TextLine(root, C::kPrice, {}, size, 28.0f);
   Band(price.GetObject(), kBottom, 40.0f, 10.0f, 48.0f);

@@ -43,6 +43,9 @@ struct ShopControls {
   // Parts of a slot.
   static constexpr const char* kSlotButton = "SlotButton";
   static constexpr const char* kFrame = "SlotFrame";
+  // The band of colour over the lower part of the tile, by the kind of the
+  // item's first line.
+  static constexpr const char* kGradient = "SlotGradient";
   static constexpr const char* kTolkFlag = "SlotTolkFlag";
   static constexpr const char* kOfferBanner = "SlotOfferBanner";
   // A tile shows one of its two pictures: the big one (a skin, a skill, an

@@ -983,6 +983,48 @@ TEST_F(ShopScreen, ATileShowsItsBigOrSmallPictureByItsFirstLine) {
   }
 }
 
+// The band over a tile's lower part is drawn in the colour its first
+// line's kind has in the tile's table, over the kind's background; a kind
+// without a colour of its own keeps the neutral band.
+TEST_F(ShopScreen, ATilesGradientTakesTheColourOfItsFirstLinesKind) {
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  AddToSessionList(Item("festival", Type::CURRENCY, "SOFT", 40.0f, {{"", 600, Raid::ItemType::SOFT_CURRENCY}}));
+  AddToSessionList(Item("card", Type::OFFERS, "SOFT", 100.0f, {{"skill_0010", 2, Raid::ItemType::SKILL_COPY}}));
+  AddToSessionList(Item("portrait", Type::OFFERS, "SOFT", 50.0f, {{"avatar_0015", 1, Raid::ItemType::AVATAR}}));
+  ASSERT_TRUE(OpenStore());
+  harness_.Step(3);
+  const auto gradient = [&](const char* id) { return engine::testing::The(Tile(id).m_Gradient.Get()).GetColor(); };
+  const struct {
+    const char* id;
+    Raid::ItemType kind;
+  } listed[] = {
+      {"festival", Raid::ItemType::SOFT_CURRENCY},
+      {"chest20", Raid::ItemType::CHEST},
+      {"card", Raid::ItemType::SKILL_COPY},
+      {"skin_tolk", Raid::ItemType::ASPECT},
+  };
+  std::vector<engine::Color> seen;
+  for (const auto& c : listed) {
+    SCOPED_TRACE(c.id);
+    const SlotShopItemHandler& tile = Tile(c.id);
+    ASSERT_EQ(tile.m_BackgroundColors.count(c.kind), 1u);
+    const SlotShopItemHandler::BackgroundColor& colours = tile.m_BackgroundColors.at(c.kind);
+    EXPECT_EQ(gradient(c.id), colours.m_GradientColor);
+    EXPECT_EQ(engine::testing::The(tile.m_BackgroundGradient.Get()).GetColor(), colours.m_BaseColor);
+    EXPECT_NE(DumpLine(Slot(c.id, C::kGradient)), "") << "the band is drawn";
+    for (const engine::Color& other : seen) EXPECT_NE(gradient(c.id), other) << "each kind has its own band";
+    seen.push_back(gradient(c.id));
+  }
+  // An avatar's kind has no colour: its band stays as the template made it.
+  const SlotShopItemHandler& portrait = Tile("portrait");
+  EXPECT_EQ(portrait.m_BackgroundColors.count(Raid::ItemType::AVATAR), 0u);
+  const engine::Object& templ = engine::testing::The(Tab(ShopSection::FEATURED).m_MediumSlotPrefab.Get());
+  const SlotShopItemHandler& made = engine::testing::The(templ.Get<SlotShopItemHandler>());
+  EXPECT_EQ(gradient("portrait"), engine::testing::The(made.m_Gradient.Get()).GetColor());
+  for (const engine::Color& other : seen) EXPECT_NE(gradient("portrait"), other);
+  EXPECT_NE(DumpLine(Slot("portrait", C::kGradient)), "");
+}
+
 TEST_F(ShopScreen, ASkinTilesPreviewButtonPlaysThePreviewWithoutOpeningThePurchase) {
   ASSERT_TRUE(OpenStore());
   View().SkinsTab();

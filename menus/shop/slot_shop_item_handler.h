@@ -4,9 +4,7 @@
 // hands a bought bundle or chest to the treasure room's chest queue.
 #pragma once
 
-#include <array>
 #include <map>
-#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -51,12 +49,10 @@ struct SlotShopItemRefs : ui::kit::Refs<SlotShopItemRefs> {
   engine::Ref<engine::Object> m_TolkFlag;
   engine::Ref<engine::Image> m_OfferBanner;
   engine::Ref<engine::Label> m_OfferValueText;
+  // The band over the tile's lower part, and the tile's background: both
+  // take the colours of the first line's kind.
   engine::Ref<engine::Image> m_Gradient;
   engine::Ref<engine::Image> m_BackgroundGradient;
-
-  // No shop tile lays out the rarity gradient yet; the colour goes nowhere
-  // without it.
-  static constexpr std::array kOptional{std::string_view("m_Gradient")};
 };
 
 class SlotShopItemHandler : public engine::Component,

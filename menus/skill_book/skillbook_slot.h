@@ -51,6 +51,8 @@ struct SkillbookSlotRefs : ui::kit::Refs<SkillbookSlotRefs> {
   // ---- given by the book ----
   engine::Ref<engine::Object> m_BackgroundMobileButtons;
   engine::Ref<PopupSkillbookHandler> m_PopupHandler;
+  // The slot's template has no book: the book gives both to each slot it
+  // places.
   static constexpr std::array kOptional{std::string_view("m_BackgroundMobileButtons"),
                                         std::string_view("m_PopupHandler")};
 };

@@ -12,6 +12,8 @@
 #include "menus/frame/menus_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
+#include "menus/home/home_progress.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/testing/tutorial_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 
@@ -35,7 +37,12 @@ class MenusTutorialFixture : public TutorialFixture {
     engine::Object& root = h->CreateObject("MenusManager", canvasObject_);
     shell_ = &root.Add<menus::MenusManager>();
     engine::Object& home = h->CreateObject("Home", &root);
-    menus::BuildHomeLayout(home);
+    // The shell's seat, filled by the shell below, and the engine's
+    // progress: the home as the menus tutorial drives it.
+    menus::HomeServices services;
+    services.m_Shell = &menus::MenusShellSlot(h.GetEngine());
+    services.m_Progress = &menus::HomeProgress::Of(h.GetEngine());
+    menus::BuildHomeLayout(home, services);
     home_ = home.Get<menus::HomeHandler>();
     shell_->m_HomeManager = home_;
     shell_->m_TutorialManager = tutorial_;

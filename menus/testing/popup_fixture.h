@@ -77,7 +77,13 @@ class PopupFixture : public ::testing::Test {
   static constexpr std::int64_t kNowMs = 1767225600000;
   static constexpr const char* kGuest = "uid-guest";
 
+  // The engine's objects, and the tasks they run, go first, while all that
+  // they may reach still lives, as at the client's exit (its objects go
+  // before the engine's services): a task dropped mid-request lifts its
+  // input block through the recording stand-ins, which go with pf_ before
+  // its engine; the HTTP client then cancels what is still out.
   ~PopupFixture() override {
+    DestroyObjects();
     if (audio_ != nullptr) SlotsOf(pf_.e).audio.Clear();
   }
 
@@ -249,6 +255,10 @@ class PopupFixture : public ::testing::Test {
       ASSERT_TRUE(Until([this] { return cloudDatabase_->m_PlayerNotificationReceived(); }));
     }
   }
+
+  // Destroys every object of the loaded scenes and of the persistent one
+  // now, with their hooks and tasks; the fixture's tear-down begins so.
+  void DestroyObjects() { pf_.DestroyObjects(); }
 
   // Frames on the real clock (for the HTTP answers) until `done`.
   [[nodiscard]] bool Until(const std::function<bool()>& done) {

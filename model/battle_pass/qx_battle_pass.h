@@ -14,7 +14,7 @@
 #include "model/battle_pass/battle_pass_state.h"
 #include "model/battle_pass/battle_pass_template.h"
 #include "model/json/date_time_offset.h"
-#include "model/player/quest_data.h"
+#include "model/quests/quest_data.h"
 #include "sim/json/json_declare.h"
 #include "sim/records/enums.h"
 

@@ -20,7 +20,7 @@
 #include "core/errors/backend_response_code.h"
 #include "core/slots/slot.h"
 #include "model/player/account_tables.h"
-#include "model/player/quest_data.h"
+#include "model/quests/quest_data.h"
 #include "sim/records/enums.h"
 #include "sim/records/owned_items.h"
 

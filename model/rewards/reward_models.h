@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/battle_pass/qx_battle_pass.h"
-#include "model/player/quest_data.h"
+#include "model/quests/quest_data.h"
 #include "model/shop/shop_item_instance_data.h"
 #include "sim/json/json_declare.h"
 #include "sim/records/enums.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/harness.h"
+#include "model/player/chest_conversion.h"
 #include "model/profile/tutorial_flag.h"
-#include "model/rewards/chest_conversion.h"
 #include "model/season/quillmar_chest.h"
 #include "model/testing/error_lines.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/player/quest_data.h"
+#include "model/quests/quest_data.h"
 #include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 #include "net/rest/rest_outcome.h"

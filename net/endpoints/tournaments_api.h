@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/json/untyped_json.h"
+#include "model/player/selection_request.h"
 #include "model/replies/vorn_response.h"
-#include "model/requests/selection_request.h"
 #include "model/tournament/tournament_player.h"
 #include "net/rest/rest_outcome.h"
 

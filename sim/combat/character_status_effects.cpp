@@ -16,7 +16,6 @@
 #include "sim/combat/skill_amounts.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
-#include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/rounding.h"

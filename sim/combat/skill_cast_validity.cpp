@@ -13,7 +13,6 @@
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
-#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
 namespace Raid {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/combat/passive_skill_data.h"
 #include "sim/records/enums.h"
-#include "sim/records/passive_skill_data.h"
 
 namespace Raid {
 

@@ -13,7 +13,6 @@
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
 #include "sim/combat/skill_resolver_inline.h"
-#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/int_math.h"

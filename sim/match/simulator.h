@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "sim/combat/character_fwd.h"
+#include "sim/combat/passive_skill_data.h"
 #include "sim/log.h"
 #include "sim/match/character_action.h"
 #include "sim/match/combat_state_snapshot.h"
@@ -32,7 +33,6 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "sim/records/loot_chest_drop.h"
-#include "sim/records/passive_skill_data.h"
 #include "sim/records/perk.h"
 #include "sim/records/power.h"
 #include "sim/records/raid_scaling_tier.h"

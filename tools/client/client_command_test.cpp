@@ -759,9 +759,12 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
   { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
   // The raid screen's widget lines and the render journal join the view on request.
+  // On fixed frames of the fake clock the fight's animations take frames,
+  // not seconds of real time: the run takes a fraction of its time-out
+  // however busy the machine.
   const ClientRun run =
       Client({"--autoplay", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string(),
-              "--play", "training:raid_0005", "--journal", "fight.raid,render"});
+              "--play", "training:raid_0005", "--journal", "fight.raid,render", "--frame-time", "16"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
   for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",

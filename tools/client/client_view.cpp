@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "core/utils/animation_wait.h"
+
 namespace tools {
 
 namespace {
@@ -38,6 +40,8 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   // channels the view does not print.
   const std::string_view channel = entry.channel;
   if (Among(kMatchChannels, channel)) return engine::Journal::Format(entry);
+  // A wait for an animation that gave up names a fault of a layout.
+  if (channel == GameUtils::kAnimationWaitChannel) return engine::Journal::Format(entry);
   if (options.quiet) return std::nullopt;
   if (Among(kDefaultChannels, channel)) return engine::Journal::Format(entry);
   if (channel == "startup" &&

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/utils/animation_wait.h"
+
 namespace {
 
 engine::JournalEntry Entry(const std::string& channel, engine::Level level = engine::Level::Info) {
@@ -52,6 +54,16 @@ TEST(ClientView, ShowsTheChestRoomAndWalletLinesOutsideTheQuietView) {
     options.quiet = c.quiet;
     EXPECT_EQ(tools::ClientViewLine(Entry("menus.treasure"), options).has_value(), c.shown)
         << (c.quiet ? "quiet" : "default");
+  }
+}
+
+TEST(ClientView, ShowsAnAnimationWaitThatGaveUpInEveryView) {
+  for (const bool quiet : {false, true}) {
+    tools::ClientViewOptions options;
+    options.quiet = quiet;
+    EXPECT_TRUE(
+        tools::ClientViewLine(Entry(GameUtils::kAnimationWaitChannel, engine::Level::Warning), options).has_value())
+        << (quiet ? "quiet" : "default");
   }
 }
 

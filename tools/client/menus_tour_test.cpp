@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -436,6 +437,43 @@ TEST_F(ClientCommand, TheToursGuildJoinRefusedEndsTheRunAtTheJoinNamingIt) {
     EXPECT_NE(run.out.find("client: quit code=1", named), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("http: POST /api/guild/guild_0003/join "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("menus: section EVENTS"), std::string::npos) << "the tour stopped at the join";
+  }
+}
+
+// Every shop tile the store's tabs draw has its gradient band, in a colour
+// set by the kind of its first line: one colour for the crystals' tiles,
+// another for the rune stones', another for the chests'.
+TEST_F(MenusTour, EveryShopTileDrawsTheGradientOfItsKind) {
+  const std::string gradient = "/SlotGradient Image [";
+  // The colours of the bands a tab's picture draws ("#RRGGBBAA").
+  const auto bands = [&](const char* picture, const char* tab) {
+    std::set<std::string> colours;
+    std::size_t tiles = 0;
+    for (const std::string& line : DrawnIn(picture, {tab, "/SlotButton Image ["})) {
+      ++tiles;
+      const std::string tile = line.substr(0, line.find("/SlotButton Image ["));
+      const std::vector<std::string> band = DrawnIn(picture, {tile + gradient});
+      EXPECT_EQ(band.size(), 1u) << tile << " draws no gradient";
+      if (band.empty()) continue;
+      const std::size_t at = band.front().find("] #");
+      colours.insert(band.front().substr(at + 2, 9));
+    }
+    EXPECT_GT(tiles, 0u) << picture;
+    return colours;
+  };
+  const std::set<std::string> crystals = bands("store_crystals", "/Tab ELEMENTAL_CRYSTALS/");
+  const std::set<std::string> runes = bands("store_runes", "/Tab RUNESTONES/");
+  const std::set<std::string> chests = bands("store_chests", "/Tab CHESTS/");
+  bands("store_featured", "/Tab FEATURED/");
+  bands("store_skins", "/Tab SKINS/");
+  ASSERT_EQ(crystals.size(), 1u);
+  ASSERT_EQ(runes.size(), 1u);
+  ASSERT_EQ(chests.size(), 1u);
+  EXPECT_NE(*crystals.begin(), *runes.begin());
+  EXPECT_NE(*crystals.begin(), *chests.begin());
+  EXPECT_NE(*runes.begin(), *chests.begin());
+  for (const auto* colours : {&crystals, &runes, &chests}) {
+    EXPECT_NE(colours->begin()->substr(7, 2), "00") << "a band drawn see-through";
   }
 }
 

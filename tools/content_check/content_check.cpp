@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "content/convert/sim_data_converter.h"
 #include "content/database/addressable_manager.h"
@@ -24,7 +25,9 @@
 #include "engine/core/journal.h"
 #include "platform/cli/command_line.h"
 #include "sim/records/power.h"
+#include "tools/content_check/address_check.h"
 #include "tools/content_check/content_folder.h"
+#include "tools/content_check/raid_scripts.h"
 
 namespace tools {
 
@@ -39,9 +42,13 @@ constexpr const char* kUsage =
     "Loads every definition of the content folder ASSETS (the bundled assets\n"
     "when not given) as the client's start-up does and names each fault once:\n"
     "files that do not parse, entries that cannot be read, data assets that\n"
-    "cannot be loaded, repeated ids, references to unknown ids and broken\n"
-    "content rules. Prints the faults, the loading progress and one line per\n"
-    "label. Exits 0 when the folder is clean, 2 otherwise.\n";
+    "cannot be loaded, repeated ids, references to unknown ids, addresses of\n"
+    "pictures, sounds, effects, dialogues, models, timelines and clips that no\n"
+    "asset defines (followed the way the client loads them), raid dialogues\n"
+    "and bubbles set for a stage or turn the raid does not have, and broken\n"
+    "content rules. Prints the faults, the loading progress, one line per\n"
+    "label and the addresses looked up by kind. Exits 0 when the folder is\n"
+    "clean, 2 otherwise.\n";
 
 // Each kind of value that must have exactly one definition, from the first
 // value on without gaps.
@@ -96,12 +103,14 @@ void CheckVariants(const AddressableManager& database, std::vector<std::string>&
   }
 }
 
-// The data rules each raid's mode relies on.
+// The data rules each raid's mode relies on, and the moments of its
+// dialogues and bubbles.
 void CheckRaids(const AddressableManager& database, std::vector<std::string>& faults) {
   for (const RaidDef* raid : database.GetAllRaids()) {
     for (const std::string& fault : raid->GetDataFaults()) {
       faults.push_back("Raid " + raid->Name + " (" + raid->m_Id + "): " + fault);
     }
+    for (std::string& fault : RaidScriptFaults(*raid)) faults.push_back(std::move(fault));
   }
 }
 
@@ -239,6 +248,11 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder) {
   CheckRaids(manager, report.faults);
   CheckCardLevels(manager, report.faults);
   CheckPowerLevels(manager, report.faults);
+  if (report.finished) {
+    AddressCheck addresses = CheckAddresses(content);
+    for (std::string& fault : addresses.faults) report.faults.push_back(std::move(fault));
+    report.addresses = SummariseAddresses(addresses);
+  }
   return report;
 }
 
@@ -246,6 +260,7 @@ void PrintContentCheck(const ContentCheckReport& report, std::ostream& out) {
   for (const std::string& fault : report.faults) out << "fault: " << fault << '\n';
   for (const std::string& line : report.progress) out << line << '\n';
   for (const std::string& line : report.labels) out << line << '\n';
+  if (!report.addresses.empty()) out << report.addresses << '\n';
   out << report.faults.size() << (report.faults.size() == 1 ? " fault" : " faults") << '\n';
 }
 

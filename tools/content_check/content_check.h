@@ -2,10 +2,13 @@
 // set-up headless over a content folder and names every fault it finds: a
 // file that does not parse, an entry that cannot be read (no `m_Id`, a
 // member of the wrong type), a data asset that cannot be loaded, two
-// definitions with one id, a reference to an id nothing has, and the rules
-// the content must keep (one rarity definition per rarity and one element
-// definition per element, each run without gaps from the first value; a
-// value at every level a raid is played at for each power it offers).
+// definitions with one id, a reference to an id nothing has, an address of a
+// picture, sound, effect, dialogue, model, timeline or clip that no asset
+// defines (address_check.h), a raid's dialogue or bubble set for a moment
+// its match never reaches (raid_scripts.h), and the rules the content must
+// keep (one rarity definition per rarity and one element definition per
+// element, each run without gaps from the first value; a value at every
+// level a raid is played at for each power it offers).
 #pragma once
 
 #include <filesystem>
@@ -22,13 +25,17 @@ struct ContentCheckReport {
   std::vector<std::string> progress;
   // One line per label: "hero: 9 (hero_0001 …)".
   std::vector<std::string> labels;
+  // "addresses: 905 (picture 700, sound 205)": the distinct addresses
+  // looked up by kind; empty when the set-up did not finish.
+  std::string addresses;
   // Whether the set-up ran to its end.
   bool finished = false;
 };
 
 ContentCheckReport CheckContent(const std::filesystem::path& folder);
 
-// Prints the report (faults, progress, labels, a closing count).
+// Prints the report (faults, progress, labels, the addresses, a closing
+// count).
 void PrintContentCheck(const ContentCheckReport& report, std::ostream& out);
 
 // `arguments` after "content": "check [ASSETS]" (the default folder when

@@ -1,6 +1,7 @@
 // The content check over a clean folder and over one with bad input.
 #include "tools/content_check/content_check.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,12 @@ namespace {
 
 std::filesystem::path Fixture(const std::string& name) {
   return std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/database" / name;
+}
+
+// A folder whose definitions name addresses of every kind, each once
+// resolving and once not.
+std::filesystem::path AddressFixture() {
+  return std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/content_check/testdata/addresses";
 }
 
 int RunCheck(const std::vector<std::string>& arguments, std::string& out, std::string& err) {
@@ -35,7 +42,7 @@ TEST(ContentCheckTest, ACleanFolderPrintsItsProgressAndLabelsAndExitsZero) {
   EXPECT_NE(out.find("LOGIN/TID_DEFINITIONS: 1/32\n"), std::string::npos);
   EXPECT_NE(out.find("LOGIN/TID_DEFINITIONS: 32/32\n"), std::string::npos);
   EXPECT_NE(out.find("\nperk: "), std::string::npos);
-  EXPECT_NE(out.find("0 faults\n"), std::string::npos);
+  EXPECT_NE(out.find("\naddresses: 0\n0 faults\n"), std::string::npos);
   EXPECT_EQ(out.find("fault: "), std::string::npos);
 }
 
@@ -97,6 +104,52 @@ TEST(ContentCheckTest, APowerOfferedWithAShortLevelTableIsAFaultOfEachRaidOfferi
                 "Power Short Exclusive (power_0004), offered in raid Shop (raid_0002), has a level table of 1" + table,
                 "Power Short Forced (power_0005), offered in raid Training (raid_0003), has a level table of 2" + table,
             }));
+}
+
+// Each address is looked up as the client loads it: a missing record, a
+// record of another type and one that does not read are faults alike; an
+// object must be one the fight's code makes, a clip one of the battle
+// characters' clips, a timeline one of the hero timelines. The records
+// that load are followed (the dialogue's portrait, the effect's and the
+// character effects' objects), each once although two fields name them.
+// A character's effects table is looked for by its id and may be absent
+// (enemy_0001 has none).
+TEST(ContentCheckTest, EveryAddressNoAssetDefinesIsNamedOncePerField) {
+  const tools::ContentCheckReport report = tools::CheckContent(AddressFixture());
+  EXPECT_TRUE(report.finished);
+  EXPECT_THAT(
+      report.faults,
+      ::testing::UnorderedElementsAre(
+          "Hero Hero (hero_0001), m_CollectionTimelineRef: no timeline 'timeline/hero_party' among the hero timelines",
+          "Hero Hero (hero_0001), m_VoicelineRefsDictionary[0].m_VoicelinesRefArray[1]: no sound at 'line_missing'",
+          "Enemy Wolf (enemy_0002), m_PrefabReference: no object at 'model/enemy_0099'",
+          "Skill Cut (skill_0001), m_SkillAnimation.m_EventsConfiguration[0].m_SFXRef: the sound 'sprite_ok' does not "
+          "load: 'sprite_ok' is a Sprite record and cannot be loaded as the asked type",
+          "Skill Dance (skill_0002), m_SkillAnimation.m_AnimationClip: no animation clip 'clip_dance' in the battle "
+          "characters' clips",
+          "Element Fire (element_0000), m_VisualProgression[0].m_TrailVFX_Gameplay: no card trail at 'trail_missing'",
+          "Map Arena (map_0001), m_Songs[1]: no sound at 'song_missing'",
+          "Raid Duel (raid_0001), m_BossIcon: the picture 'sprite_bad' does not load: a sprite needs a numeric width "
+          "and height",
+          "Raid Duel (raid_0001), m_DialogueConfig[1].m_DialogueData: no dialogue at 'dialogue_missing'",
+          "Dialogue dialogue_ok, m_Dialogue[0].m_ImageRight: no picture at 'portrait_missing'",
+          "Character effects CharacterVFX/enemy_0002, roar.m_VFXPrefab: no object at 'fx/none'",
+          "Effect vfx_ok, m_HitFX: no object at 'fx/nowhere'"));
+  EXPECT_EQ(report.addresses,
+            "addresses: 24 (picture 3, sound 4, effect 1, dialogue 2, object 7, card trail 2, timeline 2, animation "
+            "clip 2, character effects table 1)");
+}
+
+TEST(ContentCheckTest, AFolderWhoseRaidNamesAMissingDialogueExitsTwoNamingIt) {
+  std::string out;
+  std::string err;
+  EXPECT_EQ(RunCheck({"check", AddressFixture().string()}, out, err), 2);
+  EXPECT_NE(out.find("fault: Raid Duel (raid_0001), m_DialogueConfig[1].m_DialogueData: no dialogue at "
+                     "'dialogue_missing'\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\naddresses: 24 ("), std::string::npos);
+  EXPECT_NE(out.find("\n12 faults\n"), std::string::npos);
 }
 
 TEST(ContentCheckTest, BadArgumentsAndAMissingFolderExitTwo) {

@@ -15,7 +15,7 @@
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_def.h"
 #include "content/describe/description_text_builder.h"
-#include "content/game_utils/description_texts.h"
+#include "content/describe/description_texts.h"
 #include "engine/text/rich_text.h"
 #include "sim/combat/skill.h"
 #include "tools/content_check/content_folder.h"

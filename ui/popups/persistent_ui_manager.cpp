@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
@@ -268,6 +269,18 @@ void PersistentUIManager::SetCameraBackgroundImage(engine::SpritePtr sprite) {
   engine::Image* image = m_CameraBackgroundImage.Get();
   if (!m_DefaultBackgroundSprite || image == nullptr) return;
   image->SetSprite(sprite ? std::move(sprite) : m_DefaultBackgroundSprite);
+}
+
+void PersistentUIManager::ShowCameraBackground(engine::SpritePtr sprite, float aspectRatio) {
+  SetCameraBackgroundImage(std::move(sprite));
+  const engine::Image* image = m_CameraBackgroundImage.Get();
+  if (auto* fitter = image != nullptr ? image->GetObject().Get<engine::AspectFitter>() : nullptr)
+    fitter->SetAspectRatio(aspectRatio);
+}
+
+void PersistentUIManager::ResetCameraBackground(float aspectRatio) {
+  if (m_CameraBackgroundImage.Get() == nullptr) return;
+  ShowCameraBackground(nullptr, aspectRatio);
 }
 
 void PersistentUIManager::SetShopCameraBackgroundImage() {

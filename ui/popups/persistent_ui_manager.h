@@ -6,10 +6,8 @@
 // leaves a place, toggles the settings or asks to quit the game.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/base/manager.h"
@@ -23,6 +21,7 @@
 #include "shell/root/persistent_ui_input.h"
 #include "ui/kit/refs.h"
 #include "ui/loading/maintenance_countdown.h"
+#include "ui/popups/camera_backdrop.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -59,19 +58,13 @@ struct PersistentUIRefs : kit::Refs<PersistentUIRefs> {
   engine::Ref<PopupsManager> m_PopupsManager;
   engine::Ref<engine::Object> m_ContainerDebugMessages;
   engine::Ref<engine::Label> m_TextFlowOrder;
-
-  static constexpr std::array kOptional{// Nothing shows the persistent arrow today (the tutorials point with the
-                                        // dialogue's arrow); left for a decision.
-                                        std::string_view("m_HighlightArrow"),
-                                        // The debug messages' panel, which the shipped start-up does not build.
-                                        std::string_view("m_ContainerDebugMessages"),
-                                        std::string_view("m_TextFlowOrder")};
 };
 
 // A copy takes the Refs; the screens' slots, the events' listeners, the
 // shown banner and the watched screen size start afresh.
 class PersistentUIManager : public Manager,
                             public PersistentUi,
+                            public CameraBackdrop,
                             public shell::PersistentUiInput,
                             public PersistentUIRefs {
  public:
@@ -122,6 +115,8 @@ class PersistentUIManager : public Manager,
   void SetLoadingScreenActive(bool active);
   void SetText(const std::string& text, bool flag);
   void SetCameraBackgroundImage(engine::SpritePtr sprite);
+  void ShowCameraBackground(engine::SpritePtr sprite, float aspectRatio) override;
+  void ResetCameraBackground(float aspectRatio) override;
   void SetShopCameraBackgroundImage();
   void EnableCameraBackground(bool enabled) override;
   void ShowCanvas(bool shown);

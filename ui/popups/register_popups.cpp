@@ -8,8 +8,11 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
@@ -20,6 +23,8 @@ namespace ui {
 
 namespace {
 
+namespace kit = ui::kit;
+
 // Above the persistent canvas; the settings canvas above them all but the
 // invalid-action banner, whose refusals also answer taps in the settings.
 constexpr int kPopupsSortingOrder = 10;
@@ -29,6 +34,10 @@ constexpr int kBannerSortingOrder = 30;
 // 3D view and every canvas lie in front of it.
 constexpr int kCameraBackgroundSortingOrder = -100;
 constexpr float kCameraBackgroundPlaneDistance = 1000.0f;
+constexpr engine::Vec2 kArrowSize{80.0f, 100.0f};
+constexpr engine::Vec2 kDebugTextSize{900.0f, 400.0f};
+constexpr engine::Vec2 kDebugTextAt{-500.0f, 320.0f};
+constexpr float kDebugTextFontSize = 22.0f;
 
 engine::Canvas& AddCanvas(engine::Object& root, const std::string& name, int sortingOrder) {
   engine::Object& object = root.GetEngine().CreateObject(name, &root);
@@ -47,7 +56,7 @@ engine::Image& AddBackground(engine::Canvas& canvas, const std::string& name) {
   node.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   node.SetSizeDelta({0.0f, 0.0f});
   auto& image = object.Add<engine::Image>();
-  image.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+  image.SetColor(kit::palette::kDim);
   object.SetActive(false);
   return image;
 }
@@ -72,6 +81,23 @@ void AddCameraBackground(engine::Object& root, PersistentUIManager& persistentUi
   image.SetSprite(persistentUi.m_DefaultBackgroundSprite);
   persistentUi.m_CanvasCameraBackground = &canvas.GetObject();
   persistentUi.m_CameraBackgroundImage = &image;
+}
+
+// Over every persistent canvas: the arrow that points at a control, which
+// may lie in a popup, and the on-screen debug text in the top left corner.
+// Both wait hidden; neither takes a press meant for what lies under it.
+void AddPointersAndDebugText(engine::Canvas& canvas, PersistentUIManager& persistentUi) {
+  engine::Image& arrow = kit::Image(canvas.GetObject(), "HighlightArrow", {0.0f, 0.0f}, kArrowSize);
+  arrow.SetRaycastTarget(false);
+  arrow.GetObject().SetActive(false);
+  persistentUi.m_HighlightArrow = arrow.GetObject().Get<engine::RectNode>();
+
+  engine::Object& debug = kit::Panel(canvas.GetObject(), "DebugMessages", kDebugTextAt, kDebugTextSize, false);
+  engine::Label& text = kit::Label(debug, "TextFlowOrder", "", {0.0f, 0.0f}, kDebugTextSize);
+  text.SetFontSize(kDebugTextFontSize);
+  text.SetRaycastTarget(false);
+  persistentUi.m_ContainerDebugMessages = &debug;
+  persistentUi.m_TextFlowOrder = &text;
 }
 
 }  // namespace
@@ -102,6 +128,7 @@ void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi) 
   AddCameraBackground(root, persistentUi);
   engine::Canvas& banner = AddCanvas(root, "BannerCanvas", kBannerSortingOrder);
   persistentUi.m_InvalidActionMessage.Fill(BuildInvalidActionBanner(banner.GetObject(), {0.0f, -300.0f}));
+  AddPointersAndDebugText(banner, persistentUi);
 }
 
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi) {

@@ -20,8 +20,10 @@ class PersistentUIManager;
 PopupsManager& AddPopupsManager(engine::Object& root);
 
 // Gives the persistent UI layer its canvases: the persistent root's own
-// canvas (the common one, where the maintenance banner goes) and a
-// camera-space canvas of its own.
+// canvas (the common one, where the maintenance banner goes), a
+// camera-space canvas of its own, the camera background, and the top
+// canvas with the invalid-action banner, the highlight arrow and the
+// on-screen debug text, the last two hidden.
 void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi);
 
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi);

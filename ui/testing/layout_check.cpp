@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/device/device_tid_handler.h"
 
 namespace ui_testing {
@@ -83,6 +84,20 @@ void CheckRefs(const engine::Object& root, std::vector<std::string>& faults) {
   }
 }
 
+// A member of a handler's services struct that its registration (or the
+// test that built it) left empty: the screen would find no such service.
+void CheckServices(const engine::Object& root, std::vector<std::string>& faults) {
+  for (const engine::Component* component : root.GetAllInChildren<engine::Component>(true)) {
+    for (const ui::kit::ComponentServices& services : ui::kit::ServicesOf(*component)) {
+      for (const ui::kit::ServiceState& member : services.members) {
+        if (member.required && !member.handedIn)
+          faults.push_back(ui::kit::PathOf(component->GetObject()) + ": " + services.services + "::" + member.name +
+                           " is not handed in");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 engine::Localization EnglishTexts(const std::filesystem::path& folder) {
@@ -117,6 +132,7 @@ std::vector<std::string> FaultsOf(engine::Engine& engine, const std::vector<engi
   for (const engine::Object* root : roots) {
     CheckLabels(*root, english, faults);
     CheckRefs(*root, faults);
+    CheckServices(*root, faults);
   }
   for (engine::Object* root : roots) engine.DestroyNow(*root);
   return faults;
@@ -146,6 +162,7 @@ std::vector<std::string> SceneFaults(engine::Engine& engine, const SceneBuild& b
     if (engine.GetTemplates().IsRegistered(root.Name())) {
       CheckLabels(root, english, faults);
       CheckRefs(root, faults);
+      CheckServices(root, faults);
     } else {
       roots.push_back(&root);
     }
@@ -158,6 +175,7 @@ std::vector<std::string> SceneFaults(engine::Engine& engine, const SceneBuild& b
 std::vector<std::string> UnboundHandles(const engine::Object& root) {
   std::vector<std::string> faults;
   CheckRefs(root, faults);
+  CheckServices(root, faults);
   return faults;
 }
 

@@ -3,7 +3,9 @@
 // (the kit's error line when the layout is built), a "Caption" on a node
 // that is no button, a caption whose text id has no English text, a
 // button caption written as raw text instead of a text id, and a handle of
-// a handler's handles struct (`ui::kit::Refs`) the layout left unbound. The
+// a handler's handles struct (`ui::kit::Refs`) the layout left unbound, and
+// a member of its services struct (`ui::kit::Services`) its registration
+// left empty. The
 // table test over every registered popup and screen builds each layout with
 // this and expects no fault.
 #pragma once
@@ -43,7 +45,8 @@ std::vector<std::string> SceneFaults(engine::Engine& engine, const SceneBuild& b
                                      const engine::Localization& english);
 
 // The handles of the handles structs below `root`, a tree already built and
-// maybe live (the client's persistent root), that are left unbound.
+// maybe live (the client's persistent root), that are left unbound, and the
+// services of its services structs that are not handed in.
 std::vector<std::string> UnboundHandles(const engine::Object& root);
 
 // A build of a layout that fills a root of its own (as a popup's does).

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/harness.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 namespace ui_testing {
@@ -22,6 +26,17 @@ namespace {
 class CheckedPopup : public ui::PopupHandler {
  public:
   CheckedPopup() { RegisterCall("Close", &CheckedPopup::Close); }
+};
+
+// A widget that uses the popups and hears of its closing.
+struct BadgeServices : ui::kit::Services<BadgeServices> {
+  ui::PopupHandler* m_Popups = nullptr;
+  std::function<void()> m_OnClosed;
+  ui::PopupHandler* m_Tutorial = nullptr;
+  static constexpr std::array kOptional{std::string_view("m_Tutorial")};
+};
+struct Badge : engine::Component, BadgeServices {
+  explicit Badge(const BadgeServices& services) : BadgeServices(services) {}
 };
 
 using Faults = std::vector<std::string>;
@@ -77,6 +92,21 @@ TEST_F(LayoutCheckTest, EachFaultIsNamed) {
          ui::kit::Label(node, "Caption", "MISC/TID_OK", {0, 0}, {300, 90});
        },
        {"Checked/Primary/Caption: a caption on a node that is no button"}},
+      {"a service the registration left empty",
+       [](engine::Object& root, CheckedPopup&) {
+         BadgeServices services;
+         services.m_OnClosed = [] {};
+         ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(services);
+       },
+       {"Checked/Badge: ui_testing::{anonymous}::BadgeServices::m_Popups is not handed in"}},
+      {"every service handed in, the optional one left empty",
+       [](engine::Object& root, CheckedPopup& handler) {
+         BadgeServices services;
+         services.m_Popups = &handler;
+         services.m_OnClosed = [] {};
+         ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(services);
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

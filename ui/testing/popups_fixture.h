@@ -16,6 +16,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -50,6 +52,10 @@ struct PopupsFixture {
     bool onDemand = false;
     ui::PopupShowForm form = ui::PopupShowForm::Plain;
   };
+
+  PopupsFixture(const PopupsFixture&) = delete;
+  PopupsFixture& operator=(const PopupsFixture&) = delete;
+  ~PopupsFixture() { DestroyObjects(); }
 
   PopupsFixture() {
     h.SetScreen(1920, 1080);
@@ -138,6 +144,20 @@ struct PopupsFixture {
     return kinds;
   }
   std::size_t Errors(const std::string& part) { return h.GetJournal().Count("game", part); }
+
+  // Destroys every object of the loaded scenes and of the persistent one,
+  // with their hooks and tasks, while the stand-ins they may reach still
+  // live (`slots` goes before the engine): a task dropped mid-request lifts
+  // its input block through them. The client's exit goes in this order too.
+  void DestroyObjects() {
+    std::vector<engine::Scene*> scenes;
+    e.GetScenes().ForEachSearchable([&scenes](engine::Scene& scene) { scenes.push_back(&scene); });
+    for (engine::Scene* scene : scenes) {
+      // A hook may make objects as it goes; a bound keeps that from
+      // holding the tear-down up for ever.
+      for (int budget = 100000; scene->RootCount() > 0 && budget > 0; --budget) e.DestroyNow(scene->Root(0));
+    }
+  }
 
   engine::Harness h{core_testing::WithShippedFiles()};
   engine::Engine& e = h.GetEngine();

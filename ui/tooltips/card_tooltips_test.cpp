@@ -8,6 +8,8 @@
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
@@ -34,19 +36,32 @@ engine::PointerEvent& AnyEvent() {
   return event;
 }
 
-// The card tooltip manager on a 1920 × 1080 screen (spacing 20, margin 10,
-// delay 0.5 s), with stand-in cards of 300 × 400 and sources of 100 × 150.
+// How the manager's world is set up: a phone or a desktop, the screen's
+// height (16:9), the keyword effect cards of a skill card, and where the
+// cards' container stands (on the persistent root, or in the active scene,
+// which a scene change takes).
+struct CardsSetup {
+  bool mobile = false;
+  int screenHeight = 1080;
+  int effects = 2;
+  bool containerInScene = false;
+};
+
+// The card tooltip manager on the persistent root, on a 1920 × 1080 screen
+// (spacing 20, margin 10, delay 0.5 s), with stand-in cards of 300 × 400
+// and sources of 100 × 150 in the active scene.
 struct Cards {
-  explicit Cards(engine::Harness& harness, bool mobile = false, int screenHeight = 1080, int effects = 2) : h(harness) {
-    h.SetScreen(screenHeight * 16 / 9, screenHeight);
+  explicit Cards(engine::Harness& harness, CardsSetup setup = {}) : h(harness) {
+    h.SetScreen(setup.screenHeight * 16 / 9, setup.screenHeight);
     h.SetFrameTime(0.05f);
-    slots.orientation.mobile = mobile;
+    slots.orientation.mobile = setup.mobile;
     slots.FillAll(h.GetEngine());
     ui::GameManagerSlot(h.GetEngine()).Fill(fight);
-    ui_testing::FillCardTooltipTemplates(h.GetEngine(), effects);
-    engine::Object& persistent = h->CreateObject("Persistent");
+    ui_testing::FillCardTooltipTemplates(h.GetEngine(), setup.effects);
+    engine::Object& persistent = h->GetScenes().Persistent().CreateRoot("Persistent");
     manager = &persistent.Add<TolkTooltipManager>();
-    manager->m_TooltipContainer = &h->CreateObject("Tooltips", &persistent);
+    manager->m_TooltipContainer =
+        setup.containerInScene ? &h->CreateObject("Tooltips") : &h->CreateObject("Tooltips", &persistent);
     engine::StartTask(*manager, manager->Setup());
     h.Step();
   }
@@ -116,7 +131,7 @@ TEST(TolkTooltipManager, TheCardGoesAboveBelowOrBesideItsSourceInsideTheMargin) 
 
 TEST(TolkTooltipManager, AnEffectListThatWouldLeaveTheBottomGrowsUpwards) {
   engine::Harness h;
-  Cards c(h, false, 1080, 3);
+  Cards c(h, {.effects = 3});
   dynamic_cast<ui_testing::StandInSkillCard&>(The(c.manager->Card())).effectHeight = 250.0f;
   TooltipHandler& source = c.Source("Card", {500, 900, 0});
   source.ShowCard();
@@ -179,7 +194,7 @@ TEST(TolkTooltipManager, ThePowerCardsGapGrowsInWholeStepsOfTheScreenHeight) {
   } cases[] = {{720, 0.0f}, {1080, 20.0f}, {2160, 40.0f}};
   for (const auto& row : cases) {
     engine::Harness h;
-    Cards c(h, false, row.height);
+    Cards c(h, {.screenHeight = row.height});
     PowerDef power;
     power.m_Id = "POWER_A";
     TooltipHandler& source = c.Source("Power", {500, 300, 0}, "");
@@ -201,7 +216,7 @@ TEST(TolkTooltipManager, PhoneScalesDependOnTheSource) {
   } cases[] = {{true, 1.7f, 0.75f}, {false, 1.25f, 0.9f}};
   for (const auto& row : cases) {
     engine::Harness h;
-    Cards c(h, true);
+    Cards c(h, {.mobile = true});
     if (row.handCard) h->GetScenes().CreateEmpty("Gameplay-Logic_Mobile");
     TooltipHandler& source = c.Source("Card", {500, 300, 0});
     source.m_IsGameplayCard = row.handCard;
@@ -224,6 +239,67 @@ TEST(TolkTooltipManager, ASourceSwitchedOffLosesItsTooltipOnTheNextFrame) {
   source.GetObject().Parent()->SetActive(false);
   h.Step();
   EXPECT_FALSE(c.CardShown());
+}
+
+// A scene change while a tooltip waits for its delay or fades in takes its
+// source, and the cards too when their container stood in that scene. The
+// tooltip goes; the next scene's source then shows its card, or, once the
+// cards are gone, nothing but a warning: no card that went with the scene
+// is touched.
+TEST(TolkTooltipManager, ASceneChangeWithATooltipUnderWayLeavesTheNextShowSound) {
+  const struct {
+    bool containerInScene;
+    bool power;
+    float hovered;  // seconds before the change: 0.2 within the delay, 0.6 fading in
+  } cases[] = {{false, false, 0.6f}, {false, true, 0.6f}, {true, false, 0.6f},
+               {true, true, 0.6f},   {true, false, 0.2f}, {true, true, 0.2f}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.power ? "power" : "skill") + (row.containerInScene ? ", cards in the scene" : "") +
+                 " after " + std::to_string(row.hovered) + " s");
+    engine::Harness h;
+    Cards c(h, {.containerInScene = row.containerInScene});
+    PowerDef power;
+    power.m_Id = "POWER_A";
+    const auto source = [&](const std::string& name, engine::Vec3 at) -> TooltipHandler& {
+      TooltipHandler& made = c.Source(name, at, row.power ? "" : "SKILL_A");
+      if (row.power) made.SetUpPower(&power);
+      return made;
+    };
+    const auto shown = [&] {
+      const engine::Object* card = (row.power ? c.manager->m_PowerCard : c.manager->m_Card).Get();
+      return card != nullptr && card->ActiveSelf();
+    };
+    source("First", {500, 300, 0}).OnPointerEnter(AnyEvent());
+    h.StepFor(row.hovered);
+    ASSERT_EQ(shown(), row.hovered > 0.5f);
+
+    engine::Scenes& scenes = h->GetScenes();
+    engine::Scene& first = The(scenes.Active());
+    scenes.SetActive(scenes.CreateEmpty("Next"));
+    scenes.Unload(first);
+    h.Step(3);
+    EXPECT_FALSE(shown()) << "gone with its source";
+    EXPECT_EQ(c.manager->m_CurrentContentProvider.Get(), nullptr);
+
+    TooltipHandler& next = source("Next", {900, 300, 0});
+    next.OnPointerEnter(AnyEvent());
+    h.StepFor(1.2f);
+    if (row.containerInScene) {
+      EXPECT_FALSE(shown());
+      EXPECT_EQ(c.manager->Card(), nullptr) << "no view of a card that is gone";
+      EXPECT_EQ(c.manager->PowerCard(), nullptr);
+      EXPECT_EQ(h.GetJournal().Count("ui.tooltips", "show"), row.hovered > 0.5f ? 1u : 0u);
+      EXPECT_EQ(h.GetJournal().Count("ui.tooltips", "card is gone"), 1u);
+    } else {
+      ASSERT_TRUE(shown()) << "the cards outlived the scene";
+      engine::UiGroup* group = row.power ? c.PowerStandIn().GetCanvasGroup() : The(c.manager->Card()).GetCanvasGroup();
+      EXPECT_FLOAT_EQ(The(group).GetAlpha(), 1.0f);
+    }
+    next.OnPointerExit(AnyEvent());
+    h.Step(2);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(c.manager->m_MouseHovering);
+  }
 }
 
 TEST(TooltipHandler, ShowsOnlyWhatItMayAndWithdrawsOnlyItsOwn) {
@@ -273,7 +349,7 @@ TEST(TooltipHandler, ShowsOnlyWhatItMayAndWithdrawsOnlyItsOwn) {
 
 TEST(TooltipHandler, InAFightThePhoneLayoutShowsNoHoverTooltip) {
   engine::Harness h;
-  Cards c(h, true);
+  Cards c(h, {.mobile = true});
   h->GetScenes().CreateEmpty("Gameplay-Logic_Mobile");
   TooltipHandler& source = c.Source("Card", {500, 300, 0});
   source.OnPointerEnter(AnyEvent());

@@ -1,5 +1,6 @@
 #include "ui/tooltips/tolk_tooltip_manager.h"
 
+#include <string>
 #include <utility>
 
 #include "content/defs/power_def.h"
@@ -44,6 +45,15 @@ bool IsActive(const engine::Ref<engine::Object>& object) {
   return o != nullptr && o->ActiveSelf();
 }
 
+// One frame of a fade-in: twice the frame time more, up to exactly 1.
+void RaiseAlpha(engine::UiGroup* group, float delta) {
+  if (group == nullptr) return;
+  const float next = group->GetAlpha() + 2.0f * delta;
+  group->SetAlpha(next >= 1.0f ? 1.0f : next);
+}
+
+bool FadingIn(const engine::UiGroup* group) { return group != nullptr && group->GetAlpha() < 1.0f; }
+
 }  // namespace
 
 Slot<TolkTooltipManager>& TolkTooltipManagerSlot(engine::Engine& engine) {
@@ -51,6 +61,30 @@ Slot<TolkTooltipManager>& TolkTooltipManagerSlot(engine::Engine& engine) {
 }
 
 void TolkTooltipManager::OnCreate() { TolkTooltipManagerSlot(GetEngine()).Fill(*this); }
+
+ui::CardHandlerView* TolkTooltipManager::Card() const {
+  return dynamic_cast<ui::CardHandlerView*>(m_CardHandler.Get());
+}
+
+ui::PowerCardHandlerView* TolkTooltipManager::PowerCard() const {
+  return dynamic_cast<ui::PowerCardHandlerView*>(m_PowerHandler.Get());
+}
+
+engine::UiGroup* TolkTooltipManager::CardGroup() const {
+  const ui::CardHandlerView* card = Card();
+  return card != nullptr ? card->GetCanvasGroup() : nullptr;
+}
+
+engine::UiGroup* TolkTooltipManager::PowerCardGroup() const {
+  const ui::PowerCardHandlerView* card = PowerCard();
+  return card != nullptr ? card->GetCanvasGroup() : nullptr;
+}
+
+void TolkTooltipManager::WarnIfGone(const engine::Ref<engine::Object>& card, const char* which) const {
+  if (card.IsSet() && card.Get() == nullptr) {
+    GetEngine().GetJournal().Warning(kChannel, std::string("The ") + which + " tooltip card is gone");
+  }
+}
 
 void TolkTooltipManager::Journal(std::string text) const {
   const TooltipHandler* source = m_CurrentContentProvider.Get();
@@ -71,11 +105,12 @@ engine::Task TolkTooltipManager::Setup() {
   if (const engine::Object* original = cardTemplate.Get()) {
     engine::Object& card = e.Instantiate(*original, m_TooltipContainer.Get());
     m_Card = &card;
-    m_CardHandler = card.GetInChildren<ui::CardHandlerView>(true);
+    ui::CardHandlerView* handler = card.GetInChildren<ui::CardHandlerView>(true);
+    m_CardHandler = dynamic_cast<engine::Component*>(handler);
     m_CardTransform = card.Get<engine::RectNode>();
-    if (m_CardHandler != nullptr) {
-      m_EffectColumn = m_CardHandler->GetControlPivot();
-      m_CardHandler->SetHideTooltips(false);
+    if (handler != nullptr) {
+      m_EffectColumn = handler->GetControlPivot();
+      handler->SetHideTooltips(false);
     }
     card.SetActive(false);
   } else {
@@ -84,7 +119,7 @@ engine::Task TolkTooltipManager::Setup() {
   if (const engine::Object* original = powerTemplate.Get()) {
     engine::Object& card = e.Instantiate(*original, m_TooltipContainer.Get());
     m_PowerCard = &card;
-    m_PowerHandler = card.GetInChildren<ui::PowerCardHandlerView>(true);
+    m_PowerHandler = dynamic_cast<engine::Component*>(card.GetInChildren<ui::PowerCardHandlerView>(true));
     m_PowerCardTransform = card.Get<engine::RectNode>();
     card.SetActive(false);
   } else {
@@ -148,10 +183,15 @@ engine::Task TolkTooltipManager::ShowSkillTooltip() {
       if (handCard) group->SetAlpha(0.0f);
     }
   }
+  if (!m_MouseHovering || m_RaidSkill == nullptr) co_return;
   engine::RectNode* card = m_CardTransform.Get();
-  if (!m_MouseHovering || card == nullptr || m_CardHandler == nullptr || m_RaidSkill == nullptr) co_return;
-  m_CardHandler->SetAndPrompt(*m_RaidSkill, m_Description, m_BaseStats, m_SkillStats, m_ManaCost, true, m_BlockCard,
-                              m_ShowPlayableHighlight, false);
+  ui::CardHandlerView* handler = Card();
+  if (card == nullptr || handler == nullptr) {
+    WarnIfGone(m_Card, "skill");
+    co_return;
+  }
+  handler->SetAndPrompt(*m_RaidSkill, m_Description, m_BaseStats, m_SkillStats, m_ManaCost, true, m_BlockCard,
+                        m_ShowPlayableHighlight, false);
   PositionSkillCard();
   card->GetObject().SetActive(true);
   Journal("show skill card " + m_RaidSkill->m_SkillDefId.value_or(std::string()));
@@ -169,15 +209,14 @@ engine::Task TolkTooltipManager::ShowSkillTooltip() {
     PlaceAt(*card, at);
     m_MoveUpTask = engine::StartTask(*this, MoveCardUpwards());
     ApplyMobileScale(true, 1.7f, 0.75f);
-    SetAlpha(m_CardHandler->GetCanvasGroup(), 1.0f);
+    SetAlpha(handler->GetCanvasGroup(), 1.0f);
     co_return;
   }
   ApplyMobileScale(m_MoveToSide, 1.25f, 0.9f);
-  engine::UiGroup* group = m_CardHandler->GetCanvasGroup();
-  while (group != nullptr && group->GetAlpha() < 1.0f) {
+  // The card is read again after each frame: a scene change may have taken it.
+  while (FadingIn(CardGroup())) {
     co_await engine::NextFrame();
-    const float next = group->GetAlpha() + 2.0f * e.GetTime().Delta();
-    group->SetAlpha(next >= 1.0f ? 1.0f : next);
+    RaiseAlpha(CardGroup(), e.GetTime().Delta());
   }
 }
 
@@ -235,7 +274,8 @@ void TolkTooltipManager::SetEffectPositions(bool cardOnLeft) {
   engine::RectNode* column = m_EffectColumn.Get();
   if (card == nullptr) return;
   const bool handCard = IsFightHandCard();
-  if (column != nullptr && m_CardHandler != nullptr) {
+  const ui::CardHandlerView* handler = Card();
+  if (column != nullptr && handler != nullptr) {
     const engine::Vec3 cardAt = PositionOf(*card);
     card->SetPivot({0.5f, 1.0f});
     engine::Object& columnObject = column->GetObject();
@@ -250,7 +290,7 @@ void TolkTooltipManager::SetEffectPositions(bool cardOnLeft) {
       const engine::Object& effects = columnObject.Child(0);
       for (std::size_t i = 0; i < effects.ChildCount(); ++i) shown += effects.Child(i).ActiveSelf() ? 1u : 0u;
     }
-    const float h = m_CardHandler->GetEffectCardHeight();
+    const float h = handler->GetEffectCardHeight();
     if (at.y - h * static_cast<float>(shown) < 0.0f) {
       at.y -= card->Size().y * static_cast<float>(GetEngine().GetScreen().height) / kReferenceHeight;
       if (list != nullptr) list->SetPivot({0.5f, 0.0f});
@@ -309,9 +349,13 @@ engine::Task TolkTooltipManager::ShowPowerTooltip() {
   engine::Engine& e = GetEngine();
   m_CurrentContentProvider = m_PendingProvider;
   co_await engine::RealSeconds(m_Delay);
-  if (!m_MouseHovering || m_PowerHandler == nullptr || m_PowerDef == nullptr) co_return;
-  engine::UiGroup* group = m_PowerHandler->GetCanvasGroup();
-  SetAlpha(group, 0.0f);
+  if (!m_MouseHovering || m_PowerDef == nullptr) co_return;
+  ui::PowerCardHandlerView* powerCard = PowerCard();
+  if (powerCard == nullptr) {
+    WarnIfGone(m_PowerCard, "power");
+    co_return;
+  }
+  SetAlpha(powerCard->GetCanvasGroup(), 0.0f);
   int level = 1;
   const ui::GameManagerView* fight = ui::GameManagerSlot(e).Get();
   if (GameUtils::IsGameplaySceneLoaded() && fight != nullptr) {
@@ -319,31 +363,31 @@ engine::Task TolkTooltipManager::ShowPowerTooltip() {
   } else if (const Model::PlayerData* player = ui::CurrentPlayerData()) {
     level = player->m_Level;
   }
-  m_PowerHandler->Setup(*m_PowerDef, false, level);
+  powerCard->Setup(*m_PowerDef, false, level);
   const TooltipHandler* source = m_CurrentContentProvider.Get();
   // The gap grows in whole steps of the reference height, never fractionally.
   const float gap = m_Spacing * static_cast<float>(e.GetScreen().height / 1080);
-  m_PowerHandler->Move(source != nullptr ? source->GetObject().Get<engine::RectNode>() : nullptr, gap, m_ScreenMargin,
-                       m_IsCameraSpace);
+  powerCard->Move(source != nullptr ? source->GetObject().Get<engine::RectNode>() : nullptr, gap, m_ScreenMargin,
+                  m_IsCameraSpace);
   if (engine::Object* card = m_PowerCard.Get()) card->SetActive(true);
   Journal("show power card " + m_PowerDef->m_Id);
-  while (group != nullptr && group->GetAlpha() < 1.0f) {
+  while (FadingIn(PowerCardGroup())) {
     co_await engine::NextFrame();
-    const float next = group->GetAlpha() + 2.0f * e.GetTime().Delta();
-    group->SetAlpha(next >= 1.0f ? 1.0f : next);
+    RaiseAlpha(PowerCardGroup(), e.GetTime().Delta());
   }
 }
 
 void TolkTooltipManager::DisableSkillTooltip() {
   StopShowTask();
   const bool wasShown = IsActive(m_Card);
-  if (m_CardHandler != nullptr && m_Card) SetAlpha(m_CardHandler->GetCanvasGroup(), 0.0f);
+  ui::CardHandlerView* handler = Card();
+  if (handler != nullptr) SetAlpha(handler->GetCanvasGroup(), 0.0f);
   if (m_IsGameplayCard) {
     if (TooltipHandler* source = m_CurrentContentProvider.Get()) {
       SetAlpha(source->GetObject().Get<engine::UiGroup>(), m_ProviderAlpha);
     }
   }
-  if (m_CardHandler != nullptr && m_Card) m_CardHandler->ResetTool();
+  if (handler != nullptr) handler->ResetTool();
   if (engine::Object* card = m_Card.Get()) card->SetActive(false);
   if (wasShown) Journal("hide skill card");
   m_CurrentContentProvider.Reset();
@@ -351,9 +395,9 @@ void TolkTooltipManager::DisableSkillTooltip() {
 
 void TolkTooltipManager::HidePowerTooltip() {
   StopShowTask();
-  if (m_PowerHandler != nullptr && m_PowerCard) {
-    SetAlpha(m_PowerHandler->GetCanvasGroup(), 0.0f);
-    m_PowerHandler->ResetTool();
+  if (ui::PowerCardHandlerView* powerCard = PowerCard()) {
+    SetAlpha(powerCard->GetCanvasGroup(), 0.0f);
+    powerCard->ResetTool();
   }
   if (engine::Object* card = m_PowerCard.Get()) card->SetActive(false);
   Journal("hide power card");

@@ -3,8 +3,10 @@
 // reused. A cast waits the manager's real-time delay (none for a card of the
 // fight hand, which the enlarged card covers), fills the card, places it
 // beside, above or below its source inside the screen margin and fades it
-// in. A source that goes away loses its tooltip on the next frame. Shows and
-// hides are journalled on "ui.tooltips".
+// in. A source that goes away loses its tooltip on the next frame; a card
+// that went with a scene change (its container did not outlive the scene)
+// is seen as gone, and its shows warn instead. Shows and hides are
+// journalled on "ui.tooltips".
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 
 #include "core/base/manager.h"
 #include "core/slots/slot.h"
+#include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
@@ -25,6 +28,7 @@
 
 namespace engine {
 class Object;
+class UiGroup;
 }  // namespace engine
 
 namespace ui {
@@ -47,10 +51,7 @@ struct TolkTooltipManagerRefs : ui::kit::Refs<TolkTooltipManagerRefs> {
                                         std::string_view("m_CardTemplate"),
                                         // The cards the set-up makes from the templates.
                                         std::string_view("m_CardTransform"), std::string_view("m_Card"),
-                                        std::string_view("m_PowerCard"),
-                                        // The start-up gives the cards no holder: they stand at the root of the
-                                        // scene that is active at the set-up. Left for a decision.
-                                        std::string_view("m_TooltipContainer")};
+                                        std::string_view("m_PowerCard")};
 };
 
 class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
@@ -77,8 +78,10 @@ class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
   engine::RectNode* CardTransform() const { return m_CardTransform.Get(); }
   engine::RectNode* PowerCardTransform() const { return m_PowerCardTransform.Get(); }
   engine::RectNode* EffectColumn() const { return m_EffectColumn.Get(); }
-  ui::CardHandlerView* Card() const { return m_CardHandler; }
-  ui::PowerCardHandlerView* PowerCard() const { return m_PowerHandler; }
+  // The cards' views; none once a card is gone (made under a container
+  // that a scene change took).
+  ui::CardHandlerView* Card() const;
+  ui::PowerCardHandlerView* PowerCard() const;
 
   void OnCreate() override;
   void OnUpdate() override;
@@ -94,6 +97,10 @@ class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
   void ApplyMobileScale(bool enlarge, float cardScale, float effectScale);
   bool IsFightHandCard() const;
   void StopShowTask();
+  engine::UiGroup* CardGroup() const;
+  engine::UiGroup* PowerCardGroup() const;
+  // A show that finds its card gone says so, unless the card never was.
+  void WarnIfGone(const engine::Ref<engine::Object>& card, const char* which) const;
   void Journal(std::string text) const;
 
   engine::Ref<TooltipHandler> m_PendingProvider;
@@ -101,7 +108,9 @@ class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
   engine::TaskHandle m_ShowTask;
   bool m_IsCameraSpace = false;
   engine::Ref<engine::RectNode> m_EffectColumn;
-  ui::CardHandlerView* m_CardHandler = nullptr;
+  // The card views as the components they are, so that a card destroyed
+  // with its container is seen as gone (read through Card() and PowerCard()).
+  engine::Ref<engine::Component> m_CardHandler;
   Raid::SkillPtr m_RaidSkill;
   ui::SkillDescription m_Description;
   Raid::CharacterStats m_SkillStats;
@@ -113,7 +122,7 @@ class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
   bool m_IsGameplayCard = false;
   bool m_MoveToSide = false;
   int m_ManaCost = 0;
-  ui::PowerCardHandlerView* m_PowerHandler = nullptr;
+  engine::Ref<engine::Component> m_PowerHandler;
   engine::Ref<engine::RectNode> m_PowerCardTransform;
   const PowerDef* m_PowerDef = nullptr;
 };

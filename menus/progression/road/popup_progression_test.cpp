@@ -34,6 +34,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/session/session_slots.h"
+#include "platform/http/http_pacing.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/testing/golden_file.h"
@@ -190,6 +191,20 @@ TEST_F(ProgressionRoad, TheFirstArenasTrackShowsItsSlotsStatesAndTheBubble) {
 // is the player's and the slots follow in place. A refused claim shows the
 // error, sends nothing more and changes nothing.
 TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
+  // In lock step every answer comes in the frame after its request: what
+  // the menus asked for on the way here (the patch notes) is in before the
+  // mark below however busy the machine, and only the claim follows it.
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
+  // The exchanges since the mark that name `part`. The backend's are under
+  // "/api/"; the server clock asks for the device's address ("GET /")
+  // again every 3 s of game time while it has none, wherever that falls.
+  const auto httpLinesWith = [&](const std::string& part) {
+    std::vector<std::string> found;
+    for (const std::string& line : driver_.Lines("http")) {
+      if (line.find(part) != std::string::npos) found.push_back(line);
+    }
+    return found;
+  };
   Stand(120, 160, 160, 50);
   ASSERT_TRUE(OpenRoad());
   harness_.Step(2);
@@ -198,7 +213,7 @@ TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(SlotPath(3)));
   ASSERT_TRUE(Until([&] { return !driver_.PopupsShown().empty(); }));
-  EXPECT_EQ(driver_.Lines("http").size(), 1u);
+  EXPECT_EQ(httpLinesWith(" /api/").size(), 1u);
   ASSERT_EQ(driver_.PopupsShown().size(), 1u);
   EXPECT_NE(driver_.PopupsShown()[0].find("show CONFIRMATION title=ERROR"), std::string::npos)
       << driver_.PopupsShown()[0];
@@ -213,10 +228,7 @@ TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
   ASSERT_TRUE(Until([&] { return Player().m_LastProgressionReward == 150; }));
   harness_.Step(2);
   // The skin granted also fetches the hero list; the claim goes once.
-  std::vector<std::string> claimLines;
-  for (const std::string& line : driver_.Lines("http")) {
-    if (line.find("/api/players/self/progression/") != std::string::npos) claimLines.push_back(line);
-  }
+  const std::vector<std::string> claimLines = httpLinesWith("/api/players/self/progression/");
   ASSERT_EQ(claimLines.size(), 1u);
   EXPECT_NE(claimLines[0].find("GET /api/players/self/progression/150 status=200 code=0"), std::string::npos)
       << claimLines[0];
