@@ -118,12 +118,18 @@ function(skarnhold_use_allocator target)
 endfunction()
 
 # skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...]
-#                   [TEST_COST seconds] [SHARED_RUN_SUITES suites...])
+#                   [TEST_COST seconds] [TEST_COSTS test=seconds...]
+#                   [SHARED_RUN_SUITES suites...])
 #
 # TEST_COST is what one of the folder's tests takes, for ctest's order: a
 # parallel run starts the costliest tests first, so that a test that runs
 # the whole client does not start last and hold up the end of the run. ctest
-# uses it until it has measured the tests in that build folder.
+# uses it until it has measured the tests in that build folder, so it
+# orders every run from a fresh clone (CI's). TEST_COSTS gives the few
+# tests (or shared-run entries) that take several times TEST_COST their own,
+# so that they start first of all: the slowest one started late would end
+# the suite alone. A name that is no test of the folder is reported when
+# ctest reads the tests.
 #
 # SHARED_RUN_SUITES names the test suites whose tests all read one slow run
 # of the client, made once per process: each is one ctest entry that runs
@@ -135,7 +141,7 @@ endfunction()
 # folder's tests link and the tests of the layers above may name in
 # TEST_DEPS. No executable links it.
 function(skarnhold_library name)
-  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS;SHARED_RUN_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS;SHARED_RUN_SUITES;TEST_COSTS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(testing_dir "${CMAKE_CURRENT_SOURCE_DIR}/testing/")
@@ -258,7 +264,40 @@ function(skarnhold_library name)
       DISCOVERY_TIMEOUT 60
       ${test_filter}
       ${test_properties})
+    if(ARG_TEST_COSTS)
+      skarnhold_set_test_costs(${name}_tests "${ARG_SHARED_RUN_SUITES}" ${ARG_TEST_COSTS})
+    endif()
   endif()
+endfunction()
+
+# The costs of TEST_COSTS (above). A shared-run entry is a test of this
+# folder's CMakeLists; the other tests are found when the build lists them
+# (gtest_discover_tests), so their costs are set by a script that ctest
+# reads after that list (the directory's TEST_INCLUDE_FILES keep their
+# order), which also names each cost whose test is not in the list (once
+# the binary is built).
+function(skarnhold_set_test_costs test_binary shared_runs)
+  set(script "")
+  foreach(entry ${ARGN})
+    if(NOT entry MATCHES "^([^=]+)=([0-9]+)$")
+      message(FATAL_ERROR "TEST_COSTS of ${test_binary}: \"${entry}\" is not test=seconds")
+    endif()
+    set(test "${CMAKE_MATCH_1}")
+    set(cost "${CMAKE_MATCH_2}")
+    if(test IN_LIST shared_runs)
+      set_tests_properties(${test} PROPERTIES COST ${cost})
+    else()
+      # ctest reads the script without the policies of IN_LIST.
+      string(APPEND script "list(FIND ${test_binary}_TESTS [=[${test}]=] at)\n"
+             "if(DEFINED ${test_binary}_TESTS AND at EQUAL -1)\n"
+             "  message(WARNING [=[TEST_COSTS of ${test_binary}: no test ${test}]=])\n"
+             "endif()\n"
+             "set_tests_properties([=[${test}]=] PROPERTIES COST ${cost})\n")
+    endif()
+  endforeach()
+  set(script_file "${CMAKE_CURRENT_BINARY_DIR}/${test_binary}_costs.cmake")
+  file(WRITE "${script_file}" "${script}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script_file}")
 endfunction()
 
 # Every skarnhold_<layer> library that exists, in layer order: what whole-program
