@@ -67,7 +67,7 @@ class ClientBackendRoutes : public net_testing::BackendEndpointTest {
   std::string uid_;
 };
 
-struct Case {
+struct RouteCase {
   std::string name;
   std::function<void()> call;
   // Asked before a log-in, so answered without a token.
@@ -103,7 +103,7 @@ TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRout
   const std::string bp = "battlepass_0001";
   const std::string tolkToken = client_.Identity().TolkTokenOf("tolk-table");
 
-  const std::vector<Case> cases = {
+  const std::vector<RouteCase> cases = {
       {"battle pass", [] { net::BattlepassApi::GetCurrentBattlePass(nullptr, nullptr); }},
       {"battle pass leaderboard", [&] { net::BattlepassApi::GetLeaderboard(bp, nullptr, nullptr); }},
       {"start battle pass", [&] { net::BattlepassApi::StartBattlePass(bp, nullptr, nullptr); }},
@@ -211,7 +211,7 @@ TEST_F(ClientBackendRoutes, EveryOperationOfTheEndpointGroupsReachesAMountedRout
     } else {
       net::RestClientHelper::RemoveDefaultHeader("FBT");
     }
-    for (const Case& c : cases) {
+    for (const RouteCase& c : cases) {
       if (c.tokenOnly && !tokened) continue;
       SCOPED_TRACE(c.name + (tokened ? " with the token" : " without it"));
       client_.Backend().ClearRequests();

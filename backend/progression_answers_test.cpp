@@ -20,18 +20,18 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kUser = "uid-1";
+constexpr const char* kAnswersUser = "uid-1";
 
 class ProgressionAnswersTest : public ::testing::Test {
  protected:
   ProgressionAnswersTest() {
-    routes_.SignIn(kUser);
+    routes_.SignIn(kAnswersUser);
     json state = {{"m_Tier", 0},
                   {"m_Experience", {250, 250, 250}},
                   {"m_Progressions", {{{"m_ClaimedItems", json::array()}}}},
                   {"m_CyclicRewardsClaimed", 0},
                   {"m_QuestData", {{"m_QuestsCompleted", 0}, {"m_RerollTime", 0}, {"m_Quests", {{"bp_q", 4}}}}}};
-    routes_.SetPlayer(kUser,
+    routes_.SetPlayer(kAnswersUser,
                       {{"m_HardCurrency", 60},
                        {"m_BattlepassStates", {{"battlepass_0001", state}}},
                        {"m_QuestData", {{"m_QuestsCompleted", 1}, {"m_RerollTime", 0}, {"m_Quests", {{"q1", 3}}}}},
@@ -53,7 +53,7 @@ class ProgressionAnswersTest : public ::testing::Test {
     return result ? json::parse(result->body, nullptr, false) : json();
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
-  json State() { return (*routes_.Player(kUser))["m_BattlepassStates"]["battlepass_0001"]; }
+  json State() { return (*routes_.Player(kAnswersUser))["m_BattlepassStates"]["battlepass_0001"]; }
 
   platform::FakeCloud cloud_;
   LoopbackBackend backend_{Options(cloud_)};
@@ -81,7 +81,7 @@ TEST_F(ProgressionAnswersTest, ARewardIsGrantedOnceWhenReachedOnARailTheTierOwns
   }
   EXPECT_EQ(State()["m_Progressions"][0]["m_ClaimedItems"], json::array({1}));
   // The one claim granted its 200 soft currency on the document.
-  EXPECT_EQ((*routes_.Player(kUser))["m_SoftCurrency"], 200);
+  EXPECT_EQ((*routes_.Player(kAnswersUser))["m_SoftCurrency"], 200);
 }
 
 TEST_F(ProgressionAnswersTest, StartingThePassKeepsANewStateAndLeavesAHeldOneAsItIs) {
@@ -91,9 +91,9 @@ TEST_F(ProgressionAnswersTest, StartingThePassKeepsANewStateAndLeavesAHeldOneAsI
   EXPECT_EQ(again["payload"], held);
   EXPECT_EQ(State(), held);
 
-  json player = *routes_.Player(kUser);
+  json player = *routes_.Player(kAnswersUser);
   player.erase("m_BattlepassStates");
-  routes_.SetPlayer(kUser, player);
+  routes_.SetPlayer(kAnswersUser, player);
   const json started = Post("battlepass/battlepass_0001/start");
   ASSERT_EQ(started["code"], Code(BackendResponseCode::SUCCESS));
   EXPECT_EQ(started["payload"]["m_Tier"], 0);
@@ -104,13 +104,13 @@ TEST_F(ProgressionAnswersTest, StartingThePassKeepsANewStateAndLeavesAHeldOneAsI
   EXPECT_EQ(Post("battlepass/current/purchase/experience")["payload"]["battlepassState"]["m_Experience"][0], 100);
   EXPECT_EQ(Post("battlepass/current/reward", {{"tier", 0}, {"slot", 0}})["code"], Code(BackendResponseCode::SUCCESS));
   EXPECT_EQ(Post("battlepass/battlepass_0009/start")["code"], Code(BackendResponseCode::BAD_REQUEST));
-  EXPECT_FALSE((*routes_.Player(kUser))["m_BattlepassStates"].contains("battlepass_0009"));
+  EXPECT_FALSE((*routes_.Player(kAnswersUser))["m_BattlepassStates"].contains("battlepass_0009"));
 }
 
 TEST_F(ProgressionAnswersTest, CyclicRewardsPastTheLastLevelAreClaimedInTurn) {
-  json player = *routes_.Player(kUser);
+  json player = *routes_.Player(kAnswersUser);
   player["m_BattlepassStates"]["battlepass_0001"]["m_Experience"] = {720, 720, 720};
-  routes_.SetPlayer(kUser, player);
+  routes_.SetPlayer(kAnswersUser, player);
   // 720 past the last level at 500, one reward every 100: two earned.
   EXPECT_EQ(Post("battlepass/current/reward", {{"tier", 0}, {"slot", 6}})["code"],
             Code(BackendResponseCode::BAD_REQUEST))
@@ -128,11 +128,11 @@ TEST_F(ProgressionAnswersTest, ALevelAndAQuestAreBoughtForTheirPricesWhileTheCry
   const json level = Post("battlepass/current/purchase/experience");
   ASSERT_EQ(level["code"], Code(BackendResponseCode::SUCCESS));
   EXPECT_EQ(level["payload"]["battlepassState"]["m_Experience"][0], 300) << "the next level";
-  EXPECT_EQ((*routes_.Player(kUser))["m_HardCurrency"], 10);
+  EXPECT_EQ((*routes_.Player(kAnswersUser))["m_HardCurrency"], 10);
   EXPECT_EQ(Post("battlepass/current/purchase/experience")["code"], Code(BackendResponseCode::BAD_REQUEST));
   EXPECT_EQ(Post("battlepass/current/purchase/quests")["code"], Code(BackendResponseCode::BAD_REQUEST))
       << "20 crystals, 10 left";
-  EXPECT_EQ((*routes_.Player(kUser))["m_HardCurrency"], 10);
+  EXPECT_EQ((*routes_.Player(kAnswersUser))["m_HardCurrency"], 10);
 }
 
 TEST_F(ProgressionAnswersTest, QuestClaimsAndRerollsAnswerTheListsTheyChange) {
@@ -152,9 +152,9 @@ TEST_F(ProgressionAnswersTest, QuestClaimsAndRerollsAnswerTheListsTheyChange) {
 TEST_F(ProgressionAnswersTest, TheBulkClaimMarksTheListedOpenQuestsAndAnswersBothLists) {
   // The session's standing answers leave this route to the player store.
   InstallSessionRoutes(backend_);
-  json player = *routes_.Player(kUser);
+  json player = *routes_.Player(kAnswersUser);
   player["m_WeeklyQuestData"]["m_Quests"]["w&2"] = 2;
-  routes_.SetPlayer(kUser, player);
+  routes_.SetPlayer(kAnswersUser, player);
   const json first = Post("quests/claim?questIds=q1&questIds=w%262&questIds=gone");
   ASSERT_EQ(first["code"], Code(BackendResponseCode::SUCCESS));
   const json& daily = first["payload"]["questData"];
@@ -163,7 +163,7 @@ TEST_F(ProgressionAnswersTest, TheBulkClaimMarksTheListedOpenQuestsAndAnswersBot
   EXPECT_EQ(daily["m_QuestsCompleted"], 2);
   EXPECT_EQ(weekly["m_Quests"], json({{"w1", 1}, {"w&2", -1}})) << "an unlisted quest stays open";
   EXPECT_EQ(weekly["m_QuestsCompleted"], 1);
-  EXPECT_EQ((*routes_.Player(kUser))["m_QuestData"], daily) << "the document holds what was answered";
+  EXPECT_EQ((*routes_.Player(kAnswersUser))["m_QuestData"], daily) << "the document holds what was answered";
   // Claimed already: nothing changes, the lists are answered again.
   const json again = Post("quests/claim?questIds=q1");
   ASSERT_EQ(again["code"], Code(BackendResponseCode::SUCCESS));
@@ -184,9 +184,9 @@ TEST_F(ProgressionAnswersTest, AQuestsClaimGrantsTheRewardsOfThePlayersBestElo) 
   }
   EXPECT_TRUE(content->QuestRewards("elsewhere", 1000).empty());
 
-  json player = *routes_.Player(kUser);
+  json player = *routes_.Player(kAnswersUser);
   player["m_MaxELO"] = 1200;
-  routes_.SetPlayer(kUser, player);
+  routes_.SetPlayer(kAnswersUser, player);
   routes_.GrantQuestRewardsFrom(content);
   const json journey = Post("quests/achievement/a1/claim");
   ASSERT_EQ(journey["code"], Code(BackendResponseCode::SUCCESS));
@@ -196,7 +196,7 @@ TEST_F(ProgressionAnswersTest, AQuestsClaimGrantsTheRewardsOfThePlayersBestElo) 
   EXPECT_EQ(Post("quests/q1/claim")["payload"]["rewards"].size(), 1u);
   EXPECT_TRUE(Post("quests/w1/claim")["payload"]["rewards"].empty()) << "a quest the tables lack";
   EXPECT_EQ(Post("quests/achievement/a1/claim")["code"], Code(BackendResponseCode::BAD_REQUEST)) << "once";
-  const json stored = *routes_.Player(kUser);
+  const json stored = *routes_.Player(kAnswersUser);
   EXPECT_EQ(stored["m_SoftCurrency"], 600);
   EXPECT_EQ(stored["m_Chests"].size(), 1u);
   EXPECT_EQ(stored["m_HardCurrency"], 65);
@@ -211,12 +211,12 @@ TEST_F(ProgressionAnswersTest, AClaimedQuestsPassExperienceRaisesThePassItsAnswe
   LoopbackBackend backend{Options(cloud_)};
   InstallSessionRoutes(backend);
   SessionRoutes routes{backend};
-  routes.SignIn(kUser);
+  routes.SignIn(kAnswersUser);
   const auto post = [&backend](const std::string& route) { return PostTo(backend, route); };
   auto content = std::make_shared<SampleContent>();
   content->questExperience = {{"q1", 100}, {"w1", 50}, {"bp_q", 150}, {"a1", 70}};
   routes.GrantQuestRewardsFrom(content);
-  const json start = *routes_.Player(kUser);
+  const json start = *routes_.Player(kAnswersUser);
   json noPass = start;
   noPass.erase("m_BattlepassStates");
   struct Case {
@@ -239,7 +239,7 @@ TEST_F(ProgressionAnswersTest, AClaimedQuestsPassExperienceRaisesThePassItsAnswe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    routes.SetPlayer(kUser, c.passHeld ? start : noPass);
+    routes.SetPlayer(kAnswersUser, c.passHeld ? start : noPass);
     const json answer = post(c.route);
     ASSERT_EQ(answer["code"], Code(BackendResponseCode::SUCCESS));
     const json& payload = answer["payload"];
@@ -252,14 +252,14 @@ TEST_F(ProgressionAnswersTest, AClaimedQuestsPassExperienceRaisesThePassItsAnswe
       EXPECT_EQ(update["battlepassState"]["m_Tier"], 0) << "the rail the player owns is bought, not earned";
     }
     if (!c.passHeld) {
-      EXPECT_FALSE((*routes.Player(kUser)).contains("m_BattlepassStates")) << "no pass is started by a claim";
+      EXPECT_FALSE((*routes.Player(kAnswersUser)).contains("m_BattlepassStates")) << "no pass is started by a claim";
       continue;
     }
     const json next = post("battlepass/battlepass_0001/start");
     EXPECT_EQ(next["payload"]["m_Experience"], json::array({c.experience, c.experience, c.experience}));
   }
   // The pass's bulk claim answers the quests it claimed.
-  routes.SetPlayer(kUser, start);
+  routes.SetPlayer(kAnswersUser, start);
   const json bulk = post("battlepass/current/quests/claim?questIds=bp_q");
   EXPECT_EQ(bulk["payload"]["battlepassState"]["m_QuestData"]["m_Quests"], json({{"bp_q", -1}}));
   EXPECT_EQ(bulk["payload"]["battlepassState"]["m_QuestData"]["m_QuestsCompleted"], 1);

@@ -17,13 +17,13 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kUser = "uid-road";
+constexpr const char* kRoadUser = "uid-road";
 
 class RoadClaimsTest : public ::testing::Test {
  protected:
   RoadClaimsTest() {
-    players_.SignIn(kUser);
-    players_.SetPlayer(kUser, {{"m_SoftCurrency", 10}, {"m_StatsSeason", {{"m_PVPMaxTrophies", 420}}}});
+    players_.SignIn(kRoadUser);
+    players_.SetPlayer(kRoadUser, {{"m_SoftCurrency", 10}, {"m_StatsSeason", {{"m_PVPMaxTrophies", 420}}}});
     road_.Grant(50, json::array({{{"elo", 50}, {"itemType", 3}, {"amount", 200}, {"id", "SOFT"}}}));
     road_.Grant(350, json::array({{{"elo", 350}, {"itemType", 5}, {"amount", 1}, {"id", "chest_0001"}}}));
     road_.Grant(450, json::array({{{"elo", 450}, {"itemType", 2}, {"amount", 20}, {"id", "HARD"}}}));
@@ -67,9 +67,9 @@ TEST_F(RoadClaimsTest, AReachedRewardIsGrantedOnceAndInOrder) {
     if (c.code == BackendResponseCode::SUCCESS) {
       EXPECT_EQ(answer["payload"][0]["elo"], c.elo);
     }
-    EXPECT_EQ(players_.Player(kUser)->value("m_SoftCurrency", -1), c.soft);
+    EXPECT_EQ(players_.Player(kRoadUser)->value("m_SoftCurrency", -1), c.soft);
   }
-  const json player = *players_.Player(kUser);
+  const json player = *players_.Player(kRoadUser);
   EXPECT_EQ(player["m_LastProgressionReward"], 350);
   ASSERT_EQ(player["m_Chests"].size(), 1u);
   EXPECT_EQ(player["m_Chests"][0]["m_ChestId"], "chest_0001");

@@ -15,11 +15,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kUser = "uid-1";
+constexpr const char* kMatchUser = "uid-1";
 
 class ServedMatchRoutes : public ::testing::Test {
  protected:
-  ServedMatchRoutes() { routes_.SignIn(kUser); }
+  ServedMatchRoutes() { routes_.SignIn(kMatchUser); }
 
   static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
     LoopbackBackendOptions options;
@@ -42,7 +42,7 @@ class ServedMatchRoutes : public ::testing::Test {
     return Send("POST", "matchmaking/" + type, "", BackendService::Matchmaker);
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
-  json Notification() const { return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kUser)).Data(); }
+  json Notification() const { return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kMatchUser)).Data(); }
 
   static ServedMatch Match(int pokes, int checks) {
     ServedMatch match;
@@ -77,7 +77,7 @@ TEST_F(ServedMatchRoutes, AQueuedPlayerIsFoundByThePokesStartedByTheChecksAndPla
   EXPECT_EQ(found["m_DisconnectionTime"], 0);
 
   const json current = Send("GET", "matches/current");
-  EXPECT_EQ(current["payload"]["m_MatchData"]["m_Player1Info"]["m_Id"], kUser) << "the queued player is player 1";
+  EXPECT_EQ(current["payload"]["m_MatchData"]["m_Player1Info"]["m_Id"], kMatchUser) << "the queued player is player 1";
   EXPECT_EQ(current["payload"]["m_Replay"]["m_Seeds"], json({7, 8, 9}));
   EXPECT_EQ(Send("POST", "matches/current/check")["code"], 0);
   EXPECT_EQ(Notification()["m_DisconnectionTime"], 0) << "starts at the second check";
@@ -101,7 +101,7 @@ TEST_F(ServedMatchRoutes, AQueuedPlayerIsFoundByThePokesStartedByTheChecksAndPla
   EXPECT_EQ(rewards["payload"]["m_ScorePlayer1Expected"], 1);
   EXPECT_EQ(Notification()["m_MatchId"], "");
   EXPECT_EQ(Send("GET", "matches/current")["code"], Code(BackendResponseCode::MATCH_NOT_FOUND));
-  const std::optional<PlayedMatch> played = routes_.LastMatch(kUser);
+  const std::optional<PlayedMatch> played = routes_.LastMatch(kMatchUser);
   ASSERT_TRUE(played);
   EXPECT_EQ(played->seeds.size(), 6u);
   EXPECT_EQ(played->seeds[0], 7);
@@ -124,7 +124,7 @@ TEST_F(ServedMatchRoutes, EachQueueRequestAnswersAndWritesTheDocumentAsTheBacken
   };
   routes_.ServeMatch(Match(1, 0));
   for (const Case& c : cases) {
-    ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_MatchId", "")) << c.name;
+    ASSERT_TRUE(routes_.SetNotificationField(kMatchUser, "m_MatchId", "")) << c.name;
     EXPECT_EQ(Send("POST", c.route)["code"], Code(c.code)) << c.name;
     EXPECT_EQ(!Notification().value("m_MatchId", std::string()).empty(), c.found) << c.name;
   }
@@ -137,7 +137,7 @@ TEST_F(ServedMatchRoutes, EachQueueRequestAnswersAndWritesTheDocumentAsTheBacken
   EXPECT_EQ(Notification()["m_QueueId"], 0);
   // Pokes go to the matchmaker's listener only, and find only the queued.
   EXPECT_EQ(Send("POST", "matchmaking/PVP")["code"], Code(BackendResponseCode::ENDPOINT_NOT_FOUND));
-  ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_MatchId", ""));
+  ASSERT_TRUE(routes_.SetNotificationField(kMatchUser, "m_MatchId", ""));
   EXPECT_EQ(Poke()["code"], 0);
   EXPECT_EQ(Notification()["m_MatchId"], "") << "not queued";
   EXPECT_EQ(Poke("RAID")["code"], Code(BackendResponseCode::BAD_REQUEST));
@@ -162,7 +162,7 @@ TEST_F(ServedMatchRoutes, AQueueTypeWithItsOwnMatchFindsItAndTheOthersTheCommonO
   raid.matchData["m_SimConfig"]["m_SimulationType"] = 1;
   routes_.ServeMatchFor("RAID_PVE", raid);
   const auto servedType = [&] {
-    return routes_.LastMatch(kUser).value_or(PlayedMatch{}).matchData["m_SimConfig"].value("m_SimulationType", -1);
+    return routes_.LastMatch(kMatchUser).value_or(PlayedMatch{}).matchData["m_SimConfig"].value("m_SimulationType", -1);
   };
   EXPECT_EQ(Send("POST", "matches/queue/RAID_PVE")["code"], 0);
   EXPECT_EQ(servedType(), 1) << "the raid's own, at once";
@@ -178,14 +178,14 @@ TEST_F(ServedMatchRoutes, AQueueTypeWithItsOwnMatchFindsItAndTheOthersTheCommonO
 TEST_F(ServedMatchRoutes, TheWeeklyRaidsMatchCarriesTheWeeksModifiersOfThePlayersLeague) {
   ASSERT_TRUE(routes_.SetServerConfigField("m_WeeklyRaidPlayerModifiers", {"power_a", "power_b"}));
   ASSERT_TRUE(routes_.SetServerConfigField("m_WeeklyRaidEnemyModifiers", {"power_c", "power_d"}));
-  routes_.SetPlayer(kUser, {{"m_LeaguePVE", 1}});
+  routes_.SetPlayer(kMatchUser, {{"m_LeaguePVE", 1}});
   ServedMatch raid = Match(1, 0);
   raid.matchData["m_PlayerModifierPowerId"] = nullptr;
   raid.matchData["m_EnemyModifierPowerId"] = nullptr;
   routes_.ServeMatchFor("RAID_PVE", raid);
   routes_.ServeMatchFor("ENDLESS_PVE", raid);
   const auto served = [&](const char* field) {
-    return routes_.LastMatch(kUser).value_or(PlayedMatch{}).matchData.value(field, json());
+    return routes_.LastMatch(kMatchUser).value_or(PlayedMatch{}).matchData.value(field, json());
   };
   EXPECT_EQ(Send("POST", "matches/queue/RAID_PVE")["code"], 0);
   EXPECT_EQ(served("m_PlayerModifierPowerId"), "power_b");
@@ -201,13 +201,13 @@ TEST_F(ServedMatchRoutes, SurrenderAndEmotesReachTheDocument) {
   Send("POST", "matches/queue/RAID_PVE");
   EXPECT_EQ(Send("POST", "matches/current/emotes", R"({"emoteId": {"m_DefId": "emote_1"}})")["code"], 0);
   EXPECT_EQ(Send("POST", "matches/current/emotes", "[]")["code"], Code(BackendResponseCode::BAD_REQUEST));
-  ASSERT_EQ(routes_.SentEmotes(kUser).size(), 1u);
-  ASSERT_TRUE(routes_.SendOpponentEmote(kUser, {{"m_DefId", "emote_2"}}));
+  ASSERT_EQ(routes_.SentEmotes(kMatchUser).size(), 1u);
+  ASSERT_TRUE(routes_.SendOpponentEmote(kMatchUser, {{"m_DefId", "emote_2"}}));
   EXPECT_EQ(Notification()["m_EmoteId"]["m_DefId"], "emote_2");
   EXPECT_GT(Notification()["m_LastReceivedEmoteTime"].get<std::int64_t>(), 0);
   EXPECT_EQ(Send("POST", "matches/current/surrender")["code"], 0);
   EXPECT_EQ(Notification()["m_SurrenderIdx"], 1) << "the player plays player 1";
-  EXPECT_EQ(routes_.LastMatch(kUser)->surrenderIndex, 1);
+  EXPECT_EQ(routes_.LastMatch(kMatchUser)->surrenderIndex, 1);
 }
 
 TEST_F(ServedMatchRoutes, EachMatchKeepsItsOwnRoundSeedsWhateverOthersQueue) {
@@ -231,7 +231,7 @@ TEST_F(ServedMatchRoutes, EachMatchKeepsItsOwnRoundSeedsWhateverOthersQueue) {
   };
   // Another account's raid is found, and served its own match, between the
   // first player's rounds.
-  const json interrupted = play(kUser, [this] {
+  const json interrupted = play(kMatchUser, [this] {
     routes_.SignIn("uid-raider");
     EXPECT_EQ(Send("POST", "matches/queue/RAID_PVE")["code"], 0);
     EXPECT_TRUE(routes_.LastMatch("uid-raider").has_value());
@@ -255,7 +255,7 @@ TEST_F(ServedMatchRoutes, TheOpponentsEmoteIsSentOnceWithTheFirstRound) {
   EXPECT_EQ(Notification()["m_EmoteId"]["m_DefId"], "emote_2");
   const std::int64_t sentAt = Notification()["m_LastReceivedEmoteTime"].get<std::int64_t>();
   EXPECT_GT(sentAt, 0);
-  ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_LastReceivedEmoteTime", 0));
+  ASSERT_TRUE(routes_.SetNotificationField(kMatchUser, "m_LastReceivedEmoteTime", 0));
   Send("POST", "matches/current/actions", json{{"m_Round", 1}, {"m_Actions", json::object()}}.dump());
   EXPECT_EQ(Notification()["m_LastReceivedEmoteTime"], 0) << "sent once only";
 }

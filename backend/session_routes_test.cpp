@@ -16,11 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kUser = "uid-1";
+constexpr const char* kSessionUser = "uid-1";
 
 class SessionRoutesTest : public ::testing::Test {
  protected:
-  SessionRoutesTest() { routes_.SignIn(kUser); }
+  SessionRoutesTest() { routes_.SignIn(kSessionUser); }
 
   static LoopbackBackendOptions Options(platform::FakeCloud& cloud) {
     LoopbackBackendOptions options;
@@ -41,7 +41,7 @@ class SessionRoutesTest : public ::testing::Test {
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
-  json Notification() const { return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kUser)).Data(); }
+  json Notification() const { return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kSessionUser)).Data(); }
 
   platform::FakeCloud cloud_;
   LoopbackBackend backend_{Options(cloud_)};
@@ -60,27 +60,27 @@ TEST_F(SessionRoutesTest, ThePlayerFetchServesTheStoredDocumentWithItsMarks) {
   const Case cases[] = {
       {"nothing stored", [](SessionRoutes&) {}, BackendResponseCode::USER_NOT_FOUND, nullptr, nullptr},
       {"stored",
-       [&](SessionRoutes& r) { r.SetPlayer(kUser, player); },
+       [&](SessionRoutes& r) { r.SetPlayer(kSessionUser, player); },
        BackendResponseCode::SUCCESS,
        {{"m_Playerdata", player}, {"m_MissingData", false}},
        nullptr},
       {"missing data",
-       [](SessionRoutes& r) { r.SetMissingData(kUser, true); },
+       [](SessionRoutes& r) { r.SetMissingData(kSessionUser, true); },
        BackendResponseCode::SUCCESS,
        {{"m_Playerdata", player}, {"m_MissingData", true}},
        nullptr},
       {"banned for good",
-       [](SessionRoutes& r) { r.SetBan(kUser, 0); },
+       [](SessionRoutes& r) { r.SetBan(kSessionUser, 0); },
        BackendResponseCode::USER_BANNED,
        nullptr,
        {{"m_Ban", 0}}},
       {"suspended",
-       [](SessionRoutes& r) { r.SetBan(kUser, 1767225600); },
+       [](SessionRoutes& r) { r.SetBan(kSessionUser, 1767225600); },
        BackendResponseCode::USER_BANNED,
        nullptr,
        {{"m_Ban", 1767225600}}},
       {"ban lifted",
-       [](SessionRoutes& r) { r.SetBan(kUser, std::nullopt); },
+       [](SessionRoutes& r) { r.SetBan(kSessionUser, std::nullopt); },
        BackendResponseCode::SUCCESS,
        {{"m_Playerdata", player}, {"m_MissingData", true}},
        nullptr},
@@ -114,16 +114,16 @@ TEST_F(SessionRoutesTest, TheDefaultClaimsAndEndsSucceedGrantingNothing) {
 }
 
 TEST_F(SessionRoutesTest, PlayerWritesChangeWhatTheNextReadsServe) {
-  routes_.SetPlayer(kUser, {{"m_Id", "p1"}, {"m_AccountFlags", 1}, {"m_Heroes", {{{"m_Id", "h1"}}}}});
+  routes_.SetPlayer(kSessionUser, {{"m_Id", "p1"}, {"m_AccountFlags", 1}, {"m_Heroes", {{{"m_Id", "h1"}}}}});
   EXPECT_EQ(Send("PUT", "players/self/accountflag", R"({"flag":4,"batteryLevel":0.5})")["code"], 0);
   EXPECT_EQ(Send("PUT", "players/self/accountflag", R"({"flag":4,"batteryLevel":-1})")["code"], 0);
-  EXPECT_EQ(routes_.Player(kUser).value()["m_AccountFlags"], 5);
+  EXPECT_EQ(routes_.Player(kSessionUser).value()["m_AccountFlags"], 5);
   EXPECT_EQ(Send("PUT", "players/self/accountflag", R"({"batteryLevel":1})")["code"],
             Code(BackendResponseCode::BAD_REQUEST));
   EXPECT_EQ(Send("GET", "players/self/heroes")["payload"], json::array({{{"m_Id", "h1"}}}));
   const json emote = {{"m_DefId", "emote_0002"}, {"m_CollectibleId", nullptr}};
   EXPECT_EQ(Send("PUT", "players/self/emotes", json({{"emotesIds", {emote}}}).dump())["code"], 0);
-  EXPECT_EQ(routes_.Player(kUser).value()["m_Emotes"]["m_Setup"], json::array({emote}));
+  EXPECT_EQ(routes_.Player(kSessionUser).value()["m_Emotes"]["m_Setup"], json::array({emote}));
   EXPECT_EQ(Send("PUT", "players/self/emotes", "{}")["code"], Code(BackendResponseCode::BAD_REQUEST));
 
   EXPECT_EQ(Send("GET", "users/self")["payload"], json::object());
@@ -135,14 +135,14 @@ TEST_F(SessionRoutesTest, PlayerWritesChangeWhatTheNextReadsServe) {
   EXPECT_EQ(Send("GET", "tournaments/current/players/self")["code"],
             Code(BackendResponseCode::TOURNAMENT_PLAYER_NOT_FOUND));
   EXPECT_EQ(Send("POST", "tournaments/current/players", "null")["code"], 0);
-  EXPECT_TRUE(routes_.Enrolled(kUser));
+  EXPECT_TRUE(routes_.Enrolled(kSessionUser));
   EXPECT_EQ(Send("GET", "tournaments/current/players/self")["payload"], json({{"m_PlayerId", "p1"}}));
   routes_.SetTournament({{"id", "t1"}});
   EXPECT_EQ(Send("GET", "tournaments/current")["payload"], json({{"id", "t1"}}));
 }
 
 TEST_F(SessionRoutesTest, SelectionsSaveAndAHeroMintAnswersItsIdsUnlessAScriptSaysOtherwise) {
-  routes_.SetPlayer(kUser, {{"m_Id", "p1"}});
+  routes_.SetPlayer(kSessionUser, {{"m_Id", "p1"}});
   for (const char* route : {"players/self/selection", "tournaments/current/players/self"}) {
     SCOPED_TRACE(route);
     EXPECT_EQ(Send("PUT", route, R"({"m_HeroTeam":["hero_0001"]})")["code"], 0);
@@ -160,7 +160,7 @@ TEST_F(SessionRoutesTest, SelectionsSaveAndAHeroMintAnswersItsIdsUnlessAScriptSa
 }
 
 TEST_F(SessionRoutesTest, ARoundIsServedAndRaisedOnceBothSidesAreIn) {
-  ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_LastRound", -1));
+  ASSERT_TRUE(routes_.SetNotificationField(kSessionUser, "m_LastRound", -1));
   EXPECT_EQ(Send("POST", "matches/current/actions", R"({"m_Round":1,"m_Score1":2,"m_Score2":0})")["code"], 0);
   EXPECT_EQ(Notification()["m_LastRound"], -1);
   EXPECT_EQ(Send("GET", "matches/current/actions")["code"], Code(BackendResponseCode::INVALID_MATCH_ACTIONS));
@@ -169,7 +169,7 @@ TEST_F(SessionRoutesTest, ARoundIsServedAndRaisedOnceBothSidesAreIn) {
   EXPECT_EQ(Send("POST", "matches/current/actions", R"({"m_Round":2,"m_Score1":3,"m_Score2":1})")["code"], 0);
   EXPECT_EQ(Notification()["m_LastRound"], 2);
   EXPECT_EQ(Send("GET", "matches/current/actions")["payload"], json({{"m_Round", 2}, {"m_RandomSeeds", {7, 8}}}));
-  const auto posted = routes_.PostedRounds(kUser);
+  const auto posted = routes_.PostedRounds(kSessionUser);
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted.at(2)["m_Score1"], 3);
   // The opponent's side arriving last resolves the round as well.
@@ -183,20 +183,20 @@ TEST_F(SessionRoutesTest, ARoundIsServedAndRaisedOnceBothSidesAreIn) {
 }
 
 TEST_F(SessionRoutesTest, NotificationMarksDeletesAndEventsReachTheStore) {
-  routes_.SetPlayer(kUser, {{"m_Id", "p1"}});
+  routes_.SetPlayer(kSessionUser, {{"m_Id", "p1"}});
   const json first = {{"m_Timestamp", 10}, {"m_Type", 1}, {"m_Id", "a"}};
   const json second = {{"m_Timestamp", 20}, {"m_Type", 1}, {"m_Id", "b"}};
-  ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_Notifications", {first, second}));
+  ASSERT_TRUE(routes_.SetNotificationField(kSessionUser, "m_Notifications", {first, second}));
 
   EXPECT_EQ(Send("GET", "players/self/notification/seen/1700000000123")["code"], 0);
-  EXPECT_EQ(routes_.LastSeen(kUser), 1700000000123);
-  EXPECT_EQ(routes_.Player(kUser).value()["m_LastNotificationSeen"], 1700000000123);
+  EXPECT_EQ(routes_.LastSeen(kSessionUser), 1700000000123);
+  EXPECT_EQ(routes_.Player(kSessionUser).value()["m_LastNotificationSeen"], 1700000000123);
   for (const char* bad : {"12x", "1234567890123456789012"}) {
     EXPECT_EQ(Send("GET", std::string("players/self/notification/seen/") + bad)["code"],
               Code(BackendResponseCode::BAD_REQUEST))
         << bad;
   }
-  EXPECT_EQ(routes_.LastSeen(kUser), 1700000000123);
+  EXPECT_EQ(routes_.LastSeen(kSessionUser), 1700000000123);
 
   EXPECT_EQ(Send("POST", "players/self/notification/delete", first.dump())["code"], 0);
   EXPECT_EQ(Notification()["m_Notifications"], json::array({second}));
@@ -215,7 +215,7 @@ TEST_F(SessionRoutesTest, NotificationMarksDeletesAndEventsReachTheStore) {
 }
 
 TEST_F(SessionRoutesTest, AScriptedReplyStillWinsOverTheStoredState) {
-  routes_.SetPlayer(kUser, {{"m_Id", "p1"}});
+  routes_.SetPlayer(kSessionUser, {{"m_Id", "p1"}});
   backend_.Once("GET", "GetPlayerData", ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
   EXPECT_EQ(Send("GET", "GetPlayerData")["code"], Code(BackendResponseCode::INTERNAL_ERROR));
   EXPECT_EQ(Send("GET", "GetPlayerData")["code"], 0);

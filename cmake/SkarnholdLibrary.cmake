@@ -13,8 +13,9 @@ set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 # keeps it the check that every file names its own includes; and g++ 12
 # reports -Warray-bounds false positives at -O3 in the standard library's
 # inlined string code when that code comes from a precompiled header,
-# failing -Werror. (For the tests, at -O1, a precompiled header would save
-# a heavy test file little: its time goes to the project's headers.)
+# failing -Werror. (For the tests, at -O1 and compiled in units, a
+# precompiled header saves 8% of a unit's time, less than its own compile
+# costs: about 4 s for each of the 25 test and test support targets.)
 set(SKARNHOLD_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
     <string_view> <vector> <nlohmann/json.hpp>)
 set(SKARNHOLD_TEST_PCH_HEADERS <gtest/gtest.h> ${SKARNHOLD_PCH_HEADERS})
@@ -118,12 +119,18 @@ function(skarnhold_use_allocator target)
 endfunction()
 
 # skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...]
-#                   [TEST_COST seconds] [SHARED_RUN_SUITES suites...])
+#                   [TEST_COST seconds] [TEST_COSTS test=seconds...]
+#                   [SHARED_RUN_SUITES suites...])
 #
 # TEST_COST is what one of the folder's tests takes, for ctest's order: a
 # parallel run starts the costliest tests first, so that a test that runs
 # the whole client does not start last and hold up the end of the run. ctest
-# uses it until it has measured the tests in that build folder.
+# uses it until it has measured the tests in that build folder, so it
+# orders every run from a fresh clone (CI's). TEST_COSTS gives the few
+# tests (or shared-run entries) that take several times TEST_COST their own,
+# so that they start first of all: the slowest one started late would end
+# the suite alone. A name that is no test of the folder is reported when
+# ctest reads the tests.
 #
 # SHARED_RUN_SUITES names the test suites whose tests all read one slow run
 # of the client, made once per process: each is one ctest entry that runs
@@ -135,7 +142,7 @@ endfunction()
 # folder's tests link and the tests of the layers above may name in
 # TEST_DEPS. No executable links it.
 function(skarnhold_library name)
-  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS;SHARED_RUN_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_COST" "DEPS;TEST_DEPS;OPTIONS;SHARED_RUN_SUITES;TEST_COSTS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(testing_dir "${CMAKE_CURRENT_SOURCE_DIR}/testing/")
@@ -211,6 +218,29 @@ function(skarnhold_library name)
     skarnhold_apply_test_flags(${name}_tests)
     target_link_options(${name}_tests PRIVATE ${SKARNHOLD_TEST_LINK_OPTIONS})
     skarnhold_precompile(${name}_tests ${SKARNHOLD_TEST_PCH_HEADERS})
+    if(SKARNHOLD_TEST_UNITY_BATCH GREATER 0)
+      # The test files of a room (their folder) compile as one unit, at most
+      # SKARNHOLD_TEST_UNITY_BATCH to a unit; the rooms with fewer than half
+      # that many share units, in path order.
+      set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+      set(test_rooms)
+      foreach(test ${tests})
+        file(RELATIVE_PATH room "${CMAKE_CURRENT_SOURCE_DIR}" "${test}")
+        get_filename_component(room "${room}" DIRECTORY)
+        string(MAKE_C_IDENTIFIER "room_${room}" room)
+        list(APPEND test_rooms ${room})
+        math(EXPR files_${room} "0${files_${room}} + 1")
+      endforeach()
+      math(EXPR small_room "${SKARNHOLD_TEST_UNITY_BATCH} / 2")
+      foreach(test room IN ZIP_LISTS tests test_rooms)
+        if(files_${room} LESS small_room)
+          set(room rooms)
+        endif()
+        math(EXPR part "0${placed_${room}} / ${SKARNHOLD_TEST_UNITY_BATCH}")
+        math(EXPR placed_${room} "0${placed_${room}} + 1")
+        set_source_files_properties(${test} PROPERTIES UNITY_GROUP "${room}_${part}")
+      endforeach()
+    endif()
     set(test_properties)
     if(ARG_TEST_COST)
       set(test_properties PROPERTIES COST ${ARG_TEST_COST})
@@ -235,7 +265,40 @@ function(skarnhold_library name)
       DISCOVERY_TIMEOUT 60
       ${test_filter}
       ${test_properties})
+    if(ARG_TEST_COSTS)
+      skarnhold_set_test_costs(${name}_tests "${ARG_SHARED_RUN_SUITES}" ${ARG_TEST_COSTS})
+    endif()
   endif()
+endfunction()
+
+# The costs of TEST_COSTS (above). A shared-run entry is a test of this
+# folder's CMakeLists; the other tests are found when the build lists them
+# (gtest_discover_tests), so their costs are set by a script that ctest
+# reads after that list (the directory's TEST_INCLUDE_FILES keep their
+# order), which also names each cost whose test is not in the list (once
+# the binary is built).
+function(skarnhold_set_test_costs test_binary shared_runs)
+  set(script "")
+  foreach(entry ${ARGN})
+    if(NOT entry MATCHES "^([^=]+)=([0-9]+)$")
+      message(FATAL_ERROR "TEST_COSTS of ${test_binary}: \"${entry}\" is not test=seconds")
+    endif()
+    set(test "${CMAKE_MATCH_1}")
+    set(cost "${CMAKE_MATCH_2}")
+    if(test IN_LIST shared_runs)
+      set_tests_properties(${test} PROPERTIES COST ${cost})
+    else()
+      # ctest reads the script without the policies of IN_LIST.
+      string(APPEND script "list(FIND ${test_binary}_TESTS [=[${test}]=] at)\n"
+             "if(DEFINED ${test_binary}_TESTS AND at EQUAL -1)\n"
+             "  message(WARNING [=[TEST_COSTS of ${test_binary}: no test ${test}]=])\n"
+             "endif()\n"
+             "set_tests_properties([=[${test}]=] PROPERTIES COST ${cost})\n")
+    endif()
+  endforeach()
+  set(script_file "${CMAKE_CURRENT_BINARY_DIR}/${test_binary}_costs.cmake")
+  file(WRITE "${script_file}" "${script}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script_file}")
 endfunction()
 
 # Every skarnhold_<layer> library that exists, in layer order: what whole-program

@@ -23,9 +23,9 @@ namespace {
 using engine::ContentType;
 using engine::FontStyles;
 using engine::testing::The;
-using C = AskCodeControls;
+using Ask = AskCodeControls;
 
-std::string CellId(std::size_t index) { return C::kCell + std::to_string(index); }
+std::string CellId(std::size_t index) { return Ask::kCell + std::to_string(index); }
 
 class AskCodePopup : public account_testing::MenusFixture {
  protected:
@@ -67,12 +67,12 @@ class AskCodePopup : public account_testing::MenusFixture {
     }
     return found;
   }
-  void Type(const std::string& text) { driver_.Type(C::kGhostInput, text); }
+  void Type(const std::string& text) { driver_.Type(Ask::kGhostInput, text); }
   void Tap(const std::string& control) {
     driver_.Tap(control);
     harness_.Step();
   }
-  std::string Status() { return driver_.Text(C::kStatus); }
+  std::string Status() { return driver_.Text(Ask::kStatus); }
   engine::Color StatusColor(const PopupAskCodeHandler& popup) { return The(popup.m_ErrorText).GetColor(); }
 
   std::vector<std::string> received;
@@ -89,9 +89,9 @@ TEST_F(AskCodePopup, CellsAppearOneFrameAfterSetupAndFollowTheLength) {
   ASSERT_EQ(handler.m_InputCells.size(), 6u);
   EXPECT_EQ(handler.m_CellTexts.size(), 6u);
   EXPECT_TRUE(driver_.Shown(CellId(5)));
-  EXPECT_FALSE(driver_.Shown(C::kTitle)) << "an empty title hides the title line";
+  EXPECT_FALSE(driver_.Shown(Ask::kTitle)) << "an empty title hides the title line";
 
-  Tap(C::kCancel);
+  Tap(Ask::kCancel);
   ASSERT_FALSE(Shown());
   engine::Ref<engine::Object> fifth(&The(handler.m_InputCells[5]).GetObject());
   Show(4, {}, {}, ContentType::IntegerNumber, "Title");
@@ -100,8 +100,8 @@ TEST_F(AskCodePopup, CellsAppearOneFrameAfterSetupAndFollowTheLength) {
   EXPECT_EQ(fifth.Get(), nullptr) << "cells 4 and 5 are destroyed";
   EXPECT_FALSE(driver_.Shown(CellId(4)));
   EXPECT_EQ(The(handler.m_InputCells[0]).GetContentType(), ContentType::IntegerNumber);
-  EXPECT_TRUE(driver_.Shown(C::kTitle));
-  EXPECT_EQ(driver_.Text(std::string(C::kTitle) + "/Text"), "Title");
+  EXPECT_TRUE(driver_.Shown(Ask::kTitle));
+  EXPECT_EQ(driver_.Text(std::string(Ask::kTitle) + "/Text"), "Title");
   driver_.Snapshot("AskCodePopup.FourCells");
 }
 
@@ -114,7 +114,7 @@ TEST_F(AskCodePopup, TypingAndPastingKeepTheFirstCharactersUpToTheLength) {
     Type(typed);
     EXPECT_EQ(popup.m_CurrentCode, typed.substr(0, 6));
     EXPECT_EQ(popup.CellsCode(), typed.substr(0, 6));
-    Tap(C::kCancel);
+    Tap(Ask::kCancel);
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(AskCodePopup, ClickingAnEmptyCellMovesTheCaretToTheFirstFreeOne) {
 TEST_F(AskCodePopup, ConfirmingHandsOverWhatTheCellsShow) {
   Show(6);
   Type("abcdef");
-  Tap(C::kAccept);
+  Tap(Ask::kAccept);
   EXPECT_EQ(received, (std::vector<std::string>{"abcdef"}));
   EXPECT_EQ(blockedOnSuccess, (std::vector<bool>{true})) << "blocked while the code is handed over";
   EXPECT_FALSE(InputBlocked());
@@ -169,7 +169,7 @@ TEST_F(AskCodePopup, ConfirmingHandsOverWhatTheCellsShow) {
     Show(row.length, {}, {}, row.type);
     harness_.Step();
     Type("abc");
-    Tap(C::kAccept);
+    Tap(Ask::kAccept);
     EXPECT_EQ(received, (std::vector<std::string>{row.expected}));
   }
 }
@@ -182,7 +182,7 @@ TEST_F(AskCodePopup, ARejectingCheckKeepsThePopupAndAnEmptyAnswerAccepts) {
     checked = code;
   });
   Type("1234");
-  Tap(C::kAccept);
+  Tap(Ask::kAccept);
   EXPECT_EQ(checked, "1234");
   EXPECT_EQ(Status(), GameUtils::GetTranslationOrTerm("POPUPS/TID_WAITING_SERVER"));
   EXPECT_EQ(StatusColor(popup), engine::Color::White());
@@ -196,7 +196,7 @@ TEST_F(AskCodePopup, ARejectingCheckKeepsThePopupAndAnEmptyAnswerAccepts) {
   EXPECT_TRUE(received.empty());
   EXPECT_FALSE(InputBlocked());
 
-  Tap(C::kAccept);
+  Tap(Ask::kAccept);
   answer("");
   EXPECT_EQ(received, (std::vector<std::string>{"1234"}));
   EXPECT_FALSE(Shown());
@@ -221,25 +221,25 @@ TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
     SCOPED_TRACE(row.status);
     ui::EnterCodeResendResult pending;
     PopupAskCodeHandler& popup = Show(6, {}, [&](ui::EnterCodeResendResult result) { pending = std::move(result); });
-    EXPECT_FALSE(driver_.Shown(C::kResend)) << "hidden by the set-up";
+    EXPECT_FALSE(driver_.Shown(Ask::kResend)) << "hidden by the set-up";
     harness_.Step();
-    EXPECT_TRUE(driver_.Shown(C::kResend)) << "shown two frames after the set-up";
+    EXPECT_TRUE(driver_.Shown(Ask::kResend)) << "shown two frames after the set-up";
     const engine::Vec3 last = The(popup.m_InputCells.back()).GetObject().GetTransform().Position();
     EXPECT_EQ(The(popup.m_ResendButton).GetObject().GetTransform().Position().x, last.x + 110.0f);
 
-    Tap(C::kResend);
-    EXPECT_FALSE(driver_.Interactable(C::kResend));
-    EXPECT_FALSE(driver_.Interactable(C::kAccept)) << "the buttons wait for the answer";
+    Tap(Ask::kResend);
+    EXPECT_FALSE(driver_.Interactable(Ask::kResend));
+    EXPECT_FALSE(driver_.Interactable(Ask::kAccept)) << "the buttons wait for the answer";
     ASSERT_TRUE(pending);
     pending(row.code, row.message);
     harness_.Step();
     EXPECT_EQ(Status(), row.status);
     EXPECT_EQ(StatusColor(popup) == red, row.red);
-    EXPECT_EQ(driver_.Interactable(C::kAccept), row.acceptAfter);
-    EXPECT_EQ(driver_.Interactable(C::kCancel), row.acceptAfter);
-    EXPECT_EQ(driver_.Interactable(C::kResend), row.resendAtOnce);
+    EXPECT_EQ(driver_.Interactable(Ask::kAccept), row.acceptAfter);
+    EXPECT_EQ(driver_.Interactable(Ask::kCancel), row.acceptAfter);
+    EXPECT_EQ(driver_.Interactable(Ask::kResend), row.resendAtOnce);
     harness_.StepFor(5.1f);
-    EXPECT_TRUE(driver_.Interactable(C::kResend));
+    EXPECT_TRUE(driver_.Interactable(Ask::kResend));
     popup.ClosePopup(false, true);
   }
 }
@@ -247,8 +247,8 @@ TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
 TEST_F(AskCodePopup, AResendThatNeverAnswersLeavesTheBackKeyClosing) {
   Show(6, {}, [](ui::EnterCodeResendResult) {});
   harness_.Step();
-  Tap(C::kResend);
-  EXPECT_FALSE(driver_.Interactable(C::kCancel));
+  Tap(Ask::kResend);
+  EXPECT_FALSE(driver_.Interactable(Ask::kCancel));
   EXPECT_TRUE(Popups().CloseLastShownPopup());
   EXPECT_FALSE(Shown());
 }
@@ -256,7 +256,7 @@ TEST_F(AskCodePopup, AResendThatNeverAnswersLeavesTheBackKeyClosing) {
 TEST_F(AskCodePopup, TheTypedCodeStaysOutOfTheJournal) {
   Show(6);
   Type("s3cr3t");
-  Tap(C::kAccept);
+  Tap(Ask::kAccept);
   for (const engine::JournalEntry& entry : harness_.GetJournal().Entries()) {
     const std::string line = engine::Journal::Format(entry);
     EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;

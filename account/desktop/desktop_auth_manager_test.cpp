@@ -30,7 +30,7 @@ namespace {
 using account::DesktopAuthManager;
 using account_testing::Translated;
 using Code = BackendResponseCode;
-using Section = DesktopAuthManager::Section;
+using DesktopSection = DesktopAuthManager::Section;
 using Mode = DesktopAuthManager::RegisterMode;
 
 using account_testing::Background;
@@ -70,14 +70,14 @@ class DesktopFlow : public account_testing::FlowsTest {
 
 TEST_F(DesktopFlow, AFirstStartLogsInThroughThePageAndMakesTheGameAccountFromTheForm) {
   ASSERT_TRUE(SetUpScreen());
-  EXPECT_EQ(flow_->m_SectionShown, Section::LOGIN);
+  EXPECT_EQ(flow_->m_SectionShown, DesktopSection::LOGIN);
   EXPECT_TRUE(The(flow_->m_LoginSection).ActiveSelf());
   EXPECT_FALSE(SoftBlocked());
 
   identity_->CompleteAttemptAs("tolk-new");
   const std::size_t pages = PagesOpened();
   flow_->EnterClicked();
-  ASSERT_TRUE(Until([this] { return flow_->m_SectionShown == Section::ASK_DATA_QX; }));
+  ASSERT_TRUE(Until([this] { return flow_->m_SectionShown == DesktopSection::ASK_DATA_QX; }));
   EXPECT_EQ(PagesOpened(), pages + 1);
   EXPECT_EQ(RequestsTo("auth/tolk/login"), 1u);
   EXPECT_EQ(flow_->m_RegisterMode, Mode::REGISTER_CLEAN);
@@ -131,7 +131,7 @@ TEST_F(DesktopFlow, ARememberedAccountLogsInWithoutThePageUnlessThePlayerLoggedO
   persistent_->m_HasLoggedOut = true;
   const std::size_t logins = RequestsTo("auth/tolk/login");
   ASSERT_TRUE(SetUpScreen());
-  EXPECT_EQ(flow_->m_SectionShown, Section::LOGIN);
+  EXPECT_EQ(flow_->m_SectionShown, DesktopSection::LOGIN);
   EXPECT_TRUE(The(flow_->m_LoginSection).ActiveSelf());
   EXPECT_EQ(PagesOpened(), pages);
   EXPECT_EQ(RequestsTo("auth/tolk/login"), logins);
@@ -150,7 +150,7 @@ TEST_F(DesktopFlow, EnterDoesNothingUnderAPopupOrWithoutASection) {
   popups_.manager->CloseLastShownPopup();
   harness_.Step(3);
 
-  flow_->m_SectionShown = Section::NONE;
+  flow_->m_SectionShown = DesktopSection::NONE;
   flow_->EnterClicked();
   harness_.Step(30);
   EXPECT_TRUE(identity_->AttemptIds().empty());
@@ -166,7 +166,7 @@ TEST_F(DesktopFlow, RequestedPersonalDataAreStoredAndThePlayerLoaded) {
   privateData_.onRequest = known;
   ASSERT_TRUE(SetUpScreen());
   flow_->EnterClicked();
-  ASSERT_TRUE(Until([this] { return flow_->m_SectionShown == Section::ASK_DATA_QX; }));
+  ASSERT_TRUE(Until([this] { return flow_->m_SectionShown == DesktopSection::ASK_DATA_QX; }));
   EXPECT_EQ(flow_->m_RegisterMode, Mode::REGISTER_ASK_DATA);
   EXPECT_TRUE(HasCloudUser());
   ASSERT_TRUE(Until([this] { return privateData_.requests == 1 && !SoftBlocked(); }));
@@ -212,7 +212,7 @@ TEST_F(DesktopFlow, APrivateDataLoadThatFailsReturnsToTheLogInSection) {
     flow_->EnterClicked();
     ASSERT_TRUE(Until([this] { return flowSession_->loads > 0 && !SoftBlocked(); }));
     harness_.Step(2);
-    EXPECT_EQ(flow_->m_SectionShown, c.formStays ? Section::ASK_DATA_QX : Section::LOGIN);
+    EXPECT_EQ(flow_->m_SectionShown, c.formStays ? DesktopSection::ASK_DATA_QX : DesktopSection::LOGIN);
     if (!c.formStays) {
       EXPECT_EQ(Alert(), GameUtils::GetErrorText(c.code));
     }
@@ -285,7 +285,7 @@ TEST_F(DesktopFlow, AnotherTolkFailureShowsItsTextAndLogsOut) {
   EXPECT_EQ(Alert(), GameUtils::GetErrorText(Code::USER_BANNED));
   EXPECT_FALSE(HasCloudUser());
   EXPECT_TRUE(flow_->m_ForceNormalLogin);
-  EXPECT_EQ(flow_->m_SectionShown, Section::LOGIN);
+  EXPECT_EQ(flow_->m_SectionShown, DesktopSection::LOGIN);
 }
 
 TEST_F(DesktopFlow, AnAnswerThatIsNotJsonIsAnErrorInTheAlertLine) {
@@ -304,7 +304,7 @@ TEST_F(DesktopFlow, AnAnswerThatIsNotJsonIsAnErrorInTheAlertLine) {
     flow_->EnterClicked();
     ASSERT_TRUE(Until([this] { return !SoftBlocked() && !Alert().empty() && !PopupShown(); }));
     harness_.Step(2);
-    EXPECT_EQ(flow_->m_SectionShown, Section::LOGIN);
+    EXPECT_EQ(flow_->m_SectionShown, DesktopSection::LOGIN);
     EXPECT_FALSE(SoftBlocked());
     EXPECT_EQ(RequestsTo("auth/tolk/register"), 0u);
   }

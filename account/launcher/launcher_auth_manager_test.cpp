@@ -23,7 +23,7 @@ using account_testing::OptionOf;
 using account_testing::TextOf;
 using account_testing::The;
 using account_testing::Translated;
-using Section = LauncherAuthManager::Section;
+using LauncherSection = LauncherAuthManager::Section;
 
 class LauncherFlow : public account_testing::FlowsTest {
  protected:
@@ -54,13 +54,13 @@ TEST_F(LauncherFlow, SetUpSignsOutHidesTheSectionsAndShowsTheScreen) {
        {&flow_->m_LoginTolk, &flow_->m_RegisterSteam, &flow_->m_RegisterElixir, &flow_->m_AddDataElixir}) {
     EXPECT_FALSE(The(*section).ActiveSelf());
   }
-  EXPECT_EQ(flow_->m_CurrentSection, Section::UNDEFINED);
+  EXPECT_EQ(flow_->m_CurrentSection, LauncherSection::UNDEFINED);
   EXPECT_FALSE(SoftBlocked());
 }
 
 TEST_F(LauncherFlow, EnterDoesNothingUnderAPopupOrTheSoftBlock) {
   ASSERT_TRUE(SetUpScreen());
-  flow_->SetSection(Section::REGISTER_STEAM);
+  flow_->SetSection(LauncherSection::REGISTER_STEAM);
   popups_.manager->ShowPopupConfirmation({.title = "Title", .text = "Text", .confirmText = "OK"});
   harness_.Step(2);
   flow_->EnterClicked();
@@ -85,7 +85,7 @@ TEST_F(LauncherFlow, LockingTheAddDataFormRefillsItAndDisablesOnlyItsConfirmButt
   known.birthYear = "1990";
   privateData_.cached = known;
   ASSERT_TRUE(SetUpScreen());
-  flow_->SetSection(Section::ADD_DATA_ELIXIR);
+  flow_->SetSection(LauncherSection::ADD_DATA_ELIXIR);
   flow_->LockUI(true);
   const engine::Dropdown& year = The(flow_->m_BirthYearDropdownAdd);
   EXPECT_EQ(year.Options()[static_cast<std::size_t>(year.Value())].text, "1990");
@@ -101,19 +101,19 @@ TEST_F(LauncherFlow, LockingTheAddDataFormRefillsItAndDisablesOnlyItsConfirmButt
 
 TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
   struct Case {
-    Section section;
+    LauncherSection section;
     const char* text;
     bool line;   // shown in the section's error line
     bool popup;  // shown in the information popup
   };
   const Case cases[] = {
-      {Section::TOLK_LOGIN, "failed", true, false},
-      {Section::REGISTER_STEAM, "failed", true, false},
-      {Section::REGISTER_ELIXIR, "failed", false, true},
-      {Section::ADD_DATA_ELIXIR, "failed", false, true},
-      {Section::UNDEFINED, "failed", false, true},
-      {Section::REGISTER_ELIXIR, "", false, false},
-      {Section::UNDEFINED, "", false, false},
+      {LauncherSection::TOLK_LOGIN, "failed", true, false},
+      {LauncherSection::REGISTER_STEAM, "failed", true, false},
+      {LauncherSection::REGISTER_ELIXIR, "failed", false, true},
+      {LauncherSection::ADD_DATA_ELIXIR, "failed", false, true},
+      {LauncherSection::UNDEFINED, "failed", false, true},
+      {LauncherSection::REGISTER_ELIXIR, "", false, false},
+      {LauncherSection::UNDEFINED, "", false, false},
   };
   ASSERT_TRUE(SetUpScreen());
   for (const Case& c : cases) {
@@ -121,8 +121,8 @@ TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
     flow_->SetSection(c.section);
     flow_->OnAuthenticationError(c.text);
     harness_.Step(2);
-    const std::string line = c.section == Section::TOLK_LOGIN ? TextOf(flow_->m_LoginTextError.Get())
-                                                              : TextOf(flow_->m_RegisterTextErrorSteam.Get());
+    const std::string line = c.section == LauncherSection::TOLK_LOGIN ? TextOf(flow_->m_LoginTextError.Get())
+                                                                      : TextOf(flow_->m_RegisterTextErrorSteam.Get());
     EXPECT_EQ(line == c.text && c.line, c.line);
     EXPECT_EQ(popups_.manager->IsPopupShown(ui::PopupKind::CONFIRMATION), c.popup);
     popups_.manager->CloseAllPopups();
@@ -130,7 +130,7 @@ TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
     flow_->OnAuthenticationError("");
   }
   // The layout's messages are white.
-  flow_->SetSection(Section::TOLK_LOGIN);
+  flow_->SetSection(LauncherSection::TOLK_LOGIN);
   The(flow_->m_LoginTextError).SetColor(engine::Color::Red());
   flow_->ShowMessage("Reconnected");
   EXPECT_EQ(TextOf(flow_->m_LoginTextError.Get()), "Reconnected");
@@ -140,17 +140,17 @@ TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
 TEST_F(LauncherFlow, BackLeavesTheTolkSectionOrOpensTheSettings) {
   ASSERT_TRUE(SetUpScreen());
   flow_->ShowSectionTolkPressed();
-  EXPECT_EQ(flow_->m_CurrentSection, Section::TOLK_LOGIN);
+  EXPECT_EQ(flow_->m_CurrentSection, LauncherSection::TOLK_LOGIN);
   EXPECT_FALSE(SoftBlocked());
   flow_->OnBack();
-  EXPECT_EQ(flow_->m_CurrentSection, Section::REGISTER_ELIXIR);
+  EXPECT_EQ(flow_->m_CurrentSection, LauncherSection::REGISTER_ELIXIR);
   const std::size_t asks = SettingsPopupAsks();
   flow_->OnBack();
   EXPECT_GT(SettingsPopupAsks(), asks);
-  flow_->SetSection(Section::ADD_DATA_ELIXIR);
+  flow_->SetSection(LauncherSection::ADD_DATA_ELIXIR);
   const std::size_t later = SettingsPopupAsks();
   flow_->OnBack();
-  EXPECT_EQ(flow_->m_CurrentSection, Section::ADD_DATA_ELIXIR);
+  EXPECT_EQ(flow_->m_CurrentSection, LauncherSection::ADD_DATA_ELIXIR);
   EXPECT_EQ(SettingsPopupAsks(), later);
 }
 
@@ -158,7 +158,7 @@ TEST_F(LauncherFlow, TheAddDataUpdateStoresTheDataAndLoadsThePlayer) {
   SignInAs("launcher-user");
   ASSERT_TRUE(SetUpScreen());
   SignInAs("launcher-user");
-  flow_->SetSection(Section::ADD_DATA_ELIXIR);
+  flow_->SetSection(LauncherSection::ADD_DATA_ELIXIR);
   Choose(flow_->m_BirthYearDropdownAdd, "1990");
   Choose(flow_->m_BirthMonthDropdownAdd, "5");
   Choose(flow_->m_BirthDayDropdownAdd, "17");

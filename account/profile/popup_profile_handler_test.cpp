@@ -46,7 +46,7 @@ using C = account::ProfileControls;
 
 std::string Tr(const char* term) { return GameUtils::GetTranslation(term); }
 
-std::string Upper(std::string text) {
+std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
@@ -184,7 +184,7 @@ TEST_F(ProfileScreen, AtTheMaximumLevelTheBarIsFinishedAndTheRewardEmpty) {
   menus.SetProfileSection();
   EXPECT_EQ(menus.section, MenusNavigation::kProfileSection);
   EXPECT_EQ(Shows(C::kLevelValue), "21");
-  EXPECT_EQ(Shows(In(C::kExperienceBar, "Text")), Upper(Tr("MISC/TID_MAX_EXP")));
+  EXPECT_EQ(Shows(In(C::kExperienceBar, "Text")), UpperCase(Tr("MISC/TID_MAX_EXP")));
   EXPECT_FLOAT_EQ(The(The(profile->m_ProgressBar).m_MainProgressImage).FillAmount(), 1.0f);
   EXPECT_EQ(The(profile->m_Reward).GetSprite(), nullptr);
   EXPECT_FALSE(driver_.Shown(C::kRewardBox));
@@ -217,9 +217,9 @@ TEST_F(ProfileScreen, LeagueBannersAndRankTexts) {
     Raid::Division arenaDivision;  // NONE: no division picture
     std::string raidRank;
   };
-  const std::string quillmar = Upper(Tr("GAMEPLAY/TID_QUILLMAR"));
-  const std::string gold = Upper(Tr("GAMEPLAY/TID_GOLD"));
-  const std::string silver = Upper(Tr("GAMEPLAY/TID_SILVER"));
+  const std::string quillmar = UpperCase(Tr("GAMEPLAY/TID_QUILLMAR"));
+  const std::string gold = UpperCase(Tr("GAMEPLAY/TID_GOLD"));
+  const std::string silver = UpperCase(Tr("GAMEPLAY/TID_SILVER"));
   const Case cases[] = {
       {1250, Raid::League::QUILLMAR, Raid::Division::NONE, quillmar, Raid::League::QUILLMAR, Raid::Division::NONE,
        quillmar},
@@ -541,7 +541,7 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].method, "POST");
   EXPECT_EQ(nlohmann::json::parse(posts[0].body), (nlohmann::json{{"avatarId", "avatar_0015"}}));
-  EXPECT_EQ(Confirmation().ShownTexts().title, Upper(Tr("POPUPS/TID_CONGRATULATIONS")));
+  EXPECT_EQ(Confirmation().ShownTexts().title, UpperCase(Tr("POPUPS/TID_CONGRATULATIONS")));
   EXPECT_EQ(Confirmation().ShownTexts().text, Tr("POPUPS/TID_ITEM_CLAIMED"));
   ASSERT_TRUE(player->m_UnlockedAvatars.has_value());
   EXPECT_EQ(*player->m_UnlockedAvatars, std::vector<std::string>{"avatar_0016"});
@@ -572,7 +572,7 @@ TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
     ASSERT_TRUE(Tap("avatar_0015"));
     ASSERT_TRUE(Tap(C::kClaim));
     ASSERT_TRUE(Until([&] { return PopupShown(ui::PopupKind::CONFIRMATION); }));
-    EXPECT_EQ(Confirmation().ShownTexts().title, Upper(Tr("POPUPS/TID_TEXT_ERROR")));
+    EXPECT_EQ(Confirmation().ShownTexts().title, UpperCase(Tr("POPUPS/TID_TEXT_ERROR")));
     EXPECT_EQ(Confirmation().ShownTexts().text, GameUtils::GetErrorText(c.code));
     EXPECT_FALSE(player->m_UnlockedAvatars.has_value());
     EXPECT_EQ(Tint("avatar_0015"), kGrey);

@@ -64,7 +64,7 @@ using nlohmann::json;
 using Session = PersistentAuthManager;
 
 // 2026-01-01 00:00 UTC, the backend's clock.
-constexpr std::int64_t kNowMs = 1767225600000;
+constexpr std::int64_t kSessionNowMs = 1767225600000;
 constexpr const char* kUser = "uid-session";
 constexpr const char* kProjectKey = "project-key-of-the-test";
 constexpr const char* kSandboxKey = "sandbox-key-of-the-test";
@@ -107,7 +107,7 @@ class SessionTest : public shell_testing::StartupTest {
   local_backend::LoopbackBackendOptions Options() {
     local_backend::LoopbackBackendOptions options;
     options.cloud = &cloud_;
-    options.nowMs = [] { return kNowMs; };
+    options.nowMs = [] { return kSessionNowMs; };
     return options;
   }
   void UseBackend() {
@@ -364,7 +364,7 @@ TEST_F(SessionTest, TheTutorialSessionCounterCountsOnlyARecentOfferBeforeTheTuto
   Model::PlayerData* player = The(root_->m_BackendManager.Get()).m_Player.get();
   ASSERT_NE(player, nullptr);
   const std::string key = std::string(Session::kTutorialDatePrefix) + kUser;
-  const std::int64_t startOfDayTwoDaysBack = kNowMs - 2 * 86400000;
+  const std::int64_t startOfDayTwoDaysBack = kSessionNowMs - 2 * 86400000;
   struct Case {
     const char* name;
     std::int64_t offeredMs;
@@ -372,11 +372,11 @@ TEST_F(SessionTest, TheTutorialSessionCounterCountsOnlyARecentOfferBeforeTheTuto
     bool counted;
   };
   const Case cases[] = {
-      {"an hour ago", kNowMs - 3600000, false, true},
-      {"a day and a half ago", kNowMs - 36 * 3600000, false, true},
-      {"in the future", kNowMs + 3600000, false, false},
+      {"an hour ago", kSessionNowMs - 3600000, false, true},
+      {"a day and a half ago", kSessionNowMs - 36 * 3600000, false, true},
+      {"in the future", kSessionNowMs + 3600000, false, false},
       {"before the start of the day two days back", startOfDayTwoDaysBack - 1, false, false},
-      {"tutorials done", kNowMs - 3600000, true, false},
+      {"tutorials done", kSessionNowMs - 3600000, true, false},
   };
   engine::Prefs& prefs = harness_->GetPrefs();
   for (const Case& c : cases) {

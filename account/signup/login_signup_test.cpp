@@ -23,7 +23,7 @@ using account_testing::Translated;
 using Code = BackendResponseCode;
 using nlohmann::json;
 
-constexpr const char* kDevice = "test-device-0001";
+constexpr const char* kSignUpDevice = "test-device-0001";
 
 // The sequences' environment with the session's manager holding a player,
 // so links and private data have a record to change.
@@ -78,11 +78,11 @@ TEST_F(SignUpTest, AFirstGuestSignsInAnonymouslyRegistersAndLoadsAsTheNewAccount
   ASSERT_TRUE(Run(login_->SignUpGuest(Recorder())));
 
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::SUCCESS, ""}}));
-  const std::optional<std::string> uid = accounts_->GuestUser(kDevice);
+  const std::optional<std::string> uid = accounts_->GuestUser(kSignUpDevice);
   ASSERT_TRUE(uid.has_value());
   const auto posted = backend_.RequestsTo("auth/guest/register");
   ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(json::parse(posted[0].body), json({{"deviceId", kDevice}}));
+  EXPECT_EQ(json::parse(posted[0].body), json({{"deviceId", kSignUpDevice}}));
   // The anonymous account served the registration; the new one is signed in
   // and its token reached the session before the player load.
   EXPECT_EQ(cloud_.accounts.Count(), accountsBefore + 2);
@@ -109,12 +109,12 @@ TEST_F(SignUpTest, AGuestAlreadySignedInAnonymouslyIsRegisteredAtOnce) {
   const auto requests = backend_.Requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front().Route(), "auth/guest/register");
-  EXPECT_EQ(CurrentCloudUser(), accounts_->GuestUser(kDevice).value_or("none"));
+  EXPECT_EQ(CurrentCloudUser(), accounts_->GuestUser(kSignUpDevice).value_or("none"));
   EXPECT_EQ(session_->loads, 1);
 }
 
 TEST_F(SignUpTest, AFailedGuestRegistrationReportsItsCodeAndKeepsTheAnonymousAccount) {
-  accounts_->SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("p"));
+  accounts_->SetGuestPlayer(kSignUpDevice, local_backend::AuthRoutes::NewPlayer("p"));
   ASSERT_TRUE(Run(login_->SignUpGuest(Recorder())));
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::USER_ALREADY_EXISTS, ""}}));
   const std::optional<std::string> signedIn = cloud_.accounts.RememberedSignIn(FakeAuth().AppName());

@@ -52,15 +52,15 @@ constexpr const char* kInvalidDateLine = "[PopupAgeCheckerHandler] Try/Catch - I
 class SignUpChecks : public ::testing::Test {
  protected:
   SignUpChecks() {
-    std::string json = R"({"languages":[{"name":"Test","code":"xt"}],"terms":{)";
+    std::string document = R"({"languages":[{"name":"Test","code":"xt"}],"terms":{)";
     const char* separator = "";
     for (const char* term : kTerms) {
-      json.append(separator).append("\"").append(term).append("\":{\"xt\":\"").append(Shown(term)).append("\"}");
+      document.append(separator).append("\"").append(term).append("\":{\"xt\":\"").append(Shown(term)).append("\"}");
       separator = ",";
     }
-    json += "}}";
+    document += "}}";
     engine::Localization& table = h_->Facility<core::TextTable>().Table();
-    table.LoadJson(json, "signup");
+    table.LoadJson(document, "signup");
     table.SetCurrentLanguage("Test");
   }
 

@@ -49,10 +49,10 @@ TEST_F(TypedDataAssetsTest, TheFacadeHandsOutTheReadAssets) {
 
 TEST_F(TypedDataAssetsTest, ARecordOfAnotherTypeOrWithABadMemberStaysAbsent) {
   ASSERT_TRUE(RunSetup());
-  using DataAsset = AddressableManager::DataAsset;
+  using Asset = AddressableManager::DataAsset;
   // Both are loaded as written; neither reads into its class.
-  EXPECT_NE(manager.GetDataAsset(DataAsset::TutorialData), nullptr);
-  EXPECT_NE(manager.GetDataAsset(DataAsset::PowerTiersConfiguration), nullptr);
+  EXPECT_NE(manager.GetDataAsset(Asset::TutorialData), nullptr);
+  EXPECT_NE(manager.GetDataAsset(Asset::PowerTiersConfiguration), nullptr);
   EXPECT_EQ(manager.GetTutorialData(), nullptr);
   EXPECT_EQ(manager.GetPowerTiersConfiguration(), nullptr);
   EXPECT_EQ(h.GetJournal().Count(

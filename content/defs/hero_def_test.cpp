@@ -14,7 +14,7 @@
 
 namespace {
 
-using Kind = HeroDef::VoiceLineType;
+using LineKind = HeroDef::VoiceLineType;
 
 class HeroDefTest : public content_testing::HeroCatalogueFixture {
  protected:
@@ -45,7 +45,7 @@ TEST_F(HeroDefTest, EveryFieldIsReadFromItsEntry) {
   ASSERT_EQ(hero->m_LevelPerks[1].m_Perks.size(), 2u);
   EXPECT_EQ(hero->m_LevelPerks[1].m_Perks[1].m_Id, "perk_0003");
   ASSERT_EQ(hero->m_VoicelineRefsDictionary.size(), 5u);
-  EXPECT_EQ(hero->m_VoicelineRefsDictionary[1].m_Voiceline, Kind::SKILL_SELECTED);
+  EXPECT_EQ(hero->m_VoicelineRefsDictionary[1].m_Voiceline, LineKind::SKILL_SELECTED);
   EXPECT_EQ(hero->m_QuoteTID, "HERO/TID_EMBER_KNIGHT_QUOTE");
   EXPECT_FALSE(hero->m_LoadedVoicelinesDictionary.has_value());
   EXPECT_EQ(hero->m_VersusScreenImage, nullptr);
@@ -94,8 +94,8 @@ TEST_F(HeroDefTest, VoicelineRefsAreBuiltOnceFromTheAssetsOwnLists) {
   const HeroDef::VoicelineRefs& refs = hero->GetVoicelineRefs();
   EXPECT_EQ(&refs, &hero->GetVoicelineRefs());
   ASSERT_EQ(refs.Count(), 5u);
-  EXPECT_EQ(refs.At(Kind::SKILL_SELECTED), &hero->m_VoicelineRefsDictionary[1].m_VoicelinesRefArray);
-  EXPECT_EQ(*refs.At(Kind::LORE_QUOTE), std::vector<std::string>{"vo_lore_1"});
+  EXPECT_EQ(refs.At(LineKind::SKILL_SELECTED), &hero->m_VoicelineRefsDictionary[1].m_VoicelinesRefArray);
+  EXPECT_EQ(*refs.At(LineKind::LORE_QUOTE), std::vector<std::string>{"vo_lore_1"});
 }
 
 TEST_F(HeroDefTest, FightVoicelinesLoadCountedAndUnloadReleasesThem) {
@@ -108,10 +108,10 @@ TEST_F(HeroDefTest, FightVoicelinesLoadCountedAndUnloadReleasesThem) {
   EXPECT_EQ(Counter(), 0);
   const HeroDef::LoadedVoicelines& loaded = *hero->m_LoadedVoicelinesDictionary;
   ASSERT_EQ(loaded.Count(), 3u) << "the fight kinds only";
-  EXPECT_EQ(Names(loaded.At(Kind::SKILL_SELECTED)), (std::vector<std::string>{"vo_select_1", "vo_select_2"}));
-  EXPECT_TRUE(loaded.At(Kind::SKILL_NOT_READY).empty()) << "a fight kind without clips is present";
-  EXPECT_EQ(Names(loaded.At(Kind::CANNOT_DO_THAT)), std::vector<std::string>{"vo_cannot_1"});
-  EXPECT_FALSE(loaded.ContainsKey(Kind::ADD_TO_PARTY));
+  EXPECT_EQ(Names(loaded.At(LineKind::SKILL_SELECTED)), (std::vector<std::string>{"vo_select_1", "vo_select_2"}));
+  EXPECT_TRUE(loaded.At(LineKind::SKILL_NOT_READY).empty()) << "a fight kind without clips is present";
+  EXPECT_EQ(Names(loaded.At(LineKind::CANNOT_DO_THAT)), std::vector<std::string>{"vo_cannot_1"});
+  EXPECT_FALSE(loaded.ContainsKey(LineKind::ADD_TO_PARTY));
   EXPECT_EQ(assets.Count("vo_party_1"), 0);
 
   hero->UnloadVoicelines();
@@ -128,7 +128,7 @@ TEST_F(HeroDefTest, LoadingLoadedVoicelinesAgainReleasesTheOldOnesFirst) {
   hero->LoadVoicelines();
   EXPECT_EQ(assets.Count("vo_select_1"), 1) << "one load held, not two";
   h.Step();
-  EXPECT_EQ(Names(hero->m_LoadedVoicelinesDictionary->At(Kind::SKILL_SELECTED)),
+  EXPECT_EQ(Names(hero->m_LoadedVoicelinesDictionary->At(LineKind::SKILL_SELECTED)),
             (std::vector<std::string>{"vo_select_1", "vo_select_2"}));
   hero->UnloadVoicelines();
   EXPECT_EQ(assets.TotalCount(), 1) << "only the hero's own load stays";
@@ -164,7 +164,7 @@ TEST_F(HeroDefTest, FailedClipsAreLoggedAndLeftOut) {
   EXPECT_EQ(Counter(), 3);
   h.Step();
   EXPECT_EQ(Counter(), 0);
-  EXPECT_EQ(Names(warden->m_LoadedVoicelinesDictionary->At(Kind::SKILL_SELECTED)),
+  EXPECT_EQ(Names(warden->m_LoadedVoicelinesDictionary->At(LineKind::SKILL_SELECTED)),
             std::vector<std::string>{"vo_select_1"});
   EXPECT_EQ(h.GetJournal().Count("game", "Error loading addressable audio clip of hero_0003"), 2u);
 }

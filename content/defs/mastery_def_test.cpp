@@ -14,24 +14,24 @@ namespace {
 
 using Kind = Raid::MasteryEffectType;
 
-MasteryDef::MasteryEffect Effect(Kind kind) {
+MasteryDef::MasteryEffect EffectOf(Kind kind) {
   MasteryDef::MasteryEffect effect;
   effect.m_TypeOfEffect = kind;
   return effect;
 }
 
 TEST(MasteryDefTest, TheTierCountIsTheLongestListOfTheKindsThatHaveOne) {
-  MasteryDef::MasteryEffect increase = Effect(Kind::INCREASE_STAT);
+  MasteryDef::MasteryEffect increase = EffectOf(Kind::INCREASE_STAT);
   increase.m_QualityValues = {1.0f, 2.0f, 3.0f};
-  MasteryDef::MasteryEffect condition = Effect(Kind::ADD_CONDITION);
+  MasteryDef::MasteryEffect condition = EffectOf(Kind::ADD_CONDITION);
   condition.m_QualityConditionValues.resize(5);
   // Lists a kind does not use do not count.
-  MasteryDef::MasteryEffect remove = Effect(Kind::REMOVE_COMBAT_BLOCK);
+  MasteryDef::MasteryEffect remove = EffectOf(Kind::REMOVE_COMBAT_BLOCK);
   remove.m_QualityValues = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f};
-  MasteryDef::MasteryEffect special = Effect(Kind::ADD_SPECIAL);
-  MasteryDef::MasteryEffect blocks = Effect(Kind::ADD_COMBAT_BLOCK);
+  MasteryDef::MasteryEffect special = EffectOf(Kind::ADD_SPECIAL);
+  MasteryDef::MasteryEffect blocks = EffectOf(Kind::ADD_COMBAT_BLOCK);
   blocks.m_QualityCombatBlockValues.emplace(2);
-  MasteryDef::MasteryEffect unknown = Effect(static_cast<Kind>(13));
+  MasteryDef::MasteryEffect unknown = EffectOf(static_cast<Kind>(13));
   unknown.m_QualityValues = {1.0f};
 
   const struct {
@@ -40,7 +40,7 @@ TEST(MasteryDefTest, TheTierCountIsTheLongestListOfTheKindsThatHaveOne) {
     int32_t count;
   } cases[] = {
       {"no effects", {}, 0},
-      {"kinds without a list", {remove, Effect(Kind::ADD_ATTRIBUTE), Effect(Kind::REMOVE_ATTRIBUTE)}, 0},
+      {"kinds without a list", {remove, EffectOf(Kind::ADD_ATTRIBUTE), EffectOf(Kind::REMOVE_ATTRIBUTE)}, 0},
       {"3 values and 5 conditions", {increase, condition}, 5},
       {"an absent special list", {special, increase}, 3},
       {"2 combat blocks", {blocks}, 2},

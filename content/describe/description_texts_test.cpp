@@ -73,7 +73,7 @@ TEST_F(DescriptionTextsTest, StatusPlaceholdersShowTheKeywordAndTheAmountWhenThe
 
 TEST_F(DescriptionTextsTest, SkillTextsAndKeywordSprites) {
   Raid::Skill skill;
-  skill.m_SkillDefId = "skill_0003";
+  skill.m_SkillDefId.emplace("skill_0003");
   skill.m_HasDamage = true;
   skill.m_Damage1 = Raid::Decimal(2);
   skill.m_HitsAmountDamage1 = 1;

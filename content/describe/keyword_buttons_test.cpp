@@ -46,7 +46,7 @@ Raid::StatusEffectData Status(const char* keyword) {
 
 TEST_F(KeywordButtonsTest, KeywordsWithIconAndExplanationFillTheRowInOrder) {
   Raid::Skill skill;
-  skill.m_SkillDefId = "skill_0002";  // "Apply [statusEffect1] and [statusEffect2]."
+  skill.m_SkillDefId.emplace("skill_0002");  // "Apply [statusEffect1] and [statusEffect2]."
   skill.m_RaidStatusEffects = Raid::StatusEffectSlots{Status("stun"), Status("boon")};
   std::array<RecordingButton, 4> row;
   const std::array<KeywordButton*, 4> buttons = {&row[0], &row[1], &row[2], &row[3]};

@@ -47,7 +47,7 @@ Raid::Skill RandomPoolSkill(std::vector<Raid::StatusEffectData> pool) {
   return skill;
 }
 
-std::vector<std::string> Tags(const KeywordList& list) {
+std::vector<std::string> KeywordTags(const KeywordList& list) {
   std::vector<std::string> tags;
   for (const KeywordPair& pair : list) tags.push_back(pair.first);
   return tags;
@@ -70,7 +70,8 @@ TEST_F(SkillDescriptionsTest, RandomPoolsListTheirEntriesWithTheTranslatedOr) {
     EXPECT_EQ(table.GetKeywordedDescription(&skill, false).first, c.text);
   }
   const Raid::Skill three = RandomPoolSkill({Status("a", false), Status("b", false), Status("a", false)});
-  EXPECT_EQ(Tags(table.GetKeywordedDescription(&three, false).second), (std::vector<std::string>{"[aK]", "[bK]"}))
+  EXPECT_EQ(KeywordTags(table.GetKeywordedDescription(&three, false).second),
+            (std::vector<std::string>{"[aK]", "[bK]"}))
       << "each tag once";
 }
 
@@ -83,7 +84,7 @@ TEST_F(SkillDescriptionsTest, TheFirstEqualTemplateWinsAndCharactersFollowTheDef
   EXPECT_EQ(table.GetTemplateIndex(skill), 1);
   const KeywordedDescription hero = table.GetKeywordedDescription(&skill, false);
   EXPECT_EQ(hero.first, "Deal [damage1] damage to [heroK].");
-  EXPECT_EQ(Tags(hero.second), (std::vector<std::string>{"[damage1]", "[heroK]"}));
+  EXPECT_EQ(KeywordTags(hero.second), (std::vector<std::string>{"[damage1]", "[heroK]"}));
   skill.m_SkillDefId = "skill_0003";
   EXPECT_EQ(table.GetKeywordedDescription(&skill, false).first, "Deal [damage1] damage to [creatureK].");
 

@@ -20,7 +20,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-engine::AudioClipRef Clip(std::string name) {
+engine::AudioClipRef SceneClip(std::string name) {
   return std::make_shared<engine::AudioClip>(engine::AudioClip{std::move(name), 3.0f});
 }
 
@@ -28,7 +28,7 @@ class SoundWhileOnSceneTest : public ::testing::Test {
  protected:
   SoundWhileOnSceneTest() {
     slots.FillAll(h.GetEngine());
-    slots.audio.sounds[SoundId::FAN_AIR] = Clip("fan");
+    slots.audio.sounds[SoundId::FAN_AIR] = SceneClip("fan");
     slots.audio.mainMixer = &mixer;
     mixer.AddGroup("SFX");
   }
@@ -41,7 +41,7 @@ TEST_F(SoundWhileOnSceneTest, AnOwnSourceLoopsItsClipAtOnce) {
   engine::Object& o = h->CreateObject("Generator");
   o.SetActive(false);
   engine::AudioPlayer& own = o.Add<engine::AudioPlayer>();
-  own.clip = Clip("hum");
+  own.clip = SceneClip("hum");
   o.Add<SoundWhileOnScene>().m_Sound = SoundId::FAN_AIR;
   o.SetActive(true);
   EXPECT_EQ(slots.audio.calls, Calls{"PlayAudioSource hum loop play"}) << "before the persistent scene is there";
@@ -164,7 +164,7 @@ TEST_F(UISoundPlayerTest, ADisabledClickSaysTheConfiguredVoiceLineOfTheActiveHer
   player->m_SoundWhenClickedButDisabled = SoundId::NONE;
   player->m_VoiceLineWhenClickedButDisabled = VoiceLineType::CANNOT_DO_THAT;
   // Lines of the configured kind only: no SKILL_NOT_READY entry is needed.
-  hero.lines = ActiveHeroVoiceLines::ClipsByKind{{VoiceLineType::CANNOT_DO_THAT, {Clip("nope")}}};
+  hero.lines = ActiveHeroVoiceLines::ClipsByKind{{VoiceLineType::CANNOT_DO_THAT, {SceneClip("nope")}}};
   Click();
   EXPECT_TRUE(slots.audio.calls.empty()) << "only while the gameplay scene is loaded";
   EnterGameplay();
@@ -177,7 +177,7 @@ TEST_F(UISoundPlayerTest, WithoutLinesOfTheKindOrAHeroNothingIsSaid) {
   control->Add<engine::Button>().SetInteractable(false);
   player->m_SoundWhenClickedButDisabled = SoundId::NONE;
   player->m_VoiceLineWhenClickedButDisabled = VoiceLineType::CANNOT_DO_THAT;
-  hero.lines = ActiveHeroVoiceLines::ClipsByKind{{VoiceLineType::SKILL_NOT_READY, {Clip("not yet")}}};
+  hero.lines = ActiveHeroVoiceLines::ClipsByKind{{VoiceLineType::SKILL_NOT_READY, {SceneClip("not yet")}}};
   Click();
   hero.lines.reset();
   Click();

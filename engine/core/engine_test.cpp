@@ -34,8 +34,8 @@ TEST(EngineTest, PassesRunAtTheirStepsInFrameOrder) {
                                            "render", "gui", "end"}));
 }
 
-struct Counter {
-  explicit Counter(Engine& e) {
+struct CallCounter {
+  explicit CallCounter(Engine& e) {
     id = e.AddPass(FrameStep::Animation, "counter", [this] { ++frames; });
   }
   Engine::PassId id;
@@ -44,12 +44,12 @@ struct Counter {
 
 TEST(EngineTest, AFacilityIsMadeOncePerEngineAndCanHookPasses) {
   Harness h;
-  Counter& counter = h->Facility<Counter>();
-  EXPECT_EQ(&h->Facility<Counter>(), &counter);
+  CallCounter& counter = h->Facility<CallCounter>();
+  EXPECT_EQ(&h->Facility<CallCounter>(), &counter);
   h.Step(3);
   EXPECT_EQ(counter.frames, 3);
   h.Restart();
-  EXPECT_EQ(h->Facility<Counter>().frames, 0) << "a new engine has its own";
+  EXPECT_EQ(h->Facility<CallCounter>().frames, 0) << "a new engine has its own";
 }
 
 }  // namespace

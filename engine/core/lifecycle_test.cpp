@@ -359,8 +359,8 @@ TEST_F(LifeCycle, InstantiateUnderAParentKeepsLocalOrWorldPoseAsAsked) {
 
 // --- Finding -------------------------------------------------------------------------
 
-struct Marker : Component {
-  explicit Marker(int markerId) : id(markerId) {}
+struct LifecycleMarker : Component {
+  explicit LifecycleMarker(int markerId) : id(markerId) {}
   int id;
 };
 
@@ -370,26 +370,26 @@ TEST_F(LifeCycle, SearchesGoInPreOrderAndSkipInactiveObjectsUnlessAsked) {
   Object& a1 = e.CreateObject("A1", &a);
   Object& b = e.CreateObject("B", &root);
   a.SetActive(false);
-  a1.Add<Marker>(1);
-  b.Add<Marker>(2);
+  a1.Add<LifecycleMarker>(1);
+  b.Add<LifecycleMarker>(2);
   b.SetTag("MapSetup");
-  root.Add<Marker>(0).SetEnabled(false);
+  root.Add<LifecycleMarker>(0).SetEnabled(false);
 
-  EXPECT_EQ(root.GetInChildren<Marker>()->id, 0) << "self first, disabled components count";
+  EXPECT_EQ(root.GetInChildren<LifecycleMarker>()->id, 0) << "self first, disabled components count";
   std::vector<int> all;
-  for (Marker* m : root.GetAllInChildren<Marker>(true)) all.push_back(m->id);
+  for (LifecycleMarker* m : root.GetAllInChildren<LifecycleMarker>(true)) all.push_back(m->id);
   EXPECT_EQ(all, (std::vector<int>{0, 1, 2}));
   all.clear();
-  for (Marker* m : root.GetAllInChildren<Marker>()) all.push_back(m->id);
+  for (LifecycleMarker* m : root.GetAllInChildren<LifecycleMarker>()) all.push_back(m->id);
   EXPECT_EQ(all, (std::vector<int>{0, 2}));
-  EXPECT_EQ(a1.GetInParent<Marker>()->id, 1);
-  EXPECT_EQ(a.GetInParent<Marker>()->id, 0);
+  EXPECT_EQ(a1.GetInParent<LifecycleMarker>()->id, 1);
+  EXPECT_EQ(a.GetInParent<LifecycleMarker>()->id, 0);
 
-  EXPECT_EQ(e.FindFirst<Marker>()->id, 0);
+  EXPECT_EQ(e.FindFirst<LifecycleMarker>()->id, 0);
   Object& elsewhere = e.GetScenes().CreateEmpty("Later").CreateRoot("Elsewhere");
-  elsewhere.Add<Marker>(3);
+  elsewhere.Add<LifecycleMarker>(3);
   all.clear();
-  for (Marker* m : e.FindAll<Marker>()) all.push_back(m->id);
+  for (LifecycleMarker* m : e.FindAll<LifecycleMarker>()) all.push_back(m->id);
   EXPECT_EQ(all, (std::vector<int>{0, 2, 3})) << "load order, then pre-order; inactive objects left out";
   EXPECT_EQ(e.FindByTag("MapSetup"), &b);
   EXPECT_EQ(e.FindByName("A1"), nullptr) << "inactive";

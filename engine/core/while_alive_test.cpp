@@ -12,18 +12,18 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct Owner : Tracked {
-  explicit Owner(Log& into) : log(&into) {}
+struct TrackedOwner : Tracked {
+  explicit TrackedOwner(Log& into) : log(&into) {}
   Log* log;
   void Named(int value, const std::string& text) { log->push_back(text + std::to_string(value)); }
 };
 
 TEST(WhileAliveTest, MemberAndLambdaFormsForwardArgumentsUntilTheOwnerIsDestroyed) {
   Log log;
-  auto owner = std::make_unique<Owner>(log);
-  const std::function<void(int, const std::string&)> member = WhileAlive(*owner, &Owner::Named);
+  auto owner = std::make_unique<TrackedOwner>(log);
+  const std::function<void(int, const std::string&)> member = WhileAlive(*owner, &TrackedOwner::Named);
   const std::function<void(int)> lambda =
-      WhileAlive(*owner, [suffix = std::string("!")](Owner& o, int value) { o.Named(value, suffix); });
+      WhileAlive(*owner, [suffix = std::string("!")](TrackedOwner& o, int value) { o.Named(value, suffix); });
   member(1, "a");
   lambda(2);
   owner.reset();

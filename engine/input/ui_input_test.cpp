@@ -17,7 +17,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string ReadControls() {
+std::string ReadUiControls() {
   std::ifstream file(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "engine/testdata/controls.json");
   std::ostringstream text;
   text << file.rdbuf();
@@ -26,7 +26,7 @@ std::string ReadControls() {
 
 TEST(InputStep, EvaluatesRegisteredActionsAgainstTheFramesDevices) {
   Harness h;
-  auto controls = InputActions::Parse(ReadControls());
+  auto controls = InputActions::Parse(ReadUiControls());
   controls->Enable();
   h->Facility<UiInput>().AddActions(*controls);
   Log phases;

@@ -36,8 +36,6 @@
 namespace fight {
 
 namespace {
-
-using C = RaidEntryControls;
 constexpr const char* kFlagRoute = "players/self/accountflag";
 
 class RaidEntry : public account_testing::MenusFixture {
@@ -100,9 +98,9 @@ TEST_F(RaidEntry, TheStageAreasAndLeagueOfTheRun) {
     Player().m_LeaguePVE = c.league;
     Player().m_DivisionPVE = c.division;
     SetUpScreen();
-    EXPECT_EQ(driver_.Text(C::kStage), c.stageText) << c.stage;
-    EXPECT_EQ(driver_.Text(C::kAreas), T("RAIDS/TID_AREAS") + " " + c.areas) << c.stage;
-    EXPECT_EQ(driver_.Text(C::kLeague), c.leagueText) << c.stage;
+    EXPECT_EQ(driver_.Text(RaidEntryControls::kStage), c.stageText) << c.stage;
+    EXPECT_EQ(driver_.Text(RaidEntryControls::kAreas), T("RAIDS/TID_AREAS") + " " + c.areas) << c.stage;
+    EXPECT_EQ(driver_.Text(RaidEntryControls::kLeague), c.leagueText) << c.stage;
     EXPECT_EQ(engine::testing::The(screen_->m_RaidPathHandler.Get()).ClearedCount(), c.cleared) << c.stage;
     // The bar runs over the raid's stages; a run past its last stage fills it.
     const engine::Slider& bar = engine::testing::The(screen_->m_ProgressBar.Get());
@@ -201,7 +199,7 @@ TEST_F(RaidEntry, FightingNeedsATicketAndOpensTheRaidsTeamSelection) {
     Popups().CloseAllPopups();
     SetUpScreen();
     EXPECT_EQ(engine::testing::The(screen_->m_FightButton.Get()).m_ForceNonInteractable, c.disabledLook) << c.tickets;
-    ASSERT_TRUE(driver_.Tap(C::kFight)) << c.tickets;
+    ASSERT_TRUE(driver_.Tap(RaidEntryControls::kFight)) << c.tickets;
     harness_.Step();
     EXPECT_EQ(sections_.calls, c.menus) << c.tickets;
     bool warned = false;
@@ -216,17 +214,17 @@ TEST_F(RaidEntry, TheFirstVisitShowsTheOverlayOnceAndSendsTheFlagOnce) {
   Player().SetAccountFlag(Model::AccountFlag::RAIDS, false);
   backend_.ClearRequests();
   SetUpScreen();
-  EXPECT_TRUE(driver_.Shown(C::kTutorial));
+  EXPECT_TRUE(driver_.Shown(RaidEntryControls::kTutorial));
   EXPECT_TRUE(Player().GetAccountFlag(Model::AccountFlag::RAIDS));
   ASSERT_TRUE(Until([&] { return !backend_.RequestsTo(kFlagRoute).empty(); }));
   const local_backend::LoggedRequest sent = backend_.RequestsTo(kFlagRoute).front();
   EXPECT_EQ(sent.method, "PUT");
   EXPECT_NE(sent.body.find("16"), std::string::npos) << sent.body;
   EXPECT_FALSE(screen_->CloseRaidEntry()) << "back closes the overlay only";
-  EXPECT_FALSE(driver_.Shown(C::kTutorial));
+  EXPECT_FALSE(driver_.Shown(RaidEntryControls::kTutorial));
   EXPECT_TRUE(screen_->CloseRaidEntry()) << "a second back leaves";
   SetUpScreen();
-  EXPECT_FALSE(driver_.Shown(C::kTutorial));
+  EXPECT_FALSE(driver_.Shown(RaidEntryControls::kTutorial));
   harness_.Step(20);
   EXPECT_EQ(backend_.RequestsTo(kFlagRoute).size(), 1u);
 }

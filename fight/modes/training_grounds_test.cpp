@@ -27,8 +27,6 @@
 namespace fight {
 
 namespace {
-
-using C = TrainingGroundsControls;
 using Model::AccountFlag;
 
 class TrainingGrounds : public account_testing::MenusFixture {
@@ -66,8 +64,8 @@ class TrainingGrounds : public account_testing::MenusFixture {
     EXPECT_NE(screen_->m_SelectedMission, nullptr);
     if (screen_->m_SelectedMission == nullptr) return Raid::SimulationType::UNDEFINED;
     EXPECT_EQ(screen_->m_SelectedMission->m_Id, mission);
-    EXPECT_TRUE(driver_.Tap(C::kPlay));
-    EXPECT_FALSE(driver_.Interactable(C::kPlay)) << "a second press starts nothing";
+    EXPECT_TRUE(driver_.Tap(TrainingGroundsControls::kPlay));
+    EXPECT_FALSE(driver_.Interactable(TrainingGroundsControls::kPlay)) << "a second press starts nothing";
     if (!manager.m_MatchData || !manager.m_MatchData->m_SimConfig) return Raid::SimulationType::UNDEFINED;
     return manager.m_MatchData->m_SimConfig->m_SimulationType;
   }
@@ -85,7 +83,7 @@ class TrainingGrounds : public account_testing::MenusFixture {
     return tutorial.step;
   }
   MissionSlot& Node(std::size_t i) { return engine::testing::The(screen_->m_MissionSlots.at(i).Get()); }
-  std::string NodePath(std::size_t i) { return std::string(C::kNode) + std::to_string(i); }
+  std::string NodePath(std::size_t i) { return std::string(TrainingGroundsControls::kNode) + std::to_string(i); }
   // The player loaded and signed in, at the tutorial step of `flags`.
   void SignIn(std::int32_t flags) {
     LoadPlayer(Returning());
@@ -113,7 +111,7 @@ TEST_F(TrainingGrounds, TheTutorialStepOpensOneNodeAndCompletesTheEarlierOnes) {
     engine::testing::The(GameUtils::GetPlayerData()).m_AccountFlags = c.flags;
     const std::string looks = Show();
     EXPECT_EQ(looks.substr(0, std::string(c.looks).size()), c.looks) << c.name << ": " << looks;
-    EXPECT_FALSE(driver_.Interactable(C::kPlay)) << c.name;
+    EXPECT_FALSE(driver_.Interactable(TrainingGroundsControls::kPlay)) << c.name;
   }
 }
 
@@ -123,7 +121,8 @@ TEST_F(TrainingGrounds, ALockedNodeSaysSoFadingAndADoneOneCannotBeChosen) {
   Show();
   ASSERT_TRUE(driver_.Tap(NodePath(3)));
   const engine::UiGroup& bubble = engine::testing::The(Node(3).m_ContainerError.Get());
-  EXPECT_EQ(driver_.Text(std::string(C::kNode) + "3/" + C::kError + "/" + C::kErrorText),
+  EXPECT_EQ(driver_.Text(std::string(TrainingGroundsControls::kNode) + "3/" + TrainingGroundsControls::kError + "/" +
+                         TrainingGroundsControls::kErrorText),
             GameUtils::GetTranslation("TUTORIALS/TID_COMPLETE_PREVIOUS_MISSIONS"));
   harness_.Step(static_cast<int>(0.75f / harness_.FrameTime()));
   EXPECT_NEAR(bubble.GetAlpha(), 0.5f, 0.05f) << "half way through the fade";
@@ -137,7 +136,7 @@ TEST_F(TrainingGrounds, ALockedNodeSaysSoFadingAndADoneOneCannotBeChosen) {
   ASSERT_TRUE(driver_.Tap(NodePath(1)));
   ASSERT_NE(screen_->m_SelectedMission, nullptr);
   EXPECT_EQ(screen_->m_SelectedMission->m_Id, "mission_0002");
-  EXPECT_TRUE(driver_.Interactable(C::kPlay));
+  EXPECT_TRUE(driver_.Interactable(TrainingGroundsControls::kPlay));
   driver_.Snapshot("training_grounds");
 }
 
@@ -167,7 +166,7 @@ TEST_F(TrainingGrounds, OnlyTheOpenNodePulsesGrowingAndShrinkingBack) {
 TEST_F(TrainingGrounds, TheOpenNodeNamesItsMissionAndTheOthersKeepTheirState) {
   MemoryManager& memory = engine::testing::The(harness_.GetEngine().FindFirst<MemoryManager>());
   SignIn(Model::Mask(AccountFlag::TUTO_01));
-  const auto mode = [&](std::size_t i) { return driver_.Text(NodePath(i) + "/" + C::kMode); };
+  const auto mode = [&](std::size_t i) { return driver_.Text(NodePath(i) + "/" + TrainingGroundsControls::kMode); };
   for (const bool loadedFirst : {true, false}) {
     memory.m_MenusIsLoaded = loadedFirst;
     Show();
@@ -189,7 +188,7 @@ TEST_F(TrainingGrounds, ASecondaryClickOnTheOpenNodeChoosesNothing) {
   click.button = engine::PointerButton::Right;
   Node(1).OnPointerClick(click);
   EXPECT_EQ(screen_->m_SelectedMission, nullptr);
-  EXPECT_FALSE(driver_.Interactable(C::kPlay));
+  EXPECT_FALSE(driver_.Interactable(TrainingGroundsControls::kPlay));
   click.button = engine::PointerButton::Left;
   Node(1).OnPointerClick(click);
   EXPECT_NE(screen_->m_SelectedMission, nullptr) << "the primary button chooses it";

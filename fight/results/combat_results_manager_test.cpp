@@ -25,7 +25,7 @@ namespace fight {
 
 namespace {
 
-using C = CombatResultsControls;
+using Results = CombatResultsControls;
 using S = CombatResultSummaryControls;
 using Raid::MatchResult;
 using Raid::SimulationType;
@@ -195,8 +195,8 @@ TEST_F(CombatResultsTest, ClicksThroughBySidesAndUnlockedPerks) {
     m.type = c.type;
     CombatResultsManager& results = Show(m, MatchResult::VICTORY);
     EXPECT_TRUE(results.m_IsOpen) << c.name;
-    EXPECT_EQ(driver_.Shown(C::kEnemySide), c.enemyAtStart) << c.name;
-    EXPECT_EQ(driver_.Shown(C::kPerks), c.perks > 0) << c.name;
+    EXPECT_EQ(driver_.Shown(Results::kEnemySide), c.enemyAtStart) << c.name;
+    EXPECT_EQ(driver_.Shown(Results::kPerks), c.perks > 0) << c.name;
     const engine::Object& content = engine::testing::The(results.m_QuestsContent.Get());
     EXPECT_EQ(content.ChildCount(), static_cast<std::size_t>(c.perks)) << c.name << ": one entry per unlocked perk";
     if (c.perks > 0) {
@@ -208,18 +208,18 @@ TEST_F(CombatResultsTest, ClicksThroughBySidesAndUnlockedPerks) {
     const bool pve = c.type == SimulationType::RAID_PVE;
     const engine::RectNode& side = engine::testing::The(Side(results, true).GetObject().Get<engine::RectNode>());
     EXPECT_EQ(side.AnchorMax().x, pve && c.perks == 0 ? 1.0f : 0.5f) << c.name << ": widened without perks";
-    EXPECT_EQ(driver_.Shown(C::kEnemyBackground), !pve) << c.name;
-    EXPECT_EQ(driver_.Shown(std::string(C::kPlayerSide) + "/" + S::kRaidResult), pve) << c.name;
-    EXPECT_EQ(driver_.Shown(std::string(C::kPlayerSide) + "/" + S::kSkulls), !pve) << c.name;
+    EXPECT_EQ(driver_.Shown(Results::kEnemyBackground), !pve) << c.name;
+    EXPECT_EQ(driver_.Shown(std::string(Results::kPlayerSide) + "/" + S::kRaidResult), pve) << c.name;
+    EXPECT_EQ(driver_.Shown(std::string(Results::kPlayerSide) + "/" + S::kSkulls), !pve) << c.name;
     built_.screen->IgnoreTab(false);
     while (results.m_IsOpen) {
       ASSERT_TRUE(driver_.Tap(kContinue)) << c.name;
       if (results.m_IsOpen) {
-        EXPECT_TRUE(driver_.Shown(C::kEnemySide)) << c.name << ": the first click swaps";
+        EXPECT_TRUE(driver_.Shown(Results::kEnemySide)) << c.name << ": the first click swaps";
       }
     }
     EXPECT_EQ(Printed(driver_.Lines(CombatResultsManager::kChannel)), c.lines) << c.name;
-    EXPECT_TRUE(driver_.Shown(C::kPanel)) << c.name << ": the panel stays while the popup comes";
+    EXPECT_TRUE(driver_.Shown(Results::kPanel)) << c.name << ": the panel stays while the popup comes";
     EXPECT_TRUE(built_.screen->m_IgnoreTab) << c.name << ": the Tab key no longer opens the summary";
   }
 }
@@ -329,9 +329,10 @@ TEST_F(CombatResultsLooksTest, TotalsSkullsAndShrinkBySideAndResult) {
     EXPECT_FLOAT_EQ(player.GetObject().GetTransform().LocalScale().x, c.playerScale) << c.name;
     EXPECT_FLOAT_EQ(enemy.GetObject().GetTransform().LocalScale().x, c.enemyScale) << c.name;
     const Raid::PlayerScores& own = c.localIsPlayer1 ? c.scores1 : c.scores2;
-    EXPECT_EQ(driver.Text(std::string(C::kPlayerSide) + "/" + S::kDamage + "/Value"), std::to_string(own.m_TotalDamage))
+    EXPECT_EQ(driver.Text(std::string(Results::kPlayerSide) + "/" + S::kDamage + "/Value"),
+              std::to_string(own.m_TotalDamage))
         << c.name;
-    EXPECT_EQ(driver.Text(std::string(C::kPlayerSide) + "/" + S::kName), c.localIsPlayer1 ? "Brannoc" : "Odrun")
+    EXPECT_EQ(driver.Text(std::string(Results::kPlayerSide) + "/" + S::kName), c.localIsPlayer1 ? "Brannoc" : "Odrun")
         << c.name;
     // The local side's skulls: earned ones skip their fill; of the rest the
     // first three places stay and the fourth and fifth go.
@@ -372,7 +373,7 @@ TEST_F(CombatResultsTest, AMatchWithoutAPerkListFromBeforeListsNoPerk) {
   engine::testing::The(GameUtils::GetPlayerData()).m_PreviousPerks.clear();
   CombatResultsManager& results = Show(Match{}, MatchResult::VICTORY);
   EXPECT_FALSE(results.m_HasUnlockedPerks);
-  EXPECT_TRUE(driver_.Shown(C::kEnemySide));
+  EXPECT_TRUE(driver_.Shown(Results::kEnemySide));
   ASSERT_TRUE(driver_.Tap(kContinue));
   EXPECT_FALSE(results.m_IsOpen);
 }
@@ -395,8 +396,8 @@ TEST_F(CombatResultsLooksTest, NamesMadeFromTheIdReadAsYouOrPlayer) {
     m.player1 = Info("uid-0123456789abcdef", c.player1);
     m.player2 = Info("uid-rival-9999", c.player2);
     Show(m, MatchResult::VICTORY);
-    EXPECT_EQ(driver.Text(std::string(C::kPlayerSide) + "/" + S::kName), c.shownPlayer) << c.name;
-    EXPECT_EQ(driver.Text(std::string(C::kEnemySide) + "/" + S::kName), c.shownOpponent) << c.name;
+    EXPECT_EQ(driver.Text(std::string(Results::kPlayerSide) + "/" + S::kName), c.shownPlayer) << c.name;
+    EXPECT_EQ(driver.Text(std::string(Results::kEnemySide) + "/" + S::kName), c.shownOpponent) << c.name;
   }
 }
 
@@ -414,8 +415,8 @@ TEST_F(CombatResultsLooksTest, TheRaidResultReadsTheResultAndADrawKeepsItsText) 
     Match m;
     m.type = SimulationType::RAID_PVE;
     Show(m, c.result);
-    EXPECT_EQ(driver.Text(std::string(C::kPlayerSide) + "/" + S::kRaidResult), c.shown);
-    EXPECT_FALSE(driver.Shown(C::kEnemySide));
+    EXPECT_EQ(driver.Text(std::string(Results::kPlayerSide) + "/" + S::kRaidResult), c.shown);
+    EXPECT_FALSE(driver.Shown(Results::kEnemySide));
   }
 }
 

@@ -42,7 +42,7 @@ namespace fight {
 namespace {
 
 using local_backend::ScriptedReply;
-using C = EndOfMatchControls;
+using EndPopup = EndOfMatchControls;
 using P = EndOfMatchPvpControls;
 using Progress = Raid::OrderedDictionary<std::string, int32_t>;
 using Mode = Raid::SimulationType;
@@ -148,8 +148,8 @@ class EndOfMatchPopups : public account_testing::MenusFixture {
 TEST_F(EndOfMatchPopups, NoProgressedQuestHidesTheQuestAreaAndClaimsNothing) {
   PopupVictoryScreenHandler& popup = Show(Mode::PVP, Raid::MatchResult::VICTORY);
   ASSERT_TRUE(Finished(popup));
-  EXPECT_FALSE(driver_.Shown(At(C::kQuests)));
-  EXPECT_FALSE(driver_.Shown(At(C::kPageButtons)));
+  EXPECT_FALSE(driver_.Shown(At(EndPopup::kQuests)));
+  EXPECT_FALSE(driver_.Shown(At(EndPopup::kPageButtons)));
   Seconds(2.0f);
   EXPECT_TRUE(Claims().empty());
   EXPECT_EQ(LineWith("fight.results: end quests"), "");
@@ -173,10 +173,10 @@ TEST_F(EndOfMatchPopups, SevenQuestsMakeThreePagesWithTheCompletedOneFirstAndCla
                                         {"quest_0008", 4}});
   PopupVictoryScreenHandler& popup = Show(Mode::PVP, Raid::MatchResult::VICTORY);
   ASSERT_TRUE(Finished(popup));
-  EXPECT_TRUE(driver_.Shown(At(C::kQuests)));
-  EXPECT_EQ(driver_.Text(At(C::kPageText)), "1 / 3");
-  EXPECT_FALSE(driver_.Shown(At(C::kPreviousPage)));
-  EXPECT_TRUE(driver_.Shown(At(C::kNextPage)));
+  EXPECT_TRUE(driver_.Shown(At(EndPopup::kQuests)));
+  EXPECT_EQ(driver_.Text(At(EndPopup::kPageText)), "1 / 3");
+  EXPECT_FALSE(driver_.Shown(At(EndPopup::kPreviousPage)));
+  EXPECT_TRUE(driver_.Shown(At(EndPopup::kNextPage)));
   ASSERT_FALSE(popup.m_QuestList.empty());
   EXPECT_EQ(popup.m_QuestList.front().first->m_Id, "quest_0005") << "the completed quest comes first";
   EXPECT_EQ(LineWith("fight.results: end quests"),
@@ -184,12 +184,12 @@ TEST_F(EndOfMatchPopups, SevenQuestsMakeThreePagesWithTheCompletedOneFirstAndCla
             "quest_0002:0/1500->10/1500");
   ASSERT_TRUE(Until([&] { return !Claims().empty(); }));
   EXPECT_EQ(Claims(), (std::vector<std::string>{"POST /api/quests/claim?questIds=quest_0005"}));
-  ASSERT_TRUE(driver_.Tap(C::kNextPage));
-  EXPECT_EQ(driver_.Text(At(C::kPageText)), "2 / 3");
-  ASSERT_TRUE(driver_.Tap(C::kNextPage));
-  EXPECT_EQ(driver_.Text(At(C::kPageText)), "3 / 3");
-  EXPECT_FALSE(driver_.Shown(At(C::kNextPage)));
-  EXPECT_TRUE(driver_.Shown(At(C::kPreviousPage)));
+  ASSERT_TRUE(driver_.Tap(EndPopup::kNextPage));
+  EXPECT_EQ(driver_.Text(At(EndPopup::kPageText)), "2 / 3");
+  ASSERT_TRUE(driver_.Tap(EndPopup::kNextPage));
+  EXPECT_EQ(driver_.Text(At(EndPopup::kPageText)), "3 / 3");
+  EXPECT_FALSE(driver_.Shown(At(EndPopup::kNextPage)));
+  EXPECT_TRUE(driver_.Shown(At(EndPopup::kPreviousPage)));
   int rows = 0;
   for (const auto& row : popup.m_QuestEntries) rows += engine::testing::The(row.Get()).ActiveSelf() ? 1 : 0;
   EXPECT_EQ(rows, 1) << "the last page's one row";
@@ -316,7 +316,7 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
     auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::DEFEAT, reward));
     ASSERT_TRUE(Finished(popup)) << c.name;
     EXPECT_TRUE(popup.m_HasReward) << c.name;
-    EXPECT_EQ(driver_.Text(At(C::kName)), "Brannoc") << c.name;
+    EXPECT_EQ(driver_.Text(At(EndPopup::kName)), "Brannoc") << c.name;
     const std::vector<std::string> shown = driver_.PopupsShown();
     ASSERT_FALSE(shown.empty()) << c.name;
     const auto t = [](const char* id) { return GameUtils::GetTranslation(id); };
@@ -327,15 +327,16 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
         << shown.front();
     EXPECT_EQ(driver_.Text(At(P::kTrophiesDelta)), c.delta) << c.name;
     EXPECT_EQ(popup.m_ChestReveals, c.reveals) << c.name;
-    EXPECT_EQ(driver_.Shown(At(C::kChest)), c.reveals > 0) << c.name << ": the chest shows once a skull reward came";
-    EXPECT_EQ(driver_.Shown(At(C::kRunestones)), c.runestones) << c.name;
+    EXPECT_EQ(driver_.Shown(At(EndPopup::kChest)), c.reveals > 0)
+        << c.name << ": the chest shows once a skull reward came";
+    EXPECT_EQ(driver_.Shown(At(EndPopup::kRunestones)), c.runestones) << c.name;
     EXPECT_EQ(home_.flights[ui::HomeFlight::RUNESTONES], c.softCurrency) << c.name;
     EXPECT_EQ(LineWith("fight.results: end result"),
               std::string("fight.results: end result=DEFEAT trophies=") + (c.trophiesBefore > 0 ? "-12" : "+0") +
                   " skulls=" + std::to_string(c.skullsBefore) + "->" + std::to_string(c.skullsNow))
         << c.name;
     if (c.reveals == 2) driver_.Snapshot("end_match_pvp");
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << c.name;
     EXPECT_FALSE(popup.m_IsShowing) << c.name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
@@ -365,14 +366,14 @@ TEST_F(EndOfMatchPopups, WhatTheClientHasNoDataForShowsNothingAndClaimsNothing) 
     PopupVictoryScreenHandler& popup = Show(mode, Raid::MatchResult::VICTORY, reward);
     ASSERT_TRUE(Finished(popup)) << name;
     Seconds(2.0f);
-    EXPECT_FALSE(driver_.Shown(At(C::kChest))) << name << ": no chest, also after a skull reward";
+    EXPECT_FALSE(driver_.Shown(At(EndPopup::kChest))) << name << ": no chest, also after a skull reward";
     if (mode == Mode::PVP) {
       EXPECT_EQ(static_cast<PopupEndOfMatchPVPHandler&>(popup).m_ChestReveals, 1) << name;
     }
-    EXPECT_FALSE(driver_.Shown(At(C::kQuests))) << name << ": nothing gained";
+    EXPECT_FALSE(driver_.Shown(At(EndPopup::kQuests))) << name << ": nothing gained";
     EXPECT_TRUE(Claims().empty()) << name;
     EXPECT_EQ(harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown"), warned + 1) << name;
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
@@ -400,7 +401,7 @@ TEST_F(EndOfMatchPopups, TheTrophyBarFollowsTheSeasonsBestAndTheLastArena) {
     ASSERT_FALSE(bar->calls.empty()) << c.call;
     EXPECT_EQ(bar->calls.back(), c.call);
     bar->calls.clear();
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.call;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << c.call;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
@@ -413,7 +414,7 @@ TEST_F(EndOfMatchPopups, TheTutorialsLastFightShowsItsBlockUntilTheClose) {
   ASSERT_TRUE(Finished(popup));
   EXPECT_TRUE(driver_.Shown(At(P::kTutorialRan)));
   EXPECT_TRUE(driver_.Shown(At(P::kSkullHighlight)));
-  ASSERT_TRUE(driver_.Tap(C::kClose));
+  ASSERT_TRUE(driver_.Tap(EndPopup::kClose));
   EXPECT_FALSE(engine::testing::The(popup.m_TutorialRanContainer.Get()).ActiveSelf());
   EXPECT_FALSE(popup.m_Tutorial);
 }
@@ -444,7 +445,7 @@ TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
     if (c.tournamentDelta != nullptr) {
       EXPECT_EQ(driver_.Text(At(P::kTournamentDelta)), c.tournamentDelta) << c.name;
     }
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << c.name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
@@ -485,7 +486,7 @@ TEST_F(EndOfMatchPopups, TheWinStreakBadgeShowsOnlyARunningStreak) {
     // The popup and its badge stay loaded for the next match.
     badge->currentCalls.clear();
     badge->sequencesPlayed = 0;
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << c.name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
@@ -531,7 +532,7 @@ TEST_F(EndOfMatchPopups, ARaidsScoreAndGoldSplitTheBonusForTheRoundsLeft) {
         << c.name;
     EXPECT_TRUE(driver_.Shown(At(EndOfMatchPveControls::kExperience))) << c.name;
     if (c.scoreBonus > 0) driver_.Snapshot("end_match_pve");
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << c.name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
@@ -558,14 +559,14 @@ TEST_F(EndOfMatchPopups, ExperienceAndAnOpenChestAreARaidsOnly) {
     auto& popup = static_cast<PopupEndOfMatchPVEHandler&>(Show(c.mode, Raid::MatchResult::VICTORY, reward, outcome));
     ASSERT_TRUE(Finished(popup)) << name;
     EXPECT_EQ(driver_.Shown(At(V::kExperience)), c.raid) << name;
-    EXPECT_EQ(driver_.Shown(At(C::kChest)), c.raid) << name;
+    EXPECT_EQ(driver_.Shown(At(EndPopup::kChest)), c.raid) << name;
     if (c.raid) {
       EXPECT_EQ(driver_.Text(At(V::kExperienceDelta)), "+25");
     }
     EXPECT_EQ(home_.flights[ui::HomeFlight::EXPERIENCE], c.raid ? 25 : 0) << name;
     ASSERT_NE(popup.m_Raid, nullptr) << name;
     EXPECT_EQ(popup.m_Raid->m_Id, "raid_0001") << name << ": the week's raid";
-    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kClose)) << name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
@@ -602,7 +603,7 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     backend_.ClearRequests();
     if (c.queue) backend_.Once("POST", "matches/queue/PVP", *c.queue);
     driver_.Mark();
-    ASSERT_TRUE(driver_.Tap(C::kPlayAgain)) << c.name;
+    ASSERT_TRUE(driver_.Tap(EndPopup::kPlayAgain)) << c.name;
     ASSERT_TRUE(Until([&] { return !c.stays || !driver_.PopupsShown().empty(); })) << c.name;
     Until([&] { return !backend_.RequestsTo("matches/queue/PVP").empty() || !c.teamComplete; });
     // The backend answers in real time: under load its answer can come after

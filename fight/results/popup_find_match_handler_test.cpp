@@ -23,7 +23,7 @@ namespace fight {
 
 namespace {
 
-using C = FindMatchControls;
+using FindMatch = FindMatchControls;
 using Type = PopupFindMatchHandler::MatchSearchType;
 
 class FindMatchPopup : public fight_testing::SearchFixture {
@@ -65,7 +65,7 @@ TEST_F(FindMatchPopup, TheCallbackRunsEveryPeriodAndNeverWithPeriodZero) {
     Seconds(16.0f);
     EXPECT_EQ(calledAt_, c.calls) << "period " << c.period;
     EXPECT_EQ(popup.m_SecondsElapsed, 16) << "period " << c.period;
-    EXPECT_EQ(driver_.Text(C::kTime), "Searching for an opponent...:\n16 seconds") << "period " << c.period;
+    EXPECT_EQ(driver_.Text(FindMatch::kTime), "Searching for an opponent...:\n16 seconds") << "period " << c.period;
     popup.HardClosePopup();
     harness_.Step();
   }
@@ -97,11 +97,11 @@ TEST_F(FindMatchPopup, AStopByTheMatchmakerShowsWhetherTheQueueRanOutOfTime) {
     popup.m_ServerStopOrder = true;
     Seconds(0.5f);
     EXPECT_EQ(popup.m_SecondsElapsed, c.stopAt) << c.stopAt;
-    EXPECT_EQ(driver_.Text(C::kTime), c.shown) << c.stopAt;
+    EXPECT_EQ(driver_.Text(FindMatch::kTime), c.shown) << c.stopAt;
     Seconds(3.0f);
     EXPECT_EQ(popup.m_SecondsElapsed, c.stopAt) << c.stopAt << ": the count ended";
     picker_.calls.clear();
-    ASSERT_TRUE(driver_.Tap(C::kCancel)) << c.stopAt;
+    ASSERT_TRUE(driver_.Tap(FindMatch::kCancel)) << c.stopAt;
     harness_.Step();
     EXPECT_FALSE(Open()) << c.stopAt;
     EXPECT_FALSE(popup.m_ServerStopOrder) << c.stopAt << ": cleared by the close";
@@ -125,9 +125,9 @@ TEST_F(FindMatchPopup, TheTitleAndTrophiesFollowTheKindOfSearch) {
                {Type::FRIENDLY_MATCH, t("POPUPS/TID_VS_FRIENDS_TITLE"), ""}};
   for (const auto& c : cases) {
     PopupFindMatchHandler& popup = Show(c.type, 0, "K7QX");
-    EXPECT_EQ(driver_.Text(C::kTitle), c.title);
-    EXPECT_EQ(driver_.Text(C::kElo), c.trophies) << c.title;
-    EXPECT_EQ(driver_.Shown(C::kCopy), c.type == Type::FRIENDLY_MATCH) << c.title;
+    EXPECT_EQ(driver_.Text(FindMatch::kTitle), c.title);
+    EXPECT_EQ(driver_.Text(FindMatch::kElo), c.trophies) << c.title;
+    EXPECT_EQ(driver_.Shown(FindMatch::kCopy), c.type == Type::FRIENDLY_MATCH) << c.title;
     popup.HardClosePopup();
     harness_.Step();
   }
@@ -137,13 +137,13 @@ TEST_F(FindMatchPopup, TheTitleAndTrophiesFollowTheKindOfSearch) {
 TEST_F(FindMatchPopup, AFriendlySearchShowsItsCodeAndNoSecondsAndCopiesIt) {
   PopupFindMatchHandler& popup = Show(Type::FRIENDLY_MATCH, 0, "K7QX");
   const std::string lines = "Send this code to your friend \nCode: K7QX\n";
-  EXPECT_EQ(driver_.Text(C::kTitle), "Battle a friend");
-  EXPECT_EQ(driver_.Text(C::kTime), lines);
-  EXPECT_TRUE(driver_.Shown(C::kCopy));
+  EXPECT_EQ(driver_.Text(FindMatch::kTitle), "Battle a friend");
+  EXPECT_EQ(driver_.Text(FindMatch::kTime), lines);
+  EXPECT_TRUE(driver_.Shown(FindMatch::kCopy));
   Seconds(3.0f);
-  EXPECT_EQ(driver_.Text(C::kTime), lines) << "no seconds while waiting";
+  EXPECT_EQ(driver_.Text(FindMatch::kTime), lines) << "no seconds while waiting";
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kCopy));
+  ASSERT_TRUE(driver_.Tap(FindMatch::kCopy));
   EXPECT_EQ(services_->clipboard.Text(), "K7QX");
   const std::vector<std::string> notices = driver_.Lines("notifications");
   ASSERT_EQ(notices.size(), 1u) << "the copy is confirmed";
@@ -157,7 +157,7 @@ TEST_F(FindMatchPopup, AFriendlySearchShowsItsCodeAndNoSecondsAndCopiesIt) {
   EXPECT_EQ(popup.m_Code, "K7QX");
   popup.Setup(Type::PVP, {}, 0, {}, std::nullopt);
   harness_.Step();
-  EXPECT_FALSE(driver_.Shown(C::kCopy));
+  EXPECT_FALSE(driver_.Shown(FindMatch::kCopy));
   Seconds(2.0f);
   EXPECT_EQ(popup.m_SecondsElapsed, 2);
 }
@@ -166,13 +166,13 @@ TEST_F(FindMatchPopup, TheCloseButtonCancelsOnceAndOnlyAHardCloseClosesAfterIt) 
   PopupFindMatchHandler& popup = Show(Type::PVP, 0);
   EXPECT_FALSE(Popups().CloseLastShownPopup()) << "the popups manager cannot close it";
   EXPECT_TRUE(Open());
-  ASSERT_TRUE(driver_.Tap(C::kCancel));
+  ASSERT_TRUE(driver_.Tap(FindMatch::kCancel));
   popup.CloseButton();
   harness_.Step(3);
   EXPECT_EQ(cancels_, 1) << "two quick presses start one cancel";
-  EXPECT_FALSE(driver_.Shown(C::kCancel));
+  EXPECT_FALSE(driver_.Shown(FindMatch::kCancel));
   Seconds(1.0f);
-  EXPECT_EQ(driver_.Text(C::kTime).rfind("Cancelling...\n", 0), 0u) << driver_.Text(C::kTime);
+  EXPECT_EQ(driver_.Text(FindMatch::kTime).rfind("Cancelling...\n", 0), 0u) << driver_.Text(FindMatch::kTime);
   popup.CloseButton();
   harness_.Step(2);
   EXPECT_EQ(cancels_, 1) << "a cancel runs once per set-up";
@@ -205,7 +205,7 @@ TEST_F(FindMatchPopup, Picture) {
   Show(Type::PVP, 5);
   Seconds(12.0f);
   driver_.Snapshot("search_pvp");
-  EXPECT_TRUE(driver_.Shown(C::kCancel));
+  EXPECT_TRUE(driver_.Shown(FindMatch::kCancel));
 }
 
 }  // namespace

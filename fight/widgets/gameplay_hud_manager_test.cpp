@@ -26,7 +26,7 @@ using engine::testing::The;
 using Type = Raid::SimulationType;
 using Sounds = std::vector<std::string>;
 
-class FakeFight : public HudFight {
+class FakeHudFight : public HudFight {
  public:
   Raid::MatchData match;
   bool player1 = true;
@@ -127,7 +127,7 @@ struct HudTest : fight_testing::ScreenFixture, ::testing::Test {
   bool Shown(const engine::Ref<engine::Object>& o) { return The(o).ActiveSelf(); }
   bool Shown(const engine::Ref<engine::Image>& i) { return The(i).GetObject().ActiveSelf(); }
 
-  FakeFight fight;
+  FakeHudFight fight;
   GameplayHUDManager* hud = nullptr;
   engine::SpritePtr fallback;
   engine::SpritePtr second;
@@ -182,7 +182,7 @@ TEST(Hud, RaidsShowTheRaidAndLivesAndTwoPlayerMatchesTheOpponentAndKills) {
     fight_testing::ScreenFixture f;
     f.LoadShippedContent();
     GameplayHUDManager& other = fight::BuildGameplayHudLayout(*f.canvasObject);
-    FakeFight own;
+    FakeHudFight own;
     Raid::SimConfig config;
     config.m_SimulationType = c.type;
     own.match.m_SimConfig = config;
@@ -240,7 +240,7 @@ TEST(Hud, KillCountersLightTheLeaderAndBothWhenEvenInSuddenDeath) {
   for (const auto& c : cases) {
     fight_testing::ScreenFixture f;
     GameplayHUDManager& other = fight::BuildGameplayHudLayout(*f.canvasObject);
-    FakeFight own;
+    FakeHudFight own;
     own.suddenDeath = c.suddenDeath;
     other.m_Fight.Fill(own);
     for (int i = 0; i < c.player; ++i) other.OnDeathVFXEnd(false);

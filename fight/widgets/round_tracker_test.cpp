@@ -19,7 +19,7 @@ using engine::testing::The;
 using Type = Raid::SimulationType;
 using Sounds = std::vector<std::string>;
 
-class FakeFight : public RoundTrackerFight {
+class FakeTrackerFight : public RoundTrackerFight {
  public:
   Raid::SimConfig config;
   int round = 1;
@@ -72,7 +72,7 @@ struct RoundTrackerTest : fight_testing::ScreenFixture, ::testing::Test {
   std::string Countdown() { return The(tracker.m_LastSecondsText).Text(); }
   bool FillShown() { return The(tracker.m_LastSecondsFilled).GetObject().ActiveSelf(); }
 
-  FakeFight fight;
+  FakeTrackerFight fight;
   RoundTracker& tracker;
 };
 
@@ -155,7 +155,7 @@ TEST_F(RoundTrackerTest, TheTimerFillsTheRingAndStartsTheCountdownAtTenShownSeco
   for (const auto& c : cases) {
     fight_testing::ScreenFixture f;
     RoundTracker& t = fight::BuildRoundTrackerLayout(*f.canvasObject);
-    FakeFight own;
+    FakeTrackerFight own;
     t.m_Fight.Fill(own);
     t.UpdateTimer(c.secondsLeft, true);
     EXPECT_NEAR(The(t.m_ButtonReadyHandler).TimerValue(), c.ring, 1e-4f) << c.secondsLeft;

@@ -21,7 +21,7 @@
 namespace menus {
 namespace {
 
-using C = BattlePassUpgradeControls;
+using Upgrade = BattlePassUpgradeControls;
 using nlohmann::json;
 
 class BattlepassUpgrade : public menus_testing::BattlepassFixture {
@@ -75,14 +75,14 @@ TEST_F(BattlepassUpgrade, EachTierIsOfferedWhatItCanBuyAtTheSessionListsPrices) 
       SCOPED_TRACE(std::string(c.name) + (withoutButtons ? ", without buttons" : ""));
       UseTier(c.tier);
       ShowUpgrade(withoutButtons);
-      EXPECT_EQ(driver_.Shown(C::kPremium), c.premium);
-      EXPECT_EQ(driver_.Shown(C::kVip), c.vip);
-      EXPECT_EQ(driver_.Shown(C::kUpgrade), c.upgrade);
-      EXPECT_FALSE(driver_.Shown(C::kCloseContainer));
-      EXPECT_EQ(driver_.Text(Offer(C::kPremium, C::kPrice)), "$ 4.99");
-      EXPECT_EQ(driver_.Text(Offer(C::kVip, C::kPrice)), "$ 9.99");
-      EXPECT_EQ(driver_.Text(Offer(C::kUpgrade, C::kPrice)), "$ 5.00");
-      EXPECT_EQ(driver_.Text(C::kTitle), "Season One: The Thaw");
+      EXPECT_EQ(driver_.Shown(Upgrade::kPremium), c.premium);
+      EXPECT_EQ(driver_.Shown(Upgrade::kVip), c.vip);
+      EXPECT_EQ(driver_.Shown(Upgrade::kUpgrade), c.upgrade);
+      EXPECT_FALSE(driver_.Shown(Upgrade::kCloseContainer));
+      EXPECT_EQ(driver_.Text(Offer(Upgrade::kPremium, Upgrade::kPrice)), "$ 4.99");
+      EXPECT_EQ(driver_.Text(Offer(Upgrade::kVip, Upgrade::kPrice)), "$ 9.99");
+      EXPECT_EQ(driver_.Text(Offer(Upgrade::kUpgrade, Upgrade::kPrice)), "$ 5.00");
+      EXPECT_EQ(driver_.Text(Upgrade::kTitle), "Season One: The Thaw");
       if (c.tier == 0 && !withoutButtons) driver_.Snapshot("battlepass_upgrade");
       Popups().ClosePopup(ui::PopupKind::PURCHASE_BATTLEPASS);
       harness_.Step();
@@ -93,16 +93,16 @@ TEST_F(BattlepassUpgrade, EachTierIsOfferedWhatItCanBuyAtTheSessionListsPrices) 
 TEST_F(BattlepassUpgrade, WithTheSummaryOpenTheFirstCloseHidesOnlyTheSummary) {
   ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 0)));
   ShowUpgrade(false);
-  ASSERT_TRUE(driver_.Tap(C::kOpenSummary));
+  ASSERT_TRUE(driver_.Tap(Upgrade::kOpenSummary));
   harness_.Step();
-  ASSERT_TRUE(driver_.Shown(C::kSummary));
+  ASSERT_TRUE(driver_.Shown(Upgrade::kSummary));
   // The VIP column lists both paid rails: the premium skin and the VIP one.
-  const std::string premium = driver_.Text(C::kPremiumSummary);
-  const std::string vip = driver_.Text(C::kVipSummary);
+  const std::string premium = driver_.Text(Upgrade::kPremiumSummary);
+  const std::string vip = driver_.Text(Upgrade::kVipSummary);
   EXPECT_NE(vip, premium);
   EXPECT_NE(vip.find(premium.substr(0, premium.find('\n'))), std::string::npos) << vip;
   ASSERT_TRUE(driver_.Key("Escape"));
-  EXPECT_FALSE(driver_.Shown(C::kSummary));
+  EXPECT_FALSE(driver_.Shown(Upgrade::kSummary));
   EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS));
   ASSERT_TRUE(driver_.Key("Escape"));
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS));
@@ -114,7 +114,7 @@ TEST_F(BattlepassUpgrade, ACompletedPurchaseRaisesTheTierOnceAndNeverLowersIt) {
   ShowUpgrade(false);
   // The premium offer is bought; the grant gives VIP before the purchase
   // reports back (the purchase's completion and the notification both do).
-  ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
+  ASSERT_TRUE(driver_.Tap(Offer(Upgrade::kPremium, Upgrade::kBuy)));
   harness_.Step();
   EXPECT_EQ(BattlePassUpgradeHandler::m_PendingTier, Raid::BattlePassTier::PREMIUM);
   Popups().CloseAllPopups();
@@ -136,7 +136,7 @@ TEST_F(BattlepassUpgrade, ThePurchaseNotificationGrantsTheTierClosesThePopupAndO
   ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 150)));
   ASSERT_NO_FATAL_FAILURE(Open());
   ShowUpgrade(false);
-  ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
+  ASSERT_TRUE(driver_.Tap(Offer(Upgrade::kPremium, Upgrade::kBuy)));
   harness_.Step();
   const json items = {{{"m_ItemId", nullptr}, {"m_ItemAmount", 1}, {"m_ItemType", 11}}};
   const json note = {{"m_Timestamp", kNowMs},
@@ -173,7 +173,7 @@ TEST_F(BattlepassUpgrade, ABoughtTierIsCompletedOnceAndTheBackendsNotificationCh
   ASSERT_NO_FATAL_FAILURE(Open());
   ShowUpgrade(false);
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
+  ASSERT_TRUE(driver_.Tap(Offer(Upgrade::kPremium, Upgrade::kBuy)));
   // The purchase's answer, then the notification the backend wrote.
   const std::string notifications = local_backend::NotificationPath(backend_.Target(), kGuest);
   ASSERT_TRUE(
@@ -194,7 +194,7 @@ TEST_F(BattlepassUpgrade, ABuyClickWithoutABattlePassStateBuysNothing) {
   engine::testing::The(GameUtils::GetPlayerData()).m_BattlepassStates.reset();
   BattlePassUpgradeHandler::m_PendingTier = Raid::BattlePassTier::FREE;
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(Offer(C::kVip, C::kBuy)));
+  ASSERT_TRUE(driver_.Tap(Offer(Upgrade::kVip, Upgrade::kBuy)));
   harness_.Step();
   EXPECT_EQ(BattlePassUpgradeHandler::m_PendingTier, Raid::BattlePassTier::FREE);
   EXPECT_FALSE(Journalled("menus.battlepass", "buy "));

@@ -23,7 +23,7 @@ using C = BattlepassControls;
 using local_backend::ScriptedReply;
 using nlohmann::json;
 
-constexpr const char* kClaimRoute = "battlepass/current/reward";
+constexpr const char* kRewardClaimRoute = "battlepass/current/reward";
 constexpr const char* kExperienceRoute = "battlepass/current/purchase/experience";
 
 class BattlepassSlots : public menus_testing::BattlepassFixture {
@@ -43,7 +43,7 @@ class BattlepassSlots : public menus_testing::BattlepassFixture {
   }
   static std::string Tap(bool paying, int index) { return BattlepassSlotName(paying, index) + "/" + C::kTap; }
   json ClaimBody(std::size_t index = 0) {
-    const auto requests = backend_.RequestsTo(kClaimRoute);
+    const auto requests = backend_.RequestsTo(kRewardClaimRoute);
     return index < requests.size() ? json::parse(requests[index].body) : json();
   }
   BattlepassRewardSlot& Slot(bool paying, int index) {
@@ -76,7 +76,7 @@ TEST_F(BattlepassSlots, ATapThatCannotClaimSaysWhyAndSendsNothing) {
     harness_.Step();
     EXPECT_EQ(Banners(), std::vector<std::string>{c.banner});
   }
-  EXPECT_TRUE(backend_.RequestsTo(kClaimRoute).empty());
+  EXPECT_TRUE(backend_.RequestsTo(kRewardClaimRoute).empty());
 }
 
 TEST_F(BattlepassSlots, AClaimedSkillCopyIsNamedOnTheBannerAndFreeRewardsPlayTheirSound) {
@@ -84,11 +84,11 @@ TEST_F(BattlepassSlots, AClaimedSkillCopyIsNamedOnTheBannerAndFreeRewardsPlayThe
   ASSERT_NO_FATAL_FAILURE(Open());
   RecordSounds();
   const json claimed = State(0, 300, {{0, 1, 2}, {}});
-  backend_.Once("POST", kClaimRoute, ScriptedReply::Success(Update(claimed, Reward(7, "skill_0159", 1))));
+  backend_.Once("POST", kRewardClaimRoute, ScriptedReply::Success(Update(claimed, Reward(7, "skill_0159", 1))));
   const std::size_t skillsBefore = engine::testing::The(GameUtils::GetPlayerData()).m_SkillData.Count();
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Tap(false, 2)));
-  ASSERT_TRUE(Answered(kClaimRoute));
+  ASSERT_TRUE(Answered(kRewardClaimRoute));
   harness_.Step();
   EXPECT_EQ(ClaimBody(), (json{{"tier", 0}, {"slot", 2}}));
   EXPECT_EQ(Banners(), std::vector<std::string>{"Item claimed"});
@@ -105,18 +105,18 @@ TEST_F(BattlepassSlots, PremiumAndVipRewardsPlayThePremiumSound) {
   ASSERT_NO_FATAL_FAILURE(Open());
   RecordSounds();
   // The double slot's premium reward, then (the premium one claimed) its VIP one.
-  backend_.Once("POST", kClaimRoute,
+  backend_.Once("POST", kRewardClaimRoute,
                 ScriptedReply::Success(Update(State(2, 150, {{}, {0}, {}}), Reward(3, nullptr, 400))));
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Tap(true, 0)));
-  ASSERT_TRUE(Answered(kClaimRoute));
+  ASSERT_TRUE(Answered(kRewardClaimRoute));
   EXPECT_EQ(ClaimBody(0), (json{{"tier", 1}, {"slot", 0}}));
   EXPECT_TRUE(Journalled("audio", "PlaySound CLAIM_PREMIUM_ITEM"));
-  backend_.Once("POST", kClaimRoute,
+  backend_.Once("POST", kRewardClaimRoute,
                 ScriptedReply::Success(Update(State(2, 150, {{}, {0}, {0}}), Reward(3, nullptr, 600))));
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Tap(true, 0)));
-  ASSERT_TRUE(Answered(kClaimRoute, 2));
+  ASSERT_TRUE(Answered(kRewardClaimRoute, 2));
   EXPECT_EQ(ClaimBody(1), (json{{"tier", 2}, {"slot", 0}})) << "the VIP reward came to the front";
   EXPECT_TRUE(Journalled("audio", "PlaySound CLAIM_PREMIUM_ITEM"));
 }
@@ -129,7 +129,7 @@ TEST_F(BattlepassSlots, AChestRewardQueuesTheChestsItAddedForTheTreasureRoom) {
   data.AddChest("chest_0029", 10, Raid::League::BRONZE, Raid::Division::IV, true, 1, false);
   const int32_t before = data.GetChestCount();
   ASSERT_NO_FATAL_FAILURE(Open());
-  backend_.Once("POST", kClaimRoute,
+  backend_.Once("POST", kRewardClaimRoute,
                 ScriptedReply::Success(Update(State(0, 300, {{0, 1}, {}}), Reward(5, "chest_0029", 3))));
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Tap(false, 1)));
@@ -155,10 +155,10 @@ TEST_F(BattlepassSlots, AFailedClaimLeavesTheStateAndTheSlotAsTheyWere) {
   std::size_t sent = 0;
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    backend_.Once("POST", kClaimRoute, std::move(c.reply));
+    backend_.Once("POST", kRewardClaimRoute, std::move(c.reply));
     driver_.Mark();
     ASSERT_TRUE(driver_.Tap(Tap(false, 1)));
-    ASSERT_TRUE(Answered(kClaimRoute, ++sent));
+    ASSERT_TRUE(Answered(kRewardClaimRoute, ++sent));
     harness_.Step();
     EXPECT_FALSE(PlayerState().IsClaimed(0, 1));
     EXPECT_EQ(Slot(false, 1).MainStatus(), static_cast<int32_t>(ClaimStatus::MAIN_CLAIMABLE));

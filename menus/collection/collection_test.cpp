@@ -34,7 +34,6 @@ namespace menus {
 namespace {
 
 using engine::testing::The;
-using C = CollectionControls;
 
 class CollectionScreen : public menus_testing::MenusShellFixture {
  protected:
@@ -78,8 +77,8 @@ TEST_F(CollectionScreen, HeroesUnlockedAtZeroLeadInTheirFixedOrderThenByRisingRa
   EXPECT_EQ(ShownHeroes(), (std::vector<std::string>{"hero_0001", "hero_0004", "hero_0005", "hero_0003", "hero_0002",
                                                      "hero_0006", "hero_0007", "hero_0008", "hero_0009"}));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::COLLECTION);
-  EXPECT_TRUE(driver_.Shown(C::kHeroesPanel));
-  EXPECT_FALSE(driver_.Shown(C::kItemsPanel));
+  EXPECT_TRUE(driver_.Shown(CollectionControls::kHeroesPanel));
+  EXPECT_FALSE(driver_.Shown(CollectionControls::kItemsPanel));
 }
 
 TEST_F(CollectionScreen, OpeningLoadsTheShownEmotesBehindBlockedInputAndLeavingReleasesThem) {
@@ -102,7 +101,7 @@ TEST_F(CollectionScreen, OpeningLoadsTheShownEmotesBehindBlockedInputAndLeavingR
   EXPECT_GE(harness_.GetJournal().Count("memory", "LoadEmotesAndWait"), 1u);
   EXPECT_FALSE(memory.EmoteIsLoaded(hidden)) << "a hidden emote is not loaded";
   EXPECT_EQ(loadedCount(), static_cast<std::ptrdiff_t>(emotes.size() - 1));
-  EXPECT_TRUE(driver_.Shown(C::kHeroesPanel)) << "the load ends on the heroes tab";
+  EXPECT_TRUE(driver_.Shown(CollectionControls::kHeroesPanel)) << "the load ends on the heroes tab";
   EXPECT_EQ(tutorial.m_RanCollectionButton.Get(), Tile("hero_0005").GetObject().Get<engine::RectNode>());
 
   Shell().OnGoBack();
@@ -135,8 +134,8 @@ TEST_F(CollectionScreen, AFilterShowsOnlyItsElementAndNormalHeroesOnlyUnderAll) 
 
   // The pressed button is opaque, the one before half transparent; pressing
   // it again keeps it opaque.
-  EXPECT_TRUE(driver_.Tap(C::kFilterWater));
-  EXPECT_TRUE(driver_.Tap(C::kFilterWater));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kFilterWater));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kFilterWater));
   EXPECT_EQ(collection.m_CurrentFilter, CollectionHandler::kFilterWater);
   EXPECT_FLOAT_EQ(The(collection.m_FilterButtonImages[2].Get()).GetColor().a, 1.0f);
   EXPECT_FLOAT_EQ(The(collection.m_FilterButtonImages[0].Get()).GetColor().a, 0.5f);
@@ -195,10 +194,10 @@ TEST_F(CollectionScreen, AHeroNotOwnedIsGreyedWithItsRatingAndATileOpensTheDetai
 TEST_F(CollectionScreen, ItemsAboveTheBestRatingComeAfterEveryUnlockedItemGreyed) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   CollectionHandler& collection = Open();
-  EXPECT_TRUE(driver_.Tap(C::kItemsTab));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kItemsTab));
   harness_.Step();
-  EXPECT_TRUE(driver_.Shown(C::kItemsPanel));
-  EXPECT_FALSE(driver_.Shown(C::kHeroesPanel));
+  EXPECT_TRUE(driver_.Shown(CollectionControls::kItemsPanel));
+  EXPECT_FALSE(driver_.Shown(CollectionControls::kHeroesPanel));
   driver_.Snapshot("menus_collection_items");
   const engine::Object& grid = The(collection.m_ItemsContentContainer.Get());
   std::vector<std::string> order;
@@ -215,7 +214,8 @@ TEST_F(CollectionScreen, ItemsAboveTheBestRatingComeAfterEveryUnlockedItemGreyed
 
   // A click opens the item's details with its rating line.
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(std::string(C::kItemGrid) + "/" + C::kItemTile + "_power_0002"));
+  EXPECT_TRUE(
+      driver_.Tap(std::string(CollectionControls::kItemGrid) + "/" + CollectionControls::kItemTile + "_power_0002"));
   harness_.Step();
   const std::vector<std::string> shown = driver_.PopupsShown();
   ASSERT_FALSE(shown.empty());

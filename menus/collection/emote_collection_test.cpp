@@ -31,7 +31,6 @@ namespace {
 
 using engine::testing::The;
 using local_backend::ScriptedReply;
-using C = CollectionControls;
 
 constexpr const char* kSaveLine = "http: PUT /api/players/self/emotes";
 
@@ -59,7 +58,7 @@ class EmotesTab : public menus_testing::MenusShellFixture {
     Shell().SetCollectionSection();
     harness_.Step(2);
     CollectionHandler& collection = The(CollectionOf(Shell()));
-    EXPECT_TRUE(driver_.Tap(C::kEmotesTab));
+    EXPECT_TRUE(driver_.Tap(CollectionControls::kEmotesTab));
     harness_.Step();
     return collection;
   }
@@ -114,12 +113,12 @@ TEST_F(EmotesTab, OwnedEmotesComeFirstAndTheSortButtonAlternatesRarityAndOwned) 
   EXPECT_FALSE(Tile("emote_0004").IsLocked());
   EXPECT_EQ(The(collection.m_EmotesFilterButtonTextContent.Get()).Text(),
             GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_OWNED"));
-  EXPECT_TRUE(driver_.Tap(C::kEmoteSort));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kEmoteSort));
   EXPECT_EQ(collection.m_EmoteSortOrder, EmoteSortOrder::RARITY);
   // A locked legendary before an owned rare.
   EXPECT_EQ(ListOrder(),
             (std::vector<std::string>{"emote_0005", "emote_0004", "emote_0003", "emote_0002", "emote_0001"}));
-  EXPECT_TRUE(driver_.Tap(C::kEmoteSort));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kEmoteSort));
   EXPECT_EQ(collection.m_EmoteSortOrder, EmoteSortOrder::OWNED);
   EXPECT_EQ(The(collection.m_EmotesFilterButtonTextContent.Get()).Text(),
             GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_OWNED"));
@@ -157,11 +156,11 @@ TEST_F(EmotesTab, DropsSwapTheEquippedSlotsAndLeavingTheTabSavesOnce) {
   // The very copy a slot holds: nothing changes, nothing is sent.
   collection.SwapEmotes(Tile("emote_0001"), Equipped(0));
   EXPECT_EQ(Shown(0), "emote_0001");
-  EXPECT_TRUE(driver_.Tap(C::kHeroesTab));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kHeroesTab));
   harness_.Step(3);
   EXPECT_EQ(Saves(), 0u);
 
-  EXPECT_TRUE(driver_.Tap(C::kEmotesTab));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kEmotesTab));
   // The plain copy of emote_0002 (from its group) onto slot 0: the emote
   // moves there and slot 0's emote goes where it was. A plain copy is not
   // remembered.
@@ -183,9 +182,9 @@ TEST_F(EmotesTab, DropsSwapTheEquippedSlotsAndLeavingTheTabSavesOnce) {
   EXPECT_EQ(harness_->GetPrefs().GetString("Emote_emote_0002"), "c7");
 
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(C::kItemsTab));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kItemsTab));
   ASSERT_TRUE(Until([&] { return !Popups().IsPopupShown(ui::PopupKind::BLOCKER) && Saves() == 1; }));
-  EXPECT_TRUE(driver_.Tap(C::kHeroesTab));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kHeroesTab));
   harness_.Step(3);
   EXPECT_EQ(Saves(), 1u) << "leaving twice after one change sends once";
   const std::vector<Raid::AssetId> stored = The(GameUtils::GetPlayerData()).m_Emotes.m_Setup.value();
@@ -203,7 +202,7 @@ TEST_F(EmotesTab, AFailedSaveUnblocksInputWithTheCodesTextAndRebuildsTheListNext
   broken.status = 500;
   backend_.Once("PUT", "players/self/emotes", broken);
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(C::kHeroesTab));
+  EXPECT_TRUE(driver_.Tap(CollectionControls::kHeroesTab));
   ASSERT_TRUE(Until([&] {
     engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::BLOCKER);
     const auto* blocker = popup != nullptr ? popup->Get<ui::PopupBlockerHandler>() : nullptr;

@@ -27,11 +27,11 @@ namespace {
 
 using engine::testing::The;
 using local_backend::ScriptedReply;
-using C = EmoteDetailsControls;
+using EmotePopup = EmoteDetailsControls;
 
 // A common shop emote sold for 500 soft currency.
 constexpr const char* kShopEmote = "emote_0002";
-constexpr const char* kRoute = "inventory/emotes/emote_0002/purchase";
+constexpr const char* kPurchaseRoute = "inventory/emotes/emote_0002/purchase";
 
 // The popup on its own (the popup fixture: no start-up, log-in or menus),
 // and on the loaded menus for a purchase, whose outcome the menus' banner
@@ -84,17 +84,17 @@ TEST_F(EmoteDetails, ACollectibleCopyShowsItsNumberAndAnUnknownEmoteNone) {
   const Raid::EmoteInstanceData collectible = Owned("emote_0004", 7);
   Open(&collectible, "emote_0004");
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::EMOTE_DETAILS));
-  EXPECT_TRUE(driver_.Shown(C::kBadge));
-  EXPECT_EQ(driver_.Text(C::kBadgeNumber), "#7");
-  EXPECT_EQ(driver_.Text(C::kSupply), "#7/500");
-  EXPECT_EQ(driver_.Text(C::kSource), GameUtils::GetTranslation("EMOTE/TID_AVAILABLE_MARKETPLACE"));
-  EXPECT_FALSE(driver_.Shown(C::kBuy));
+  EXPECT_TRUE(driver_.Shown(EmotePopup::kBadge));
+  EXPECT_EQ(driver_.Text(EmotePopup::kBadgeNumber), "#7");
+  EXPECT_EQ(driver_.Text(EmotePopup::kSupply), "#7/500");
+  EXPECT_EQ(driver_.Text(EmotePopup::kSource), GameUtils::GetTranslation("EMOTE/TID_AVAILABLE_MARKETPLACE"));
+  EXPECT_FALSE(driver_.Shown(EmotePopup::kBuy));
   driver_.Snapshot("emote_details_collectible");
   Popups().ClosePopup(ui::PopupKind::EMOTE_DETAILS);
   harness_.Step(2);
   Open(nullptr, "emote_0004");
-  EXPECT_FALSE(driver_.Shown(C::kBadge));
-  EXPECT_FALSE(driver_.Shown(C::kSupply));
+  EXPECT_FALSE(driver_.Shown(EmotePopup::kBadge));
+  EXPECT_FALSE(driver_.Shown(EmotePopup::kSupply));
 }
 
 TEST_F(EmoteDetails, AShopEmoteIsOfferedOnlyToAPlayerWhoCanPayAndLacksIt) {
@@ -115,10 +115,10 @@ TEST_F(EmoteDetails, AShopEmoteIsOfferedOnlyToAPlayerWhoCanPayAndLacksIt) {
     Player().m_Emotes = Model::Emotes();
     if (c.owned) Player().m_Emotes.AddEmote(Owned(kShopEmote));
     Open(nullptr);
-    EXPECT_TRUE(driver_.Shown(C::kBuy));
-    EXPECT_EQ(driver_.Text(C::kBuy), "500 <sprite name=currency_soft>");
-    EXPECT_EQ(driver_.Interactable(C::kBuy), c.pressable);
-    EXPECT_FALSE(driver_.Shown(C::kSource));
+    EXPECT_TRUE(driver_.Shown(EmotePopup::kBuy));
+    EXPECT_EQ(driver_.Text(EmotePopup::kBuy), "500 <sprite name=currency_soft>");
+    EXPECT_EQ(driver_.Interactable(EmotePopup::kBuy), c.pressable);
+    EXPECT_FALSE(driver_.Shown(EmotePopup::kSource));
     Popups().ClosePopup(ui::PopupKind::EMOTE_DETAILS);
     harness_.Step(2);
   }
@@ -141,8 +141,8 @@ TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty
     emote.m_ValidCurrency = c.currency;
     Popups().Show<ui::EmoteDetailsSetup>(ui::PopupKind::EMOTE_DETAILS, nullptr, &emote);
     harness_.Step(2);
-    EXPECT_TRUE(driver_.Shown(C::kBuy));
-    EXPECT_EQ(driver_.Text(C::kBuy), c.price);
+    EXPECT_TRUE(driver_.Shown(EmotePopup::kBuy));
+    EXPECT_EQ(driver_.Text(EmotePopup::kBuy), c.price);
     Popups().ClosePopup(ui::PopupKind::EMOTE_DETAILS);
     harness_.Step(2);
   }
@@ -151,26 +151,26 @@ TEST_F(EmoteDetails, TheShopPriceNamesSoftOrHardCurrencyAndAnyOtherLeavesItEmpty
 TEST_F(EmoteDetailsOnTheMenus, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
   Player().m_SoftCurrency = 1250;
   Open(nullptr);
-  backend_.Once("PUT", kRoute, ScriptedReply::Success({{"m_DefId", kShopEmote}}));
+  backend_.Once("PUT", kPurchaseRoute, ScriptedReply::Success({{"m_DefId", kShopEmote}}));
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kBuy));
+  ASSERT_TRUE(driver_.Tap(EmotePopup::kBuy));
   ASSERT_TRUE(Until([&] { return Player().m_Emotes.HasEmote(kShopEmote); }));
   EXPECT_EQ(Player().m_SoftCurrency, 1250 - 500);
   EXPECT_EQ(Count("ui.banner", "show " + GameUtils::GetTranslation("POPUPS/TID_TEXT_BOUGHT_SUCCESSFUL")), 1u);
   EXPECT_EQ(Count("ui.banner", "duration=2.5"), 1u);
   EXPECT_EQ(Count("http", "PUT /api/inventory/emotes/emote_0002/purchase status=200 code=0"), 1u);
-  EXPECT_FALSE(driver_.Interactable(C::kBuy));
+  EXPECT_FALSE(driver_.Interactable(EmotePopup::kBuy));
 }
 
 TEST_F(EmoteDetailsOnTheMenus, AFailedPurchaseShowsItsCodesTextAndOffersTheButtonAgain) {
   Player().m_SoftCurrency = 1250;
   Open(nullptr);
-  backend_.Once("PUT", kRoute, ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));
+  backend_.Once("PUT", kPurchaseRoute, ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kBuy));
+  ASSERT_TRUE(driver_.Tap(EmotePopup::kBuy));
   ASSERT_TRUE(Until([&] { return !driver_.Lines("ui.banner").empty(); }));
   EXPECT_EQ(Count("ui.banner", GameUtils::GetErrorText(BackendResponseCode::NOT_ENOUGH_CURRENCY)), 1u);
-  EXPECT_TRUE(driver_.Interactable(C::kBuy));
+  EXPECT_TRUE(driver_.Interactable(EmotePopup::kBuy));
   EXPECT_EQ(Player().m_SoftCurrency, 1250);
   EXPECT_FALSE(Player().m_Emotes.HasEmote(kShopEmote));
 }

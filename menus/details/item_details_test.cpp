@@ -33,8 +33,6 @@
 
 namespace menus {
 namespace {
-
-using C = ItemDetailsControls;
 using engine::testing::The;
 using Mode = Raid::PowerModeFlag;
 
@@ -92,9 +90,9 @@ TEST_F(ItemDetails, TheRatingLineShowsOnlyForARatedPowerOpenedToShowIt) {
     SCOPED_TRACE(std::string(c.power) + (c.showElo ? " with the rating" : " without"));
     const PowerDef power = Power(c.power);
     Open(power, c.showElo);
-    EXPECT_EQ(driver_.Shown(C::kElo), c.shown);
+    EXPECT_EQ(driver_.Shown(ItemDetailsControls::kElo), c.shown);
     if (c.shown) {
-      EXPECT_EQ(driver_.Text(C::kElo),
+      EXPECT_EQ(driver_.Text(ItemDetailsControls::kElo),
                 GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT") + " 600<sprite name=trophy_icon>");
     }
     Close();
@@ -122,7 +120,7 @@ TEST_F(ItemDetails, TheModesLineNamesWhereThePowerCanBeUsed) {
     power.m_PowerModeFlag = c.mode;
     power.m_RaidNames = c.raids;
     Open(power, false);
-    EXPECT_EQ(driver_.Text(C::kModes), c.text);
+    EXPECT_EQ(driver_.Text(ItemDetailsControls::kModes), c.text);
     Close();
   }
 }
@@ -131,7 +129,7 @@ TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
   const PowerDef& power = Stored("power_0005");
   driver_.Mark();
   Open(power, true);
-  EXPECT_TRUE(driver_.Shown(C::kInfo));
+  EXPECT_TRUE(driver_.Shown(ItemDetailsControls::kInfo));
   ASSERT_EQ(driver_.PopupsShown().size(), 1u);
   EXPECT_NE(driver_.PopupsShown()[0].find("show ITEM_DETAILS title=" + GameUtils::GetTranslation(power.m_NameTID)),
             std::string::npos);
@@ -145,11 +143,11 @@ TEST_F(ItemDetailsOnTheMenus, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMe
   PopupItemDetailsHandler& popup = Popup();
   const fight::PowerCardHandler& card = The(popup.m_Card2d.Get());
   // The first frame: the pictures are still loading.
-  EXPECT_TRUE(driver_.Shown(C::kLoading));
+  EXPECT_TRUE(driver_.Shown(ItemDetailsControls::kLoading));
   EXPECT_FALSE(card.GetObject().ActiveSelf());
   ASSERT_TRUE(Until([&] { return card.GetObject().ActiveSelf(); }));
-  EXPECT_FALSE(driver_.Shown(C::kLoading));
-  EXPECT_FALSE(driver_.Shown(C::kRenderTexture));
+  EXPECT_FALSE(driver_.Shown(ItemDetailsControls::kLoading));
+  EXPECT_FALSE(driver_.Shown(ItemDetailsControls::kRenderTexture));
   EXPECT_EQ(std::count(Memory().m_LoadedPowers.begin(), Memory().m_LoadedPowers.end(), &power), 1);
 
   fight::PowerCard3DHandler& card3d = Card3D();

@@ -29,7 +29,6 @@ namespace menus {
 namespace {
 
 using engine::testing::The;
-using C = PerkDetailsControls;
 using Unlock = HeroVariantDef::HeroPerkUnlockInfo;
 
 // A rare rune perk of skill_0005.
@@ -67,8 +66,8 @@ TEST_F(PerkDetails, ARunePerkShowsItsSkillWithTheRuneAndLeavesThePlayersCardAlon
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   player.m_SkillData.Remove("skill_0005");
   PopupPerkDetailsHandler& unowned = Open(perk, nullptr);
-  EXPECT_TRUE(driver_.Shown(C::kCard));
-  EXPECT_FALSE(driver_.Shown(C::kKeywords));
+  EXPECT_TRUE(driver_.Shown(PerkDetailsControls::kCard));
+  EXPECT_FALSE(driver_.Shown(PerkDetailsControls::kKeywords));
   const int initial = The(perk.m_Skill.Get()->GetRarityDef()).m_InitialLevel;
   EXPECT_EQ(ShownSkill(unowned).m_Level, initial);
   EXPECT_EQ(ShownSkill(unowned).m_RuneId, perk.m_Rune.Get()->m_Id);
@@ -108,9 +107,10 @@ TEST_F(PerkDetails, TheUnlockTextAndProgressShowAndAStarterPerkHidesOnlyTheBar) 
     unlock.m_CurrentAmount = c.current;
     unlock.m_RequiredAmount = c.required;
     PopupPerkDetailsHandler& popup = Open(Perk(kRunePerk), &unlock);
-    EXPECT_EQ(driver_.Text(C::kUnlock), "Win 6 raids");
-    EXPECT_EQ(driver_.Text(C::kProgressText), std::to_string(c.current) + "/" + std::to_string(c.required));
-    EXPECT_EQ(driver_.Shown(C::kProgress), !c.starter);
+    EXPECT_EQ(driver_.Text(PerkDetailsControls::kUnlock), "Win 6 raids");
+    EXPECT_EQ(driver_.Text(PerkDetailsControls::kProgressText),
+              std::to_string(c.current) + "/" + std::to_string(c.required));
+    EXPECT_EQ(driver_.Shown(PerkDetailsControls::kProgress), !c.starter);
     EXPECT_FLOAT_EQ(The(popup.m_ImageProgressBar.Get()).FillAmount(), c.fill);
     Popups().ClosePopup(ui::PopupKind::PERK_DETAILS);
     harness_.Step(2);
@@ -126,8 +126,8 @@ TEST_F(PerkDetails, AnItemPerkShowsItsPowersKeywordsInsteadOfACard) {
   ASSERT_NE(item, nullptr);
   driver_.Mark();
   Open(*item, nullptr);
-  EXPECT_FALSE(driver_.Shown(C::kCard));
-  EXPECT_EQ(driver_.Text(C::kDescription), item->GetTooltipText(false));
+  EXPECT_FALSE(driver_.Shown(PerkDetailsControls::kCard));
+  EXPECT_EQ(driver_.Text(PerkDetailsControls::kDescription), item->GetTooltipText(false));
   ASSERT_EQ(driver_.PopupsShown().size(), 1u);
   EXPECT_NE(driver_.PopupsShown()[0].find("show PERK_DETAILS title=" + item->GetDisplayName()), std::string::npos);
   driver_.Snapshot("perk_details_item");

@@ -25,8 +25,6 @@
 
 namespace menus {
 namespace {
-
-using C = ProfileSectionControls;
 using W = ProgressionWidgetControls;
 using engine::testing::The;
 
@@ -78,10 +76,10 @@ TEST_F(ProfileWidgets, TheProfileShowsBothLeagueBannersAndTheLongestStreak) {
       .GetLeagueAndDivision(GameUtils::GetPlayerData()->m_ELO, arenaLeague, arenaDivision);
 
   // The arena banner carries the cup, the raid banner the ring.
-  const auto& arena = Widget<WinDefeatWingsHandler>(C::kArenaBanner);
+  const auto& arena = Widget<WinDefeatWingsHandler>(ProfileSectionControls::kArenaBanner);
   EXPECT_EQ(Picture(The(arena.m_Trophy.Get())), Sprites(arenaLeague).m_CupSprite);
   EXPECT_EQ(Picture(The(arena.m_Wings0.Get())), Sprites(arenaLeague).m_Sprite_0);
-  const auto& raid = Widget<WinDefeatWingsHandler>(C::kRaidBanner);
+  const auto& raid = Widget<WinDefeatWingsHandler>(ProfileSectionControls::kRaidBanner);
   const auto& silver = Sprites(Raid::League::SILVER);
   EXPECT_EQ(Picture(The(raid.m_Trophy.Get())), silver.m_RingSprite);
   EXPECT_EQ(Picture(The(raid.m_Center.Get())), silver.m_Sprite_Center);
@@ -95,14 +93,14 @@ TEST_F(ProfileWidgets, TheProfileShowsBothLeagueBannersAndTheLongestStreak) {
   EXPECT_EQ(Picture(The(raid.m_Rank.Get())), *division);
 
   // The longest of the season's and the total streak, shown even at 0.
-  EXPECT_TRUE(driver_.Shown(C::kWinStreak));
-  EXPECT_EQ(driver_.Text(std::string(C::kWinStreak) + "/" + W::kStreakAmount), "5");
+  EXPECT_TRUE(driver_.Shown(ProfileSectionControls::kWinStreak));
+  EXPECT_EQ(driver_.Text(std::string(ProfileSectionControls::kWinStreak) + "/" + W::kStreakAmount), "5");
 }
 
 TEST_F(ProfileWidgets, ABannerShowsItsDivisionOnlyWhenGivenOne) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(Player()));
   ASSERT_TRUE(OpenProfile());
-  auto& banner = Widget<WinDefeatWingsHandler>(C::kRaidBanner);
+  auto& banner = Widget<WinDefeatWingsHandler>(ProfileSectionControls::kRaidBanner);
   const auto& gold = Sprites(Raid::League::GOLD);
   const std::string* division = Leagues().m_DivisionSprites.Find(Raid::Division::I);
   ASSERT_NE(division, nullptr);
@@ -131,8 +129,8 @@ TEST_F(ProfileWidgets, ABannerShowsItsDivisionOnlyWhenGivenOne) {
 TEST_F(ProfileWidgets, TheStreakBadgeGreysAndHidesAnEmptyStreak) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(Player()));
   ASSERT_TRUE(OpenProfile());
-  auto& badge = Widget<WinStreakHandler>(C::kWinStreak);
-  const std::string amount = std::string(C::kWinStreak) + "/" + W::kStreakAmount;
+  auto& badge = Widget<WinStreakHandler>(ProfileSectionControls::kWinStreak);
+  const std::string amount = std::string(ProfileSectionControls::kWinStreak) + "/" + W::kStreakAmount;
   struct Case {
     const char* name;
     int streak;

@@ -22,8 +22,6 @@
 namespace menus {
 namespace {
 
-using C = fight::RaidEntryControls;
-
 class RaidEntrySectionTest : public menus_testing::MenusShellFixture {
  protected:
   // On the menus with `tickets` raid tickets, the raid entry opened from
@@ -47,10 +45,11 @@ class RaidEntrySectionTest : public menus_testing::MenusShellFixture {
 TEST_F(RaidEntrySectionTest, TheRaidTileOpensTheEntryScreenSetUpForThePlayersRun) {
   ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, false));
   driver_.Snapshot("raid_entry_section");
-  EXPECT_EQ(driver_.Text(C::kStage), T("GAMEPLAY/TID_TEXT_STAGE") + " 14");
-  EXPECT_EQ(driver_.Text(C::kAreas), T("RAIDS/TID_AREAS") + " 2/7");
-  EXPECT_EQ(driver_.Text(C::kTickets), T("GAMEPLAY/TID_BUTTON_PASSES") + ": 3/7 <sprite name=raid_entry_icon>");
-  EXPECT_FALSE(driver_.Shown(C::kTutorial));
+  EXPECT_EQ(driver_.Text(fight::RaidEntryControls::kStage), T("GAMEPLAY/TID_TEXT_STAGE") + " 14");
+  EXPECT_EQ(driver_.Text(fight::RaidEntryControls::kAreas), T("RAIDS/TID_AREAS") + " 2/7");
+  EXPECT_EQ(driver_.Text(fight::RaidEntryControls::kTickets),
+            T("GAMEPLAY/TID_BUTTON_PASSES") + ": 3/7 <sprite name=raid_entry_icon>");
+  EXPECT_FALSE(driver_.Shown(fight::RaidEntryControls::kTutorial));
   // The whole screen: the header bar hides while the raid entry shows.
   EXPECT_FALSE(engine::testing::The(Shell().m_HeaderManager.Get()).GetObject().ActiveSelf());
   EXPECT_EQ(driver_.Lines("fight.results").size(), 1u) << "one set-up";
@@ -58,10 +57,10 @@ TEST_F(RaidEntrySectionTest, TheRaidTileOpensTheEntryScreenSetUpForThePlayersRun
 
 TEST_F(RaidEntrySectionTest, BackFirstClosesTheFirstVisitOverlayThenLeavesForTheEvents) {
   ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, true));
-  ASSERT_TRUE(driver_.Shown(C::kTutorial));
+  ASSERT_TRUE(driver_.Shown(fight::RaidEntryControls::kTutorial));
   EXPECT_TRUE(GameUtils::GetPlayerData()->GetAccountFlag(Model::AccountFlag::RAIDS));
   ASSERT_TRUE(driver_.Key("escape"));
-  EXPECT_FALSE(driver_.Shown(C::kTutorial));
+  EXPECT_FALSE(driver_.Shown(fight::RaidEntryControls::kTutorial));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::RAID_ENTRY);
   ASSERT_TRUE(driver_.Key("escape"));
   EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::EVENTS; }));
@@ -69,19 +68,19 @@ TEST_F(RaidEntrySectionTest, BackFirstClosesTheFirstVisitOverlayThenLeavesForThe
 
 TEST_F(RaidEntrySectionTest, TheFightButtonOpensTheTeamSelectionForTheRaidWhichBackReturnsFrom) {
   ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(3, false));
-  ASSERT_TRUE(driver_.Tap(C::kFight));
+  ASSERT_TRUE(driver_.Tap(fight::RaidEntryControls::kFight));
   ASSERT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
   EXPECT_EQ(engine::testing::The(TeamSelectionOf(Shell())).GetPlayMode(), PlayMode::RAIDS);
   driver_.Mark();
   ASSERT_TRUE(driver_.Key("escape"));
   EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::RAID_ENTRY; }));
   harness_.Step();
-  EXPECT_EQ(driver_.Text(C::kStage), T("GAMEPLAY/TID_TEXT_STAGE") + " 14") << "set up again";
+  EXPECT_EQ(driver_.Text(fight::RaidEntryControls::kStage), T("GAMEPLAY/TID_TEXT_STAGE") + " 14") << "set up again";
 }
 
 TEST_F(RaidEntrySectionTest, WithoutTicketsTheFightButtonWarnsAndTheScreenStays) {
   ASSERT_NO_FATAL_FAILURE(OpenFromTheTile(0, false));
-  ASSERT_TRUE(driver_.Tap(C::kFight));
+  ASSERT_TRUE(driver_.Tap(fight::RaidEntryControls::kFight));
   harness_.Step(2);
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::RAID_ENTRY);
   EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION));

@@ -24,7 +24,7 @@
 namespace menus {
 namespace {
 
-using C = HeaderControls;
+using Header = HeaderControls;
 using HB = MainMenuHeaderManager::HeaderButton;
 
 class HeaderBar : public menus_testing::MenusShellFixture {
@@ -59,10 +59,10 @@ TEST_F(HeaderBar, BeforeTheTutorialsEndTheCollectionAndStoreLookLockedAndSaySo) 
     const char* button;
     std::size_t sounds;
   };
-  for (const Case& c : {Case{C::kCollection, 0}, Case{C::kStore, 1}}) {
+  for (const Case& c : {Case{Header::kCollection, 0}, Case{Header::kStore, 1}}) {
     SCOPED_TRACE(c.button);
     driver_.Mark();
-    ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + c.button));
+    ASSERT_TRUE(driver_.Tap(std::string(Header::kButtons) + "/" + c.button));
     EXPECT_TRUE(BannerSays(TutorialLockTextId()));
     EXPECT_EQ(ButtonSounds(), c.sounds);
     EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
@@ -88,7 +88,7 @@ TEST_P(HeaderEvents, TheEventsOpenFromLevelFour) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   EXPECT_EQ(LooksLocked(HB::EVENTS), c.locked);
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kEvents));
+  ASSERT_TRUE(driver_.Tap(std::string(Header::kButtons) + "/" + Header::kEvents));
   if (c.locked) {
     EXPECT_TRUE(BannerSays("MAIN_MENU/TID_EVENTS_LOCKED"));
     EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
@@ -101,23 +101,23 @@ TEST_P(HeaderEvents, TheEventsOpenFromLevelFour) {
 TEST_F(HeaderBar, TheGuildButtonOnlySaysItIsComingSoon) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kGuild));
+  ASSERT_TRUE(driver_.Tap(std::string(Header::kButtons) + "/" + Header::kGuild));
   EXPECT_TRUE(BannerSays("POPUPS/TID_AVAILABLE_SOON"));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
 }
 
 TEST_F(HeaderBar, TheStoreShowsItsUpperCasedTitleAndHomeKeepsIt) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
-  ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kStore));
+  ASSERT_TRUE(driver_.Tap(std::string(Header::kButtons) + "/" + Header::kStore));
   ASSERT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
   // The store takes input back once its shop is built.
   ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
   const std::string title = GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_BUTTON_STORE"));
-  EXPECT_EQ(driver_.Text(C::kTitle), title);
+  EXPECT_EQ(driver_.Text(Header::kTitle), title);
   driver_.Snapshot("menus_store_header");
-  ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kHome));
+  ASSERT_TRUE(driver_.Tap(std::string(Header::kButtons) + "/" + Header::kHome));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
-  EXPECT_EQ(driver_.Text(C::kTitle), title);
+  EXPECT_EQ(driver_.Text(Header::kTitle), title);
 }
 
 TEST_F(HeaderBar, TheEventsNameThemselvesInsteadOfKeepingTheGuildsTitle) {
@@ -126,10 +126,10 @@ TEST_F(HeaderBar, TheEventsNameThemselvesInsteadOfKeepingTheGuildsTitle) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(player));
   ASSERT_TRUE(driver_.Tap(HomeControls::kGuilds));
   ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::GUILD; }));
-  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_GUILD")));
-  ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kEvents));
+  EXPECT_EQ(driver_.Text(Header::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_GUILD")));
+  ASSERT_TRUE(driver_.Tap(std::string(Header::kButtons) + "/" + Header::kEvents));
   ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::EVENTS; }));
-  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_BUTTON_EVENTS")));
+  EXPECT_EQ(driver_.Text(Header::kTitle), GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_BUTTON_EVENTS")));
   EXPECT_TRUE(Header().IsTitleShown());
 }
 
@@ -137,22 +137,22 @@ TEST_F(HeaderBar, AnEmptyLabelKeepsTheTitleAndAnEmptySubLabelClearsTheSubTitle) 
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MainMenuHeaderManager& header = Header();
   header.Setup("Heroes", "of the north");
-  EXPECT_EQ(driver_.Text(C::kTitle), "HEROES");
-  EXPECT_EQ(driver_.Text(C::kSubTitle), "OF THE NORTH");
+  EXPECT_EQ(driver_.Text(Header::kTitle), "HEROES");
+  EXPECT_EQ(driver_.Text(Header::kSubTitle), "OF THE NORTH");
   header.Setup("", "");
-  EXPECT_EQ(driver_.Text(C::kTitle), "HEROES");
-  EXPECT_EQ(driver_.Text(C::kSubTitle), "");
+  EXPECT_EQ(driver_.Text(Header::kTitle), "HEROES");
+  EXPECT_EQ(driver_.Text(Header::kSubTitle), "");
 }
 
 TEST_F(HeaderBar, TheCountersShowTheBalancesNoArenaTicketsAndNoTolkAmount) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   MainMenuHeaderManager& header = Header();
-  EXPECT_EQ(driver_.Text(std::string(C::kSoft) + "/Amount"),
+  EXPECT_EQ(driver_.Text(std::string(Header::kSoft) + "/Amount"),
             ui::CurrencyTextHandler::FormatAmount(1250.0f, ui::Currency::SOFT, false, true));
-  EXPECT_EQ(driver_.Text(std::string(C::kArenaTickets) + "/Amount"), "0");
+  EXPECT_EQ(driver_.Text(std::string(Header::kArenaTickets) + "/Amount"), "0");
   header.ShowCurrencies(true);
   EXPECT_FALSE(engine::testing::The(header.m_CurrencyTolk.Get()).GetObject().ActiveSelf());
-  EXPECT_FALSE(driver_.Shown(C::kTolk));
+  EXPECT_FALSE(driver_.Shown(Header::kTolk));
 }
 
 }  // namespace

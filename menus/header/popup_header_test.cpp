@@ -26,8 +26,6 @@
 
 namespace menus {
 namespace {
-
-using C = PopupHeaderControls;
 using engine::testing::The;
 
 class PopupHeader : public menus_testing::MenusShellFixture {
@@ -52,10 +50,12 @@ TEST_F(PopupHeader, TheSettingsPopupShowsItsTitleAndTheBalancesInItsOwnHeader) {
   ui::PopupHeader* header = popup.m_HeaderManager.Get();
   ASSERT_NE(header, nullptr);
   // The copy's own header, not the layout's.
-  EXPECT_EQ(&dynamic_cast<MenusHeaderManager&>(*header).GetObject(), popup.GetObject().FindChild(C::kHeader));
-  EXPECT_EQ(driver_.Text(Part(popup, C::kTitle)), GameUtils::ToUpper(GameUtils::GetTranslation("INFO/TID_SETTINGS")));
-  EXPECT_EQ(driver_.Text(Part(popup, C::kSoft)), Amount(1250.0f, ui::Currency::SOFT));
-  EXPECT_EQ(driver_.Text(Part(popup, C::kHard)), Amount(40.0f, ui::Currency::HARD));
+  EXPECT_EQ(&dynamic_cast<MenusHeaderManager&>(*header).GetObject(),
+            popup.GetObject().FindChild(PopupHeaderControls::kHeader));
+  EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kTitle)),
+            GameUtils::ToUpper(GameUtils::GetTranslation("INFO/TID_SETTINGS")));
+  EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kSoft)), Amount(1250.0f, ui::Currency::SOFT));
+  EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kHard)), Amount(40.0f, ui::Currency::HARD));
 
   struct Case {
     const char* name;
@@ -72,14 +72,14 @@ TEST_F(PopupHeader, TheSettingsPopupShowsItsTitleAndTheBalancesInItsOwnHeader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     popup.SetupHeader(c.label, c.subLabel);
-    EXPECT_EQ(driver_.Text(Part(popup, C::kTitle)), c.title);
-    EXPECT_EQ(driver_.Text(Part(popup, C::kSubTitle)), c.subTitle);
+    EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kTitle)), c.title);
+    EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kSubTitle)), c.subTitle);
   }
 
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   player.m_HardCurrency = 95;
   popup.RefreshHeader();
-  EXPECT_EQ(driver_.Text(Part(popup, C::kHard)), Amount(95.0f, ui::Currency::HARD));
+  EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kHard)), Amount(95.0f, ui::Currency::HARD));
 }
 
 TEST_F(PopupHeader, TheRaidLoreAndSkinPreviewPopupsShowTheirTitlesInTheMenusHeader) {
@@ -106,9 +106,9 @@ TEST_F(PopupHeader, TheRaidLoreAndSkinPreviewPopupsShowTheirTitlesInTheMenusHead
     harness_.Step();
     driver_.Snapshot(std::string("popup_header_") + c.name);
     ASSERT_NE(popup.m_HeaderManager.Get(), nullptr);
-    EXPECT_EQ(driver_.Text(Part(popup, C::kTitle)), c.title);
-    EXPECT_EQ(driver_.Text(Part(popup, C::kSubTitle)), c.subTitle);
-    EXPECT_EQ(driver_.Text(Part(popup, C::kSoft)), Amount(1250.0f, ui::Currency::SOFT));
+    EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kTitle)), c.title);
+    EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kSubTitle)), c.subTitle);
+    EXPECT_EQ(driver_.Text(Part(popup, PopupHeaderControls::kSoft)), Amount(1250.0f, ui::Currency::SOFT));
     Popups().CloseAllPopups();
     harness_.Step();
   }

@@ -33,8 +33,6 @@
 
 namespace menus {
 namespace {
-
-using C = CharacterDetailsControls;
 using engine::testing::The;
 using local_backend::ScriptedReply;
 using Item = Model::ShopItemInstanceData::ShopItem;
@@ -222,19 +220,19 @@ TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage
   Server().m_ServerConfigData = config;
   PopupCharacterDetailsHandler& details = Open("hero_0001");
   // The default skin cannot be minted.
-  EXPECT_FALSE(driver_.Shown(C::kMint));
+  EXPECT_FALSE(driver_.Shown(CharacterDetailsControls::kMint));
   ASSERT_NO_FATAL_FAILURE(ShowGilded(details));
-  ASSERT_TRUE(driver_.Shown(C::kMint));
-  EXPECT_EQ(driver_.Text(C::kMintText), GameUtils::GetTranslation("WEB3/TID_MINT"));
+  ASSERT_TRUE(driver_.Shown(CharacterDetailsControls::kMint));
+  EXPECT_EQ(driver_.Text(CharacterDetailsControls::kMintText), GameUtils::GetTranslation("WEB3/TID_MINT"));
 
   // A refused mint restores the button and records nothing.
   backend_.Once("POST", "inventory/heroes/b-gilded/mint", ScriptedReply::Code(BackendResponseCode::BAD_REQUEST));
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kMint));
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kMint));
   ASSERT_TRUE(Until([&] { return Popups().IsPopupShown(ui::PopupKind::CONFIRMATION); }));
   EXPECT_EQ(MintRequests(), 1u);
-  EXPECT_TRUE(driver_.Shown(C::kMintText));
-  EXPECT_TRUE(driver_.Interactable(C::kMint));
+  EXPECT_TRUE(driver_.Shown(CharacterDetailsControls::kMintText));
+  EXPECT_TRUE(driver_.Interactable(CharacterDetailsControls::kMint));
   std::optional<std::string> pending;
   EXPECT_FALSE(Player().m_PendingMints.TryGetMint(Raid::CollectibleKind::HEROES, "b-gilded", pending));
   Popups().ClosePopup(ui::PopupKind::CONFIRMATION);
@@ -242,12 +240,14 @@ TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage
 
   // An accepted one is pending from then on.
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kMint));
-  ASSERT_TRUE(Until([&] { return driver_.Text(C::kMintText) == GameUtils::GetTranslation("WEB3/TID_PENDING"); }));
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kMint));
+  ASSERT_TRUE(Until([&] {
+    return driver_.Text(CharacterDetailsControls::kMintText) == GameUtils::GetTranslation("WEB3/TID_PENDING");
+  }));
   EXPECT_EQ(MintRequests(), 1u);
   ASSERT_TRUE(Player().m_PendingMints.TryGetMint(Raid::CollectibleKind::HEROES, "b-gilded", pending));
   EXPECT_EQ(pending.value_or(""), "mint-b-gilded");
-  EXPECT_TRUE(driver_.Interactable(C::kMint));
+  EXPECT_TRUE(driver_.Interactable(CharacterDetailsControls::kMint));
   // The mint page: this build has no browser wallet, so it tells where.
   EXPECT_EQ(Count("ui.popups", GameUtils::GetTranslation("WEB3/TID_VISIT_MARKET_TO_MINT")), 1u);
   Popups().ClosePopup(ui::PopupKind::CONFIRMATION);
@@ -255,9 +255,9 @@ TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage
 
   // A pending mint's press opens its page and sends nothing.
   details.SetupMintButton();
-  EXPECT_EQ(driver_.Text(C::kMintText), GameUtils::GetTranslation("WEB3/TID_PENDING"));
+  EXPECT_EQ(driver_.Text(CharacterDetailsControls::kMintText), GameUtils::GetTranslation("WEB3/TID_PENDING"));
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kMint));
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kMint));
   harness_.Step(3);
   EXPECT_EQ(MintRequests(), 0u);
   EXPECT_EQ(Count("ui.popups", GameUtils::GetTranslation("WEB3/TID_VISIT_MARKET_TO_MINT")), 1u)
@@ -268,7 +268,7 @@ TEST_F(CharacterDetailsSkins, TheMintButtonPostsOnceThenOpensThePendingMintsPage
   // Without the web wallet there is no mint button.
   details.m_ShowWebWallet = false;
   details.SetupMintButton();
-  EXPECT_FALSE(driver_.Shown(C::kMint));
+  EXPECT_FALSE(driver_.Shown(CharacterDetailsControls::kMint));
 }
 
 TEST_F(CharacterDetailsSkins, ACopyTileNamesItsSkinAndCollectibleNumberAndOnlyAUsableOneIsPicked) {

@@ -26,9 +26,9 @@ namespace {
 
 using Type = DisplaySeasonTime::TimerType;
 
-constexpr std::int64_t kSecond = 1000;
-constexpr std::int64_t kHour = 3600 * kSecond;
-constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kSeasonSecondMs = 1000;
+constexpr std::int64_t kSeasonHourMs = 3600 * kSeasonSecondMs;
+constexpr std::int64_t kSeasonDayMs = 24 * kSeasonHourMs;
 const std::int64_t kSeasonEnd = local_backend::SessionDefaults{}.seasonEndMs;
 
 std::string Tr(const char* textId) { return GameUtils::GetTranslation(textId); }
@@ -81,7 +81,7 @@ class SeasonCountdown : public menus_testing::MenusShellFixture {
 
 TEST_F(SeasonCountdown, TheSeasonsEndWithOrWithoutItsHeader) {
   // Half a minute more, which the frames of the test do not use up.
-  ServerClockAt(kSeasonEnd - 2 * kDay - 14 * kHour - 30 * kSecond);
+  ServerClockAt(kSeasonEnd - 2 * kSeasonDayMs - 14 * kSeasonHourMs - 30 * kSeasonSecondMs);
   EXPECT_EQ(Text(Countdown(Type::SEASON, true)), Tr("MISC/TID_ENDS_IN") + ": 2d 14h");
   DisplaySeasonTime& bare = Countdown(Type::SEASON, false);
   EXPECT_EQ(Text(bare), "2d 14h");
@@ -96,19 +96,19 @@ TEST_F(SeasonCountdown, TheSeasonsEndWithOrWithoutItsHeader) {
 }
 
 TEST_F(SeasonCountdown, ATournamentCountsToItsStartThenToItsEnd) {
-  const std::int64_t start = ServerNowMs(harness_.GetEngine()) + 90 * kSecond;
-  CurrentTournament(start, start + 2 * kHour);
+  const std::int64_t start = ServerNowMs(harness_.GetEngine()) + 90 * kSeasonSecondMs;
+  CurrentTournament(start, start + 2 * kSeasonHourMs);
   DisplaySeasonTime& countdown = Countdown(Type::EVENT, true);
   EXPECT_EQ(Text(countdown), Tr("MISC/TID_STARTS_IN") + ": 1m 30s");
   EXPECT_FALSE(countdown.m_CountsToEnd);
-  ServerClockAt(start + kSecond);
+  ServerClockAt(start + kSeasonSecondMs);
   ASSERT_TRUE(harness_.StepUntil([&] { return countdown.m_CountsToEnd; }, 200));
   EXPECT_EQ(Text(countdown), Tr("MISC/TID_ENDS_IN") + ": 1h 59m");
   EXPECT_TRUE(Shown(countdown));
 }
 
 TEST_F(SeasonCountdown, TheLastSecondReadsZeroAndTheNextRefreshHidesTheLabel) {
-  ServerClockAt(kSeasonEnd - kSecond / 2);
+  ServerClockAt(kSeasonEnd - kSeasonSecondMs / 2);
   DisplaySeasonTime& countdown = Countdown(Type::SEASON, false);
   EXPECT_EQ(Text(countdown), "0s");
   ASSERT_TRUE(harness_.StepUntil([&] { return !Shown(countdown); }, 200));

@@ -43,7 +43,7 @@
 namespace menus {
 namespace {
 
-using C = QuestsControls;
+using Quests = QuestsControls;
 using local_backend::ScriptedReply;
 using nlohmann::json;
 
@@ -230,9 +230,11 @@ class QuestsPopupOn : public Fixture {
   static std::string In(const std::string& slot, const char* part) { return slot + "/" + part; }
   // A part of a row's quest content.
   static std::string Row(const std::string& slot, const std::string& part) { return slot + "/Quest/" + part; }
-  static std::string Progress(const std::string& slot) { return Row(slot, std::string(C::kMain) + "/" + C::kProgress); }
+  static std::string Progress(const std::string& slot) {
+    return Row(slot, std::string(Quests::kMain) + "/" + Quests::kProgress);
+  }
   static std::string RerollButton(const std::string& slot) {
-    return Row(slot, std::string(C::kReroll) + "/" + C::kRerollButton);
+    return Row(slot, std::string(Quests::kReroll) + "/" + Quests::kRerollButton);
   }
 };
 
@@ -252,14 +254,14 @@ TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
     EXPECT_EQ(Slot(false, i).QuestId().value_or(""), expected[static_cast<std::size_t>(i)]);
   }
   for (int i = 3; i < PopupQuestsHandler::kTaskSlots; ++i) EXPECT_FALSE(driver_.Shown(QuestSlotName(false, i))) << i;
-  EXPECT_EQ(driver_.Text(C::kDailyCounter), "<sprite name=condition_icon> 2/6");
-  EXPECT_FALSE(driver_.Shown(C::kDailyDone));
-  EXPECT_TRUE(driver_.Shown(C::kWeeklyDone)) << "no weekly quest open";
+  EXPECT_EQ(driver_.Text(Quests::kDailyCounter), "<sprite name=condition_icon> 2/6");
+  EXPECT_FALSE(driver_.Shown(Quests::kDailyDone));
+  EXPECT_TRUE(driver_.Shown(Quests::kWeeklyDone)) << "no weekly quest open";
   EXPECT_EQ(driver_.Text(Progress(QuestSlotName(false, 0))), "3/20");
   EXPECT_EQ(driver_.Text(Progress(QuestSlotName(false, 1))), "1500/1500");
-  EXPECT_TRUE(driver_.Shown(Row(QuestSlotName(false, 1), C::kClaim)));
+  EXPECT_TRUE(driver_.Shown(Row(QuestSlotName(false, 1), Quests::kClaim)));
   driver_.Snapshot("quests_popup");
-  EXPECT_FALSE(driver_.Shown(Row(QuestSlotName(false, 1), C::kMain)));
+  EXPECT_FALSE(driver_.Shown(Row(QuestSlotName(false, 1), Quests::kMain)));
 
   // Slot 1's quest claimed: the slot empties and, with nothing left, stays
   // hidden; the others keep theirs.
@@ -271,7 +273,7 @@ TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
                                         {"battlepassUpdate", nullptr}}));
   RecordSounds();
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(In(QuestSlotName(false, 1), C::kPress)));
+  ASSERT_TRUE(driver_.Tap(In(QuestSlotName(false, 1), Quests::kPress)));
   ASSERT_TRUE(Until([&] {
     return !Popup().m_ClaimInProcess && !InputBlocked() && !backend_.RequestsTo("quests/quest_0002/claim").empty();
   }));
@@ -279,7 +281,7 @@ TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
   EXPECT_FALSE(driver_.Shown(QuestSlotName(false, 1)));
   EXPECT_EQ(Slot(false, 0).QuestId().value_or(""), "quest_0001");
   EXPECT_EQ(Slot(false, 2).QuestId().value_or(""), "quest_0003");
-  EXPECT_EQ(driver_.Text(C::kDailyCounter), "<sprite name=condition_icon> 3/6");
+  EXPECT_EQ(driver_.Text(Quests::kDailyCounter), "<sprite name=condition_icon> 3/6");
   EXPECT_TRUE(Journalled("audio", "PlaySound CLAIM_QUEST"));
   EXPECT_TRUE(Journalled("http", "POST /api/quests/quest_0002/claim status=200 code=0"));
 }
@@ -310,7 +312,7 @@ TEST_F(QuestsPopup, AProgressAboveTheAmountIsShownAsItIsAndIsClaimable) {
   const std::string slot = QuestSlotName(false, 0);
   EXPECT_EQ(driver_.Text(Progress(slot)), "7/3");
   EXPECT_TRUE(Slot(false, 0).IsClaimable());
-  EXPECT_TRUE(driver_.Shown(Row(slot, C::kClaim)));
+  EXPECT_TRUE(driver_.Shown(Row(slot, Quests::kClaim)));
 }
 
 TEST_F(QuestsPopup, TheJourneyListsByFallingProgressAndBattlePassQuestsWaitForTheirRequirement) {
@@ -322,7 +324,7 @@ TEST_F(QuestsPopup, TheJourneyListsByFallingProgressAndBattlePassQuestsWaitForTh
       << "1/2 before 3/10";
   EXPECT_EQ(ListedIds(Popup().m_BattlePassEntries), std::vector<std::string>{"pass_first"})
       << "pass_after waits for pass_first's claim";
-  EXPECT_EQ(driver_.Text(C::kBattlePassDone), "Achievements completed 1");
+  EXPECT_EQ(driver_.Text(Quests::kBattlePassDone), "Achievements completed 1");
 
   // The requirement claimed: the quest is listed.
   json state = State(0, 0);
@@ -336,18 +338,18 @@ TEST_F(QuestsPopup, TheJourneyListsByFallingProgressAndBattlePassQuestsWaitForTh
 TEST_F(QuestsPopup, TheModeChoosesTheTabs) {
   ASSERT_NO_FATAL_FAILURE(StartWithQuests(Quests(json::object()), Quests(json::object()), json::object()));
   Show(true);
-  EXPECT_TRUE(driver_.Shown(C::kJourney));
-  EXPECT_FALSE(driver_.Shown(C::kTasks));
-  EXPECT_FALSE(driver_.Shown(C::kBattlePassTab));
-  EXPECT_TRUE(driver_.Shown(C::kAchievements));
+  EXPECT_TRUE(driver_.Shown(Quests::kJourney));
+  EXPECT_FALSE(driver_.Shown(Quests::kTasks));
+  EXPECT_FALSE(driver_.Shown(Quests::kBattlePassTab));
+  EXPECT_TRUE(driver_.Shown(Quests::kAchievements));
   Popups().ClosePopup(ui::PopupKind::QUESTS);
   harness_.Step();
   Show(false);
-  EXPECT_TRUE(driver_.Shown(C::kTasks));
-  EXPECT_FALSE(driver_.Shown(C::kJourney));
-  EXPECT_TRUE(driver_.Shown(C::kBattlePassTab)) << "a battle pass is active";
-  EXPECT_TRUE(driver_.Shown(C::kChallenges));
-  EXPECT_FALSE(driver_.Shown(C::kAchievements));
+  EXPECT_TRUE(driver_.Shown(Quests::kTasks));
+  EXPECT_FALSE(driver_.Shown(Quests::kJourney));
+  EXPECT_TRUE(driver_.Shown(Quests::kBattlePassTab)) << "a battle pass is active";
+  EXPECT_TRUE(driver_.Shown(Quests::kChallenges));
+  EXPECT_FALSE(driver_.Shown(Quests::kAchievements));
 }
 
 TEST_F(QuestsPopup, TheBuyButtonFollowsTheDaysPurchasesTheRowLimitAndThePrice) {
@@ -383,13 +385,13 @@ TEST_F(QuestsPopup, TheBuyButtonFollowsTheDaysPurchasesTheRowLimitAndThePrice) {
       state.m_QuestData = Raid::Json::Parse<Model::QuestData>(Quests(passQuests).dump());
     }
     Show();
-    ASSERT_TRUE(driver_.Tap(C::kBattlePassTab));
+    ASSERT_TRUE(driver_.Tap(Quests::kBattlePassTab));
     harness_.Step();
-    ASSERT_TRUE(driver_.Shown(C::kBuyQuest));
+    ASSERT_TRUE(driver_.Shown(Quests::kBuyQuest));
     engine::Object& buy = engine::testing::The(Popup().m_PurchaseQuestButton.Get());
     EXPECT_EQ(engine::testing::The(buy.Get<ui::ButtonVisuals>()).m_ForceNonInteractable, c.greyed);
     driver_.Mark();
-    ASSERT_TRUE(driver_.Tap(C::kBuyQuest));
+    ASSERT_TRUE(driver_.Tap(Quests::kBuyQuest));
     harness_.Step();
     EXPECT_EQ(Banners(), c.banner.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.banner});
     const std::vector<std::string> shown = driver_.PopupsShown();
@@ -409,7 +411,7 @@ TEST_F(QuestsPopup, ABoughtQuestCostsItsPriceAndAFailedPurchaseNothing) {
   ASSERT_NO_FATAL_FAILURE(
       StartWithQuests(Quests(json::object()), Quests(json::object()), json::object(), json::object(), 100));
   Show();
-  ASSERT_TRUE(driver_.Tap(C::kBattlePassTab));
+  ASSERT_TRUE(driver_.Tap(Quests::kBattlePassTab));
   harness_.Step();
   struct Case {
     const char* name;
@@ -426,7 +428,7 @@ TEST_F(QuestsPopup, ABoughtQuestCostsItsPriceAndAFailedPurchaseNothing) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend_.Once("POST", "battlepass/current/purchase/quests", std::move(c.reply));
-    ASSERT_TRUE(driver_.Tap(C::kBuyQuest));
+    ASSERT_TRUE(driver_.Tap(Quests::kBuyQuest));
     harness_.Step();
     ASSERT_TRUE(driver_.Tap("Confirm"));
     ASSERT_TRUE(Answered("battlepass/current/purchase/quests", ++sent));
@@ -448,7 +450,7 @@ TEST_F(QuestsPopup, ARerollOfTheWeekListTodayLeavesTheDailyRerollsOpen) {
   harness_.Step();
   Show();
   EXPECT_FALSE(driver_.Interactable(RerollButton(QuestSlotName(true, 0))));
-  EXPECT_FALSE(driver_.Shown(Row(QuestSlotName(true, 0), C::kReroll)));
+  EXPECT_FALSE(driver_.Shown(Row(QuestSlotName(true, 0), Quests::kReroll)));
   EXPECT_EQ(engine::testing::The(Slot(true, 0).m_RerollTooltip.Get()).m_TidTag, "QUESTS/TID_REROLL_USED");
   EXPECT_TRUE(driver_.Interactable(RerollButton(QuestSlotName(false, 0))));
   EXPECT_EQ(engine::testing::The(Slot(false, 0).m_RerollTooltip.Get()).m_TidTag, "QUESTS/TID_REROLL_TOOLTIP");
@@ -486,15 +488,15 @@ TEST_F(QuestsPopup, AJourneyClaimGoesThroughTheAchievementRouteAndCountsTheQuest
       StartWithQuests(Quests(json::object()), Quests(json::object()), {{"journey_a", 3}, {"journey_b", 2}}));
   Show(true);
   ASSERT_EQ(ListedIds(Popup().m_JourneyEntries), (std::vector<std::string>{"journey_b", "journey_a"}));
-  EXPECT_EQ(driver_.Text(C::kJourneyCounter), "Achievements completed 0");
-  ASSERT_TRUE(driver_.Tap(std::string(C::kJourneyList) + "/Content/QuestRow0/" + C::kPress));
+  EXPECT_EQ(driver_.Text(Quests::kJourneyCounter), "Achievements completed 0");
+  ASSERT_TRUE(driver_.Tap(std::string(Quests::kJourneyList) + "/Content/QuestRow0/" + Quests::kPress));
   ASSERT_TRUE(Until([&] {
     return !backend_.RequestsTo("quests/achievement/journey_b/claim").empty() && !Popup().m_ClaimInProcess &&
            !InputBlocked();
   }));
   harness_.Step(2);
   EXPECT_EQ(ListedIds(Popup().m_JourneyEntries), std::vector<std::string>{"journey_a"});
-  EXPECT_EQ(driver_.Text(C::kJourneyCounter), "Achievements completed 1");
+  EXPECT_EQ(driver_.Text(Quests::kJourneyCounter), "Achievements completed 1");
   const int32_t* progress = engine::testing::The(GameUtils::GetPlayerData()).m_AchievementsQuestData.Find("journey_b");
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(*progress, -1);
@@ -505,7 +507,7 @@ TEST_F(QuestsPopup, AClaimThatGetsNoAnswerKeepsTheRowClaimable) {
   Show();
   backend_.Close(local_backend::BackendService::Validator);
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(In(QuestSlotName(false, 0), C::kPress)));
+  ASSERT_TRUE(driver_.Tap(In(QuestSlotName(false, 0), Quests::kPress)));
   ASSERT_TRUE(Until([&] { return !driver_.PopupsShown().empty() && !InputBlocked(); }));
   backend_.Reopen(local_backend::BackendService::Validator);
   const std::vector<std::string> shown = driver_.PopupsShown();
@@ -525,7 +527,7 @@ TEST_F(QuestsPopup, AQuestOfACategoryWithoutAClaimEndsAtOnce) {
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(Slot(false, i).IsClaimable());
-    ASSERT_TRUE(driver_.Tap(In(QuestSlotName(false, i), C::kPress)));
+    ASSERT_TRUE(driver_.Tap(In(QuestSlotName(false, i), Quests::kPress)));
     harness_.Step();
     EXPECT_FALSE(InputBlocked());
     EXPECT_FALSE(Popup().m_ClaimInProcess);

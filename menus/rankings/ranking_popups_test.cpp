@@ -54,15 +54,14 @@ namespace {
 
 using local_backend::ScriptedReply;
 using nlohmann::json;
-using C = RankingControls;
 
 constexpr const char* kPlayerId = "player-000123";
 constexpr const char* kPvpRoute = "rankings/PVP";
 constexpr const char* kPveRoute = "rankings/RAID_PVE";
 constexpr const char* kTournamentRoute = "rankings/TOURNAMENT";
-constexpr std::int64_t kBoardTime = 1767218400000;  // 2025-12-31 22:00 UTC
+constexpr std::int64_t kPopupBoardTime = 1767218400000;  // 2025-12-31 22:00 UTC
 
-json Entry(const std::string& id, const std::string& name, int elo) {
+json PopupEntry(const std::string& id, const std::string& name, int elo) {
   return {{"m_Id", id}, {"m_Username", name}, {"m_ELO", elo}};
 }
 
@@ -74,9 +73,9 @@ json Board(std::int64_t updated, std::vector<json> entries) {
 
 // The first place, the player (a name made from the id) second, a null
 // entry third and another generated name fourth.
-json MixedBoard(std::int64_t updated = kBoardTime) {
-  return Board(updated, {Entry("p-aldric", "Aldric", 2100), Entry(kPlayerId, "player-000", 1500), nullptr,
-                         Entry("other-000000001", "other-0000", 0)});
+json MixedBoard(std::int64_t updated = kPopupBoardTime) {
+  return Board(updated, {PopupEntry("p-aldric", "Aldric", 2100), PopupEntry(kPlayerId, "player-000", 1500), nullptr,
+                         PopupEntry("other-000000001", "other-0000", 0)});
 }
 
 struct ShownRow {
@@ -242,7 +241,7 @@ TEST_F(RankingPopupsOnTheMenus, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRai
   ASSERT_TRUE(PvpRowsBecome(3));
   driver_.Snapshot("ranking_pvp");
   // The tab buttons switch.
-  ASSERT_TRUE(driver_.Tap(C::kPveTab));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kPveTab));
   EXPECT_FALSE(Ranking().m_IsPvPTab);
   EXPECT_TRUE(Active(Ranking().m_RankingPVE));
   EXPECT_FALSE(Active(Ranking().m_LastUpdate));
@@ -262,7 +261,7 @@ TEST_F(RankingPopupsOnTheMenus, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRai
   EXPECT_TRUE(Active(Ranking().m_BannerPVE));
   EXPECT_FALSE(Active(Ranking().m_BannerPVP));
   // The popup's info button opens the raid page from there.
-  ASSERT_TRUE(driver_.Tap(C::kInfo));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kInfo));
   auto& info = engine::testing::The(
       engine::testing::The(Popups().GetPopupByType(ui::PopupKind::RANKING_INFO)).Get<PopupRankingInfo>());
   EXPECT_TRUE(Active(info.m_ContainerRaid));
@@ -280,21 +279,21 @@ TEST_F(RankingPopups, ThePvpBoardShowsEveryEntryInOrderWithTheOwnRowMarked) {
       {"4", Tr("POPUPS/TID_PLAYER"), "0 <sprite name=trophy_icon>", RankingSlot::kStripeColour},
   };
   EXPECT_EQ(RowsUnder(Pvp().m_RankingContainer), expected);
-  EXPECT_EQ(Pvp().m_ShownUpdateTime, kBoardTime);
+  EXPECT_EQ(Pvp().m_ShownUpdateTime, kPopupBoardTime);
   EXPECT_FALSE(Active(Pvp().m_ContainerWarning));
   EXPECT_EQ(TextOf(Pvp().m_LastUpdate).rfind(Tr("INFO/TID_LAST_UPDATE") + " ", 0), 0u) << TextOf(Pvp().m_LastUpdate);
 
   // An empty list removes the rows and shows the board's time.
-  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(Board(kBoardTime + 1, {})));
+  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(Board(kPopupBoardTime + 1, {})));
   CloseRanking();
   OpenRanking();
   ASSERT_TRUE(PvpRowsBecome(0));
-  EXPECT_EQ(Pvp().m_ShownUpdateTime, kBoardTime + 1);
+  EXPECT_EQ(Pvp().m_ShownUpdateTime, kPopupBoardTime + 1);
   EXPECT_NE(TextOf(Pvp().m_LastUpdate), Tr("INFO/TID_CANT_RETRIEVE_UPDATE"));
 }
 
 TEST_F(RankingPopups, OneRequestServesEveryShowingUntilANewerBoardIsAnnounced) {
-  Announce("m_LastPVPRanking", kBoardTime, AnnouncedPvpRanking);
+  Announce("m_LastPVPRanking", kPopupBoardTime, AnnouncedPvpRanking);
   backend_.Once("GET", kPvpRoute, ScriptedReply::Success(MixedBoard()).After(500));
   OpenRanking();
   EXPECT_TRUE(Active(Pvp().m_ContainerWarning));
@@ -311,8 +310,9 @@ TEST_F(RankingPopups, OneRequestServesEveryShowingUntilANewerBoardIsAnnounced) {
   EXPECT_EQ(Requests(kPvpRoute), 1u);
   EXPECT_EQ(RowsUnder(Pvp().m_RankingContainer).size(), 3u);
   // A newer board announced: asked for and shown.
-  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(Board(kBoardTime + 60000, {Entry("p-new", "Newcomer", 9)})));
-  Announce("m_LastPVPRanking", kBoardTime + 60000, AnnouncedPvpRanking);
+  backend_.Always("GET", kPvpRoute,
+                  ScriptedReply::Success(Board(kPopupBoardTime + 60000, {PopupEntry("p-new", "Newcomer", 9)})));
+  Announce("m_LastPVPRanking", kPopupBoardTime + 60000, AnnouncedPvpRanking);
   CloseRanking();
   OpenRanking();
   ASSERT_TRUE(PvpRowsBecome(1));
@@ -340,7 +340,7 @@ TEST_F(RankingPopups, AFailedBoardRemovesTheRowsButKeepsTheTimeShown) {
     EXPECT_TRUE(Active(Pvp().m_ContainerWarning));
     EXPECT_EQ(TextOf(Pvp().m_LastUpdate), Tr("INFO/TID_CANT_RETRIEVE_UPDATE"));
     EXPECT_TRUE(RowsUnder(Pvp().m_RankingContainer).empty());
-    EXPECT_EQ(Pvp().m_ShownUpdateTime, kBoardTime);
+    EXPECT_EQ(Pvp().m_ShownUpdateTime, kPopupBoardTime);
   }
   // Asked again; the same board as before the failure leaves the list empty.
   CloseRanking();
@@ -351,7 +351,7 @@ TEST_F(RankingPopups, AFailedBoardRemovesTheRowsButKeepsTheTimeShown) {
   EXPECT_TRUE(RowsUnder(Pvp().m_RankingContainer).empty());
 
   // A success without a board: the rows stay, and it is asked again next time.
-  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(MixedBoard(kBoardTime + 5)));
+  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(MixedBoard(kPopupBoardTime + 5)));
   CloseRanking();
   OpenRanking();
   ASSERT_TRUE(PvpRowsBecome(3));
@@ -399,7 +399,7 @@ TEST_F(RankingPopups, TheRaidBatchIsAskedForOnceAndSplitIntoItsZones) {
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch(scores, 0.2f, 0.2f, 3)));
   OpenRanking();
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kPveTab));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kPveTab));
   ASSERT_TRUE(Until([&] { return BatchPositions(Pve().m_DemoteContainer).size() == 6; }));
   EXPECT_EQ(BatchPositions(Pve().m_PromoContainer).size(), 6u);
   EXPECT_EQ(BatchPositions(Pve().m_NormalContainer).size(), 18u);
@@ -417,8 +417,8 @@ TEST_F(RankingPopups, TheRaidBatchIsAskedForOnceAndSplitIntoItsZones) {
   EXPECT_NE(batchLines[0].find("GET /api/rankings/RAID_PVE status=200 code=0"), std::string::npos) << batchLines[0];
   driver_.Snapshot("ranking_raid_batch");
   // Switching tabs only refreshes the summary.
-  ASSERT_TRUE(driver_.Tap(C::kPvpTab));
-  ASSERT_TRUE(driver_.Tap(C::kPveTab));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kPvpTab));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kPveTab));
   harness_.Step(3);
   EXPECT_EQ(Requests(kPveRoute), 1u);
 }
@@ -462,7 +462,7 @@ TEST_F(RankingPopupsOnTheMenus, TheHomeRankingButtonsOpenTheArenaOrTheRaidRankin
 TEST_F(RankingPopups, TheZonesHaveTheirColouredHeadersAndThePlayersOwnRowIsPinnedAboveThem) {
   backend_.Always("GET", kPveRoute, ScriptedReply::Success(Batch({}, 0.0f, 0.0f)));
   OpenRanking();
-  ASSERT_TRUE(driver_.Tap(C::kPveTab));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kPveTab));
   ASSERT_TRUE(Until([&] { return Requests(kPveRoute) == 1 && !Active(Pve().m_WarningBox); }));
   const PopupRankingPveHandler& pve = Pve();
   struct Zone {
@@ -579,15 +579,15 @@ TEST_F(RankingPopups, BatchRowsNumberEqualScoresInTurnAndMarkTheUsedTickets) {
 TEST_F(RankingPopups, ABatchErrorIsShownAgainAtEveryShowingWithoutAskingAgain) {
   backend_.Always("GET", kPveRoute, ScriptedReply::Code(BackendResponseCode::PVE_BATCH_NOT_FOUND));
   OpenRanking();
-  ASSERT_TRUE(driver_.Tap(C::kPveTab));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kPveTab));
   const std::string error = GameUtils::GetErrorText(BackendResponseCode::PVE_BATCH_NOT_FOUND);
   ASSERT_TRUE(Until([&] { return TextOf(Pve().m_WarningText) == error; }));
   EXPECT_EQ(Pve().m_LastErrorCode, BackendResponseCode::PVE_BATCH_NOT_FOUND);
   EXPECT_EQ(TextOf(Pve().m_Trophies), RaidScoreText(0));
   for (int showing = 0; showing < 2; ++showing) {
-    ASSERT_TRUE(driver_.Tap(C::kPvpTab));
+    ASSERT_TRUE(driver_.Tap(RankingControls::kPvpTab));
     ui::kit::SetShown(Pve().m_WarningBox, false);
-    ASSERT_TRUE(driver_.Tap(C::kPveTab));
+    ASSERT_TRUE(driver_.Tap(RankingControls::kPveTab));
     EXPECT_TRUE(Active(Pve().m_WarningBox));
     EXPECT_EQ(TextOf(Pve().m_WarningText), error);
   }
@@ -600,7 +600,7 @@ TEST_F(RankingPopups, TheInformationPopupOpensOnThePageOfTheTab) {
     return engine::testing::The(
         engine::testing::The(Popups().GetPopupByType(ui::PopupKind::RANKING_INFO)).Get<PopupRankingInfo>());
   };
-  ASSERT_TRUE(driver_.Tap(C::kInfo));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kInfo));
   EXPECT_TRUE(Active(info().m_ContainerArena));
   EXPECT_FALSE(Active(info().m_ContainerRaid));
   EXPECT_EQ(engine::testing::The(info().m_ArenaButton).m_CurrentState, ui::ButtonVisualState::CLICKED);
@@ -609,7 +609,7 @@ TEST_F(RankingPopups, TheInformationPopupOpensOnThePageOfTheTab) {
   EXPECT_EQ(driver_.Text(title), GameUtils::ToUpper(Tr("MAIN_MENU/TID_TEXT_ARENA")));
   driver_.Snapshot("ranking_info_arena");
   // The page buttons change the page and the header, not the buttons.
-  ASSERT_TRUE(driver_.Tap(C::kRaidPageButton));
+  ASSERT_TRUE(driver_.Tap(RankingControls::kRaidPageButton));
   EXPECT_TRUE(Active(info().m_ContainerRaid));
   EXPECT_FALSE(Active(info().m_ContainerArena));
   EXPECT_EQ(driver_.Text(title), GameUtils::ToUpper(Tr("MISC/TID_TEXT_RAIDS")));
@@ -650,7 +650,7 @@ class TournamentRanking : public RankingPopups {
     harness_.Step();
   }
   std::string TimePath(const PopupRankingTournamentHandler& popup) const {
-    return ui::kit::PathOf(popup.GetObject()) + "/" + C::kTitle + "/" + C::kTournamentTime;
+    return ui::kit::PathOf(popup.GetObject()) + "/" + RankingControls::kTitle + "/" + RankingControls::kTournamentTime;
   }
   std::string TournamentTime(const PopupRankingTournamentHandler& popup) { return driver_.Text(TimePath(popup)); }
 };
@@ -684,7 +684,7 @@ TEST_F(TournamentRanking, ThePlayersTrophiesOrThatHeHasNotJoinedAboveTheBoard) {
 }
 
 TEST_F(TournamentRanking, TheAnnouncedBoardIsNotAskedAgainAndAFailureRemovesTheRows) {
-  Announce("m_LastTournamentRanking", kBoardTime, AnnouncedTournamentRanking);
+  Announce("m_LastTournamentRanking", kPopupBoardTime, AnnouncedTournamentRanking);
   PopupRankingTournamentHandler& popup = Open();
   ASSERT_TRUE(Until([&] { return RowsUnder(popup.m_RankingContainer).size() == 3; }));
   Close();
@@ -695,7 +695,7 @@ TEST_F(TournamentRanking, TheAnnouncedBoardIsNotAskedAgainAndAFailureRemovesTheR
   // The PvP board is a request of its own.
   EXPECT_EQ(Requests(kPvpRoute), 0u);
 
-  Announce("m_LastTournamentRanking", kBoardTime + 1, AnnouncedTournamentRanking);
+  Announce("m_LastTournamentRanking", kPopupBoardTime + 1, AnnouncedTournamentRanking);
   backend_.Once("GET", kTournamentRoute, ScriptedReply::Code(BackendResponseCode::MAINTENANCE));
   Close();
   Open();
@@ -704,12 +704,12 @@ TEST_F(TournamentRanking, TheAnnouncedBoardIsNotAskedAgainAndAFailureRemovesTheR
   EXPECT_EQ(TextOf(popup.m_LastUpdate), Tr("INFO/TID_CANT_RETRIEVE_UPDATE"));
   EXPECT_TRUE(RowsUnder(popup.m_RankingContainer).empty());
   // A success without a board removes the rows too.
-  backend_.Once("GET", kTournamentRoute, ScriptedReply::Success(MixedBoard(kBoardTime + 1)));
+  backend_.Once("GET", kTournamentRoute, ScriptedReply::Success(MixedBoard(kPopupBoardTime + 1)));
   Close();
   Open();
   ASSERT_TRUE(Until([&] { return RowsUnder(popup.m_RankingContainer).size() == 3; }));
   backend_.Once("GET", kTournamentRoute, ScriptedReply::Success());
-  Announce("m_LastTournamentRanking", kBoardTime + 2, AnnouncedTournamentRanking);
+  Announce("m_LastTournamentRanking", kPopupBoardTime + 2, AnnouncedTournamentRanking);
   Close();
   Open();
   ASSERT_TRUE(Until([&] { return RowsUnder(popup.m_RankingContainer).empty(); }));

@@ -28,11 +28,10 @@ namespace menus {
 namespace {
 
 using engine::testing::The;
-using C = RuneSlotControls;
 
 // skill_0005 is hero_0005's; its own rune is rune_0002, the slot shows
 // another one.
-constexpr const char* kSkill = "skill_0005";
+constexpr const char* kRuneSkill = "skill_0005";
 constexpr const char* kRune = "rune_0001";
 
 class RuneSlot : public menus_testing::HeroDetailsFixture {
@@ -48,7 +47,7 @@ class RuneSlot : public menus_testing::HeroDetailsFixture {
     slot_ = &BuildRuneSlot(canvas, "RuneSlot", {0.0f, 0.0f}, services);
     slot_->Setup(Skill(), Rune(), 35);
   }
-  static const SkillDef& Skill() { return GameUtils::GameData().GetSkillById(kSkill); }
+  static const SkillDef& Skill() { return GameUtils::GameData().GetSkillById(kRuneSkill); }
   static const RuneDef& Rune() { return GameUtils::GameData().GetRuneById(kRune); }
   Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
   PopupSkillDetailsHandler& Details() {
@@ -70,7 +69,7 @@ TEST_F(RuneSlot, ItShowsTheSkillsRoundPictureTheRuneInItsColourAndTheChance) {
   const engine::Color tint = The(GameUtils::GameData().GetTolkColors()).GetColor(Rune().m_Color).ToColor();
   ASSERT_FALSE(tint == engine::Color::White()) << "the sample rune has a colour of its own";
   EXPECT_EQ(rune.GetColor(), tint);
-  EXPECT_EQ(driver_.Text(C::kChance), "35%");
+  EXPECT_EQ(driver_.Text(RuneSlotControls::kChance), "35%");
   driver_.Snapshot("rune_slot");
 }
 
@@ -87,17 +86,17 @@ TEST_F(RuneSlot, TheSlotOpensAPreviewOfTheCardWithItsRuneAndLeavesThePlayersCard
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Player().m_SkillData.Remove(kSkill);
+    Player().m_SkillData.Remove(kRuneSkill);
     if (c.ownedLevel > 0) {
-      auto held = std::make_shared<Raid::SkillInstanceData>(c.ownedLevel, 0, kSkill);
+      auto held = std::make_shared<Raid::SkillInstanceData>(c.ownedLevel, 0, kRuneSkill);
       auto data = std::make_shared<Raid::CollectibleData>();
       data->m_Id = *c.collectible;
       held->m_Collectible = data;
-      Player().m_SkillData[kSkill].AddCollectible(held);
+      Player().m_SkillData[kRuneSkill].AddCollectible(held);
     }
-    const std::optional<SkillInstance> before = Player().GetSkillInstance(kSkill);
+    const std::optional<SkillInstance> before = Player().GetSkillInstance(kRuneSkill);
 
-    ASSERT_TRUE(driver_.Tap(std::string("RuneSlot/") + C::kOpen));
+    ASSERT_TRUE(driver_.Tap(std::string("RuneSlot/") + RuneSlotControls::kOpen));
     harness_.Step(2);
     PopupSkillDetailsHandler& details = Details();
     const Raid::Skill& shown = The(details.GetSkill().get());
@@ -106,13 +105,13 @@ TEST_F(RuneSlot, TheSlotOpensAPreviewOfTheCardWithItsRuneAndLeavesThePlayersCard
     const SkillInstance& card = The(details.GetSkillToUpgrade(), "the previewed card");
     EXPECT_EQ(card.m_RuneId, std::optional<std::string>(kRune));
     EXPECT_EQ(card.m_IsCollectible(), c.collectible.has_value());
-    EXPECT_EQ(card.GetId(), c.collectible.value_or(kSkill));
+    EXPECT_EQ(card.GetId(), c.collectible.value_or(kRuneSkill));
     // A preview: no copies bar, no price, no upgrade button.
     EXPECT_FALSE(driver_.Shown(SkillDetailsControls::kProgress));
     EXPECT_FALSE(driver_.Shown(SkillDetailsControls::kCurrencies));
     EXPECT_FALSE(driver_.Shown(SkillDetailsControls::kUpgradeButton));
     // The player's own card is as it was.
-    const std::optional<SkillInstance> after = Player().GetSkillInstance(kSkill);
+    const std::optional<SkillInstance> after = Player().GetSkillInstance(kRuneSkill);
     ASSERT_EQ(after.has_value(), before.has_value());
     if (after) {
       EXPECT_EQ(after->m_Level, before->m_Level);

@@ -47,7 +47,7 @@ namespace {
 
 using engine::testing::The;
 using local_backend::ScriptedReply;
-using C = CharacterSelectionControls;
+using Selection = CharacterSelectionControls;
 namespace kit = ui::kit;
 
 constexpr const char* kSaveLine = "http: PUT /api/players/self/selection";
@@ -111,11 +111,11 @@ TEST_F(TeamSelection, TheArenaBarShowsItsTitleTheTeamsVisorsAndThePlayButton) {
   EXPECT_EQ(Count("menus", "section CHARACTER_SELECTION from=HOME"), 1u);
   EXPECT_EQ(Text(Selection().m_GamemodeText),
             GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_ARENA")));
-  EXPECT_TRUE(driver_.Shown(C::kPlay));
-  EXPECT_TRUE(driver_.Shown(C::kExtraArena));
-  EXPECT_FALSE(driver_.Shown(C::kExtraRaid));
-  EXPECT_FALSE(driver_.Shown(C::kCreate));
-  EXPECT_FALSE(driver_.Shown(C::kHeroSlots)) << "the list shows only while a member is edited";
+  EXPECT_TRUE(driver_.Shown(Selection::kPlay));
+  EXPECT_TRUE(driver_.Shown(Selection::kExtraArena));
+  EXPECT_FALSE(driver_.Shown(Selection::kExtraRaid));
+  EXPECT_FALSE(driver_.Shown(Selection::kCreate));
+  EXPECT_FALSE(driver_.Shown(Selection::kHeroSlots)) << "the list shows only while a member is edited";
   const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
   for (const char* name : {"hero_0001", "hero_0005", "hero_0004"}) {
     const std::string shown = GameUtils::GetTranslation(GameUtils::GameData().GetHeroById(name).m_NameTID);
@@ -135,11 +135,11 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
     bool play;
     const char* extra;
   } cases[] = {
-      {PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", true, C::kExtraArena},
-      {PlayMode::RAIDS, "", true, C::kExtraRaid},
-      {PlayMode::TRAINING, "MAIN_MENU/TID_TEXT_TRAINING", true, C::kExtraNone},
-      {PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", true, C::kExtraNone},
-      {PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS", false, C::kExtraNone},
+      {PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", true, Selection::kExtraArena},
+      {PlayMode::RAIDS, "", true, Selection::kExtraRaid},
+      {PlayMode::TRAINING, "MAIN_MENU/TID_TEXT_TRAINING", true, Selection::kExtraNone},
+      {PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", true, Selection::kExtraNone},
+      {PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS", false, Selection::kExtraNone},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
@@ -147,10 +147,10 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
     if (*c.title != '\0') {
       EXPECT_EQ(Text(Selection().m_GamemodeText), GameUtils::ToUpper(GameUtils::GetTranslation(c.title)));
     }
-    EXPECT_EQ(driver_.Shown(C::kPlay), c.play);
-    EXPECT_EQ(driver_.Shown(C::kCreate), !c.play);
-    EXPECT_EQ(driver_.Shown(C::kJoin), !c.play);
-    for (const char* extra : {C::kExtraArena, C::kExtraRaid, C::kExtraNone}) {
+    EXPECT_EQ(driver_.Shown(Selection::kPlay), c.play);
+    EXPECT_EQ(driver_.Shown(Selection::kCreate), !c.play);
+    EXPECT_EQ(driver_.Shown(Selection::kJoin), !c.play);
+    for (const char* extra : {Selection::kExtraArena, Selection::kExtraRaid, Selection::kExtraNone}) {
       EXPECT_EQ(driver_.Shown(extra), std::string(extra) == c.extra) << extra;
     }
     Shell().OnGoBack();
@@ -225,8 +225,8 @@ TEST_F(TeamSelection, PickingReplacesOnlyTheEditedMemberAndSwappingKeepsItEdited
   ASSERT_EQ(saved, (std::vector<std::string>{"hero_0001", "hero_0005", "hero_0004"}));
   selection.Setup("hero_0005", true);
   EXPECT_TRUE(selection.m_EditMode);
-  EXPECT_TRUE(driver_.Shown(C::kHeroSlots));
-  EXPECT_FALSE(driver_.Shown(C::kPlayBar));
+  EXPECT_TRUE(driver_.Shown(Selection::kHeroSlots));
+  EXPECT_FALSE(driver_.Shown(Selection::kPlayBar));
   EXPECT_TRUE(driver_.Shown("Visor1/Buttons"));
   EXPECT_FALSE(driver_.Shown("Visor0/Buttons"));
   EXPECT_FALSE(SlotShown("hero_0005")) << "team members are not offered";
@@ -270,7 +270,7 @@ TEST_F(TeamSelection, ClosingAnEditWithoutChangesEndsItAndSendsNothing) {
   driver_.Mark();
   EXPECT_TRUE(selection.CloseCharacterSelection());
   EXPECT_FALSE(selection.m_EditMode);
-  EXPECT_TRUE(driver_.Shown(C::kPlayBar));
+  EXPECT_TRUE(driver_.Shown(Selection::kPlayBar));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION) << "the section stays";
   harness_.Step(3);
   EXPECT_EQ(Count("http", kSaveLine), 0u);
@@ -356,7 +356,7 @@ TEST_F(TeamSelection, ThePlayButtonChecksTheDecksAndTheBattlePassBeforeItLaunche
     c.change(Player());
     Open(PlayMode::ARENA);
     driver_.Mark();
-    EXPECT_TRUE(driver_.Tap(C::kPlay)) << "it stays clickable";
+    EXPECT_TRUE(driver_.Tap(Selection::kPlay)) << "it stays clickable";
     harness_.Step(2);
     const std::vector<std::string> shown = driver_.PopupsShown();
     ASSERT_EQ(shown.size(), 1u);
@@ -364,7 +364,7 @@ TEST_F(TeamSelection, ThePlayButtonChecksTheDecksAndTheBattlePassBeforeItLaunche
     EXPECT_NE(shown[0].find("text=" + GameUtils::GetTranslation(c.text)), std::string::npos) << shown[0];
     EXPECT_EQ(shown[0].find("TID_"), std::string::npos) << "every text translated: " << shown[0];
     EXPECT_EQ(Count("fight", "team mode="), 0u);
-    EXPECT_TRUE(driver_.Interactable(C::kPlay));
+    EXPECT_TRUE(driver_.Interactable(Selection::kPlay));
     Popups().CloseAllPopups();
     Shell().OnGoBack();
   }
@@ -374,13 +374,13 @@ TEST_F(TeamSelection, AnArenaLaunchQueuesAndKeepsPlayDisabledUntilTheMatchManage
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open(PlayMode::ARENA);
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(C::kPlay));
+  EXPECT_TRUE(driver_.Tap(Selection::kPlay));
   EXPECT_TRUE(Until([&] { return Count("http", "POST /api/matches/queue/PVP") > 0; }));
   EXPECT_EQ(Count("fight", "team mode=PVP heroes=hero_0001,hero_0005,hero_0004"), 1u);
-  EXPECT_FALSE(driver_.Interactable(C::kPlay));
+  EXPECT_FALSE(driver_.Interactable(Selection::kPlay));
   // What the match manager calls after a cancelled or refused queue.
   The(fight::HeroPickerSlot(harness_.GetEngine()).Get(), "the picker").EnablePlayButton(true);
-  EXPECT_TRUE(driver_.Interactable(C::kPlay));
+  EXPECT_TRUE(driver_.Interactable(Selection::kPlay));
 }
 
 TEST_F(TeamSelection, DuringTheMenusTutorialPlayLaunchesNothingAndArenaTrainsInstead) {
@@ -390,14 +390,14 @@ TEST_F(TeamSelection, DuringTheMenusTutorialPlayLaunchesNothingAndArenaTrainsIns
   TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
   tutorial.m_TutorialStage = 3;
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(C::kPlay));
+  EXPECT_TRUE(driver_.Tap(Selection::kPlay));
   harness_.Step(3);
   EXPECT_EQ(Count("audio", "PlaySound BUTTON_1"), 1u);
   EXPECT_EQ(Count("fight", "team mode="), 0u);
   EXPECT_EQ(Count("http", "matches/queue"), 0u);
   selection.LaunchMatch();
   EXPECT_EQ(tutorial.m_TutorialStage, 4);
-  EXPECT_FALSE(driver_.Interactable(C::kPlay));
+  EXPECT_FALSE(driver_.Interactable(Selection::kPlay));
   EXPECT_EQ(Count("http", "matches/queue"), 0u) << "the training arena is played on this device";
   tutorial.m_TutorialStage = 0;
 }
@@ -414,7 +414,7 @@ TEST_F(TeamSelection, AHeroWithAnEmptySkillSlotCannotStartAMatch) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("text=" + GameUtils::GetTranslation("POPUPS/TID_CANT_START_MATCH")), std::string::npos)
       << shown[0];
-  EXPECT_TRUE(driver_.Interactable(C::kPlay));
+  EXPECT_TRUE(driver_.Interactable(Selection::kPlay));
   EXPECT_EQ(Count("fight", "team mode="), 0u);
 }
 
@@ -504,7 +504,7 @@ TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(c.text), std::string::npos) << shown[0];
     EXPECT_EQ(shown[0].find("TID_"), std::string::npos) << "every text translated: " << shown[0];
-    EXPECT_TRUE(driver_.Interactable(C::kPlay)) << "the play button stays as it was";
+    EXPECT_TRUE(driver_.Interactable(Selection::kPlay)) << "the play button stays as it was";
     EXPECT_EQ(Count("http", "matches/queue"), 0u);
     Popups().CloseAllPopups();
     harness_.Step();
@@ -546,7 +546,7 @@ TEST_F(EventTeamSelection, ARunningTournamentSavesTheEntrysTeamAndQueuesForTheTo
   EXPECT_EQ(Entry().m_HeroTeam.value_or(std::vector<std::string>{""}).front(), "hero_0003") << "the saved team";
   EXPECT_EQ(Count("http", kSaveLine), 0u) << "not the player's own selection";
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(C::kPlay));
+  EXPECT_TRUE(driver_.Tap(Selection::kPlay));
   EXPECT_TRUE(Until([&] { return Count("http", "POST /api/matches/queue/TOURNAMENT") > 0; }));
   EXPECT_EQ(Count("fight", "team mode=TOURNAMENT heroes=hero_0003,hero_0002,hero_0006"), 1u);
 }
@@ -555,7 +555,7 @@ TEST_F(TeamSelection, JoiningAFriendAsksForAFourDigitCodeThenJoinsWithIt) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(Guest()));
   Open(PlayMode::FRIENDLY_PVP);
   driver_.Mark();
-  EXPECT_TRUE(driver_.Tap(C::kJoin));
+  EXPECT_TRUE(driver_.Tap(Selection::kJoin));
   harness_.Step();
   engine::Object& popup = The(Popups().GetPopupByType(ui::PopupKind::INPUT_ASKER), "the code entry");
   ASSERT_TRUE(popup.ActiveSelf());
@@ -568,10 +568,10 @@ TEST_F(TeamSelection, JoiningAFriendAsksForAFourDigitCodeThenJoinsWithIt) {
   The(entry.m_ConfirmButton.Get()).Press();
   harness_.Step(2);
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::INPUT_ASKER));
-  EXPECT_FALSE(driver_.Interactable(C::kJoin)) << "until the join fails or the section opens again";
-  EXPECT_FALSE(driver_.Interactable(C::kCreate));
+  EXPECT_FALSE(driver_.Interactable(Selection::kJoin)) << "until the join fails or the section opens again";
+  EXPECT_FALSE(driver_.Interactable(Selection::kCreate));
   Open(PlayMode::FRIENDLY_PVP);
-  EXPECT_TRUE(driver_.Interactable(C::kJoin));
+  EXPECT_TRUE(driver_.Interactable(Selection::kJoin));
 }
 
 }  // namespace

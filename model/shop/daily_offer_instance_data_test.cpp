@@ -10,10 +10,10 @@
 namespace Model {
 namespace {
 
-using Slot = DailyOfferInstanceData::DailySlot;
+using DailySlot = DailyOfferInstanceData::DailySlot;
 
-Slot WithBands(std::vector<int32_t> bounds, int32_t requiredElo = 0) {
-  Slot slot;
+DailySlot WithBands(std::vector<int32_t> bounds, int32_t requiredElo = 0) {
+  DailySlot slot;
   slot.m_Type = Raid::ItemType::CHEST;
   slot.m_Currency = Raid::CurrencyType::HARD;
   slot.m_RequiredELO = requiredElo;
@@ -54,7 +54,7 @@ TEST(DailyOfferTest, ASlotWithoutBandsGivesNoOffer) {
   engine::Harness harness;
   DailyOfferInstanceData offer;
   offer.m_CreationTime = 5;
-  offer.m_DailySlots = std::vector<Slot>{WithBands({}), WithBands({0})};
+  offer.m_DailySlots = std::vector<DailySlot>{WithBands({}), WithBands({0})};
   const auto items = offer.GetShopItems(100);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].m_DailyDealSlot, 1);

@@ -46,7 +46,7 @@ class EndpointPaths : public net_testing::BackendEndpointTest {
   }
 };
 
-struct Case {
+struct PathCase {
   std::string name;
   std::function<void()> call;
   std::string method;
@@ -85,7 +85,7 @@ TEST_F(EndpointPaths, EachOperationSendsItsMethodPathAndBody) {
   Model::LogEventRequest event;
   event.type = "tutorial";
 
-  const std::vector<Case> cases = {
+  const std::vector<PathCase> cases = {
       {"join community", [] { CommunitiesApi::JoinCommunity("ñ/x", nullptr, nullptr); }, "POST",
        "communities/%C3%B1%2Fx/players", ""},
       {"join community plain", [] { CommunitiesApi::JoinCommunity("guild-42", nullptr, nullptr); }, "POST",
@@ -170,7 +170,7 @@ TEST_F(EndpointPaths, EachOperationSendsItsMethodPathAndBody) {
        "guild/g1/requests/r1/resolve?accept=True", ""},
       {"emote", [&] { MatchesApi::SendEmote(emote); }, "POST", "matches/current/emotes", R"({"emoteId":null})"},
   };
-  for (const Case& c : cases) {
+  for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
     const LoggedRequest sent = Sent(c.call);
     EXPECT_EQ(sent.method, c.method);

@@ -32,7 +32,7 @@ BackendCall<WithInt> Answered(std::optional<WithInt> envelope) {
   return call;
 }
 
-WithInt Envelope(Code code, std::optional<int> payload) {
+WithInt EnvelopeOf(Code code, std::optional<int> payload) {
   WithInt envelope;
   envelope.code = code;
   envelope.payload = payload;
@@ -52,11 +52,11 @@ BackendCall<WithInt> CallEnding(End end) {
   } else if (end == End::EmptyBody) {
     return Answered(std::nullopt);
   } else if (end == End::Refused) {
-    return Answered(Envelope(Code::MAINTENANCE, std::nullopt));
+    return Answered(EnvelopeOf(Code::MAINTENANCE, std::nullopt));
   } else if (end == End::NoPayload) {
-    return Answered(Envelope(Code::SUCCESS, std::nullopt));
+    return Answered(EnvelopeOf(Code::SUCCESS, std::nullopt));
   } else {
-    return Answered(Envelope(Code::SUCCESS, 7));
+    return Answered(EnvelopeOf(Code::SUCCESS, 7));
   }
   return call;
 }
@@ -127,7 +127,7 @@ TEST(BackendReplies, ATaskAwaitsTheCallAndReadsItsPayload) {
   EXPECT_FALSE(caller.code.has_value());
   RestOutcome<WithInt> outcome;
   outcome.succeeded = true;
-  outcome.value = Envelope(Code::SUCCESS, 11);
+  outcome.value = EnvelopeOf(Code::SUCCESS, 11);
   call->Succeed(std::move(outcome));
   call.reset();
   h.Step();

@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kPath = "prod_notifications/uid-1";
+constexpr const char* kNotificationsPath = "prod_notifications/uid-1";
 
 class FakeCloudDatabaseTest : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class FakeCloudDatabaseTest : public ::testing::Test {
     json data;
   };
 
-  ListenerRegistration ListenRecording(const char* path = kPath) {
+  ListenerRegistration ListenRecording(const char* path = kNotificationsPath) {
     return db.Listen(DocumentRef::FromPath(path), [this](const DocumentSnapshot& s) {
       deliveries.push_back({h->GetTime().FrameCount(), engine::WorkerContext::Active(), s.Exists(), s.Data()});
     });
@@ -40,7 +40,7 @@ class FakeCloudDatabaseTest : public ::testing::Test {
 };
 
 TEST_F(FakeCloudDatabaseTest, AListenerGetsTheCurrentStateNextFrameThenOneSnapshotPerWrite) {
-  ASSERT_TRUE(store.Set(kPath, json{{"m_LastRound", 1}}).Ok());
+  ASSERT_TRUE(store.Set(kNotificationsPath, json{{"m_LastRound", 1}}).Ok());
   ListenerRegistration registration = ListenRecording();
   EXPECT_TRUE(deliveries.empty()) << "never inside the call";
   h.Step();
@@ -48,8 +48,8 @@ TEST_F(FakeCloudDatabaseTest, AListenerGetsTheCurrentStateNextFrameThenOneSnapsh
   EXPECT_EQ(deliveries[0].data, (json{{"m_LastRound", 1}}));
   EXPECT_FALSE(deliveries[0].onWorker) << "snapshots arrive on the main thread";
 
-  ASSERT_TRUE(store.Merge(kPath, json{{"m_LastRound", 2}}).Ok());
-  ASSERT_TRUE(store.Merge(kPath, json{{"m_LastRound", 3}}).Ok());
+  ASSERT_TRUE(store.Merge(kNotificationsPath, json{{"m_LastRound", 2}}).Ok());
+  ASSERT_TRUE(store.Merge(kNotificationsPath, json{{"m_LastRound", 3}}).Ok());
   h.Step();
   ASSERT_EQ(deliveries.size(), 3u);
   EXPECT_EQ(deliveries[1].data["m_LastRound"], 2);
@@ -63,8 +63,8 @@ TEST_F(FakeCloudDatabaseTest, AListenerGetsTheCurrentStateNextFrameThenOneSnapsh
 TEST_F(FakeCloudDatabaseTest, AMissingDocumentIsDeliveredAsNotExistingAndADeleteToo) {
   ListenRecording();
   h.Step();
-  ASSERT_TRUE(store.Set(kPath, json{{"a", 1}}).Ok());
-  ASSERT_TRUE(store.Delete(kPath).Ok());
+  ASSERT_TRUE(store.Set(kNotificationsPath, json{{"a", 1}}).Ok());
+  ASSERT_TRUE(store.Delete(kNotificationsPath).Ok());
   h.Step();
   ASSERT_EQ(deliveries.size(), 3u);
   EXPECT_FALSE(deliveries[0].exists);
@@ -75,7 +75,7 @@ TEST_F(FakeCloudDatabaseTest, AMissingDocumentIsDeliveredAsNotExistingAndADelete
 TEST_F(FakeCloudDatabaseTest, AWriteFromTheBackendsThreadIsHandedToTheMainThread) {
   ListenRecording();
   h.Step();
-  std::thread backend([this] { ASSERT_TRUE(store.Set(kPath, json{{"m_MatchId", "m-1"}}).Ok()); });
+  std::thread backend([this] { ASSERT_TRUE(store.Set(kNotificationsPath, json{{"m_MatchId", "m-1"}}).Ok()); });
   backend.join();
   EXPECT_EQ(deliveries.size(), 1u);
   h.Step();
@@ -87,7 +87,8 @@ TEST_F(FakeCloudDatabaseTest, AWriteFromTheBackendsThreadIsHandedToTheMainThread
 
 TEST_F(FakeCloudDatabaseTest, ASnapshotCallbackMayTouchObjects) {
   engine::Engine& e = h.GetEngine();
-  db.Listen(DocumentRef::FromPath(kPath), [&](const DocumentSnapshot&) { e.CreateObject("listener made me"); });
+  db.Listen(DocumentRef::FromPath(kNotificationsPath),
+            [&](const DocumentSnapshot&) { e.CreateObject("listener made me"); });
   h.Step();
   EXPECT_NE(e.FindByName("listener made me"), nullptr);
   EXPECT_EQ(test_support::ThreadErrors(h.GetJournal()), 0u);
@@ -97,7 +98,7 @@ TEST_F(FakeCloudDatabaseTest, StoppingEndsDeliveryAlsoOfASnapshotAlreadyOnItsWay
   ListenerRegistration registration = ListenRecording();
   ListenerRegistration copy = registration;
   h.Step();
-  ASSERT_TRUE(store.Set(kPath, json{{"a", 1}}).Ok());
+  ASSERT_TRUE(store.Set(kNotificationsPath, json{{"a", 1}}).Ok());
   db.StopListening(copy);
   h.Step();
   EXPECT_EQ(deliveries.size(), 1u);
@@ -110,13 +111,13 @@ TEST_F(FakeCloudDatabaseTest, StoppingEndsDeliveryAlsoOfASnapshotAlreadyOnItsWay
 }
 
 TEST_F(FakeCloudDatabaseTest, AWriteMadeInsideACallbackIsDeliveredNextFrameInListenerOrder) {
-  ASSERT_TRUE(store.Set(kPath, json{{"n", 0}}).Ok());
+  ASSERT_TRUE(store.Set(kNotificationsPath, json{{"n", 0}}).Ok());
   std::vector<std::string> order;
-  db.Listen(DocumentRef::FromPath(kPath), [&](const DocumentSnapshot& s) {
+  db.Listen(DocumentRef::FromPath(kNotificationsPath), [&](const DocumentSnapshot& s) {
     order.push_back("first " + std::to_string(s.Data().value("n", -1)));
-    if (s.Data().value("n", -1) == 0) (void)store.Set(kPath, json{{"n", 1}});
+    if (s.Data().value("n", -1) == 0) (void)store.Set(kNotificationsPath, json{{"n", 1}});
   });
-  db.Listen(DocumentRef::FromPath(kPath),
+  db.Listen(DocumentRef::FromPath(kNotificationsPath),
             [&](const DocumentSnapshot& s) { order.push_back("second " + std::to_string(s.Data().value("n", -1))); });
   h.Step();
   EXPECT_EQ(order, (std::vector<std::string>{"first 0", "second 0"}));
@@ -128,9 +129,9 @@ TEST_F(FakeCloudDatabaseTest, TheDatabaseGoneDeliversNothingMore) {
   auto other = std::make_unique<FakeCloudDatabase>(h.GetEngine(), store);
   int seen = 0;
   ListenerRegistration registration =
-      other->Listen(DocumentRef::FromPath(kPath), [&](const DocumentSnapshot&) { ++seen; });
+      other->Listen(DocumentRef::FromPath(kNotificationsPath), [&](const DocumentSnapshot&) { ++seen; });
   other.reset();
-  ASSERT_TRUE(store.Set(kPath, json{{"a", 1}}).Ok());
+  ASSERT_TRUE(store.Set(kNotificationsPath, json{{"a", 1}}).Ok());
   h.Step(2);
   EXPECT_EQ(seen, 0);
   EXPECT_FALSE(registration.IsActive());
@@ -163,7 +164,7 @@ TEST_F(FakeCloudDatabaseTest, AOneTimeGetCompletesOnTheWorkerWithTheStateThen) {
 
 TEST_F(FakeCloudDatabaseTest, AOneTimeGetCanBeScriptedAndRefusesAnInvalidReference) {
   db.Script().Once(CloudDatabaseCall::Get, ScriptedOutcome::Failure({"Failed to get document", "unavailable"}, 3));
-  auto failing = db.Get(DocumentRef::FromPath(kPath));
+  auto failing = db.Get(DocumentRef::FromPath(kNotificationsPath));
   auto invalid = db.Get(DocumentRef::FromPath("no-document"));
   h.Step(2);
   EXPECT_TRUE(failing.IsPending());
@@ -177,14 +178,14 @@ TEST_F(FakeCloudDatabaseTest, PersistenceIsRecordedAndCallsAreJournalled) {
   db.SetPersistenceEnabled(false);
   EXPECT_FALSE(db.PersistenceEnabled());
   ListenRecording();
-  (void)db.Get(DocumentRef::FromPath(kPath));
+  (void)db.Get(DocumentRef::FromPath(kNotificationsPath));
   h.Step();
   const engine::Journal& journal = h.GetJournal();
   EXPECT_EQ(journal.Count("cloud.db", "SetPersistenceEnabled"), 1u);
   EXPECT_EQ(journal.Count("cloud.db", "Listen"), 1u);
   EXPECT_EQ(journal.Count("cloud.db", "Get"), 1u);
   ASSERT_EQ(journal.Count("cloud.db", "Snapshot"), 1u);
-  EXPECT_EQ(journal.Find("cloud.db", "Snapshot")[0].Field("path"), kPath);
+  EXPECT_EQ(journal.Find("cloud.db", "Snapshot")[0].Field("path"), kNotificationsPath);
 }
 
 }  // namespace

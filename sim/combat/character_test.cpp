@@ -25,7 +25,7 @@ Character Fresh(int32_t health) {
   return character;
 }
 
-SkillPtr Card(const char* id, int32_t cooldown) {
+SkillPtr MakeCard(const char* id, int32_t cooldown) {
   auto skill = std::make_shared<Skill>();
   skill->m_SkillDefId = id;
   skill->m_CooldownTurns = cooldown;
@@ -93,7 +93,7 @@ TEST(CharacterTest, ExpiringWithASimulatorShowsTheUndoneChanges) {
   Character character = Fresh(100);
   character.m_Id = "hero";
   character.AddStatChange(CharacterStats(0, 4, 0, 0, 0), Expiration::END_OF_ROUND, false);
-  character.m_Hand = {Card("a", 0), nullptr};
+  character.m_Hand = {MakeCard("a", 0), nullptr};
   character.m_HasPlayedSkill = true;
   character.m_BuffsGainedThisRound = 2;
 
@@ -115,11 +115,11 @@ TEST(CharacterTest, ExpiringWithASimulatorShowsTheUndoneChanges) {
 
 TEST(CharacterTest, CooldownsRunDownWithoutALowerBound) {
   Character character = Fresh(100);
-  SkillPtr played = Card("played", 0);
+  SkillPtr played = MakeCard("played", 0);
   played->m_TotalCooldownTurns = 2;
   played->m_UsesPerRaid = 3;
   played->m_TurnsUnplayed = 4;
-  SkillPtr other = Card("other", 1);
+  SkillPtr other = MakeCard("other", 1);
   character.m_Skills = {played, nullptr, other};
 
   character.StartSkillCooldown(*played);
@@ -154,9 +154,9 @@ TEST(CharacterTest, SkillManaCostThroughAlterations) {
 TEST(CharacterTest, ACloneIsIndependentAndLeavesTheMatchStateBehind) {
   Character source = Fresh(100);
   source.m_Id = "hero";
-  source.m_Skills = {Card("a", 1), nullptr};
-  source.m_Deck = {Card("a", 1)};
-  source.m_Hand = {Card("b", 0)};
+  source.m_Skills = {MakeCard("a", 1), nullptr};
+  source.m_Deck = {MakeCard("a", 1)};
+  source.m_Hand = {MakeCard("b", 0)};
   source.m_Tracking = std::make_shared<TrackingData>();
   source.m_Movesets = {Moveset()};
   source.m_HasPlayedSkill = true;
@@ -189,8 +189,8 @@ TEST(CharacterTest, ACloneIsIndependentAndLeavesTheMatchStateBehind) {
 TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
   Character source = Fresh(100);
   source.m_Id = "hero";
-  source.m_Skills = {Card("a", 1)};
-  source.m_Ultimate = Card("ult", 0);
+  source.m_Skills = {MakeCard("a", 1)};
+  source.m_Ultimate = MakeCard("ult", 0);
   source.m_Ultimate->m_Drawable = true;
   StatusEffectData poison;
   poison.m_Amount = Decimal(3);
@@ -199,17 +199,17 @@ TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
   // A copy that a previous look-ahead played with.
   Character copy = Fresh(5);
   copy.m_Id = "old";
-  copy.m_Deck = {Card("x", 0)};
-  copy.m_Hand = {Card("y", 0)};
-  copy.m_Discard = {Card("z", 0)};
+  copy.m_Deck = {MakeCard("x", 0)};
+  copy.m_Hand = {MakeCard("y", 0)};
+  copy.m_Discard = {MakeCard("z", 0)};
   copy.m_ForcedDraws = {"x"};
   copy.m_Movesets = {Moveset()};
   copy.m_Tracking = std::make_shared<TrackingData>();
   copy.m_HasPlayedSkill = copy.m_HasPlayedSkillThatDealsDamage = copy.m_HasLostHpThisRound = true;
   copy.m_BuffsGainedThisRound = 4;
   copy.m_AttachedStatusEffects = {poison, poison};
-  copy.m_PassivesGained = {Card("gained", 0)};
-  copy.m_Ultimate = Card("old_ult", 0);
+  copy.m_PassivesGained = {MakeCard("gained", 0)};
+  copy.m_Ultimate = MakeCard("old_ult", 0);
 
   source.CopyForLookAheadInto(copy);
   EXPECT_EQ(copy.m_Id, "hero");
@@ -234,7 +234,7 @@ TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
 
 TEST(CharacterTest, ALookAheadCopySharesPlainPassivesAndOwnsConditionalOnes) {
   const auto conditional = [](const char* id) {
-    SkillPtr skill = Card(id, 0);
+    SkillPtr skill = MakeCard(id, 0);
     skill->m_SkillCondition =
         SkillCondition(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::FALSE, 2, ConditionCharacter::SELF,
                        StatusEffectFilter::SPECIFIC, StatusEffectType::BURN, Element::WATER, true, false);
@@ -243,7 +243,7 @@ TEST(CharacterTest, ALookAheadCopySharesPlainPassivesAndOwnsConditionalOnes) {
   };
   Character source = Fresh(100);
   source.m_PassiveSkill = conditional("own");
-  source.m_PassivePowers = {Card("plain", 0), conditional("power")};
+  source.m_PassivePowers = {MakeCard("plain", 0), conditional("power")};
   source.m_PassivesGained = {conditional("gained")};
 
   Character copy = Fresh(5);
@@ -266,7 +266,7 @@ TEST(CharacterTest, ALookAheadCopySharesPlainPassivesAndOwnsConditionalOnes) {
   const Skill* ownBefore = copy.m_PassiveSkill.get();
   copy.m_PassiveSkill->m_TurnsUnplayed = 9;
   const SkillPtr heldElsewhere = copy.m_PassivePowers[1];
-  source.m_PassivePowers = {Card("now_plain", 0), conditional("now_conditional")};
+  source.m_PassivePowers = {MakeCard("now_plain", 0), conditional("now_conditional")};
   source.m_PassivePowers[1]->m_TurnsUnplayed = 3;
   source.m_PassivesGained.clear();
   source.CopyForLookAheadInto(copy);

@@ -10,7 +10,7 @@ namespace {
 using Testing::CombatWorld;
 using S = StatusEffectType;
 
-Decimal D(const char* text) { return Decimal::Parse(text); }
+Decimal Dec(const char* text) { return Decimal::Parse(text); }
 
 TEST(SkillMultiplierTest, KindsOnRealCharacters) {
   CombatWorld world;
@@ -43,7 +43,8 @@ TEST(SkillMultiplierTest, KindsOnRealCharacters) {
       {MultiplierType::CASTER_MISSING_HEALTH, "1", "240"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Skill::EvaluateMultiplier(D(c.value), c.kind, caster.get(), target.get(), world.m_Context), D(c.expected))
+    EXPECT_EQ(Skill::EvaluateMultiplier(Dec(c.value), c.kind, caster.get(), target.get(), world.m_Context),
+              Dec(c.expected))
         << static_cast<int>(c.kind);
   }
 }
@@ -65,15 +66,16 @@ TEST(SkillMultiplierTest, GrowingCountsTheTurnsUnplayedAndSpellsNeedAContext) {
   const CharacterPtr caster = world.Add("caster", true, CharacterStats(100, 0, 0, 0, 0));
   Skill skill;
   skill.m_TurnsUnplayed = 3;
-  EXPECT_EQ(skill.ApplyMultiplier(D("1.5"), MultiplierType::GROWING, caster.get(), caster.get(), nullptr), D("4.5"));
+  EXPECT_EQ(skill.ApplyMultiplier(Dec("1.5"), MultiplierType::GROWING, caster.get(), caster.get(), nullptr),
+            Dec("4.5"));
   world.m_Context->AddSpellPlayedThisRound(true);
   world.m_Context->AddSpellPlayedThisRound(true);
-  EXPECT_EQ(skill.ApplyMultiplier(D("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(),
+  EXPECT_EQ(skill.ApplyMultiplier(Dec("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(),
                                   world.m_Context),
-            D("4"));
+            Dec("4"));
   EXPECT_EQ(
-      skill.ApplyMultiplier(D("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(), nullptr),
-      D("0"));
+      skill.ApplyMultiplier(Dec("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(), nullptr),
+      Dec("0"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace Raid {
 namespace {
 
-namespace Ids = Testing::FixtureIds;
+namespace FixtureIds = Testing::FixtureIds;
 
 class ServerActionsCodecTest : public ::testing::Test {
  protected:
@@ -116,12 +116,13 @@ TEST_F(ServerActionsCodecTest, MulliganAndPowerChoicesDecodeByIndex) {
   EXPECT_EQ(Decode(record, decoded, choices, std::nullopt, std::nullopt, std::nullopt, options),
             ActionResult::INVALID_MULLIGAN);
 
-  const std::vector<Power> offered = {database_.Powers().At(Ids::kAmulet), database_.Powers().At(Ids::kBanner)};
+  const std::vector<Power> offered = {database_.Powers().At(FixtureIds::kAmulet),
+                                      database_.Powers().At(FixtureIds::kBanner)};
   ServerActions power;
-  power.EncodePower(offered, database_.Powers().At(Ids::kBanner), stage_, stage_[1]);
+  power.EncodePower(offered, database_.Powers().At(FixtureIds::kBanner), stage_, stage_[1]);
   EXPECT_EQ(*power.powers, (std::vector<PowerAction>{{1, 1}}));
   ASSERT_EQ(Decode(power, decoded, choices, std::nullopt, std::nullopt, offered), ActionResult::SUCCESS);
-  EXPECT_EQ(choices.m_Power->m_PowerDefId, Ids::kBanner);
+  EXPECT_EQ(choices.m_Power->m_PowerDefId, FixtureIds::kBanner);
   EXPECT_EQ(choices.m_PowerTarget, stage_[1]);
 
   struct Case {
@@ -165,23 +166,23 @@ TEST_F(ServerActionsCodecTest, ARaidPowerAssignmentKeepsEachHerosSlots) {
 
 TEST_F(ServerActionsCodecTest, PerksDecodeToHeroDefinitionIds) {
   RaidPerkAssignment assignment;
-  assignment.Add(Ids::kAmuletPerk, *stage_[1]->m_DefId);
-  assignment.Add(Ids::kStrikeRunePerk, "hero_unknown");
+  assignment.Add(FixtureIds::kAmuletPerk, *stage_[1]->m_DefId);
+  assignment.Add(FixtureIds::kStrikeRunePerk, "hero_unknown");
   ServerActions record;
   record.EncodePerks(assignment, stage_);
-  EXPECT_EQ(*record.perks, (std::vector<PerkAction>{{Ids::kAmuletPerk, 1}, {Ids::kStrikeRunePerk, 0}}));
+  EXPECT_EQ(*record.perks, (std::vector<PerkAction>{{FixtureIds::kAmuletPerk, 1}, {FixtureIds::kStrikeRunePerk, 0}}));
 
   std::optional<RaidPerkAssignment> decoded = RaidPerkAssignment();
   decoded->Add("old", "hero");
   EXPECT_TRUE(ServerActions().DecodePerks(decoded, stage_));
   EXPECT_TRUE(decoded->ContainsKey("old")) << "no perk actions leave the assignment";
   ASSERT_TRUE(record.DecodePerks(decoded, stage_));
-  EXPECT_EQ(decoded->At(Ids::kAmuletPerk), *stage_[1]->m_DefId);
+  EXPECT_EQ(decoded->At(FixtureIds::kAmuletPerk), *stage_[1]->m_DefId);
   EXPECT_FALSE(decoded->ContainsKey("old"));
 
-  record.perks->push_back({Ids::kAmuletPerk, 2});
+  record.perks->push_back({FixtureIds::kAmuletPerk, 2});
   EXPECT_FALSE(record.DecodePerks(decoded, stage_)) << "a perk named twice";
-  record.perks = std::vector<PerkAction>{{Ids::kAmuletPerk, 255}};
+  record.perks = std::vector<PerkAction>{{FixtureIds::kAmuletPerk, 255}};
   EXPECT_FALSE(record.DecodePerks(decoded, stage_));
 }
 
@@ -191,14 +192,14 @@ TEST_F(ServerActionsCodecTest, AHiddenCardIsCreatedFromItsInstanceAndAnUnknownIn
   const std::optional<SkillInstanceList> instances =
       ServerRoundActions::BuildSkillInstances(record, *match_->m_HeroLineUp->m_HeroesPlayer2, false);
   ASSERT_TRUE(instances && instances->size() == 1 && (*instances)[0]);
-  EXPECT_EQ((*instances)[0]->m_DefId, Ids::kMend);
+  EXPECT_EQ((*instances)[0]->m_DefId, FixtureIds::kMend);
 
   stage_[4]->m_Skills[1] = nullptr;
   std::vector<CharacterAction> decoded;
   DecodedChoices choices;
   ASSERT_EQ(Decode(record, decoded, choices, std::nullopt, instances), ActionResult::SUCCESS);
   ASSERT_NE(stage_[4]->m_Skills[1], nullptr);
-  EXPECT_EQ(stage_[4]->m_Skills[1]->m_SkillDefId, Ids::kMend);
+  EXPECT_EQ(stage_[4]->m_Skills[1]->m_SkillDefId, FixtureIds::kMend);
   EXPECT_EQ(stage_[4]->m_Skills[1]->m_OwnerId, stage_[4]->m_Id);
   EXPECT_EQ(decoded[0].m_Skill, stage_[4]->m_Skills[1]);
 
@@ -207,7 +208,7 @@ TEST_F(ServerActionsCodecTest, AHiddenCardIsCreatedFromItsInstanceAndAnUnknownIn
     std::optional<SkillInstanceList> instances;
   };
   SkillInstanceList unknown = {SkillInstanceData(1, 0, "skill_9999")};
-  SkillInstanceList tooHigh = {SkillInstanceData(500, 0, Ids::kStrike)};
+  SkillInstanceList tooHigh = {SkillInstanceData(500, 0, FixtureIds::kStrike)};
   for (const Case& c : std::vector<Case>{{"no entry for the action", SkillInstanceList()},
                                          {"a null entry", SkillInstanceList(1)},
                                          {"an unknown skill id", unknown},
@@ -227,7 +228,7 @@ TEST(ServerRoundActionsInstancesTest, UltimatesAndOutsideCastersHaveNoInstance) 
   const auto ofPlayer1 = ServerRoundActions::BuildSkillInstances(record, *match.m_HeroLineUp->m_HeroesPlayer1, true);
   ASSERT_TRUE(ofPlayer1.has_value());
   ASSERT_EQ(ofPlayer1->size(), 3u);
-  EXPECT_EQ((*ofPlayer1)[0]->m_DefId, Ids::kGuard);
+  EXPECT_EQ((*ofPlayer1)[0]->m_DefId, FixtureIds::kGuard);
   EXPECT_FALSE((*ofPlayer1)[1].has_value());
   EXPECT_FALSE((*ofPlayer1)[2].has_value());
   const auto ofPlayer2 = ServerRoundActions::BuildSkillInstances(record, *match.m_HeroLineUp->m_HeroesPlayer2, false);

@@ -22,7 +22,7 @@
 namespace Raid {
 namespace {
 
-namespace Ids = Testing::MatchIds;
+namespace MatchIds = Testing::MatchIds;
 
 StatusEffectData StatusOf(StatusEffectType kind, const std::string& id) {
   StatusEffectData status;
@@ -328,7 +328,7 @@ TEST_F(SimulatorRoundTest, AnUltimateThatIsNotCastIsDrawableAgainAndLosesItsChar
 }
 
 TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLenientlyAndPayForTheNextActionOnly) {
-  Testing::MatchDriver& driver = Sandbox(1, {Ids::kOpener, Ids::kCut, Ids::kSlash});
+  Testing::MatchDriver& driver = Sandbox(1, {MatchIds::kOpener, MatchIds::kCut, MatchIds::kSlash});
   PassRound();
   ASSERT_TRUE(driver.AdvanceToWaiting());
   Simulator& sim = driver.Sim();
@@ -366,8 +366,9 @@ TEST_F(SimulatorRoundTest, TheFourthNonInstantOfAPlayerIsItsCloser) {
     std::optional<std::string> closer;
   };
   const std::vector<Case> cases = {
-      {{Ids::kJab, Testing::FixtureIds::kGuard, Ids::kCut, Ids::kOpener, Ids::kSlash}, std::string(Ids::kSlash)},
-      {{Ids::kJab, Testing::FixtureIds::kGuard, Ids::kCut, Ids::kOpener}, std::nullopt},
+      {{MatchIds::kJab, Testing::FixtureIds::kGuard, MatchIds::kCut, MatchIds::kOpener, MatchIds::kSlash},
+       std::string(MatchIds::kSlash)},
+      {{MatchIds::kJab, Testing::FixtureIds::kGuard, MatchIds::kCut, MatchIds::kOpener}, std::nullopt},
   };
   for (const Case& c : cases) {
     Testing::MatchDriver& driver = Sandbox(2, c.cards);

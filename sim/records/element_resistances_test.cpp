@@ -11,7 +11,7 @@
 namespace Raid {
 namespace {
 
-Decimal D(const char* text) { return Decimal::Parse(text); }
+Decimal Dec(const char* text) { return Decimal::Parse(text); }
 
 class LogCapture {
  public:
@@ -38,7 +38,7 @@ TEST(ElementResistancesTest, ResistanceByElement) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    EXPECT_EQ(row.GetResistance(c.element), D(c.expected)) << ToNumber(c.element);
+    EXPECT_EQ(row.GetResistance(c.element), Dec(c.expected)) << ToNumber(c.element);
     if (c.corrupted) {
       EXPECT_EQ(log.lines, std::vector<std::string>{"CORRUPTED ELEMENT DATA"});
     } else {
@@ -52,8 +52,8 @@ TEST(ElementResistancesTest, HighestAndLowest) {
   row.m_Fire = -10;
   row.m_Nature = -20;
   row.m_Water = -5;
-  EXPECT_EQ(row.GetHighestResistance(), D("-0.05"));
-  EXPECT_EQ(row.GetLowestResistance(), D("-0.2"));
+  EXPECT_EQ(row.GetHighestResistance(), Dec("-0.05"));
+  EXPECT_EQ(row.GetLowestResistance(), Dec("-0.2"));
 }
 
 }  // namespace

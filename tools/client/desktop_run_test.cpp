@@ -30,7 +30,7 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
+const std::filesystem::path kTree(SKARNHOLD_SOURCE_DIR);
 
 // Keeps its registrations for the test when the run ends with it.
 class EmbeddedWithIdentity : public EmbeddedBackend {
@@ -61,14 +61,14 @@ struct DesktopRunResult {
 
 class DesktopRun : public ::testing::Test {
  protected:
-  DesktopRun() { setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1); }
+  DesktopRun() { setenv("SKARNHOLD_CLIENT_CONFIG", (kTree / "config/client.json").c_str(), 1); }
   ~DesktopRun() override { unsetenv("SKARNHOLD_CLIENT_CONFIG"); }
 
   DesktopRunResult Client(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
     DesktopRunResult run;
     run.code =
-        RunClientCommand(arguments, {kSource / "assets", out, err,
+        RunClientCommand(arguments, {kTree / "assets", out, err,
                                      [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
                                        return std::make_unique<EmbeddedWithIdentity>(cloud, setup, registrations_);
                                      },
@@ -93,9 +93,9 @@ class DesktopRun : public ::testing::Test {
 };
 
 TEST_F(DesktopRun, TheFirstStartScriptLogsInThroughThePageAndMakesTheGameAccount) {
-  const std::string script = (kSource / "assets/input/desktop_tolk_first_start.txt").string();
+  const std::string script = (kTree / "assets/input/desktop_tolk_first_start.txt").string();
   const DesktopRunResult run = Client(
-      {"--auth-mode", "desktop", "--input", script, "--match", (kSource / "assets/matches/sample_raid.json").string()});
+      {"--auth-mode", "desktop", "--input", script, "--match", (kTree / "assets/matches/sample_raid.json").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::string& out = run.out;
   // In this order: the section, the page, the log-in answered "no game

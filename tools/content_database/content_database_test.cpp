@@ -24,8 +24,8 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kSource = SKARNHOLD_SOURCE_DIR;
-const std::filesystem::path kAssets = kSource / "assets";
+const std::filesystem::path kSourceTree = SKARNHOLD_SOURCE_DIR;
+const std::filesystem::path kAssets = kSourceTree / "assets";
 
 struct Result {
   int m_Exit = -1;
@@ -172,7 +172,7 @@ TEST(ContentDatabaseTest, ASetThatDoesNotConvertIsRefusedNamingTheDefinition) {
   const std::string out = (TempFolder("refused") / "database.json").string();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
-    const std::string folder = (kSource / c.folder).string();
+    const std::string folder = (kSourceTree / c.folder).string();
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"run", match, "--seeds", "1,2,3", "--content", folder},
           std::vector<std::string>{"bench", "1", "--content", folder},

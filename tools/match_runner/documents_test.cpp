@@ -12,7 +12,7 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata";
+const std::filesystem::path kDocuments = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata";
 
 std::string MessageOf(const std::function<void()>& action) {
   try {
@@ -26,18 +26,18 @@ std::string MessageOf(const std::function<void()>& action) {
 TEST(MatchDocumentTest, TheSampleDocumentsLoadWithTheirDatabase) {
   for (const char* name : {"sample_match.json", "sample_raid.json", "sample_endless.json", "sample_training.json"}) {
     SCOPED_TRACE(name);
-    const std::filesystem::path path = kAssets / "matches" / name;
+    const std::filesystem::path path = kDocuments / "matches" / name;
     const MatchDocument document = LoadMatchDocument(path);
     ASSERT_NE(document.m_MatchData, nullptr);
     EXPECT_EQ(document.m_Database, "sample_database.json");
     const std::filesystem::path database = ResolveDatabasePath(document, path, std::nullopt);
-    EXPECT_TRUE(std::filesystem::equivalent(database, kAssets / "database" / "sample_database.json"));
+    EXPECT_TRUE(std::filesystem::equivalent(database, kDocuments / "database" / "sample_database.json"));
     EXPECT_TRUE(LoadDatabase(database)->IsLoaded());
   }
 }
 
 TEST(MatchDocumentTest, BadDocumentsAreRefusedWithWhatIsWrong) {
-  const std::string sample = ReadTextFile(kAssets / "matches" / "sample_match.json");
+  const std::string sample = ReadTextFile(kDocuments / "matches" / "sample_match.json");
   const std::string deep = std::string(10000, '[') + std::string(10000, ']');
   struct Case {
     std::string text;
@@ -82,7 +82,7 @@ TEST(MatchDocumentTest, FilesThatCannotBeReadOrUnderstoodAreNamed) {
       MessageOf([] { LoadMatchDocument("/nonexistent/match.json"); }).find("/nonexistent/match.json: no such file"),
       std::string::npos);
   // A match document is not a game database.
-  const std::string message = MessageOf([] { LoadDatabase(kAssets / "matches" / "sample_match.json"); });
+  const std::string message = MessageOf([] { LoadDatabase(kDocuments / "matches" / "sample_match.json"); });
   EXPECT_NE(message.find("is not a valid game database"), std::string::npos) << message;
   EXPECT_NE(MessageOf([] { ParseRecordedMatch("{}", "r.json"); }).find("r.json has no \"replay\""), std::string::npos);
 }

@@ -14,21 +14,21 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata";
-const std::string kSampleMatch = (kAssets / "matches" / "sample_match.json").string();
-const std::string kSampleReplay = (kAssets / "matches" / "sample_match.replay.json").string();
+const std::filesystem::path kMatchAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata";
+const std::string kSampleMatch = (kMatchAssets / "matches" / "sample_match.json").string();
+const std::string kSampleReplay = (kMatchAssets / "matches" / "sample_match.replay.json").string();
 
-struct Result {
+struct CallResult {
   int m_Exit = -1;
   std::string m_Out;
   std::string m_Err;
 };
 
-Result Call(std::vector<std::string> arguments) {
+CallResult RunSim(std::vector<std::string> arguments) {
   std::ostringstream out;
   std::ostringstream err;
-  Result result;
-  result.m_Exit = RunSimCommand(arguments, {kAssets, out, err});
+  CallResult result;
+  result.m_Exit = RunSimCommand(arguments, {kMatchAssets, out, err});
   result.m_Out = out.str();
   result.m_Err = err.str();
   return result;
@@ -36,7 +36,7 @@ Result Call(std::vector<std::string> arguments) {
 
 // The rest of the line that follows `prefix` at the start of a line, or
 // nothing.
-std::optional<std::string> LineAfter(const std::string& text, const std::string& prefix) {
+std::optional<std::string> ValueAfter(const std::string& text, const std::string& prefix) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
@@ -65,11 +65,11 @@ TEST(SimCommandTest, EveryCommandHasHelp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
-    const Result result = Call(c.arguments);
+    const CallResult result = RunSim(c.arguments);
     EXPECT_EQ(result.m_Exit, kExitOk);
     EXPECT_EQ(result.m_Out.rfind(c.starts, 0), 0u) << result.m_Out;
   }
-  EXPECT_NE(Call({"run", "--help"}).m_Out.find("--database FILE"), std::string::npos);
+  EXPECT_NE(RunSim({"run", "--help"}).m_Out.find("--database FILE"), std::string::npos);
 }
 
 TEST(SimCommandTest, BadArgumentsAndFilesGiveAMessageAndExitTwo) {
@@ -101,7 +101,7 @@ TEST(SimCommandTest, BadArgumentsAndFilesGiveAMessageAndExitTwo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const Result result = Call(c.arguments);
+    const CallResult result = RunSim(c.arguments);
     EXPECT_EQ(result.m_Exit, kExitFailure);
     EXPECT_NE(result.m_Err.find(c.message), std::string::npos) << result.m_Err;
   }
@@ -109,17 +109,17 @@ TEST(SimCommandTest, BadArgumentsAndFilesGiveAMessageAndExitTwo) {
 }
 
 TEST(SimCommandTest, TheSameSeedsPlayTheSameMatch) {
-  const Result first = Call({"run", kSampleMatch, "--seeds", "5,-6,7"});
-  const Result second = Call({"run", kSampleMatch, "--seeds", "5,-6,7"});
+  const CallResult first = RunSim({"run", kSampleMatch, "--seeds", "5,-6,7"});
+  const CallResult second = RunSim({"run", kSampleMatch, "--seeds", "5,-6,7"});
   ASSERT_EQ(first.m_Exit, kExitOk) << first.m_Err;
   EXPECT_EQ(first.m_Out, second.m_Out);
   EXPECT_NE(first.m_Out.find("match: PVP"), std::string::npos);
   EXPECT_NE(first.m_Out.find("round 1"), std::string::npos);
   EXPECT_NE(first.m_Out.find(" plays "), std::string::npos);
-  const std::optional<std::string> end = LineAfter(first.m_Out, "end: ");
+  const std::optional<std::string> end = ValueAfter(first.m_Out, "end: ");
   ASSERT_TRUE(end.has_value());
   EXPECT_TRUE(AllOf(end->substr(0, end->find(',')), "ABCDEFGHIJKLMNOPQRSTUVWXYZ_")) << *end;
-  const std::optional<std::string> checksum = LineAfter(first.m_Out, "checksum: ");
+  const std::optional<std::string> checksum = ValueAfter(first.m_Out, "checksum: ");
   ASSERT_TRUE(checksum.has_value());
   const std::size_t open = checksum->find(" (0x");
   ASSERT_NE(open, std::string::npos);
@@ -141,8 +141,8 @@ TEST(SimCommandTest, AMatchThatEndsInErrorFailsTheRun) {
   }
   const std::filesystem::path refused = TempFile("refused.json");
   WriteTextFile(refused, document.dump());
-  const Result result = Call({"run", refused.string(), "--seeds", "1,2,3", "--database",
-                              (assets / "database" / "sample_database.json").string()});
+  const CallResult result = RunSim({"run", refused.string(), "--seeds", "1,2,3", "--database",
+                                    (assets / "database" / "sample_database.json").string()});
   EXPECT_EQ(result.m_Exit, kExitMatchError) << result.m_Out << result.m_Err;
   EXPECT_NE(result.m_Out.find("end: ERROR"), std::string::npos) << result.m_Out;
   EXPECT_NE(result.m_Err.find("skarnhold-sim: the match ended with ERROR: the round of player "), std::string::npos)
@@ -151,8 +151,8 @@ TEST(SimCommandTest, AMatchThatEndsInErrorFailsTheRun) {
 }
 
 TEST(SimCommandTest, JsonOutputIsOneObjectPerLineEndingWithTheOutcome) {
-  const Result result =
-      Call({"run", (kAssets / "matches" / "sample_raid.json").string(), "--seeds", "1,2,3", "--json"});
+  const CallResult result =
+      RunSim({"run", (kMatchAssets / "matches" / "sample_raid.json").string(), "--seeds", "1,2,3", "--json"});
   ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
   std::istringstream lines(result.m_Out);
   std::string line;
@@ -172,16 +172,16 @@ TEST(SimCommandTest, JsonOutputIsOneObjectPerLineEndingWithTheOutcome) {
 
 TEST(SimCommandTest, ARunsRecordingReplaysAndAgrees) {
   const std::filesystem::path record = TempFile("record.json");
-  const std::string training = (kAssets / "matches" / "sample_training.json").string();
-  ASSERT_EQ(Call({"run", training, "--seeds", "9,8,7", "--replay-out", record.string()}).m_Exit, kExitOk);
-  const Result replayed = Call({"replay", training, record.string()});
+  const std::string training = (kMatchAssets / "matches" / "sample_training.json").string();
+  ASSERT_EQ(RunSim({"run", training, "--seeds", "9,8,7", "--replay-out", record.string()}).m_Exit, kExitOk);
+  const CallResult replayed = RunSim({"replay", training, record.string()});
   EXPECT_EQ(replayed.m_Exit, kExitOk) << replayed.m_Out << replayed.m_Err;
   EXPECT_NE(replayed.m_Out.find("the replay agrees"), std::string::npos);
   std::filesystem::remove(record);
 }
 
 TEST(SimCommandTest, TheRecordedSampleReplayAgrees) {
-  const Result result = Call({"replay", kSampleMatch, kSampleReplay});
+  const CallResult result = RunSim({"replay", kSampleMatch, kSampleReplay});
   EXPECT_EQ(result.m_Exit, kExitOk)
       << result.m_Out << result.m_Err
       << "\nWhen the simulator's rules changed on purpose, record the sample again: skarnhold-sim run "
@@ -203,7 +203,7 @@ TEST(SimCommandTest, AChangedByteOfTheRecordedActionsIsFound) {
   const std::filesystem::path changed = TempFile("changed.json");
   WriteTextFile(changed, text);
 
-  const Result result = Call({"replay", kSampleMatch, changed.string()});
+  const CallResult result = RunSim({"replay", kSampleMatch, changed.string()});
   EXPECT_EQ(result.m_Exit, kExitDiffers) << result.m_Out << result.m_Err;
   // Every enemy is alive in the first round, so the other aim is a legal
   // one: the round is played, not refused, and its blow lands elsewhere.
@@ -213,10 +213,10 @@ TEST(SimCommandTest, AChangedByteOfTheRecordedActionsIsFound) {
 }
 
 TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
-  const Result first = Call({"bench", "8"});
-  const Result second = Call({"bench", "8"});
+  const CallResult first = RunSim({"bench", "8"});
+  const CallResult second = RunSim({"bench", "8"});
   ASSERT_EQ(first.m_Exit, kExitOk) << first.m_Err;
-  const std::optional<std::string> speed = LineAfter(first.m_Out, "matches per second: ");
+  const std::optional<std::string> speed = ValueAfter(first.m_Out, "matches per second: ");
   ASSERT_TRUE(speed.has_value());
   EXPECT_TRUE(AllOf(*speed, "0123456789.")) << *speed;
   // The signature is the last line.
@@ -229,7 +229,7 @@ TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
   EXPECT_EQ(signature.back(), '\n');
   EXPECT_NE(second.m_Out.find(marker + signature), std::string::npos);
   // A different set of matches signs differently.
-  EXPECT_EQ(Call({"bench", "9"}).m_Out.find(marker + signature), std::string::npos);
+  EXPECT_EQ(RunSim({"bench", "9"}).m_Out.find(marker + signature), std::string::npos);
 }
 
 // The outcomes of the default set (400 seeded matches of every mode), as
@@ -239,9 +239,9 @@ TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
 constexpr const char* kBenchSignature = "d7ac9a00f3b9b0b8";
 
 TEST(SimCommandTest, TheDefaultBenchSetKeepsItsOutcomes) {
-  const Result result = Call({"bench", "--assets", kAssets.string()});
+  const CallResult result = RunSim({"bench", "--assets", kMatchAssets.string()});
   ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
-  EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>(kBenchSignature))
+  EXPECT_EQ(ValueAfter(result.m_Out, "signature: "), std::optional<std::string>(kBenchSignature))
       << result.m_Out
       << "\nA change of the simulator changed the outcome of a match; the backend plays the same matches, so "
          "unless the change of outcome is intended, it is a fault. When it is intended (a rule change agreed with "

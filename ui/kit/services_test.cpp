@@ -41,10 +41,10 @@ struct PanelServices : Services<PanelServices> {
   static constexpr std::array kOptional{std::string_view("m_Tutorial")};
 };
 
-struct Panel : engine::Component, PanelServices {
-  explicit Panel(const PanelServices& services = {}) : PanelServices(services) {}
+struct ServicedPanel : engine::Component, PanelServices {
+  explicit ServicedPanel(const PanelServices& services = {}) : PanelServices(services) {}
 };
-struct Plain : engine::Component {};
+struct PlainComponent : engine::Component {};
 
 std::vector<std::string> Names(const std::vector<ServiceState>& members) {
   std::vector<std::string> names;
@@ -83,13 +83,13 @@ TEST(Services, AServicesStructListsEachMemberByNameWithWhetherItWasHandedIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Panel& panel = store.CreateRoot("Panel").Add<Panel>(c.services);
+    const ServicedPanel& panel = store.CreateRoot("Panel").Add<ServicedPanel>(c.services);
     const std::vector<ComponentServices> services = ServicesOf(panel);
     ASSERT_EQ(services.size(), 1u);
     EXPECT_NE(services[0].services.find("PanelServices"), std::string::npos) << services[0].services;
     EXPECT_EQ(Names(services[0].members), c.members);
   }
-  EXPECT_TRUE(ServicesOf(store.CreateRoot("Plain").Add<Plain>()).empty());
+  EXPECT_TRUE(ServicesOf(store.CreateRoot("Plain").Add<PlainComponent>()).empty());
 }
 
 TEST(Services, ATemplateCopyKeepsWhatWasHandedIn) {
@@ -100,11 +100,11 @@ TEST(Services, ATemplateCopyKeepsWhatWasHandedIn) {
   PanelServices services;
   services.m_Clock = &clock;
   services.m_OnClosed = [&closed] { ++closed; };
-  root.Add<Panel>(services);
+  root.Add<ServicedPanel>(services);
 
   engine::Object& copy = engine::Instantiate(root);
-  const Panel& copied = *copy.Get<Panel>();
-  ASSERT_NE(&copied, root.Get<Panel>());
+  const ServicedPanel& copied = *copy.Get<ServicedPanel>();
+  ASSERT_NE(&copied, root.Get<ServicedPanel>());
   EXPECT_EQ(copied.m_Clock, &clock);
   copied.m_OnClosed();
   EXPECT_EQ(closed, 1);

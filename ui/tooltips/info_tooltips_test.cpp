@@ -99,7 +99,7 @@ struct Tooltips {
   engine::TaskHandle setup;
 };
 
-engine::PointerEvent& AnyEvent() {
+engine::PointerEvent& AnyPointerEvent() {
   static engine::PointerEvent event;
   return event;
 }
@@ -123,8 +123,8 @@ TEST(InfoTooltipManager, ATooltipShowsOneFrameLaterAndOnlyTheLastRequestOfAFrame
   Tooltips t(h);
   InfoTooltipProvider& first = t.Provider("First", {400, 300, 0});
   InfoTooltipProvider& second = t.Provider("Second", {1500, 800, 0}, "MISC/TID_TAG");
-  first.OnPointerEnter(AnyEvent());
-  second.OnPointerEnter(AnyEvent());
+  first.OnPointerEnter(AnyPointerEvent());
+  second.OnPointerEnter(AnyPointerEvent());
   EXPECT_FALSE(t.Default().IsShown());
   h.Step();
   EXPECT_TRUE(t.Default().IsShown());
@@ -154,7 +154,7 @@ TEST(InfoTooltipManager, ARequestWhileDraggingOrTargetingIsDropped) {
     t.fight.draggingSkill = dragging;
     t.fight.selectingTarget = !dragging;
     InfoTooltipProvider& provider = t.Provider("P", {400, 300, 0});
-    provider.OnPointerEnter(AnyEvent());
+    provider.OnPointerEnter(AnyPointerEvent());
     h.Step(2);
     EXPECT_FALSE(t.Default().IsShown());
     EXPECT_TRUE(provider.IsTooltipShown());
@@ -221,33 +221,33 @@ TEST(InfoTooltipProvider, PointerHandlingFollowsTheLayout) {
     engine::Harness h;
     Tooltips t(h, false);
     InfoTooltipProvider& provider = t.Provider("P", {400, 300, 0});
-    provider.OnPointerClick(AnyEvent());
+    provider.OnPointerClick(AnyPointerEvent());
     h.Step();
     EXPECT_FALSE(t.Default().IsShown()) << "a desktop click does not show";
-    provider.OnPointerEnter(AnyEvent());
+    provider.OnPointerEnter(AnyPointerEvent());
     h.Step();
-    provider.OnPointerClick(AnyEvent());
+    provider.OnPointerClick(AnyPointerEvent());
     h.Step();
     EXPECT_TRUE(t.Default().IsShown()) << "a desktop click does not hide";
-    provider.OnPointerExit(AnyEvent());
+    provider.OnPointerExit(AnyPointerEvent());
     EXPECT_FALSE(t.Default().IsShown());
   }
   {
     engine::Harness h;
     Tooltips t(h, true);
     InfoTooltipProvider& provider = t.Provider("P", {400, 300, 0});
-    provider.OnPointerEnter(AnyEvent());
+    provider.OnPointerEnter(AnyPointerEvent());
     h.Step();
     EXPECT_FALSE(t.Default().IsShown()) << "entering shows nothing on the phone";
-    provider.OnPointerClick(AnyEvent());
+    provider.OnPointerClick(AnyPointerEvent());
     h.Step();
     EXPECT_TRUE(t.Default().IsShown());
-    provider.OnPointerExit(AnyEvent());
+    provider.OnPointerExit(AnyPointerEvent());
     EXPECT_TRUE(t.Default().IsShown()) << "leaving hides nothing on the phone";
-    provider.OnPointerClick(AnyEvent());
+    provider.OnPointerClick(AnyPointerEvent());
     EXPECT_FALSE(t.Default().IsShown()) << "a second tap hides";
 
-    provider.OnPointerClick(AnyEvent());
+    provider.OnPointerClick(AnyPointerEvent());
     h.Step();
     ASSERT_TRUE(t.Default().IsShown());
     h.PointerDown(0, {1700, 900});
@@ -265,12 +265,12 @@ TEST(InfoTooltipProvider, TapsWaitForTheTrainingTutorial) {
   t.fight.training = true;
   t.fight.tutorialHoldsTaps = true;
   InfoTooltipProvider& provider = t.Provider("P", {400, 300, 0});
-  provider.OnPointerClick(AnyEvent());
+  provider.OnPointerClick(AnyPointerEvent());
   h.Step();
   EXPECT_FALSE(t.Default().IsShown());
   EXPECT_FALSE(provider.IsTooltipShown());
   t.fight.tutorialHoldsTaps = false;
-  provider.OnPointerClick(AnyEvent());
+  provider.OnPointerClick(AnyPointerEvent());
   h.Step();
   EXPECT_TRUE(t.Default().IsShown());
 }

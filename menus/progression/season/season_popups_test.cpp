@@ -20,7 +20,7 @@
 namespace menus {
 namespace {
 
-using C = SeasonPopupControls;
+using Season = SeasonPopupControls;
 
 class SeasonPopups : public menus_testing::PopupFixture {
  protected:
@@ -54,39 +54,39 @@ TEST_F(SeasonPopups, AQueuedSeasonEndShowsThePreviousMaximumThenCountsToTheReset
   EXPECT_EQ(opened[1].rfind("ui.popups: show END_SEASON", 0), 0u) << opened[1];
   // The first phase waits for a tap.
   harness_.Step(30);
-  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::GetTranslation("PROGRESSION/TID_REACHED_LEAGUE"));
-  EXPECT_NE(driver_.Text(C::kSubtitle).find("\n2600<sprite name=trophy_icon>"), std::string::npos);
-  EXPECT_TRUE(driver_.Shown(C::kClickAnywhere));
-  EXPECT_FALSE(driver_.Shown(C::kClose));
+  EXPECT_EQ(driver_.Text(Season::kTitle), GameUtils::GetTranslation("PROGRESSION/TID_REACHED_LEAGUE"));
+  EXPECT_NE(driver_.Text(Season::kSubtitle).find("\n2600<sprite name=trophy_icon>"), std::string::npos);
+  EXPECT_TRUE(driver_.Shown(Season::kClickAnywhere));
+  EXPECT_FALSE(driver_.Shown(Season::kClose));
   driver_.Snapshot("end_of_season_reached");
 
   TapAnywhere();
   // Counting, the subtitle carries no league, only the number.
-  EXPECT_EQ(driver_.Text(C::kSubtitle).rfind("\n", 0), 0u) << driver_.Text(C::kSubtitle);
-  ASSERT_TRUE(Until([&] { return driver_.Shown(C::kClose); }));
-  EXPECT_FALSE(driver_.Interactable(C::kClose)) << "the button waits for the fade";
-  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::GetTranslation("PROGRESSION/TID_NEW_SEASON_BEGINS"));
-  ASSERT_TRUE(Until([&] { return driver_.Interactable(C::kClose); }));
-  EXPECT_NE(driver_.Text(C::kSubtitle).find("\n2400<sprite name=trophy_icon>"), std::string::npos);
+  EXPECT_EQ(driver_.Text(Season::kSubtitle).rfind("\n", 0), 0u) << driver_.Text(Season::kSubtitle);
+  ASSERT_TRUE(Until([&] { return driver_.Shown(Season::kClose); }));
+  EXPECT_FALSE(driver_.Interactable(Season::kClose)) << "the button waits for the fade";
+  EXPECT_EQ(driver_.Text(Season::kTitle), GameUtils::GetTranslation("PROGRESSION/TID_NEW_SEASON_BEGINS"));
+  ASSERT_TRUE(Until([&] { return driver_.Interactable(Season::kClose); }));
+  EXPECT_NE(driver_.Text(Season::kSubtitle).find("\n2400<sprite name=trophy_icon>"), std::string::npos);
   driver_.Snapshot("end_of_season_new_season");
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kClose));
+  ASSERT_TRUE(driver_.Tap(Season::kClose));
   EXPECT_FALSE(Popups().IsAnyPopupShown());
 }
 
 TEST_F(SeasonPopups, ACountFromTheResetValueStillRunsEveryPhase) {
   QueueEndOfSeason("2400");
   TapAnywhere();
-  ASSERT_TRUE(Until([&] { return driver_.Shown(C::kClose) && driver_.Interactable(C::kClose); }));
-  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::GetTranslation("PROGRESSION/TID_NEW_SEASON_BEGINS"));
-  EXPECT_FALSE(driver_.Shown(C::kClickAnywhere));
-  EXPECT_FALSE(driver_.Shown(C::kCongratulations));
+  ASSERT_TRUE(Until([&] { return driver_.Shown(Season::kClose) && driver_.Interactable(Season::kClose); }));
+  EXPECT_EQ(driver_.Text(Season::kTitle), GameUtils::GetTranslation("PROGRESSION/TID_NEW_SEASON_BEGINS"));
+  EXPECT_FALSE(driver_.Shown(Season::kClickAnywhere));
+  EXPECT_FALSE(driver_.Shown(Season::kCongratulations));
 }
 
 TEST_F(SeasonPopups, APreviousMaximumThatIsNoNumberCountsAsTheResetValue) {
   QueueEndOfSeason("26OO");
-  EXPECT_NE(driver_.Text(C::kSubtitle).find("\n2400<sprite name=trophy_icon>"), std::string::npos)
-      << driver_.Text(C::kSubtitle);
+  EXPECT_NE(driver_.Text(Season::kSubtitle).find("\n2400<sprite name=trophy_icon>"), std::string::npos)
+      << driver_.Text(Season::kSubtitle);
   EXPECT_EQ(harness_.GetJournal().Find("ui.popups", "is not a number").size(), 1u);
 }
 
@@ -109,18 +109,18 @@ TEST_F(SeasonPopups, TheQuillmarRoadPopupShowsTheCupFromTheTopLeagueOn) {
     Player().m_StatsSeason.m_PVPMaxTrophies = c.seasonBest;
     Player().m_ELO = c.elo;
     engine::StartTask(Popups(), Popups().AttemptToShowQuillmarRoadInfo());
-    ASSERT_TRUE(Until([&] { return driver_.Shown(C::kDescription); }));
-    EXPECT_EQ(driver_.Shown(C::kCup), c.cup);
-    EXPECT_EQ(driver_.Shown(C::kSeasonArena), !c.cup);
-    EXPECT_EQ(driver_.Text(C::kDescription), GameUtils::GetTranslation(c.description));
-    const std::string league = driver_.Text(C::kLeague);
+    ASSERT_TRUE(Until([&] { return driver_.Shown(Season::kDescription); }));
+    EXPECT_EQ(driver_.Shown(Season::kCup), c.cup);
+    EXPECT_EQ(driver_.Shown(Season::kSeasonArena), !c.cup);
+    EXPECT_EQ(driver_.Text(Season::kDescription), GameUtils::GetTranslation(c.description));
+    const std::string league = driver_.Text(Season::kLeague);
     ASSERT_GT(league.size(), std::string(c.leagueEnd).size() + 1) << league;
     EXPECT_EQ(league.substr(league.size() - std::string(c.leagueEnd).size()), c.leagueEnd) << league;
     EXPECT_NE(league[league.size() - std::string(c.leagueEnd).size() - 1], ' ') << league;
-    EXPECT_EQ(driver_.Text(C::kTrophies), std::to_string(c.elo) + "<sprite name=trophy_icon>");
+    EXPECT_EQ(driver_.Text(Season::kTrophies), std::to_string(c.elo) + "<sprite name=trophy_icon>");
     driver_.Snapshot(c.cup ? "quillmar_road_chest" : "quillmar_road_arena");
-    ASSERT_TRUE(driver_.Tap(C::kRoadClose));
-    ASSERT_TRUE(Until([&] { return !driver_.Shown(C::kDescription); }));
+    ASSERT_TRUE(driver_.Tap(Season::kRoadClose));
+    ASSERT_TRUE(Until([&] { return !driver_.Shown(Season::kDescription); }));
   }
 }
 
