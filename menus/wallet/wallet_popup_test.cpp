@@ -34,7 +34,7 @@ constexpr std::int64_t kHourMs = 3600000;
 std::string Line(int index, const char* part) { return WalletSlotName(index) + "/" + part; }
 
 // The texts of journal lines, without their frame numbers.
-std::vector<std::string> Texts(const std::vector<std::string>& lines) {
+std::vector<std::string> WalletJournalTexts(const std::vector<std::string>& lines) {
   std::vector<std::string> texts;
   for (const std::string& line : lines) {
     const std::size_t start = line.rfind("] ", line.find(':'));
@@ -124,7 +124,7 @@ TEST_F(WalletPopup, WithoutALineShowsTheEmptyTextAndNoTrash) {
     EXPECT_TRUE(driver_.Shown(C::kEmpty));
     EXPECT_FALSE(driver_.Shown(C::kTrash));
     EXPECT_FALSE(driver_.Shown(WalletSlotName(0)));
-    EXPECT_EQ(Texts(driver_.Lines("menus.treasure")), std::vector<std::string>{"menus.treasure: wallet slots=0"});
+    EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")), std::vector<std::string>{"menus.treasure: wallet slots=0"});
     if (c.notes.empty()) {
       EXPECT_EQ(SeenRequests(), seenBefore) << "an empty list marks nothing seen";
     }
@@ -174,7 +174,7 @@ TEST_F(WalletPopup, EachKindOfNotificationReadsAsItsLine) {
   // The unreadable payload, the unknown hero and the record without a
   // collectible get no line, each with a warning.
   EXPECT_FALSE(driver_.Shown(WalletSlotName(6)));
-  EXPECT_EQ(Texts(driver_.Lines("menus.treasure")).back(), "menus.treasure: wallet slots=6");
+  EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")).back(), "menus.treasure: wallet slots=6");
   std::size_t skipped = 0;
   for (const std::string& line : driver_.Lines("menus.treasure")) {
     if (line.find("notification skipped") != std::string::npos) ++skipped;
@@ -208,7 +208,7 @@ TEST_F(WalletPopup, AnAddedNotificationRebuildsTheWholeListBehindItsFixedHeader)
   driver_.Mark();
   ASSERT_TRUE(Write({Note(kMarchFifth, 7), Note(kMarchFifth + 1000, 8)}));
   harness_.Step(2);
-  EXPECT_EQ(Texts(driver_.Lines("menus.treasure")), std::vector<std::string>{"menus.treasure: wallet slots=2"});
+  EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")), std::vector<std::string>{"menus.treasure: wallet slots=2"});
   EXPECT_EQ(driver_.Text(Line(0, C::kAssetName)), "%%You were kicked from the guild.");
   EXPECT_EQ(driver_.Text(Line(1, C::kAssetName)), "%%You joined a guild!");
   ASSERT_EQ(content.ChildCount(), 3u);
@@ -220,7 +220,7 @@ TEST_F(WalletPopup, AnAddedNotificationRebuildsTheWholeListBehindItsFixedHeader)
   driver_.Mark();
   ASSERT_TRUE(Write({Note(kMarchFifth, 7), Note(kMarchFifth + 1000, 8), Note(kMarchFifth + 2000, 7)}));
   harness_.Step(2);
-  EXPECT_TRUE(Texts(driver_.Lines("menus.treasure")).empty());
+  EXPECT_TRUE(WalletJournalTexts(driver_.Lines("menus.treasure")).empty());
 }
 
 TEST_F(WalletPopup, AClickDeletesItsNotificationOnlyWhenTheBackendSucceeds) {
