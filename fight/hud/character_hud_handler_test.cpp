@@ -1,7 +1,7 @@
-#include "fight/links/fight_controller_links.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/character_hud_layout.h"
 #include "fight/hud/tab_item_handler.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/testing/skill_board.h"
 #include "sim/match/sim_board.h"

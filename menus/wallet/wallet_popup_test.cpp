@@ -124,7 +124,8 @@ TEST_F(WalletPopup, WithoutALineShowsTheEmptyTextAndNoTrash) {
     EXPECT_TRUE(driver_.Shown(C::kEmpty));
     EXPECT_FALSE(driver_.Shown(C::kTrash));
     EXPECT_FALSE(driver_.Shown(WalletSlotName(0)));
-    EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")), std::vector<std::string>{"menus.treasure: wallet slots=0"});
+    EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")),
+              std::vector<std::string>{"menus.treasure: wallet slots=0"});
     if (c.notes.empty()) {
       EXPECT_EQ(SeenRequests(), seenBefore) << "an empty list marks nothing seen";
     }
@@ -208,7 +209,8 @@ TEST_F(WalletPopup, AnAddedNotificationRebuildsTheWholeListBehindItsFixedHeader)
   driver_.Mark();
   ASSERT_TRUE(Write({Note(kMarchFifth, 7), Note(kMarchFifth + 1000, 8)}));
   harness_.Step(2);
-  EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")), std::vector<std::string>{"menus.treasure: wallet slots=2"});
+  EXPECT_EQ(WalletJournalTexts(driver_.Lines("menus.treasure")),
+            std::vector<std::string>{"menus.treasure: wallet slots=2"});
   EXPECT_EQ(driver_.Text(Line(0, C::kAssetName)), "%%You were kicked from the guild.");
   EXPECT_EQ(driver_.Text(Line(1, C::kAssetName)), "%%You joined a guild!");
   ASSERT_EQ(content.ChildCount(), 3u);
