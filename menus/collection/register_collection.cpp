@@ -9,6 +9,9 @@
 #include "menus/hero_details/character_details_section.h"
 #include "menus/hero_scene/popup_character_unlocked_handler.h"
 #include "menus/hero_scene/popup_preview_skin_handler.h"
+#include "menus/links/menus_shell_links.h"
+#include "menus/links/play_mode.h"
+#include "menus/links/team_selection_links.h"
 #include "menus/section_registry.h"
 #include "menus/team_selection/character_selection_layout.h"
 #include "shell/root/persistent_managers.h"
@@ -28,9 +31,29 @@ void RegisterCollectionPopups(engine::Object& root) {
 void RegisterCollection(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
-  RegisterSection(engine, SECTIONS::COLLECTION, BuildCollectionLayout);
-  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
-  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout);
+  RegisterSection(engine, SECTIONS::COLLECTION, BuildCollectionLayout,
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .screenEvent = net::TrackingService::TrackingEvent::SCREEN_COLLECTION,
+                   .back = {.to = SECTIONS::HOME, .tolkIdReward = true},
+                   .open = [](MenusShellLinks& shell) { shell.SetCollectionSection(); }});
+  // The hero details: back leads to the team selection they were opened
+  // from, else to the collection.
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection,
+                  {.header = false,
+                   .bar = false,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .back = {.to = SECTIONS::COLLECTION, .toPrevious = {SECTIONS::CHARACTER_SELECTION}}});
+  // The team selection opens again on the play mode it shows.
+  RegisterSection(
+      engine, SECTIONS::CHARACTER_SELECTION, BuildCharacterSelectionLayout,
+      {.header = false,
+       .headerBar = SectionHeaderBar::Hidden,
+       .showsTeam = true,
+       .back = {.to = SECTIONS::HOME, .toPrevious = {SECTIONS::RAID_ENTRY}, .tolkIdReward = true},
+       .open = [](MenusShellLinks& shell) {
+         const TeamSelectionLinks* selection = shell.TeamSelection();
+         shell.SetCharacterSelectionSection(selection != nullptr ? selection->GetPlayMode() : PlayMode::ARENA);
+       }});
 }
 
 }  // namespace menus

@@ -35,11 +35,20 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
 }
 
 void RegisterHome(shell::PersistentManagers& root) {
-  RegisterSection(root.GetEngine(), SECTIONS::HOME, [services = HomeScreenServices(root)](engine::Object& home) {
-    BuildHomeLayout(home, services);
-    BuildTrainingGroundsView(home);
-  });
-  RegisterSection(root.GetEngine(), SECTIONS::EVENTS, BuildEventsLayout);
+  using Event = net::TrackingService::TrackingEvent;
+  RegisterSection(root.GetEngine(), SECTIONS::HOME,
+                  [services = HomeScreenServices(root)](engine::Object& home) {
+                    BuildHomeLayout(home, services);
+                    BuildTrainingGroundsView(home);
+                  },
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .screenEvent = Event::SCREEN_HOME,
+                   .open = [](MenusShellLinks& shell) { shell.SetHomeSection(false); }});
+  RegisterSection(root.GetEngine(), SECTIONS::EVENTS, BuildEventsLayout,
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .raidEntryAssets = true,
+                   .back = {.to = SECTIONS::HOME, .tolkIdReward = true},
+                   .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetEventsSection()); }});
 }
 
 }  // namespace menus

@@ -1,5 +1,6 @@
 #include "menus/progression/register_progression.h"
 
+#include "menus/links/menus_shell_links.h"
 #include "menus/progression/road/progression_layout.h"
 #include "menus/progression/season/season_popup_layouts.h"
 #include "menus/progression/widgets/end_match_widget_templates.h"
@@ -15,7 +16,12 @@ void RegisterProgression(shell::PersistentManagers& root) {
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout,
                     {.scene = ui::PopupScene::MENUS, .stacking = 330, .onDemand = true});
   RegisterEndMatchWidgetTemplates(root.GetEngine());
-  RegisterSection(root.GetEngine(), SECTIONS::PROGRESSION, BuildProgressionSection);
+  RegisterSection(root.GetEngine(), SECTIONS::PROGRESSION, BuildProgressionSection,
+                  {.header = false,
+                   .onDemand = true,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .back = {.to = SECTIONS::HOME},
+                   .open = [](MenusShellLinks& shell) { shell.SetProgressionSection(); }});
 }
 
 }  // namespace menus

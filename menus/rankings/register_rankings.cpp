@@ -1,6 +1,7 @@
 #include "menus/rankings/register_rankings.h"
 
 #include "menus/header/popup_header.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/rankings/ranking_layouts.h"
 #include "menus/section_registry.h"
 #include "shell/root/persistent_managers.h"
@@ -18,7 +19,12 @@ void RegisterRankings(shell::PersistentManagers& root) {
                     {.scene = ui::PopupScene::MENUS, .stacking = 120, .connect = WithPopupHeader()});
   ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout,
                     {.scene = ui::PopupScene::MENUS, .stacking = 110, .connect = WithPopupHeader()});
-  RegisterSection(root.GetEngine(), SECTIONS::BATTLE_TO_MASTER, BuildBattleToMasterSectionLayout);
+  // Back from the ranking gives back its view and opens the battle pass
+  // screen it came from.
+  RegisterSection(root.GetEngine(), SECTIONS::BATTLE_TO_MASTER, BuildBattleToMasterSectionLayout,
+                  {.header = false, .back = {.to = SECTIONS::BATTLEPASS, .leave = [](MenusShellLinks& shell) {
+                                               shell.LeaveBattleToMasterSection();
+                                             }}});
 }
 
 }  // namespace menus

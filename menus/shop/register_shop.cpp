@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/section_registry.h"
 #include "menus/shop/purchase_layout.h"
 #include "menus/shop/purchase_manager.h"
@@ -19,11 +20,17 @@ void RegisterShop(shell::PersistentManagers& root) {
   shell::ReplaceManager(place, static_cast<Manager&>(purchases));
   ui::RegisterPopup(root.GetObject(), ui::PopupKind::PURCHASE_SHOP_ITEM, BuildPurchaseShopItemLayout,
                     {.scene = ui::PopupScene::MENUS, .stacking = 180});
-  RegisterSection(root.GetEngine(), SECTIONS::STORE, BuildShopSection);
-  RegisterSection(root.GetEngine(), SECTIONS::SHOP_ITEM, [](engine::Object& section) {
-    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-    section.Add<ShopItemSection>();
-  });
+  RegisterSection(root.GetEngine(), SECTIONS::STORE, BuildShopSection,
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .screenEvent = net::TrackingService::TrackingEvent::SCREEN_SHOP,
+                   .back = {.to = SECTIONS::HOME, .tolkIdReward = true},
+                   .open = [](MenusShellLinks& shell) { shell.SetStoreSection(ShopTab::FEATURED); }});
+  RegisterSection(root.GetEngine(), SECTIONS::SHOP_ITEM,
+                  [](engine::Object& section) {
+                    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
+                    section.Add<ShopItemSection>();
+                  },
+                  {.header = false, .back = {.to = SECTIONS::STORE}});
 }
 
 }  // namespace menus
