@@ -18,6 +18,14 @@ fails unless scripts/room_exceptions.txt lists it, one
 "file: include — reason" a line; a line of that list that no longer
 matches a back-include fails too.
 
+The kit's null-safe setters (ui/kit/controls.h, ui/kit/image_controls.h:
+SetText, SetShown, SetSprite …) are written once: in the screen layers
+(fight/, menus/, ui/, account/) a free function or a lambda of one of their
+names outside ui/kit/ is a local copy, and fails unless
+scripts/kit_setter_copies.txt lists it, one "file: name — reason" a line
+(a line that no longer matches a copy fails too). A member function of
+the same name, indented in its class or qualified by it, is not a copy.
+
     scripts/check_layers.py [ROOT] [--exceptions FILE]
 
 Prints one line per offending include, "file:line: #include X: reason",
@@ -154,6 +162,26 @@ ROOM_ORDERS = {
 EXCEPTIONS_NAME = "scripts/room_exceptions.txt"
 EXCEPTION_DASH = " — "
 
+# The kit's setters by name, with the header that holds each; the layers
+# whose files may not redefine them, and the list of the copies allowed for
+# now (read as EXCEPTIONS_NAME is).
+KIT_SETTERS = {
+    "SetText": "ui/kit/controls.h", "SetShown": "ui/kit/controls.h", "SetEnabled": "ui/kit/controls.h",
+    "SetInteractable": "ui/kit/controls.h", "SetLabel": "ui/kit/controls.h",
+    "SetSprite": "ui/kit/image_controls.h", "SetFill": "ui/kit/image_controls.h",
+    "SetColour": "ui/kit/image_controls.h",
+}
+KIT_SETTER_LAYERS = ("fight", "menus", "ui", "account")
+KIT_FOLDER = "ui/kit/"
+KIT_COPIES_NAME = "scripts/kit_setter_copies.txt"
+# A definition or declaration at namespace scope starts its line (the style
+# does not indent namespaces; a class's members are indented), and a lambda
+# is a local named after a setter.
+_KIT_NAMES = "|".join(KIT_SETTERS)
+KIT_SETTER_COPY = re.compile(
+    rf"^(?:template\s*<[^>]*>\s*)?(?:(?:static|inline|constexpr)\s+)*(?:void|bool|auto)\s+({_KIT_NAMES})\s*\("
+    rf"|\bauto\s+({_KIT_NAMES})\s*=\s*\[")
+
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -262,11 +290,12 @@ def room_of(relpath):
     return parts[0], parts[1]
 
 
-def read_exceptions(text):
-    """Parses the list of allowed back-includes: returns
-    ({(file, header): (line number, reason)}, faults). A line is
-    "file: include — reason"; blank lines and lines starting with # are
-    skipped."""
+def read_exceptions(text, name=EXCEPTIONS_NAME,
+                    form="file: include" + EXCEPTION_DASH + "why it may include a later room"):
+    """Parses the list of allowed back-includes (or another list of that
+    form, named `name`): returns ({(file, header): (line number, reason)},
+    faults). A line is "file: include — reason"; blank lines and lines
+    starting with # are skipped."""
     entries, faults = {}, []
     for number, line in enumerate(text.splitlines(), start=1):
         line = line.strip()
@@ -275,9 +304,9 @@ def read_exceptions(text):
         path, _, rest = line.partition(":")
         header, _, reason = rest.partition(EXCEPTION_DASH.strip())
         path, header, reason = path.strip(), header.strip(), reason.strip()
-        where = f"{EXCEPTIONS_NAME}:{number}"
+        where = f"{name}:{number}"
         if not header or not reason:
-            faults.append(f'{where}: write "file: include{EXCEPTION_DASH}why it may include a later room"')
+            faults.append(f'{where}: write "{form}"')
         elif (path, header) in entries:
             faults.append(f"{where}: {path}: {header} is listed twice (first on line "
                           f"{entries[(path, header)][0]}): remove this line")
@@ -311,6 +340,51 @@ def includes(root, files):
                     yield (relpath, number, *match.groups())
 
 
+def kit_setter_copies(root, files):
+    """Every local copy of a kit setter in the files of the screen layers
+    outside ui/kit/, as (file, line number, name)."""
+    for relpath in files:
+        if relpath.split("/")[0] not in KIT_SETTER_LAYERS or relpath.startswith(KIT_FOLDER):
+            continue
+        with open(os.path.join(root, relpath), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, start=1):
+                match = KIT_SETTER_COPY.search(line)
+                if match:
+                    yield relpath, number, match.group(1) or match.group(2)
+
+
+def kit_faults(root, files, text):
+    """The copies of the kit's setters that `text` (the list of the copies
+    allowed for now) does not list, and its lines that are wrong or match
+    no copy."""
+    allowed, faults = read_exceptions(text, KIT_COPIES_NAME, "file: name" + EXCEPTION_DASH + "why the copy stays")
+    used = set()
+    offences = []
+    for relpath, number, name in kit_setter_copies(root, files):
+        if (relpath, name) in allowed:
+            used.add((relpath, name))
+            continue
+        offences.append(f"{relpath}:{number}: {name}: a local copy of the kit's setter: write through "
+                        f"ui::kit::{name} ({KIT_SETTERS[name]}), or list it in {KIT_COPIES_NAME} as "
+                        f'"{relpath}: {name}{EXCEPTION_DASH}<why>"')
+    offences += faults
+    for (path, name), (number, _) in sorted(allowed.items(), key=lambda item: item[1][0]):
+        if (path, name) not in used:
+            offences.append(f"{KIT_COPIES_NAME}:{number}: {path} holds no copy of {name} (any more): remove the line")
+    return offences
+
+
+def read_list(root, name, text):
+    """text, or without it the text of the list ROOT/name ("" without one)."""
+    if text is not None:
+        return text
+    path = os.path.join(root, name)
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def room_faults(files, orders):
     """A room that its layer's order does not place, and a room of an order
     that holds no C++ file or that it names twice."""
@@ -334,18 +408,15 @@ def room_faults(files, orders):
     return faults
 
 
-def check(root, orders=None, exceptions=None):
+def check(root, orders=None, exceptions=None, kit_copies=None):
     """Returns the list of offences under root, as printable lines. orders
     are the rooms' orders (ROOM_ORDERS by default), exceptions the text of
     the list of allowed back-includes (ROOT/EXCEPTIONS_NAME, if any, by
-    default)."""
+    default), kit_copies that of the kit setters' copies allowed for now
+    (ROOT/KIT_COPIES_NAME, if any, by default)."""
     orders = ROOM_ORDERS if orders is None else orders
-    if exceptions is None:
-        path = os.path.join(root, EXCEPTIONS_NAME)
-        exceptions = ""
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                exceptions = f.read()
+    exceptions = read_list(root, EXCEPTIONS_NAME, exceptions)
+    kit_copies = read_list(root, KIT_COPIES_NAME, kit_copies)
     offences = []
     layers = cmake_layers(root)
     if layers is not None and layers != LAYERS:
@@ -373,6 +444,7 @@ def check(root, orders=None, exceptions=None):
         offences.append(f"{folder}/: C++ files in a folder that is neither a layer nor {' nor '.join(FREE_FOLDERS)}")
     offences += room_faults(files, orders)
     offences += list_faults
+    offences += kit_faults(root, files, kit_copies)
     for (path, header), (number, _) in sorted(allowed.items(), key=lambda item: item[1][0]):
         if (path, header) not in used:
             offences.append(f"{EXCEPTIONS_NAME}:{number}: {path} does not include {header} against the "
@@ -568,7 +640,8 @@ def main(argv):
     for offence in offences:
         print(offence)
     if offences:
-        print(f"check_layers: {len(offences)} fault(s) in the layering of the includes", file=sys.stderr)
+        print(f"check_layers: {len(offences)} fault(s) in the layering of the includes or the kit's setters",
+              file=sys.stderr)
         return 1
     return 0
 

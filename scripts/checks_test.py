@@ -18,6 +18,7 @@ import unittest
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, SCRIPTS)
 
+import check_coroutines  # noqa: E402
 import check_layers  # noqa: E402
 import check_linked  # noqa: E402
 
@@ -247,6 +248,76 @@ class RoomCheck(unittest.TestCase):
         write_tree(self.root, {**ROOM_TREE, "scripts/room_exceptions.txt": f"{CARD_LINE}\n{STAGE_LINE}\n"})
         self.assertEqual(check_layers.check(self.root, orders=ROOM_ORDERS), [])
 
+
+def kit_copy(relpath, line, name, header):
+    return (f"{relpath}:{line}: {name}: a local copy of the kit's setter: write through ui::kit::{name} "
+            f"({header}), or list it in scripts/kit_setter_copies.txt as "
+            f'"{relpath}: {name} \u2014 <why>"')
+
+
+SHOWN_COPY = ("namespace fight {\n\nnamespace {\n\n"
+              "void SetShown(const engine::Ref<engine::Object>& object, bool shown) {\n"
+              "  if (engine::Object* o = object.Get()) o->SetActive(shown);\n}\n\n"
+              "}  // namespace\n\n}  // namespace fight\n")
+SHOWN_LINE = "fight/hud/bar.cpp: SetShown \u2014 reworked on another branch"
+
+
+class KitSetterCheck(unittest.TestCase):
+    """The kit's setters defined once: a screen layer's free function or
+    lambda of a setter's name outside ui/kit/ fails, unless listed."""
+
+    def testLocalCopiesAndTheirList(self):
+        controls, images = "ui/kit/controls.h", "ui/kit/image_controls.h"
+        # (what the tree holds, the list of allowed copies, the offences)
+        cases = [
+            ("a copy in an anonymous namespace", {"fight/hud/bar.cpp": SHOWN_COPY}, "",
+             [kit_copy("fight/hud/bar.cpp", 5, "SetShown", controls)]),
+            ("a template, its head on the line before or on the same line",
+             {"menus/shop/tint.cpp": "template <class G>\nvoid SetColour(const engine::Ref<G>& g, Color c) {}\n",
+              "ui/loading/bar.cpp": "template <class C> static inline void SetEnabled(const Ref<C>& c, bool e) {}\n"},
+             "", [kit_copy("menus/shop/tint.cpp", 2, "SetColour", images),
+                  kit_copy("ui/loading/bar.cpp", 1, "SetEnabled", controls)]),
+            ("a declaration in a header, and a lambda",
+             {"account/login/flow.h": "#pragma once\n\nvoid SetInteractable(engine::Button* button, bool on);\n",
+              "account/login/flow.cpp": "void Lock() {\n  const auto SetSprite = [](Image& i) {};\n}\n"},
+             "", [kit_copy("account/login/flow.cpp", 2, "SetSprite", images),
+                  kit_copy("account/login/flow.h", 3, "SetInteractable", controls)]),
+            ("the kit itself, members, calls, other names and other layers pass",
+             {"ui/kit/controls.cpp": "void SetText(const engine::Ref<engine::Label>& label, const std::string& t) {}\n",
+              "fight/cards/skill.h": "class Skill {\n public:\n  void SetInteractable(bool value);\n};\n",
+              "fight/cards/skill.cpp": ("void Skill::SetInteractable(bool value) {}\n"
+                                        "void SetTextColour(const engine::Ref<engine::Label>& l) {}\n"),
+              "menus/home/home.cpp": ("using ui::kit::SetShown;\n"
+                                      "void Show() { ui::kit::SetText(title, \"\"); SetShown(panel, true); }\n"
+                                      "// void SetFill(const engine::Ref<engine::Image>& bar, float value)\n"),
+              "engine/ui/label.h": "#pragma once\nvoid SetText(std::string text);\n"},
+             "", []),
+            ("a listed copy passes", {"fight/hud/bar.cpp": SHOWN_COPY}, f"# for now\n{SHOWN_LINE}\n", []),
+            ("a line whose copy is gone is stale, one without a reason is wrong",
+             {"fight/hud/bar.cpp": "void Bar() {}\n"}, f"{SHOWN_LINE}\nfight/hud/bar.cpp: SetFill\n",
+             ['scripts/kit_setter_copies.txt:2: write "file: name \u2014 why the copy stays"',
+              "scripts/kit_setter_copies.txt:1: fight/hud/bar.cpp holds no copy of SetShown (any more): "
+              "remove the line"]),
+        ]
+        for name, tree, listed, offences in cases:
+            with self.subTest(name):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                write_tree(root, tree)
+                self.assertEqual(check_layers.check(root, orders={}, exceptions="", kit_copies=listed), offences)
+
+    def testReadsTheListOfTheTreeByDefaultAndFailsTheRun(self):
+        # A layer without an order of its rooms: the run's own orders hold.
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        write_tree(root, {"ui/loading/bar.cpp": SHOWN_COPY})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(),
+                         [kit_copy("ui/loading/bar.cpp", 5, "SetShown", "ui/kit/controls.h")])
+        write_tree(root, {"scripts/kit_setter_copies.txt": "ui/loading/bar.cpp: SetShown \u2014 for now\n"})
+        result = run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), root], root)
+        self.assertEqual(result.returncode, 0, result.stdout)
 
 class RoomOrderSearch(unittest.TestCase):
     def testFindsTheOrderWithTheFewestIncludesAgainstIt(self):
@@ -825,6 +896,180 @@ int Twice(int value);
 """
 
 
+# Forms of temporaries in a co_await statement: (name, statement, whether
+# g++ 12 destroys a temporary of it twice, whether the check fails on it).
+# The check reads the statement alone; CompiledCoroutineForms runs each one
+# in the program below, so the table says what the compiler does, gaps of
+# the check (a form it cannot tell from a safe one) and its false alarms
+# included.
+COROUTINE_FORMS = [
+    ("a conditional of two temporaries", "co_await Sub(flag ? Counted(1) : Counted(2));", True, True),
+    ("a conditional of a name and a temporary", "Counted n; co_await Sub(flag ? n : Counted(2));", True, True),
+    ("a conditional with a converted nullptr arm", "co_await Sub(flag ? Make() : nullptr);", True, True),
+    ("a conditional in a plain call's argument", "co_await SubInt(Take(flag ? Counted(1) : Counted(2)));", True,
+     True),
+    ("a conditional beside the wait", "int r = Take(flag ? Counted(1) : Counted(2)) + co_await Value(); (void)r;",
+     True, True),
+    ("a conditional of two tasks", "Counted n; co_await (flag ? Sub(n) : SubInt(1));", True, True),
+    ("a conditional awaited without suspending", "co_await AtOnce(flag ? Counted(1) : Counted(2));", True, True),
+    ("an aggregate with its type", "co_await SubAgg(Agg{Counted(1), 2});", True, True),
+    ("an aggregate with designators", "co_await SubAgg(Agg{.c = Counted(1), .n = 2});", True, True),
+    ("an aggregate as a bare list", "Counted n; co_await SubAgg({n, 2});", True, True),
+    ("a lambda capturing by value", "Counted n; co_await Until([n] { return n.v == 1; });", True, True),
+    ("an aggregate left to a default argument", "co_await SubAggDefault(1);", True, True),
+    ("an aggregate made with parentheses", "co_await SubAgg(Agg(Counted(1), 2));", True, False),
+    ("an empty aggregate as {}", "co_await SubAgg({});", True, False),
+    ("a conditional with a number converted", "co_await Sub(flag ? Make() : 0);", True, False),
+    ("a temporary argument", "co_await Sub(Counted(1));", False, False),
+    ("a temporary awaited without suspending", "co_await AtOnce(Counted(1));", False, False),
+    ("a call's result as argument", "co_await Sub(Make());", False, False),
+    ("a temporary argument of a plain call", "co_await SubInt(Take(Counted(1)));", False, False),
+    ("a conditional of two names", "Counted n, m; co_await Sub(flag ? n : m);", False, False),
+    ("a conditional with a number arm", "co_await SubInt(flag ? Take(Counted(1)) : 0);", False, False),
+    ("a conditional of string literals", 'co_await SubText(flag ? "a" : "b");', False, False),
+    ("a conditional of addresses", "Counted n; co_await SubPointer(flag ? &n : nullptr);", False, False),
+    ("a conditional in a lambda body", "co_await Until([&] { return (flag ? Counted(1) : Counted(2)).v > 0; });",
+     False, False),
+    ("a copy captured in a lambda body", "Counted n; co_await Until([&n] { auto f = [n] { return n.v; }; "
+     "return f() == 1; });", False, False),
+    ("a conditional in the if before the wait", "if ((flag ? Counted(1) : Counted(2)).v > 0) co_await SubInt(1);",
+     False, False),
+    ("an empty {} for a class", "co_await SubList({});", False, False),
+    ("a standard class in braces", 'co_await SubText(std::string{"a"});', False, False),
+    ("a value-initialised aggregate", "co_await SubAgg(Agg());", False, False),
+    ("a default argument given", "Agg a{Counted(1), 2}; co_await SubAggDefault(1, std::move(a));", False, False),
+    ("values named before the wait", "Counted n = flag ? Counted(1) : Counted(2); Agg a{Counted(1), 2}; "
+     "co_await Sub(std::move(n)); co_await SubAgg(std::move(a));", False, False),
+    ("a conditional of two calls to numbers", "co_await SubInt(flag ? Take(Counted(1)) : Take(Counted(2)));",
+     False, True),
+    ("an aggregate of numbers", "co_await SubPlain(Plain{1, 2});", False, True),
+]
+
+# What the forms run on: a task like the engine's (it starts when awaited
+# and resumes its caller when done), a wait that parks until main()
+# resumes it, and a value that counts each destruction of an object that
+# is not alive.
+COROUTINE_FORMS_HARNESS = r"""#pragma once
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline std::coroutine_handle<> parked;
+inline std::set<const void*> live;
+inline int destroyedTwice = 0;
+inline volatile bool flag = true;
+
+struct Task {
+  struct promise_type {
+    std::coroutine_handle<> caller;
+    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return std::suspend_always(); }
+    auto final_suspend() noexcept {
+      struct Final {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+          return h.promise().caller ? h.promise().caller : std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+      };
+      return Final();
+    }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  struct Awaiter {
+    std::coroutine_handle<promise_type> h;
+    bool await_ready() const noexcept { return h.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+      h.promise().caller = caller;
+      return h;
+    }
+    void await_resume() noexcept {}
+  };
+  explicit Task(std::coroutine_handle<promise_type> h) : h(h) {}
+  Task(Task&& other) noexcept : h(std::exchange(other.h, nullptr)) {}
+  ~Task() {
+    if (h) h.destroy();
+  }
+  Awaiter operator co_await() && noexcept { return Awaiter(h); }
+  std::coroutine_handle<promise_type> h;
+};
+
+struct Park {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) noexcept { parked = h; }
+  int await_resume() const noexcept { return 1; }
+};
+inline Park Value() { return Park(); }
+// Holds its value and goes on at once.
+template <class T>
+struct Ready {
+  T value;
+  bool await_ready() const noexcept { return true; }
+  void await_suspend(std::coroutine_handle<>) noexcept {}
+  void await_resume() noexcept {}
+};
+template <class T>
+Ready<std::decay_t<T>> AtOnce(T&& value) {
+  return {std::forward<T>(value)};
+}
+template <class Pred>
+struct Poll {
+  Pred pred;
+  bool await_ready() { return pred(); }
+  void await_suspend(std::coroutine_handle<> h) noexcept { parked = h; }
+  void await_resume() noexcept {}
+};
+template <class Pred>
+Poll<std::decay_t<Pred>> Until(Pred&& pred) {
+  return {std::forward<Pred>(pred)};
+}
+
+struct Counted {
+  int v = 1;
+  Counted() { live.insert(this); }
+  Counted(int v) : v(v) { live.insert(this); }
+  Counted(std::nullptr_t) : v(0) { live.insert(this); }
+  Counted(const Counted& other) : v(other.v) { live.insert(this); }
+  Counted& operator=(const Counted&) = default;
+  ~Counted() {
+    if (live.erase(this) == 0) ++destroyedTwice;
+  }
+};
+struct Agg {
+  Counted c;
+  int n = 0;
+};
+struct Plain {
+  float x = 0, y = 0;
+};
+
+inline Counted Make() { return Counted(2); }
+inline int Take(Counted c) { return c.v; }
+inline Task Sub(Counted c) {
+  co_await Park();
+  (void)c;
+}
+inline Task SubInt(int) { co_await Park(); }
+inline Task SubText(std::string) { co_await Park(); }
+inline Task SubPointer(const Counted*) { co_await Park(); }
+inline Task SubList(std::vector<Counted>) { co_await Park(); }
+inline Task SubAgg(Agg a) {
+  co_await Park();
+  (void)a;
+}
+inline Task SubPlain(Plain) { co_await Park(); }
+inline Task SubAggDefault(int, Agg a = {Counted(1), 2}) {
+  co_await Park();
+  (void)a;
+}
+"""
+
+
 class CoroutineCheck(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp()
@@ -881,6 +1126,111 @@ class CoroutineCheck(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.splitlines(),
                          ["a/own.cpp", "a/returns.cpp", "a/through_headers.cpp", "b/beside.cpp", "fuzz/target.cpp"])
+
+    def testTheFormsG12DestroysTwiceFailAndTheOthersPass(self):
+        write_tree(self.root, {"account/forms.h": COROUTINE_FORMS_HARNESS})
+        self.assertEqual(check_coroutines.check(self.root), [], "the forms' harness itself passes")
+        for name, statement, _, flagged in COROUTINE_FORMS:
+            with self.subTest(form=name):
+                write_tree(self.root, {"account/a.cpp": '#include "forms.h"\nTask F() {\n  ' + statement + "\n}\n"})
+                problems = check_coroutines.check(self.root)
+                self.assertEqual(bool(problems), flagged, problems)
+                for problem in problems:
+                    self.assertTrue(problem.startswith("account/a.cpp:3: "), problem)
+
+    def testTheMessageNamesTheTemporary(self):
+        result = self.check(
+            "engine::Task F(Load& load) {\n"
+            "  co_await Watch(load.Done() ? load.Shared() : nullptr);\n"
+            "  const int n = Count(Args{text, 1}) + co_await Next();\n"
+            "  co_await Show({.text = text});\n"
+            "}\n")
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertEqual(result.stdout.splitlines(), [
+            "account/a.cpp:2: '... ? load.Shared() : nullptr' may make a class-type temporary in a co_await statement",
+            "account/a.cpp:3: 'Args{...}' makes an aggregate in place in a co_await statement",
+            "account/a.cpp:4: '{...}' makes an aggregate in place in a co_await statement",
+            "check_coroutines: 3 temporaries that g++ 12 destroys twice in co_await statements",
+        ])
+
+    def testADefaultIsFoundInAnotherFileAndOnlyWhenLeftToTheCall(self):
+        write_tree(self.root, {"account/show.h": "engine::Task Show(int id, Args args = {text, 1}, int more = 0);\n"})
+        cases = [
+            ("  co_await Show(1);\n", True),
+            ("  co_await Show(Id(1, 2));\n", True),
+            ("  co_await Show(1, args);\n", False),
+            ("  co_await Show(1, args, 2);\n", False),
+            ("  co_await Other(1);\n", False),
+        ]
+        for text, flagged in cases:
+            with self.subTest(text=text):
+                result = self.check("engine::Task F() {\n" + text + "}\n")
+                self.assertEqual(result.returncode, 1 if flagged else 0, result.stdout)
+                if flagged:
+                    self.assertIn("account/a.cpp:2: 'Show(...)' leaves its default '{text, 1}' to the call",
+                                  result.stdout)
+
+    def testStatementsAreReadWhole(self):
+        # A co_await in a condition ends at its bracket; one after a case
+        # label, a block or an operator co_await declaration starts there.
+        cases = [
+            ("  if (co_await Ask(ok ? Name() : std::string())) { Use(ok ? Name() : std::string()); }\n", True),
+            ("  while (ok ? Keep() : Drop()) co_await Next();\n", False),
+            ("  switch (k) { case Kind::A: co_await Next(); break; }\n", False),
+            ("  { Use(Args{1}); } co_await Next();\n", False),
+            ("  co_await Run(Make(), Args{1}.c);\n", True),
+            ("  auto operator co_await() && noexcept { return Awaiter{std::move(*this)}; }\n", False),
+            ("  co_await Poll([&] { return Args{1}.ok; }, flag ? 1.5f : x);\n", False),
+        ]
+        for text, flagged in cases:
+            with self.subTest(text=text):
+                result = self.check("engine::Task F() {\n" + text + "}\n")
+                self.assertEqual(result.returncode, 1 if flagged else 0, result.stdout)
+
+
+class CompiledCoroutineForms(unittest.TestCase):
+    """Each form of COROUTINE_FORMS compiled by the project's compiler (g++
+    12) and run in a process of its own: whether it destroys a temporary
+    twice is what the table says."""
+
+    COMPILER = os.environ.get("CXX", "c++")
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def compilerMajor(self):
+        if shutil.which(self.COMPILER) is None:
+            return None
+        version = run([self.COMPILER, "-dumpfullversion"], self.root)
+        is_gnu = run([self.COMPILER, "-E", "-dM", "-x", "c++", os.devnull], self.root)
+        if version.returncode != 0 or "__clang__" in is_gnu.stdout:
+            return None
+        return version.stdout.strip().split(".")[0]
+
+    def testEachFormDestroysTwiceExactlyAsTheTableSays(self):
+        if self.compilerMajor() != "12":
+            self.skipTest(f"{self.COMPILER} is not g++ 12, whose coroutines the table describes")
+        program = ['#include <cstdio>\n#include <cstdlib>\n#include "forms.h"\n']
+        for index, (_, statement, _, _) in enumerate(COROUTINE_FORMS):
+            program.append(f"Task Form{index}() {{\n  {statement}\n}}\n")
+        forms = ", ".join(f"Form{index}" for index in range(len(COROUTINE_FORMS)))
+        program.append(f"Task (*const kForms[])() = {{{forms}}};\n"
+                       "int main(int, char** argv) {\n"
+                       "  Task task = kForms[std::atoi(argv[1])]();\n"
+                       "  parked = task.h;\n"
+                       "  while (parked && !task.h.done()) std::exchange(parked, nullptr).resume();\n"
+                       "  std::printf(\"%d %zu\\n\", destroyedTwice, live.size());\n}\n")
+        write_tree(self.root, {"forms.h": COROUTINE_FORMS_HARNESS, "forms.cpp": "".join(program)})
+        built = run([self.COMPILER, "-std=c++20", "-O1", "forms.cpp", "-o", "forms"], self.root)
+        self.assertEqual(built.returncode, 0, built.stderr)
+        for index, (name, _, twice, _) in enumerate(COROUTINE_FORMS):
+            with self.subTest(form=name):
+                result = run([os.path.join(self.root, "forms"), str(index)], self.root)
+                # A task destroyed twice ends the process before it can count.
+                counted = result.stdout.split() if result.returncode == 0 else ["1", "0"]
+                self.assertEqual(counted[1] if len(counted) == 2 else None, "0", result.stdout)
+                self.assertEqual(counted[0] != "0", twice, result.stdout + result.stderr)
 
 
 # A small tree for the look-up check: a slot and a reader declared below,

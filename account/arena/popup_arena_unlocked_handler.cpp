@@ -14,11 +14,13 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace {
 
 using ui::kit::SetShown;
+using ui::kit::SetSprite;
 
 constexpr const char* kSeasonArenaTagline = "PROGRESSION/TID_SEASON_ARENA_TAGLINE";
 constexpr const char* kQuillmarChestText = "PROGRESSION/TID_QUILLMAR_CHEST_POPUP";
@@ -36,10 +38,6 @@ const std::vector<Arena>* Arenas() {
 int ArenaCount() {
   const std::vector<Arena>* arenas = Arenas();
   return arenas != nullptr ? static_cast<int>(arenas->size()) : 0;
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const engine::SpritePtr& sprite) {
-  if (engine::Image* i = image.Get()) i->SetSprite(sprite);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/funnel.h"
 
 namespace account {
@@ -129,13 +130,13 @@ void ConsoleAuthManager::OnSettingsButtonClicked() { flow::ShowSettingsPopup(Get
 
 void ConsoleAuthManager::LockUI(bool lock) {
   if (m_CurrentSection == Section::TOLK_LOGIN) {
-    flow::SetInteractable(m_Email.Get(), !lock);
-    flow::SetInteractable(m_Password.Get(), !lock);
-    flow::SetInteractable(m_LoginButton.Get(), !lock);
-    flow::SetInteractable(m_ForgotPassword.Get(), !lock);
+    ui::kit::SetInteractable(m_Email, !lock);
+    ui::kit::SetInteractable(m_Password, !lock);
+    ui::kit::SetInteractable(m_LoginButton, !lock);
+    ui::kit::SetInteractable(m_ForgotPassword, !lock);
   } else if (m_CurrentSection == Section::REGISTER_PLAYSTATION) {
-    flow::SetInteractable(m_RegisterButtonPlaystation.Get(), !lock);
-    flow::SetInteractable(m_GoToLoginTolkPlaystation.Get(), !lock);
+    ui::kit::SetInteractable(m_RegisterButtonPlaystation, !lock);
+    ui::kit::SetInteractable(m_GoToLoginTolkPlaystation, !lock);
   }
   GameUtils::BlockInput(lock);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/funnel.h"
 #include "ui/kit/result_record.h"
 
@@ -330,7 +331,7 @@ void DesktopAuthManager::PrepareAskDataForm() {
   if (year != nullptr && month != nullptr && day != nullptr && country != nullptr) {
     GameUtils::FormFields::InitDateAndCountryOptions(*year, *month, *day, m_CountryNames, *country);
   }
-  flow::SetInteractable(m_RegisterEmailInput.Get(), false);
+  ui::kit::SetInteractable(m_RegisterEmailInput, false);
   if (!flow::HasCloudUser()) {
     LockForm(false, false);
     return;

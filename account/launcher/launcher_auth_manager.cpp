@@ -17,6 +17,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/funnel.h"
 #include "ui/kit/result_record.h"
 
@@ -295,23 +296,23 @@ void LauncherAuthManager::LockUI(bool lock) {
     case Section::UNDEFINED:
       break;
     case Section::REGISTER_STEAM:
-      flow::SetInteractable(m_RegisterButtonSteam.Get(), !lock);
-      flow::SetInteractable(m_GoToLoginTolkSteam.Get(), !lock);
+      ui::kit::SetInteractable(m_RegisterButtonSteam, !lock);
+      ui::kit::SetInteractable(m_GoToLoginTolkSteam, !lock);
       break;
     case Section::REGISTER_ELIXIR:
       LockForm();
-      flow::SetInteractable(m_RegisterButtonElixir.Get(), !lock);
-      flow::SetInteractable(m_GoToLoginTolkElixir.Get(), !lock);
+      ui::kit::SetInteractable(m_RegisterButtonElixir, !lock);
+      ui::kit::SetInteractable(m_GoToLoginTolkElixir, !lock);
       break;
     case Section::TOLK_LOGIN:
-      flow::SetInteractable(m_Email.Get(), !lock);
-      flow::SetInteractable(m_Password.Get(), !lock);
-      flow::SetInteractable(m_LoginButton.Get(), !lock);
-      flow::SetInteractable(m_ForgotPassword.Get(), !lock);
+      ui::kit::SetInteractable(m_Email, !lock);
+      ui::kit::SetInteractable(m_Password, !lock);
+      ui::kit::SetInteractable(m_LoginButton, !lock);
+      ui::kit::SetInteractable(m_ForgotPassword, !lock);
       break;
     case Section::ADD_DATA_ELIXIR:
       LockForm();
-      flow::SetInteractable(m_RegisterButtonElixirAdd.Get(), !lock);
+      ui::kit::SetInteractable(m_RegisterButtonElixirAdd, !lock);
       break;
   }
   GameUtils::BlockInput(lock);

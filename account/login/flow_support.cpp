@@ -7,7 +7,6 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -67,13 +66,12 @@ std::string ChosenText(const engine::Dropdown* dropdown) {
   return options[static_cast<std::size_t>(value)].text;
 }
 
-void SetInteractable(engine::Button* button, bool interactable) {
-  if (button != nullptr) button->SetInteractable(interactable);
-}
+namespace {
 
-void SetInteractable(engine::TextInput* field, bool interactable) {
-  if (field != nullptr) field->SetInteractable(interactable);
-}
+// A read-only field's text.
+constexpr engine::Color kReadOnlyText{0.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
 
 GameUtils::AuthForm::FieldColors FormColors(engine::Color background, engine::Color text) {
   engine::Color off = background;
@@ -81,7 +79,7 @@ GameUtils::AuthForm::FieldColors FormColors(engine::Color background, engine::Co
   off.g -= 0.075f;
   off.b -= 0.075f;
   off.a -= 0.15f;
-  return {background, off, text, engine::Color{0.0f, 1.0f, 1.0f, 1.0f}};
+  return {background, off, text, kReadOnlyText};
 }
 
 engine::Color BackgroundOf(const engine::TextInput* field) {

@@ -16,7 +16,6 @@
 #include "engine/core/tracked.h"
 
 namespace engine {
-class Button;
 class Dropdown;
 class Engine;
 class Image;
@@ -45,8 +44,6 @@ void ClearPrivateData();
 
 // The text of the dropdown's chosen option, "" without one.
 std::string ChosenText(const engine::Dropdown* dropdown);
-void SetInteractable(engine::Button* button, bool interactable);
-void SetInteractable(engine::TextInput* field, bool interactable);
 
 // The form's colours: editable as `background` and `text`, read-only as
 // the background minus 0.075 on red, green and blue and 0.15 on alpha, and

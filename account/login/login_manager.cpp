@@ -8,6 +8,7 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
 #include "shell/orientation/orientation_manager.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace account {
@@ -22,10 +23,6 @@ PersistentAuthManager* AuthSession() { return PersistentAuthManager::Current(); 
 AuthMode CurrentAuthMode() {
   const PersistentAuthManager* session = AuthSession();
   return session != nullptr ? session->m_AuthMode : AuthMode::MOBILE;
-}
-
-void Show(const engine::Ref<engine::Object>& canvas, bool shown) {
-  if (engine::Object* object = canvas.Get()) object->SetActive(shown);
 }
 
 // The flow of an auth mode; null for a mode outside the four or a flow the
@@ -51,10 +48,10 @@ LoginFlow* ShowFlow(LoginManager& login, AuthMode mode) {
   const bool known =
       mode == AuthMode::DEFAULT || mode == AuthMode::MOBILE || mode == AuthMode::LAUNCHER || mode == AuthMode::CONSOLE;
   if (!known) return nullptr;
-  Show(login.m_MobileCanvas, mode == AuthMode::MOBILE);
-  Show(login.m_LauncherCanvas, mode == AuthMode::LAUNCHER);
-  Show(login.m_DesktopCavas, mode == AuthMode::DEFAULT);
-  Show(login.m_ConsoleCanvas, mode == AuthMode::CONSOLE);
+  ui::kit::SetShown(login.m_MobileCanvas, mode == AuthMode::MOBILE);
+  ui::kit::SetShown(login.m_LauncherCanvas, mode == AuthMode::LAUNCHER);
+  ui::kit::SetShown(login.m_DesktopCavas, mode == AuthMode::DEFAULT);
+  ui::kit::SetShown(login.m_ConsoleCanvas, mode == AuthMode::CONSOLE);
   if (mode == AuthMode::LAUNCHER) login.SetSignInBackground();
   return FlowOf(login, mode);
 }

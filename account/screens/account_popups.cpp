@@ -22,6 +22,7 @@ namespace {
 namespace kit = ui::kit;
 
 constexpr engine::Vec2 kButton{300.0f, 90.0f};
+constexpr engine::Color kPlaceholderText{0.6f, 0.6f, 0.6f, 1.0f};
 
 // A popup's root starts hidden: showing it is its activation.
 void Window(engine::Object& root) {
@@ -37,7 +38,7 @@ engine::TextInput& Field(engine::Object& parent, const std::string& id, engine::
   field.Add<engine::Image>();
   engine::Object& area = kit::Panel(field, "TextArea", {0.0f, 0.0f}, {680.0f, 80.0f});
   engine::Label& placeholder = kit::Label(area, "Placeholder", "", {0.0f, 0.0f}, {680.0f, 80.0f});
-  placeholder.SetColor({0.6f, 0.6f, 0.6f, 1.0f});
+  placeholder.SetColor(kPlaceholderText);
   engine::Label& typed = kit::Label(area, "Text", "", {0.0f, 0.0f}, {680.0f, 80.0f});
   typed.SetRichText(false);
   auto& input = field.Add<engine::TextInput>();

@@ -343,9 +343,13 @@ Handle<Object> Assets::InstantiateAsync(std::string_view address, Object* parent
   Schedule(op, script.never ? 0 : std::max(1, script.frames), [this, raw, script, key, hadParent, parentRef] {
     std::string error;
     Object* under = parentRef.Get();
+    // A parent destroyed on the way is a scene change or a quit that came
+    // before the instance: nothing is left to put it under, and whoever still
+    // waits reads the failure on the handle. It is no fault of the asset.
+    const bool parentGone = !script.fail && hadParent && under == nullptr;
     if (script.fail) {
       error = "scripted failure";
-    } else if (hadParent && under == nullptr) {
+    } else if (parentGone) {
       error = "the parent was destroyed before the instance was made";
     }
     const CatalogueEntry* e = catalogue_.Find(key);
@@ -354,7 +358,10 @@ Handle<Object> Assets::InstantiateAsync(std::string_view address, Object* parent
     Object* tmpl = asset != nullptr ? static_cast<const Ref<Object>*>(asset.get())->Get() : nullptr;
     if (tmpl == nullptr) {
       if (error.empty()) error = "the template is gone";
-      engine_.GetJournal().Error(kChannel, "Cannot instantiate '" + key + "': " + error, {{"address", key}});
+      engine_.GetJournal().Write(
+          parentGone ? Level::Info : Level::Error, kChannel,
+          (parentGone ? "Dropped the instance of '" : "Cannot instantiate '") + key + "': " + error,
+          {{"address", key}});
       Fail(*raw, error);
       raw->holdsCount = false;
       Drop(key, false);

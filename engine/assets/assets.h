@@ -102,7 +102,9 @@ class Assets {
                       return std::shared_ptr<const void>(list);
                     }));
   }
-  // A copy of the template under `parent` in the parent's space.
+  // A copy of the template under `parent` in the parent's space. When the
+  // parent is destroyed before the copy is made (a scene change or the quit
+  // overtook it), it fails with an info line only.
   Handle<Object> InstantiateAsync(std::string_view address, Object* parent = nullptr);
 
   // Gives back a handle's counts; an instantiation's instance is destroyed.

@@ -257,6 +257,52 @@ TEST_F(AssetsTest, InstancesAreMadeUnderTheParentAndReleasedOnce) {
   EXPECT_EQ(h.GetJournal().Count("assets", "not a template"), 1u);
 }
 
+// An instance whose parent goes before it is made (its scene unloaded for
+// another, or the quit) fails on its handle and gives its count back, with
+// an info line only: the scene change is no fault. Other failures stay
+// errors, also when the parent went too; an instance asked for without a
+// parent is made at the top.
+TEST_F(AssetsTest, AnInstanceWhoseParentGoesOnTheWayFailsWithoutAnErrorLine) {
+  assets.RegisterTemplate("Popup", {"popups"}, [](Object& root) { root.GetEngine().CreateObject("Body", &root); });
+  const struct {
+    const char* name;
+    bool parent;
+    bool parentGoes;
+    bool scriptedFailure;
+    bool made;
+    const char* error;
+    std::size_t errorLines;
+  } cases[] = {
+      {"the parent goes", true, true, false, false, "the parent was destroyed before the instance was made", 0},
+      {"a scripted failure", true, false, true, false, "scripted failure", 1},
+      {"a scripted failure whose parent goes", true, true, true, false, "scripted failure", 1},
+      {"no parent", false, false, false, true, "", 0},
+  };
+  // The test catalogue's own faulty files are read (and reported) first.
+  assets.Initialize();
+  h.Step();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h->GetJournal().Clear();
+    assets.Script("Popup", {.frames = 2, .fail = c.scriptedFailure});
+    Object& parent = h->CreateObject("PopupRoot");
+    auto handle = assets.InstantiateAsync("Popup", c.parent ? &parent : nullptr);
+    h.Step();
+    if (c.parentGoes) h->DestroyNow(parent);
+    h.Step(2);
+    ASSERT_TRUE(handle.IsDone());
+    EXPECT_EQ(handle.Succeeded(), c.made);
+    EXPECT_EQ(handle.Error(), c.error);
+    EXPECT_EQ(assets.Count("Popup"), c.made ? 1 : 0) << "a failed instance gives its count back";
+    std::size_t errors = 0;
+    for (const JournalEntry& entry : h->GetJournal().Find("assets")) errors += entry.level == Level::Error ? 1 : 0;
+    EXPECT_EQ(errors, c.errorLines);
+    EXPECT_EQ(h->GetJournal().Count("assets", "Dropped the instance of 'Popup'"), c.parentGoes && !c.scriptedFailure);
+    if (Object* instance = handle.Result()) assets.ReleaseInstance(*instance);
+    if (!c.parentGoes) h->DestroyNow(parent);
+  }
+}
+
 TEST_F(AssetsTest, LocalisationRecordsFillTheTableAndBadOnesAreReportedByFile) {
   Localization table;
   EXPECT_EQ(assets.LoadLocalization(table), 2) << "the bad one is a document with a bad part";

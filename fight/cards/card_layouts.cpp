@@ -34,6 +34,7 @@
 #include "fight/cards/vanity_orbs_reward_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
@@ -47,6 +48,12 @@ namespace kit = ui::kit;
 constexpr engine::Color kPanelColor{0.12f, 0.12f, 0.16f, 0.92f};
 constexpr engine::Color kBarBackColor{0.05f, 0.05f, 0.07f, 1.0f};
 constexpr engine::Color kButtonColor{0.22f, 0.42f, 0.78f, 1.0f};
+constexpr engine::Color kSwapColor{0.25f, 0.6f, 1.0f, 0.55f};
+constexpr engine::Color kComboMetColor{1.0f, 0.62f, 0.1f, 1.0f};
+constexpr engine::Color kComboMissingColor{0.35f, 0.35f, 0.35f, 1.0f};
+constexpr engine::Color kComboVfxColor{1.0f, 0.62f, 0.1f, 0.9f};
+constexpr engine::Color kPlayableGlowColor{0.45f, 1.0f, 0.45f, 0.8f};
+constexpr engine::Color kBarEffectColor{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr const char* kGreyMaterial = "Materials/UIGreyscale";
 constexpr float kEntranceSeconds = 0.25f;
 constexpr float kReleaseSeconds = 0.3f;
@@ -74,7 +81,7 @@ void MulliganCard(engine::Object& root, const FaceLayout& layout) {
   const float w = layout.size.x;
   const float h = layout.size.y;
   engine::Image& highlight = kit::Image(root, C::kHighlight, {0.0f, 0.0f}, {w + 24.0f, h + 24.0f});
-  highlight.SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+  highlight.SetColor(kit::palette::kHighlight.WithAlpha(0.9f));
   highlight.GetObject().SetSiblingIndex(0);
   highlight.GetObject().SetActive(false);
   card.m_HighlightContainer = &highlight.GetObject();
@@ -117,17 +124,17 @@ void TimelineCard(engine::Object& root, const FaceLayout& layout) {
   const float w = layout.size.x;
   const float h = layout.size.y;
   engine::Image& cancel = kit::Image(root, C::kCancelSkill, {0.0f, 0.0f}, {w, h});
-  cancel.SetColor({0.9f, 0.15f, 0.15f, 0.55f});
+  cancel.SetColor(kit::palette::kCancel.WithAlpha(0.55f));
   cancel.GetObject().SetActive(false);
   card.m_ContainerCancelSkill = &cancel.GetObject();
   engine::Image& swap = kit::Image(root, C::kSwapSkill, {0.0f, 0.0f}, {w, h});
-  swap.SetColor({0.25f, 0.6f, 1.0f, 0.55f});
+  swap.SetColor(kSwapColor);
   swap.GetObject().SetActive(false);
   card.m_ContainerSwapSkill = &swap.GetObject();
   for (const bool met : {true, false}) {
     engine::Image& mark = kit::Image(root, met ? C::kComboActive : C::kComboMissing,
                                      {w * 0.5f - 14.0f, -h * 0.5f + 14.0f}, {22.0f, 22.0f});
-    mark.SetColor(met ? engine::Color{1.0f, 0.62f, 0.1f, 1.0f} : engine::Color{0.35f, 0.35f, 0.35f, 1.0f});
+    mark.SetColor(met ? kComboMetColor : kComboMissingColor);
     mark.GetObject().SetActive(false);
     (met ? card.m_ComboActive : card.m_ComboMissing) = &mark.GetObject();
   }
@@ -195,12 +202,12 @@ void HandCard(engine::Object& root, const FaceLayout& layout) {
   const float w = layout.size.x;
   const float h = layout.size.y;
   engine::Image& glow = kit::Image(root, C::kPlayableGlow, {0.0f, 0.0f}, {w + 24.0f, h + 24.0f});
-  glow.SetColor({0.45f, 1.0f, 0.45f, 0.8f});
+  glow.SetColor(kPlayableGlowColor);
   glow.GetObject().SetSiblingIndex(0);
   glow.GetObject().SetActive(false);
   card.m_PlayableGlow = &glow.GetObject();
   engine::Image& combo = kit::Image(root, C::kComboVfx, {0.0f, h * 0.5f - 18.0f}, {w * 0.6f, 20.0f});
-  combo.SetColor({1.0f, 0.62f, 0.1f, 0.9f});
+  combo.SetColor(kComboVfxColor);
   combo.GetObject().SetActive(false);
   card.m_ComboVFX = &combo.GetObject();
   HandCardAnimations(root, card);
@@ -248,7 +255,7 @@ Bar FilledBar(engine::Object& parent, engine::Vec2 at, engine::Vec2 size) {
     filled.SetFillOrigin(0);
     *image = &filled;
   }
-  bar.effect->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+  bar.effect->SetColor(kBarEffectColor);
   bar.effect->GetObject().SetActive(false);
   return bar;
 }
@@ -261,7 +268,7 @@ void LargeCard(engine::Object& root, float scale) {
   auto& card = root.Add<CardHandler>();
   card.m_CanvasGroup = &root.Add<engine::UiGroup>();
   engine::Image& glow = kit::Image(root, C::kPlayableGlow, {0.0f, 0.0f}, {w + 28.0f, h + 28.0f});
-  glow.SetColor({0.45f, 1.0f, 0.45f, 0.8f});
+  glow.SetColor(kPlayableGlowColor);
   glow.GetObject().SetActive(false);
   card.m_PlayableGlow = &glow.GetObject();
   FaceLayout face;
@@ -297,7 +304,7 @@ void RewardCard(engine::Object& root) {
   BuildFace(card, face, FaceLayout{});
   reward.m_SkillVisualsHandler = &face;
   engine::Object& badge = kit::Panel(root, C::kNew, {95.0f, 200.0f}, {70.0f, 30.0f}, false);
-  badge.Add<engine::Image>().SetColor({0.9f, 0.2f, 0.2f, 1.0f});
+  badge.Add<engine::Image>().SetColor(kit::palette::kNewBadge);
   kit::Label(badge, "Caption", "MISC/TID_NEW", {0.0f, 0.0f}, {70.0f, 30.0f}).SetFontSize(18.0f);
   reward.m_ContainerNew = &badge;
   engine::Object& panel = kit::Panel(root, C::kUpgradeable, {0.0f, -168.0f}, {240.0f, 44.0f}, false);
@@ -368,7 +375,7 @@ void UpgradeLine(engine::Object& slot) {
   amount.SetAlignment(engine::TextAlign::Left);
   line.m_UpgradeAmount = &amount;
   engine::Object& marker = kit::Panel(slot, C::kLineNew, {165.0f, 0.0f}, {60.0f, 28.0f}, false);
-  marker.Add<engine::Image>().SetColor({0.9f, 0.2f, 0.2f, 1.0f});
+  marker.Add<engine::Image>().SetColor(kit::palette::kNewBadge);
   kit::Label(marker, "Caption", "MISC/TID_NEW", {0.0f, 0.0f}, {60.0f, 28.0f}).SetFontSize(16.0f);
   line.m_NewText = &marker;
   line.m_DamageSprite = LayoutSprite("upgrade_damage", 36.0f, 36.0f);

@@ -65,6 +65,10 @@ void SetCardSprite(engine::Image& image, const std::string& address) {
   if (callback != 0) sprites.waiting[&image] = CardSprites::Waiting{target, address, callback};
 }
 
+void SetCardSprite(const engine::Ref<engine::Image>& image, const std::string& address) {
+  if (engine::Image* target = image.Get()) SetCardSprite(*target, address);
+}
+
 std::shared_ptr<engine::Material> CardMaterial(engine::Engine& engine, const std::string& address) {
   if (address.empty()) return nullptr;
   std::shared_ptr<engine::Material>& material = engine.Facility<CardSprites>().materials[address];

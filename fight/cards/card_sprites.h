@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/tracked.h"
+
 namespace engine {
 class Engine;
 class Image;
@@ -20,6 +22,9 @@ namespace fight {
 // An empty address clears the image's sprite; one the catalogue lacks
 // leaves the image without a sprite.
 void SetCardSprite(engine::Image& image, const std::string& address);
+// The same through a screen's handle: nothing when the image is missing or
+// destroyed.
+void SetCardSprite(const engine::Ref<engine::Image>& image, const std::string& address);
 // The material of an address, one per engine; none for the empty address.
 std::shared_ptr<engine::Material> CardMaterial(engine::Engine& engine, const std::string& address);
 

@@ -17,16 +17,9 @@
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
+#include "ui/kit/controls.h"
 
 namespace fight {
-
-namespace {
-
-void SetShownImage(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* found = image.Get()) found->GetObject().SetActive(shown);
-}
-
-}  // namespace
 
 void CharPowerSelector::Setup(PowerCard3DHandler& card, Raid::CharacterPtr character, bool alreadyPicked) {
   m_PowerCard3D = &card;
@@ -65,14 +58,14 @@ void CharPowerSelector::SetCardPointerOver(bool over) {
 
 void CharPowerSelector::OnPointerEnter(engine::PointerEvent& /*event*/) {
   if (!m_AlreadyPicked) {
-    SetShownImage(m_Highlight, true);
+    ui::kit::SetShown(m_Highlight, true);
     GameUtils::PlaySound(SoundId::ITEMS_TARGET_HERO);
   }
   SetCardPointerOver(true);
 }
 
 void CharPowerSelector::OnPointerExit(engine::PointerEvent& /*event*/) {
-  SetShownImage(m_Highlight, false);
+  ui::kit::SetShown(m_Highlight, false);
   SetCardPointerOver(false);
 }
 
@@ -85,7 +78,7 @@ void CharPowerSelector::OnPointerClick(engine::PointerEvent& /*event*/) {
     return;
   }
   GameUtils::PlaySound(SoundId::ITEM_SELECT_HERO);
-  SetShownImage(m_Highlight, false);
+  ui::kit::SetShown(m_Highlight, false);
   if (PowerCard3DHandler* card = m_PowerCard3D.Get()) {
     card->SendChoice(m_Character);
   } else if (ItemCardHandler* item = m_ItemCard.Get()) {

@@ -32,14 +32,6 @@ Slot<HeroPerksPanel>& HeroPerksPanelSlot(engine::Engine& engine) { return Engine
 
 namespace {
 
-void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& address) {
-  if (engine::Image* target = image.Get()) fight::SetCardSprite(*target, address);
-}
-
-void ShowObjectOf(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* target = image.Get()) target->GetObject().SetActive(shown);
-}
-
 const RarityDef* RarityOf(Raid::RarityType rarity) { return GameUtils::GameData().GetRarityById(rarity); }
 
 }  // namespace
@@ -54,8 +46,8 @@ PerkSlotHandler::PerkSlotHandler(const PerkSlotHandler& other)
     : engine::Component(other), fight::PerkSlotView(other), PerkSlotRefs(other) {}
 
 void PerkSlotHandler::ShowNoPerk() {
-  ShowObjectOf(m_ImageRarity, false);
-  ShowSprite(m_ImagePerk, m_SpriteEmpty);
+  ui::kit::SetShown(m_ImageRarity, false);
+  fight::SetCardSprite(m_ImagePerk, m_SpriteEmpty);
   ui::kit::SetShown(m_ContainerRune, false);
   if (ui::InfoTooltipProvider* tooltip = m_TooltipProvider.Get()) tooltip->SetEnabled(false);
 }
@@ -69,14 +61,14 @@ void PerkSlotHandler::Setup(const PerkDef* perk, const std::optional<UnlockInfo>
   if (perk == nullptr) {
     ShowNoPerk();
   } else {
-    ShowObjectOf(m_ImageRarity, true);
-    ShowSprite(m_ImagePerk, perk->GetIcon());
+    ui::kit::SetShown(m_ImageRarity, true);
+    fight::SetCardSprite(m_ImagePerk, perk->GetIcon());
     const RarityDef* rarity = RarityOf(perk->m_Rarity);
-    ShowSprite(m_ImageRarity, rarity != nullptr ? rarity->m_PerkRarity : std::string());
+    fight::SetCardSprite(m_ImageRarity, rarity != nullptr ? rarity->m_PerkRarity : std::string());
     const bool rune = perk->m_Type == Raid::PerkType::RUNE;
     ui::kit::SetShown(m_ContainerRune, rune);
     if (rune && perk->m_Rune) {
-      ShowSprite(m_ImageRune, perk->m_Rune->m_RuneImage);
+      fight::SetCardSprite(m_ImageRune, perk->m_Rune->m_RuneImage);
       const TolkColors* colours = GameUtils::GameData().GetTolkColors();
       // A colour the table lacks is white, as an empty table is.
       const engine::Color tint =
@@ -107,7 +99,7 @@ void PerkSlotHandler::SetupLocked(int level) {
     text->SetText(GameUtils::LevelText(level));
   }
   SetSlotRarity(Raid::RarityType::COUNT);
-  ShowObjectOf(m_ImageRarity, false);
+  ui::kit::SetShown(m_ImageRarity, false);
 }
 
 void PerkSlotHandler::RemovePerk() {
@@ -119,7 +111,7 @@ void PerkSlotHandler::RemovePerk() {
 
 void PerkSlotHandler::SetSlotRarity(Raid::RarityType rarity) {
   const RarityDef* def = rarity == Raid::RarityType::COUNT ? nullptr : RarityOf(rarity);
-  ShowSprite(m_ImageSlot, def != nullptr ? def->m_PerkSlot : m_SpriteFrameEmpty);
+  fight::SetCardSprite(m_ImageSlot, def != nullptr ? def->m_PerkSlot : m_SpriteFrameEmpty);
   m_SlotRarity = rarity;
 }
 

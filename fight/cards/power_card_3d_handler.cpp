@@ -32,18 +32,6 @@
 
 namespace fight {
 
-namespace {
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* shown = label.Get()) shown->SetText(text);
-}
-
-void ShowRendererObject(const engine::Ref<engine::Renderer>& renderer, bool shown) {
-  if (engine::Renderer* found = renderer.Get()) found->GetObject().SetActive(shown);
-}
-
-}  // namespace
-
 engine::Animator* PowerCard3DHandler::Animation() {
   if (m_CardAnimation.Get() == nullptr) m_CardAnimation = GetObject().Get<engine::Animator>();
   return m_CardAnimation.Get();
@@ -74,11 +62,11 @@ void PowerCard3DHandler::Setup(const PowerDef& power, bool heroChoices, int leve
   const std::string shown = DescriptionTextBuilder::FormatPowerDescription(power, level, levelDescription);
   const bool mobile = GameUtils::IsMobile();
   ui::kit::SetShown(m_ContainerCanvasMobile, mobile);
-  ShowRendererObject(m_FrameRendererMobile, mobile);
+  ui::kit::SetShown(m_FrameRendererMobile, mobile);
   ui::kit::SetShown(m_ContainerCanvasDesktop, !mobile);
-  ShowRendererObject(m_FrameRenderer, !mobile);
-  SetLabel(mobile ? m_TextPowerNameMobile : m_TextPowerName, name);
-  SetLabel(mobile ? m_TextPowerDescriptionMobile : m_TextPowerDescription, shown);
+  ui::kit::SetShown(m_FrameRenderer, !mobile);
+  ui::kit::SetText(mobile ? m_TextPowerNameMobile : m_TextPowerName, name);
+  ui::kit::SetText(mobile ? m_TextPowerDescriptionMobile : m_TextPowerDescription, shown);
   SetupKeywordButtons(power, levelDescription);
   const engine::TextureRef& frame = power.m_ModificationType == Raid::ModificationType::MECH     ? m_FrameMech
                                     : power.m_ModificationType == Raid::ModificationType::SPIRIT ? m_FrameSpirit

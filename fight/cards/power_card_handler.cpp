@@ -25,10 +25,6 @@ namespace fight {
 
 namespace {
 
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* shown = label.Get()) shown->SetText(text);
-}
-
 void SetIcon(engine::Image& icon, const PowerDef& power, bool squared) {
   if (squared) {
     fight::SetCardSprite(icon, power.m_SquareSprite);
@@ -49,8 +45,8 @@ void PowerCardHandler::Setup(const PowerDef& power, bool keywords, int level) {
   const bool mobile = GameUtils::IsMobile();
   ui::kit::SetShown(m_ContainerDesktop, !mobile);
   ui::kit::SetShown(m_ContainerMobile, mobile);
-  SetLabel(mobile ? m_TextPowerNameMobile : m_TextPowerName, name);
-  SetLabel(mobile ? m_TextPowerDescriptionMobile : m_TextPowerDescription, shown);
+  ui::kit::SetText(mobile ? m_TextPowerNameMobile : m_TextPowerName, name);
+  ui::kit::SetText(mobile ? m_TextPowerDescriptionMobile : m_TextPowerDescription, shown);
   engine::Image* hiddenIcon = (mobile ? m_ImageIcon : m_ImageIconMobile).Get();
   engine::Image* icon = (mobile ? m_ImageIconMobile : m_ImageIcon).Get();
   if (hiddenIcon != nullptr) hiddenIcon->GetObject().SetActive(false);
@@ -132,8 +128,8 @@ void PowerCardHandler::ShowEffectCards(const KeywordList& keywords) {
 
 void PowerCardHandler::ResetTool() {
   if (engine::Image* icon = m_ImageIcon.Get()) icon->SetSprite(nullptr);
-  SetLabel(m_TextPowerName, std::string());
-  SetLabel(m_TextPowerDescription, std::string());
+  ui::kit::SetText(m_TextPowerName, std::string());
+  ui::kit::SetText(m_TextPowerDescription, std::string());
 }
 
 void PowerCardHandler::Move(const engine::RectNode* target, float offset, float margin, bool worldSpace) {

@@ -30,6 +30,7 @@
 #include "fight/cards/targeting_layers.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -40,6 +41,9 @@ using C = PowerCardControls;
 namespace kit = ui::kit;
 
 constexpr engine::Color kPanelColor{0.1f, 0.1f, 0.14f, 0.94f};
+constexpr engine::Color kDetailsButtonColor{0.3f, 0.5f, 0.85f, 0.9f};
+constexpr engine::Color kPortraitHighlightColor{1.0f, 0.9f, 0.45f, 0.55f};
+constexpr engine::Color kChosenHighlightColor{0.45f, 1.0f, 0.55f, 0.0f};
 
 // One layout's name, icon and description.
 void PowerTexts(engine::Object& container, PowerCardHandler& card, bool mobile) {
@@ -93,7 +97,7 @@ void PowerCard(engine::Object& root) {
   card.m_EffectCardPrefab = column.prefab;
   engine::Button& details =
       kit::Button(root, C::kDetails, "", {w * 0.5f - 22.0f, h * 0.5f - 22.0f}, {32.0f, 32.0f}, card, "ShowItemDetails");
-  if (auto* face = details.GetObject().Get<engine::Image>()) face->SetColor({0.3f, 0.5f, 0.85f, 0.9f});
+  if (auto* face = details.GetObject().Get<engine::Image>()) face->SetColor(kDetailsButtonColor);
 }
 
 constexpr float kSequenceSeconds = 0.3f;
@@ -128,7 +132,7 @@ void HeroPortrait(engine::Object& root) {
   portrait.m_Sprite = &kit::Image(root, C::kSprite, {0.0f, 0.0f}, {kPortraitSize - 10.0f, kPortraitSize - 10.0f});
   engine::Image& highlight =
       kit::Image(root, C::kHighlight, {0.0f, 0.0f}, {kPortraitSize + 12.0f, kPortraitSize + 12.0f});
-  highlight.SetColor({1.0f, 0.9f, 0.45f, 0.55f});
+  highlight.SetColor(kPortraitHighlightColor);
   highlight.GetObject().SetActive(false);
   portrait.m_Highlight = &highlight;
 }
@@ -162,11 +166,11 @@ void ItemCard(engine::Object& root) {
   item.m_CardGroup = &root.Add<engine::UiGroup>();
   item.m_Root = &root;
   engine::Image& selected = kit::Image(root, C::kSelectedHighlight, {0.0f, 0.0f}, {w + 26.0f, h + 26.0f});
-  selected.SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+  selected.SetColor(kit::palette::kHighlight.WithAlpha(0.9f));
   selected.GetObject().SetActive(false);
   item.m_SelectedHighlight = &selected.GetObject();
   engine::Image& chosen = kit::Image(root, C::kChosenHighlight, {0.0f, 0.0f}, {w + 40.0f, h + 40.0f});
-  chosen.SetColor({0.45f, 1.0f, 0.55f, 0.0f});
+  chosen.SetColor(kChosenHighlightColor);
   item.m_ChosenHighlight = &chosen;
   engine::Object& card =
       root.GetEngine().Instantiate(*root.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard), &root);

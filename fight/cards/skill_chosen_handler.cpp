@@ -23,6 +23,7 @@
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_mana_links.h"
 #include "fight/cards/hand_play_links.h"
+#include "fight/cards/mana_cost_text.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/condition_data.h"
@@ -35,8 +36,6 @@ namespace fight {
 
 namespace {
 
-constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
@@ -165,7 +164,7 @@ void SkillChosenHandler::UpdateManaCost(int discount) {
   if (engine::Label* text = m_TextManaCost.Get()) {
     text->SetText(std::to_string(finalManaPaid_));
     const int own = m_PlayedSkill->m_ManaCost;
-    text->SetColor(finalManaPaid_ < own ? kCheaper : (finalManaPaid_ > own ? kDearer : kWhite));
+    text->SetColor(finalManaPaid_ < own ? kCheaperCostColor : (finalManaPaid_ > own ? kDearerCostColor : kWhite));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/hand_play_links.h"
+#include "fight/cards/mana_cost_text.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
@@ -142,7 +143,8 @@ void SkillHandler::ShowManaDiscount(int discount) {
   if (engine::Label* text = face != nullptr ? face->m_TextManaCost.Get() : nullptr) {
     text->SetText(std::to_string(finalManaCost_));
     const int base = m_Skill->m_ManaCost;
-    text->SetColor(finalManaCost_ < base ? kCheaper : (finalManaCost_ > base ? kDearer : m_BaseColor));
+    text->SetColor(finalManaCost_ < base ? kCheaperCostColor
+                                         : (finalManaCost_ > base ? kDearerCostColor : m_BaseColor));
   }
 }
 

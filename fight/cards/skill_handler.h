@@ -82,8 +82,6 @@ class SkillHandler : public engine::Component,
 
   // The colour of a card the tutorial does not point at.
   static constexpr engine::Color kTutorialDimmed{0.5882353f, 0.5882353f, 0.5882353f, 1.0f};
-  static constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
-  static constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
   // Seconds of the flight of a drawn card.
   static constexpr float kDrawSeconds = 0.5f;
   // Drawing order of a dragged card above its resting order.
@@ -100,7 +98,7 @@ class SkillHandler : public engine::Component,
   bool m_InPlay = false;
   bool m_Playable = false;
   int m_ManaDiscount = 0;
-  engine::Color m_BaseColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color m_BaseColor = engine::Color::White();
   bool m_TargetLocked = false;
   engine::Vec3 m_DragStartPosition{};
   bool m_DiscardAnimationInterrupted = false;

@@ -35,10 +35,6 @@ namespace {
 // "RRGGBB" of a colour.
 std::string SixHexDigits(engine::Color color) { return engine::ColorHex(color).substr(1, 6); }
 
-void Write(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* shown = label.Get()) shown->SetText(text);
-}
-
 }  // namespace
 
 CharacterSelectionVisorHandler::CharacterSelectionVisorHandler() {
@@ -54,9 +50,10 @@ void CharacterSelectionVisorHandler::Setup(const Raid::SkinInstanceData& skin, b
   const std::string colour =
       SixHexDigits(rarity != nullptr ? rarity->m_UICosmeticsData.m_TextsColor : engine::Color::White());
   const HeroDef* hero = variant.m_ParentHero.Get();
-  Write(m_TextHeroName, hero != nullptr ? GameUtils::GetTranslationOrTerm(hero->m_NameTID) : std::string());
-  Write(m_TextVariantName, "<color=#" + colour + ">" + GameUtils::GetTranslationOrTerm(variant.m_NameTID) + "</color>");
-  Write(m_TextLevel, GameUtils::LevelText(skin.m_Level));
+  ui::kit::SetText(m_TextHeroName, hero != nullptr ? GameUtils::GetTranslationOrTerm(hero->m_NameTID) : std::string());
+  ui::kit::SetText(m_TextVariantName,
+                   "<color=#" + colour + ">" + GameUtils::GetTranslationOrTerm(variant.m_NameTID) + "</color>");
+  ui::kit::SetText(m_TextLevel, GameUtils::LevelText(skin.m_Level));
   if (CharacterSelectionSkillHandler* ultimate = m_Ultimate.Get()) ultimate->Setup(variant.m_Ultimate.Get(), false);
 
   std::vector<SkillInstance> deck;

@@ -16,10 +16,13 @@
 #include "sim/combat/skill.h"
 #include "sim/match/combat_state_snapshot.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "ui/kit/controls.h"
 
 namespace fight {
 
 namespace {
+
+using ui::kit::SetShown;
 
 const char* CancelReasonTextId(Raid::SkillToPlayValidation validity) {
   using V = Raid::SkillToPlayValidation;
@@ -39,14 +42,6 @@ const char* CancelReasonTextId(Raid::SkillToPlayValidation validity) {
     default:
       return "INFO/TID_CANCELLED";
   }
-}
-
-void SetLabelShown(const engine::Ref<engine::Label>& label, bool shown) {
-  if (engine::Label* text = label.Get()) text->SetEnabled(shown);
-}
-
-void SetObjectShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 // The snapshot's source status has a definition of that kind.
@@ -116,7 +111,7 @@ void CardPlayedHandler::Setup(const std::shared_ptr<const Raid::Skill>& skill,
   if (validity == Raid::SkillToPlayValidation::VALID) {
     ShowRetargetReason(snapshot.m_RetargetValidation);
   } else {
-    SetLabelShown(m_TextRetarget, false);
+    ui::kit::SetEnabled(m_TextRetarget, false);
   }
   if (SkillVisualsHandler* face = m_SkillVisualsHandler.Get(); face != nullptr && skill != nullptr) {
     face->SetupVisuals(*skill, false, false, false);
@@ -142,9 +137,9 @@ void CardPlayedHandler::SetupCustomCard(CustomCardKind kind, const Raid::Simulat
                                         bool animate) {
   GetObject().SetActive(true);
   m_Vanishing = false;
-  SetObjectShown(m_ContainerCancelled, false);
-  SetLabelShown(m_TextRetarget, false);
-  SetLabelShown(m_TextCancelled, false);
+  SetShown(m_ContainerCancelled, false);
+  ui::kit::SetEnabled(m_TextRetarget, false);
+  ui::kit::SetEnabled(m_TextCancelled, false);
   if (engine::Image* border = m_BorderVFX.Get()) border->GetObject().SetActive(false);
   engine::SpritePtr picture;
   if (const auto found = m_CustomCardSprites.find(kind); found != m_CustomCardSprites.end()) {
@@ -198,7 +193,7 @@ void CardPlayedHandler::ShowCancelReason(Raid::SkillToPlayValidation validity) {
     text->SetText(GameUtils::GetTranslation(CancelReasonTextId(validity)));
     text->SetEnabled(cancelled);
   }
-  SetObjectShown(m_ContainerCancelled, cancelled);
+  SetShown(m_ContainerCancelled, cancelled);
 }
 
 void CardPlayedHandler::ShowRetargetReason(Raid::RetargetValidation reason) {
@@ -240,7 +235,7 @@ void CardPlayedHandler::PlaySpawnAnimation(bool playerSide) {
 
 void CardPlayedHandler::FillTargetRows(const Raid::SimulatorStateSnapshot& snapshot, bool bombOnly,
                                        bool steelskinOnly) {
-  SetObjectShown(m_ContainerExtendedLog, true);
+  SetShown(m_ContainerExtendedLog, true);
   for (const auto* rows : {&m_AllyBlocks, &m_EnemyBlocks}) {
     for (const engine::Ref<CombatLogTargetBlock>& row : *rows) {
       if (CombatLogTargetBlock* block = row.Get()) block->Setup(nullptr);

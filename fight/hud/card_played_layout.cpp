@@ -37,6 +37,12 @@ constexpr float kPortraitSide = 48.0f;
 constexpr float kVanishSeconds = 0.3f;
 constexpr engine::Color kBackground{0.05f, 0.06f, 0.1f, 0.85f};
 constexpr engine::Color kCancelBackground{0.45f, 0.08f, 0.08f, 0.9f};
+// The border of the played card, by side.
+constexpr engine::Color kPlayerBorder{0.33f, 0.62f, 1.0f, 1.0f};
+constexpr engine::Color kEnemyBorder{1.0f, 0.32f, 0.3f, 1.0f};
+// The particles and the trail of the played card, by side.
+constexpr engine::Color kFriendlyEffect{0.4f, 0.7f, 1.0f, 1.0f};
+constexpr engine::Color kEnemyEffect{1.0f, 0.45f, 0.35f, 1.0f};
 
 // The panel's animations: a spawn for each side and a vanish whose end
 // hides the panel. The controller is shared by every panel.
@@ -118,8 +124,8 @@ CardPlayedHandler& BuildCardPlayedPanel(engine::Object& root) {
   engine::Image& border = ui::kit::Image(root, C::kBorder, kFaceAt, kFaceSize + engine::Vec2{16.0f, 16.0f});
   border.SetSprite(engine::Sprite::Make("card_played_border", kFaceSize.x + 16.0f, kFaceSize.y + 16.0f));
   panel.m_BorderVFX = &border;
-  panel.m_PlayerColor = {0.33f, 0.62f, 1.0f, 1.0f};
-  panel.m_EnemyColor = {1.0f, 0.32f, 0.3f, 1.0f};
+  panel.m_PlayerColor = kPlayerBorder;
+  panel.m_EnemyColor = kEnemyBorder;
 
   engine::Object* faceTemplate = engine.GetTemplates().Get(CardTemplates::kCombatLogCard);
   if (faceTemplate != nullptr) {
@@ -140,11 +146,11 @@ CardPlayedHandler& BuildCardPlayedPanel(engine::Object& root) {
   engine::ParticleSystem& system = particle.Add<engine::ParticleSystem>();
   system.playOnEnable = false;
   panel.m_Particle = &system;
-  panel.m_ColorFriendlyParticle = {0.4f, 0.7f, 1.0f, 1.0f};
-  panel.m_ColorEnemyParticle = {1.0f, 0.45f, 0.35f, 1.0f};
+  panel.m_ColorFriendlyParticle = kFriendlyEffect;
+  panel.m_ColorEnemyParticle = kEnemyEffect;
   panel.m_Trail = &engine.CreateObject("Trail", &root).Add<engine::TrailRenderer>();
-  panel.m_ColorFriendlyTrail = engine::Gradient({{{0.4f, 0.7f, 1.0f, 1.0f}, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
-  panel.m_ColorEnemyTrail = engine::Gradient({{{1.0f, 0.45f, 0.35f, 1.0f}, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+  panel.m_ColorFriendlyTrail = engine::Gradient({{kFriendlyEffect, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+  panel.m_ColorEnemyTrail = engine::Gradient({{kEnemyEffect, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
 
   for (const auto& [kind, name] :
        {std::pair{Kind::BOMB, "custom_card_bomb"}, std::pair{Kind::STEELSKIN, "custom_card_steelskin"},

@@ -31,10 +31,13 @@
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "sim/records/shared_constants.h"
+#include "ui/kit/controls.h"
 
 namespace fight {
 
 namespace {
+
+using ui::kit::SetShown;
 
 constexpr engine::Color kEnemySide{0.81f, 0.2f, 0.34f, 1.0f};
 constexpr engine::Color kPlayerSide{0.33f, 0.44f, 0.84f, 1.0f};
@@ -55,10 +58,6 @@ void SetElement(engine::Image* image, Raid::Element element) {
   if (image == nullptr) return;
   const ElementDef* definition = GameUtils::GameData().GetElementDef(element);
   fight::SetCardSprite(*image, definition != nullptr ? definition->m_ImageRef : std::string());
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -42,14 +43,12 @@ constexpr engine::Color kDimColour{0.0f, 0.0f, 0.0f, 0.75f};
 constexpr engine::Color kSoldColour{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr engine::Color kClaimColour{1.0f, 0.85f, 0.35f, 0.35f};
 constexpr engine::Color kHighlightColour{1.0f, 0.9f, 0.4f, 0.45f};
-constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
-constexpr engine::Color kButtonTextColour{0.1f, 0.1f, 0.12f, 1.0f};
 
 // A button's centred caption, dark on the button's light face; code may
 // write over the text id's translation.
 engine::Label& ButtonText(engine::Button& button, const std::string& textId, engine::Vec2 size, float font) {
   engine::Label& label = ui::kit::CentredLabel(button.GetObject(), "Text", textId, {0.0f, 0.0f}, size, font);
-  label.SetColor(kButtonTextColour);
+  label.SetColor(ui::kit::palette::kDarkText);
   return label;
 }
 
@@ -75,7 +74,8 @@ PerkOfferRaidShop& Offer(engine::Object& parent, int index) {
   offer.m_ClaimVFX = &claim;
   engine::Object& sold = ui::kit::Panel(root, C::kSold, {0.0f, 70.0f}, {380.0f, 260.0f}, false);
   ui::kit::Image(sold, "Overlay", {0.0f, 0.0f}, {380.0f, 260.0f}).SetColor(kSoldColour);
-  ui::kit::CentredLabel(sold, "Text", "WEB3/TID_SOLD", {0.0f, 0.0f}, {360.0f, 80.0f}, 52.0f).SetColor(kTitleColour);
+  ui::kit::CentredLabel(sold, "Text", "WEB3/TID_SOLD", {0.0f, 0.0f}, {360.0f, 80.0f}, 52.0f)
+      .SetColor(ui::kit::palette::kTitleGold);
   offer.m_ContainerSold = &sold;
   offer.m_SoldAnimationHandler = &ui::kit::PunchAnimation(root, sold, {0.25f, 0.25f, 0.0f}, 0.4f);
   return offer;
@@ -152,7 +152,7 @@ void FillRaidShop(engine::Object& root) {
   ui::kit::Image(panel, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(kPanelColour);
   RaidShopHandler& shop = root.Add<RaidShopHandler>();
   ui::kit::CentredLabel(panel, "Title", "RAIDS/TID_PERK_SHOP", {0.0f, 400.0f}, {600.0f, 60.0f}, 44.0f)
-      .SetColor(kTitleColour);
+      .SetColor(ui::kit::palette::kTitleGold);
   shop.m_TextGold = &ui::kit::CentredLabel(panel, C::kGold, "", {560.0f, 400.0f}, {300.0f, 60.0f}, 36.0f);
   engine::Button& info =
       ui::kit::Button(panel, C::kInfoButton, "", {-690.0f, 400.0f}, {60.0f, 60.0f}, shop, RaidShopHandler::kInfoCall);

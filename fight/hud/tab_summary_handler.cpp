@@ -23,10 +23,13 @@
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
+#include "ui/kit/controls.h"
 
 namespace fight {
 
 namespace {
+
+using ui::kit::SetShown;
 
 bool IsTwoPlayerType(Raid::SimulationType type) {
   using T = Raid::SimulationType;
@@ -69,15 +72,6 @@ bool PlayerHasPriority() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   return simulator != nullptr && simulator->m_SimBoard != nullptr && simulator->PlayerHasPriority();
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool shown) {
-  if (C* c = component.Get()) c->GetObject().SetActive(shown);
 }
 
 std::vector<engine::Ref<CharacterHandler>> ViewsOf(const std::vector<CharacterManager::View>& views) {

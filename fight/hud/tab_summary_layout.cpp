@@ -23,6 +23,7 @@
 #include "fight/hud/tab_skill_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace fight {
 
@@ -33,11 +34,11 @@ using C = TabSummaryControls;
 constexpr engine::Vec2 kBlockSize{560.0f, 170.0f};
 constexpr engine::Color kBlockColour{0.1f, 0.12f, 0.18f, 0.95f};
 constexpr engine::Color kHeaderColour{0.16f, 0.18f, 0.26f, 1.0f};
-constexpr engine::Color kTabColour{0.08f, 0.1f, 0.16f, 0.92f};
 constexpr engine::Color kEmptySlotColour{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr float kSkillSide = 48.0f;
 constexpr float kItemSide = 36.0f;
 constexpr float kTabStatusSide = 26.0f;
+constexpr engine::Color kHealthBarColour{0.3f, 0.85f, 0.35f, 1.0f};
 
 engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float fontSize,
                     engine::TextAlign align = engine::TextAlign::Left) {
@@ -66,7 +67,7 @@ TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
   TabCharacterHUDHandler& tab = root.Add<TabCharacterHUDHandler>();
   tab.m_HeroImage = &ui::kit::Image(root, "Portrait", {-82.0f, 18.0f}, {70.0f, 70.0f});
   tab.m_ElementIcon = &ui::kit::Image(root, "Element", {-56.0f, 46.0f}, {24.0f, 24.0f});
-  engine::Slider& health = Bar(root, C::kHealth, {62.0f, 40.0f}, {120.0f, 16.0f}, {0.3f, 0.85f, 0.35f, 1.0f});
+  engine::Slider& health = Bar(root, C::kHealth, {62.0f, 40.0f}, {120.0f, 16.0f}, kHealthBarColour);
   tab.m_HealthBar = &health;
   if (engine::Object* fill = health.GetObject().FindChild("Fill")) tab.m_HealthBarImage = fill->Get<engine::Image>();
   tab.m_HealthBarGreenSprite = engine::Sprite::Make("health_bar_green", 120.0f, 16.0f);
@@ -75,7 +76,7 @@ TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
   tab.m_HealthValue = &Text(root, "HealthValue", {62.0f, 18.0f}, {120.0f, 26.0f}, 20.0f);
   engine::Object& shield = ui::kit::Panel(root, C::kShield, {62.0f, -4.0f}, {120.0f, 22.0f}, false);
   tab.m_ContainerShield = &shield;
-  tab.m_ShieldBar = &Bar(shield, "ShieldBar", {-20.0f, 0.0f}, {90.0f, 10.0f}, {0.39f, 0.8f, 0.95f, 1.0f});
+  tab.m_ShieldBar = &Bar(shield, "ShieldBar", {-20.0f, 0.0f}, {90.0f, 10.0f}, ui::kit::palette::kShieldBar);
   tab.m_ShieldValue = &Text(shield, "ShieldValue", {45.0f, 0.0f}, {40.0f, 22.0f}, 18.0f);
   for (std::size_t k = 0; k < TabCharacterHUDHandler::kStatusIcons; ++k) {
     const float x = -104.0f + 28.0f * static_cast<float>(k);
@@ -237,7 +238,7 @@ TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
   engine::Canvas& own = tab.Add<engine::Canvas>();
   own.SetOverrideSorting(true);
   own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
-  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, kSummaryTabSize).SetColor(kTabColour);
+  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, kSummaryTabSize).SetColor(ui::kit::palette::kBanner);
   engine::Label& title = ui::kit::Label(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f});
   title.SetFontSize(36.0f);
   title.SetAlignment(engine::TextAlign::Center);

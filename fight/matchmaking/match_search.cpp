@@ -82,11 +82,12 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
 }
 
 void MatchManager::Poke(SimulationType type) {
-  const char* queue = type == SimulationType::TOURNAMENT ? "TOURNAMENT" : type == SimulationType::PVP ? "PVP" : nullptr;
-  if (queue == nullptr) return;
+  if (type != SimulationType::TOURNAMENT && type != SimulationType::PVP) return;
+  const bool tournament = type == SimulationType::TOURNAMENT;
+  const char* queue = tournament ? "TOURNAMENT" : "PVP";
   GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", queue}});
-  engine::StartTask(*this, WatchPoke(net::RestClientHelper::Post(net::RestClientHelper::GetMatchmakerUrl(),
-                                                                 std::string("matchmaking/") + queue),
+  engine::StartTask(*this, WatchPoke(tournament ? net::RestClientHelper::TriggerTournamentMatchmaking()
+                                                : net::RestClientHelper::TriggerPvpMatchmaking(),
                                      m_SearchNumber, queue));
 }
 

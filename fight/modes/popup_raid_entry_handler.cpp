@@ -29,6 +29,7 @@
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_setup.h"
@@ -41,6 +42,8 @@ namespace fight {
 namespace {
 
 using C = RaidEntryControls;
+
+constexpr engine::Color kBackgroundColour{0.4f, 0.42f, 0.5f, 1.0f};
 
 // The power id for the league in a weekly modifier list; empty when the
 // list has no such entry.
@@ -203,7 +206,7 @@ PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root) {
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   auto& h = root.Add<PopupRaidEntryHandler>();
   engine::Image& background = kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  background.SetColor({0.4f, 0.42f, 0.5f, 1.0f});
+  background.SetColor(kBackgroundColour);
   h.m_BackgroundImage = &background;
   const auto text = [&root](const char* id, const char* textId, engine::Vec2 at, engine::Vec2 size, float font) {
     engine::Label& label = kit::Label(root, id, textId, at, size);
@@ -235,13 +238,13 @@ PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root) {
   auto& visuals = fight.GetObject().Add<ui::ButtonVisuals>();
   visuals.m_Button = &fight;
   visuals.m_ButtonBackground = fight.GetObject().Get<engine::Image>();
-  visuals.m_DisabledColorBackground = {0.45f, 0.45f, 0.45f, 1.0f};
+  visuals.m_DisabledColorBackground = kit::palette::kDisabledButton;
   h.m_FightButton = &visuals;
   kit::Button(root, C::kInfo, "POPUPS/TID_INFORMATION", {-500.0f, -430.0f}, {260.0f, 80.0f}, h, C::kInfo);
   kit::Button(root, C::kLore, "RAIDS/TID_LORE", {-200.0f, -430.0f}, {260.0f, 80.0f}, h, C::kLore);
   kit::Button(root, C::kRanking, "RAIDS/TID_RANKINGS", {500.0f, -430.0f}, {260.0f, 80.0f}, h, C::kRanking);
   engine::Object& overlay = kit::Panel(root, C::kTutorial, {0.0f, 0.0f}, {1920.0f, 1080.0f}, false);
-  kit::Image(overlay, "Dim", {0.0f, 0.0f}, {1920.0f, 1080.0f}).SetColor({0.0f, 0.0f, 0.0f, 0.75f});
+  kit::Image(overlay, "Dim", {0.0f, 0.0f}, {1920.0f, 1080.0f}).SetColor(kit::palette::kDim.WithAlpha(0.75f));
   engine::Label& explained =
       kit::Label(overlay, "Text", "RAIDS/TID_EVENTS_RAID_EXPLAINED", {0.0f, 60.0f}, {1200.0f, 200.0f});
   explained.SetAlignment(engine::TextAlign::Center);

@@ -17,6 +17,7 @@
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -122,9 +123,9 @@ void BuildRaidLoreLayout(engine::Object& root) {
     visuals.m_ButtonBackground = button.GetObject().Get<engine::Image>();
     // The page shown lights its tab.
     visuals.m_ChangeBaseColor = true;
-    visuals.m_BaseColorBackground = {0.55f, 0.57f, 0.65f, 1.0f};
-    visuals.m_ClickedColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
-    visuals.m_HoveredColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
+    visuals.m_BaseColorBackground = kit::palette::kTab;
+    visuals.m_ClickedColorBackground = kit::palette::kTabLit;
+    visuals.m_HoveredColorBackground = kit::palette::kTabLit;
     return &visuals;
   };
   h.m_PowerTabButton = tab(C::kPowerTabButton, "RAIDS/TID_PERKS_UNLOCKED", -160.0f);

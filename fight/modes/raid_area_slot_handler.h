@@ -31,7 +31,7 @@ class RaidAreaSlotHandler : public engine::Component, public RaidAreaSlotRefs {
   engine::SpritePtr m_NonCompletedFrame;
   engine::SpritePtr m_CompletedConnection;
   engine::SpritePtr m_NonCompletedConnection;
-  engine::Color m_CompletedColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color m_CompletedColor = engine::Color::White();
   engine::Color m_NonCompletedColor{0.55f, 0.55f, 0.6f, 1.0f};
 
  private:

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kSpacing = 110.0f;
 constexpr float kMarker = 80.0f;
+constexpr engine::Color kCompletedColour{0.95f, 0.85f, 0.55f, 1.0f};
+constexpr engine::Color kNonCompletedColour{0.45f, 0.45f, 0.5f, 1.0f};
 
 engine::SpritePtr PathSprite(const char* name) { return engine::Sprite::Make(name, kMarker, kMarker); }
 
@@ -60,8 +62,8 @@ RaidPathHandler& BuildRaidPath(engine::Object& parent, engine::Vec2 at) {
     slot.m_NonCompletedFrame = PathSprite("raid_path_frame");
     slot.m_CompletedConnection = PathSprite("raid_path_line_done");
     slot.m_NonCompletedConnection = PathSprite("raid_path_line");
-    slot.m_CompletedColor = {0.95f, 0.85f, 0.55f, 1.0f};
-    slot.m_NonCompletedColor = {0.45f, 0.45f, 0.5f, 1.0f};
+    slot.m_CompletedColor = kCompletedColour;
+    slot.m_NonCompletedColor = kNonCompletedColour;
     path.m_RaidAreaSlots.push_back(&slot);
   }
   return path;

@@ -18,13 +18,24 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace fight {
 
 namespace {
 
 using C = TrainingGroundsControls;
+
+// The path to a mission: open, locked, and walked once the mission is done.
+constexpr engine::Color kOpenPath = engine::Color::White();
+constexpr engine::Color kLockedPath{1.0f, 1.0f, 1.0f, 0.25f};
+constexpr engine::Color kCompletedPath{0.5f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kBackgroundColour{0.16f, 0.19f, 0.24f, 1.0f};
+constexpr engine::Color kPictureColour{0.45f, 0.55f, 0.75f, 1.0f};
+constexpr engine::Color kLockedShade{0.1f, 0.1f, 0.12f, 0.7f};
+constexpr engine::Color kCompletedMark{0.5f, 1.0f, 0.2f, 1.0f};
 
 MenusTutorialSteps* MenusTutorial(engine::Engine& engine) { return MenusTutorialSlot(engine).Get(); }
 
@@ -38,15 +49,11 @@ void ProgressTutorial(engine::Engine& engine) {
   if (MenusTutorialSteps* tutorial = MenusTutorial(engine)) tutorial->ProgressTutorial();
 }
 
-void Tint(const engine::Ref<engine::Image>& image, engine::Color colour) {
-  if (engine::Image* segment = image.Get()) segment->SetColor(colour);
-}
-
 }  // namespace
 
 // --- MissionSlot ------------------------------------------------------------
 
-void MissionSlot::ResetPath() { Tint(m_PathSegment, {1.0f, 1.0f, 1.0f, 1.0f}); }
+void MissionSlot::ResetPath() { ui::kit::SetColour(m_PathSegment, kOpenPath); }
 
 void MissionSlot::MakeSelected(bool selected) { ui::kit::SetShown(m_SelectedContainer, selected); }
 
@@ -54,21 +61,21 @@ void MissionSlot::LockSlot() {
   ui::kit::SetText(m_TextMode, GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_LOCKED")));
   ui::kit::SetShown(m_LockedSlot, true);
   m_IsLocked = true;
-  Tint(m_PathSegment, {1.0f, 1.0f, 1.0f, 0.25f});
+  ui::kit::SetColour(m_PathSegment, kLockedPath);
 }
 
 void MissionSlot::SlotIsCompleted() {
   ui::kit::SetText(m_TextMode, GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_COMPLETED")));
   ui::kit::SetShown(m_CompletedSlot, true);
   m_IsCompleted = true;
-  Tint(m_PathSegment, {0.5f, 1.0f, 0.0f, 1.0f});
+  ui::kit::SetColour(m_PathSegment, kCompletedPath);
 }
 
 void MissionSlot::UnlockSlot() {
   ui::kit::SetText(m_TextMode, m_Mission != nullptr ? GameUtils::GetTranslation(m_Mission->m_NameTID) : std::string());
   ui::kit::SetShown(m_LockedSlot, false);
   m_IsLocked = false;
-  Tint(m_PathSegment, {1.0f, 1.0f, 1.0f, 1.0f});
+  ui::kit::SetColour(m_PathSegment, kOpenPath);
 }
 
 void MissionSlot::Highlight() { ui::kit::SetShown(m_HighlightArrow, true); }
@@ -236,7 +243,7 @@ TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   auto& h = root.Add<TrainingGroundsHandler>();
   // The screen covers whatever the menus show beneath it.
-  kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f}).SetColor({0.16f, 0.19f, 0.24f, 1.0f});
+  kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f}).SetColor(kBackgroundColour);
   std::vector<const MissionDef*> missions = GameUtils::GameData().GetAllMissions();
   std::sort(missions.begin(), missions.end(),
             [](const MissionDef* a, const MissionDef* b) { return a->m_Id < b->m_Id; });
@@ -255,25 +262,25 @@ TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
     engine::Object& icon = kit::Panel(node, C::kIcon, {0.0f, 0.0f}, {200.0f, 200.0f});
     slot.m_ContainerIcon = &icon;
     engine::Image& picture = kit::Image(icon, C::kPicture, {0.0f, 0.0f}, {200.0f, 200.0f});
-    picture.SetColor({0.45f, 0.55f, 0.75f, 1.0f});
+    picture.SetColor(kPictureColour);
     slot.m_ImageSlot = &picture;
     engine::Image& selected = kit::Image(node, C::kSelected, {0.0f, 0.0f}, {230.0f, 230.0f});
-    selected.SetColor({1.0f, 0.85f, 0.3f, 0.45f});
+    selected.SetColor(kit::palette::kHighlight.WithAlpha(0.45f));
     selected.GetObject().SetActive(false);
     slot.m_SelectedContainer = &selected.GetObject();
     engine::Image& locked = kit::Image(node, C::kLocked, {0.0f, 0.0f}, {200.0f, 200.0f});
-    locked.SetColor({0.1f, 0.1f, 0.12f, 0.7f});
+    locked.SetColor(kLockedShade);
     locked.GetObject().SetActive(false);
     slot.m_LockedSlot = &locked.GetObject();
     engine::Image& completed = kit::Image(node, C::kCompleted, {70.0f, 70.0f}, {60.0f, 60.0f});
-    completed.SetColor({0.5f, 1.0f, 0.2f, 1.0f});
+    completed.SetColor(kCompletedMark);
     completed.GetObject().SetActive(false);
     slot.m_CompletedSlot = &completed.GetObject();
     engine::Label& mode = kit::Label(node, C::kMode, "", {0.0f, -140.0f}, {280.0f, 50.0f});
     mode.SetAlignment(engine::TextAlign::Center);
     slot.m_TextMode = &mode;
     engine::Image& arrow = kit::Image(node, C::kArrow, {0.0f, 150.0f}, {60.0f, 60.0f});
-    arrow.SetColor({1.0f, 0.85f, 0.3f, 1.0f});
+    arrow.SetColor(kit::palette::kHighlight);
     arrow.GetObject().SetActive(false);
     slot.m_HighlightArrow = &arrow.GetObject();
     engine::Object& error = kit::Panel(node, C::kError, {0.0f, 200.0f}, {320.0f, 80.0f});
@@ -284,7 +291,7 @@ TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
     h.m_MissionSlots.emplace_back(&slot);
   }
   engine::Image& highlight = kit::Image(root, C::kPlayHighlight, {0.0f, -300.0f}, {380.0f, 130.0f});
-  highlight.SetColor({1.0f, 0.85f, 0.3f, 0.4f});
+  highlight.SetColor(kit::palette::kHighlight.WithAlpha(0.4f));
   h.m_HighlightButtonPlay = &highlight.GetObject();
   h.m_ButtonPlay =
       &kit::Button(root, C::kPlay, "MISC/TID_BUTTON_FIGHT", {0.0f, -300.0f}, {340.0f, 110.0f}, h, C::kPlay);

@@ -29,6 +29,8 @@ constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Color kHighlightColor{1.0f, 0.78f, 0.25f, 0.45f};
 constexpr engine::Color kSkullColor{0.25f, 0.25f, 0.3f, 1.0f};
 constexpr engine::Color kSkullFillColor = ui::kit::palette::kSkull;
+constexpr engine::Color kBackgroundColor{0.05f, 0.06f, 0.1f, 1.0f};
+constexpr engine::Color kEnemyBandColor{0.35f, 0.08f, 0.1f, 0.45f};
 constexpr float kFadeSeconds = 0.3f;
 
 // The skulls' animator: "skip" jumps to the filled look.
@@ -147,11 +149,11 @@ CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent) {
   engine::Object& panel = kit::Panel(parent, C::kPanel, {0.0f, 0.0f}, kScreen, false);
   auto& results = panel.Add<CombatResultsManager>();
   engine::Image& background = kit::Image(panel, C::kBackground, {0.0f, 0.0f}, kScreen);
-  background.SetColor({0.05f, 0.06f, 0.1f, 1.0f});
+  background.SetColor(kBackgroundColor);
   results.m_ImageBackground = &background;
   engine::Object& band = Region(panel, C::kEnemyBackground, {0.5f, 0.0f}, {1.0f, 1.0f});
   engine::Image& bandImage = band.Add<engine::Image>();
-  bandImage.SetColor({0.35f, 0.08f, 0.1f, 0.45f});
+  bandImage.SetColor(kEnemyBandColor);
   results.m_EnemyBackground = &bandImage;
   results.m_PlayerSummary = &Summary(panel, C::kPlayerSide, {0.0f, 0.0f}, {0.5f, 1.0f});
   CombatResultSummaryHandler& enemy = Summary(panel, C::kEnemySide, {0.5f, 0.0f}, {1.0f, 1.0f});

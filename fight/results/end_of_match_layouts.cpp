@@ -27,6 +27,9 @@ constexpr engine::Vec2 kWindow{1600.0f, 960.0f};
 constexpr engine::Vec2 kButton{280.0f, 80.0f};
 constexpr engine::Vec2 kRow{660.0f, 110.0f};
 constexpr engine::Vec2 kBlock{640.0f, 170.0f};
+constexpr engine::Color kBlockColour{0.1f, 0.12f, 0.18f, 0.85f};
+constexpr engine::Color kBackgroundColour{0.35f, 0.35f, 0.45f, 0.35f};
+constexpr engine::Color kRunestoneColour{0.55f, 0.8f, 1.0f, 1.0f};
 
 engine::Label& Text(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                     engine::Vec2 size, float fontSize) {
@@ -38,7 +41,7 @@ engine::Label& Text(engine::Object& parent, const std::string& id, const std::st
 
 engine::Object& Block(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size) {
   engine::Object& block = kit::Panel(parent, id, at, size);
-  kit::Image(block, "Back", {0.0f, 0.0f}, size).SetColor({0.1f, 0.12f, 0.18f, 0.85f});
+  kit::Image(block, "Back", {0.0f, 0.0f}, size).SetColor(kBlockColour);
   return block;
 }
 
@@ -47,7 +50,7 @@ void BuildShared(engine::Object& root, PopupVictoryScreenHandler& h) {
   ui::BuildPopupWindow(root);
   root.Get<engine::RectNode>()->SetSizeDelta(kWindow);
   engine::Image& background = kit::Image(root, C::kBackground, {0.0f, 0.0f}, kWindow);
-  background.SetColor({0.35f, 0.35f, 0.45f, 0.35f});
+  background.SetColor(kBackgroundColour);
   h.m_ImageBackground = &background;
   h.m_Title = &Text(root, C::kTitle, "GAMEPLAY/TID_VICTORY", {0.0f, 420.0f}, {900.0f, 90.0f}, 60.0f);
 
@@ -80,7 +83,7 @@ void BuildShared(engine::Object& root, PopupVictoryScreenHandler& h) {
   h.m_ChestName = &Text(chest, C::kChestName, "", {0.0f, -55.0f}, {300.0f, 40.0f}, 24.0f);
   engine::Object& runestones = kit::Panel(rewards, C::kRunestones, {150.0f, 0.0f}, {300.0f, 150.0f});
   h.m_SoftCurrencyReward = &runestones;
-  kit::Image(runestones, "Icon", {0.0f, 20.0f}, {80.0f, 80.0f}).SetColor({0.55f, 0.8f, 1.0f, 1.0f});
+  kit::Image(runestones, "Icon", {0.0f, 20.0f}, {80.0f, 80.0f}).SetColor(kRunestoneColour);
   h.m_SoftCurrencyAmountText = &Text(runestones, C::kRunestonesAmount, "", {0.0f, -55.0f}, {300.0f, 40.0f}, 32.0f);
 
   engine::Object& buttons = kit::Panel(root, C::kButtons, {0.0f, -400.0f}, {1400.0f, 100.0f});
@@ -115,7 +118,7 @@ void BuildEndOfMatchPvpLayout(engine::Object& root) {
   engine::Object& skulls = Block(root, P::kSkulls, {400.0f, 5.0f}, kBlock);
   h.m_SkullsContainer = &skulls;
   engine::Image& highlight = kit::Image(skulls, P::kSkullHighlight, {0.0f, 0.0f}, {620.0f, 150.0f});
-  highlight.SetColor({1.0f, 0.85f, 0.3f, 0.3f});
+  highlight.SetColor(kit::palette::kHighlight.WithAlpha(0.3f));
   h.m_SkullHighlightContainer = &highlight.GetObject();
   kit::Image(skulls, "Icon", {-120.0f, 0.0f}, {90.0f, 90.0f}).SetColor(ui::kit::palette::kSkull);
   h.m_SkullCount = &Text(skulls, P::kSkullCount, "", {60.0f, 0.0f}, {200.0f, 80.0f}, 52.0f);

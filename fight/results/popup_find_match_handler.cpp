@@ -38,6 +38,8 @@ namespace {
 
 using Type = PopupFindMatchHandler::MatchSearchType;
 
+constexpr engine::Color kBackgroundColour{0.55f, 0.55f, 0.6f, 0.35f};
+
 // "12", or "2.5" for a part of a second.
 std::string Seconds(float seconds) {
   if (seconds == std::floor(seconds)) return std::to_string(static_cast<long long>(seconds));
@@ -251,7 +253,7 @@ void BuildFindMatchLayout(engine::Object& root) {
   auto& h = root.Add<PopupFindMatchHandler>();
   h.m_PopupType = ui::PopupKind::SEARCHING_MATCH;
   engine::Image& background = kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1000.0f, 640.0f});
-  background.SetColor({0.55f, 0.55f, 0.6f, 0.35f});
+  background.SetColor(kBackgroundColour);
   h.m_ImageBackgound = &background;
   engine::Label& title = kit::Label(root, C::kTitle, "POPUPS/TID_TEXT_SEARCHING_PVP", {0.0f, 250.0f}, {900.0f, 80.0f});
   title.SetFontSize(44.0f);

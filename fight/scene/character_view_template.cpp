@@ -25,6 +25,9 @@ namespace fight {
 
 namespace {
 
+// A mesh's hit tint while no hit flashes it.
+constexpr engine::Color kNoHitColour{1.0f, 1.0f, 1.0f, 0.0f};
+
 engine::ShaderRef BattleShader(engine::Engine& engine, const char* name) {
   engine::ShaderLibrary& shaders = engine.Facility<engine::ShaderLibrary>();
   if (engine::ShaderRef found = shaders.Find(name)) return found;
@@ -43,8 +46,8 @@ void AddMesh(engine::Engine& engine, engine::Object& parent, const char* name, c
   auto material = std::make_shared<engine::Material>(shader, std::string(name) + "_Material");
   material->SetFloat("Progress_", 0.0f);
   material->SetFloat("HitIntensity_", 0.0f);
-  material->SetColor("_HitColor", engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-  material->SetColor("_FXColor", engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  material->SetColor("_HitColor", kNoHitColour);
+  material->SetColor("_FXColor", engine::Color::White());
   renderer.SetSharedMaterial(std::move(material));
 }
 

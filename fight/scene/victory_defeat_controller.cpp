@@ -9,23 +9,19 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/scene/skulls_handler.h"
+#include "ui/kit/controls.h"
 
 namespace fight {
 
 namespace {
 
+using ui::kit::SetShown;
+using ui::kit::SetText;
+
 constexpr int kSkullsShownInTheScene = 3;
 constexpr float kFirstSkullDelay = 0.3f;
 constexpr float kRowShift = 50.0f;
 constexpr float kLoserRowScale = 0.75f;
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-  if (engine::Object* o = object.Get()) o->SetActive(active);
-}
 
 void ShiftRow(const engine::Ref<engine::Object>& row, float dy) {
   engine::Object* object = row.Get();
@@ -83,8 +79,8 @@ void VictoryDefeatController::Setup(Raid::MatchResult outcome, bool surrendered,
 }
 
 void VictoryDefeatController::SetupPvE(const std::string& resultText) {
-  SetActive(m_ContainerSkullsPlayer, false);
-  SetActive(m_ContainerSkullsEnemy, false);
+  SetShown(m_ContainerSkullsPlayer, false);
+  SetShown(m_ContainerSkullsEnemy, false);
   if (engine::Label* label = m_TextPlayerName.Get()) label->GetObject().SetActive(false);
   if (engine::Label* label = m_TextEnemyName.Get()) label->GetObject().SetActive(false);
   SetText(m_TextVictoryDefeat, resultText);

@@ -12,6 +12,7 @@
 #include "fight/scene/skulls_handler.h"
 #include "fight/scene/victory_defeat_controller.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -29,8 +30,8 @@ constexpr float kRowX = 480.0f;
 constexpr float kRevealSeconds = 0.35f;
 constexpr engine::Vec2 kNameSize{760.0f, 70.0f};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kPlayerColour{0.25f, 0.55f, 0.95f, 1.0f};
-constexpr engine::Color kEnemyColour{0.9f, 0.3f, 0.25f, 1.0f};
+constexpr engine::Color kPlayerColour = ui::kit::palette::kPlayerSide;
+constexpr engine::Color kEnemyColour = ui::kit::palette::kEnemySide;
 constexpr engine::Color kSkullColour{0.92f, 0.9f, 0.84f, 1.0f};
 constexpr engine::Color kResultColour{1.0f, 0.85f, 0.3f, 1.0f};
 

@@ -8,17 +8,10 @@
 #include "fight/cards/power_journal.h"
 #include "fight/screen/power_assignation_manager.h"
 #include "sim/values/ordered_dictionary.h"
+#include "ui/kit/controls.h"
 #include "ui/tooltips/tooltip_handler.h"
 
 namespace fight {
-
-namespace {
-
-void SetImageEnabled(const engine::Ref<engine::Image>& image, bool enabled) {
-  if (engine::Image* found = image.Get()) found->SetEnabled(enabled);
-}
-
-}  // namespace
 
 void EquippedPowerSlotHandler::Setup(const std::optional<std::string>& powerId) {
   fight::PowerHandler* icon = m_PowerHandler.Get();
@@ -36,12 +29,12 @@ void EquippedPowerSlotHandler::Setup(const std::optional<std::string>& powerId) 
         tooltip->m_PowerDef = nullptr;
       }
     }
-    if (icon != nullptr) SetImageEnabled(icon->m_ImageIcon, false);
+    if (icon != nullptr) ui::kit::SetEnabled(icon->m_ImageIcon, false);
     m_PowerId.reset();
     return;
   }
   if (icon != nullptr) {
-    SetImageEnabled(icon->m_ImageIcon, true);
+    ui::kit::SetEnabled(icon->m_ImageIcon, true);
     icon->Setup(*power);
   }
   m_PowerId = powerId;
@@ -53,11 +46,11 @@ bool EquippedPowerSlotHandler::Actionable() const {
 }
 
 void EquippedPowerSlotHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  if (Actionable()) SetImageEnabled(m_ContainerDeleteVisuals, true);
+  if (Actionable()) ui::kit::SetEnabled(m_ContainerDeleteVisuals, true);
 }
 
 void EquippedPowerSlotHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
-  if (Actionable()) SetImageEnabled(m_ContainerDeleteVisuals, false);
+  if (Actionable()) ui::kit::SetEnabled(m_ContainerDeleteVisuals, false);
 }
 
 void EquippedPowerSlotHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
@@ -65,7 +58,7 @@ void EquippedPowerSlotHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   PowerAssignationManager* manager = m_Manager.Get();
   // Without a manager the power would have nowhere to go back to.
   if (manager == nullptr) return;
-  SetImageEnabled(m_ContainerDeleteVisuals, false);
+  ui::kit::SetEnabled(m_ContainerDeleteVisuals, false);
   manager->AddPowerToOffer(*m_PowerId);
   Setup(std::nullopt);
 }

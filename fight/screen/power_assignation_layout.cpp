@@ -21,6 +21,7 @@
 #include "fight/screen/hero_powers_assignation_handler.h"
 #include "fight/screen/power_assignation_manager.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/tooltips/tooltip_handler.h"
 
 namespace fight {
@@ -34,11 +35,13 @@ constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr float kCardScale = 0.6f;
 constexpr engine::Vec2 kPanel{420.0f, 260.0f};
 constexpr float kSlotSize = 96.0f;
+constexpr engine::Color kSlotColour{0.08f, 0.08f, 0.1f, 0.9f};
+constexpr engine::Color kPanelColour{0.14f, 0.14f, 0.2f, 0.92f};
 
 void Slot(engine::Object& panel, int index, PowerAssignationManager& manager, EquippedPowerSlotHandler*& made) {
   engine::Object& slot = kit::Panel(panel, std::string(C::kSlot) + std::to_string(index),
                                     {-130.0f + 130.0f * static_cast<float>(index), -60.0f}, {kSlotSize, kSlotSize});
-  slot.Add<engine::Image>().SetColor({0.08f, 0.08f, 0.1f, 0.9f});
+  slot.Add<engine::Image>().SetColor(kSlotColour);
   auto& handler = slot.Add<EquippedPowerSlotHandler>();
   handler.m_Manager = &manager;
   engine::Image& icon = kit::Image(slot, C::kIcon, {0.0f, 0.0f}, {kSlotSize - 12.0f, kSlotSize - 12.0f});
@@ -51,7 +54,7 @@ void Slot(engine::Object& panel, int index, PowerAssignationManager& manager, Eq
   power.m_TooltipHandler = &tooltip;
   handler.m_PowerHandler = &power;
   engine::Image& remove = kit::Image(slot, C::kDelete, {0.0f, 0.0f}, {kSlotSize, kSlotSize});
-  remove.SetColor({0.9f, 0.15f, 0.15f, 0.5f});
+  remove.SetColor(kit::palette::kCancel.WithAlpha(0.5f));
   // The mark lies over the icon and leaves the pointer to it and its tooltip.
   remove.SetRaycastTarget(false);
   remove.SetEnabled(false);
@@ -62,14 +65,14 @@ void Slot(engine::Object& panel, int index, PowerAssignationManager& manager, Eq
 void HeroPanel(engine::Object& parent, int position, PowerAssignationManager& manager) {
   engine::Object& panel = kit::Panel(parent, std::string(C::kHero) + std::to_string(position),
                                      {-520.0f + 520.0f * static_cast<float>(position), -300.0f}, kPanel);
-  panel.Add<engine::Image>().SetColor({0.14f, 0.14f, 0.2f, 0.92f});
+  panel.Add<engine::Image>().SetColor(kPanelColour);
   // Cards are dropped on the objects of this layer.
   panel.SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
   auto& hero = panel.Add<HeroPowersAssignationHandler>();
   hero.m_Manager = &manager;
   hero.m_HeroSlot = position;
   engine::Image& highlight = kit::Image(panel, C::kHighlight, {0.0f, 0.0f}, {kPanel.x + 16.0f, kPanel.y + 16.0f});
-  highlight.SetColor({1.0f, 0.85f, 0.3f, 0.35f});
+  highlight.SetColor(kit::palette::kHighlight.WithAlpha(0.35f));
   highlight.SetRaycastTarget(false);
   highlight.GetObject().SetActive(false);
   hero.m_HighlightContainer = &highlight.GetObject();
@@ -91,7 +94,7 @@ PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent) {
   engine::Engine& engine = parent.GetEngine();
   RegisterCardTemplates(engine);
   engine::Object& root = kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen);
-  kit::Image(root, "Background", {0.0f, 0.0f}, kScreen).SetColor({0.0f, 0.0f, 0.0f, 0.72f});
+  kit::Image(root, "Background", {0.0f, 0.0f}, kScreen).SetColor(kit::palette::kDim.WithAlpha(0.72f));
   auto& manager = root.Add<PowerAssignationManager>();
   engine::Label& title =
       kit::Label(root, C::kTitle, "GAMEPLAY/TID_GIVE_STARTER_POWERS", {0.0f, 460.0f}, {1200.0f, 70.0f});

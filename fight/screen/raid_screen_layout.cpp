@@ -55,6 +55,7 @@
 #include "fight/widgets/round_tracker_layout.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace fight {
@@ -66,11 +67,7 @@ using C = RaidScreenControls;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr const char* kManaBallDesktop = "FightManaBallDesktop";
 constexpr const char* kManaBallMobile = "FightManaBallMobile";
-constexpr engine::Color kBackgroundColour{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr engine::Color kBannerColour{0.08f, 0.1f, 0.16f, 0.92f};
 constexpr engine::Color kBubbleColour{0.96f, 0.94f, 0.88f, 0.95f};
-constexpr engine::Color kBubbleTextColour{0.1f, 0.1f, 0.12f, 1.0f};
-constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr engine::Color kTimelinePanelColour{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr float kTimelineX = 830.0f;
 constexpr float kTimelineWidth = 180.0f;
@@ -116,7 +113,7 @@ void BuildBanners(engine::Object& inGame, fight::RaidUIManager& screen) {
       &ui::kit::CentredLabel(message, C::kGenericMessageText, "", {0.0f, 0.0f}, {960.0f, 80.0f}, 34.0f);
 
   engine::Object& alteration = ui::kit::Panel(inGame, C::kAlteration, {0.0f, 40.0f}, {1100.0f, 280.0f}, false);
-  ui::kit::Image(alteration, "Background", {0.0f, 0.0f}, {1100.0f, 280.0f}).SetColor(kBannerColour);
+  ui::kit::Image(alteration, "Background", {0.0f, 0.0f}, {1100.0f, 280.0f}).SetColor(ui::kit::palette::kBanner);
   screen.m_ContainerAlteration = &alteration;
   screen.m_TextAlteration =
       &ui::kit::CentredLabel(alteration, C::kAlterationText, "", {0.0f, 0.0f}, {1040.0f, 240.0f}, 40.0f);
@@ -130,16 +127,16 @@ void BuildBanners(engine::Object& inGame, fight::RaidUIManager& screen) {
   CombatBubbleTextHandler& speech = bubble.Add<CombatBubbleTextHandler>();
   speech.m_RectTransform = bubble.Get<engine::RectNode>();
   engine::Label& speechText = ui::kit::CentredLabel(bubble, "Text", "", {0.0f, 0.0f}, {400.0f, 96.0f}, 26.0f);
-  speechText.SetColor(kBubbleTextColour);
+  speechText.SetColor(ui::kit::palette::kDarkText);
   speech.m_Text = &speechText;
   screen.m_BubbleText = &speech;
 
   engine::Label& raidTitle = ui::kit::CentredLabel(inGame, C::kRaidTitle, "", {0.0f, 220.0f}, {1200.0f, 100.0f}, 72.0f);
-  raidTitle.SetColor(kTitleColour);
+  raidTitle.SetColor(ui::kit::palette::kTitleGold);
   raidTitle.GetObject().SetActive(false);
   screen.m_RaidTitle = &raidTitle;
   engine::Label& bossTitle = ui::kit::CentredLabel(inGame, C::kBossTitle, "", {0.0f, 120.0f}, {1200.0f, 90.0f}, 60.0f);
-  bossTitle.SetColor(kTitleColour);
+  bossTitle.SetColor(ui::kit::palette::kTitleGold);
   bossTitle.GetObject().SetActive(false);
   screen.m_BossTitle = &bossTitle;
 }
@@ -417,7 +414,7 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   // The dimming background lies over the in-game widgets and under the
   // hands and the banners.
   engine::Object& background = ui::kit::Panel(main, C::kBackground, {0.0f, 0.0f}, kScreen, false);
-  ui::kit::Image(background, "Image", {0.0f, 0.0f}, kScreen).SetColor(kBackgroundColour);
+  ui::kit::Image(background, "Image", {0.0f, 0.0f}, kScreen).SetColor(ui::kit::palette::kDim);
   engine::UiGroup& backgroundGroup = background.Add<engine::UiGroup>();
   backgroundGroup.SetAlpha(0.0f);
   screen.m_ImageBackground = &backgroundGroup;

@@ -43,7 +43,7 @@ void RaidUIManager::OnSpeedClicked() {
 void RaidUIManager::OnNextStageFinished() {
   if (fight::FightPlaybackLinks* playback = Playback()) playback->OnForceNextStageEnded();
   if (engine::Image* image = m_DebugNoVisualsImage.Get()) {
-    image->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    image->SetColor(engine::Color::White());
     image->SetPixelsPerUnitMultiplier(1.0f);
   }
   RefreshSpeedText();
@@ -55,7 +55,7 @@ void RaidUIManager::OnDebugNoVisualsClicked() {
   playback->OnDebugNoVisuals();
   if (engine::Image* image = m_DebugNoVisualsImage.Get()) {
     const bool on = playback->IsNoVisuals();
-    image->SetColor(on ? m_AutoButtonColor : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    image->SetColor(on ? m_AutoButtonColor : engine::Color::White());
     image->SetPixelsPerUnitMultiplier(on ? kNoVisualsPixelsPerUnit : 1.0f);
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace fight {
 
@@ -16,12 +17,10 @@ constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kPortrait{360.0f, 480.0f};
 constexpr engine::Vec2 kBox{760.0f, 200.0f};
 constexpr engine::Vec2 kName{360.0f, 50.0f};
-constexpr engine::Color kBoxColor{0.08f, 0.1f, 0.16f, 0.92f};
-constexpr engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
 
 engine::Object& Box(engine::Object& parent, const char* id, engine::Vec2 at, engine::Ref<engine::Label>& text) {
   engine::Image& box = kit::Image(parent, id, at, kBox);
-  box.SetColor(kBoxColor);
+  box.SetColor(kit::palette::kBanner);
   engine::Label& label = kit::Label(box.GetObject(), "Text", "", {0.0f, 0.0f}, {kBox.x - 40.0f, kBox.y - 40.0f});
   text = &label;
   box.GetObject().SetActive(false);
@@ -30,7 +29,7 @@ engine::Object& Box(engine::Object& parent, const char* id, engine::Vec2 at, eng
 
 engine::Object& Background(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size) {
   engine::Image& image = kit::Image(parent, id, at, size);
-  image.SetColor(kDimColor);
+  image.SetColor(kit::palette::kDim);
   image.GetObject().SetActive(false);
   return image.GetObject();
 }
@@ -66,7 +65,7 @@ void BuildDialoguePanel(engine::Object& parent, DialogueManager& m) {
   m.m_ClickAnywhereAsset = &click.GetObject();
 
   engine::Object& black = kit::Panel(parent, "BlackScreen", {0.0f, 0.0f}, kScreen, false);
-  black.Add<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+  black.Add<engine::Image>().SetColor(engine::Color::Black());
   m.m_BlackScreen = &black;
 
   engine::Object& arrowOwner = kit::Panel(parent, "HighlightArrow", {0.0f, 0.0f}, kScreen);

@@ -15,22 +15,22 @@ namespace fight {
 
 namespace {
 
-void Show(const engine::Ref<engine::Object>& object, bool shown) { ui::kit::SetShown(object, shown); }
+using ui::kit::SetShown;
 
 void Write(const engine::Ref<engine::Label>& label, const std::string& term) {
-  if (engine::Label* text = label.Get()) text->SetText(GameUtils::GetTranslationOrTerm(term));
+  ui::kit::SetText(label, GameUtils::GetTranslationOrTerm(term));
 }
 
 }  // namespace
 
-void DialogueManager::Setup() { Show(m_ContainerTutorialDialogue, false); }
+void DialogueManager::Setup() { SetShown(m_ContainerTutorialDialogue, false); }
 
 void DialogueManager::ShowPortrait(engine::Ref<engine::Image>& image, engine::Handle<engine::Sprite>& load,
                                    const std::string& address, bool darken) {
   engine::Image* portrait = image.Get();
   if (portrait == nullptr) return;
   portrait->SetEnabled(true);
-  portrait->SetColor(darken ? kDarkened : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  portrait->SetColor(darken ? kDarkened : engine::Color::White());
   load = GetEngine().Facility<engine::Assets>().Load<engine::Sprite>(address);
   load.OnCompleted([image, address, this](const engine::Handle<engine::Sprite>& done) {
     engine::Image* shown = image.Get();
@@ -49,9 +49,9 @@ void DialogueManager::SetupDialogueStep(const DialogueData::DialogueStep* step) 
   if (engine::Image* right = m_DialogueRightImage.Get()) right->SetEnabled(false);
   for (const auto* box :
        {&m_DialogueLeftContainer, &m_DialogueLeftUpContainer, &m_DialogueRightContainer, &m_DialogueRightUpContainer}) {
-    Show(*box, false);
+    SetShown(*box, false);
   }
-  Show(m_ContainerTutorialDialogue, false);
+  SetShown(m_ContainerTutorialDialogue, false);
   if (step == nullptr) {
     step_ = nullptr;
     tutorial_journal::Ui(GetEngine(), "dialogue off");
@@ -60,7 +60,7 @@ void DialogueManager::SetupDialogueStep(const DialogueData::DialogueStep* step) 
   shown_ = *step;
   step_ = &shown_;
   if (AudioPlayback* audio = SlotsOf(GetEngine()).audio.Get()) audio->PlaySound(SoundId::DIALOGUE);
-  Show(m_ContainerTutorialDialogue, true);
+  SetShown(m_ContainerTutorialDialogue, true);
   if (!shown_.m_ImageLeft.empty())
     ShowPortrait(m_DialogueLeftImage, leftLoad_, shown_.m_ImageLeft, shown_.m_DarkenLeft);
   if (!shown_.m_ImageRight.empty()) {
@@ -68,13 +68,13 @@ void DialogueManager::SetupDialogueStep(const DialogueData::DialogueStep* step) 
     Write(m_DialogueNameRight, shown_.m_TextRightName);
   }
   if (!shown_.m_TextLeft.empty()) {
-    Show(shown_.m_UpLeft ? m_DialogueLeftUpContainer : m_DialogueLeftContainer, true);
+    SetShown(shown_.m_UpLeft ? m_DialogueLeftUpContainer : m_DialogueLeftContainer, true);
     Write(shown_.m_UpLeft ? m_DialogueLeftUpText : m_DialogueLeftText, shown_.m_TextLeft);
     Write(m_DialogueNameLeft, shown_.m_TextLeftName);
   }
   if (!shown_.m_TextRight.empty()) {
     Write(m_DialogueNameRight, shown_.m_TextRightName);
-    Show(shown_.m_UpRight ? m_DialogueRightUpContainer : m_DialogueRightContainer, true);
+    SetShown(shown_.m_UpRight ? m_DialogueRightUpContainer : m_DialogueRightContainer, true);
     Write(shown_.m_UpRight ? m_DialogueRightUpText : m_DialogueRightText, shown_.m_TextRight);
   }
   if (!shown_.m_AudioClip.empty()) {
@@ -90,16 +90,16 @@ void DialogueManager::SetupDialogueStep(const DialogueData::DialogueStep* step) 
 }
 
 void DialogueManager::SetupBackground(BackgroundType kind, bool hideDefault) {
-  Show(m_ContainerDialogueBackgrounds, true);
-  Show(m_BackgroundDialogueDefault, !hideDefault);
-  Show(m_BackgroundFull, kind == BackgroundType::FULLSCREEN);
-  Show(m_BackgroundMenus, kind == BackgroundType::MENUS);
-  Show(m_BackgroundLeft, kind == BackgroundType::LEFT_ALPHA);
-  Show(m_BackgroundRight, kind == BackgroundType::RIGHT_ALPHA);
-  Show(m_BackgroundTop, kind == BackgroundType::TOP_ALPHA);
+  SetShown(m_ContainerDialogueBackgrounds, true);
+  SetShown(m_BackgroundDialogueDefault, !hideDefault);
+  SetShown(m_BackgroundFull, kind == BackgroundType::FULLSCREEN);
+  SetShown(m_BackgroundMenus, kind == BackgroundType::MENUS);
+  SetShown(m_BackgroundLeft, kind == BackgroundType::LEFT_ALPHA);
+  SetShown(m_BackgroundRight, kind == BackgroundType::RIGHT_ALPHA);
+  SetShown(m_BackgroundTop, kind == BackgroundType::TOP_ALPHA);
 }
 
-void DialogueManager::ShowClickText(bool show) { Show(m_ClickAnywhereAsset, show); }
+void DialogueManager::ShowClickText(bool show) { SetShown(m_ClickAnywhereAsset, show); }
 
 void DialogueManager::ShowHighlightArrow(bool show, const engine::RectNode* target) {
   if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, target);

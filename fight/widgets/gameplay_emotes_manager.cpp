@@ -35,10 +35,6 @@ bool EmotesSetting() {
   return value && std::holds_alternative<bool>(*value) && std::get<bool>(*value);
 }
 
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-  ui::kit::SetInteractable(engine::Ref<engine::Focusable>(button.Get()), interactable);
-}
-
 }  // namespace
 
 GameplayEmotesManager::GameplayEmotesManager() : m_SendEmote(&net::MatchesApi::SendEmote) {
@@ -61,7 +57,7 @@ void GameplayEmotesManager::SetupEmotes() {
   const EmotesFight* fight = m_Fight.Get();
   if (fight == nullptr || !EmotesAllowed(fight->MatchType())) {
     ui::kit::SetShown(m_EmotesAvailableIcon, false);
-    SetInteractable(m_EmotesButton, false);
+    ui::kit::SetInteractable(m_EmotesButton, false);
     return;
   }
   m_MuteEmotes = !EmotesSetting();
@@ -187,12 +183,12 @@ void GameplayEmotesManager::PopBubble(const engine::Ref<engine::Object>& bubble,
 }
 
 engine::Task GameplayEmotesManager::OwnBubble(Raid::EmoteInstanceData emote, const EmoteDef* def) {
-  SetInteractable(m_EmotesButton, false);
+  ui::kit::SetInteractable(m_EmotesButton, false);
   PopBubble(m_PlayerEmote, m_PlayerEmotePop, emote, def);
   co_await engine::Seconds(m_EmoteDuration);
   ui::kit::SetShown(m_PlayerEmote, false);
   co_await engine::Seconds(m_ClickEmoteButtonCooldown);
-  SetInteractable(m_EmotesButton, true);
+  ui::kit::SetInteractable(m_EmotesButton, true);
 }
 
 engine::Task GameplayEmotesManager::EnemyBubble(Raid::EmoteInstanceData emote, const EmoteDef* def) {

@@ -16,6 +16,7 @@
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace fight {
@@ -27,8 +28,8 @@ using C = HudControls;
 constexpr engine::Vec2 kHudSize{260.0f, 70.0f};
 constexpr float kHudGap = 90.0f;
 constexpr float kAvatarSide = 96.0f;
-constexpr engine::Color kPlayerColour{0.25f, 0.55f, 0.95f, 1.0f};
-constexpr engine::Color kEnemyColour{0.9f, 0.3f, 0.25f, 1.0f};
+constexpr engine::Color kPlayerColour = ui::kit::palette::kPlayerSide;
+constexpr engine::Color kEnemyColour = ui::kit::palette::kEnemySide;
 constexpr engine::Color kHighlightColour{1.0f, 0.85f, 0.3f, 0.8f};
 constexpr engine::Color kSummaryPlateColour{0.78f, 0.74f, 0.66f, 1.0f};
 constexpr float kGlowSeconds = 0.4f;

@@ -19,6 +19,7 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 
 namespace fight {
 
@@ -57,14 +58,6 @@ std::string DisplayName(const std::optional<Raid::PlayerInfo>& player) {
   return GameUtils::GetPlayerDisplayName(player->m_Id.value_or(""), player->m_Username.value_or(""), false);
 }
 
-void ShowImage(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
-  if (engine::Image* i = image.Get()) i->SetSprite(std::move(sprite));
-}
-
-void SetShownImage(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* i = image.Get()) i->GetObject().SetActive(shown);
-}
-
 }  // namespace
 
 bool GameplayHUDManager::IsPvP() const {
@@ -89,7 +82,7 @@ void GameplayHUDManager::SetupBaseHUDInfo() {
   const std::string localName = DisplayName(local);
   ui::kit::SetText(m_PlayerName, localName);
   ui::kit::SetText(m_SkullSummaryPlayerName, localName);
-  ShowImage(m_PlayerAvatar, AvatarImage(GetEngine(), AvatarId(local)));
+  ui::kit::SetSprite(m_PlayerAvatar, AvatarImage(GetEngine(), AvatarId(local)));
 
   if (opponent) {
     const std::string name = DisplayName(opponent);
@@ -98,7 +91,7 @@ void GameplayHUDManager::SetupBaseHUDInfo() {
     const bool tournament = MatchType(match) == Type::TOURNAMENT;
     ui::kit::SetText(m_EnemyElo, std::to_string(opponent->m_ELO) +
                                      (tournament ? "<sprite name=trophy_event_icon>" : "<sprite name=trophy_icon>"));
-    ShowImage(m_EnemyAvatar, AvatarImage(GetEngine(), AvatarId(opponent)));
+    ui::kit::SetSprite(m_EnemyAvatar, AvatarImage(GetEngine(), AvatarId(opponent)));
     return;
   }
   ui::kit::SetText(m_RaidName, GameUtils::GetTranslation(fight->RaidNameTextId()));
@@ -239,8 +232,8 @@ void GameplayHUDManager::RefreshHighlights() {
   bool player = m_VisualizationKillCountPlayer > m_VisualizationKillCountEnemy;
   bool enemy = m_VisualizationKillCountEnemy > m_VisualizationKillCountPlayer;
   if (!player && !enemy) player = enemy = fight != nullptr && fight->IsSuddenDeath();
-  SetShownImage(m_HighlightPlayer, player);
-  SetShownImage(m_HighlightEnemy, enemy);
+  ui::kit::SetShown(m_HighlightPlayer, player);
+  ui::kit::SetShown(m_HighlightEnemy, enemy);
 }
 
 engine::Task GameplayHUDManager::FirstKillInterruption() {
@@ -336,8 +329,8 @@ void GameplayHUDManager::StartSuddenDeathSkullsHighlight() {
 }
 
 engine::Task GameplayHUDManager::SuddenDeathHighlight() {
-  SetShownImage(m_HighlightPlayer, true);
-  SetShownImage(m_HighlightEnemy, true);
+  ui::kit::SetShown(m_HighlightPlayer, true);
+  ui::kit::SetShown(m_HighlightEnemy, true);
   const auto setAlpha = [this](float alpha) {
     if (engine::Image* image = m_HighlightPlayer.Get()) image->SetAlpha(alpha);
     if (engine::Image* image = m_HighlightEnemy.Get()) image->SetAlpha(alpha);

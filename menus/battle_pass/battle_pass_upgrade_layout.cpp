@@ -20,6 +20,9 @@ using C = BattlePassUpgradeControls;
 constexpr engine::Vec2 kWindow{1500.0f, 900.0f};
 constexpr engine::Vec2 kOffer{420.0f, 300.0f};
 constexpr engine::Color kBackground{0.10f, 0.10f, 0.18f, 0.98f};
+constexpr engine::Color kOfferColour{0.18f, 0.16f, 0.28f, 1.0f};
+constexpr engine::Color kPictureTint{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr engine::Color kSummaryColour{0.06f, 0.06f, 0.12f, 1.0f};
 
 engine::Button& Coloured(engine::Button& button) {
   if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
@@ -30,7 +33,7 @@ engine::Button& Coloured(engine::Button& button) {
 engine::Object& Offer(engine::Object& root, const char* id, const char* captionId, engine::Vec2 at,
                       BattlePassUpgradeHandler& h, const char* call, engine::Ref<engine::Label>& price) {
   engine::Object& offer = kit::Panel(root, id, at, kOffer);
-  offer.Add<engine::Image>().SetColor({0.18f, 0.16f, 0.28f, 1.0f});
+  offer.Add<engine::Image>().SetColor(kOfferColour);
   kit::Label(offer, "Tier", captionId, {0.0f, 100.0f}, {400.0f, 70.0f});
   engine::Label& cost = kit::TextLine(offer, C::kPrice, {0.0f, 10.0f}, {400.0f, 60.0f}, 36.0f);
   price = &cost;
@@ -46,7 +49,7 @@ void BuildBattlePassUpgradeLayout(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
   root.Add<engine::Image>().SetColor(kBackground);
   engine::Image& picture = kit::Image(root, "Picture", {0.0f, 0.0f}, kWindow);
-  picture.SetColor({1.0f, 1.0f, 1.0f, 0.12f});
+  picture.SetColor(kPictureTint);
   picture.SetRaycastTarget(false);
   h.m_BackgroundImage = &picture;
   h.m_UpgradePanelBPTitle = &kit::TextLine(root, C::kTitle, {0.0f, 380.0f}, {1100.0f, 70.0f}, 48.0f);
@@ -63,7 +66,7 @@ void BuildBattlePassUpgradeLayout(engine::Object& root) {
                        "OpenSummary"));
 
   engine::Object& summary = kit::Panel(root, C::kSummary, {0.0f, 0.0f}, {1300.0f, 780.0f}, false);
-  summary.Add<engine::Image>().SetColor({0.06f, 0.06f, 0.12f, 1.0f});
+  summary.Add<engine::Image>().SetColor(kSummaryColour);
   auto& panel = summary.Add<BattlePassRewardSummaryHandler>();
   kit::Label(summary, "PremiumTitle", "POPUPS/TID_PREMIUM", {-320.0f, 320.0f}, {600.0f, 60.0f});
   kit::Label(summary, "VipTitle", "POPUPS/TID_VIP", {320.0f, 320.0f}, {600.0f, 60.0f});

@@ -45,6 +45,21 @@ constexpr engine::Color kBackground{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr engine::Color kFreeColour{0.22f, 0.30f, 0.42f, 1.0f};
 constexpr engine::Color kPremiumColour{0.45f, 0.32f, 0.12f, 1.0f};
 constexpr engine::Color kVipColour{0.36f, 0.16f, 0.42f, 1.0f};
+constexpr engine::Color kPanelColour{0.10f, 0.12f, 0.20f, 0.98f};
+constexpr engine::Color kBackdropTint{1.0f, 1.0f, 1.0f, 0.15f};
+// A reward slot's button, its hero frame and its marks.
+constexpr engine::Color kTapColour{0.0f, 0.0f, 0.0f, 0.2f};
+constexpr engine::Color kCyclicTapColour{0.30f, 0.22f, 0.10f, 1.0f};
+constexpr engine::Color kHeroFrameColour{0.9f, 0.8f, 0.4f, 1.0f};
+constexpr engine::Color kClaimedColour{0.1f, 0.5f, 0.2f, 0.9f};
+constexpr engine::Color kLockedColour{0.2f, 0.2f, 0.2f, 0.9f};
+constexpr engine::Color kMainGlowColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr engine::Color kSecondaryGlowColour{0.5f, 0.8f, 1.0f, 1.0f};
+constexpr engine::Color kClaimEffectColour{1.0f, 1.0f, 1.0f, 0.25f};
+// The experience bar and the track of the tiers.
+constexpr engine::Color kExperienceFill{0.3f, 0.7f, 1.0f, 1.0f};
+constexpr engine::Color kTrackColour{0.05f, 0.06f, 0.10f, 1.0f};
+constexpr engine::Color kTrackFill{1.0f, 0.8f, 0.25f, 1.0f};
 
 void NotATarget(engine::Object& object) {
   if (auto* graphic = object.Get<engine::Graphic>()) graphic->SetRaycastTarget(false);
@@ -82,7 +97,7 @@ BattlepassRewardVisuals& BuildVisual(engine::Object& object, engine::Vec2 size, 
   const engine::Vec2 picture{size.x * 0.6f, size.x * 0.6f};
   v.m_RewardImage = &kit::Image(object, C::kPicture, {0.0f, size.y * 0.08f}, picture);
   engine::Image& heroFrame = kit::Image(object, C::kHeroFrame, {0.0f, size.y * 0.08f}, picture);
-  heroFrame.SetColor({0.9f, 0.8f, 0.4f, 1.0f});
+  heroFrame.SetColor(kHeroFrameColour);
   heroFrame.SetEnabled(false);
   v.m_HeroFrameImage = &heroFrame;
   engine::Image& hero = kit::Image(object, C::kHero, {0.0f, size.y * 0.08f}, picture);
@@ -90,17 +105,16 @@ BattlepassRewardVisuals& BuildVisual(engine::Object& object, engine::Vec2 size, 
   v.m_HeroImage = &hero;
   v.m_TierText = &kit::TextLine(object, C::kTier, {0.0f, size.y * 0.42f}, {size.x, 30.0f}, 20.0f);
   v.m_RewardNameText = &kit::TextLine(object, C::kName, {0.0f, -size.y * 0.36f}, {size.x, 40.0f}, 20.0f);
-  engine::Object& claimed = Hidden(object, C::kClaimed, {0.0f, 0.0f}, {size.x * 0.5f, 40.0f}, {0.1f, 0.5f, 0.2f, 0.9f});
+  engine::Object& claimed = Hidden(object, C::kClaimed, {0.0f, 0.0f}, {size.x * 0.5f, 40.0f}, kClaimedColour);
   Caption(claimed, "BATTLEPASS/TID_CLAIMED", {size.x * 0.5f, 40.0f}, 18.0f);
   v.m_ClaimedImage = &claimed;
-  engine::Object& locked = Hidden(object, C::kLocked, {0.0f, 0.0f}, {size.x * 0.5f, 40.0f}, {0.2f, 0.2f, 0.2f, 0.9f});
+  engine::Object& locked = Hidden(object, C::kLocked, {0.0f, 0.0f}, {size.x * 0.5f, 40.0f}, kLockedColour);
   Caption(locked, "MISC/TID_LOCKED", {size.x * 0.5f, 40.0f}, 18.0f);
   v.m_LockedImage = &locked;
-  v.m_MainGlow =
-      &Hidden(object, C::kMainGlow, {0.0f, -size.y * 0.5f + 6.0f}, {size.x, 12.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
+  v.m_MainGlow = &Hidden(object, C::kMainGlow, {0.0f, -size.y * 0.5f + 6.0f}, {size.x, 12.0f}, kMainGlowColour);
   v.m_SecondaryGlow =
-      &Hidden(object, C::kSecondaryGlow, {0.0f, -size.y * 0.5f + 6.0f}, {size.x, 12.0f}, {0.5f, 0.8f, 1.0f, 1.0f});
-  v.m_ClaimVFX = &Hidden(object, C::kClaimEffect, {0.0f, 0.0f}, size, {1.0f, 1.0f, 1.0f, 0.25f});
+      &Hidden(object, C::kSecondaryGlow, {0.0f, -size.y * 0.5f + 6.0f}, {size.x, 12.0f}, kSecondaryGlowColour);
+  v.m_ClaimVFX = &Hidden(object, C::kClaimEffect, {0.0f, 0.0f}, size, kClaimEffectColour);
   engine::SequencerStep punch;
   punch.kind = engine::SequencerStep::Kind::PunchScale;
   punch.object = &object;
@@ -120,7 +134,7 @@ BattlepassRewardSlot& BuildSlot(engine::Object& templates, const char* id, engin
   engine::Object& root = kit::Panel(templates, id, {0.0f, 0.0f}, size);
   auto& slot = root.Add<BattlepassRewardSlot>();
   engine::Button& tap = kit::Button(root, C::kTap, "", {0.0f, 0.0f}, size, slot, "OnPointerClick");
-  if (auto* background = tap.GetObject().Get<engine::Image>()) background->SetColor({0.0f, 0.0f, 0.0f, 0.2f});
+  if (auto* background = tap.GetObject().Get<engine::Image>()) background->SetColor(kTapColour);
   engine::Object& rewards = kit::Panel(root, C::kRewards, {0.0f, 0.0f}, {size.x, size.y - 40.0f});
   slot.m_SlotContianer = rewards;
   slot.m_HasSecondary = places.size() > 1;
@@ -188,12 +202,12 @@ BattlepassCyclicRewardSlot& BuildCyclicSlot(engine::Object& templates) {
   engine::Object& root = kit::Panel(templates, C::kCyclicSlot, {0.0f, 0.0f}, kCyclicSlot);
   auto& slot = root.Add<BattlepassCyclicRewardSlot>();
   engine::Button& tap = kit::Button(root, C::kTap, "", {0.0f, 0.0f}, kCyclicSlot, slot, "OnPointerClick");
-  if (auto* background = tap.GetObject().Get<engine::Image>()) background->SetColor({0.30f, 0.22f, 0.10f, 1.0f});
+  if (auto* background = tap.GetObject().Get<engine::Image>()) background->SetColor(kCyclicTapColour);
   engine::Object& marks = kit::Panel(root, "Marks", {0.0f, 0.0f}, kCyclicSlot);
   Caption(marks, "BATTLEPASS/TID_CYCLIC_REWARD", {kCyclicSlot.x, 60.0f}, 26.0f, {0.0f, 220.0f});
-  slot.m_MainGlow = &Hidden(marks, C::kMainGlow, {0.0f, -270.0f}, {kCyclicSlot.x, 12.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
+  slot.m_MainGlow = &Hidden(marks, C::kMainGlow, {0.0f, -270.0f}, {kCyclicSlot.x, 12.0f}, kMainGlowColour);
   slot.m_SecondaryGlow =
-      &Hidden(marks, C::kSecondaryGlow, {0.0f, -270.0f}, {kCyclicSlot.x, 12.0f}, {0.5f, 0.8f, 1.0f, 1.0f});
+      &Hidden(marks, C::kSecondaryGlow, {0.0f, -270.0f}, {kCyclicSlot.x, 12.0f}, kSecondaryGlowColour);
   engine::Object& info = kit::Panel(marks, C::kCyclicInfo, {0.0f, 0.0f}, {kCyclicSlot.x, 120.0f});
   Caption(info, "BATTLEPASS/TID_CYCLIC_REWARD_INFO", {kCyclicSlot.x - 20.0f, 120.0f}, 20.0f);
   slot.m_InfoObject = info;
@@ -241,7 +255,7 @@ GoToBattlepassSlotHandler& BuildGoTo(engine::Object& root, const char* id, engin
 }
 
 BattlepassInfoHandler& BuildInfoPanel(engine::Object& root) {
-  engine::Object& panel = Hidden(root, C::kInfoPanel, {0.0f, 0.0f}, {1500.0f, 860.0f}, {0.10f, 0.12f, 0.20f, 0.98f});
+  engine::Object& panel = Hidden(root, C::kInfoPanel, {0.0f, 0.0f}, {1500.0f, 860.0f}, kPanelColour);
   auto& info = panel.Add<BattlepassInfoHandler>();
   ColouredButton(panel, C::kInfoClose, "MISC/TID_BUTTON_CLOSE", {600.0f, 370.0f}, {240.0f, 80.0f}, info, "Hide");
   ColouredButton(panel, C::kQuestsTab, "BATTLEPASS/TID_INFO_QUESTS", {-450.0f, 370.0f}, {280.0f, 80.0f}, info,
@@ -277,7 +291,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
   root.Add<engine::Image>().SetColor(kBackground);
   engine::Image& background = kit::Image(root, "Background", {0.0f, 0.0f}, kScreen);
-  background.SetColor({1.0f, 1.0f, 1.0f, 0.15f});
+  background.SetColor(kBackdropTint);
   background.SetRaycastTarget(false);
   h.m_ImageBackground = &background;
   h.m_TextBattlepassTitle = &kit::TextLine(root, C::kTitle, {0.0f, 480.0f}, {1000.0f, 70.0f}, 48.0f);
@@ -287,9 +301,9 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   ColouredButton(root, C::kBack, "MISC/TID_BUTTON_CLOSE", {800.0f, 480.0f}, {240.0f, 80.0f}, h, "Close");
 
   engine::Object& experience = kit::Panel(root, C::kExperienceBar, {-620.0f, 440.0f}, {500.0f, 50.0f});
-  kit::Image(experience, "Back", {0.0f, 0.0f}, {500.0f, 50.0f}).SetColor({0.15f, 0.15f, 0.2f, 1.0f});
+  kit::Image(experience, "Back", {0.0f, 0.0f}, {500.0f, 50.0f}).SetColor(kit::palette::kBarBack);
   engine::Image& fill = kit::Image(experience, "Fill", {0.0f, 0.0f}, {500.0f, 50.0f});
-  fill.SetColor({0.3f, 0.7f, 1.0f, 1.0f});
+  fill.SetColor(kExperienceFill);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillOrigin(0);
@@ -308,7 +322,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   h.m_BattleToMasterImage = &kit::Image(master.GetObject(), "Picture", {-150.0f, 0.0f}, {70.0f, 70.0f});
 
   engine::Object& view = kit::Panel(root, C::kTrack, {0.0f, -20.0f}, kView);
-  view.Add<engine::Image>().SetColor({0.05f, 0.06f, 0.10f, 1.0f});
+  view.Add<engine::Image>().SetColor(kTrackColour);
   auto& scroll = view.Add<engine::ScrollView>();
   scroll.SetHorizontal(true);
   scroll.SetVertical(false);
@@ -330,7 +344,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   fillRect.SetSizeDelta({0.0f, 16.0f});
   fillRect.SetAnchoredPosition({0.0f, -10.0f});
   engine::Image& trackImage = trackFill.Add<engine::Image>();
-  trackImage.SetColor({1.0f, 0.8f, 0.25f, 1.0f});
+  trackImage.SetColor(kTrackFill);
   trackImage.SetType(engine::ImageType::Filled);
   trackImage.SetFillMethod(engine::FillMethod::Horizontal);
   trackImage.SetFillOrigin(0);
@@ -345,8 +359,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   h.m_LeftGoToSlot = &BuildGoTo(root, C::kLeftGoTo, {-kView.x * 0.5f + 70.0f, -20.0f});
   h.m_RightGoToSlot = &BuildGoTo(root, C::kRightGoTo, {kView.x * 0.5f - 70.0f, -20.0f});
   h.m_InfoHandler = &BuildInfoPanel(root);
-  engine::Object& masterPanel =
-      Hidden(root, C::kMasterPanel, {0.0f, 0.0f}, {1200.0f, 700.0f}, {0.10f, 0.12f, 0.20f, 0.98f});
+  engine::Object& masterPanel = Hidden(root, C::kMasterPanel, {0.0f, 0.0f}, {1200.0f, 700.0f}, kPanelColour);
   kit::Label(masterPanel, "Text", "BATTLEPASS/TID_BATTLE_TO_MASTER_INFO", {0.0f, 60.0f}, {1100.0f, 400.0f});
   ColouredButton(masterPanel, C::kMasterClose, "MISC/TID_BUTTON_CLOSE", {0.0f, -260.0f}, {300.0f, 90.0f}, h,
                  "HideBattleToMasterInfo");

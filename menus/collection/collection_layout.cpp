@@ -99,7 +99,7 @@ void BuildHeroTile(engine::Object& root, CollectionHandler& collection) {
   kit::Button(tile, "Press", "", {0.0f, 0.0f}, kHeroTile, slot, "OnClick")
       .GetObject()
       .Get<engine::Image>()
-      ->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+      ->SetColor(engine::Color::Clear());
   collection.m_HeroSlotPrefab = tile;
 }
 

@@ -16,6 +16,7 @@
 #include "menus/credits/credits_handler.h"
 #include "menus/credits/credits_scrollbar.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -32,7 +33,6 @@ constexpr float kGap = 20.0f;
 // The lines a category is given room for when the record is missing.
 constexpr std::size_t kDefaultLines = 3;
 constexpr engine::Vec2 kBar{24.0f, kView.y - 60.0f};
-constexpr engine::Color kBarBackground{0.16f, 0.2f, 0.32f, 1.0f};
 
 // The lines of category i in the record, the room its container gets.
 std::size_t LinesOf(const CreditsContents* contents, int i) {
@@ -46,10 +46,10 @@ std::size_t LinesOf(const CreditsContents* contents, int i) {
 void ScrollBar(engine::Object& panel, engine::ScrollView& view, engine::Vec2 at) {
   engine::Object& bar = kit::Panel(panel, C::kScrollBar, at, kBar);
   engine::Object& background = kit::Panel(bar, C::kScrollBackground, {0.0f, 0.0f}, kBar);
-  background.Add<engine::Image>().SetColor(kBarBackground);
+  background.Add<engine::Image>().SetColor(kit::palette::kEntry);
   engine::Object& track = kit::Panel(bar, C::kScroll, {0.0f, 0.0f}, kBar);
   // Clear, but it takes the presses and drags of the bar.
-  track.Add<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  track.Add<engine::Image>().SetColor(engine::Color::Clear());
   auto& slider = track.Add<engine::Slider>();
   slider.SetDirection(engine::SliderDirection::BottomToTop);
   engine::Object& handle = kit::Panel(track, C::kScrollHandle, {0.0f, 0.0f}, {kBar.x, 80.0f});
@@ -94,7 +94,7 @@ void BuildCreditsPanel(engine::Object& panel) {
   view.SetVertical(true);
   view.SetMovement(engine::MovementType::Clamped);
   view.SetViewport(window.Get<engine::RectNode>());
-  window.Add<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  window.Add<engine::Image>().SetColor(engine::Color::Clear());
   window.Add<engine::RectClip>();
   engine::Object& content = kit::Panel(window, C::kContent, {0.0f, 0.0f}, {kView.x, height});
   engine::RectNode& rect = *content.Get<engine::RectNode>();

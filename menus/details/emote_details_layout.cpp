@@ -18,6 +18,7 @@ namespace kit = ui::kit;
 using C = EmoteDetailsControls;
 
 constexpr engine::Vec2 kWindow{900.0f, 860.0f};
+constexpr engine::Color kBadgeColour{0.85f, 0.7f, 0.25f, 1.0f};
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void BuildEmoteDetailsLayout(engine::Object& root) {
   engine::Image* band = h.m_Header.m_HeaderBackground.Get();
   engine::Object& header = band != nullptr ? band->GetObject() : root;
   engine::Object& badge = kit::Panel(header, C::kBadge, {360.0f, 0.0f}, {120.0f, 60.0f}, false);
-  badge.Add<engine::Image>().SetColor({0.85f, 0.7f, 0.25f, 1.0f});
+  badge.Add<engine::Image>().SetColor(kBadgeColour);
   h.m_HeaderCollectibleNumberText = &kit::TextLine(badge, "Number", {0.0f, 0.0f}, {120.0f, 60.0f}, 26.0f);
   h.m_HeaderCollectible = badge;
   h.m_EmoteImage = &kit::Image(root, "Emote", {0.0f, 170.0f}, {220.0f, 220.0f});

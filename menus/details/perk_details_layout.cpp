@@ -30,6 +30,7 @@ constexpr engine::Vec2 kWindow{1100.0f, 860.0f};
 constexpr engine::Vec2 kBar{420.0f, 30.0f};
 constexpr float kSlotSide = 120.0f;
 constexpr int kKeywordButtons = 4;
+constexpr engine::Color kProgressFill{0.3f, 0.75f, 0.95f, 1.0f};
 
 }  // namespace
 
@@ -68,11 +69,11 @@ void BuildPerkDetailsLayout(engine::Object& root) {
 
   h.m_TextUnlockDescription = &kit::TextLine(root, C::kUnlock, {0.0f, -270.0f}, {900.0f, 40.0f}, 24.0f);
   engine::Object& progress = kit::Panel(root, C::kProgress, {0.0f, -320.0f}, kBar);
-  kit::Image(progress, "Back", {0.0f, 0.0f}, kBar).SetColor({0.15f, 0.17f, 0.24f, 1.0f});
+  kit::Image(progress, "Back", {0.0f, 0.0f}, kBar).SetColor(kit::palette::kDetailsBarBack);
   engine::Image& fill = kit::Image(progress, "Fill", {0.0f, 0.0f}, kBar);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
-  fill.SetColor({0.3f, 0.75f, 0.95f, 1.0f});
+  fill.SetColor(kProgressFill);
   h.m_ImageProgressBar = &fill;
   h.m_TextUnlockProgress = &kit::TextLine(progress, "Text", {0.0f, 0.0f}, kBar, 20.0f);
   h.m_ContainerProgressBar = progress;

@@ -45,6 +45,11 @@ constexpr engine::Color kPanel{0.11f, 0.13f, 0.19f, 1.0f};
 constexpr engine::Color kTabColour{0.2f, 0.26f, 0.38f, 1.0f};
 constexpr engine::Color kMark{0.95f, 0.8f, 0.3f, 1.0f};
 constexpr engine::Color kEffect{0.5f, 0.9f, 1.0f, 0.35f};
+// The ultimate's bar, cut into its segments.
+constexpr engine::Color kUltimateFill{0.95f, 0.55f, 0.2f, 1.0f};
+constexpr engine::Color kSegmentLine{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kUpgradeArrow{0.85f, 1.0f, 0.3f, 1.0f};
+constexpr engine::Color kTutorialBand{0.1f, 0.1f, 0.1f, 0.9f};
 
 engine::Object& Effect(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size) {
   engine::Object& effect = kit::Panel(parent, id, at, size, false);
@@ -109,12 +114,12 @@ void BuildCardColumn(engine::Object& root, PopupSkillDetailsHandler& h) {
   kit::Image(ultimate, "Back", {0.0f, 10.0f}, kBar).SetColor(kPanel);
   engine::Object& barHolder = kit::Panel(ultimate, "Bar", {0.0f, 10.0f}, kBar);
   engine::Image& fill = FilledBar(barHolder, "Fill", kBar);
-  fill.SetColor({0.95f, 0.55f, 0.2f, 1.0f});
+  fill.SetColor(kUltimateFill);
   h.m_SliderUltimate = &fill;
   for (int i = 0; i < kUltimateSegments; ++i) {
     const float x = -kBar.x * 0.5f + kBar.x * static_cast<float>(i + 1) / static_cast<float>(kUltimateSegments + 1);
     engine::Object& segment = kit::Panel(ultimate, "Segment" + std::to_string(i), {x, 10.0f}, {3.0f, kBar.y}, false);
-    segment.Add<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    segment.Add<engine::Image>().SetColor(kSegmentLine);
     h.m_UltimateSeparators.push_back(&segment);
   }
   h.m_TextUltimate = &kit::TextLine(ultimate, "Percent", {0.0f, 10.0f}, {200.0f, 30.0f}, 22.0f);
@@ -150,7 +155,7 @@ UpgradeSkillHandler& BuildProgress(engine::Object& container, PopupSkillDetailsH
   unlocking.SetEnabled(false);
   panel.m_TextUnlocking = &unlocking;
   engine::Image& arrow = kit::Image(progress, "Arrow", {kBar.x * 0.5f + 24.0f, 0.0f}, {30.0f, 30.0f});
-  arrow.SetColor({0.85f, 1.0f, 0.3f, 1.0f});
+  arrow.SetColor(kUpgradeArrow);
   arrow.GetObject().Add<engine::Animator>().SetEnabled(false);
   arrow.GetObject().SetActive(false);
   panel.m_UpgradeArrow = &arrow;
@@ -308,7 +313,7 @@ void BuildSkillDetailsLayout(engine::Object& root) {
   Visuals(close, kTabColour);
   h.m_CloseButton = &close;
   engine::Object& tutorial = kit::Panel(root, C::kTutorial, {0.0f, -430.0f}, {1000.0f, 80.0f}, false);
-  tutorial.Add<engine::Image>().SetColor({0.1f, 0.1f, 0.1f, 0.9f});
+  tutorial.Add<engine::Image>().SetColor(kTutorialBand);
   h.m_TextTutorial = &kit::TextLine(tutorial, "Text", {0.0f, 0.0f}, {980.0f, 70.0f}, 24.0f);
   h.m_ContainerTutorial = tutorial;
   // The upgrade step of the chest-room tutorial writes into the popup's own.
@@ -321,7 +326,7 @@ void BuildSkillDetailsLayout(engine::Object& root) {
   h.m_TextTapToClose.Get()->SetActive(false);
   // Over everything while an animation waits for the player's tap.
   engine::Button& skip = kit::Button(root, C::kSkipAnim, "", {0.0f, 0.0f}, kWindow, h, "SkipUpgradeAnim");
-  if (auto* image = skip.GetObject().Get<engine::Image>()) image->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  if (auto* image = skip.GetObject().Get<engine::Image>()) image->SetColor(engine::Color::Clear());
   skip.GetObject().SetActive(false);
   h.m_SkipAnimContainer = skip.GetObject();
 }

@@ -14,23 +14,16 @@
 #include "menus/links/slot_of.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 
-namespace {
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 engine::Task HeroCutscenes::EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background) {
   m_Shell.m_3DHeroDisplayed = &hero;
   m_Shell.m_PlayingHeroUnlockedCutscene = true;
-  SetShown(m_Shell.m_Container3DView, false);
-  SetShown(m_Shell.m_Canvas, false);
+  ui::kit::SetShown(m_Shell.m_Container3DView, false);
+  ui::kit::SetShown(m_Shell.m_Canvas, false);
   m_Views.ShowHeroViewLoading(true);
   co_await m_Views.LoadHeroScene(hero);
   m_Views.ShowHeroBackground(&background);

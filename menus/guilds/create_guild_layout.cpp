@@ -12,6 +12,7 @@
 #include "menus/guilds/guild_icon_selector_slot.h"
 #include "menus/guilds/popup_create_guild_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -55,7 +56,7 @@ void BuildSlotTemplate(engine::Object& root, PopupCreateGuildHandler& h) {
   auto& slot = slotObject.Add<GuildIconSelectorSlot>();
   kit::Button(slotObject, "Pick", "", {0.0f, 0.0f}, kSlot, slot, "OnClicked");
   engine::Image& mark = kit::Image(slotObject, C::kSelectedMark, {0.0f, 0.0f}, kSlot);
-  mark.SetColor({1.0f, 0.85f, 0.3f, 0.45f});
+  mark.SetColor(kit::palette::kHighlight.WithAlpha(0.45f));
   mark.SetEnabled(false);
   mark.SetRaycastTarget(false);
   slot.m_SelectedImage = &mark;

@@ -20,6 +20,7 @@
 #include "menus/guilds/guild_settings_handler.h"
 #include "menus/links/load_failure_box.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -33,9 +34,11 @@ using engine::Vec2;
 constexpr Vec2 kSection{1920.0f, 860.0f};
 constexpr Vec2 kBarButton{260.0f, 70.0f};
 constexpr Vec2 kArrow{220.0f, 70.0f};
-constexpr engine::Color kWindow{0.09f, 0.11f, 0.18f, 0.97f};
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+// A search result's row, its two looks alternating down the list, and a
+// member's or a request's row.
+constexpr engine::Color kResultRow{0.16f, 0.19f, 0.28f, 1.0f};
+constexpr engine::Color kOtherResultRow{0.12f, 0.14f, 0.22f, 1.0f};
+constexpr engine::Color kRowColour{0.14f, 0.17f, 0.26f, 1.0f};
 
 // A vertical scroll view at `at` whose content lays its children out as a
 // column of `cell`s; the content is returned.
@@ -77,14 +80,14 @@ void BuildResultRow(engine::Object& list, int index, GuildSearchHandler& search)
   constexpr Vec2 kRow{1480.0f, 96.0f};
   engine::Object& row = kit::Panel(list, GuildRowName(index), {0.0f, 0.0f}, kRow, false);
   auto& slot = row.Add<GuildEntrySlotHandler>();
-  slot.m_BGColor1 = {0.16f, 0.19f, 0.28f, 1.0f};
-  slot.m_BGColor2 = {0.12f, 0.14f, 0.22f, 1.0f};
+  slot.m_BGColor1 = kResultRow;
+  slot.m_BGColor2 = kOtherResultRow;
   slot.m_BackgroundImage = &row.Add<engine::Image>();
   slot.m_Search = &search;
   kit::Button(row, C::kRowOpen, "", {0.0f, 0.0f}, kRow, slot, "OnClicked")
       .GetObject()
       .Get<engine::Image>()
-      ->SetColor(kClear);
+      ->SetColor(engine::Color::Clear());
   const std::size_t parts = row.ChildCount();
   slot.m_IconFrame = &kit::Image(row, C::kRowFrame, {-680.0f, 0.0f}, {84.0f, 84.0f});
   slot.m_IconArt = &kit::Image(row, C::kRowArt, {-680.0f, 0.0f}, {70.0f, 70.0f});
@@ -104,7 +107,7 @@ void BuildResultRow(engine::Object& list, int index, GuildSearchHandler& search)
 GuildMemberSlotHandler& BuildMemberRow(engine::Object& list, const std::string& name, bool full, Vec2 size,
                                        GuildMemberListHandler* memberList) {
   engine::Object& row = kit::Panel(list, name, {0.0f, 0.0f}, size, false);
-  row.Add<engine::Image>().SetColor({0.14f, 0.17f, 0.26f, 1.0f});
+  row.Add<engine::Image>().SetColor(kRowColour);
   auto& slot = row.Add<GuildMemberSlotHandler>();
   slot.m_LeaderFrame = "sprite_guild_frame_1";
   slot.m_OfficerFrame = "sprite_guild_frame_2";
@@ -140,7 +143,7 @@ GuildDisplayHandler& BuildGuildCard(engine::Object& parent, const std::string& i
   constexpr Vec2 kValue{140.0f, 50.0f};
   constexpr Vec2 kMemberRow{720.0f, 44.0f};
   engine::Object& card = kit::Panel(parent, id, at, kCard);
-  card.Add<engine::Image>().SetColor(kWindow);
+  card.Add<engine::Image>().SetColor(kit::palette::kWindow);
   auto& h = card.Add<GuildDisplayHandler>();
   h.m_ShowMemberList = showMembers;
   h.m_ImageIconFrame = &kit::Image(card, "CardFrame", {-690.0f, 320.0f}, {130.0f, 130.0f});
@@ -209,7 +212,7 @@ void BuildSearch(engine::Object& root, GuildPanelHandler& panel) {
   kit::Button(info, C::kBackground, "", {0.0f, 0.0f}, kSection, h, "OnBackgroundClicked")
       .GetObject()
       .Get<engine::Image>()
-      ->SetColor(kShade);
+      ->SetColor(kit::palette::kDim);
   h.m_GuildDisplayHandler = &BuildGuildCard(info, C::kSearchCard, true, {0.0f, 0.0f}, h);
 }
 
@@ -225,7 +228,7 @@ void BuildMemberList(engine::Object& home, GuildHomeHandler& h) {
   }
   list.m_LoadingSpinner = &kit::Label(section, C::kMembersLoading, "GUILDS/TID_LOADING", {0.0f, 0.0f}).GetObject();
   engine::Object& edit = kit::Panel(section, C::kEditMember, {0.0f, 0.0f}, {700.0f, 380.0f}, false);
-  edit.Add<engine::Image>().SetColor(kWindow);
+  edit.Add<engine::Image>().SetColor(kit::palette::kWindow);
   list.m_EditMemberContainer = &edit;
   list.m_RoleDropdown = &kit::Choice(edit, C::kRoleChoice, {0.0f, 110.0f}, {400.0f, 80.0f});
   list.m_ChangeRoleButton = &kit::Button(edit, C::kChangeRole, "GUILDS/TID_CHANGE_ROLE", {-160.0f, -80.0f},
@@ -244,7 +247,7 @@ void BuildSettings(engine::Object& home, GuildHomeHandler& h) {
       ScrollColumn(section, "Rows", {0.0f, -10.0f}, {1500.0f, 560.0f}, {1480.0f, 84.0f}, &settings.m_SlotsRect);
   for (int i = 0; i < kRequestRows; ++i) {
     engine::Object& row = kit::Panel(rows, RequestRowName(i), {0.0f, 0.0f}, {1480.0f, 84.0f}, false);
-    row.Add<engine::Image>().SetColor({0.14f, 0.17f, 0.26f, 1.0f});
+    row.Add<engine::Image>().SetColor(kRowColour);
     auto& slot = row.Add<GuildRequestSlotHandler>();
     slot.m_IconArt = &kit::Image(row, "Avatar", {-690.0f, 0.0f}, {64.0f, 64.0f});
     slot.m_PlayerName = &Line(row, C::kRequestName, {-400.0f, 0.0f}, {480.0f, 56.0f}, 30.0f);
@@ -299,7 +302,7 @@ void BuildGuildPanelLayout(engine::Object& root) {
   BuildSearch(root, panel);
   BuildHome(root, panel);
   engine::Object& welcome = kit::Panel(root, C::kWelcome, {0.0f, 0.0f}, {1000.0f, 460.0f}, false);
-  welcome.Add<engine::Image>().SetColor(kWindow);
+  welcome.Add<engine::Image>().SetColor(kit::palette::kWindow);
   kit::Label(welcome, "Title", "GUILDS/TID_WELCOME_TITLE", {0.0f, 150.0f}, {900.0f, 80.0f});
   kit::Label(welcome, "Text", "GUILDS/TID_WELCOME_TEXT", {0.0f, 20.0f}, {900.0f, 160.0f});
   kit::Button(welcome, C::kWelcomeOk, "MISC/TID_OK", {0.0f, -150.0f}, {300.0f, 90.0f}, panel, "OnWelcomeOkClicked");

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "menus/header/menus_options_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -15,7 +16,6 @@ namespace kit = ui::kit;
 using C = MenusOptionsControls;
 
 constexpr engine::Vec2 kButton{320.0f, 36.0f};
-constexpr engine::Color kLockedColour{0.45f, 0.45f, 0.45f, 1.0f};
 
 engine::Object& Entry(engine::Object& panel, MenusOptionsHandler& h, const char* id, const char* textId, int row,
                       const char* call) {
@@ -30,7 +30,7 @@ void Lockable(engine::Object& button) {
   visuals.m_Button = button.Get<engine::Button>();
   visuals.m_ButtonBackground = button.Get<engine::Image>();
   visuals.m_ChangeBaseColor = true;
-  visuals.m_DisabledColorBackground = kLockedColour;
+  visuals.m_DisabledColorBackground = kit::palette::kDisabledButton;
 }
 
 }  // namespace

@@ -19,17 +19,16 @@
 #include "model/player/player_data.h"
 #include "model/quests/quest_data.h"
 #include "net/session/session_access.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 
 namespace {
 
-constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
+using ui::kit::SetText;
 
-void SetText(const engine::Ref<engine::Label>& ref, const std::string& text) {
-  if (engine::Label* label = ref.Get()) label->SetText(text);
-}
+constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
 
 float ExperienceFill(const Model::PlayerData& player) {
   const ExpDataSDef* data = GameUtils::GameData().GetExpData();

@@ -9,6 +9,12 @@
 
 namespace menus {
 
+namespace {
+
+constexpr engine::Color kPanelColour{0.3f, 0.05f, 0.05f, 0.9f};
+
+}  // namespace
+
 void HeroCheatsPanelToggle::OnUpdate() {
   if (!GameUtils::WasKeyPressedThisFrame(engine::Key::F9)) return;
   if (engine::Object* panel = m_Panel.Get()) panel->SetActive(!panel->ActiveSelf());
@@ -17,7 +23,7 @@ void HeroCheatsPanelToggle::OnUpdate() {
 void BuildHeroCheatsPanel(engine::Object& root) {
   namespace kit = ui::kit;
   engine::Object& panel = kit::Panel(root, "HeroCheats", {760.0f, 0.0f}, {360.0f, 330.0f}, false);
-  kit::Image(panel, "Background", {0.0f, 0.0f}, {360.0f, 330.0f}).SetColor({0.3f, 0.05f, 0.05f, 0.9f});
+  kit::Image(panel, "Background", {0.0f, 0.0f}, {360.0f, 330.0f}).SetColor(kPanelColour);
   auto& cheats = panel.Add<DebugHeroCheats>();
   kit::Button(panel, "Fragments", "DEBUG/TID_ADD_HERO_FRAGMENTS", {0.0f, 100.0f}, {320.0f, 80.0f}, cheats,
               "AddHeroFragments");

@@ -47,6 +47,8 @@ constexpr engine::Vec2 kSmallButton{200.0f, 60.0f};
 constexpr engine::Vec2 kTile{150.0f, 180.0f};
 constexpr int kSkillSlots = 6;
 constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.13f, 0.85f};
+constexpr engine::Color kSkinFrameColour{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr engine::Color kRunedFrameColour{0.55f, 0.35f, 0.95f, 0.35f};
 
 // A part the hero details tour lifts above its dimming; `interactable`
 // when the player presses it while lifted.
@@ -70,7 +72,7 @@ engine::Object& SkinTile(engine::Object& parent) {
   engine::Object& tile = kit::Panel(parent, "SkinTile", {0.0f, 0.0f}, kTile, false);
   auto& slot = tile.Add<SkinSelectorSlot>();
   slot.m_Frame = &tile.Add<engine::Image>();
-  slot.m_Frame.Get()->SetColor({0.55f, 0.55f, 0.6f, 1.0f});
+  slot.m_Frame.Get()->SetColor(kSkinFrameColour);
   slot.m_SkinImage = &kit::Image(tile, "Picture", {0.0f, 20.0f}, {130.0f, 110.0f});
   slot.m_SkinName = &kit::Label(tile, C::kTileName, "", {0.0f, -55.0f}, {146.0f, 30.0f});
   slot.m_SkinName.Get()->SetFontSize(18.0f);
@@ -84,7 +86,7 @@ engine::Object& SkinTile(engine::Object& parent) {
   kit::Label(badge, "Text", "HERO/TID_TILE_COLLECTIBLE", {0.0f, 0.0f}, {40.0f, 24.0f}).SetFontSize(14.0f);
   slot.m_NFTIcon = badge;
   slot.m_SelectedFrame = &kit::Panel(tile, "Selected", {0.0f, -88.0f}, {150.0f, 6.0f}, false);
-  slot.m_SelectedFrame.Get()->Add<engine::Image>().SetColor({1.0f, 0.85f, 0.3f, 1.0f});
+  slot.m_SelectedFrame.Get()->Add<engine::Image>().SetColor(kit::palette::kHighlight);
   slot.m_Notification = &kit::Panel(tile, "Notification", {65.0f, 80.0f}, {16.0f, 16.0f}, false);
   slot.m_ContainerChosen = &kit::Panel(tile, "Chosen", {-60.0f, 40.0f}, {20.0f, 20.0f}, false);
   return tile;
@@ -138,7 +140,7 @@ void HeroColumn(engine::Object& root, H& h) {
     const float x = -330.0f + 132.0f * static_cast<float>(i);
     engine::Object& holder = kit::Panel(deck, C::kSkillSlot + std::to_string(i), {x, 0.0f}, {124.0f, 172.0f});
     auto& slot = holder.Add<SkillSelectorSlot>();
-    holder.Add<engine::Image>().SetColor({0.2f, 0.2f, 0.25f, 1.0f});
+    holder.Add<engine::Image>().SetColor(kit::palette::kSkillSlotBack);
     slot.m_Details = &h;
     // A press opens the skill book and the card's details there; a slot of
     // a hero not owned takes no presses and shows the plain card instead.
@@ -146,9 +148,9 @@ void HeroColumn(engine::Object& root, H& h) {
     slot.m_ShowPopupSkillDetailsOnClick = true;
     slot.m_Blank = &kit::Panel(holder, "Blank", {0.0f, 0.0f}, {120.0f, 168.0f}, false);
     slot.m_SelectedFrame = &kit::Panel(holder, "Selected", {0.0f, -92.0f}, {124.0f, 6.0f}, false);
-    slot.m_SelectedFrame.Get()->Add<engine::Image>().SetColor({1.0f, 0.85f, 0.3f, 1.0f});
+    slot.m_SelectedFrame.Get()->Add<engine::Image>().SetColor(kit::palette::kHighlight);
     slot.m_UpgradeMark = &kit::Panel(holder, "Upgradeable", {50.0f, 74.0f}, {18.0f, 18.0f}, false);
-    slot.m_UpgradeMark.Get()->Add<engine::Image>().SetColor({0.3f, 0.9f, 0.4f, 1.0f});
+    slot.m_UpgradeMark.Get()->Add<engine::Image>().SetColor(kit::palette::kUpgradeMark);
     if (slotCard != nullptr) {
       engine::Object& card = engine::Instantiate(*slotCard, &holder);
       card.SetName("Card");
@@ -162,7 +164,7 @@ void HeroColumn(engine::Object& root, H& h) {
     }
     slot.m_RunedFrame = &kit::Panel(holder, "Runed", {0.0f, 0.0f}, {124.0f, 172.0f}, false);
     engine::Image& runed = slot.m_RunedFrame.Get()->Add<engine::Image>();
-    runed.SetColor({0.55f, 0.35f, 0.95f, 0.35f});
+    runed.SetColor(kRunedFrameColour);
     runed.SetRaycastTarget(false);
     if (const engine::Object* bar = engine.GetTemplates().Get(fight::CardTemplates::kSpellProgression)) {
       engine::Object& progression = engine::Instantiate(*bar, &holder);
@@ -290,7 +292,7 @@ void BuildCharacterDetailsLayout(engine::Object& root) {
   h.m_ContainerHeaderButtons = &kit::Panel(header, "Currencies", {700.0f, 0.0f}, {400.0f, 80.0f});
   // Under every control: a drag where nothing else takes it turns the hero.
   engine::Object& turn = kit::Panel(root, C::kRotator, {0.0f, -40.0f}, kScreen);
-  kit::Image(turn, "Area", {0.0f, 0.0f}, kScreen).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  kit::Image(turn, "Area", {0.0f, 0.0f}, kScreen).SetColor(engine::Color::Clear());
   auto& rotator = turn.Add<ContainerCharacterRotator>();
   rotator.SetEnabled(false);
   h.m_ContainerCharacterRotator = &rotator;

@@ -51,7 +51,7 @@ void BuildCharacterDetailsTour(engine::Object& root) {
   // Over the whole popup: a tap anywhere lands on it, not on a control.
   engine::Object& hint = kit::Panel(root, C::kClickToContinue, {0.0f, 0.0f}, kScreen, false);
   engine::Image& area = kit::Image(hint, "Area", {0.0f, 0.0f}, kScreen);
-  area.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  area.SetColor(engine::Color::Clear());
   // A control of its own, that does nothing: the tap is the tour's.
   hint.Add<engine::Button>();
   kit::Label(hint, "Text", "TUTORIALS/TID_CLICK_ANYWHERE", {0.0f, -490.0f}, {900.0f, 60.0f});

@@ -23,6 +23,7 @@ namespace kit = ui::kit;
 using C = SkinCarouselControls;
 
 constexpr engine::Vec2 kCard{160.0f, 80.0f};
+constexpr engine::Color kCardColour{0.16f, 0.18f, 0.26f, 1.0f};
 
 std::string TextOf(const engine::Ref<engine::Label>& label) {
   const engine::Label* shown = label.Get();
@@ -79,7 +80,7 @@ SkinCarousel& BuildSkinCarousel(engine::Object& parent, engine::Vec2 at, engine:
   carousel.m_ContentPanel = content.Get<engine::RectNode>();
 
   engine::Object& card = kit::Panel(viewport, "CardTemplate", {0.0f, 0.0f}, kCard, false);
-  kit::Image(card, "Background", {0.0f, 0.0f}, kCard).SetColor({0.16f, 0.18f, 0.26f, 1.0f});
+  kit::Image(card, "Background", {0.0f, 0.0f}, kCard).SetColor(kCardColour);
   auto& handler = card.Add<CarouselCosmeticCardHandler>();
   handler.m_ScrollRect = &scroll;
   handler.m_ContentPanel = content.Get<engine::RectNode>();

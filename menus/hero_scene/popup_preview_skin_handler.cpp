@@ -41,7 +41,7 @@ void BuildPreviewSkinLayout(engine::Object& root) {
   auto& popup = root.Add<PopupPreviewSkinHandler>();
   // The drag surface over the hero, off until the cutscene hands over.
   engine::Object& area = ui::kit::Panel(root, "Rotator", {0.0f, 0.0f}, {900.0f, 900.0f});
-  ui::kit::Image(area, "Area", {0.0f, 0.0f}, {900.0f, 900.0f}).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  ui::kit::Image(area, "Area", {0.0f, 0.0f}, {900.0f, 900.0f}).SetColor(engine::Color::Clear());
   auto& surface = area.Add<ContainerCharacterRotator>();
   surface.SetEnabled(false);
   popup.m_ContainerCharacterRotator = &surface;

@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kTrackingName = "16_UINotificationManager";
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr float kShift = 250.0f;
+// The reminders' accent colour, amber.
+constexpr platform::Rgba32 kReminderAccent{250, 175, 0, 255};
 
 std::optional<std::int64_t> ParseMs(const std::string& text) {
   std::int64_t value = 0;
@@ -110,7 +112,7 @@ void UINotificationManager::ScheduleSingleNotification(const std::string& title,
   reminder.fireTimeUtcMs = TolkDate::ToEpochMs(date.m_Date);
   reminder.smallIcon = "icon_0";
   reminder.largeIcon = "icon_1";
-  reminder.color = {250, 175, 0, 255};
+  reminder.color = kReminderAccent;
   reminder.dismissOnTap = true;
   switch (reminders->Status(id)) {
     case platform::NotificationStatus::Unknown:

@@ -14,14 +14,6 @@
 
 namespace menus {
 
-namespace {
-
-void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& address) {
-  if (engine::Image* target = image.Get()) fight::SetCardSprite(*target, address);
-}
-
-}  // namespace
-
 void MasterySlot::SetupUltimate(const HeroVariantDef& variant, PerksVisorHandler* visor) {
   m_PerksVisor = visor;
   ui::kit::SetShown(m_ContainerUnlocked, true);
@@ -32,19 +24,19 @@ void MasterySlot::SetupUltimate(const HeroVariantDef& variant, PerksVisorHandler
   m_IsUnlockable = false;
   m_UltimateVariantId = variant.m_Id;
   const SkillDef* ultimate = variant.m_Ultimate.Get();
-  ShowSprite(m_ImageMain, ultimate != nullptr ? ultimate->m_SquaredImage : std::string());
+  fight::SetCardSprite(m_ImageMain, ultimate != nullptr ? ultimate->m_SquaredImage : std::string());
   const ElementDef* element = GameUtils::GameData().GetElementDef(variant.m_Element);
-  ShowSprite(m_ImageFrame, element != nullptr ? element->m_TimelineFrameUltimate : std::string());
+  fight::SetCardSprite(m_ImageFrame, element != nullptr ? element->m_TimelineFrameUltimate : std::string());
 }
 
 void MasterySlot::SetupPerk(const PerkDef* perk) {
   engine::Image* frame = m_ImageFrame.Get();
   if (perk == nullptr) {
-    ShowSprite(m_ImageMain, m_SpritePerkEmpty);
+    fight::SetCardSprite(m_ImageMain, m_SpritePerkEmpty);
     if (frame != nullptr) frame->SetColor(engine::Color::White());
     return;
   }
-  ShowSprite(m_ImageMain, perk->GetIcon());
+  fight::SetCardSprite(m_ImageMain, perk->GetIcon());
   const RarityDef* rarity = GameUtils::GameData().GetRarityById(perk->m_Rarity);
   if (frame != nullptr) frame->SetColor(rarity != nullptr ? rarity->m_SpellMarkerColor : engine::Color::White());
 }

@@ -19,12 +19,15 @@
 #include "menus/perks/perk_filter_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
 namespace kit = ui::kit;
 
 namespace {
+
+constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.12f, 0.96f};
 
 void FilterRow(engine::Object& root) {
   using F = PerkFilterHandler::PerkFilter;
@@ -46,7 +49,7 @@ void FilterRow(engine::Object& root) {
   float x = -275.0f;
   for (const Button& b : buttons) {
     engine::Object& button = kit::Panel(row, b.name, {x, 0.0f}, kButton);
-    kit::Image(button, "Background", {0.0f, 0.0f}, kButton).SetColor({0.22f, 0.3f, 0.45f, 1.0f});
+    kit::Image(button, "Background", {0.0f, 0.0f}, kButton).SetColor(kit::palette::kButton);
     kit::Label(button, "Caption", b.textId, {0.0f, 0.0f}, kButton).SetFontSize(17.0f);
     button.Add<PerkFilterHandler>().m_Filter = b.filter;
     x += kButton.x + 6.0f;
@@ -59,7 +62,7 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
   using C = PanelPerksControls;
   constexpr engine::Vec2 kSize{700.0f, 900.0f};
   engine::Object& root = kit::Panel(parent, id, at, kSize, false);
-  kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor({0.08f, 0.09f, 0.12f, 0.96f});
+  kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor(kPanelColour);
   kit::Label(root, "Title", "HERO/TID_BUTTON_PERKS", {0.0f, 400.0f}, {600.0f, 60.0f});
   auto& panel = root.Add<PanelPerksHandler>();
 

@@ -20,6 +20,15 @@ namespace kit = ui::kit;
 
 namespace {
 
+constexpr engine::Color kLockColour{0.3f, 0.3f, 0.35f, 1.0f};
+constexpr engine::Color kGlowColour{1.0f, 0.9f, 0.4f, 0.35f};
+// A perk's entry: its back, its quest's bar, and the mark of a perk
+// equipped or ready to unlock.
+constexpr engine::Color kEntryColour{0.12f, 0.13f, 0.17f, 1.0f};
+constexpr engine::Color kBarBackColour{0.25f, 0.25f, 0.3f, 1.0f};
+constexpr engine::Color kBarFillColour{0.4f, 0.75f, 0.35f, 1.0f};
+constexpr engine::Color kReadyMarkColour{0.45f, 0.85f, 0.4f, 1.0f};
+
 // The slot's looks take no hits: its press lies under them, so a press or
 // a drag anywhere on the square starts from it, and the pointer over the
 // square hovers the slot's own object.
@@ -50,14 +59,13 @@ void BuildPerkSlot(engine::Object& root, float size) {
   slot.m_ImageRune = &Decor(kit::Image(rune, "Badge", {0.0f, 0.0f}, {size * 0.3f, size * 0.3f}));
   engine::Object& locked = kit::Panel(root, C::kLocked, {0.0f, 0.0f}, full, false);
   slot.m_ContainerLocked = locked;
-  Decor(kit::Image(locked, "Lock", {0.0f, size * 0.1f}, {size * 0.4f, size * 0.4f}))
-      .SetColor({0.3f, 0.3f, 0.35f, 1.0f});
+  Decor(kit::Image(locked, "Lock", {0.0f, size * 0.1f}, {size * 0.4f, size * 0.4f})).SetColor(kLockColour);
   engine::Label& level = Decor(kit::Label(locked, "Level", "", {0.0f, -size * 0.3f}, {size, size * 0.25f}));
   level.SetFontSize(size * 0.16f);
   level.SetAlignment(engine::TextAlign::Center);
   slot.m_TextUnlockLevel = &level;
   engine::Object& glow = kit::Panel(root, C::kGlow, {0.0f, 0.0f}, {size * 1.1f, size * 1.1f}, false);
-  Decor(glow.Add<engine::Image>()).SetColor({1.0f, 0.9f, 0.4f, 0.35f});
+  Decor(glow.Add<engine::Image>()).SetColor(kGlowColour);
   slot.m_PerkGlow = glow;
   engine::Object& selected = kit::Panel(root, "Selected", {0.0f, 0.0f}, full, false);
   slot.m_ImageSelected = selected;
@@ -72,7 +80,7 @@ void BuildPerkEntry(engine::Object& root, bool draggable) {
   constexpr engine::Vec2 kSize{420.0f, 110.0f};
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(kSize);
   auto& entry = root.Add<PerkEntryHandler>();
-  kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor({0.12f, 0.13f, 0.17f, 1.0f});
+  kit::Image(root, "Background", {0.0f, 0.0f}, kSize).SetColor(kEntryColour);
   engine::Object& slot = kit::Panel(root, C::kSlot, {-160.0f, 0.0f}, {84.0f, 84.0f});
   BuildPerkSlot(slot, 84.0f);
   entry.m_PerkSlot = slot.Get<fight::PerkSlotHandler>();
@@ -93,9 +101,9 @@ void BuildPerkEntry(engine::Object& root, bool draggable) {
   entry.m_TextQuestDescription = text(locked, "Condition", {0.0f, 0.0f}, {320.0f, 30.0f}, 16.0f);
   engine::Object& bar = kit::Panel(locked, "Bar", {0.0f, -34.0f}, {300.0f, 18.0f});
   entry.m_ContainerProgressBar = bar;
-  kit::Image(bar, "Back", {0.0f, 0.0f}, {300.0f, 18.0f}).SetColor({0.25f, 0.25f, 0.3f, 1.0f});
+  kit::Image(bar, "Back", {0.0f, 0.0f}, {300.0f, 18.0f}).SetColor(kBarBackColour);
   engine::Image& fill = kit::Image(bar, "Fill", {0.0f, 0.0f}, {300.0f, 18.0f});
-  fill.SetColor({0.4f, 0.75f, 0.35f, 1.0f});
+  fill.SetColor(kBarFillColour);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
@@ -104,7 +112,7 @@ void BuildPerkEntry(engine::Object& root, bool draggable) {
   progress.SetAlignment(engine::TextAlign::Center);
   entry.m_TextQuestProgress = &progress;
   engine::Object& equipped = kit::Panel(root, C::kEquipped, {190.0f, 35.0f}, {24.0f, 24.0f}, false);
-  equipped.Add<engine::Image>().SetColor({0.45f, 0.85f, 0.4f, 1.0f});
+  equipped.Add<engine::Image>().SetColor(kReadyMarkColour);
   entry.m_EquippedImage = equipped;
 }
 
@@ -124,10 +132,10 @@ void BuildMasterySlot(engine::Object& root, float size) {
   slot.m_ImageSpellMastery = &kit::Image(mastery, "Badge", {0.0f, 0.0f}, {size * 0.3f, size * 0.3f});
   engine::Object& locked = kit::Panel(root, "Locked", {0.0f, 0.0f}, full, false);
   slot.m_ContainerLocked = locked;
-  kit::Image(locked, "Lock", {0.0f, 0.0f}, {size * 0.4f, size * 0.4f}).SetColor({0.3f, 0.3f, 0.35f, 1.0f});
+  kit::Image(locked, "Lock", {0.0f, 0.0f}, {size * 0.4f, size * 0.4f}).SetColor(kLockColour);
   engine::Object& unlockable = kit::Panel(locked, "Unlockable", {0.0f, -size * 0.35f}, {size, size * 0.2f}, false);
   slot.m_ContainerUnlockable = unlockable;
-  unlockable.Add<engine::Image>().SetColor({0.45f, 0.85f, 0.4f, 1.0f});
+  unlockable.Add<engine::Image>().SetColor(kReadyMarkColour);
 }
 
 void RegisterPerkTemplates(engine::Engine& engine) {

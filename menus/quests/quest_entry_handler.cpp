@@ -206,7 +206,7 @@ void QuestEntryHandler::SetupRewards(const QuestDef& quest) {
   if (m_ContainerReward1.Get() == nullptr || m_ContainerReward2.Get() == nullptr) return;
   const auto place = [](const engine::Ref<engine::Image>& image, const engine::Ref<engine::Label>& text,
                         engine::SpritePtr sprite, const std::string& amount) {
-    if (engine::Image* i = image.Get()) i->SetSprite(std::move(sprite));
+    ui::kit::SetSprite(image, std::move(sprite));
     ui::kit::SetText(text, amount);
   };
   switch (m_Category) {

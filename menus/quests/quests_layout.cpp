@@ -34,6 +34,8 @@ constexpr engine::Vec2 kTaskRow{720.0f, 100.0f};
 constexpr engine::Vec2 kListRow{1400.0f, 100.0f};
 constexpr float kClipSeconds = 0.4f;
 constexpr engine::Color kBackground{0.08f, 0.09f, 0.16f, 0.98f};
+constexpr engine::Color kRowColour{0.14f, 0.16f, 0.26f, 1.0f};
+constexpr engine::Color kHoveredTint{1.0f, 1.0f, 1.0f, 0.08f};
 
 engine::Button& Coloured(engine::Button& button) {
   if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
@@ -158,7 +160,7 @@ QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool e
   row.m_SpriteElementalCrystals = engine::Sprite::Make("sprite_currency_hard", 70.0f, 70.0f);
   row.m_SpriteHeroOrb = engine::Sprite::Make("sprite_hero_orbs", 70.0f, 70.0f);
   engine::Button& press = kit::Button(root, C::kPress, "", {0.0f, 0.0f}, size, row, "OnPointerClick");
-  if (auto* background = press.GetObject().Get<engine::Image>()) background->SetColor({0.14f, 0.16f, 0.26f, 1.0f});
+  if (auto* background = press.GetObject().Get<engine::Image>()) background->SetColor(kRowColour);
 
   engine::Object& quest = kit::Panel(root, "Quest", {0.0f, 0.0f}, size);
   row.m_ContainerQuest = quest;
@@ -190,7 +192,7 @@ QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool e
   row.m_ContainerReward2 =
       RewardPlace(quest, C::kReward2, {size.x * 0.5f - 160.0f, 0.0f}, row.m_ImageReward2, row.m_TextReward2);
   engine::Object& hovered = kit::Panel(quest, "Hovered", {0.0f, 0.0f}, size, false);
-  hovered.Add<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.08f});
+  hovered.Add<engine::Image>().SetColor(kHoveredTint);
   row.m_ContainerHoveredClaimVisuals = hovered;
   NotATarget(quest);
   if (!endOfMatch) {

@@ -41,8 +41,9 @@ constexpr engine::Vec2 kPanel{1400.0f, 720.0f};
 constexpr engine::Vec2 kRow{1000.0f, 44.0f};
 constexpr engine::Vec2 kSmallButton{220.0f, 64.0f};
 constexpr engine::Color kStripBackground{0.16f, 0.19f, 0.28f, 1.0f};
-constexpr engine::Color kZoneColours[] = {
-    {0.18f, 0.45f, 0.22f, 1.0f}, {0.22f, 0.26f, 0.36f, 1.0f}, {0.52f, 0.18f, 0.16f, 1.0f}};
+constexpr engine::Color kPromotionZone{0.18f, 0.45f, 0.22f, 1.0f};
+constexpr engine::Color kStayZone{0.22f, 0.26f, 0.36f, 1.0f};
+constexpr engine::Color kDemotionZone{0.52f, 0.18f, 0.16f, 1.0f};
 constexpr engine::Color kOwnRowColour{0.98f, 0.8f, 0.35f, 1.0f};
 constexpr int kTicketImages = 7;
 // The content heights of the scrolled lists: a full board of a hundred
@@ -217,9 +218,9 @@ void BuildPvePanel(engine::Object& popup, PopupRankingHandler& owner) {
   column.SetChildForceExpandHeight(false);
   column.SetSpacing(8.0f);
   h.m_MainContainer = zones;
-  h.m_PromoParent = Zone(zones, C::kPromotion, "RANKING/TID_PROMOTION_ZONE", kZoneColours[0], h.m_PromoContainer);
-  h.m_StayParent = Zone(zones, C::kStay, "RANKING/TID_STAY_ZONE", kZoneColours[1], h.m_NormalContainer);
-  h.m_DemoteParent = Zone(zones, C::kDemotion, "RANKING/TID_DEMOTION_ZONE", kZoneColours[2], h.m_DemoteContainer);
+  h.m_PromoParent = Zone(zones, C::kPromotion, "RANKING/TID_PROMOTION_ZONE", kPromotionZone, h.m_PromoContainer);
+  h.m_StayParent = Zone(zones, C::kStay, "RANKING/TID_STAY_ZONE", kStayZone, h.m_NormalContainer);
+  h.m_DemoteParent = Zone(zones, C::kDemotion, "RANKING/TID_DEMOTION_ZONE", kDemotionZone, h.m_DemoteContainer);
   h.m_PrefabSlotPVE = BatchRowTemplate(panel);
   engine::Label* warning = nullptr;
   h.m_WarningBox = WarningBox(panel, {0.0f, 0.0f}, warning);
@@ -234,9 +235,9 @@ ui::ButtonVisuals& PageButton(engine::Object& root, PopupRankingInfo& h, const c
   visuals.m_Button = &button;
   visuals.m_ButtonBackground = button.GetObject().Get<engine::Image>();
   visuals.m_ChangeBaseColor = true;
-  visuals.m_BaseColorBackground = {0.55f, 0.57f, 0.65f, 1.0f};
-  visuals.m_ClickedColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
-  visuals.m_HoveredColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
+  visuals.m_BaseColorBackground = kit::palette::kTab;
+  visuals.m_ClickedColorBackground = kit::palette::kTabLit;
+  visuals.m_HoveredColorBackground = kit::palette::kTabLit;
   return visuals;
 }
 
@@ -332,7 +333,7 @@ void BuildBattleToMasterSectionLayout(engine::Object& root) {
   // shows once the skin is there.
   kit::Label(root, C::kReward, "BATTLEPASS/TID_BATTLEMASTER_REWARD", {560.0f, 220.0f}, {640.0f, 60.0f});
   engine::Object& area = kit::Panel(root, C::kRotator, {560.0f, -90.0f}, {640.0f, 560.0f}, false);
-  kit::Image(area, "Area", {0.0f, 0.0f}, {640.0f, 560.0f}).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  kit::Image(area, "Area", {0.0f, 0.0f}, {640.0f, 560.0f}).SetColor(engine::Color::Clear());
   h.m_CharacterRotator = area.Add<ContainerCharacterRotator>();
   kit::Button(root, C::kBack, "MISC/TID_BUTTON_BACK", {-800.0f, -470.0f}, kSmallButton, h, "GoBack");
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 
 namespace menus {
 
@@ -14,11 +15,10 @@ constexpr const char* kDoneSquare = "<sprite name=\"square_icon\" color=#FFFFFF>
 constexpr const char* kOwnDoneSquare = "<sprite name=\"square_icon\" color=#B0B0B0>";
 constexpr const char* kMissingSquare = "<sprite name=\"square_icon\" color=#000000>";
 
-void SetText(const engine::Ref<engine::Label>& ref, const std::string& text, const engine::Color& colour) {
-  if (engine::Label* label = ref.Get()) {
-    label->SetText(text);
-    label->SetColor(colour);
-  }
+// A cell of the row: its text in the row's colour.
+void WriteCell(const engine::Ref<engine::Label>& cell, const std::string& text, const engine::Color& colour) {
+  ui::kit::SetText(cell, text);
+  ui::kit::SetColour(cell, colour);
 }
 
 }  // namespace
@@ -26,10 +26,10 @@ void SetText(const engine::Ref<engine::Label>& ref, const std::string& text, con
 void RankingPlayerSlot::Setup(bool ownRow, int position, const std::string& name, int done, int total, int points) {
   if (engine::Image* selected = m_ImageSelected.Get()) selected->SetEnabled(ownRow);
   const engine::Color colour = ownRow ? engine::Color::Black() : engine::Color::White();
-  SetText(m_TextPosition, std::to_string(position), colour);
-  SetText(m_TextPlayerName, name, colour);
-  SetText(m_TextMatches, GetRaidProgress(ownRow, done, total), colour);
-  SetText(m_TextPoints, std::to_string(points), colour);
+  WriteCell(m_TextPosition, std::to_string(position), colour);
+  WriteCell(m_TextPlayerName, name, colour);
+  WriteCell(m_TextMatches, GetRaidProgress(ownRow, done, total), colour);
+  WriteCell(m_TextPoints, std::to_string(points), colour);
 }
 
 std::string RankingPlayerSlot::GetRaidProgress(bool ownRow, int done, int total) {

@@ -16,6 +16,7 @@
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/shop_web3.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -57,7 +58,7 @@ void BuildSkillPreview(engine::Object& root, PopupPurchaseShopItemHandler& h) {
     h.m_ContainerSkill = card.Get<fight::SkillVisualsHandler>();
   }
   engine::Object& bar = kit::Panel(root, C::kProgress, {-420.0f, -220.0f}, kCopiesBar, false);
-  kit::Image(bar, "Back", {0.0f, 0.0f}, kCopiesBar).SetColor({0.15f, 0.17f, 0.24f, 1.0f});
+  kit::Image(bar, "Back", {0.0f, 0.0f}, kCopiesBar).SetColor(kit::palette::kDetailsBarBack);
   engine::Image& fill = kit::Image(bar, C::kProgressFill, {0.0f, 0.0f}, kCopiesBar);
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);

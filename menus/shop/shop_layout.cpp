@@ -45,6 +45,7 @@ constexpr engine::Color kTolkFrameColor{0.55f, 0.35f, 0.95f, 1.0f};
 constexpr engine::Color kTolkHoverFrameColor{0.8f, 0.65f, 1.0f, 1.0f};
 constexpr engine::Color kOfferFrameColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr engine::Color kOfferBannerColor{0.85f, 0.2f, 0.2f, 1.0f};
+constexpr engine::Color kLockColor{0.1f, 0.1f, 0.1f, 0.85f};
 constexpr engine::Color kSoftBackground{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color kHardBackground{0.2f, 0.14f, 0.3f, 1.0f};
 // The gradient band of a tile, by the kind of its first line; the neutral
@@ -194,7 +195,7 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, const Slot
   Stretch(rarityTag.GetObject());
   slot.m_RarityTag = &rarityTag;
   engine::Object& lock = kit::Panel(root, C::kLock, {0.0f, 20.0f}, {80.0f, 80.0f}, false);
-  kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor({0.1f, 0.1f, 0.1f, 0.85f});
+  kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor(kLockColor);
   slot.m_LockImage = lock;
   engine::Label& price = kit::TextLine(root, C::kPrice, {}, size, 28.0f);
   Band(price.GetObject(), kBottom, 40.0f, 10.0f, 48.0f);

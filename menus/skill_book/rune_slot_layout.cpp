@@ -17,6 +17,7 @@ using C = RuneSlotControls;
 constexpr float kArtSide = 120.0f;
 constexpr float kRuneSide = 48.0f;
 constexpr engine::Vec2 kSlot{kArtSide, kArtSide + 44.0f};
+constexpr engine::Color kButtonColour{0.08f, 0.08f, 0.12f, 0.9f};
 
 }  // namespace
 
@@ -25,7 +26,7 @@ RuneSlotHandler& BuildRuneSlot(engine::Object& parent, const std::string& id, en
   auto& handler = slot.Add<RuneSlotHandler>();
   // The button lies under the pictures, which take no pointer hits.
   engine::Button& open = kit::Button(slot, C::kOpen, "", {0.0f, 0.0f}, kSlot, handler, "OpenSpellDetails");
-  if (auto* back = open.GetObject().Get<engine::Image>()) back->SetColor({0.08f, 0.08f, 0.12f, 0.9f});
+  if (auto* back = open.GetObject().Get<engine::Image>()) back->SetColor(kButtonColour);
   engine::Image& art = kit::Image(slot, C::kArt, {0.0f, 22.0f}, {kArtSide, kArtSide});
   art.SetRaycastTarget(false);
   handler.m_ImageArt = &art;

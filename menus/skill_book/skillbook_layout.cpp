@@ -23,6 +23,7 @@
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/skill_book/skillbook_slot_drag.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/layout/scroll_rect_snap_controller.h"
 
 namespace menus {
@@ -41,8 +42,7 @@ constexpr int kLoadoutSlots = 6;
 constexpr int kColumns = 8;
 constexpr float kCardScale = 0.95f;
 constexpr engine::Color kBackground{0.06f, 0.07f, 0.1f, 0.96f};
-constexpr engine::Color kButtonColour{0.22f, 0.3f, 0.45f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kToDoColour{1.0f, 0.5f, 0.1f, 1.0f};
 
 engine::Object& Mark(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
   engine::Object& mark = kit::Panel(parent, id, at, size, false);
@@ -53,7 +53,7 @@ engine::Object& Mark(engine::Object& parent, const char* id, engine::Vec2 at, en
 }
 
 engine::Button& Coloured(engine::Button& button) {
-  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
+  if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kButton);
   if (auto* caption = button.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(24.0f);
   return button;
 }
@@ -64,10 +64,10 @@ SkillSelectorSlot& LoadoutSlot(engine::Object& parent, const std::string& id, en
   engine::Object& holder = kit::Panel(parent, id, at, {124.0f, 172.0f});
   auto& slot = holder.Add<SkillSelectorSlot>();
   engine::Image& back = holder.Add<engine::Image>();
-  back.SetColor({0.2f, 0.2f, 0.25f, 1.0f});
+  back.SetColor(kit::palette::kSkillSlotBack);
   slot.m_Blank = &kit::Panel(holder, "Blank", {0.0f, 0.0f}, {120.0f, 168.0f}, false);
-  slot.m_SelectedFrame = &Mark(holder, "Selected", {0.0f, -92.0f}, {124.0f, 6.0f}, {1.0f, 0.85f, 0.3f, 1.0f});
-  slot.m_UpgradeMark = &Mark(holder, "Upgradeable", {50.0f, 74.0f}, {18.0f, 18.0f}, {0.3f, 0.9f, 0.4f, 1.0f});
+  slot.m_SelectedFrame = &Mark(holder, "Selected", {0.0f, -92.0f}, {124.0f, 6.0f}, kit::palette::kHighlight);
+  slot.m_UpgradeMark = &Mark(holder, "Upgradeable", {50.0f, 74.0f}, {18.0f, 18.0f}, kit::palette::kUpgradeMark);
   if (const engine::Object* face = engine.GetTemplates().Get(fight::CardTemplates::kSkillSlotCard)) {
     engine::Object& card = engine::Instantiate(*face, &holder);
     card.SetName("Card");
@@ -100,7 +100,7 @@ engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book)
   slot.m_SlotCanvasGroup = &card.Add<engine::UiGroup>();
   // The whole cell takes the pointer: clicks and drags reach the slot.
   engine::Image& hit = card.Add<engine::Image>();
-  hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  hit.SetColor(engine::Color::Clear());
   if (const engine::Object* face = engine.GetTemplates().Get(fight::CardTemplates::kSkillSlotCard)) {
     engine::Object& made = engine::Instantiate(*face, &card);
     made.SetName("Card");
@@ -112,10 +112,11 @@ engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book)
       slot.m_ArtImage = visuals->m_SkillImage;
     }
   }
-  slot.m_ContainerEquipped = &Mark(card, C::kEquipped, {0.0f, -118.0f}, {170.0f, 10.0f}, {1.0f, 0.85f, 0.3f, 1.0f});
-  slot.m_ContainerNewFlag = &Mark(card, C::kNew, {-70.0f, 110.0f}, {36.0f, 20.0f}, {0.9f, 0.2f, 0.2f, 1.0f});
-  slot.m_ContainerUpgradeable = &Mark(card, C::kUpgradeable, {70.0f, 110.0f}, {20.0f, 20.0f}, {0.3f, 0.9f, 0.4f, 1.0f});
-  slot.m_ToDoBubble = &Mark(card, C::kToDo, {80.0f, 80.0f}, {20.0f, 20.0f}, {1.0f, 0.5f, 0.1f, 1.0f});
+  slot.m_ContainerEquipped = &Mark(card, C::kEquipped, {0.0f, -118.0f}, {170.0f, 10.0f}, kit::palette::kHighlight);
+  slot.m_ContainerNewFlag = &Mark(card, C::kNew, {-70.0f, 110.0f}, {36.0f, 20.0f}, kit::palette::kNewBadge);
+  slot.m_ContainerUpgradeable =
+      &Mark(card, C::kUpgradeable, {70.0f, 110.0f}, {20.0f, 20.0f}, kit::palette::kUpgradeMark);
+  slot.m_ToDoBubble = &Mark(card, C::kToDo, {80.0f, 80.0f}, {20.0f, 20.0f}, kToDoColour);
   engine::Object& mobile = kit::Panel(card, "MobileButtons", {0.0f, -60.0f}, {170.0f, 110.0f}, false);
   Coloured(kit::Button(mobile, "Equip", "MAIN_MENU/TID_BUTTON_EQUIP", {0.0f, 28.0f}, {160.0f, 48.0f}, slot,
                        "OnClickMobileButtonEquip"));
@@ -190,14 +191,14 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent) {
   book.m_SkillbookSlotTemplate = CardTemplate(panel, book);
 
   // Equipping mode dims all but the loadout row.
-  book.m_BlackScreenMain = Mark(panel, "DimGrid", {0.0f, -170.0f}, kGrid, kDim);
-  book.m_BlackScreenLeft = Mark(panel, "DimSide", {-820.0f, 300.0f}, {280.0f, 190.0f}, kDim);
+  book.m_BlackScreenMain = Mark(panel, "DimGrid", {0.0f, -170.0f}, kGrid, kit::palette::kDim);
+  book.m_BlackScreenLeft = Mark(panel, "DimSide", {-820.0f, 300.0f}, {280.0f, 190.0f}, kit::palette::kDim);
   book.m_BlackScreenEquipText =
       &kit::TextLine(*book.m_BlackScreenMain.Get(), "EquipText", {0.0f, 0.0f}, {900.0f, 60.0f}, 30.0f);
   // Behind a card's open buttons: a tap anywhere else closes them.
   engine::Button& background =
       kit::Button(panel, "MobileBackground", "", {0.0f, 0.0f}, kScreen, book, "OnBackgroundClickedMobile");
-  if (auto* image = background.GetObject().Get<engine::Image>()) image->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  if (auto* image = background.GetObject().Get<engine::Image>()) image->SetColor(engine::Color::Clear());
   background.GetObject().SetActive(false);
   book.m_BackgroundMobileButtons = background.GetObject();
   book.m_DragSkillslot = &LoadoutSlot(panel, "DragCopy", {0.0f, 0.0f}, true);

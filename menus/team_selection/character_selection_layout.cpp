@@ -80,7 +80,7 @@ fight::CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int plac
   // controls: a click edits that hero.
   engine::Object& pedestal = kit::Panel(object, C::kPedestal, {0.0f, 0.0f}, kVisorSize);
   auto& surface = pedestal.Add<ContainerCharacterVisor>();
-  kit::Image(pedestal, "Area", {0.0f, 0.0f}, kVisorSize).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  kit::Image(pedestal, "Area", {0.0f, 0.0f}, kVisorSize).SetColor(engine::Color::Clear());
   visor.m_CharacterVisor = pedestal;
   visor.m_TextHeroName = &Line(object, C::kVisorName, {0.0f, 240.0f}, {480.0f, 48.0f}, 34.0f);
   engine::Label& variant = Line(object, "Variant", {0.0f, 196.0f}, {480.0f, 36.0f}, 24.0f);
@@ -161,7 +161,7 @@ void BuildHeroSlotTemplate(engine::Object& root) {
   kit::Button(object, "Press", "", {0.0f, 0.0f}, kSlotSize, slot, "SelectCharacter")
       .GetObject()
       .Get<engine::Image>()
-      ->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+      ->SetColor(engine::Color::Clear());
 }
 
 void BuildPlayBar(engine::Object& root, PopupCharacterSelectionHandler& popup) {

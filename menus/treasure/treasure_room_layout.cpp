@@ -24,6 +24,9 @@ constexpr engine::Vec2 kArrow{90.0f, 90.0f};
 constexpr engine::Color kBand{0.08f, 0.07f, 0.12f, 0.85f};
 constexpr engine::Color kChosen{0.95f, 0.8f, 0.35f, 1.0f};
 constexpr engine::Color kAside{0.75f, 0.75f, 0.8f, 1.0f};
+// The clear look of a button or an image that only takes the pointer.
+constexpr engine::Color kHitArea{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr engine::Color kAmountColour{1.0f, 0.95f, 0.8f, 1.0f};
 
 struct Metrics {
   float carouselY;
@@ -63,7 +66,7 @@ void BuildCarousel(engine::Object& root, TreasureRoomUIManager& screen, const Me
     const float x = static_cast<float>(labelOf[i] - 2) * m.slot;
     engine::Button& button = kit::Button(carousel, C::ChestTypeButton(i), "", {x, 0.0f}, m.kind);
     kit::OnClick(button, screen, i < 2 ? "MoveLeft" : "MoveRight", step[i]);
-    if (auto* graphic = button.GetObject().Get<engine::Graphic>()) graphic->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    if (auto* graphic = button.GetObject().Get<engine::Graphic>()) graphic->SetColor(kHitArea);
     screen.m_ChestTypeButtons.emplace_back(&button);
   }
   // Beside the outer labels, inside the screen.
@@ -142,10 +145,10 @@ void BuildItemTextLayout(engine::Object& root) {
   auto& container = root.Add<ContainerChestItemHandler>();
   container.m_CardTransform = card.Get<engine::RectNode>();
   engine::Label& amount = kit::TextLine(root, "Amount", {0.0f, -120.0f}, {260.0f, 60.0f}, 34.0f);
-  amount.SetColor({1.0f, 0.95f, 0.8f, 1.0f});
+  amount.SetColor(kAmountColour);
   // The label takes the pointer for the item, over the card.
   engine::Image& hit = kit::Image(root, "Hit", {0.0f, 0.0f}, {260.0f, 420.0f});
-  hit.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+  hit.SetColor(kHitArea);
 }
 
 }  // namespace menus

@@ -11,6 +11,7 @@
 #include "menus/wallet/popup_wallet_handler.h"
 #include "menus/wallet/slot_wallet_asset_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -25,17 +26,22 @@ constexpr engine::Vec2 kViewport{1300.0f, 680.0f};
 constexpr engine::Vec2 kLine{1280.0f, 100.0f};
 constexpr engine::Vec2 kHeaderLine{1280.0f, 24.0f};
 constexpr engine::Vec2 kPicture{84.0f, 84.0f};
-constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
+// A line's look for an asset added and one removed, and its frame.
+constexpr engine::Color kAddedBackground{0.12f, 0.32f, 0.22f, 1.0f};
+constexpr engine::Color kRemovedBackground{0.36f, 0.14f, 0.14f, 1.0f};
+constexpr engine::Color kAddedText{0.55f, 1.0f, 0.6f, 1.0f};
+constexpr engine::Color kRemovedText{1.0f, 0.5f, 0.45f, 1.0f};
+constexpr engine::Color kFrameColour{0.85f, 0.78f, 0.55f, 1.0f};
 
 void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet) {
   engine::Object& line = kit::Panel(root, C::kSlotTemplate, {0.0f, 0.0f}, kLine, false);
   auto& slot = line.Add<SlotWalletAssetHandler>();
   slot.m_GuildImageAsset = engine::Sprite::Make("sprite_wallet_guild", kPicture.x, kPicture.y);
-  slot.m_BackgroundAddedColor = {0.12f, 0.32f, 0.22f, 1.0f};
-  slot.m_BackgroundRemovedColor = {0.36f, 0.14f, 0.14f, 1.0f};
-  slot.m_TextAddedColor = {0.55f, 1.0f, 0.6f, 1.0f};
-  slot.m_TextRemovedColor = {1.0f, 0.5f, 0.45f, 1.0f};
-  slot.m_FrameDefaultColor = {0.85f, 0.78f, 0.55f, 1.0f};
+  slot.m_BackgroundAddedColor = kAddedBackground;
+  slot.m_BackgroundRemovedColor = kRemovedBackground;
+  slot.m_TextAddedColor = kAddedText;
+  slot.m_TextRemovedColor = kRemovedText;
+  slot.m_FrameDefaultColor = kFrameColour;
   // The whole line is its button; the texts and pictures lie over it.
   slot.m_SlotButton = kit::Button(line, C::kSlotButton, "", {0.0f, 0.0f}, kLine, slot, "OnSlotClicked");
   slot.m_BackgroundGradientImage = kit::Image(line, C::kGradient, {0.0f, 0.0f}, kLine);
@@ -63,7 +69,7 @@ void BuildWalletPopupLayout(engine::Object& root) {
   h.m_PopupType = ui::PopupKind::WALLET;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kWindow);
   kit::Label(root, C::kTitle, "SETTINGS/TID_WALLET", {0.0f, 400.0f}, {900.0f, 80.0f});
   h.m_BackButton = kit::Button(root, C::kBack, "MISC/TID_BUTTON_CLOSE", {560.0f, 400.0f}, {240.0f, 80.0f}, h, "Close");
   kit::Button(root, C::kMarketplace, "HERO/TID_BUTTON_MARKETPLACE", {-420.0f, -390.0f}, {420.0f, 90.0f}, h,

@@ -39,12 +39,6 @@ engine::AsyncResult<RestOutcome<platform::HttpResponse>> Raw(RestExchange exchan
   return result;
 }
 
-void Poke(std::string path) {
-  RestExchange exchange{RestFamily::Post, AddressOf(WebService::Matchmaker), std::move(path), std::nullopt,
-                        std::string(RestClientHelper::kJson)};
-  SendExchange(std::move(exchange), nullptr, nullptr);
-}
-
 }  // namespace
 
 std::string RestClientHelper::GetValidatorUrl() { return AddressOf(WebService::Validator); }
@@ -91,8 +85,12 @@ engine::AsyncResult<RestOutcome<platform::HttpResponse>> RestClientHelper::Post(
   return Raw({RestFamily::Post, std::move(base), std::move(path), std::nullopt, std::string(kJson)}, nullptr, nullptr);
 }
 
-void RestClientHelper::TriggerPvpMatchmaking() { Poke("matchmaking/PVP"); }
-void RestClientHelper::TriggerTournamentMatchmaking() { Poke("matchmaking/TOURNAMENT"); }
+engine::AsyncResult<RestOutcome<platform::HttpResponse>> RestClientHelper::TriggerPvpMatchmaking() {
+  return Post(GetMatchmakerUrl(), "matchmaking/PVP");
+}
+engine::AsyncResult<RestOutcome<platform::HttpResponse>> RestClientHelper::TriggerTournamentMatchmaking() {
+  return Post(GetMatchmakerUrl(), "matchmaking/TOURNAMENT");
+}
 
 void RestClientHelper::LogAwaitableFault(const std::string& path, const std::string& fault) {
   GameUtils::GameLog::LogError("[Error-Exception] RestClientHelper/Get (" + path + "): " + fault, true);

@@ -181,9 +181,10 @@ class RestClientHelper {
     return result;
   }
 
-  // Pokes the matchmaker; the answer is not read.
-  static void TriggerPvpMatchmaking();
-  static void TriggerTournamentMatchmaking();
+  // Pokes the matchmaker's queue; the caller may watch the answer (a
+  // failed poke pairs nobody) or drop it.
+  static engine::AsyncResult<RestOutcome<platform::HttpResponse>> TriggerPvpMatchmaking();
+  static engine::AsyncResult<RestOutcome<platform::HttpResponse>> TriggerTournamentMatchmaking();
 
   // Posts a cheat command unchanged to "cheats" as "text/plain"; a success
   // hands the player data to the backend session, then runs `onApplied`.

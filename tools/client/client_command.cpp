@@ -66,7 +66,7 @@ constexpr const char* kUsage =
     "  --prefs DIR           where the preferences live with a backend URL\n"
     "  --match FILE          after the script, the simulator plays this match (such as\n"
     "                        assets/matches/sample_raid.json)\n"
-    "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
+    "  --seeds A,B,C         its random seeds (default 1,2,3; only with --match)\n"
     "  --no-match            play no match after the script (not with --match)\n"
     "  --autoplay            the fight controller plays the local side of every fight, and a\n"
     "                        player taps what the tutorials wait for (\"client: autoplay tap PATH\")\n"
@@ -244,8 +244,13 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
              playText + "'";
     }
   }
-  if (value("--seeds", parsed.seeds) && !ValidSeeds(parsed.seeds)) {
+  const bool seedsGiven = value("--seeds", parsed.seeds);
+  if (seedsGiven && !ValidSeeds(parsed.seeds)) {
     return "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
+  }
+  // The seeds are the match's: without one they would be dropped unsaid.
+  if (seedsGiven && !parsed.matchGiven) {
+    return std::string("--seeds goes with --match: they are the seeds of its match");
   }
   if (value("--input", parsed.input) && parsed.input.empty()) return std::string("--input wants a file");
   if (value("--player", parsed.player) && parsed.player.empty()) return std::string("--player wants a file");

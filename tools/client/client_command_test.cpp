@@ -1292,6 +1292,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
       {{"--seeds"}, "--seeds needs a value"},
+      {{"--seeds", "4,5,6"}, "--seeds goes with --match: they are the seeds of its match"},
+      {{"--seeds", "4,5,6", "--no-match"}, "--seeds goes with --match: they are the seeds of its match"},
       {{"--timeout", "-1"}, "--timeout wants a number of seconds above 0, not '-1'"},
       {{"--timeout=0"}, "--timeout wants a number of seconds above 0, not '0'"},
       {{"--backend", "ftp://host"}, "a backend is 'local' or an http address"},
@@ -1432,7 +1434,7 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
     EXPECT_NE(help.out.find(tool), std::string::npos) << tool;
   }
   // An option given twice counts with its last value.
-  const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
+  const ClientRun twice = Client({"--match", sample, "--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
   std::filesystem::remove_all(folder);
 }

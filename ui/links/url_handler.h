@@ -25,7 +25,7 @@ class UrlHandler : public engine::Component,
  public:
   std::vector<UrlKey> m_URLs;
   engine::Ref<engine::Label> m_Label;
-  engine::Color m_DefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color m_DefaultColor = engine::Color::White();
   engine::Color m_HoveringColor{0.0f, 0.0f, 1.0f, 1.0f};
 
   void SetURLs(std::vector<UrlKey> keys) { m_URLs = std::move(keys); }

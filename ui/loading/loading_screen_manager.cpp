@@ -12,25 +12,20 @@
 #include "engine/render/device_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/controls.h"
 #include "ui/tooltips/table_text.h"
 
 namespace ui {
 
 namespace {
 
+using ui::kit::SetShown;
+
 constexpr const char* kChannel = "loading";
 
 bool IsShown(const engine::Ref<engine::Object>& object) {
   const engine::Object* o = object.Get();
   return o != nullptr && o->ActiveSelf();
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
-  if (engine::Label* l = label.Get()) l->GetObject().SetActive(shown);
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ void LoadingScreenManager::TurnOffScreen() {
   SwitchCameras(true, !GameUtils::IsMenusSceneLoaded());
   if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(false);
   Journal("TurnOffScreen");
-  if (IsShown(m_DefaultLoadingScreen)) Show(m_DefaultLoadingScreen, false);
+  if (IsShown(m_DefaultLoadingScreen)) SetShown(m_DefaultLoadingScreen, false);
   SetFakeLoading();
   CancelUpdateGPUMsg();
 }
@@ -97,9 +92,9 @@ void LoadingScreenManager::SwitchCameras(bool on, bool uiToo) {
 }
 
 void LoadingScreenManager::SetRealLoading(std::string_view text, float current, float total) {
-  Show(m_ContainerRealProgressBar, true);
-  ShowLabel(m_RealLoadingText, true);
-  Show(m_ContainerFakeProgressBar, false);
+  SetShown(m_ContainerRealProgressBar, true);
+  SetShown(m_RealLoadingText, true);
+  SetShown(m_ContainerFakeProgressBar, false);
   if (engine::Label* label = m_RealLoadingText.Get()) label->SetText(std::string(text));
   // A zero total fills nothing rather than dividing by it.
   const float fill = total > 0.0f ? std::clamp(current / total, 0.0f, 1.0f) : 0.0f;
@@ -110,9 +105,9 @@ void LoadingScreenManager::SetRealLoading(std::string_view text, float current, 
 }
 
 void LoadingScreenManager::SetFakeLoading() {
-  Show(m_ContainerRealProgressBar, false);
-  ShowLabel(m_RealLoadingText, false);
-  Show(m_ContainerFakeProgressBar, true);
+  SetShown(m_ContainerRealProgressBar, false);
+  SetShown(m_RealLoadingText, false);
+  SetShown(m_ContainerFakeProgressBar, true);
   Journal("SetFakeLoading");
 }
 
@@ -133,9 +128,9 @@ void LoadingScreenManager::CancelUpdateGPUMsg() {
 }
 
 engine::Task LoadingScreenManager::ShowSplashRoutine() {
-  Show(m_SplashLoadingScreen, true);
+  SetShown(m_SplashLoadingScreen, true);
   co_await engine::Seconds(kSplashSeconds);
-  Show(m_SplashLoadingScreen, false);
+  SetShown(m_SplashLoadingScreen, false);
 }
 
 engine::Task LoadingScreenManager::ShowTipsRoutine() {

@@ -14,19 +14,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/image_controls.h"
 
 namespace ui {
 
 namespace {
 
 using ui::kit::SetShown;
+using ui::kit::SetSprite;
 using ui::kit::SetText;
 
 constexpr const char* kChannel = "ui.loading";
-
-void SetSprite(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
-  if (engine::Image* i = image.Get()) i->SetSprite(std::move(sprite));
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
@@ -55,7 +56,7 @@ engine::Image& AddBackground(engine::Canvas& canvas, const std::string& name) {
   node.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   node.SetSizeDelta({0.0f, 0.0f});
   auto& image = object.Add<engine::Image>();
-  image.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+  image.SetColor(kit::palette::kDim);
   object.SetActive(false);
   return image;
 }

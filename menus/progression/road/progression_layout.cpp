@@ -22,6 +22,7 @@
 #include "menus/progression/widgets/item_collection_slot.h"
 #include "menus/progression/widgets/item_collection_slot_layout.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -35,10 +36,8 @@ using S = ProgressionSprites;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kSlot{200.0f, 340.0f};
 constexpr engine::Vec2 kViewport{1800.0f, 560.0f};
-constexpr engine::Color kPanelColour{0.07f, 0.09f, 0.15f, 0.97f};
-constexpr engine::Color kBarBack{0.15f, 0.15f, 0.2f, 1.0f};
-constexpr engine::Color kBarFill{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr engine::Color kMaxBarFill{0.3f, 0.75f, 1.0f, 0.45f};
+constexpr engine::Color kBarFrame{1.0f, 1.0f, 1.0f, 0.0f};
 // The places of the skill cards: the hero panel's six, the arena panel's
 // grid cells.
 constexpr engine::Vec2 kHeroCard{130.0f, 179.0f};
@@ -70,7 +69,7 @@ engine::Image& FillBar(engine::Object& parent, const std::string& id, engine::Co
 
 engine::Object& Window(engine::Object& parent, const std::string& id, engine::Vec2 size) {
   engine::Object& window = kit::Panel(parent, id, {0.0f, 0.0f}, size, false);
-  window.Add<engine::Image>().SetColor(kPanelColour);
+  window.Add<engine::Image>().SetColor(kit::palette::kProgressionWindow);
   return window;
 }
 
@@ -151,24 +150,24 @@ void BuildTrack(engine::Object& section, PopupProgressionHandler& h) {
   auto& barsRect = engine::RectNode::Of(bars);
   barsRect.SetAnchorMin({0.0f, 0.5f});
   barsRect.SetAnchorMax({1.0f, 0.5f});
-  h.m_ImageProgressBarBackground = &FillBar(bars, "BarBackground", kBarBack);
+  h.m_ImageProgressBarBackground = &FillBar(bars, "BarBackground", kit::palette::kBarBack);
   h.m_ImageProgressBarMaxElo = &FillBar(bars, C::kMaxBar, kMaxBarFill);
-  h.m_ImageProgressBar = &FillBar(bars, C::kBar, kBarFill);
+  h.m_ImageProgressBar = &FillBar(bars, C::kBar, kit::palette::kTrophyBar);
   engine::Image& frame = kit::Image(bars, "BarFrame", {0.0f, 0.0f}, {0.0f, 30.0f});
   engine::RectNode::Of(frame.GetObject()).SetAnchorMin({0.0f, 0.5f});
   engine::RectNode::Of(frame.GetObject()).SetAnchorMax({1.0f, 0.5f});
-  frame.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+  frame.SetColor(kBarFrame);
   h.m_ProgressBarFrame = frame;
   engine::Object& gold = kit::Panel(bars, C::kGoldBar, {0.0f, -40.0f}, {0.0f, 12.0f}, false);
   engine::RectNode::Of(gold).SetAnchorMin({0.0f, 0.5f});
   engine::RectNode::Of(gold).SetAnchorMax({1.0f, 0.5f});
   h.m_ContianerGoldProgressBar = &gold;
-  h.m_GoldProgressBar = &FillBar(gold, "GoldFill", {0.97f, 0.77f, 0.02f, 1.0f});
+  h.m_GoldProgressBar = &FillBar(gold, "GoldFill", kit::palette::kTrophyGold);
   engine::Object& bubble = kit::Panel(bars, C::kBubble, {0.0f, -60.0f}, {170.0f, 50.0f});
   auto& bubbleRect = engine::RectNode::Of(bubble);
   bubbleRect.SetAnchorMin({0.0f, 0.5f});
   bubbleRect.SetAnchorMax({0.0f, 0.5f});
-  bubble.Add<engine::Image>().SetColor({0.97f, 0.77f, 0.02f, 1.0f});
+  bubble.Add<engine::Image>().SetColor(kit::palette::kTrophyGold);
   h.m_ContainerEloBubble = &bubble;
   h.m_CurrentEloText = &kit::TextLine(bubble, C::kBubbleText, {0.0f, 0.0f}, {160.0f, 44.0f}, 26.0f);
 }
@@ -312,7 +311,7 @@ void BuildProgressionSection(engine::Object& root) {
   engine::Object& arena = kit::Panel(root, C::kArenaSection, {0.0f, 0.0f}, kScreen);
   h.m_ArenaSection = &arena;
   engine::Object& glow = kit::Panel(arena, C::kLockedGlow, {860.0f, -40.0f}, {120.0f, 600.0f}, false);
-  glow.Add<engine::Image>().SetColor({0.97f, 0.77f, 0.02f, 0.35f});
+  glow.Add<engine::Image>().SetColor(kit::palette::kTrophyGold.WithAlpha(0.35f));
   h.m_QuillmarRoadLockedGlow = glow;
   kit::Button(arena, C::kInfo, "POPUPS/TID_INFORMATION", {780.0f, 460.0f}, {300.0f, 90.0f}, h, "OnInfoButtonClicked");
   BuildTrack(arena, h);

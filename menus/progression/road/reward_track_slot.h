@@ -14,6 +14,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
+#include "ui/kit/palette.h"
 #include "ui/kit/refs.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ class RewardTrackSlot : public engine::Component, public RewardTrackSlotRefs {
   std::string m_SpriteClaimeable;
   std::string m_SpriteClaimed;
   engine::Color m_ColorLocked{0.45f, 0.45f, 0.5f, 1.0f};
-  engine::Color m_GoldColor{0.97f, 0.77f, 0.02f, 1.0f};
+  engine::Color m_GoldColor = ui::kit::palette::kTrophyGold;
   engine::Color m_ColorClaimeable{0.3f, 0.85f, 0.35f, 1.0f};
   engine::Color m_ColorClaimed{0.85f, 0.85f, 0.9f, 1.0f};
 

@@ -11,6 +11,7 @@
 #include "menus/progression/season/quillmar_road_info_handler.h"
 #include "menus/progression/win_defeat_wings_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 
 namespace menus {
 
@@ -19,12 +20,10 @@ namespace {
 namespace kit = ui::kit;
 using C = SeasonPopupControls;
 
-constexpr engine::Color kBackground{0.07f, 0.09f, 0.15f, 0.97f};
-
 void Window(engine::Object& root, engine::Vec2 size) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(size);
-  root.Add<engine::Image>().SetColor(kBackground);
+  root.Add<engine::Image>().SetColor(kit::palette::kProgressionWindow);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void BuildEndOfSeasonPopupLayout(engine::Object& root) {
   h.m_PopupType = ui::PopupKind::END_SEASON;
   Window(root, {1200.0f, 800.0f});
   engine::Object& congratulations = kit::Panel(root, C::kCongratulations, {0.0f, 250.0f}, {1000.0f, 160.0f});
-  congratulations.Add<engine::Image>().SetColor({0.97f, 0.77f, 0.02f, 0.3f});
+  congratulations.Add<engine::Image>().SetColor(kit::palette::kTrophyGold.WithAlpha(0.3f));
   h.m_ContainerCongratulations = congratulations;
   h.m_CanvasGroups.emplace_back(&congratulations.Add<engine::UiGroup>());
   h.m_TextTitle = &kit::TextLine(root, C::kTitle, {0.0f, 250.0f}, {1000.0f, 90.0f}, 52.0f);

@@ -12,6 +12,7 @@
 #include "menus/progression/widgets/ranking_medal_handler.h"
 #include "menus/progression/widgets/trophies_progress_bar_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/kit/palette.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace menus {
@@ -25,11 +26,11 @@ void BuildTrophyBar(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({560.0f, 50.0f});
   auto& h = root.Add<TrophiesProgressBarHandler>();
   engine::Object& bar = kit::Panel(root, C::kBarView, {0.0f, 0.0f}, {560.0f, 50.0f});
-  bar.Add<engine::Image>().SetColor({0.15f, 0.15f, 0.2f, 1.0f});
+  bar.Add<engine::Image>().SetColor(kit::palette::kBarBack);
   engine::Image& fill = kit::Image(bar, C::kFill, {0.0f, 0.0f}, {560.0f, 50.0f});
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
-  fill.SetColor({0.3f, 0.75f, 1.0f, 1.0f});
+  fill.SetColor(kit::palette::kTrophyBar);
   h.m_MainProgressImage = fill;
   h.m_Text = &kit::TextLine(bar, C::kText, {0.0f, 0.0f}, {540.0f, 44.0f}, 28.0f);
   h.m_ProgressBarContainer = bar;

@@ -10,6 +10,14 @@
 
 namespace ui {
 
+namespace {
+
+// An amount lost, and one won.
+constexpr engine::Color kLossColour = engine::Color::Red();
+constexpr engine::Color kGainColour{0.0f, 1.0f, 0.0f, 1.0f};
+
+}  // namespace
+
 void CurrencySpawnController::Setup(float amount) {
   engine::Object& object = GetObject();
   m_Text = object.Get<engine::Label>();
@@ -17,7 +25,7 @@ void CurrencySpawnController::Setup(float amount) {
   const engine::Vec3 local = object.GetTransform().LocalPosition();
   m_TargetPosition = {local.x, 0.0f, local.z};
   if (engine::Label* text = m_Text.Get()) {
-    text->SetColor(amount < 0.0f ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1});
+    text->SetColor(amount < 0.0f ? kLossColour : kGainColour);
     std::string shown = ui::bars::General(amount);
     if (!(amount < 0.0f)) shown.insert(shown.begin(), '+');
     text->SetText(shown);

@@ -33,6 +33,9 @@ constexpr engine::Vec2 kPanelAt{0.0f, 330.0f};
 constexpr engine::Vec2 kCounterSize{220.0f, 80.0f};
 constexpr engine::Vec2 kIconSize{64.0f, 64.0f};
 constexpr float kSlideSeconds = 0.25f;
+constexpr engine::Color kPanelColour{0.05f, 0.05f, 0.1f, 0.85f};
+constexpr engine::Color kBarBackColour{0.2f, 0.2f, 0.2f, 1.0f};
+constexpr engine::Color kBarFillColour{0.3f, 0.8f, 1.0f, 1.0f};
 
 struct KindLook {
   FlyingItemType kind;
@@ -78,7 +81,7 @@ engine::Image& Icon(engine::Object& parent, const std::string& id, const char* s
 // The panel closed: folded to nothing until its show animation unfolds it.
 CurrencyBalanceHandler& BuildPanel(engine::Object& canvas) {
   engine::Object& panel = kit::Panel(canvas, "BalancePanel", kPanelAt, kPanelSize);
-  kit::Image(panel, "Background", {0.0f, 0.0f}, kPanelSize).SetColor({0.05f, 0.05f, 0.1f, 0.85f});
+  kit::Image(panel, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(kPanelColour);
   panel.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
   auto& balance = panel.Add<CurrencyBalanceHandler>();
   balance.m_ShowAnimation = &Animation(panel, "Show", {ScaleStep(panel, 1.0f, kSlideSeconds)});
@@ -100,9 +103,9 @@ FlyingItemTracker& BuildCounter(CurrencyBalanceHandler& balance, const KindLook&
       &kit::TextLine(counter, "Amount", {40.0f, 0.0f}, {140.0f, kCounterSize.y}, 36.0f, engine::TextAlign::Left);
   if (look.kind == FlyingItemType::EXPERIENCE) {
     engine::Object& bar = kit::Panel(counter, "Bar", {40.0f, -30.0f}, {140.0f, 12.0f});
-    kit::Image(bar, "Back", {0.0f, 0.0f}, {140.0f, 12.0f}).SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+    kit::Image(bar, "Back", {0.0f, 0.0f}, {140.0f, 12.0f}).SetColor(kBarBackColour);
     engine::Image& fill = kit::Image(bar, "Fill", {0.0f, 0.0f}, {140.0f, 12.0f});
-    fill.SetColor({0.3f, 0.8f, 1.0f, 1.0f});
+    fill.SetColor(kBarFillColour);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     auto& progress = bar.Add<ImageProgressBarHandler>();

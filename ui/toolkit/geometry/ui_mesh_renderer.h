@@ -24,7 +24,7 @@ namespace ui {
 
 class UIMeshRenderer : public engine::Component {
  public:
-  engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color Color = engine::Color::White();
   engine::MaterialRef Material;
   engine::TextureRef Texture;
   // The source; never changed, every build works on a copy.
