@@ -4,20 +4,17 @@
 #include <string>
 
 #include "content/database/addressable_manager.h"
-#include "content/memory/memory_manager.h"
-#include "core/text/translation.h"
-#include "engine/anim/animator.h"
-#include "engine/assets/asset_sprite.h"
-#include "engine/assets/assets.h"
-#include "shell/root/loading_screen_control.h"
-#include "shell/scenes/game_scene_manager.h"
-#include "ui/popups/persistent_ui_manager.h"
-
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_def.h"
+#include "content/memory/memory_manager.h"
+#include "core/text/translation.h"
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/timeline_player.h"
+#include "engine/assets/asset_sprite.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_op.h"
@@ -33,8 +30,10 @@
 #include "menus/links/slot_of.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
-#include "content/defs/skill_def.h"
+#include "shell/root/loading_screen_control.h"
+#include "shell/scenes/game_scene_manager.h"
 #include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
