@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tests of the source checks, check_layers.py, check_coroutines.py,
 check_lookups.py, check_format.sh and check_linked.py (with its reading of the functions the
-linker drops), each run on a small tree of its own in a temporary folder.
+linker drops), and of the slot table list_slots.py prints, each run on a small tree of its own
+in a temporary folder.
 
     scripts/checks_test.py
 """
@@ -1382,6 +1383,100 @@ class FormatCheck(unittest.TestCase):
     def testFailsWhenAFileIsMissing(self):
         result = self.checkFormat("demo/missing.h")
         self.assertEqual(result.returncode, 1)
+
+
+SLOT_TREE = {
+    "core/slots/core_slots.h": """// The slots of core.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+class CoreSlots {
+ public:
+  // Filled by the menus while they are loaded.
+  Slot<Navigation> menus;
+  Slot<Popups> popups;  // The popups manager.
+};
+
+CoreSlots& SlotsOf(engine::Engine& engine);
+""",
+    "shell/root/persistent_managers.h": """#pragma once
+
+class PersistentManagers {
+ public:
+  engine::Ref<AudioManager> m_AudioManager;
+  // Filled by the UI layer's registration.
+  engine::Ref<Manager> m_PopupsManager;
+};
+""",
+    "ui/toolkit_set.h": """#pragma once
+
+namespace ui {
+
+class ToolkitSet {
+ public:
+  Slot<PopupStack> popups;
+  Slot<Blocker> unfilled;
+};
+
+Slot<Tooltips>& TooltipsSlot(engine::Engine& engine);
+
+}  // namespace ui
+""",
+    "ui/register.cpp": """#include "ui/toolkit_set.h"
+
+void RegisterManagers(shell::PersistentManagers& root, engine::Engine& engine) {
+  shell::ReplaceManager(root.m_PopupsManager, popups);
+  SlotsOf(engine).popups.Fill(popups);
+}
+
+void ToolkitLinks::OnCreate() {
+  ui::ToolkitSet& slots = GetEngine().Facility<ui::ToolkitSet>();
+  slots.popups.Fill(*this);
+  ui::TooltipsSlot(GetEngine()).Fill(*this);
+  // other.unfilled.Fill(*this) in a comment fills nothing.
+  other.popups.Fill(*this);
+}
+""",
+    "menus/menus_manager.cpp": """void MenusManager::OnCreate() { SlotsOf(GetEngine()).menus.Fill(*this); }
+""",
+    "menus/menus_manager_test.cpp": """TEST(Menus, Fake) { ToolkitSet& set = Set(); set.unfilled.Fill(fake); }
+""",
+    "menus/testing/fixture.cpp": """void Fixture::SetUp() { set_.unfilled.Fill(fake_); }
+""",
+}
+
+
+class SlotList(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def testListsEachSlotWithItsFillersAndComment(self):
+        # Bottom layer first; a member of the same name in another set is
+        # told apart by its owner's accessor or declared type, a fill of
+        # an unknown owner, in a comment, in a test or in test support is
+        # none, and a member of the root that is not a free place is no slot.
+        write_tree(self.root, SLOT_TREE)
+        result = run([sys.executable, os.path.join(SCRIPTS, "list_slots.py"), self.root], self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines(), [
+            "| slot | interface | declared in | filled in | comment |",
+            "|---|---|---|---|---|",
+            "| `CoreSlots::menus` | `Navigation` | `core/slots/core_slots.h:11` | "
+            "`MenusManager::OnCreate` (`menus/menus_manager.cpp`) | Filled by the menus while they are loaded. |",
+            "| `CoreSlots::popups` | `Popups` | `core/slots/core_slots.h:12` | "
+            "`RegisterManagers` (`ui/register.cpp`) | The popups manager. |",
+            "| `PersistentManagers::m_PopupsManager` | `Manager` | `shell/root/persistent_managers.h:7` | "
+            "`RegisterManagers` (`ui/register.cpp`) | Filled by the UI layer's registration. |",
+            "| `ToolkitSet::popups` | `PopupStack` | `ui/toolkit_set.h:7` | "
+            "`ToolkitLinks::OnCreate` (`ui/register.cpp`) | — |",
+            "| `ToolkitSet::unfilled` | `Blocker` | `ui/toolkit_set.h:8` | — | — |",
+            "| `ui::TooltipsSlot` | `Tooltips` | `ui/toolkit_set.h:11` | "
+            "`ToolkitLinks::OnCreate` (`ui/register.cpp`) | — |",
+        ])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // hovered), whether the pointer is over a side's area, and the target a
 // skill would take there. The skills manager answers it; the fight
 // controller hands it out (`HandPlayLinks::FightSkills`).
+// Answered by `SkillsManager` (`fight/controller/`).
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 // controller answers it and fills the engine's slot while it lives, so a
 // card or a tab reaches the running fight without naming the controller;
 // an empty slot is "no fight".
+// Filled by `GameManager` (`fight/controller/`).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 // buttons, the aimed skill's marks). The playback fills the engine's slot
 // while it lives, so these rooms reach it without naming its class; an
 // empty slot is "no playback".
+// Filled by `VisualizationManager` (`fight/playback/`).
 #pragma once
 
 #include <memory>

@@ -7,6 +7,7 @@
 // The screen answers it; the fight controller hands it out
 // (`FightControllerLinks::FightScreen`), so these rooms reach the screen
 // without naming its class.
+// Answered by `RaidUIManager` (`fight/screen/`).
 #pragma once
 
 #include <string>

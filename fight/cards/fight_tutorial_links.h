@@ -5,6 +5,7 @@
 // ready button's highlight). The tutorial fills the engine's slot while it
 // lives, so these rooms reach it without naming its class; without a
 // script every entry does nothing, and an empty slot is "no tutorial".
+// Filled by `GameplayTutorialManager` (`fight/tutorials/`).
 #pragma once
 
 #include <optional>

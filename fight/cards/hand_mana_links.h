@@ -4,6 +4,7 @@
 // bar answers it; the fight screen, which holds the bar, hands it out
 // (`FightScreenLinks::ManaBar`), so the cards reach the bar without naming
 // its class.
+// Answered by `ManaBarHandler` (`fight/hud/`).
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 // phase, the drag of a hand card, the mana, the chosen cards in timeline
 // order and their combos, the target previews. The controller answers it and fills the engine's
 // slot while it lives; an empty slot is "no fight".
+// Filled by `GameManager` (`fight/controller/`).
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 // controller hands out the one it took its match from
 // (`FightControllerLinks::FightMatchManager`), and `CurrentMatchSide` finds
 // the one on the persistent root.
+// Answered by `MatchManager` (`fight/matchmaking/`).
 #pragma once
 
 namespace Raid {

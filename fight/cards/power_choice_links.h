@@ -3,6 +3,7 @@
 // chosen so far, a new choice while the offer is open, and the choice sent
 // with its hero. The controller answers it and fills the engine's slot
 // while it lives; an empty slot is "no offer".
+// Filled by `GameManager` (`fight/controller/`).
 #pragma once
 
 #include <optional>

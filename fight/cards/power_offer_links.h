@@ -5,6 +5,7 @@
 // closed again, and the 3D cards' hover, selection and interactability.
 // The display fills the engine's slot while it lives, so these rooms reach
 // it without naming its class; an empty slot is "no offer shown".
+// Filled by `ItemVisualizationManager` (`fight/playback/`).
 #pragma once
 
 #include <cstddef>

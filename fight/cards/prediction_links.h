@@ -3,6 +3,7 @@
 // end, a fresh replay of the chosen cards, and a character as the
 // prediction's board has it. The prediction answers it; the fight screen,
 // which holds it, hands it out (`FightScreenLinks::Prediction`).
+// Answered by `PredictionModeManager` (`fight/screen/`).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 // being aimed. The targeting effects fill the engine's slot while they
 // live, so these rooms reach them without naming their class; an empty
 // slot is "no marks drawn".
+// Filled by `TargetingVFXManager` (`fight/playback/`).
 #pragma once
 
 #include <optional>

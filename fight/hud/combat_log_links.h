@@ -3,6 +3,7 @@
 // desktop log is the one shown, and the hover over that log (which hides the
 // power offer while it lasts). The combat log answers it; the fight screen,
 // which holds the log, hands it out (`FightScreenLinks::CombatLog`).
+// Answered by `CombatLogManager` (`fight/widgets/`).
 #pragma once
 
 namespace fight {

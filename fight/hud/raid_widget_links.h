@@ -4,6 +4,7 @@
 // widget holds it in a slot, or is handed the engine's seat among its
 // services (`RaidWidgetSlot`, which the screen fills while it lives), and
 // takes the "no fight" answer while it is empty.
+// Answered by `RaidScreenLinks` (`fight/screen/`), which `RaidUIManager` seats.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // What the screens of the modes against the environment reach of the menus
 // above them, each through a slot the menus fill while they are loaded: the
 // menus tutorial's step, and the section that opens the team selection.
+// Filled by `TutorialMenusManager` (`menus/tutorials/`) and `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include "core/slots/slot.h"

@@ -3,6 +3,7 @@
 // flight to the kill counter. The fight screen's death effects answer it
 // and fill the engine's slot while they live, so the view reaches them
 // without naming their class; an empty slot is "no death effects".
+// Filled by `DeathAnimUIHandler` (`fight/playback/`).
 #pragma once
 
 #include "core/slots/slot.h"

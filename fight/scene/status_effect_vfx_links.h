@@ -3,6 +3,7 @@
 // came back with it, attached to the view again. The skill playback answers
 // it and fills the engine's slot while it lives, so the view reaches the
 // playback without naming its class; an empty slot is "no playback".
+// Filled by `SkillVisualizerManager` (`fight/playback/`).
 #pragma once
 
 #include "core/slots/slot.h"

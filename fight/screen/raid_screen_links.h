@@ -2,6 +2,7 @@
 // ask of the screen around them, answered from the fight controller, its
 // simulator and playback, and the fight screen. It sits on the screen's
 // object; the screen's set-up hands it to every widget.
+// `RaidUIManager` adds it and seats it in `RaidWidgetSlot`.
 #pragma once
 
 #include <optional>

@@ -5,6 +5,7 @@
 // ready, speed and timer controls. The controller answers it and fills the
 // engine's slot while it lives, so the screen reaches the running fight
 // without naming the controller; an empty slot is "no fight".
+// Filled by `GameManager` (`fight/controller/`).
 #pragma once
 
 #include "core/slots/slot.h"

@@ -2,6 +2,7 @@
 // pass screens: a bought tier closes the upgrade popup and refreshes the
 // track; the notification completes a purchase made from the upgrade
 // popup over the battle pass screen.
+// No seat: they find the shown `PopupBattlepassHandler` and `BattlePassUpgradeHandler`.
 #pragma once
 
 namespace engine {

@@ -1,6 +1,7 @@
 // `BattlePassScreenLinks`: what the menus frame asks of the battle pass
 // screen while it is set up: its back action. The shell holds the screen
 // behind it, so the frame reaches it without naming its class.
+// Answered by `PopupBattlepassHandler` (`menus/battle_pass/`), in `MenusManager::m_BattlepassManager`.
 #pragma once
 
 namespace menus {

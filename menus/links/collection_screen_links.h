@@ -3,6 +3,7 @@
 // for them, its heroes tab refreshed, and how many collectibles it counts.
 // The shell holds the collection of its COLLECTION section behind it, so
 // these rooms reach the collection without naming its class.
+// Answered by `CollectionHandler` (`menus/collection/`), in `MenusManager::m_CollectionManager`.
 #pragma once
 
 #include "engine/core/task.h"

@@ -2,6 +2,7 @@
 // pending join requests of the guild its home shows. The shell hands the
 // guild section behind it, so the badges count them without naming the
 // guild screens' classes.
+// Answered by `GuildPanelHandler` (`menus/guilds/`), which `MenusManager::GuildScreen` hands out.
 #pragma once
 
 namespace menus {

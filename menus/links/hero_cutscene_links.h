@@ -6,6 +6,7 @@
 // popups (the unlocked popup's set-up for a skin and its closing, the
 // preview's hand-over). The frame shows and reaches them through these,
 // without naming their classes.
+// Answered by `HeroUnlockedTimelineController`, `PopupCharacterUnlockedHandler`, `PopupPreviewSkinHandler`.
 #pragma once
 
 #include "engine/core/task.h"

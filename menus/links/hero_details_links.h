@@ -6,6 +6,7 @@
 // the perks panel).
 // The shell holds the open details behind it, so these rooms reach the
 // details without naming their class.
+// Answered by `PopupCharacterDetailsHandler`, in `MenusManager::m_CharacterDetailsManager`.
 #pragma once
 
 #include <optional>

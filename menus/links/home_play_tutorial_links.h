@@ -3,6 +3,7 @@
 // Play (and that wait over), its end at once, and one step further. The
 // shell hands the tutorial behind it, so the home reaches the tutorial
 // without naming its class.
+// Answered by `TutorialMenusManager`, which `MenusManager::HomePlayTutorial` hands out.
 #pragma once
 
 namespace menus {

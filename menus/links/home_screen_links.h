@@ -3,6 +3,7 @@
 // road, the treasure room, the battle pass) and the loot button, on while
 // chests wait. The shell hands the home behind it, so the badges reach the
 // home screen without naming its class.
+// Answered by `HomeHandler` (`menus/home/`), which `MenusManager::HomeButtons` hands out.
 #pragma once
 
 namespace engine {

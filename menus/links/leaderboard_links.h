@@ -2,6 +2,7 @@
 // section's leaderboard: its first-place skin shown in the menus' 3D hero
 // container, and given back when the section is left. The shell holds the
 // leaderboard behind it, so the frame reaches it without naming its class.
+// Answered by `BattleToMasterSectionHandler`, in `MenusManager::m_BattleToMasterManager`.
 #pragma once
 
 #include <string>

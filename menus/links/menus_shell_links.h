@@ -7,6 +7,7 @@
 // cutscene, and a task run as the shell's own. The shell fills the engine's slot while it lives, so
 // these rooms reach it without naming its class; an empty slot is "no
 // menus".
+// Filled by `MenusManager` (`menus/frame/`).
 #pragma once
 
 #include <functional>

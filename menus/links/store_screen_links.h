@@ -2,6 +2,7 @@
 // screen: the tab it shows once it loads, the tab it shows now, and its
 // return from a purchase. The frame reaches it through the STORE section's
 // screen, without naming the shop's class.
+// Answered by `ShopManager` (`menus/shop/`).
 #pragma once
 
 #include "menus/links/sections.h"

@@ -4,6 +4,7 @@
 // selection cleared, and its screen shown again after the hero details.
 // The shell holds the team selection behind it, so the frame reaches it
 // without naming its class.
+// Answered by `PopupCharacterSelectionHandler`, in `MenusManager::m_CharacterSelectionManager`.
 #pragma once
 
 namespace menus {

@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -129,7 +130,19 @@ class ClientCommand : public ::testing::Test {
     return Client(arguments, out);
   }
   // The same, printing to `out` as the run goes.
-  ClientRun Client(const std::vector<std::string>& arguments, std::ostream& out) {
+  ClientRun Client(const std::vector<std::string>& given, std::ostream& out) {
+    std::vector<std::string> arguments = given;
+    // Fixed frames on the engine's own clock, unless the run names its own:
+    // what a run plays is then counted in frames, the same on a loaded
+    // machine, and a frame costs no wall time of its own. A run that writes
+    // out its frames keeps frames of real length: at a fixed 60 a second it
+    // would write (and wait for) several times as many.
+    const auto given_has = [&given](const char* option) {
+      return std::find(given.begin(), given.end(), option) != given.end();
+    };
+    if (!given_has("--frame-time") && !given_has("--snapshots") && !given_has("--dump-screen")) {
+      arguments.insert(arguments.begin(), {"--frame-time", "16.667"});
+    }
     std::ostringstream err;
     ClientRun run;
     run.code = RunClientCommand(arguments, {assets_, out, err,
