@@ -13,6 +13,7 @@
 #include "engine/ui/rect_node.h"
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_layout.h"
+#include "menus/shop/shop_manager.h"
 #include "menus/shop/ui_shop_manager.h"
 
 namespace {
@@ -51,7 +52,7 @@ void BM_BuildShop(benchmark::State& state) {
   canvas.Add<engine::Canvas>();
   canvas.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   engine::Object& section = engine.CreateObject("Store", &canvas);
-  menus::BuildShopSection(section);
+  menus::BuildShopSection(section, menus::ShopServices{});
   harness.Step();
   menus::UIShopManager& view = *section.Get<menus::UIShopManager>();
   const Model::GetShopItemsResponse response = Items();

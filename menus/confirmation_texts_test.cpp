@@ -107,7 +107,11 @@ class ConfirmationTexts : public menus_testing::HeroDetailsFixture {
   }
   bool Pay(const std::string& item, const char* button) {
     if (!OpenStore() || !driver_.Tap("Slot " + item + "/" + ShopControls::kSlotButton)) return false;
-    if (!Until([&] { return ShownPurchaseSection() != nullptr && GameUtils::CanProcessInput(); })) return false;
+    if (!Until([&] {
+          return ShownPurchaseSection(ui::PopupsManager::Find(harness_.GetEngine())) != nullptr &&
+                 GameUtils::CanProcessInput();
+        }))
+      return false;
     return driver_.Tap(button);
   }
 

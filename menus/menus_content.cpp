@@ -27,6 +27,7 @@
 #include "menus/frame/profile_section.h"
 #include "menus/frame/raid_entry_section.h"
 #include "menus/header/header_layout.h"
+#include "menus/header/main_menu_header_manager.h"
 #include "menus/hero_scene/hero_details_scene.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/rankings/ranking_layouts.h"
@@ -224,7 +225,7 @@ void BuildMenusScene(engine::Scene& scene) {
   root.SetActive(true);
 }
 
-void RegisterMenusContent(engine::Engine& engine) {
+void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header) {
   // The shell's own sections; every other folder registers its own.
   // The profile: back leads to the collection or the store it was opened
   // from, else home.
@@ -241,8 +242,10 @@ void RegisterMenusContent(engine::Engine& engine) {
                    .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetRaidEntrySection()); }});
   engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
   engine::Assets& assets = engine.Facility<engine::Assets>();
-  RegisterOnce(assets, kDesktopHeaderAddress, "menus", BuildDesktopHeaderLayout);
-  RegisterOnce(assets, kMobileHeaderAddress, "menus", BuildMobileHeaderLayout);
+  RegisterOnce(assets, kDesktopHeaderAddress, "menus",
+               [header](engine::Object& root) { BuildDesktopHeaderLayout(root, header); });
+  RegisterOnce(assets, kMobileHeaderAddress, "menus",
+               [header](engine::Object& root) { BuildMobileHeaderLayout(root, header); });
   for (int value = 1; value < kSectionCount; ++value) {
     const auto section = static_cast<SECTIONS>(value);
     for (bool mobile : {false, true}) {

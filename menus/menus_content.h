@@ -16,6 +16,8 @@ class Scene;
 
 namespace menus {
 
+struct MainMenuHeaderServices;
+
 inline constexpr const char* kMenusSceneAddress = "Menus";
 inline constexpr const char* kDesktopHeaderAddress = "Menus/Header_Desktop";
 inline constexpr const char* kMobileHeaderAddress = "Menus/Header_Mobile";
@@ -26,7 +28,8 @@ std::string SectionAddress(SECTIONS section, bool mobile);
 SectionList DefaultSectionConfig(engine::Engine& engine);
 
 void BuildMenusScene(engine::Scene& scene);
-// The scene's builder (in place of any other) and the templates.
-void RegisterMenusContent(engine::Engine& engine);
+// The scene's builder (in place of any other) and the templates; the
+// header bar's with `header`.
+void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header);
 
 }  // namespace menus

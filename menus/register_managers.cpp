@@ -8,8 +8,10 @@
 #include "menus/details/register_details.h"
 #include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
+#include "menus/header/register_header.h"
 #include "menus/home/home_link.h"
 #include "menus/home/register_home.h"
+#include "menus/links/battle_pass_shell_links.h"
 #include "menus/menus_content.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
@@ -22,10 +24,12 @@
 #include "menus/settings/register_settings.h"
 #include "menus/shop/register_shop.h"
 #include "menus/treasure/treasure_room_scene.h"
+#include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace menus {
@@ -35,16 +39,25 @@ namespace menus {
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   // The shell: the menus scene, its sections and headers.
-  RegisterMenusContent(engine);
+  RegisterMenusContent(engine, MenusHeaderServices(root));
   // The HOME and EVENTS sections.
   RegisterHome(root);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
   engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
+  // What a fight's start remembers of them (the skulls and the ELO before
+  // the match), for the animations the home plays after it.
+  engine.Facility<ui::ToolkitSlots>().homeValues.Fill(engine.Facility<HomeLink>());
   // The badges: the session's refreshes by kind.
   net::SessionSlotsOf(engine).badges.Fill(engine.Facility<ToDoBadgesLink>());
   // The session's notification reactions and the player's account.
-  net::SessionSlotsOf(engine).notificationScreens.Fill(engine.Facility<MenusNotificationScreens>());
-  net::MenusReceiverSlot(engine).Fill(engine.Facility<MenusPlayerReceiver>());
+  const BattlePassReach battlePass{root.GetObject().Get<ui::PopupsManager>(), &BattlePassShellSlot(engine)};
+  auto& screens = engine.Facility<MenusNotificationScreens>();
+  screens.m_BattlePass = battlePass;
+  screens.m_Marketplace = &engine.Facility<MarketplaceQueue>();
+  net::SessionSlotsOf(engine).notificationScreens.Fill(screens);
+  auto& receiver = engine.Facility<MenusPlayerReceiver>();
+  receiver.m_BattlePass = battlePass;
+  net::MenusReceiverSlot(engine).Fill(receiver);
   // The settings: their manager and the settings popup.
   RegisterSettings(root);
   // The hero details and hero-unlocked popups.
@@ -56,7 +69,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The wallet popup and the marketplace banner.
-  RegisterWalletPopups(root.GetObject());
+  RegisterWalletPopups(root);
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
   // The shop: the purchase manager, the store screen and the purchase section.
@@ -72,9 +85,9 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The daily rewards popup.
   RegisterDailyRewardsPopup(root.GetObject());
   // The battle pass screen and its upgrade popup.
-  RegisterBattlePass(root.GetObject());
+  RegisterBattlePass(root);
   // The quests popup and the end-of-match popups' quest rows.
-  RegisterQuests(root.GetObject());
+  RegisterQuests(root);
   // The treasure room scene, its screen and chest templates.
   RegisterTreasureRoom(root);
   // The progression road's popups and the widgets other screens make.

@@ -158,6 +158,19 @@ TEST_F(MenusWiring, TheSkullCountWrittenThroughTheToolkitIsTheOneTheBarShows) {
   EXPECT_EQ(driver_.Text("SkullBar/Value"), "9 / 15");
 }
 
+// A fight's start remembers the skull count through the toolkit's home
+// values, which the menus fill for the engine's life: the bar shows it
+// when it is set up again after the fight.
+TEST_F(MenusWiring, TheSkullCountAFightRemembersIsTheOneTheBarShowsAfterIt) {
+  ASSERT_NO_FATAL_FAILURE(StartOnMenus());
+  ui::HomeValues& remembered = engine::testing::The(harness_->Facility<ui::ToolkitSlots>().homeValues.Get());
+  remembered.SetPlayerSkulls(7);
+  engine::testing::The(
+      engine::testing::The(harness_->Facility<ui::ToolkitSlots>().menus.Get()).HomeManager()->SkullBarHandler())
+      .SetupBase(false);
+  EXPECT_EQ(driver_.Text("SkullBar/Value"), "7 / 15");
+}
+
 // A chest added to the player's data sets the persistent UI's new-chest
 // mark (the chest badge's flag), whether the menus are loaded or not.
 class NewChestMark : public menus_testing::MenusShellFixture {

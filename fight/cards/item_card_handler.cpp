@@ -9,6 +9,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -17,13 +18,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_card_handler.h"
-#include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/cards/power_offer_links.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/phase_choice_links.h"
+#include "fight/links/power_offer_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -160,7 +161,7 @@ engine::Task ItemCardHandler::SendWhenChosenSequenceEnds() {
 }
 
 void ItemCardHandler::SendChoice() {
-  if (fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice()) choice->SendPowerChoice(m_Power, m_ChosenHero);
+  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->SendPowerChoice(m_Power, m_ChosenHero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (m_ChosenHero != nullptr ? m_ChosenHero->m_Id : std::string()));
@@ -221,7 +222,7 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
   if (GameUtils::CanProcessInput() && !m_AnimPlayed && event.button == engine::PointerButton::Left) {
     // The selected card's power is the chosen one, for the row of heroes
     // that may take it instead of the card's own portraits.
-    fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice();
+    fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice();
     if (m_Selected) {
       SetSelected(false);
       if (choice != nullptr) choice->SelectPower(std::nullopt);
@@ -276,7 +277,7 @@ void ItemCardHandler::ShowHandTutorial() {
   if (config == nullptr || !config->m_SmallFirstOffer) return;
   fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
   ItemCardHandler* first = items != nullptr ? items->Card(0) : nullptr;
-  fight::FightScreenLinks* screen = game->FightScreen();
+  fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   if (first == nullptr || screen == nullptr) return;
   engine::Vec3 target = first->GetObject().GetTransform().Position();
   const CharPowerSelector* portrait = first->m_ChoiceButtons.size() > 1 ? first->m_ChoiceButtons[1].Get() : nullptr;

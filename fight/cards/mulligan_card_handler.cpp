@@ -7,8 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/phase_choice_links.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -80,7 +81,7 @@ void MulliganCardHandler::SendMulliganConfirmation() {
   std::size_t option = 0;
   while (option < m_MulliganCards.size() && m_MulliganCards[option].Get() != this) ++option;
   GetEngine().GetJournal().Info(kChannel, "mulligan confirm", {{"option", std::to_string(option)}, {"card", id}});
-  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ConfirmMulligan(id);
+  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->ConfirmMulligan(id);
 }
 
 void MulliganCardHandler::PlayMulliganSelectSound() { GameUtils::PlaySound(SoundId::MULLIGAN_SELECT_CARD); }

@@ -3,8 +3,8 @@
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
-#include "fight/cards/fight_controller_links.h"
 #include "fight/cards/power_journal.h"
+#include "fight/links/fight_controller_links.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
 

@@ -17,8 +17,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/fight_controller_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -124,10 +124,8 @@ void PerkSlotHandler::OpenPerkDetails() {
       popups->Show<ui::PerkDetailsSetup>(ui::PopupKind::PERK_DETAILS, *m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
     }
     // The fight's summary tab goes under the popup.
-    const fight::FightControllerLinks* game =
-        GameUtils::IsGameplaySceneLoaded() ? fight::CurrentFightController() : nullptr;
-    if (fight::FightScreenLinks* raidUi = game != nullptr ? game->FightScreen() : nullptr)
-      raidUi->LowerShownSummaryTab();
+    fight::CardScreenLinks* raidUi = GameUtils::IsGameplaySceneLoaded() ? CurrentOf<fight::CardScreenLinks>() : nullptr;
+    if (raidUi != nullptr) raidUi->LowerShownSummaryTab();
     return;
   }
   if (m_PerkDef == nullptr && GameUtils::IsMenusSceneLoaded()) {

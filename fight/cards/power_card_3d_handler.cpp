@@ -8,6 +8,7 @@
 #include "content/describe/keyword_button.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -19,12 +20,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/char_power_selector.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/offered_power.h"
-#include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
-#include "fight/cards/power_offer_links.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/phase_choice_links.h"
+#include "fight/links/power_offer_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
@@ -167,8 +167,7 @@ void PowerCard3DHandler::Selected(bool selected) {
       items->ShowChoosePowerTargetText(true);
       if (mobile) items->ShowChoosePowerText(false);
     }
-    const fight::FightControllerLinks* game = fight::CurrentFightController();
-    if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr) {
+    if (fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>()) {
       screen->ShowHandClickingTarget(false, {});
     }
   } else {
@@ -214,7 +213,7 @@ void PowerCard3DHandler::ResetChosenState() {
 void PowerCard3DHandler::SendChoice(Raid::CharacterPtr hero) {
   fight::JournalPowers(GetEngine(), "hero pick card=" + std::to_string(m_PowerSlotId) +
                                         " hero=" + (hero != nullptr ? hero->m_Id : std::string()) + " accepted");
-  if (fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice()) choice->SendPowerChoice(m_Power, hero);
+  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->SendPowerChoice(m_Power, hero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (hero != nullptr ? hero->m_Id : std::string()));

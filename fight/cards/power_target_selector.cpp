@@ -9,9 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/power_choice_links.h"
 #include "fight/cards/power_journal.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/phase_choice_links.h"
 #include "shell/root/ui_notifications.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
@@ -60,7 +60,7 @@ void PowerTargetSelector::Setup() {
 }
 
 void PowerTargetSelector::OnSlotClicked(int slot) {
-  fight::PowerChoiceLinks* choice = fight::CurrentPowerChoice();
+  fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice();
   if (choice == nullptr) return;
   if (!choice->ChosenPower()) {
     Notify(GetEngine(), TextIds::Gameplay::TidChoosePowerFirst());

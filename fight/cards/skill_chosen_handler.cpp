@@ -8,6 +8,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -19,11 +20,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/fight_tutorial_links.h"
-#include "fight/cards/hand_mana_links.h"
-#include "fight/cards/hand_play_links.h"
 #include "fight/cards/mana_cost_text.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/chosen_cards_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_tutorial_links.h"
+#include "fight/links/hand_mana_links.h"
+#include "fight/links/hand_play_links.h"
+#include "fight/links/input_phase_links.h"
+#include "fight/links/target_preview_links.h"
+#include "fight/links/timeline_screen_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/condition_data.h"
@@ -36,13 +43,48 @@ namespace fight {
 
 namespace {
 
+using ActionType = TutorialData::RoundActions::ActionType;
+
+fight::ChosenCardsLinks* Timeline() { return CurrentOf<fight::ChosenCardsLinks>(); }
+fight::TargetPreviewLinks* TargetPreview() { return CurrentOf<fight::TargetPreviewLinks>(); }
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
+
+// What the card asks of the running fight, each nothing (or "no") without
+// one.
+Raid::CharacterPtr StageCharacter(const std::string& id) {
+  const fight::TargetPreviewLinks* targets = TargetPreview();
+  return targets != nullptr ? targets->StageCharacter(id) : nullptr;
+}
+
+void CancelTargetChoice() {
+  if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->CancelSkillAskingForTarget();
+}
+
+bool TutorialForcesAction() {
+  const fight::TutorialRulesLinks* rules = TutorialRules();
+  return rules != nullptr && rules->CheckTutorialForcedAction();
+}
+
+bool TutorialAllows(ActionType kind, const std::string& skillId, const std::string& otherId = {}) {
+  const fight::TutorialRulesLinks* rules = TutorialRules();
+  return rules != nullptr && rules->IsTutorialActionLegal(kind, skillId, otherId);
+}
+
+fight::FightTutorialLinks* Tutorial() {
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightTutorial() : nullptr;
+}
+
+void ShowRefusal(std::string_view textId) {
+  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ShowRefusal(textId);
+}
+
+fight::TimelineScreenLinks* Screen() { return CurrentOf<fight::TimelineScreenLinks>(); }
+
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
-
 HandManaLinks* ManaBar() {
-  fight::HandPlayLinks* game = Game();
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
@@ -101,9 +143,9 @@ void SkillChosenHandler::OffsetCanvasSortingOrder(int order) {
 
 void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr& skill, float scaleFactor) {
   OnCreate();
-  fight::HandPlayLinks* game = Game();
-  if (game != nullptr && game->IsAnyTraining()) {
-    if (const std::optional<bool> disabled = game->TutorialDisablesTimelineInteraction()) {
+  const fight::TutorialRulesLinks* rules = TutorialRules();
+  if (rules != nullptr && rules->IsAnyTraining()) {
+    if (const std::optional<bool> disabled = rules->TutorialDisablesTimelineInteraction()) {
       m_TimelineInteractionDisabled = *disabled;
     }
   }
@@ -129,7 +171,7 @@ void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr
     }
   }
   if (skill != nullptr) SetupVisuals(*skill, true, false, true);
-  const Raid::CharacterPtr caster = game != nullptr ? game->StageCharacter(casterId) : nullptr;
+  const Raid::CharacterPtr caster = StageCharacter(casterId);
   if (skill != nullptr && caster != nullptr) {
     SetupGameplay(skill, caster->GetBaseStats(), caster->GetTotalStatChanges(), skill->m_ManaCost - m_ManaDiscount);
   } else {
@@ -153,9 +195,7 @@ void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr
 
 void SkillChosenHandler::UpdateManaCost(int discount) {
   if (m_PlayedSkill == nullptr) return;
-  fight::HandPlayLinks* game = Game();
-  const Raid::CharacterPtr owner =
-      game != nullptr && m_PlayedSkill->m_OwnerId ? game->StageCharacter(*m_PlayedSkill->m_OwnerId) : nullptr;
+  const Raid::CharacterPtr owner = m_PlayedSkill->m_OwnerId ? StageCharacter(*m_PlayedSkill->m_OwnerId) : nullptr;
   // Without its owner in the current state the card keeps what it shows.
   if (owner == nullptr) return;
   m_BaseManaCost = owner->GetSkillManaCost(*m_PlayedSkill);
@@ -179,8 +219,8 @@ void SkillChosenHandler::RefreshComboStatus(Raid::Element previous, bool triforc
   }
   bool met = (triforceCard && triforce) || (combo && m_ComboElement == previous);
   if (!met && melt) {
-    const fight::HandPlayLinks* game = Game();
-    met = game != nullptr && game->IsEmpowerEnabled(*m_PlayedSkill);
+    const fight::ChosenCardsLinks* timeline = Timeline();
+    met = timeline != nullptr && timeline->IsEmpowerEnabled(*m_PlayedSkill);
   }
   ui::kit::SetShown(m_ComboActive, met);
   ui::kit::SetShown(m_ComboMissing, !met);
@@ -224,22 +264,22 @@ void SkillChosenHandler::SetupGhostCard(bool show) {
 }
 
 void SkillChosenHandler::ShowTargets(bool show) {
-  fight::HandPlayLinks* game = Game();
-  if (game == nullptr) return;
+  fight::TargetPreviewLinks* targets = TargetPreview();
+  if (targets == nullptr) return;
   if (show) {
-    game->PreviewSkillTargets(m_PlayedSkill, true, false);
+    targets->PreviewSkillTargets(m_PlayedSkill, true, false);
   } else {
-    game->HideAllTargetSelectors(true);
+    targets->HideAllTargetSelectors(true);
   }
 }
 
 void SkillChosenHandler::ShowSkillDetails() {
-  fight::HandPlayLinks* game = Game();
-  if (game == nullptr || !GameUtils::CanProcessInput() || !m_IsInteractable || !GameUtils::IsGameplaySceneLoaded()) {
+  if (Timeline() == nullptr || !GameUtils::CanProcessInput() || !m_IsInteractable ||
+      !GameUtils::IsGameplaySceneLoaded()) {
     return;
   }
-  if (m_PlayedSkill == nullptr || m_CasterId.empty() || game->CheckTutorialForcedAction()) return;
-  const Raid::CharacterPtr caster = game->StageCharacter(m_CasterId);
+  if (m_PlayedSkill == nullptr || m_CasterId.empty() || TutorialForcesAction()) return;
+  const Raid::CharacterPtr caster = StageCharacter(m_CasterId);
   if (caster == nullptr) return;
   GameUtils::PlaySound(SoundId::BUTTON_1);
   const Raid::CharacterStats base = caster->GetBaseStats();
@@ -252,8 +292,7 @@ void SkillChosenHandler::ShowSkillDetails() {
 
 void SkillChosenHandler::ShakeOtherCards() {
   if (m_PlayedSkill == nullptr || !m_PlayedSkill->m_IsUltimate) return;
-  fight::HandPlayLinks* game = Game();
-  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::TimelineScreenLinks* screen = Screen();
   if (screen == nullptr) return;
   for (std::size_t i = 0; i < screen->ChosenCards().size(); ++i) {
     SkillChosenHandler* card = screen->ChosenCards()[i].Get();
@@ -266,13 +305,13 @@ void SkillChosenHandler::ShakeOtherCards() {
 // ---- pointing ----
 
 void SkillChosenHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  const fight::HandPlayLinks* game = Game();
-  if (game != nullptr && !game->IsDraggingSkill() && m_IsInteractable) ShowTargets(true);
+  const fight::HandPlayLinks* hand = fight::CurrentHandPlay();
+  if (hand != nullptr && !hand->IsDraggingSkill() && m_IsInteractable) ShowTargets(true);
 }
 
 void SkillChosenHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
-  const fight::HandPlayLinks* game = Game();
-  if (game != nullptr && !game->IsDraggingSkill() && m_IsInteractable) ShowTargets(false);
+  const fight::HandPlayLinks* hand = fight::CurrentHandPlay();
+  if (hand != nullptr && !hand->IsDraggingSkill() && m_IsInteractable) ShowTargets(false);
 }
 
 void SkillChosenHandler::OnPointerClick(engine::PointerEvent& event) {
@@ -303,32 +342,23 @@ bool SkillChosenHandler::IsPointerOverTimeline(const engine::PointerEvent& event
   return false;
 }
 
-bool SkillChosenHandler::SwapAllowed() const {
-  const fight::HandPlayLinks* game = Game();
-  return game != nullptr &&
-         game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::SWAP_SKILLS, SkillId(), {});
-}
+bool SkillChosenHandler::SwapAllowed() const { return TutorialAllows(ActionType::SWAP_SKILLS, SkillId()); }
 
-bool SkillChosenHandler::RemovalAllowed() const {
-  const fight::HandPlayLinks* game = Game();
-  return game != nullptr &&
-         game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::REMOVE_SKILL, SkillId(), {});
-}
+bool SkillChosenHandler::RemovalAllowed() const { return TutorialAllows(ActionType::REMOVE_SKILL, SkillId()); }
 
 bool SkillChosenHandler::Blocked() const {
-  const fight::HandPlayLinks* game = Game();
-  return !GameUtils::CanProcessInput() || game == nullptr || !game->IsWaitingForPlayerInput();
+  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+  return !GameUtils::CanProcessInput() || phase == nullptr || !phase->IsWaitingForPlayerInput();
 }
 
 void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   if (!GameUtils::TryBeginMainDrag(*this, event, Blocked())) return;
   if (!SwapAllowed() && !RemovalAllowed()) return;
-  fight::HandPlayLinks* game = Game();
   if (m_TimelineInteractionDisabled) {
-    game->ShowRefusal("TUTORIALS/TID_CANT_DO_YET");
+    ShowRefusal("TUTORIALS/TID_CANT_DO_YET");
     return;
   }
-  game->CancelSkillAskingForTarget();
+  CancelTargetChoice();
   SetOrders(kDraggedOrder, kDraggedOrder + 1);
   m_DragStartPosition = GetObject().GetTransform().Position();
   SetGroups(1.0f, false, false);
@@ -336,13 +366,13 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   SetupGhostCard(true);
   SetTimelineCatchesPointer(true);
   m_IsDragging = true;
-  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->HideTutorialHandRemove();
+  if (fight::TimelineScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
 }
 
 void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
   if (!GameUtils::IsMainDragEvent(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
   if (!SwapAllowed() && !RemovalAllowed()) return;
-  Game()->CancelSkillAskingForTarget();
+  CancelTargetChoice();
   GetObject().GetTransform().SetPosition({event.position.x, event.position.y, 0.0f});
   if (GetHoveredSkill(event) != nullptr) {
     Cancelable(false);
@@ -356,8 +386,7 @@ void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
 void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 
 void SkillChosenHandler::SetTimelineCatchesPointer(bool catches) const {
-  const fight::HandPlayLinks* game = Game();
-  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::TimelineScreenLinks* screen = Screen();
   if (engine::Image* background = screen != nullptr ? screen->ChosenCardsBackground() : nullptr) {
     background->SetRaycastTarget(catches);
   }
@@ -367,9 +396,10 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   // The release's hits were taken while the background still caught them.
   if (m_IsDragging) SetTimelineCatchesPointer(false);
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
-  fight::HandPlayLinks* game = Game();
-  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->HideTutorialHandRemove();
-  const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
+  fight::ChosenCardsLinks* timeline = Timeline();
+  if (timeline == nullptr) return;
+  if (fight::TimelineScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
+  const std::vector<Raid::SkillPtr> before = timeline->GetOrderedChosenSkills();
   if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {
     if (engine::RectNode* rect = m_CardRect.Get()) rect->SetAnchoredPosition({0.0f, 0.0f});
@@ -378,7 +408,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
     m_IsDragging = false;
     return;
   }
-  game->CancelSkillAskingForTarget();
+  CancelTargetChoice();
   SetOrders(kRestOrder, kRestOrder + 1);
   SetupGhostCard(false);
   Swapeable(false);
@@ -389,7 +419,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
     Cancelable(false);
     SwapWithSkill(*target);
   } else {
-    if (target != nullptr) game->ShowRefusal("GAMEPLAY/TID_YOU_CANT_DO_THAT");
+    if (target != nullptr) ShowRefusal("GAMEPLAY/TID_YOU_CANT_DO_THAT");
     if (target != nullptr || IsPointerOverTimeline(event) || !RemovalAllowed()) {
       GetObject().GetTransform().SetPosition(m_DragStartPosition);
       Cancelable(false);
@@ -398,7 +428,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
       const int mana = finalManaPaid_;
       const std::string id = SkillId();
       const Raid::SkillPtr removed = m_PlayedSkill;
-      if (game->CancelChosenSkill(m_PlayedSkill)) {
+      if (timeline->CancelChosenSkill(m_PlayedSkill)) {
         GetEngine().GetJournal().Info(kChannel, "timeline remove", {{"card", id}, {"mana", std::to_string(mana)}});
         if (HandManaLinks* bar = ManaBar()) bar->OnSpellCancelled(mana, removed.get(), &before);
       } else {
@@ -419,18 +449,17 @@ void SkillChosenHandler::OnFocus(bool focused) {
 
 bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   Swapeable(false);
-  fight::HandPlayLinks* game = Game();
-  if (game == nullptr) return false;
-  if (game->CheckTutorialForcedAction()) {
-    if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
-      if (fight::FightTutorialLinks* tutorial = game->FightTutorial())
-        tutorial->Refused(TutorialData::RoundActions::ActionType::SWAP_SKILLS);
+  fight::ChosenCardsLinks* timeline = Timeline();
+  if (timeline == nullptr) return false;
+  if (TutorialForcesAction()) {
+    if (!TutorialAllows(ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
+      if (fight::FightTutorialLinks* tutorial = Tutorial()) tutorial->Refused(ActionType::SWAP_SKILLS);
       return false;
     }
-    if (fight::FightTutorialLinks* tutorial = game->FightTutorial()) tutorial->NextAction();
+    if (fight::FightTutorialLinks* tutorial = Tutorial()) tutorial->NextAction();
   }
-  std::vector<Raid::SkillPtr> ordered = game->GetOrderedChosenSkills();
-  const int oldCost = game->GetManaCostOfOrderedSkills(ordered);
+  std::vector<Raid::SkillPtr> ordered = timeline->GetOrderedChosenSkills();
+  const int oldCost = timeline->GetManaCostOfOrderedSkills(ordered);
   const std::string mine = SkillId();
   const std::string theirs = other.SkillId();
   for (Raid::SkillPtr& skill : ordered) {
@@ -441,9 +470,9 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
       skill = m_PlayedSkill;
     }
   }
-  const int newCost = game->GetManaCostOfOrderedSkills(ordered);
-  if (game->GetMaxManaAvailable() < newCost) {
-    game->ShowRefusal("GAMEPLAY/TID_NOT_ENOUGH_MANA");
+  const int newCost = timeline->GetManaCostOfOrderedSkills(ordered);
+  if (timeline->GetMaxManaAvailable() < newCost) {
+    ShowRefusal("GAMEPLAY/TID_NOT_ENOUGH_MANA");
     return false;
   }
   const std::string otherCaster = other.m_CasterId;
@@ -456,8 +485,8 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
                                     std::to_string(other.GetObject().SiblingIndex()),
                                 {{"cost", std::to_string(oldCost) + ">" + std::to_string(newCost)}});
   if (HandManaLinks* bar = ManaBar()) bar->OnSpellSwapped(newCost, oldCost);
-  game->SwapChosenSkills(m_PlayedSkill, other.m_PlayedSkill);
-  game->RefreshCardChosenComboIndicators();
+  timeline->SwapChosenSkills(m_PlayedSkill, other.m_PlayedSkill);
+  timeline->RefreshCardChosenComboIndicators();
   return true;
 }
 

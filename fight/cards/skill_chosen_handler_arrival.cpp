@@ -6,13 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/skill_chosen_handler.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/timeline_screen_links.h"
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -20,13 +21,10 @@ namespace fight {
 
 namespace {
 
-fight::FightScreenLinks* Screen() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  return game != nullptr ? game->FightScreen() : nullptr;
-}
+fight::TimelineScreenLinks* Screen() { return CurrentOf<fight::TimelineScreenLinks>(); }
 
 // The in-use cards of one area of the timeline.
-int InUseCards(const fight::FightScreenLinks& screen, bool instant) {
+int InUseCards(const fight::TimelineScreenLinks& screen, bool instant) {
   int count = 0;
   for (const engine::Ref<SkillChosenHandler>& ref : screen.ChosenCards()) {
     const SkillChosenHandler* card = ref.Get();
@@ -35,7 +33,7 @@ int InUseCards(const fight::FightScreenLinks& screen, bool instant) {
   return count;
 }
 
-void Relayout(const fight::FightScreenLinks& screen) {
+void Relayout(const fight::TimelineScreenLinks& screen) {
   engine::LayoutGroup* layout = screen.ChosenCardsLayout();
   if (layout == nullptr) return;
   layout->CalculateLayoutInputVertical();
@@ -49,7 +47,7 @@ engine::Task SkillChosenHandler::AnimatedSetup(std::string casterId, Raid::Skill
   Setup(casterId, skill, scaleFactor);
   GetObject().SetActive(true);
   SetGroups(0.0f, false, false);
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen();
   co_await engine::Seconds(screen != nullptr ? screen->ChosenCardsDelaySeconds() : 0.0f);
   // Emptied (or given another skill) while it waited: nothing to show.
   if (!m_InUse || m_PlayedSkill != skill) co_return;
@@ -69,7 +67,7 @@ void SkillChosenHandler::ChangeInstantSlotSize(bool grow) { ChangeSlotSize(grow)
 void SkillChosenHandler::ChangeNonInstantSlotSize(bool grow) { ChangeSlotSize(grow); }
 
 void SkillChosenHandler::ChangeSlotSize(bool grow) {
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen();
   engine::Ref<engine::RectNode> area;
   if (screen != nullptr) area = screen->ChosenCardsArea(m_IsInstantSlot);
   if (grow) GetObject().SetActive(true);
@@ -89,7 +87,7 @@ void SkillChosenHandler::ChangeSlotSize(bool grow) {
 
 engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode> rect, bool grow, float increase) {
   SetGroups(0.0f, false, false);
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen();
   const engine::Curve* curve = nullptr;
   float duration = 0.0f;
   if (screen != nullptr) {
@@ -102,7 +100,7 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
   // area's in-use cards need, read every frame, so the last one to end
   // leaves the area right whatever the order.
   const auto target = [&] {
-    const fight::FightScreenLinks* now = Screen();
+    const fight::TimelineScreenLinks* now = Screen();
     if (now == nullptr) return start.y + (grow ? increase : -increase);
     return increase * static_cast<float>(InUseCards(*now, m_IsInstantSlot));
   };
@@ -111,13 +109,13 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
     if (node == nullptr) break;
     const float t = std::clamp(curve->Evaluate(elapsed / duration), 0.0f, 1.0f);
     node->SetSizeDelta({start.x, start.y + (target() - start.y) * t});
-    if (const fight::FightScreenLinks* now = Screen()) Relayout(*now);
+    if (const fight::TimelineScreenLinks* now = Screen()) Relayout(*now);
     elapsed += GetEngine().GetTime().Delta();
     co_await engine::NextFrame();
   }
   if (engine::RectNode* node = rect.Get()) {
     node->SetSizeDelta({start.x, target()});
-    if (const fight::FightScreenLinks* now = Screen()) Relayout(*now);
+    if (const fight::TimelineScreenLinks* now = Screen()) Relayout(*now);
   }
   if (grow) co_return;
   // Taken again while its area shrank: the new arrival keeps it.

@@ -8,6 +8,7 @@
 #include "content/defs/skill_def.h"
 #include "core/audio/sound_id.h"
 #include "core/slots/cameras.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -19,12 +20,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
-#include "fight/cards/fight_tutorial_links.h"
-#include "fight/cards/hand_play_links.h"
 #include "fight/cards/mana_cost_text.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
+#include "fight/links/chosen_cards_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_tutorial_links.h"
+#include "fight/links/hand_play_links.h"
+#include "fight/links/input_phase_links.h"
+#include "fight/links/target_preview_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/records/skill_condition.h"
@@ -36,6 +42,14 @@ namespace fight {
 engine::Ref<SkillHandler> SkillHandler::s_LastSelectedCard;
 
 namespace {
+
+// The controller fills these slots together with the hand's play: where
+// one answers, every one does.
+fight::ChosenCardsLinks* ChosenCards() { return CurrentOf<fight::ChosenCardsLinks>(); }
+fight::FightControllerLinks* Controller() { return fight::CurrentFightController(); }
+fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
+fight::TargetPreviewLinks* TargetPreview() { return CurrentOf<fight::TargetPreviewLinks>(); }
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -86,14 +100,15 @@ const std::string& SkillHandler::GetCaster() {
 }
 
 Raid::CharacterPtr SkillHandler::GetRaidCharacter() {
-  const fight::HandPlayLinks* game = Game();
-  if (game == nullptr || GetCaster().empty()) return nullptr;
-  return game->StageCharacter(m_Caster);
+  const fight::TargetPreviewLinks* targets = TargetPreview();
+  if (targets == nullptr || GetCaster().empty()) return nullptr;
+  return targets->StageCharacter(m_Caster);
 }
 
 void SkillHandler::SetTooltipData() {
   if (m_Skill == nullptr || m_SkillDef == nullptr || !GameUtils::IsGameplaySceneLoaded()) return;
-  if (!m_Skill->m_OwnerId || Game() == nullptr || Game()->StageCharacter(*m_Skill->m_OwnerId) == nullptr) return;
+  const fight::TargetPreviewLinks* targets = TargetPreview();
+  if (!m_Skill->m_OwnerId || targets == nullptr || targets->StageCharacter(*m_Skill->m_OwnerId) == nullptr) return;
   RedrawFace();
 }
 
@@ -166,15 +181,18 @@ void SkillHandler::ResetManaDiscount() {
 // ---- indicators and colours ----
 
 bool SkillHandler::TutorialRefusesPlay() const {
-  const fight::HandPlayLinks* game = Game();
-  if (game == nullptr || m_Skill == nullptr || !game->CheckTutorialForcedAction()) return false;
-  return !game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::PLAY_SKILL,
-                                      m_Skill->m_SkillDefId.value_or(""), {});
+  const fight::TutorialRulesLinks* rules = TutorialRules();
+  if (rules == nullptr || m_Skill == nullptr || !rules->CheckTutorialForcedAction()) return false;
+  return !rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::PLAY_SKILL,
+                                       m_Skill->m_SkillDefId.value_or(""), {});
 }
 
 void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstantSlotFree) {
   if (m_Skill == nullptr) return;
-  const fight::HandPlayLinks* game = Game();
+  const fight::InputPhaseLinks* phase = InputPhase();
+  const fight::ChosenCardsLinks* chosen = ChosenCards();
+  // Both answer while a fight runs: the controller fills them together.
+  const bool inInput = phase != nullptr && chosen != nullptr && phase->IsWaitingForPlayerInput();
   SkillVisualsHandler* face = m_Visuals.Get();
   if (TutorialRefusesPlay()) {
     m_Playable = false;
@@ -182,12 +200,12 @@ void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstant
     ui::kit::SetShown(m_PlayableGlow, false);
     return;
   }
-  if (game == nullptr || !game->IsWaitingForPlayerInput()) {
+  if (!inInput) {
     m_Playable = false;
     if (face != nullptr) face->Desaturate(false);
     ui::kit::SetShown(m_PlayableGlow, false);
   } else {
-    const bool affordable = game->GetCurrentManaAvailable() >= m_BaseManaCost - m_ManaDiscount;
+    const bool affordable = chosen->GetCurrentManaAvailable() >= m_BaseManaCost - m_ManaDiscount;
     const bool slotFree = m_Skill->m_Instant ? instantSlotFree : nonInstantSlotFree;
     m_Playable = affordable && slotFree;
     ui::kit::SetShown(m_PlayableGlow, m_Playable);
@@ -197,15 +215,15 @@ void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstant
   // The combo effect: a condition met by the cards already chosen.
   if (m_SkillDef == nullptr) return;
   bool combo = false;
-  if (game != nullptr && game->IsWaitingForPlayerInput()) {
-    const Raid::Element last = game->ElementOfLastChosenSkill(m_Skill->m_Instant);
+  if (inInput) {
+    const Raid::Element last = chosen->ElementOfLastChosenSkill(m_Skill->m_Instant);
     const bool any = last != Raid::Element::UNDEFINED;
     if (any && m_Skill->HasCondition(Raid::ConditionType::COMBO)) {
       const auto& condition = m_Skill->m_SkillCondition;
       combo = condition->m_ConditionData && condition->m_ConditionData->m_ConditionalElement == last;
     }
     if (any && m_Skill->HasCondition(Raid::ConditionType::TRIFORCE)) {
-      combo = combo || game->IsTriforceEnabled(m_SkillDef->m_Element);
+      combo = combo || chosen->IsTriforceEnabled(m_SkillDef->m_Element);
     }
   }
   ui::kit::SetShown(m_ComboVFX, combo);
@@ -324,10 +342,10 @@ engine::Task SkillHandler::DrawAnimation() {
   SkillHandler* copy = m_AnimatedCard.Get();
   engine::Vec3 start = GetObject().GetTransform().Position();
   const Raid::CharacterPtr owner = GetRaidCharacter();
-  const fight::HandPlayLinks* game = Game();
+  const fight::TargetPreviewLinks* targets = TargetPreview();
   engine::Camera* camera = GameUtils::GetMainCamera();
-  if (owner != nullptr && game != nullptr && camera != nullptr) {
-    if (const std::optional<engine::Vec3> centre = game->CharacterWorldCentre(owner->m_Id)) {
+  if (owner != nullptr && targets != nullptr && camera != nullptr) {
+    if (const std::optional<engine::Vec3> centre = targets->CharacterWorldCentre(owner->m_Id)) {
       const engine::Vec3 screen = camera->WorldToScreenPoint(*centre);
       start = {screen.x, screen.y, 0.0f};
     }
@@ -394,7 +412,7 @@ engine::Task SkillHandler::DrawUltimateAnimation() {
       group->SetBlocksHits(true);
     }
   }
-  fight::HandPlayLinks* game = Game();
+  fight::FightControllerLinks* game = Controller();
   if (fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr) {
     tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_ULTIMATE_DRAWN);
     co_await tutorial->HandleInterruptions();

@@ -9,6 +9,7 @@
 #include "content/defs/skill_def.h"
 #include "core/audio/sound_id.h"
 #include "core/settings/settings.h"
+#include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
@@ -21,15 +22,20 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
-#include "fight/cards/card_targeting_links.h"
-#include "fight/cards/fight_playback_links.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/fight_tutorial_links.h"
-#include "fight/cards/hand_mana_links.h"
-#include "fight/cards/hand_play_links.h"
-#include "fight/cards/prediction_links.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/cards/target_rules.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/card_targeting_links.h"
+#include "fight/links/chosen_cards_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/fight_tutorial_links.h"
+#include "fight/links/hand_mana_links.h"
+#include "fight/links/hand_play_links.h"
+#include "fight/links/input_phase_links.h"
+#include "fight/links/prediction_links.h"
+#include "fight/links/target_preview_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "ui/popups/popups_manager.h"
@@ -39,6 +45,50 @@ namespace fight {
 
 namespace {
 
+using ActionType = TutorialData::RoundActions::ActionType;
+
+fight::ChosenCardsLinks* ChosenCards() { return CurrentOf<fight::ChosenCardsLinks>(); }
+fight::TargetPreviewLinks* TargetPreview() { return CurrentOf<fight::TargetPreviewLinks>(); }
+
+// What the card asks of the running fight besides the hand's play, each
+// nothing (or "no") without one.
+bool WaitingForInput() {
+  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+  return phase != nullptr && phase->IsWaitingForPlayerInput();
+}
+
+bool ChoosingPower() {
+  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+  return phase != nullptr && phase->IsPlayerChoosingPower();
+}
+
+bool ControllingPlayer2() {
+  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+  return phase != nullptr && phase->IsControllingPlayer2();
+}
+
+bool TutorialAllows(ActionType kind, const std::string& skillId) {
+  const fight::TutorialRulesLinks* rules = CurrentOf<fight::TutorialRulesLinks>();
+  return rules != nullptr && rules->IsTutorialActionLegal(kind, skillId, {});
+}
+
+fight::FightTutorialLinks* Tutorial() {
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  return game != nullptr ? game->FightTutorial() : nullptr;
+}
+
+void ShowRefusal(std::string_view textId) {
+  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ShowRefusal(textId);
+}
+
+void CancelTargetChoice() {
+  if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->CancelSkillAskingForTarget();
+}
+
+void HideTargetMarks() {
+  if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->HideAllTargetSelectors(true);
+}
+
 fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 fight::CardTargetingLinks* Skills() {
@@ -46,15 +96,11 @@ fight::CardTargetingLinks* Skills() {
   return game != nullptr ? game->FightSkills() : nullptr;
 }
 
-fight::PredictionLinks* Prediction() {
-  fight::HandPlayLinks* game = Game();
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
-  return screen != nullptr ? screen->Prediction() : nullptr;
-}
+// The prediction answers a dragged card itself.
+fight::PredictionLinks* Prediction() { return CurrentOf<fight::PredictionLinks>(); }
 
 HandManaLinks* ManaBar() {
-  fight::HandPlayLinks* game = Game();
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
@@ -117,11 +163,11 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
     if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS)) game->UpdateCardSorting();
   }
   const bool phaseBlocked =
-      game == nullptr || !game->IsWaitingForPlayerInput() || game->IsSelectingTarget() || game->IsHighlightingSkill();
+      game == nullptr || !WaitingForInput() || game->IsSelectingTarget() || game->IsHighlightingSkill();
   // The item offer is open: the player is told to choose, and the drag
   // goes on.
-  if (game != nullptr && game->IsPlayerChoosingPower()) {
-    game->ShowRefusal("GAMEPLAY/TID_MUST_CHOOSE_ITEM");
+  if (game != nullptr && ChoosingPower()) {
+    ShowRefusal("GAMEPLAY/TID_MUST_CHOOSE_ITEM");
   }
   if (!GameUtils::TryBeginMainDrag(*this, event, phaseBlocked || m_Clicked)) {
     const char* reason = event.button != engine::PointerButton::Left ? "button"
@@ -134,11 +180,12 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   m_DragStartPosition = GetObject().GetTransform().Position();
   if (TutorialRefusesPlay()) {
     JournalRefusal("tutorial");
-    if (fight::FightTutorialLinks* tutorial = game->FightTutorial())
+    if (fight::FightTutorialLinks* tutorial = Tutorial())
       tutorial->Refused(TutorialData::RoundActions::ActionType::PLAY_SKILL);
     return false;
   }
-  if (!game->ValidateSkillPlay(m_Skill.get(), true)) {
+  fight::ChosenCardsLinks* chosen = ChosenCards();
+  if (chosen == nullptr || !chosen->ValidateSkillPlay(m_Skill.get(), true)) {
     JournalRefusal("blocked");
     return false;
   }
@@ -173,13 +220,13 @@ void SkillHandler::OnSpellTargeting(const engine::PointerEvent& event) {
   // The mana the card would spend, on every accepted update.
   if (HandManaLinks* bar = ManaBar()) bar->OnSpellStartDrag(finalManaCost_);
   if (TutorialRefusesPlay()) return;
-  if (!game->IsWaitingForPlayerInput()) {
+  if (!WaitingForInput()) {
     // The input phase closed under the drag: the card goes back.
     StopDragTilt();
     SetCatchesHits(true);
     OffsetCanvasSortingOrder(0);
     GetObject().GetTransform().SetPosition(m_DragStartPosition);
-    if (game->IsSelectingTarget()) game->CancelSkillAskingForTarget();
+    if (game->IsSelectingTarget()) CancelTargetChoice();
     game->SetDraggingSkill(false, {});
     return;
   }
@@ -205,8 +252,10 @@ void SkillHandler::LockOn(bool found) {
 void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
   fight::HandPlayLinks* game = Game();
   fight::CardTargetingLinks* skills = Skills();
+  fight::TargetPreviewLinks* targets = TargetPreview();
+  const bool secondPlayer = ControllingPlayer2();
   fight::PredictionLinks* prediction = Prediction();
-  if (skills == nullptr) return;
+  if (skills == nullptr || targets == nullptr) return;
   std::string hovered;
   if (game->IsSelectingTarget()) {
     const Raid::TargetType t = m_Skill != nullptr ? m_Skill->GetSelectableTargetType() : Raid::TargetType::UNDEFINED;
@@ -223,15 +272,15 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
       hovered = id;
     }
   } else {
-    game->HideAllHoveredIndicators();
+    targets->HideAllHoveredIndicators();
     const Raid::TargetType t = MainTargetType(m_Skill);
     if (fight::IsAreaTargetType(t)) {
-      const bool alliesArea = AlliesAreaFor(t, game->IsControllingPlayer2());
+      const bool alliesArea = AlliesAreaFor(t, secondPlayer);
       const bool over = skills->IsAOEHovered(Point(event), alliesArea);
       PlayableGlowVisibility(over, false);
-      game->PreviewSkillTargets(m_Skill, false, over);
-      std::vector<std::string> side = game->SideCharacterIds(alliesArea);
-      for (const std::string& id : side) game->SetCharacterHovered(id, over);
+      targets->PreviewSkillTargets(m_Skill, false, over);
+      std::vector<std::string> side = targets->SideCharacterIds(alliesArea);
+      for (const std::string& id : side) targets->SetCharacterHovered(id, over);
       LockOn(over);
       if (prediction != nullptr) {
         if (over) {
@@ -246,17 +295,17 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
     } else if (t == Raid::TargetType::SELF || t == Raid::TargetType::ADJACENT_ALLIES) {
       const std::string target = skills->GetTargetForSkill(Point(event), m_Skill, false);
       const bool found = !target.empty();
-      game->PreviewSkillTargets(m_Skill, false, found);
+      targets->PreviewSkillTargets(m_Skill, false, found);
       PlayableGlowVisibility(found, false);
       if (t == Raid::TargetType::SELF) {
         if (found) {
-          game->SetCharacterHovered(target, true);
+          targets->SetCharacterHovered(target, true);
           hovered = target;
         }
       } else {
-        for (const std::string& id : game->SideCharacterIds(!game->IsControllingPlayer2())) {
-          const bool adjacent = found && game->CharactersAreAdjacent(GetCaster(), id);
-          game->SetCharacterHovered(id, adjacent);
+        for (const std::string& id : targets->SideCharacterIds(!secondPlayer)) {
+          const bool adjacent = found && targets->CharactersAreAdjacent(GetCaster(), id);
+          targets->SetCharacterHovered(id, adjacent);
           if (adjacent) hovered += (hovered.empty() ? "" : ",") + id;
         }
       }
@@ -283,7 +332,7 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
 void SkillHandler::ClearTargeting() {
   fight::HandPlayLinks* game = Game();
   if (game == nullptr) return;
-  game->HideAllTargetSelectors(true);
+  HideTargetMarks();
   game->SetHighlightingSkill(false);
   game->SetSelectingTarget(false);
 }
@@ -295,7 +344,7 @@ SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& ev
   if (m_DragInterrupted || skills == nullptr) return DropOutcome::Return;
   const Raid::TargetType t = MainTargetType(m_Skill);
   if (fight::IsAreaTargetType(t)) {
-    const bool alliesArea = AlliesAreaFor(t, game->IsControllingPlayer2());
+    const bool alliesArea = AlliesAreaFor(t, ControllingPlayer2());
     if (!skills->IsAOEHovered(Point(event), alliesArea)) return DropOutcome::Return;
     where = alliesArea ? "area=allies" : "area=enemies";
     if (wasSelecting) return DropOutcome::Play;
@@ -316,15 +365,15 @@ SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& ev
 void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   m_DragState = DragState::NONE;
   fight::HandPlayLinks* game = Game();
-  const bool blocked = game == nullptr || !game->IsWaitingForPlayerInput();
+  const bool blocked = game == nullptr || !WaitingForInput();
   if (!GameUtils::EndMainDrag(*this, event, blocked) || game == nullptr) return;
   if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaCost_, nullptr);
   if (TutorialRefusesPlay()) {
     game->SetHighlightingSkill(false);
     game->SetSelectingTarget(false);
     ResetToInitialPosition();
-    game->HideAllTargetSelectors(true);
-    game->CancelSkillAskingForTarget();
+    HideTargetMarks();
+    CancelTargetChoice();
     return;
   }
   StopDragTilt();
@@ -342,7 +391,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
     return;
   }
   if (game->IsAnythingOverTheBoard()) {
-    game->CancelSkillAskingForTarget();
+    CancelTargetChoice();
     if (fight::PredictionLinks* prediction = Prediction()) prediction->ResetPredictions();
     GetObject().GetTransform().SetPosition(m_DragStartPosition);
     GetEngine().GetJournal().Info(kChannel, "drop", {{"card", SkillId(m_Skill)}, {"outcome", "Return"}});
@@ -358,7 +407,7 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   GetEngine().GetJournal().Info(kChannel, "drop", std::move(fields));
   switch (outcome) {
     case DropOutcome::Return:
-      if (wasSelecting) game->CancelSkillAskingForTarget();
+      if (wasSelecting) CancelTargetChoice();
       if (fight::PredictionLinks* prediction = Prediction()) prediction->ResetPredictions();
       ResetToInitialPosition();
       ClearTargeting();
@@ -369,7 +418,9 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
       break;
     case DropOutcome::Play:
       if (HandManaLinks* bar = ManaBar()) {
-        const std::vector<Raid::SkillPtr> chosen = game->GetOrderedChosenSkills();
+        const fight::ChosenCardsLinks* timeline = ChosenCards();
+        const std::vector<Raid::SkillPtr> chosen =
+            timeline != nullptr ? timeline->GetOrderedChosenSkills() : std::vector<Raid::SkillPtr>{};
         bar->OnSpellPlayed(finalManaCost_, &chosen);
       }
       if (ui::UIAnimationHandler* release = m_ReleaseAnimation.Get()) release->PlaySequence();
@@ -420,8 +471,7 @@ void SkillHandler::OpenDetails(const engine::PointerEvent& event) {
   fight::HandPlayLinks* game = Game();
   if (game == nullptr) return;
   const std::string id = SkillId(m_Skill);
-  if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL, id, {}) &&
-      !game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::PLAY_SKILL, id, {})) {
+  if (!TutorialAllows(ActionType::CLICK_SKILL, id) && !TutorialAllows(ActionType::PLAY_SKILL, id)) {
     return;
   }
   const Raid::CharacterPtr owner = GetRaidCharacter();

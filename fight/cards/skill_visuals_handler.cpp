@@ -8,6 +8,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -20,11 +21,11 @@
 #include "fight/cards/card_data.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/card_trails.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/skill_visuals_combat_value.h"
 #include "fight/cards/skill_visuals_level.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/skill.h"
 #include "sim/records/asset_id.h"
 #include "ui/kit/controls.h"
@@ -33,6 +34,8 @@
 namespace fight {
 
 namespace {
+
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
 
 constexpr const char* kCard = "SkillVisualsHandler";
 // The render layer named "UI".
@@ -189,8 +192,7 @@ void SkillVisualsHandler::FillTrail(const SkillDef& skill, int cosmeticLevel) {
     source = fight::CardTrailTemplate(engine, address);
     if (source == nullptr) throw fight::CardDataError("no trail effect '" + address + "'");
   } else if (m_GameplayTrail && GameUtils::IsGameplaySceneLoaded()) {
-    const fight::FightControllerLinks* game = fight::CurrentFightController();
-    const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+    const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
     source = screen != nullptr ? screen->DefaultTrail() : nullptr;
   }
   if (source == nullptr) return;
@@ -270,23 +272,22 @@ void SkillVisualsHandler::OpenSkillDetails() {
   if (!m_ClickToOpenDetails || !GameUtils::CanProcessInput()) return;
   if (skill_ == nullptr || !baseStats_.has_value() || !statChanges_.has_value()) return;
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
-  const fight::FightControllerLinks* game = inFight ? fight::CurrentFightController() : nullptr;
+  const fight::TutorialRulesLinks* rules = inFight ? TutorialRules() : nullptr;
   const bool allowed =
-      game == nullptr || game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
-                                                     skill_->m_SkillDefId.value_or(std::string()), {});
+      rules == nullptr || rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
+                                                       skill_->m_SkillDefId.value_or(std::string()), {});
   if (allowed) {
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill_, *baseStats_, *statChanges_, nullptr,
                                           false, false, skill_->m_IsUltimate);
     }
   }
-  if (game == nullptr) return;
-  if (fight::FightScreenLinks* screen = game->FightScreen()) screen->LowerShownSummaryTab();
+  if (!inFight) return;
+  if (fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>()) screen->LowerShownSummaryTab();
 }
 
 void SkillVisualsHandler::PlayReleaseAnimation() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
   engine::ParticleSystem* release = screen != nullptr ? screen->ReleaseSpellEffect() : nullptr;
   if (release == nullptr) return;
   release->Stop();

@@ -1,8 +1,8 @@
 #include "fight/controller/autoplay_seat.h"
 
 #include "engine/core/engine.h"
-#include "fight/cards/fight_tutorial_links.h"
 #include "fight/controller/game_manager.h"
+#include "fight/links/fight_tutorial_links.h"
 #include "fight/screen/fight_options.h"
 
 namespace fight {

@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
-#include "fight/cards/fight_tutorial_links.h"
+#include "fight/links/fight_tutorial_links.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/slots/net_slots.h"
@@ -107,11 +108,16 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), scene.game);
   // The cards, the HUD and the scene reach the controller through these.
   EXPECT_EQ(fight::FightControllerSlot(engine).Get(), scene.game);
-  EXPECT_EQ(fight::PowerChoiceSlot(engine).Get(), scene.game);
-  EXPECT_EQ(fight::HandPlaySlot(engine).Get(), scene.game);
+  EXPECT_EQ(fight::PhaseChoiceSlot(engine).Get(), &scene.game->Choices());
+  EXPECT_EQ(fight::HandPlaySlot(engine).Get(), &scene.game->Hands());
+  EXPECT_EQ(EngineSlot<fight::ChosenCardsLinks>(engine).Get(), &scene.game->Timeline());
+  EXPECT_EQ(EngineSlot<fight::TargetPreviewLinks>(engine).Get(), &scene.game->Targets());
+  EXPECT_EQ(EngineSlot<fight::InputPhaseLinks>(engine).Get(), &scene.game->Round());
+  EXPECT_EQ(EngineSlot<fight::TutorialRulesLinks>(engine).Get(), &scene.game->Hooks());
+  EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), scene.game);
   EXPECT_EQ(fight::CurrentFightController(), scene.game);
-  EXPECT_EQ(fight::CurrentHandPlay(), scene.game);
-  EXPECT_EQ(fight::CurrentPowerChoice(), scene.game);
+  EXPECT_EQ(fight::CurrentHandPlay(), &scene.game->Hands());
+  EXPECT_EQ(fight::CurrentPhaseChoice(), &scene.game->Choices());
   // The tutorial fills its own, and the controller hands it out from there.
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), scene.tutorial);
   EXPECT_EQ(scene.game->FightTutorial(), scene.tutorial);
@@ -123,8 +129,13 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(SlotsOf(engine).heroVoiceLines.Get(), nullptr);
   EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::FightControllerSlot(engine).Get(), nullptr);
-  EXPECT_EQ(fight::PowerChoiceSlot(engine).Get(), nullptr);
+  EXPECT_EQ(fight::PhaseChoiceSlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::HandPlaySlot(engine).Get(), nullptr);
+  EXPECT_EQ(EngineSlot<fight::ChosenCardsLinks>(engine).Get(), nullptr);
+  EXPECT_EQ(EngineSlot<fight::TargetPreviewLinks>(engine).Get(), nullptr);
+  EXPECT_EQ(EngineSlot<fight::InputPhaseLinks>(engine).Get(), nullptr);
+  EXPECT_EQ(EngineSlot<fight::TutorialRulesLinks>(engine).Get(), nullptr);
+  EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::CurrentFightController(), nullptr);
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), nullptr);
 }

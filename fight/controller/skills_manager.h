@@ -11,7 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/vector_math.h"
-#include "fight/cards/card_targeting_links.h"
+#include "fight/links/card_targeting_links.h"
 #include "sim/combat/character_fwd.h"
 
 namespace fight {

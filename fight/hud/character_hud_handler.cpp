@@ -24,8 +24,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/templates.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_playback_links.h"
 #include "fight/cards/perk_views.h"
 #include "fight/cards/playback_visuals.h"
 #include "fight/hud/combat_floating_text.h"
@@ -35,9 +33,11 @@
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
@@ -412,7 +412,7 @@ void CharacterHUDHandler::SetRingPrediction(float charges) {
 
 AnimationController* CharacterHUDHandler::Model() const {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   const std::string id = CharacterId();
   const CharacterHandler* view =
       characters != nullptr && !id.empty() ? characters->GetCharacterHandlerById(id) : nullptr;

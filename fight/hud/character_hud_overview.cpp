@@ -1,12 +1,14 @@
 // The character HUD's click: it opens the hero overview of its character.
 #include "content/lookup/game_data_lookup.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_playback_links.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/prediction_links.h"
+#include "core/slots/engine_slot.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/hero_overview_panels.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/hud_screen_links.h"
+#include "fight/links/prediction_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -14,11 +16,21 @@
 
 namespace fight {
 
+namespace {
+
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
+
+}  // namespace
+
 void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
 
 void CharacterHUDHandler::OpenStatusPanel() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (m_ClickDisabled || game == nullptr || game->CheckTutorialForcedAction() || m_Character == nullptr) return;
+  const fight::TutorialRulesLinks* rules = TutorialRules();
+  if (m_ClickDisabled || game == nullptr || rules == nullptr || rules->CheckTutorialForcedAction() ||
+      m_Character == nullptr) {
+    return;
+  }
   const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return;
@@ -27,8 +39,8 @@ void CharacterHUDHandler::OpenStatusPanel() {
     if (candidate != nullptr && candidate->m_Id == m_Character->m_Id) character = candidate;
   }
   if (character == nullptr) return;
-  fight::FightScreenLinks* screen = game->FightScreen();
-  const fight::PredictionLinks* prediction = screen != nullptr ? screen->Prediction() : nullptr;
+  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
+  const fight::PredictionLinks* prediction = CurrentOf<fight::PredictionLinks>();
   const Raid::CharacterPtr predicted =
       prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
   const HeroOverviewPanels* huds = screen != nullptr ? screen->CharacterHuds() : nullptr;

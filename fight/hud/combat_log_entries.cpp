@@ -4,15 +4,16 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/hud/combat_log_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/side_colours.h"
+#include "fight/links/hand_play_links.h"
+#include "fight/links/hud_screen_links.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -24,9 +25,10 @@ namespace fight {
 
 namespace {
 
+fight::HandPlayLinks* HandPlay() { return fight::CurrentHandPlay(); }
+
 CombatLogLinks* FightLog() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
   return screen != nullptr ? screen->CombatLog() : nullptr;
 }
 
@@ -40,14 +42,14 @@ CardPlayedHandler* CombatLogBase::CardDisplay() {
 }
 
 void CombatLogBase::ShowCardDisplay(bool show) {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr)
-    screen->ShowCombatLogCard(show);
+  if (fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>()) screen->ShowCombatLogCard(show);
 }
 
 void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  if (game != nullptr && (game->IsSelectingTarget() || game->IsDraggingSkill())) return;
+  if (const fight::HandPlayLinks* hand = HandPlay();
+      hand != nullptr && (hand->IsSelectingTarget() || hand->IsDraggingSkill())) {
+    return;
+  }
   if (GameUtils::IsMobile()) return;
   m_IsHovered = true;
   OnCombatLogHover();

@@ -2,7 +2,7 @@
 // them: the last-card display it mirrors an entry on, whether the small
 // desktop log is the one shown, and the hover over that log (which hides the
 // power offer while it lasts). The combat log answers it; the fight screen,
-// which holds the log, hands it out (`FightScreenLinks::CombatLog`).
+// which holds the log, hands it out (`HudScreenLinks::CombatLog`).
 // Answered by `CombatLogManager` (`fight/widgets/`).
 #pragma once
 

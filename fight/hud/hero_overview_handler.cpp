@@ -9,6 +9,7 @@
 #include "content/defs/perk_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/combat_view.h"
 #include "core/utils/manager_access.h"
@@ -17,13 +18,13 @@
 #include "engine/core/journal.h"
 #include "engine/render/camera.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/perk_views.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/tab_item_handler.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/hud_screen_links.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/combat/character.h"
@@ -283,8 +284,7 @@ std::optional<std::string> HeroOverviewHandler::GetCollectibleId(const Raid::Cha
 }
 
 void HeroOverviewHandler::ShowAllRaidPerks() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
   if (screen != nullptr && m_ShownCharacter != nullptr) screen->ShowPanelRaidAllPerks(*m_ShownCharacter);
   ShowOverview(false, true);
 }

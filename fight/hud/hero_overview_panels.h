@@ -1,7 +1,7 @@
 // `HeroOverviewPanels`: the overview panel a character HUD's click opens:
 // the fight's own, or in a raid against the game the heroes' or the
 // enemies'. The character HUDs' manager answers it; the fight screen, which
-// holds that manager, hands it out (`FightScreenLinks::CharacterHuds`).
+// holds that manager, hands it out (`HudScreenLinks::CharacterHuds`).
 #pragma once
 
 namespace fight {

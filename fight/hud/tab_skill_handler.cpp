@@ -4,14 +4,14 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
 #include "fight/cards/card_sprites.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/links/hud_screen_links.h"
 #include "fight/scene/character_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -66,8 +66,7 @@ void TabSkillHandler::ShowSkillDetails() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
                                         false);
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  const fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
   if (TabSummaryHandler* tab = screen != nullptr ? screen->SummaryTab() : nullptr) tab->SetCanvasSortingPriority(false);
 }
 

@@ -3,21 +3,22 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/ui/canvas.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_playback_links.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/match_side_links.h"
 #include "fight/hud/definition_lookup.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/hud_screen_links.h"
+#include "fight/links/match_side_links.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -74,9 +75,9 @@ bool PlayerHasPriority() {
   return simulator != nullptr && simulator->m_SimBoard != nullptr && simulator->PlayerHasPriority();
 }
 
-std::vector<engine::Ref<CharacterHandler>> ViewsOf(const std::vector<CharacterManager::View>& views) {
+std::vector<engine::Ref<CharacterHandler>> ViewsOf(const std::vector<CharacterView>& views) {
   std::vector<engine::Ref<CharacterHandler>> handlers;
-  for (const CharacterManager::View& view : views) {
+  for (const CharacterView& view : views) {
     if (view.handler.Get() != nullptr) handlers.push_back(view.handler);
   }
   return handlers;
@@ -102,12 +103,12 @@ void TabSummaryHandler::ForBlocks(const std::vector<engine::Ref<StatsSummaryHand
 
 void TabSummaryHandler::CollectCharacters() {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   if (characters == nullptr) return;
-  m_AllyCharacters = ViewsOf(characters->m_PlayerViews);
-  m_EnemyCharacters = ViewsOf(characters->m_EnemyViews);
+  m_AllyCharacters = ViewsOf(characters->PlayerViews());
+  m_EnemyCharacters = ViewsOf(characters->EnemyViews());
   // Between stages there are no enemies on the board: the next stage's show.
-  if (m_EnemyCharacters.empty()) m_EnemyCharacters = ViewsOf(characters->m_NextStageViews);
+  if (m_EnemyCharacters.empty()) m_EnemyCharacters = ViewsOf(characters->NextStageViews());
 }
 
 void TabSummaryHandler::ShowBossTab(bool boss) {
@@ -142,9 +143,9 @@ void TabSummaryHandler::Setup() {
   } else {
     if (m_GameType == Raid::SimulationType::TRAINING) {
       const fight::FightControllerLinks* game = fight::CurrentFightController();
-      fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+      fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
       const bool noTab = game != nullptr && game->FightRaid() != nullptr &&
-                         game->FightRaid()->m_Id == fight::FightScreenLinks::kRaidWithoutTab;
+                         game->FightRaid()->m_Id == fight::HudScreenLinks::kRaidWithoutTab;
       if (screen != nullptr) screen->IgnoreTab(noTab);
     }
     SetupPvE();

@@ -17,7 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "fight/cards/match_side_links.h"
+#include "fight/links/match_side_links.h"
 #include "fight/matchmaking/search_popups.h"
 #include "model/json/untyped_json.h"
 #include "net/rest/rest_outcome.h"

@@ -7,7 +7,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "fight/cards/fight_controller_links.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/matchmaking/search_popups.h"

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "fight/scene/death_effect_links.h"
+#include "fight/links/death_effect_links.h"
 #include "ui/kit/refs.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "fight/cards/power_offer_links.h"
+#include "fight/links/power_offer_links.h"
 #include "sim/records/power.h"
 #include "ui/kit/refs.h"
 

@@ -26,7 +26,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
-#include "fight/cards/power_offer_links.h"
+#include "fight/links/power_offer_links.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/testing/gameplay_scene.h"

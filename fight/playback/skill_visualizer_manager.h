@@ -30,9 +30,9 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
+#include "fight/links/status_effect_vfx_links.h"
 #include "fight/scene/skill_visualizer.h"
 #include "fight/scene/spawned_effect.h"
-#include "fight/scene/status_effect_vfx_links.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
 

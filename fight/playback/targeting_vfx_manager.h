@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "fight/cards/targeting_effects_links.h"
+#include "fight/links/targeting_effects_links.h"
 #include "fight/scene/selector_vfx_animators.h"
 
 namespace Raid {

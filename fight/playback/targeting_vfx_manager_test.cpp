@@ -12,7 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/testing/the.h"
-#include "fight/cards/targeting_effects_links.h"
+#include "fight/links/targeting_effects_links.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/screen/raid_ui_manager.h"

@@ -10,6 +10,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/log/game_log.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/geometry.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -17,20 +18,20 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_playback_links.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/fight_tutorial_links.h"
 #include "fight/cards/playback_visuals.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/board_screen_links.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/death_effect_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/fight_tutorial_links.h"
+#include "fight/links/status_effect_vfx_links.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
-#include "fight/scene/character_manager.h"
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_viewer_link.h"
-#include "fight/scene/death_effect_links.h"
 #include "fight/scene/skill_visualizer.h"
-#include "fight/scene/status_effect_vfx_links.h"
 #include "fight/scene/vfx_visualizer_controller.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -121,7 +122,7 @@ const Raid::Character* CharacterHandler::GetRaidCharacter() const {
   }
   if (!GameUtils::IsGameplaySceneLoaded()) return nullptr;
   const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   return characters != nullptr ? characters->GetCharacterById(m_Id) : nullptr;
 }
 
@@ -217,7 +218,7 @@ void CharacterHandler::SpawnLootDrops() const {
   if (game == nullptr) return;
   const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
-  fight::FightScreenLinks* screen = game->FightScreen();
+  fight::BoardScreenLinks* screen = CurrentOf<fight::BoardScreenLinks>();
   if (snapshot == nullptr || screen == nullptr || !snapshot->m_LootChests.has_value()) return;
   for (const Raid::LootChestDrop& drop : *snapshot->m_LootChests) {
     if (drop.m_CharacterId.value_or(std::string()) != m_Id || !drop.m_ChestId.has_value()) continue;
@@ -239,10 +240,10 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
                    game->MatchSimulator()->m_MatchData != nullptr &&
                    game->MatchSimulator()->m_MatchData->m_SimConfig.has_value() &&
                    game->MatchSimulator()->m_MatchData->m_SimConfig->IsPvP();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   // Without the fight's manager (a lone view) its own side decides.
   const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
-  fight::FightScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr;
+  fight::BoardScreenLinks* screen = CurrentOf<fight::BoardScreenLinks>();
   GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
   if (screen != nullptr) screen->AddDeathEffect(playerSide, m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId);
   if (pvp) {

@@ -18,7 +18,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
-#include "fight/cards/selector_icon.h"
+#include "fight/links/selector_icon.h"
 #include "fight/scene/anim_state.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"

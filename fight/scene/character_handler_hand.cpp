@@ -9,12 +9,14 @@
 
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/engine_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/ui_group.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/links/board_screen_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "fight/scene/character_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -23,10 +25,9 @@ namespace fight {
 
 namespace {
 
-fight::FightScreenLinks* Screen() {
-  fight::FightControllerLinks* game = fight::CurrentFightController();
-  return game != nullptr ? game->FightScreen() : nullptr;
-}
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
+
+fight::BoardScreenLinks* Screen() { return CurrentOf<fight::BoardScreenLinks>(); }
 
 // The view's character in `stage` and its 1-based place among its side;
 // none when the view's id is absent.
@@ -82,7 +83,7 @@ void CharacterHandler::SetupSkillButton(const Raid::Character& caster, SkillHand
 
 void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot,
                                          const std::vector<std::string>* excluded) {
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::BoardScreenLinks* screen = Screen();
   if (screen == nullptr || slot < 1 || slot > 3) return;
   {
     const std::vector<SkillHandler*> buttons = screen->GetSkillButtons(slot);
@@ -99,14 +100,14 @@ void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot
       ++hand;
     }
   }
-  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->RefreshHighlightedSkill();
+  if (fight::TutorialRulesLinks* rules = TutorialRules()) rules->RefreshHighlightedSkill();
 }
 
 void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& stage,
                                         const std::vector<std::string>* excluded) {
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
-  fight::FightScreenLinks* screen = Screen();
+  fight::BoardScreenLinks* screen = Screen();
   if (screen != nullptr) {
     if (placed.character->m_IsHero) screen->ShowSkillButtons(true);
     if (placed.character->m_IsAlive) screen->ShowCharacterSkillButtons(true, placed.slot);
@@ -128,12 +129,12 @@ void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& s
 void CharacterHandler::HideSkillButtons(const std::vector<Raid::CharacterPtr>& stage) {
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
-  if (fight::FightScreenLinks* screen = Screen()) screen->ShowCharacterSkillButtons(false, placed.slot);
+  if (fight::BoardScreenLinks* screen = Screen()) screen->ShowCharacterSkillButtons(false, placed.slot);
 }
 
 void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stage, const std::string& skillDefId) {
   const Placed placed = Find(stage, m_Id);
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::BoardScreenLinks* screen = Screen();
   if (placed.character == nullptr || screen == nullptr) return;
   const Raid::Character& caster = *placed.character;
   Raid::SkillPtr skill;
@@ -166,7 +167,7 @@ void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stag
 
 engine::Task CharacterHandler::RemoveCardFromHand(std::vector<Raid::CharacterPtr> stage, std::string skillDefId) {
   const Placed placed = Find(stage, m_Id);
-  const fight::FightScreenLinks* screen = Screen();
+  const fight::BoardScreenLinks* screen = Screen();
   if (placed.character == nullptr || screen == nullptr) co_return;
   // Held as references: the row may go while the discard plays.
   std::vector<engine::Ref<SkillHandler>> row;

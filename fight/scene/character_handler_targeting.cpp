@@ -1,21 +1,19 @@
 // The character view's target marks: each goes to the selector of the
 // view's spawn point through the fight screen's targeting effects.
+#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "engine/render/camera.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
-#include "fight/cards/targeting_effects_links.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/board_screen_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/targeting_effects_links.h"
 #include "fight/scene/character_handler.h"
 
 namespace fight {
 
 namespace {
 
-fight::FightScreenLinks* Screen() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  return game != nullptr ? game->FightScreen() : nullptr;
-}
+fight::BoardScreenLinks* Screen() { return CurrentOf<fight::BoardScreenLinks>(); }
 
 // The fight screen's targeting effects; none without a screen.
 fight::TargetingEffectsLinks* Targeting() { return Screen() != nullptr ? fight::CurrentTargetingEffects() : nullptr; }
@@ -47,7 +45,7 @@ void CharacterHandler::ShowTargetSelected(SelectorIcon icon) {
 }
 
 void CharacterHandler::SetHighlighted(SelectorIcon icon) {
-  fight::FightScreenLinks* screen = Screen();
+  fight::BoardScreenLinks* screen = Screen();
   if (const engine::Camera* camera = GameUtils::GetMainCamera(); camera != nullptr && screen != nullptr) {
     screen->ShowHighlightArrow(true, camera->WorldToScreenPoint(GetWorldPointAboveHead()), false);
   }

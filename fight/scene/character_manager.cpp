@@ -13,11 +13,11 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_playback_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/stage_spawn_links.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
@@ -57,7 +57,7 @@ float HeroOffset(const CharacterHandler& view, int index) {
 
 }  // namespace
 
-MapSetupHandler* CharacterManager::MapSetup() const {
+StageSpawnLinks* CharacterManager::MapSetup() const {
   const fight::FightControllerLinks* game = fight::CurrentFightController();
   return game != nullptr ? game->FightMap() : nullptr;
 }
@@ -80,7 +80,7 @@ void CharacterManager::Setup(const Raid::SimBoard& board) {
 }
 
 void CharacterManager::SpawnBoard(const Raid::SimBoard& board) {
-  MapSetupHandler* map = MapSetup();
+  StageSpawnLinks* map = MapSetup();
   const int allies = static_cast<int>(board.m_AllyCharacters.size());
   const engine::Object* container = map != nullptr ? map->SetStageConfig(allies, true, false) : nullptr;
   for (int i = 0; i < allies; ++i) {
@@ -112,7 +112,7 @@ void CharacterManager::SpawnStageEnemies(const Raid::CharacterList& enemies) {
   }
   m_EnemyViews = std::move(m_NextStageViews);
   m_NextStageViews.clear();
-  MapSetupHandler* map = MapSetup();
+  StageSpawnLinks* map = MapSetup();
   if (map != nullptr) map->ActivateCollidersForCurrentStage();
   GetEngine().GetJournal().Info(
       kChannel, "stage enemies",
@@ -283,9 +283,9 @@ void CharacterManager::ShowAllCharacterUI(bool show) {
 }
 
 void CharacterManager::EndMatchSpawn(Raid::MatchResult outcome) {
-  MapSetupHandler* map = MapSetup();
+  StageSpawnLinks* map = MapSetup();
   if (map == nullptr) return;
-  if (engine::Object* stage = map->m_EndMatchContainer.Get()) stage->SetActive(true);
+  if (engine::Object* stage = map->EndMatchStage()) stage->SetActive(true);
   const bool won = outcome == Raid::MatchResult::VICTORY;
   const AnimState players = won ? AnimState::VICTORY : AnimState::DEFEAT;
   const AnimState enemies = won ? AnimState::DEFEAT : AnimState::VICTORY;
@@ -295,7 +295,7 @@ void CharacterManager::EndMatchSpawn(Raid::MatchResult outcome) {
   const bool raid = hasConfig && game->MatchSimulator()->Config().m_SimulationType == Raid::SimulationType::RAID_PVE;
   for (std::size_t i = 0; i < m_PlayerViews.size(); ++i) {
     CharacterHandler* view = m_PlayerViews[i].handler.Get();
-    engine::Object* point = ChildOf(map->m_EndMatchHeroesSpawnContainer.Get(), static_cast<int>(i));
+    engine::Object* point = ChildOf(map->EndMatchSpawnPoints(true), static_cast<int>(i));
     if (view == nullptr || point == nullptr) continue;
     point->GetTransform().Translate({0.0f, 0.0f, HeroOffset(*view, static_cast<int>(i))}, engine::Space::World);
     view->CopyTransform(*point);
@@ -303,7 +303,7 @@ void CharacterManager::EndMatchSpawn(Raid::MatchResult outcome) {
   }
   for (std::size_t i = 0; i < m_EnemyViews.size(); ++i) {
     CharacterHandler* view = m_EnemyViews[i].handler.Get();
-    engine::Object* point = ChildOf(map->m_EndMatchEnemiesSpawnContainer.Get(), static_cast<int>(i));
+    engine::Object* point = ChildOf(map->EndMatchSpawnPoints(false), static_cast<int>(i));
     if (view == nullptr || point == nullptr) continue;
     // Against the environment the enemies leave the stage.
     if (pve) point->GetTransform().Translate({1000.0f, 0.0f, 3.0f}, engine::Space::World);

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/links/character_views_links.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
@@ -27,30 +28,14 @@ class SimBoard;
 namespace fight {
 
 class CharacterHandler;
-class MapSetupHandler;
+class StageSpawnLinks;
 
-class CharacterManager : public engine::Component {
+class CharacterManager : public engine::Component, public CharacterViewsLinks {
  public:
   static constexpr const char* kChannel = "fight.scene";
 
-  // One slot of a side: the character's id and, once loaded, its view.
-  struct View {
-    View() = default;
-    View(std::string viewId, bool player, engine::Ref<engine::Object> viewObject = {},
-         engine::Ref<CharacterHandler> viewHandler = {}, std::uint64_t viewLoad = 0)
-        : id(std::move(viewId)),
-          isPlayer(player),
-          object(std::move(viewObject)),
-          handler(std::move(viewHandler)),
-          load(viewLoad) {}
-
-    std::string id;
-    bool isPlayer = false;
-    engine::Ref<engine::Object> object;
-    engine::Ref<CharacterHandler> handler;
-    // Which load fills the slot, wherever the slot has moved meanwhile.
-    std::uint64_t load = 0;
-  };
+  // One slot of a side (`fight::CharacterView`).
+  using View = CharacterView;
 
   CharacterManager() = default;
   CharacterManager(const CharacterManager&) = default;
@@ -70,14 +55,17 @@ class CharacterManager : public engine::Component {
   void SetCharacterActive(CharacterHandler* view, bool active, bool immediate);
   // The view of a simulator character; null when none.
   const View* Find(const std::string& id, bool isPlayer) const;
+  const std::vector<View>& PlayerViews() const override { return m_PlayerViews; }
+  const std::vector<View>& EnemyViews() const override { return m_EnemyViews; }
+  const std::vector<View>& NextStageViews() const override { return m_NextStageViews; }
   // The player's views, then the current enemies'; never the next stage's.
-  CharacterHandler* GetCharacterHandlerById(const std::string& id) const;
-  CharacterHandler* GetCharacterHandlerByDefId(const std::string& defId) const;
+  CharacterHandler* GetCharacterHandlerById(const std::string& id) const override;
+  CharacterHandler* GetCharacterHandlerByDefId(const std::string& defId) const override;
   // Whether the view stands among the local player's.
-  bool IsPlayerView(const CharacterHandler& view) const;
+  bool IsPlayerView(const CharacterHandler& view) const override;
   // The character of that id in the snapshot the playback shows; null
   // before the first snapshot or when it holds none of that id.
-  const Raid::Character* GetCharacterById(const std::string& id) const;
+  const Raid::Character* GetCharacterById(const std::string& id) const override;
   void ShowAllCharacterUI(bool show);
   // Both teams on the end-of-match stage with their end animations.
   void EndMatchSpawn(Raid::MatchResult outcome);
@@ -100,7 +88,7 @@ class CharacterManager : public engine::Component {
   void SpawnCharacter(const Raid::Character& character, const std::string& defId, bool isHero, bool isPlayer,
                       engine::Object* spawnPoint, int index, const std::string& reference);
   void OnViewLoaded(const Spawn& spawn, engine::Object* instance);
-  MapSetupHandler* MapSetup() const;
+  StageSpawnLinks* MapSetup() const;
   bool IsPvP() const;
   engine::Task SpawnEffect(engine::Ref<CharacterHandler> view);
   View* SlotOf(std::uint64_t load);

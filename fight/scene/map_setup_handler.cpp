@@ -69,4 +69,10 @@ void MapSetupHandler::OnLateUpdate() {
   }
 }
 
+engine::Object* MapSetupHandler::EndMatchStage() const { return m_EndMatchContainer.Get(); }
+
+engine::Object* MapSetupHandler::EndMatchSpawnPoints(bool heroes) const {
+  return heroes ? m_EndMatchHeroesSpawnContainer.Get() : m_EndMatchEnemiesSpawnContainer.Get();
+}
+
 }  // namespace fight

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "fight/links/stage_spawn_links.h"
 #include "ui/kit/refs.h"
 
 class RaidDef;
@@ -47,7 +48,7 @@ struct MapSetupRefs : ui::kit::Refs<MapSetupRefs> {
   engine::Ref<engine::Object> m_EndMatchEnemiesSpawnContainer;
 };
 
-class MapSetupHandler : public engine::Component, public MapSetupRefs {
+class MapSetupHandler : public engine::Component, public MapSetupRefs, public StageSpawnLinks {
  public:
   static constexpr const char* kTag = "MapSetup";
   static constexpr const char* kChannel = "fight.scene";
@@ -74,11 +75,13 @@ class MapSetupHandler : public engine::Component, public MapSetupRefs {
   // and a team without a layout gets it too, with an error line.
   StageConfig FindStageConfig(int count, bool allies, bool boss) const;
   // Makes the found layout the current one; its container, or null.
-  engine::Object* SetStageConfig(int count, bool allies, bool boss);
+  engine::Object* SetStageConfig(int count, bool allies, bool boss) override;
   // The found layout's container, the current layout unchanged.
   engine::Object* GetStageConfigTransform(int count, bool allies, bool boss) const;
   // Every ally layout and the current layout active, the others inactive.
-  void ActivateCollidersForCurrentStage();
+  void ActivateCollidersForCurrentStage() override;
+  engine::Object* EndMatchStage() const override;
+  engine::Object* EndMatchSpawnPoints(bool heroes) const override;
   // The selector under one side; `unused` is not read.
   void ShowAOETarget(bool show, bool enemySide, bool hover, bool unused, bool selected);
 

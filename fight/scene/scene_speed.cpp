@@ -3,8 +3,8 @@
 #include "core/slots/engine_slot.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_playback_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
 #include "fight/scene/character_viewer_link.h"
 
 namespace fight {

@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/render/particle.h"
-#include "fight/cards/selector_icon.h"
+#include "fight/links/selector_icon.h"
 #include "ui/kit/refs.h"
 
 namespace fight {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/settings/settings.h"
+#include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/pointer_input.h"
@@ -11,8 +12,8 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
-#include "fight/cards/fight_controller_links.h"
-#include "fight/cards/fight_screen_links.h"
+#include "fight/links/board_screen_links.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/overlay_skulls_marker.h"
 #include "fight/scene/scene_speed.h"
@@ -105,13 +106,10 @@ engine::Task TimelineController::RunCallback(Routine routine) {
   --m_RunningCallbacks;
 }
 
-fight::FightScreenLinks* TimelineController::Screen() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  return game != nullptr ? game->FightScreen() : nullptr;
-}
+fight::BoardScreenLinks* TimelineController::Screen() { return CurrentOf<fight::BoardScreenLinks>(); }
 
 void TimelineController::ShowSkipText(bool show) {
-  if (fight::FightScreenLinks* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
+  if (fight::BoardScreenLinks* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
 }
 
 engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, bool skippable) {
@@ -163,7 +161,7 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   }
   while (m_RunningCallbacks > 0) {
     // A press meant for the settings popup skips nothing.
-    const fight::FightScreenLinks* screen = Screen();
+    const fight::BoardScreenLinks* screen = Screen();
     const bool settingsShown = screen != nullptr && screen->IsSettingsPopupShown();
     if (skippable && GameUtils::WasAnyInputPressedThisFrame() && !settingsShown) {
       ShowSkipText(false);

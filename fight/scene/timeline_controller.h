@@ -31,7 +31,7 @@ namespace fight {
 class MapSetupHandler;
 class OverlaySkullsMarker;
 
-class FightScreenLinks;
+class BoardScreenLinks;
 
 // The map's cutscenes, by kind (`TimelineController::TimelineType`).
 enum class MapTimelineType { INTRO = 0, STAGE_CHANGE = 1, BOSS_ENTRANCE = 2, VICTORY = 3, DEFEAT = 4 };
@@ -94,7 +94,7 @@ class TimelineController : public engine::Component, public engine::TimelineRece
   engine::Task FindCameraBrain();
   bool CutscenesOn() const;
   // The fight's screen, which shows the skip text; null outside a fight.
-  static fight::FightScreenLinks* Screen();
+  static fight::BoardScreenLinks* Screen();
   static void ShowSkipText(bool show);
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -10,19 +11,17 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/cards/skill_chosen_handler.h"
+#include "fight/links/card_screen_links.h"
 #include "fight/screen/hero_powers_assignation_handler.h"
 #include "fight/screen/power_assignation_manager.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace fight {
 
 void DraggablePowerCardHandler::InitializeReferences() {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  const fight::RaidUIManager* screen = game != nullptr ? game->RaidScreen() : nullptr;
-  const engine::Canvas* canvas = screen != nullptr ? screen->m_Canvas.Get() : nullptr;
-  m_CanvasScaleFactor = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+  m_CanvasScaleFactor = screen != nullptr ? screen->CanvasScaleFactor() : 1.0f;
   m_RectTransform = GetObject().Get<engine::RectNode>();
   m_CanvasGroup = GetObject().Get<engine::UiGroup>();
   m_CardCanvas = GetObject().Get<engine::Canvas>();

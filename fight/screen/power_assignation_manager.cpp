@@ -1,20 +1,28 @@
 #include "fight/screen/power_assignation_manager.h"
 
+#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "fight/cards/offered_power.h"
 #include "fight/cards/power_journal.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/input_phase_links.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "fight/screen/draggable_power_card_handler.h"
 #include "fight/screen/equipped_power_slot_handler.h"
 #include "fight/screen/hero_powers_assignation_handler.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 
 namespace fight {
+
+namespace {
+
+fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
+
+}  // namespace
 
 PowerAssignationManager::PowerAssignationManager() {
   RegisterCall("OnConfirmButtonClicked", &PowerAssignationManager::OnConfirmButtonClicked);
@@ -59,8 +67,8 @@ engine::Task PowerAssignationManager::SetPowersAtBeginningOfRaid(std::vector<std
 }
 
 bool PowerAssignationManager::IsWaitingForConfirmation() const {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  return m_WaitingForConfirmation && (game == nullptr || !game->IsSurrendering());
+  const fight::InputPhaseLinks* phase = InputPhase();
+  return m_WaitingForConfirmation && (phase == nullptr || !phase->IsSurrendering());
 }
 
 void PowerAssignationManager::SetupOffer(const std::vector<std::string>& powerIds, int matchLevel) {
@@ -78,9 +86,9 @@ void PowerAssignationManager::SetupOffer(const std::vector<std::string>& powerId
   // The line-up's heroes: their views when the battle shows them, else the
   // simulator's player characters, in the same order.
   std::vector<std::string> variants;
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  if (const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr) {
-    for (const CharacterManager::View& view : characters->m_PlayerViews) {
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  if (const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr) {
+    for (const CharacterView& view : characters->PlayerViews()) {
       const CharacterHandler* handler = view.handler.Get();
       variants.push_back(handler != nullptr ? handler->m_DefId : std::string());
     }

@@ -4,15 +4,18 @@
 #include <variant>
 
 #include "core/settings/settings.h"
+#include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/cards/hand_play_links.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/input_phase_links.h"
+#include "fight/links/tutorial_rules_links.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/passive_skill_data.h"
 #include "sim/combat/skill.h"
@@ -27,9 +30,13 @@ namespace fight {
 
 namespace {
 
-fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
+// The controller fills the input phase's and the tutorial rules' slots
+// together with its own: where it answers, they do.
+fight::FightControllerLinks* Game() { return fight::CurrentFightController(); }
+fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
+fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
 
-const Raid::Simulator* SimulatorOf(const fight::HandPlayLinks* game) {
+const Raid::Simulator* SimulatorOf(const fight::FightControllerLinks* game) {
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
@@ -37,6 +44,13 @@ const Raid::Simulator* SimulatorOf(const fight::HandPlayLinks* game) {
 
 PredictionModeManager::PredictionModeManager() {
   RegisterCall("TogglePredictionVisibility", &PredictionModeManager::TogglePredictionVisibility);
+}
+
+void PredictionModeManager::OnCreate() { EngineSlot<fight::PredictionLinks>(GetEngine()).Fill(*this); }
+
+void PredictionModeManager::OnDestroyed() {
+  Slot<fight::PredictionLinks>& slot = EngineSlot<fight::PredictionLinks>(GetEngine());
+  if (slot.Get() == this) slot.Clear();
 }
 
 Raid::SimBoard* PredictionModeManager::SimBoard() const {
@@ -83,12 +97,12 @@ void PredictionModeManager::Setup(bool disable) {
 }
 
 void PredictionModeManager::TogglePredictionVisibility() {
-  fight::HandPlayLinks* game = Game();
+  fight::FightControllerLinks* game = Game();
   if (!GameUtils::CanProcessInput() || game == nullptr) return;
-  if (!game->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_PREDICTION, {}, {})) return;
+  if (!TutorialRules()->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_PREDICTION, {}, {})) return;
   m_PredictionDisabled = !m_PredictionDisabled;
   ui::kit::SetShown(m_Cross, m_PredictionDisabled);
-  if (game->IsWaitingForPlayerInput()) {
+  if (InputPhase()->IsWaitingForPlayerInput()) {
     if (m_PredictionDisabled) {
       ClearPredictions();
     } else {
@@ -176,12 +190,12 @@ Raid::CharacterPtr PredictionModeManager::GetRaidCharacterFromPredictionBoardBef
 
 std::vector<Raid::SkillCastArgs> PredictionModeManager::GetChosenActions() {
   std::vector<Raid::SkillCastArgs> actions;
-  const fight::HandPlayLinks* game = Game();
+  const fight::FightControllerLinks* game = Game();
   const Raid::Simulator* simulator = SimulatorOf(game);
   if (simulator == nullptr) return actions;
   for (const Raid::CharacterAction& action : simulator->m_PlayerAttemptedActions) {
     if (action.m_Skill == nullptr || action.m_Caster == nullptr) continue;
-    if (action.m_Caster->m_IsPlayer == game->IsControllingPlayer2()) continue;
+    if (action.m_Caster->m_IsPlayer == InputPhase()->IsControllingPlayer2()) continue;
     actions.push_back(CreateCastArgs(*action.m_Skill, action.m_Caster->m_Id,
                                      action.m_Target != nullptr ? action.m_Target->m_Id : std::string()));
   }
@@ -231,7 +245,7 @@ void PredictionModeManager::SimulateRound(std::vector<Raid::SkillCastArgs> actio
   Raid::SimBoard* simBoard = SimBoard();
   const Raid::SkillCastArgs round(nullptr, nullptr, nullptr, &m_PredictionBoard, simBoard, &m_PredictionContext,
                                   nullptr);
-  const fight::HandPlayLinks* game = Game();
+  const fight::FightControllerLinks* game = Game();
   const Raid::Simulator* simulator = SimulatorOf(game);
   if (simulator != nullptr) {
     for (const Raid::CharacterPtr& character : m_PredictionBoard) {
@@ -335,8 +349,8 @@ bool PredictionModeManager::HasChanged(const Raid::Character& predicted) const {
 }
 
 void PredictionModeManager::RefreshHUDPredictions(const Raid::CharacterList& board, bool journal) {
-  const fight::HandPlayLinks* game = Game();
-  const CharacterManager* views = game != nullptr ? game->FightCharacters() : nullptr;
+  const fight::FightControllerLinks* game = Game();
+  const CharacterViewsLinks* views = game != nullptr ? game->FightCharacters() : nullptr;
   for (const Raid::CharacterPtr& predicted : board) {
     if (predicted == nullptr) continue;
     bool changed = std::find(m_ChangedCharacterIds.begin(), m_ChangedCharacterIds.end(), predicted->m_Id) !=

@@ -16,7 +16,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "fight/cards/prediction_links.h"
+#include "fight/links/prediction_links.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
@@ -36,6 +36,11 @@ class PredictionModeManager : public engine::Component, public fight::Prediction
   // Registers "TogglePredictionVisibility", which the button calls.
   PredictionModeManager();
   PredictionModeManager(const PredictionModeManager&) = default;
+
+  // The dragged cards and the HUDs reach the prediction through the
+  // engine's slot, which it fills while it lives.
+  void OnCreate() override;
+  void OnDestroyed() override;
 
   engine::Ref<engine::Object> m_PredictionButton;
   engine::Ref<engine::Object> m_Cross;

@@ -1,11 +1,14 @@
 #include "fight/screen/raid_screen_links.h"
 
 #include "content/defs/raid_def.h"
+#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
-#include "fight/cards/fight_playback_links.h"
-#include "fight/cards/fight_tutorial_links.h"
+#include "fight/links/chosen_cards_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/fight_tutorial_links.h"
+#include "fight/links/input_phase_links.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
@@ -21,10 +24,14 @@ namespace fight {
 
 namespace {
 
-const fight::ScreenControllerLinks* Game() { return fight::CurrentScreenController(); }
+fight::FightControllerLinks* Game() { return fight::CurrentFightController(); }
+fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
+fight::ChosenCardsLinks* ChosenCards() { return CurrentOf<fight::ChosenCardsLinks>(); }
+// The running fight's playback: none without a fight.
+fight::FightPlaybackLinks* Playback() { return Game() != nullptr ? fight::CurrentFightPlayback() : nullptr; }
 
 const Raid::Simulator* Simulator() {
-  const fight::ScreenControllerLinks* game = Game();
+  const fight::FightControllerLinks* game = Game();
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
@@ -56,24 +63,22 @@ bool RaidScreenLinks::IsLocalPlayer1() const {
 }
 
 std::string RaidScreenLinks::RaidNameTextId() const {
-  const fight::ScreenControllerLinks* game = Game();
+  const fight::FightControllerLinks* game = Game();
   return game != nullptr && game->FightRaid() != nullptr ? game->FightRaid()->m_NameTID : std::string();
 }
 
 const Raid::SimulatorStateSnapshot* RaidScreenLinks::CurrentSnapshot() const {
-  const fight::ScreenControllerLinks* game = Game();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = Playback();
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
 bool RaidScreenLinks::IsNoVisuals() const {
-  const fight::ScreenControllerLinks* game = Game();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = Playback();
   return playback == nullptr || playback->IsNoVisuals();
 }
 
 void RaidScreenLinks::AddFirstKillInterruption() {
-  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  fight::FightControllerLinks* game = Game();
   fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
   if (tutorial == nullptr) return;
   tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_KILL);
@@ -83,7 +88,7 @@ void RaidScreenLinks::AddFirstKillInterruption() {
 }
 
 bool RaidScreenLinks::IsHandlingInterruptions() const {
-  const fight::ScreenControllerLinks* game = Game();
+  const fight::FightControllerLinks* game = Game();
   const fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
   return tutorial != nullptr && tutorial->IsInterrupting();
 }
@@ -91,8 +96,8 @@ bool RaidScreenLinks::IsHandlingInterruptions() const {
 // ---- the emotes ----
 
 bool RaidScreenLinks::IsControllingPlayer2() const {
-  const fight::ScreenControllerLinks* game = Game();
-  return game != nullptr && game->IsControllingPlayer2();
+  const fight::InputPhaseLinks* phase = InputPhase();
+  return phase != nullptr && phase->IsControllingPlayer2();
 }
 
 bool RaidScreenLinks::IsAgainstPlayer() const { return MatchData().m_AgainstPlayer; }
@@ -110,8 +115,8 @@ void RaidScreenLinks::ShowInvalidActionBanner(const std::string& text, float sec
 // ---- the combat log ----
 
 bool RaidScreenLinks::IsPlayerChoosingPower() const {
-  const fight::ScreenControllerLinks* game = Game();
-  return game != nullptr && game->IsPlayerChoosingPower();
+  const fight::InputPhaseLinks* phase = InputPhase();
+  return phase != nullptr && phase->IsPlayerChoosingPower();
 }
 
 void RaidScreenLinks::ShowPowersUI(bool show) {
@@ -160,8 +165,8 @@ int RaidScreenLinks::CurrentStage() const {
 }
 
 bool RaidScreenLinks::IsInputPhaseActive() const {
-  const fight::ScreenControllerLinks* game = Game();
-  return game != nullptr && game->IsInputPhaseActive();
+  const fight::InputPhaseLinks* phase = InputPhase();
+  return phase != nullptr && phase->IsInputPhaseActive();
 }
 
 bool RaidScreenLinks::CheckIgnoreTimer() const {
@@ -170,7 +175,7 @@ bool RaidScreenLinks::CheckIgnoreTimer() const {
 }
 
 void RaidScreenLinks::ClearShowingTimer() {
-  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->ClearShowingTimer();
+  if (fight::InputPhaseLinks* phase = InputPhase()) phase->ClearShowingTimer();
 }
 
 void RaidScreenLinks::RebindNotificationListener() {
@@ -180,24 +185,23 @@ void RaidScreenLinks::RebindNotificationListener() {
 // ---- the raid widgets ----
 
 Raid::Simulator* RaidScreenLinks::RunningSimulator() const {
-  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  fight::FightControllerLinks* game = Game();
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 float RaidScreenLinks::PlaySpeed() const {
-  const fight::ScreenControllerLinks* game = Game();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = Playback();
   return playback != nullptr ? playback->PlaySpeed() : 1.0f;
 }
 
 int RaidScreenLinks::MaxManaAvailable() const {
-  const fight::ScreenControllerLinks* game = Game();
-  return game != nullptr ? game->GetMaxManaAvailable() : 0;
+  const fight::ChosenCardsLinks* chosen = ChosenCards();
+  return chosen != nullptr ? chosen->GetMaxManaAvailable() : 0;
 }
 
 std::vector<Raid::SkillPtr> RaidScreenLinks::OrderedChosenSkills() const {
-  const fight::ScreenControllerLinks* game = Game();
-  return game != nullptr ? game->GetOrderedChosenSkills() : std::vector<Raid::SkillPtr>{};
+  const fight::ChosenCardsLinks* chosen = ChosenCards();
+  return chosen != nullptr ? chosen->GetOrderedChosenSkills() : std::vector<Raid::SkillPtr>{};
 }
 
 namespace {
@@ -235,8 +239,7 @@ bool RaidScreenLinks::ScreenPlayerActsFirst() const {
 void RaidScreenLinks::ShowReadyButton(bool show) {
   const fight::RaidUIManager* screen = GetObject().Get<fight::RaidUIManager>();
   if (screen != nullptr) ui::kit::SetShown(screen->m_ButtonReadyHandler, show);
-  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController(); game != nullptr && show)
-    game->ShowReadyButton();
+  if (fight::InputPhaseLinks* phase = InputPhase(); phase != nullptr && show) phase->ShowReadyButton();
 }
 
 void RaidScreenLinks::ShowManaBar(bool show) {

@@ -12,6 +12,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
@@ -19,12 +20,13 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
-#include "fight/cards/fight_playback_links.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/input_phase_links.h"
 #include "fight/screen/fight_options.h"
 #include "fight/screen/prediction_mode_manager.h"
 #include "fight/screen/raid_screen_links.h"
-#include "fight/screen/screen_controller_links.h"
 #include "fight/widgets/persistent_ui_access.h"
 #include "sim/json/json_read_mode.h"
 #include "sim/match/sim_board.h"
@@ -47,7 +49,7 @@ void SetLayer(const engine::Ref<engine::UiGroup>& layer, bool shown) {
 }
 
 const Raid::Simulator* FightSimulator() {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
@@ -57,8 +59,8 @@ const Raid::SimConfig* FightConfig() {
 }
 
 const Raid::SimulatorStateSnapshot* ShownSnapshot() {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? game->FightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback =
+      fight::CurrentFightController() != nullptr ? fight::CurrentFightPlayback() : nullptr;
   return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
 }
 
@@ -76,7 +78,9 @@ RaidUIManager::RaidUIManager() {
 }
 
 void RaidUIManager::OnReadyClicked() {
-  if (fight::ScreenControllerLinks* game = fight::ScreenControllerSlot(GetEngine()).Get()) game->OnReadyButtonClicked();
+  if (fight::InputPhaseLinks* phase = EngineSlot<fight::InputPhaseLinks>(GetEngine()).Get()) {
+    phase->OnReadyButtonClicked();
+  }
 }
 
 void RaidUIManager::OnUpdate() {
@@ -246,8 +250,8 @@ void RaidUIManager::ShowCombatLog(bool show) {
   engine::Object* container = log->m_ContainerCombatLog.Get();
   if (container == nullptr || container->ActiveSelf() == show) return;
   container->SetActive(show);
-  const fight::ScreenControllerLinks* game = fight::ScreenControllerSlot(GetEngine()).Get();
-  if (game == nullptr || !game->IsPlayerChoosingPower()) HideHandsBehindBackground(show);
+  const fight::InputPhaseLinks* phase = EngineSlot<fight::InputPhaseLinks>(GetEngine()).Get();
+  if (phase == nullptr || !phase->IsPlayerChoosingPower()) HideHandsBehindBackground(show);
   if (!show) ShowCombatLogCard(false);
 }
 

@@ -25,7 +25,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
-#include "fight/cards/fight_screen_links.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/hero_overview_all_perks_panel.h"
@@ -37,6 +36,10 @@
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/links/board_screen_links.h"
+#include "fight/links/card_screen_links.h"
+#include "fight/links/hud_screen_links.h"
+#include "fight/links/timeline_screen_links.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "fight/widgets/gameplay_emotes_manager.h"
 #include "fight/widgets/gameplay_hud_manager.h"
@@ -75,7 +78,12 @@ namespace fight {
 
 class PredictionModeManager;
 
-class RaidUIManager : public engine::Component, public SoulDropTarget, public fight::FightScreenLinks {
+class RaidUIManager : public engine::Component,
+                      public SoulDropTarget,
+                      public fight::TimelineScreenLinks,
+                      public fight::CardScreenLinks,
+                      public fight::BoardScreenLinks,
+                      public fight::HudScreenLinks {
  public:
   // The fight's journal channel, the controller's too.
   static constexpr const char* kChannel = "fight";
@@ -207,6 +215,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   bool m_PriorityTokenIsFirst = false;
   bool m_IgnoreTab = true;
 
+  // The screen fills the slots of the faces it answers (the timeline's,
+  // the cards', the board's and the HUD's) while it lives.
+  void OnCreate() override;
+  void OnDestroyed() override;
   void OnUpdate() override;
 
   // ---- what the cards, the HUD and the scene take of the screen ----
@@ -214,7 +226,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   TabSummaryHandler* SummaryTab() const override;
   CombatLogManager* CombatLog() const override;
   GameplayHUDManager* CharacterHuds() const override;
-  fight::PredictionLinks* Prediction() const override;
   engine::Object* DefaultTrail() const override;
   engine::ParticleSystem* ReleaseSpellEffect() const override;
   const std::vector<engine::Ref<fight::SkillChosenHandler>>& ChosenCards() const override;
@@ -226,6 +237,7 @@ class RaidUIManager : public engine::Component, public SoulDropTarget, public fi
   float ChosenCardsDelaySeconds() const override;
   void AddDeathEffect(bool playerSide, const std::string& heroDefId) override;
   void LowerShownSummaryTab() override;
+  float CanvasScaleFactor() const override;
 
   // ---- set-up and layers ----
   void Setup();

@@ -7,10 +7,11 @@
 
 #include "engine/core/object.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/character.h"
 
 namespace fight {
@@ -33,7 +34,7 @@ class ViewOnHud : public fight::HudCharacterView {
   Raid::CharacterPtr character_;
 };
 
-fight::CharacterHandler* HandlerOf(const fight::CharacterManager::View& view) {
+fight::CharacterHandler* HandlerOf(const fight::CharacterView& view) {
   if (fight::CharacterHandler* handler = view.handler.Get()) return handler;
   const engine::Object* object = view.object.Get();
   return object != nullptr ? object->Get<fight::CharacterHandler>() : nullptr;
@@ -49,17 +50,18 @@ std::vector<fight::HudCharacterView*> Pointers(std::vector<ViewOnHud>& views) {
 }  // namespace
 
 void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::ScreenControllerLinks* handles = fight::CurrentScreenController();
+  const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   if (characters == nullptr) return;
   std::vector<ViewOnHud> players;
   std::vector<ViewOnHud> enemies;
   // In the stage's order: every view of the character's side with its id.
   for (const Raid::CharacterPtr& character : stage) {
     if (character == nullptr) continue;
-    const std::vector<fight::CharacterManager::View>& line =
-        character->m_IsPlayer ? characters->m_PlayerViews : characters->m_EnemyViews;
-    for (const fight::CharacterManager::View& view : line) {
+    const std::vector<fight::CharacterView>& line =
+        character->m_IsPlayer ? characters->PlayerViews() : characters->EnemyViews();
+    for (const fight::CharacterView& view : line) {
       fight::CharacterHandler* handler = view.id == character->m_Id ? HandlerOf(view) : nullptr;
       if (handler == nullptr) continue;
       if (!character->m_IsPlayer) {
@@ -77,7 +79,7 @@ void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
       fight::CharacterHUDHandler* hud = linked.Handler().m_HUD.Get();
       if (hud == nullptr) continue;
       hud->m_TabSummaryHandler = m_TabSummaryHandler;
-      hud->m_VisualizationManager = game->FightVisualization();
+      if (handles != nullptr) hud->m_VisualizationManager = handles->FightVisualization();
     }
   }
 }

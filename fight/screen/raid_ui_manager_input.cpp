@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/log/game_log.h"
+#include "core/slots/engine_slot.h"
 #include "core/utils/pointer_input.h"
 #include "engine/core/engine.h"
 #include "engine/core/templates.h"
@@ -18,8 +19,9 @@
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/links/chosen_cards_links.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -29,10 +31,12 @@ namespace fight {
 
 namespace {
 
+fight::ChosenCardsLinks* Chosen() { return CurrentOf<fight::ChosenCardsLinks>(); }
+
 // The local side's mana on the board: player 1's when this client is
 // player 1.
 int LocalMana() {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
+  const fight::FightControllerLinks* game = fight::CurrentFightController();
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
   if (board == nullptr) return 0;
@@ -100,10 +104,10 @@ void RaidUIManager::MakeSkillButtonsInteractable(bool interactable) {
 }
 
 void RaidUIManager::RefreshCardsVisualIndicators() {
-  const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  if (game == nullptr) return;
-  const bool instant = game->IsInstantSlotFree();
-  const bool normal = game->IsNonInstantSlotFree();
+  const fight::ChosenCardsLinks* chosen = Chosen();
+  if (chosen == nullptr) return;
+  const bool instant = chosen->IsInstantSlotFree();
+  const bool normal = chosen->IsNonInstantSlotFree();
   for (fight::SkillHandler* button : GetSkillButtons(-1)) button->RefreshVisualIndicators(instant, normal);
 }
 
@@ -240,7 +244,7 @@ void RaidUIManager::DeleteCardChosen(const std::string& skillDefId) {
 }
 
 void RaidUIManager::RefreshCardChosenComboIndicators() {
-  if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->RefreshCardChosenComboIndicators();
+  if (fight::ChosenCardsLinks* chosen = Chosen()) chosen->RefreshCardChosenComboIndicators();
 }
 
 void RaidUIManager::ResetCardsChosen() {

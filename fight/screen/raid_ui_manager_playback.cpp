@@ -12,12 +12,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "fight/cards/fight_playback_links.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/drop_soul_controller.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/fight_playback_links.h"
+#include "fight/links/screen_controller_links.h"
 #include "fight/scene/character_handler.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
@@ -25,9 +26,9 @@ namespace fight {
 
 namespace {
 
+// The running fight's playback: none without a fight.
 fight::FightPlaybackLinks* Playback() {
-  fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-  return game != nullptr ? game->FightPlayback() : nullptr;
+  return fight::CurrentFightController() != nullptr ? fight::CurrentFightPlayback() : nullptr;
 }
 
 // The no-visuals button's look: tinted and finer while the switch is on.
@@ -36,6 +37,7 @@ constexpr float kNoVisualsPixelsPerUnit = 0.4f;
 }  // namespace
 
 void RaidUIManager::OnSpeedClicked() {
+  // The controller steps the playback's speed cycle.
   if (fight::ScreenControllerLinks* game = fight::CurrentScreenController()) game->OnSpeedIncreased();
   RefreshSpeedText();
 }

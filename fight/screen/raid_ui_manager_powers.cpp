@@ -1,6 +1,6 @@
 // The raid screen's part of the power choice: forwarding to the power
 // offer's display.
-#include "fight/cards/power_offer_links.h"
+#include "fight/links/power_offer_links.h"
 #include "fight/screen/raid_ui_manager.h"
 
 namespace fight {

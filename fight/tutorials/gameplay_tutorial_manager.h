@@ -23,7 +23,7 @@
 #include "engine/core/task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "fight/cards/fight_tutorial_links.h"
+#include "fight/links/fight_tutorial_links.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 #include "ui/kit/refs.h"
 

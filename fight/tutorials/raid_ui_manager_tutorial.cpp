@@ -12,10 +12,10 @@
 #include "engine/render/camera.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/links/character_views_links.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/scene/character_handler.h"
-#include "fight/scene/character_manager.h"
 #include "fight/screen/raid_ui_manager.h"
-#include "fight/screen/screen_controller_links.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "sim/combat/skill.h"
@@ -93,8 +93,8 @@ void RaidUIManager::ShowTutorialHandTargeting(bool show, const fight::SkillHandl
   if (targetDefId.empty()) {
     if (const engine::Object* centre = m_CenterAnchor.Get()) target = centre->GetTransform().Position();
   } else {
-    const fight::ScreenControllerLinks* game = fight::CurrentScreenController();
-    const CharacterManager* characters = game != nullptr ? game->FightCharacters() : nullptr;
+    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
     const CharacterHandler* view =
         characters != nullptr ? characters->GetCharacterHandlerByDefId(targetDefId) : nullptr;
     const engine::Camera* camera = GameUtils::GetMainCamera();

@@ -5,15 +5,26 @@
 // No seat: they find the shown `PopupBattlepassHandler` and `BattlePassUpgradeHandler`.
 #pragma once
 
-namespace engine {
-class Engine;
+#include "core/slots/slot.h"
+
+namespace ui {
+class PopupsManager;
 }
 
 namespace menus {
 
-void OnBattlePassTierBought(engine::Engine& engine);
+class BattlePassShellLinks;
+
+// What the receivers hand in: the popups and the shell's battle pass face
+// (empty while the menus are not loaded).
+struct BattlePassReach {
+  ui::PopupsManager* popups = nullptr;
+  const Slot<BattlePassShellLinks>* shell = nullptr;
+};
+
+void OnBattlePassTierBought(const BattlePassReach& reach);
 // The battle pass screen is shown with its upgrade popup over it.
-bool IsBattlepassPurchaseScreenOpen(engine::Engine& engine);
-void OnServerBattlepassPurchaseSuccessful(engine::Engine& engine);
+bool IsBattlepassPurchaseScreenOpen(const BattlePassReach& reach);
+void OnServerBattlepassPurchaseSuccessful(const BattlePassReach& reach);
 
 }  // namespace menus

@@ -1,6 +1,6 @@
-// The purchase of a battle pass offer through the root's purchase manager:
-// `onComplete` runs once the offer is bought and claimed; a failure shows
-// its text.
+// The purchase of a battle pass offer through the purchase manager handed
+// in: `onComplete` runs once the offer is bought and claimed; a failure
+// shows its text over `popups`.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,18 @@ namespace engine {
 class Engine;
 }
 
+namespace shell {
+class PurchaseControl;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
-void BuyBattlePassOffer(engine::Engine& engine, const std::string& shopItemId, std::function<void()> onComplete);
+// `engine` journals a purchase without a purchase manager.
+void BuyBattlePassOffer(engine::Engine& engine, shell::PurchaseControl* purchases, ui::PopupsManager* popups,
+                        const std::string& shopItemId, std::function<void()> onComplete);
 
 }  // namespace menus

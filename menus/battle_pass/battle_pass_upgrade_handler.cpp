@@ -5,7 +5,6 @@
 #include "content/defs/custom_image_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
-#include "core/slots/manager_slots.h"
 #include "core/slots/store_currency.h"
 #include "core/text/composite_format.h"
 #include "core/text/number_text.h"
@@ -18,14 +17,13 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/battle_pass/battle_pass_purchase.h"
 #include "menus/battle_pass/battle_pass_reward_summary_handler.h"
-#include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/battle_pass_screen_links.h"
+#include "menus/links/battle_pass_shell_links.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/player/player_data.h"
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
@@ -47,8 +45,23 @@ std::optional<Raid::BattlePassTier> PlayerTier() {
   return static_cast<Raid::BattlePassTier>(state->m_Tier);
 }
 
-const Model::ShopItemInstanceData* ShopItem(const std::optional<std::string>& id) {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+const Model::QXBattlePassData* CurrentPass() { return GameUtils::GetBattlePassData(); }
+
+}  // namespace
+
+BattlePassUpgradeHandler::BattlePassUpgradeHandler(const BattlePassUpgradeServices& services)
+    : BattlePassUpgradeServices(services) {
+  m_PopupType = ui::PopupKind::PURCHASE_BATTLEPASS;
+  RegisterCall("Close", &BattlePassUpgradeHandler::Close);
+  RegisterCall("OpenSummary", &BattlePassUpgradeHandler::OpenSummary);
+  RegisterCall("CloseSummary", &BattlePassUpgradeHandler::CloseSummary);
+  RegisterCall("OnBuyPremiumClicked", &BattlePassUpgradeHandler::OnBuyPremiumClicked);
+  RegisterCall("OnBuyVipClicked", &BattlePassUpgradeHandler::OnBuyVipClicked);
+  RegisterCall("OnBuyUpgradeClicked", &BattlePassUpgradeHandler::OnBuyUpgradeClicked);
+}
+
+const Model::ShopItemInstanceData* BattlePassUpgradeHandler::ShopItem(const std::optional<std::string>& id) const {
+  const net::ServerDataManager* server = m_ServerData;
   if (!id || server == nullptr || !server->m_ShopItemsResponse || !server->m_ShopItemsResponse->m_ShopItems) {
     return nullptr;
   }
@@ -58,33 +71,16 @@ const Model::ShopItemInstanceData* ShopItem(const std::optional<std::string>& id
   return nullptr;
 }
 
-// The store's currency symbol, a space and the amount with two decimals;
-// "free" for nothing.
-std::string MoneyCost(engine::Engine& engine, float cost) {
+std::string BattlePassUpgradeHandler::MoneyCost(float cost) const {
   if (cost == 0.0f) return GameUtils::GetTranslation("MISC/TID_FREE");
-  const StoreCurrency* currency = SlotsOf(engine).storeCurrency.Get();
+  const StoreCurrency* currency = ui::kit::Seated(m_StoreCurrency);
   const std::string symbol = currency != nullptr ? currency->GetStoreCurrencyText() : std::string();
   return symbol + " " + GameUtils::FormatNumber("N2", static_cast<double>(cost));
 }
 
-std::string SeasonLine() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::string BattlePassUpgradeHandler::SeasonLine() const {
   return GameUtils::FormatComposite(GameUtils::GetTranslation("POPUPS/TID_SEASON_NUMBER"),
-                                    {std::to_string(server != nullptr ? server->GetCurrentSeason() : -1)});
-}
-
-const Model::QXBattlePassData* CurrentPass() { return GameUtils::GetBattlePassData(); }
-
-}  // namespace
-
-BattlePassUpgradeHandler::BattlePassUpgradeHandler() {
-  m_PopupType = ui::PopupKind::PURCHASE_BATTLEPASS;
-  RegisterCall("Close", &BattlePassUpgradeHandler::Close);
-  RegisterCall("OpenSummary", &BattlePassUpgradeHandler::OpenSummary);
-  RegisterCall("CloseSummary", &BattlePassUpgradeHandler::CloseSummary);
-  RegisterCall("OnBuyPremiumClicked", &BattlePassUpgradeHandler::OnBuyPremiumClicked);
-  RegisterCall("OnBuyVipClicked", &BattlePassUpgradeHandler::OnBuyVipClicked);
-  RegisterCall("OnBuyUpgradeClicked", &BattlePassUpgradeHandler::OnBuyUpgradeClicked);
+                                    {std::to_string(m_ServerData != nullptr ? m_ServerData->GetCurrentSeason() : -1)});
 }
 
 void BattlePassUpgradeHandler::Setup(const Model::QXBattlePassData* pass, bool hidePurchaseButtons) {
@@ -105,7 +101,7 @@ void BattlePassUpgradeHandler::Setup(const Model::QXBattlePassData& pass) {
         Offer{pass.m_UpgradeShopItemId, m_TextVipUpgradeCost}}) {
     // An offer missing from the shop list keeps its label.
     if (const Model::ShopItemInstanceData* item = ShopItem(offer.id)) {
-      ui::kit::SetText(offer.price, MoneyCost(GetEngine(), item->GetCost(Raid::CurrencyType::MONEY)));
+      ui::kit::SetText(offer.price, MoneyCost(item->GetCost(Raid::CurrencyType::MONEY)));
     }
   }
   const std::optional<Raid::BattlePassTier> tier = PlayerTier();
@@ -158,7 +154,7 @@ void BattlePassUpgradeHandler::OnBuyUpgradeClicked() {
 void BattlePassUpgradeHandler::BuyBattlePassTier(Raid::BattlePassTier tier, const std::string& shopItemId) {
   m_PendingTier = tier;
   GetEngine().GetJournal().Info("menus.battlepass", "buy " + shopItemId);
-  BuyBattlePassOffer(GetEngine(), shopItemId,
+  BuyBattlePassOffer(GetEngine(), ui::kit::Seated(m_Purchases), m_Popups, shopItemId,
                      engine::WhileAlive(*this, &BattlePassUpgradeHandler::OnServerPurchaseSuccessful));
 }
 
@@ -170,12 +166,10 @@ void BattlePassUpgradeHandler::OnServerPurchaseSuccessful() {
   Model::QXBattlePassState* state = player != nullptr ? player->GetCurrentBattlePassState() : nullptr;
   const Model::QXBattlePassData* pass = CurrentPass();
   if (state != nullptr && pass != nullptr) pass->UpgradeTier(static_cast<int32_t>(m_PendingTier), *state);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ClosePopup(ui::PopupKind::PURCHASE_BATTLEPASS);
-  }
+  if (m_Popups != nullptr) m_Popups->ClosePopup(ui::PopupKind::PURCHASE_BATTLEPASS);
   if (pass != nullptr) Setup(*pass);
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (PopupBattlepassHandler* screen = shell != nullptr ? BattlePassScreenOf(*shell) : nullptr) {
+  BattlePassShellLinks* shell = ui::kit::Seated(m_Shell);
+  if (BattlePassScreenLinks* screen = shell != nullptr ? shell->BattlePassScreenSeat().Get() : nullptr) {
     screen->UpdateSlotsStatus();
   }
   GameUtils::PlaySound(SoundId::CLAIM_ITEM);

@@ -6,12 +6,17 @@
 // lowers it), closes the popup and refreshes the battle pass screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
+
+class StoreCurrency;
 
 namespace engine {
 class Image;
@@ -21,11 +26,40 @@ class Object;
 
 namespace Model {
 class QXBattlePassData;
+class ShopItemInstanceData;
+}  // namespace Model
+
+namespace net {
+class ServerDataManager;
+}
+
+namespace shell {
+class PurchaseControl;
+}
+
+namespace ui {
+class PopupsManager;
 }
 
 namespace menus {
 
 class BattlePassRewardSummaryHandler;
+class BattlePassShellLinks;
+
+// What the upgrade popup uses of the rest of the game.
+struct BattlePassUpgradeServices : ui::kit::Services<BattlePassUpgradeServices> {
+  // Its own closing once a tier is bought, and a refused purchase's error.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The battle pass screen under it, refreshed once a tier is bought, while
+  // the menus are loaded.
+  Slot<BattlePassShellLinks>* m_Shell = nullptr;
+  // The offers' prices and the season.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // The store's currency symbol before a price.
+  Slot<StoreCurrency>* m_StoreCurrency = nullptr;
+  // The purchase of an offer.
+  ui::kit::Source<shell::PurchaseControl> m_Purchases;
+};
 
 // The handles of `BattlePassUpgradeHandler` its layout binds, in one value the
 // compiler copies.
@@ -43,9 +77,11 @@ struct BattlePassUpgradeRefs : ui::kit::Refs<BattlePassUpgradeRefs> {
   engine::Ref<engine::Label> m_TextVipUpgradeCost;
 };
 
-class BattlePassUpgradeHandler : public ui::PopupHandler, public BattlePassUpgradeRefs {
+class BattlePassUpgradeHandler : public ui::PopupHandler,
+                                 public BattlePassUpgradeRefs,
+                                 public BattlePassUpgradeServices {
  public:
-  BattlePassUpgradeHandler();
+  explicit BattlePassUpgradeHandler(const BattlePassUpgradeServices& services = {});
   BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
 
   // The tier the last purchase started here grants; kept across openings.
@@ -67,6 +103,13 @@ class BattlePassUpgradeHandler : public ui::PopupHandler, public BattlePassUpgra
   void OnServerPurchaseSuccessful();
   // With the summary open, only the summary closes (false).
   bool ClosePopup(bool byManager, bool runDefault) override;
+
+ private:
+  const Model::ShopItemInstanceData* ShopItem(const std::optional<std::string>& id) const;
+  // The store's currency symbol, a space and the amount with two decimals;
+  // "free" for nothing.
+  std::string MoneyCost(float cost) const;
+  std::string SeasonLine() const;
 };
 
 }  // namespace menus

@@ -148,8 +148,8 @@ TEST_F(BattlepassUpgrade, ThePurchaseNotificationGrantsTheTierClosesThePopupAndO
   ASSERT_TRUE(Until([&] { return PlayerState().m_Tier == 1; }));
   harness_.Step(2);
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS));
-  EXPECT_NE(Screen().SlotsOf(Screen().m_PayingTrack).at(0), nullptr);
-  EXPECT_EQ(Screen().SlotsOf(Screen().m_PayingTrack).at(0)->MainStatus(),
+  EXPECT_NE(Screen().TrackSlots(Screen().m_PayingTrack).at(0), nullptr);
+  EXPECT_EQ(Screen().TrackSlots(Screen().m_PayingTrack).at(0)->MainStatus(),
             static_cast<int32_t>(ClaimStatus::MAIN_CLAIMABLE))
       << "the premium reward reached is claimable now";
   // The purchase's own completion then changes nothing.
@@ -184,7 +184,7 @@ TEST_F(BattlepassUpgrade, ABoughtTierIsCompletedOnceAndTheBackendsNotificationCh
   EXPECT_TRUE(Journalled("menus.battlepass", "Battlepass purchase completed"));
   ASSERT_EQ(shop.Purchases().size(), 1u);
   EXPECT_EQ(shop.Purchases()[0].shopItemId, "shop_bp_premium");
-  EXPECT_EQ(Screen().SlotsOf(Screen().m_PayingTrack).at(0)->MainStatus(),
+  EXPECT_EQ(Screen().TrackSlots(Screen().m_PayingTrack).at(0)->MainStatus(),
             static_cast<int32_t>(ClaimStatus::MAIN_CLAIMABLE));
 }
 

@@ -43,8 +43,8 @@ engine::Object& Offer(engine::Object& root, const char* id, const char* captionI
 
 }  // namespace
 
-void BuildBattlePassUpgradeLayout(engine::Object& root) {
-  auto& h = root.Add<BattlePassUpgradeHandler>();
+void BuildBattlePassUpgradeLayout(engine::Object& root, const BattlePassUpgradeServices& services) {
+  auto& h = root.Add<BattlePassUpgradeHandler>(services);
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
   root.Add<engine::Image>().SetColor(kBackground);

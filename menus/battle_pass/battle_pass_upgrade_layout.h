@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
+struct BattlePassUpgradeServices;
+
 struct BattlePassUpgradeControls {
   static constexpr const char* kTitle = "UpgradeTitle";
   static constexpr const char* kSeason = "UpgradeSeason";
@@ -26,6 +28,6 @@ struct BattlePassUpgradeControls {
   static constexpr const char* kVipSummary = "VipSummary";
 };
 
-void BuildBattlePassUpgradeLayout(engine::Object& root);
+void BuildBattlePassUpgradeLayout(engine::Object& root, const BattlePassUpgradeServices& services);
 
 }  // namespace menus

@@ -12,7 +12,6 @@
 #include "menus/battle_pass/battlepass_track_math.h"
 #include "menus/battle_pass/battlepass_update_call.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/session/session_access.h"
@@ -25,11 +24,6 @@ namespace {
 const Model::QXBattlePassState* CurrentState() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   return player != nullptr ? player->GetCurrentBattlePassState() : nullptr;
-}
-
-PopupBattlepassHandler* Screen(engine::Engine& engine) {
-  MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
 }
 
 const char* TypeName(Raid::ItemType type) {
@@ -47,7 +41,8 @@ const char* TypeName(Raid::ItemType type) {
 
 }  // namespace
 
-BattlepassCyclicRewardSlot::BattlepassCyclicRewardSlot() {
+BattlepassCyclicRewardSlot::BattlepassCyclicRewardSlot(const BattlepassClaimServices& services)
+    : BattlepassClaimServices(services) {
   RegisterCall("OnPointerClick", &BattlepassCyclicRewardSlot::OnPointerClick);
 }
 
@@ -92,7 +87,7 @@ void BattlepassCyclicRewardSlot::OnPointerClick() {
       return;
     }
   }
-  if (PopupBattlepassHandler* screen = Screen(GetEngine())) screen->ShowBattleToMasterInfo(true);
+  if (PopupBattlepassHandler* screen = m_Screen.Get()) screen->ShowBattleToMasterInfo(true);
 }
 
 void BattlepassCyclicRewardSlot::HandleClaim(int32_t level) { engine::StartTask(*this, ClaimTask(level)); }
@@ -101,9 +96,9 @@ engine::Task BattlepassCyclicRewardSlot::ClaimTask(int32_t level) {
   Model::BattlepassClaimRequest request;
   request.tier = Raid::BattlePassTier::FREE;
   request.slot = level;
-  co_await AwaitBattlepassUpdate(GetEngine(), net::BattlepassApi::ClaimReward(request),
+  co_await AwaitBattlepassUpdate(m_Popups, net::BattlepassApi::ClaimReward(request),
                                  [this](const Model::BattlepassUpdateResponse& update) { OnClaimed(update); });
-  if (PopupBattlepassHandler* screen = Screen(GetEngine())) {
+  if (PopupBattlepassHandler* screen = m_Screen.Get()) {
     screen->UpdateSlotsStatus();
   } else {
     UpdateStatus();
@@ -122,7 +117,7 @@ void BattlepassCyclicRewardSlot::OnClaimed(const Model::BattlepassUpdateResponse
 void BattlepassCyclicRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {
   const std::string text = "Claimed reward: " + reward.m_Id.value_or("") + ", " + std::to_string(reward.m_Amount) +
                            " " + TypeName(reward.m_Type);
-  ApplyClaimedReward(GetEngine(), reward, GetObject().GetTransform().Position(), text);
+  ApplyClaimedReward(*this, reward, GetObject().GetTransform().Position(), text);
 }
 
 }  // namespace menus

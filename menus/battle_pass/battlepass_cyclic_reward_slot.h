@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/battle_pass/battlepass_reward_claim.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/rewards/reward_models.h"
 #include "ui/kit/refs.h"
@@ -21,6 +22,7 @@ class Object;
 
 namespace menus {
 
+class PopupBattlepassHandler;
 class ToDoHandler;
 
 // The handles of `BattlepassCyclicRewardSlot` its layout binds, in one value the
@@ -30,13 +32,18 @@ struct BattlepassCyclicRewardSlotRefs : ui::kit::Refs<BattlepassCyclicRewardSlot
   engine::Ref<engine::Object> m_SecondaryGlow;
   engine::Ref<engine::Object> m_InfoObject;
   engine::Ref<ToDoHandler> m_ToDoHandler;
+  // The screen a claim refreshes and whose battle-to-master panel a tap
+  // with nothing earned opens.
+  engine::Ref<PopupBattlepassHandler> m_Screen;
 };
 
-class BattlepassCyclicRewardSlot : public engine::Component, public BattlepassCyclicRewardSlotRefs {
+class BattlepassCyclicRewardSlot : public engine::Component,
+                                   public BattlepassCyclicRewardSlotRefs,
+                                   public BattlepassClaimServices {
  public:
   enum class SlotStatus : int32_t { BASE = 0, MAIN_CLAIMABLE = 1, SECONDARY_CLAIMABLE = 2 };
 
-  BattlepassCyclicRewardSlot();
+  explicit BattlepassCyclicRewardSlot(const BattlepassClaimServices& services = {});
   BattlepassCyclicRewardSlot(const BattlepassCyclicRewardSlot&) = default;
 
   SlotStatus m_SlotStatus = SlotStatus::BASE;

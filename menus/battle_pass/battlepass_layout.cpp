@@ -89,8 +89,10 @@ engine::Button& ColouredButton(engine::Object& parent, const char* id, const cha
 }
 
 // One reward's picture, texts and marks, on `object` (sized `size`).
-BattlepassRewardVisuals& BuildVisual(engine::Object& object, engine::Vec2 size, engine::Color colour) {
+BattlepassRewardVisuals& BuildVisual(PopupBattlepassHandler& screen, engine::Object& object, engine::Vec2 size,
+                                     engine::Color colour) {
   auto& v = object.Add<BattlepassRewardVisuals>();
+  v.m_Screen = &screen;
   engine::Image& frame = kit::Image(object, C::kFrame, {0.0f, 0.0f}, size);
   frame.SetColor(colour);
   v.m_FrameImage = &frame;
@@ -129,10 +131,11 @@ BattlepassRewardVisuals& BuildVisual(engine::Object& object, engine::Vec2 size, 
 
 // A reward slot: the tap area, its rewards' container, the level and the
 // pay-to-advance button.
-BattlepassRewardSlot& BuildSlot(engine::Object& templates, const char* id, engine::Vec2 size,
-                                const std::vector<Raid::BattlePassTier>& places, bool levels) {
+BattlepassRewardSlot& BuildSlot(PopupBattlepassHandler& screen, engine::Object& templates, const char* id,
+                                engine::Vec2 size, const std::vector<Raid::BattlePassTier>& places, bool levels) {
   engine::Object& root = kit::Panel(templates, id, {0.0f, 0.0f}, size);
-  auto& slot = root.Add<BattlepassRewardSlot>();
+  auto& slot = root.Add<BattlepassRewardSlot>(screen.m_Slots);
+  slot.m_Screen = &screen;
   engine::Button& tap = kit::Button(root, C::kTap, "", {0.0f, 0.0f}, size, slot, "OnPointerClick");
   if (auto* background = tap.GetObject().Get<engine::Image>()) background->SetColor(kTapColour);
   engine::Object& rewards = kit::Panel(root, C::kRewards, {0.0f, 0.0f}, {size.x, size.y - 40.0f});
@@ -149,7 +152,7 @@ BattlepassRewardSlot& BuildSlot(engine::Object& templates, const char* id, engin
                        : tier == Raid::BattlePassTier::PREMIUM ? "Premium"
                                                                : "Free";
     engine::Object& place = kit::Panel(rewards, name, {0.0f, 0.0f}, own);
-    BattlepassRewardVisuals& visual = BuildVisual(place, own, colour);
+    BattlepassRewardVisuals& visual = BuildVisual(screen, place, own, colour);
     BattlepassRewardSlot::BattlePassSlot& held = i == 0 ? slot.m_MainBattlepassSlot : slot.m_SecondaryBattlepassSlot;
     held.m_BattlePassTier = tier;
     held.m_BattlePassRewardVisual = &visual;
@@ -198,9 +201,10 @@ BattlepassRewardSlot& BuildSlot(engine::Object& templates, const char* id, engin
   return slot;
 }
 
-BattlepassCyclicRewardSlot& BuildCyclicSlot(engine::Object& templates) {
+BattlepassCyclicRewardSlot& BuildCyclicSlot(PopupBattlepassHandler& screen, engine::Object& templates) {
   engine::Object& root = kit::Panel(templates, C::kCyclicSlot, {0.0f, 0.0f}, kCyclicSlot);
-  auto& slot = root.Add<BattlepassCyclicRewardSlot>();
+  auto& slot = root.Add<BattlepassCyclicRewardSlot>(screen.m_Slots);
+  slot.m_Screen = &screen;
   engine::Button& tap = kit::Button(root, C::kTap, "", {0.0f, 0.0f}, kCyclicSlot, slot, "OnPointerClick");
   if (auto* background = tap.GetObject().Get<engine::Image>()) background->SetColor(kCyclicTapColour);
   engine::Object& marks = kit::Panel(root, "Marks", {0.0f, 0.0f}, kCyclicSlot);
@@ -236,9 +240,11 @@ engine::Object& Row(engine::Object& content, const char* id, bool top, float hei
   return row;
 }
 
-GoToBattlepassSlotHandler& BuildGoTo(engine::Object& root, const char* id, engine::Vec2 at) {
+GoToBattlepassSlotHandler& BuildGoTo(PopupBattlepassHandler& screen, engine::Object& root, const char* id,
+                                     engine::Vec2 at) {
   engine::Object& holder = kit::Panel(root, id, at, {120.0f, 120.0f}, false);
   auto& button = holder.Add<GoToBattlepassSlotHandler>();
+  button.m_Screen = &screen;
   engine::Button& press =
       kit::Button(holder, C::kGoToPress, "", {0.0f, 0.0f}, {120.0f, 120.0f}, button, "OnPointerClick");
   if (auto* background = press.GetObject().Get<engine::Image>()) background->SetColor(kit::palette::kConfirmButton);
@@ -284,8 +290,8 @@ std::string BattlepassSlotName(bool paying, int index) {
   return std::string(paying ? "PayingSlot" : "FreeSlot") + std::to_string(index);
 }
 
-void BuildBattlepassPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupBattlepassHandler>();
+void BuildBattlepassPopupLayout(engine::Object& root, const PopupBattlepassServices& services) {
+  auto& h = root.Add<PopupBattlepassHandler>(services);
   h.m_PopupType = ui::PopupKind::BATTLEPASS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
@@ -297,7 +303,7 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   h.m_TextBattlepassTitle = &kit::TextLine(root, C::kTitle, {0.0f, 480.0f}, {1000.0f, 70.0f}, 48.0f);
   h.m_TextBattlepassDescription = &kit::TextLine(root, C::kSeason, {0.0f, 425.0f}, {1000.0f, 40.0f}, 28.0f);
   BuildSeasonCountdown(root, C::kEndsIn, {620.0f, 410.0f}, {400.0f, 40.0f}, 26.0f,
-                       DisplaySeasonTime::TimerType::BATTLEPASS, true);
+                       DisplaySeasonTime::TimerType::BATTLEPASS, true, {});
   ColouredButton(root, C::kBack, "MISC/TID_BUTTON_CLOSE", {800.0f, 480.0f}, {240.0f, 80.0f}, h, "Close");
 
   engine::Object& experience = kit::Panel(root, C::kExperienceBar, {-620.0f, 440.0f}, {500.0f, 50.0f});
@@ -356,8 +362,8 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   h.m_PayingTrack = Row(content, C::kPayingTrack, true, kPayingHeight);
   h.m_FreeTrack = Row(content, C::kFreeTrack, false, kFreeHeight);
 
-  h.m_LeftGoToSlot = &BuildGoTo(root, C::kLeftGoTo, {-kView.x * 0.5f + 70.0f, -20.0f});
-  h.m_RightGoToSlot = &BuildGoTo(root, C::kRightGoTo, {kView.x * 0.5f - 70.0f, -20.0f});
+  h.m_LeftGoToSlot = &BuildGoTo(h, root, C::kLeftGoTo, {-kView.x * 0.5f + 70.0f, -20.0f});
+  h.m_RightGoToSlot = &BuildGoTo(h, root, C::kRightGoTo, {kView.x * 0.5f - 70.0f, -20.0f});
   h.m_InfoHandler = &BuildInfoPanel(root);
   engine::Object& masterPanel = Hidden(root, C::kMasterPanel, {0.0f, 0.0f}, {1200.0f, 700.0f}, kPanelColour);
   kit::Label(masterPanel, "Text", "BATTLEPASS/TID_BATTLE_TO_MASTER_INFO", {0.0f, 60.0f}, {1100.0f, 400.0f});
@@ -380,15 +386,15 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   engine::Object& empty = kit::Panel(templates, "EmptySlot", {0.0f, 0.0f}, kFreeSlot);
   h.m_EmptySlot = empty;
   using Tier = Raid::BattlePassTier;
-  h.m_FreeSlot = BuildSlot(templates, "FreeSlotTemplate", kFreeSlot, {Tier::FREE}, true).GetObject();
+  h.m_FreeSlot = BuildSlot(h, templates, "FreeSlotTemplate", kFreeSlot, {Tier::FREE}, true).GetObject();
   h.m_FreeSlotBig =
-      BuildSlot(templates, "FreeSlotBigTemplate", {kBattlepassSlotWidth, 240.0f}, {Tier::FREE}, true).GetObject();
-  h.m_PremiumSlot = BuildSlot(templates, "PremiumSlotTemplate", kPayingSlot, {Tier::PREMIUM}, false).GetObject();
+      BuildSlot(h, templates, "FreeSlotBigTemplate", {kBattlepassSlotWidth, 240.0f}, {Tier::FREE}, true).GetObject();
+  h.m_PremiumSlot = BuildSlot(h, templates, "PremiumSlotTemplate", kPayingSlot, {Tier::PREMIUM}, false).GetObject();
   h.m_PremiumSlotBig =
-      BuildSlot(templates, "PremiumSlotBigTemplate", {kBattlepassSlotWidth, 320.0f}, {Tier::PREMIUM}, false)
+      BuildSlot(h, templates, "PremiumSlotBigTemplate", {kBattlepassSlotWidth, 320.0f}, {Tier::PREMIUM}, false)
           .GetObject();
-  h.m_VIPSlot = BuildSlot(templates, "VipSlotTemplate", kPayingSlot, {Tier::PREMIUM, Tier::VIP}, false).GetObject();
-  h.m_CyclicSlot = BuildCyclicSlot(templates).GetObject();
+  h.m_VIPSlot = BuildSlot(h, templates, "VipSlotTemplate", kPayingSlot, {Tier::PREMIUM, Tier::VIP}, false).GetObject();
+  h.m_CyclicSlot = BuildCyclicSlot(h, templates).GetObject();
 }
 
 }  // namespace menus

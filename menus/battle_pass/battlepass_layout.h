@@ -15,6 +15,8 @@ class Object;
 
 namespace menus {
 
+struct PopupBattlepassServices;
+
 struct BattlepassControls {
   static constexpr const char* kTitle = "BattlepassTitle";
   static constexpr const char* kSeason = "BattlepassSeason";
@@ -79,6 +81,6 @@ inline constexpr int kBattlepassTrackPadding = 20;
 // The name of a slot on the paying or the free track ("PayingSlot3").
 std::string BattlepassSlotName(bool paying, int index);
 
-void BuildBattlepassPopupLayout(engine::Object& root);
+void BuildBattlepassPopupLayout(engine::Object& root, const PopupBattlepassServices& services);
 
 }  // namespace menus

@@ -8,26 +8,54 @@
 #include <string>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/vector_math.h"
+#include "ui/kit/services.h"
 
-namespace engine {
-class Engine;
-}
+class MemoryManager;
 
 namespace Model {
 class QXBattlePassReward;
 }
 
+namespace shell {
+class TreasureRoomHelperManager;
+}
+
+namespace ui {
+class AnimatedFlyingItemsManager;
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
 
-void ApplyClaimedReward(engine::Engine& engine, const Model::QXBattlePassReward& reward, engine::Vec3 from,
-                        const std::string& otherText);
+class MenusShellLinks;
+
+// What a claimed reward and a failed request use of the rest of the game,
+// handed to the slots that claim by the battle pass screen's registration.
+struct BattlepassClaimServices : ui::kit::Services<BattlepassClaimServices> {
+  // The warning of a failed request.
+  ui::PopupsManager* m_Popups = nullptr;
+  // A claimed skin's cutscene and the banner naming the other kinds, while
+  // the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // A claimed currency's flight into the balance.
+  ui::AnimatedFlyingItemsManager* m_Flights = nullptr;
+  // The chests a claim sends to the treasure room.
+  shell::TreasureRoomHelperManager* m_TreasureRoom = nullptr;
+  // The pass's pictures, released before the treasure room opens.
+  MemoryManager* m_Memory = nullptr;
+};
+
+void ApplyClaimedReward(const BattlepassClaimServices& services, const Model::QXBattlePassReward& reward,
+                        engine::Vec3 from, const std::string& otherText);
 
 // "POPUPS/TID_TEXT_WARNING": "INFO/TID_SOMETHING_OCURRED", a blank and the
-// code's error text, with one closing button.
-void ShowBattlepassWarning(engine::Engine& engine, BackendResponseCode code);
+// code's error text, with one closing button; nothing without popups.
+void ShowBattlepassWarning(ui::PopupsManager* popups, BackendResponseCode code);
 
-// Releases the pictures of the current battle pass.
-void UnloadBattlepassAssets(engine::Engine& engine);
+// Releases the pictures of the current battle pass; nothing without a
+// memory manager.
+void UnloadBattlepassAssets(MemoryManager* memory);
 
 }  // namespace menus

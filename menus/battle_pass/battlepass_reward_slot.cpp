@@ -18,7 +18,7 @@
 #include "menus/battle_pass/battlepass_track_math.h"
 #include "menus/battle_pass/battlepass_update_call.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/session/session_access.h"
@@ -38,13 +38,8 @@ Model::QXBattlePassState* CurrentState() {
   return player != nullptr ? player->GetCurrentBattlePassState() : nullptr;
 }
 
-PopupBattlepassHandler* Screen(engine::Engine& engine) {
-  MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
-}
-
-void Banner(engine::Engine& engine, const std::string& text) {
-  if (MenusManager* shell = MenusManager::Instance(engine)) shell->ShowRefusalText(text, kBannerSeconds);
+void Banner(const Slot<MenusShellLinks>* seat, const std::string& text) {
+  if (MenusShellLinks* shell = ui::kit::Seated(seat)) shell->ShowRefusalText(text, kBannerSeconds);
 }
 
 std::string Formatted(const std::string& textId, const std::string& value) {
@@ -59,7 +54,8 @@ void BattlepassRewardSlot::BattlePassSlot::Setup(const Model::QXBattlePassReward
   if (BattlepassRewardVisuals* visual = m_BattlePassRewardVisual.Get()) visual->Setup(reward, m_BattlePassTier, index);
 }
 
-BattlepassRewardSlot::BattlepassRewardSlot() {
+BattlepassRewardSlot::BattlepassRewardSlot(const BattlepassClaimServices& services)
+    : BattlepassClaimServices(services) {
   RegisterCall("OnPointerClick", &BattlepassRewardSlot::OnPointerClick);
   RegisterCall("OnPayToAdvanceButtonClicked", &BattlepassRewardSlot::OnPayToAdvanceButtonClicked);
   RegisterCall("ChangeSlotPosition", &BattlepassRewardSlot::ChangeSlotPosition);
@@ -182,7 +178,7 @@ void BattlepassRewardSlot::OnPointerClick() {
         tierName = GameUtils::GetTranslation("POPUPS/TID_VIP");
       }
     }
-    Banner(GetEngine(), Formatted("BATTLEPASS/TID_UPGRADE_TO_CLAIM", tierName));
+    Banner(m_Shell, Formatted("BATTLEPASS/TID_UPGRADE_TO_CLAIM", tierName));
     return;
   }
   if (pass->CanClaimSlot(m_SlotIndex, tier, *state)) {
@@ -191,9 +187,9 @@ void BattlepassRewardSlot::OnPointerClick() {
   }
   const int32_t reached = pass->GetCurrentSlot(battle_pass::kFreeRail, *state);
   if (m_SlotIndex <= reached) {
-    Banner(GetEngine(), GameUtils::GetTranslation("PROGRESSION/TID_REWARD_ALREADY_CLAIMED"));
+    Banner(m_Shell, GameUtils::GetTranslation("PROGRESSION/TID_REWARD_ALREADY_CLAIMED"));
   } else {
-    Banner(GetEngine(), Formatted("BATTLEPASS/TID_CLAIM_FUTURE_REWARD", std::to_string(m_SlotIndex)));
+    Banner(m_Shell, Formatted("BATTLEPASS/TID_CLAIM_FUTURE_REWARD", std::to_string(m_SlotIndex)));
   }
 }
 
@@ -201,7 +197,7 @@ engine::Task BattlepassRewardSlot::HandleClaim() {
   Model::BattlepassClaimRequest request;
   request.tier = m_CurrentBattlepassSlot.m_BattlePassTier;
   request.slot = m_SlotIndex;
-  co_await AwaitBattlepassUpdate(GetEngine(), net::BattlepassApi::ClaimReward(request),
+  co_await AwaitBattlepassUpdate(m_Popups, net::BattlepassApi::ClaimReward(request),
                                  [this](const Model::BattlepassUpdateResponse& update) { OnClaimed(update); });
   ToDoHandler::Refresh(ToDoType::BATTLEPASS);
 }
@@ -213,7 +209,7 @@ void BattlepassRewardSlot::OnClaimed(const Model::BattlepassUpdateResponse& upda
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
     player->SetCurrentBattlePassState(*update.battlepassState);
   }
-  if (PopupBattlepassHandler* screen = Screen(GetEngine())) screen->UpdateSlotsStatus();
+  if (PopupBattlepassHandler* screen = m_Screen.Get()) screen->UpdateSlotsStatus();
   if (update.item) ClaimReward(*update.item);
   GameUtils::PlaySound(m_MainBattlepassSlot.m_BattlePassTier == Raid::BattlePassTier::FREE
                            ? SoundId::CLAIM_ITEM
@@ -221,12 +217,12 @@ void BattlepassRewardSlot::OnClaimed(const Model::BattlepassUpdateResponse& upda
 }
 
 void BattlepassRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {
-  ApplyClaimedReward(GetEngine(), reward, GetObject().GetTransform().Position(),
+  ApplyClaimedReward(*this, reward, GetObject().GetTransform().Position(),
                      GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"));
 }
 
 void BattlepassRewardSlot::OnPayToAdvanceButtonClicked() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (popups == nullptr || player == nullptr) return;
   const int32_t price = Price();
@@ -244,10 +240,7 @@ void BattlepassRewardSlot::OnPayToAdvanceButtonClicked() {
   options.text = GameUtils::GetTranslationOrTerm("BATTLEPASS/TID_BUY_LEVEL_TEXT");
   options.confirmText = std::to_string(price) + " <sprite name=currency_hard>";
   options.onConfirm = engine::WhileAlive(*this, &BattlepassRewardSlot::HandlePayToAdvanceExperience);
-  engine::Engine& engine = GetEngine();
-  options.onCancel = [&engine] {
-    if (ui::PopupsManager* shown = ui::PopupsManager::Find(engine)) shown->CloseLastShownPopup();
-  };
+  options.onCancel = [popups] { popups->CloseLastShownPopup(); };
   popups->ShowPopupConfirmation(std::move(options));
 }
 
@@ -257,7 +250,7 @@ void BattlepassRewardSlot::HandlePayToAdvanceExperience() {
 
 engine::Task BattlepassRewardSlot::HandlePayToAdvanceExperienceCoroutine() {
   ui::kit::SetInteractable(m_PayToAdvanceButton, false);
-  co_await AwaitBattlepassUpdate(GetEngine(), net::BattlepassApi::PurchaseExperience(),
+  co_await AwaitBattlepassUpdate(m_Popups, net::BattlepassApi::PurchaseExperience(),
                                  [this](const Model::BattlepassUpdateResponse& update) { OnLevelBought(update); });
   ui::kit::SetInteractable(m_PayToAdvanceButton, true);
 }
@@ -267,7 +260,7 @@ void BattlepassRewardSlot::OnLevelBought(const Model::BattlepassUpdateResponse& 
     player->SetCurrentBattlePassState(*update.battlepassState);
     player->AddCurrency(-static_cast<float>(Price()), Raid::CurrencyType::HARD);
   }
-  if (PopupBattlepassHandler* screen = Screen(GetEngine())) {
+  if (PopupBattlepassHandler* screen = m_Screen.Get()) {
     screen->UpdateSlotsStatus();
     screen->SetExperienceBar(true);
     screen->SetPlayerExperience();

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/battle_pass/battlepass_reward_claim.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
@@ -32,6 +33,7 @@ class UIAnimationHandler;
 namespace menus {
 
 class BattlepassRewardVisuals;
+class PopupBattlepassHandler;
 
 // The handles of `BattlepassRewardSlot` its layout binds, in one value the
 // compiler copies.
@@ -43,6 +45,8 @@ struct BattlepassRewardSlotRefs : ui::kit::Refs<BattlepassRewardSlotRefs> {
   engine::Ref<engine::Button> m_PayToAdvanceButton;
   engine::Ref<engine::Label> m_PayToAdvanceCostText;
   engine::Ref<engine::Object> m_ContainerNode;
+  // The screen a claim or a bought level refreshes.
+  engine::Ref<PopupBattlepassHandler> m_Screen;
 
   // Only some of the pass's slot templates lay these out: the premium ones show
   // no level, and one template alone has the claim animation.
@@ -50,7 +54,7 @@ struct BattlepassRewardSlotRefs : ui::kit::Refs<BattlepassRewardSlotRefs> {
                                         std::string_view("m_ImageExperienceCurrency"), std::string_view("m_TextLevel")};
 };
 
-class BattlepassRewardSlot : public engine::Component, public BattlepassRewardSlotRefs {
+class BattlepassRewardSlot : public engine::Component, public BattlepassRewardSlotRefs, public BattlepassClaimServices {
  public:
   // One place of the slot: the rail it claims and the reward it shows.
   struct BattlePassSlot {
@@ -60,7 +64,7 @@ class BattlepassRewardSlot : public engine::Component, public BattlepassRewardSl
     void Setup(const Model::QXBattlePassReward& reward, int32_t index) const;
   };
 
-  BattlepassRewardSlot();
+  explicit BattlepassRewardSlot(const BattlepassClaimServices& services = {});
   BattlepassRewardSlot(const BattlepassRewardSlot&) = default;
 
   bool m_HasSecondary = false;

@@ -47,7 +47,7 @@ class BattlepassSlots : public menus_testing::BattlepassFixture {
     return index < requests.size() ? json::parse(requests[index].body) : json();
   }
   BattlepassRewardSlot& Slot(bool paying, int index) {
-    const auto slots = Screen().SlotsOf(paying ? Screen().m_PayingTrack : Screen().m_FreeTrack);
+    const auto slots = Screen().TrackSlots(paying ? Screen().m_PayingTrack : Screen().m_FreeTrack);
     return engine::testing::The(slots.at(static_cast<std::size_t>(index)), "the slot");
   }
   const shell::TreasureRoomHelperManager& Room() {

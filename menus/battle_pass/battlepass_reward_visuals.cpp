@@ -16,7 +16,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -55,11 +54,6 @@ std::string AmountPrefix(int32_t amount) {
   return prefix;
 }
 
-PopupBattlepassHandler* Screen(engine::Engine& engine) {
-  MenusManager* shell = MenusManager::Instance(engine);
-  return shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
-}
-
 }  // namespace
 
 void BattlepassRewardVisuals::Setup(const Model::QXBattlePassReward& reward, Raid::BattlePassTier tier, int32_t index) {
@@ -87,7 +81,7 @@ void BattlepassRewardVisuals::SetInfo() {
   const Model::QXBattlePassReward& reward = m_ShownReward;
   const std::string id = reward.m_Id.value_or("");
   engine::Image* image = m_RewardImage.Get();
-  PopupBattlepassHandler* screen = Screen(GetEngine());
+  const PopupBattlepassHandler* screen = m_Screen.Get();
   switch (reward.m_Type) {
     case Raid::ItemType::ASPECT: {
       const HeroVariantDef* skin = Model::FindHeroVariantDef(reward.m_Id);

@@ -29,6 +29,8 @@ class UIAnimationHandler;
 
 namespace menus {
 
+class PopupBattlepassHandler;
+
 // The handles of `BattlepassRewardVisuals` its layout binds, in one value the
 // compiler copies.
 struct BattlepassRewardVisualsRefs : ui::kit::Refs<BattlepassRewardVisualsRefs> {
@@ -44,6 +46,8 @@ struct BattlepassRewardVisualsRefs : ui::kit::Refs<BattlepassRewardVisualsRefs> 
   engine::Ref<engine::Object> m_SecondaryGlow;
   engine::Ref<ui::UIAnimationHandler> m_ItemAnimator;
   engine::Ref<engine::Object> m_ClaimVFX;
+  // The screen whose currency pictures the reward shows.
+  engine::Ref<PopupBattlepassHandler> m_Screen;
 };
 
 class BattlepassRewardVisuals : public engine::Component, public BattlepassRewardVisualsRefs {

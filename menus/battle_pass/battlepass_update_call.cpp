@@ -8,14 +8,14 @@
 
 namespace menus {
 
-engine::Task AwaitBattlepassUpdate(engine::Engine& engine, net::BackendCall<net::BattlepassApi::UpdateReply> call,
+engine::Task AwaitBattlepassUpdate(ui::PopupsManager* popups, net::BackendCall<net::BattlepassApi::UpdateReply> call,
                                    std::function<void(const Model::BattlepassUpdateResponse&)> updated) {
   ui::kit::InputBlock block;
   const auto reply = co_await net::Reply(std::move(call));
   if (const auto* update = reply.Success(); update != nullptr && update->battlepassState) {
     updated(*update);
   } else {
-    ShowBattlepassWarning(engine, reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+    ShowBattlepassWarning(popups, reply.Ok() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
   }
 }
 

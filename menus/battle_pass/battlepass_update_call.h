@@ -2,7 +2,7 @@
 // pass's update (a claim, a bought level or quest), in a task of the
 // screen: the input is blocked while it waits; the update of a success that
 // carries the pass's new state goes to `updated`, and any other end shows
-// the battle pass warning with its code (INTERNAL_ERROR for a success
+// the battle pass warning with its code over `popups` (INTERNAL_ERROR for a success
 // without that state). `co_await AwaitBattlepassUpdate(...)`.
 #pragma once
 
@@ -13,13 +13,13 @@
 #include "net/endpoints/battlepass_api.h"
 #include "net/rest/rest_outcome.h"
 
-namespace engine {
-class Engine;
+namespace ui {
+class PopupsManager;
 }
 
 namespace menus {
 
-engine::Task AwaitBattlepassUpdate(engine::Engine& engine, net::BackendCall<net::BattlepassApi::UpdateReply> call,
+engine::Task AwaitBattlepassUpdate(ui::PopupsManager* popups, net::BackendCall<net::BattlepassApi::UpdateReply> call,
                                    std::function<void(const Model::BattlepassUpdateResponse&)> updated);
 
 }  // namespace menus

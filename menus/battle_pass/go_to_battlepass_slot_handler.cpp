@@ -5,7 +5,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "ui/kit/controls.h"
 
 namespace menus {
@@ -30,8 +29,7 @@ void GoToBattlepassSlotHandler::SetupSprite(int32_t slot, OnClick onClick) {
 }
 
 void GoToBattlepassSlotHandler::OnPointerClick() {
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  const PopupBattlepassHandler* screen = shell != nullptr ? BattlePassScreenOf(*shell) : nullptr;
+  const PopupBattlepassHandler* screen = m_Screen.Get();
   if (screen != nullptr && screen->m_GoToSlotAnimationInProgress) return;
   if (m_OnClick) m_OnClick(m_Index);
 }

@@ -20,12 +20,16 @@ class Object;
 
 namespace menus {
 
+class PopupBattlepassHandler;
+
 // The handles of `GoToBattlepassSlotHandler` its layout binds, in one value the
 // compiler copies.
 struct GoToBattlepassSlotRefs : ui::kit::Refs<GoToBattlepassSlotRefs> {
   engine::Ref<engine::Image> m_Icon;
   engine::Ref<engine::Label> m_LevelText;
   engine::Ref<engine::Object> m_LevelContainer;
+  // The screen whose animated scroll a tap waits out.
+  engine::Ref<PopupBattlepassHandler> m_Screen;
 };
 
 class GoToBattlepassSlotHandler : public engine::Component, public GoToBattlepassSlotRefs {

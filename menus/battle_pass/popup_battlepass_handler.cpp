@@ -25,10 +25,10 @@
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/go_to_battlepass_slot_handler.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/links/battle_pass_shell_links.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
@@ -63,8 +63,7 @@ const engine::HorizontalLayout* RowOf(const engine::Ref<engine::Object>& object)
   return o != nullptr ? o->Get<engine::HorizontalLayout>() : nullptr;
 }
 
-std::string SeasonLine() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::string SeasonLine(const net::ServerDataManager* server) {
   const int season = server != nullptr ? server->GetCurrentSeason() : -1;
   return GameUtils::FormatComposite(GameUtils::GetTranslation("POPUPS/TID_SEASON_NUMBER"), {std::to_string(season)});
 }
@@ -77,7 +76,8 @@ engine::SpritePtr PictureFor(const std::vector<int32_t>& tiers, const std::vecto
 
 }  // namespace
 
-PopupBattlepassHandler::PopupBattlepassHandler() {
+PopupBattlepassHandler::PopupBattlepassHandler(const PopupBattlepassServices& services)
+    : PopupBattlepassServices(services) {
   m_PopupType = ui::PopupKind::BATTLEPASS;
   RegisterCall("OnQuestButtonClicked", &PopupBattlepassHandler::OnQuestButtonClicked);
   RegisterCall("ShowUpgradePanel", &PopupBattlepassHandler::ShowUpgradePanel);
@@ -95,8 +95,10 @@ void PopupBattlepassHandler::OnStart() {
 }
 
 void PopupBattlepassHandler::OnDestroyed() {
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr && BattlePassScreenOf(*shell) == this) shell->m_BattlepassManager.Clear();
+  BattlePassShellLinks* shell = ui::kit::Seated(m_Shell);
+  if (shell == nullptr) return;
+  Slot<BattlePassScreenLinks>& seat = shell->BattlePassScreenSeat();
+  if (seat.Get() == this) seat.Clear();
 }
 
 // ---- set-up -----------------------------------------------------------------
@@ -111,7 +113,7 @@ void PopupBattlepassHandler::Setup() {
 }
 
 void PopupBattlepassHandler::Setup(const Model::QXBattlePassData& pass) {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->m_BattlepassManager.Fill(*this);
+  if (BattlePassShellLinks* shell = ui::kit::Seated(m_Shell)) shell->BattlePassScreenSeat().Fill(*this);
   // A screen set up again starts from empty tracks.
   ClearTracks();
   SetupBase(pass);
@@ -135,7 +137,7 @@ void PopupBattlepassHandler::Setup(const Model::QXBattlePassData& pass) {
 void PopupBattlepassHandler::SetupBase(const Model::QXBattlePassData& pass) {
   m_BattlepassInstanceData = pass;
   ui::kit::SetText(m_TextBattlepassTitle, GameUtils::GetTranslation(pass.m_NameTID.value_or("")));
-  ui::kit::SetText(m_TextBattlepassDescription, SeasonLine());
+  ui::kit::SetText(m_TextBattlepassDescription, SeasonLine(m_ServerData));
   if (BattlepassInfoHandler* info = m_InfoHandler.Get()) info->Setup();
 }
 
@@ -283,7 +285,7 @@ void PopupBattlepassHandler::SetExperienceBar(bool animated) {
 
 // ---- statuses ---------------------------------------------------------------
 
-std::vector<BattlepassRewardSlot*> PopupBattlepassHandler::SlotsOf(const engine::Ref<engine::Object>& track) const {
+std::vector<BattlepassRewardSlot*> PopupBattlepassHandler::TrackSlots(const engine::Ref<engine::Object>& track) const {
   std::vector<BattlepassRewardSlot*> slots;
   const engine::Object* parent = track.Get();
   if (parent == nullptr) return slots;
@@ -296,7 +298,7 @@ void PopupBattlepassHandler::UpdateSlotsStatus() {
   if (!m_BattlepassInstanceData || state == nullptr) return;
   const int32_t reached = m_BattlepassInstanceData->GetCurrentSlot(kPremiumRail, *state);
   for (const engine::Ref<engine::Object>* track : {&m_FreeTrack, &m_PayingTrack}) {
-    const std::vector<BattlepassRewardSlot*> slots = SlotsOf(*track);
+    const std::vector<BattlepassRewardSlot*> slots = TrackSlots(*track);
     for (std::size_t i = 0; i < slots.size(); ++i) {
       if (slots[i] != nullptr) slots[i]->UpdateSlotsStatus(static_cast<int32_t>(i) == reached + 1);
     }
@@ -387,27 +389,27 @@ void PopupBattlepassHandler::OnBattlePassScrolled() {
 // ---- first opening ----------------------------------------------------------
 
 void PopupBattlepassHandler::FirstTimeOpenBattlePass() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  const net::ServerDataManager* server = m_ServerData;
   const std::string active = server != nullptr ? server->GetActiveBattlepass() : std::string();
   const std::string key = "first_time_battlepass_" + active;
   engine::Prefs& prefs = GetEngine().GetPrefs();
   if (prefs.GetInt(key, 1) == 0) return;
   prefs.SetInt(key, 0);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
+  if (m_Popups != nullptr) {
+    m_Popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
   }
   engine::StartTask(*this, PlayFirstOpeningSequence());
 }
 
 engine::Task PopupBattlepassHandler::PlayFirstOpeningSequence() {
   co_await engine::Until([this] {
-    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    const ui::PopupsManager* popups = m_Popups;
     return popups == nullptr || !popups->IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS);
   });
   // Held across the pause; let go also when the screen goes mid-way.
   ui::kit::InputBlock block;
   SetScrollPosition(1.0f);
-  const std::vector<BattlepassRewardSlot*> free = SlotsOf(m_FreeTrack);
+  const std::vector<BattlepassRewardSlot*> free = TrackSlots(m_FreeTrack);
   if (!free.empty() && free.back() != nullptr) free.back()->PlayClaimVFX();
   GetEngine().GetJournal().Info("menus.battlepass", "first opening: track end shown");
   co_await engine::Seconds(kFirstOpeningPause);
@@ -451,18 +453,14 @@ bool PopupBattlepassHandler::ClosePanels() {
   return false;
 }
 
-PopupBattlepassHandler* BattlePassScreenOf(const MenusManager& shell) {
-  return dynamic_cast<PopupBattlepassHandler*>(shell.m_BattlepassManager.Get());
-}
-
 bool PopupBattlepassHandler::CloseBattlepass() {
   if (ClosePanels()) return false;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   // Closing the shown screen leaves the section; a screen not shown leaves
   // it at once.
   if (popups != nullptr && popups->IsPopupShown(ui::PopupKind::BATTLEPASS)) {
     popups->ClosePopup(ui::PopupKind::BATTLEPASS);
-  } else if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
+  } else if (BattlePassShellLinks* shell = ui::kit::Seated(m_Shell)) {
     shell->LeaveBattlePassSection();
   }
   return true;
@@ -471,13 +469,12 @@ bool PopupBattlepassHandler::CloseBattlepass() {
 bool PopupBattlepassHandler::ClosePopup(bool byManager, bool runDefault) {
   if (ClosePanels()) return false;
   const bool closed = PopupHandler::ClosePopup(byManager, runDefault);
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->LeaveBattlePassSection();
+  if (BattlePassShellLinks* shell = ui::kit::Seated(m_Shell)) shell->LeaveBattlePassSection();
   return closed;
 }
 
 bool PopupBattlepassHandler::IsInBattlepassPurchaseScreen() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  return popups != nullptr && popups->IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS);
+  return m_Popups != nullptr && m_Popups->IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS);
 }
 
 void PopupBattlepassHandler::ShowBattleToMasterInfo(bool shown) { ui::kit::SetShown(m_BattleToMasterHandler, shown); }
@@ -499,14 +496,12 @@ Raid::BattlePassTier PopupBattlepassHandler::GetTierByIndex(int32_t rail) {
 // ---- buttons ----------------------------------------------------------------
 
 void PopupBattlepassHandler::OnQuestButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
+  if (m_Popups != nullptr) m_Popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
 }
 
 void PopupBattlepassHandler::ShowUpgradePanel() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups != nullptr && m_BattlepassInstanceData)
-    popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
+  if (m_Popups != nullptr && m_BattlepassInstanceData)
+    m_Popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, &*m_BattlepassInstanceData, true);
 }
 
 void PopupBattlepassHandler::ShowBattleToMasterRanking() {
@@ -522,7 +517,7 @@ void PopupBattlepassHandler::ShowBattleToMasterRanking() {
       }
     }
   }
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetBattleToMasterSection(skin);
+  if (BattlePassShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetBattleToMasterSection(skin);
 }
 
 void PopupBattlepassHandler::ShowInfo() {

@@ -13,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/battle_pass/battlepass_reward_claim.h"
 #include "menus/battle_pass/battlepass_track_math.h"
 #include "menus/links/battle_pass_screen_links.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -32,17 +35,38 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+namespace net {
+class ServerDataManager;
+}
+
 namespace ui {
 class ImageProgressBarHandler;
-}
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
+class BattlePassShellLinks;
 class BattlepassCyclicRewardSlot;
 class BattlepassInfoHandler;
 class BattlepassRewardSlot;
 class GoToBattlepassSlotHandler;
 class MenusManager;
+
+// What the battle pass screen uses of the rest of the game; its slots get
+// their part through the layout's templates.
+struct PopupBattlepassServices : ui::kit::Services<PopupBattlepassServices> {
+  // The quests and upgrade popups, and whether the screen and the upgrade
+  // show.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The seat the screen takes while set up, the way out of the section and
+  // the leaderboard, while the menus are loaded.
+  Slot<BattlePassShellLinks>* m_Shell = nullptr;
+  // The season number and the pass whose first opening offers the upgrade.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // What the layout hands on to the track's slots.
+  BattlepassClaimServices m_Slots;
+};
 
 // The handles of `PopupBattlepassHandler` its layout binds, in one value the
 // compiler copies.
@@ -74,12 +98,13 @@ struct PopupBattlepassRefs : ui::kit::Refs<PopupBattlepassRefs> {
 class PopupBattlepassHandler : public ui::PopupHandler,
                                public ui::BattlepassSetup,
                                public BattlePassScreenLinks,
-                               public PopupBattlepassRefs {
+                               public PopupBattlepassRefs,
+                               public PopupBattlepassServices {
  public:
   static constexpr float kFirstOpeningPause = 0.75f;
   static constexpr float kTrackAnimationSeconds = 0.5f;
 
-  PopupBattlepassHandler();
+  explicit PopupBattlepassHandler(const PopupBattlepassServices& services = {});
   PopupBattlepassHandler(const PopupBattlepassHandler&) = default;
 
   float m_AnimationTime = 0.75f;
@@ -105,13 +130,13 @@ class PopupBattlepassHandler : public ui::PopupHandler,
   bool IsBackgroundLoaded() const override { return m_BackgroundLoaded; }
   engine::Task SetBackgroundTask();
 
-  void UpdateSlotsStatus();
+  void UpdateSlotsStatus() override;
   void SetExperienceBar(bool animated);
   void SetPlayerExperience();
   // Back: the open panel closes first; then the section is left (true).
   bool CloseBattlepass() override;
   bool ClosePopup(bool byManager, bool runDefault) override;
-  bool IsInBattlepassPurchaseScreen() const;
+  bool IsInBattlepassPurchaseScreen() const override;
   void ShowBattleToMasterInfo(bool shown);
   void HideBattleToMasterInfo() { ShowBattleToMasterInfo(false); }
   engine::SpritePtr GetRewardSlotImageHardCurrency(int32_t amount) const;
@@ -130,7 +155,7 @@ class PopupBattlepassHandler : public ui::PopupHandler,
   float ScrollPosition() const;
   int32_t CurrentReward() const;
   // The reward slots of a track, in column order (placeholders as null).
-  std::vector<BattlepassRewardSlot*> SlotsOf(const engine::Ref<engine::Object>& track) const;
+  std::vector<BattlepassRewardSlot*> TrackSlots(const engine::Ref<engine::Object>& track) const;
 
  private:
   // Hides the open battle-to-master or information panel; false when none is.
@@ -150,8 +175,5 @@ class PopupBattlepassHandler : public ui::PopupHandler,
   // Lays the tracks and the content out to their columns.
   void SizeContent();
 };
-
-// The battle pass screen `shell` holds while it is set up; null while none.
-PopupBattlepassHandler* BattlePassScreenOf(const MenusManager& shell);
 
 }  // namespace menus

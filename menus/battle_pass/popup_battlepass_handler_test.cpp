@@ -110,8 +110,8 @@ TEST_F(BattlepassScreen, TheTracksHoldOneColumnPerLevelWithPlaceholdersAndBigSlo
                         {{"m_Reward", Reward(3, nullptr, 50)}, {"m_Value", 400}}}}}};
   ASSERT_NO_FATAL_FAILURE(StartWith(State(2, 0), pass));
   ASSERT_NO_FATAL_FAILURE(Open());
-  const std::vector<BattlepassRewardSlot*> paying = Screen().SlotsOf(Screen().m_PayingTrack);
-  const std::vector<BattlepassRewardSlot*> free = Screen().SlotsOf(Screen().m_FreeTrack);
+  const std::vector<BattlepassRewardSlot*> paying = Screen().TrackSlots(Screen().m_PayingTrack);
+  const std::vector<BattlepassRewardSlot*> free = Screen().TrackSlots(Screen().m_FreeTrack);
   ASSERT_EQ(paying.size(), 3u);
   ASSERT_EQ(free.size(), 3u);
   EXPECT_EQ(paying[0], nullptr) << "a placeholder, the VIP reward there is not shown";
@@ -132,8 +132,8 @@ TEST_F(BattlepassScreen, TheTracksHoldOneColumnPerLevelWithPlaceholdersAndBigSlo
   // A screen set up again starts from empty tracks.
   Screen().Setup();
   harness_.Step();
-  EXPECT_EQ(Screen().SlotsOf(Screen().m_PayingTrack).size(), 3u);
-  EXPECT_EQ(Screen().SlotsOf(Screen().m_FreeTrack).size(), 3u);
+  EXPECT_EQ(Screen().TrackSlots(Screen().m_PayingTrack).size(), 3u);
+  EXPECT_EQ(Screen().TrackSlots(Screen().m_FreeTrack).size(), 3u);
 }
 
 TEST_F(BattlepassScreen, TheExperienceBarReadsTheLevelOrTheWayToTheNextCyclicReward) {

@@ -1,12 +1,13 @@
-// The battle pass screen and its upgrade popup, registered with the popups.
+// The battle pass screen and its upgrade popup, registered with the popups
+// with what they use of the rest of the game.
 #pragma once
 
-namespace engine {
-class Object;
+namespace shell {
+class PersistentManagers;
 }
 
 namespace menus {
 
-void RegisterBattlePass(engine::Object& root);
+void RegisterBattlePass(shell::PersistentManagers& root);
 
 }  // namespace menus

@@ -28,12 +28,14 @@ std::string LowerAscii(std::string text) {
 
 }  // namespace
 
-CommunityButtonHandle::CommunityButtonHandle() { RegisterCall("OnClick", &CommunityButtonHandle::OnClick); }
+CommunityButtonHandle::CommunityButtonHandle(const CommunityButtonServices& services)
+    : CommunityButtonServices(services) {
+  RegisterCall("OnClick", &CommunityButtonHandle::OnClick);
+}
 
 void CommunityButtonHandle::OnClick() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups == nullptr) return;
-  popups->Show<account::PopupAskInputTextHandler>(
+  if (m_Popups == nullptr) return;
+  m_Popups->Show<account::PopupAskInputTextHandler>(
       ui::PopupKind::INPUT_ASKER,
       ui::InputRequest{.message = GameUtils::GetTranslation("SETTINGS/TID_ENTER_COMMUNITY_CODE"),
                        .placeholders = {GameUtils::GetTranslation("MISC/TID_CODE")},
@@ -63,8 +65,8 @@ engine::Task CommunityButtonHandle::JoinCommunity(std::string code) {
   // An answer without a body reads as CONNECTION_ERROR here.
   const BackendResponseCode answer = reply.emptyAnswer ? BackendResponseCode::CONNECTION_ERROR : reply.code;
   const bool joined = answer == BackendResponseCode::SUCCESS;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopupConfirmation(
+  if (m_Popups != nullptr) {
+    m_Popups->ShowPopupConfirmation(
         {.title = GameUtils::GetTranslation(joined ? "POPUPS/TID_CONGRATULATIONS" : "POPUPS/TID_TEXT_ERROR"),
          .text = joined ? GameUtils::GetTranslation("SETTINGS/TID_COMMUNITY_JOINED") : GameUtils::GetErrorText(answer),
          .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});

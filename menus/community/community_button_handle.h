@@ -9,15 +9,26 @@
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "ui/kit/services.h"
 #include "ui/popups/input_asker_types.h"
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace menus {
 
-class CommunityButtonHandle : public engine::Component {
+// What the community button uses of the rest of the game.
+struct CommunityButtonServices : ui::kit::Services<CommunityButtonServices> {
+  // The code's input popup and the answer's message box.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class CommunityButtonHandle : public engine::Component, public CommunityButtonServices {
  public:
   static constexpr std::size_t kMaxCodeLength = 10;
 
-  CommunityButtonHandle();
+  explicit CommunityButtonHandle(const CommunityButtonServices& services = {});
   CommunityButtonHandle(const CommunityButtonHandle&) = default;
 
   void OnClick();

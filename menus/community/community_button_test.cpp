@@ -64,7 +64,9 @@ class CommunityJoin : public menus_testing::PopupFixture {
              [](engine::Object& root) { ui::BuildConfirmationLayout(root, ui::PopupKind::CONFIRMATION); },
              {.priority = true});
     ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());
-    button = &harness_->CreateObject("CommunityButton").Add<CommunityButtonHandle>();
+    CommunityButtonServices services;
+    services.m_Popups = &Popups();
+    button = &harness_->CreateObject("CommunityButton").Add<CommunityButtonHandle>(services);
   }
   // Joins with `code` and waits for the answer's popup.
   std::string Join(const std::string& code) {

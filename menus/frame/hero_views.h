@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/task.h"
+#include "menus/links/details_view_links.h"
 
 class HeroDef;
 class HeroVariantDef;
@@ -28,7 +29,7 @@ class MenusManager;
 class HeroViews {
  public:
   // The details' model is the spot's third child: the ones before it stay.
-  static constexpr std::size_t kDetailsModelIndex = 2;
+  static constexpr std::size_t kDetailsModelIndex = DetailsViewLinks::kDetailsModelIndex;
   static constexpr int kCharacterDetailsCameraPriority = 15;
 
   explicit HeroViews(MenusManager& shell) : m_Shell(shell) {}

@@ -9,6 +9,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "menus/frame/character_visor.h"
 #include "menus/header/main_menu_header_manager.h"
@@ -64,6 +65,10 @@ void MenusManager::FillSlots() {
   shell::MenusSceneSlot(engine).Fill(*this);
   fight::ModeSectionsSlot(engine).Fill(*this);
   MenusShellSlot(engine).Fill(*this);
+  DetailsViewSlot(engine).Fill(*this);
+  ShopShellSlot(engine).Fill(*this);
+  MenusRefreshSlot(engine).Fill(*this);
+  BattlePassShellSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
   if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);
 }
@@ -266,6 +271,11 @@ void MenusManager::ProgressTutorial() {
 }
 
 void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
+
+engine::Object* MenusManager::DetailsModelContainer() const { return m_3DHeroDetailsContainer.Get(); }
+engine::VirtualCamera* MenusManager::ShopItemCamera() const { return m_CameraShopItem.Get(); }
+engine::VirtualCamera* MenusManager::ShopChestCamera() const { return m_CameraShopChest.Get(); }
+engine::Object* MenusManager::ItemRarityEffects() const { return m_3DItemRarityVFX.Get(); }
 
 MainMenuHeaderManager* MenusManager::HeaderBar() const { return m_HeaderManager.Get(); }
 HomeHandler* MenusManager::HomeScreen() const { return m_HomeManager.Get(); }

@@ -30,13 +30,17 @@
 #include "menus/frame/section_navigator.h"
 #include "menus/frame/section_openers.h"
 #include "menus/links/battle_pass_screen_links.h"
+#include "menus/links/battle_pass_shell_links.h"
 #include "menus/links/collection_screen_links.h"
+#include "menus/links/details_view_links.h"
 #include "menus/links/hero_cutscene_links.h"
 #include "menus/links/hero_details_links.h"
 #include "menus/links/leaderboard_links.h"
+#include "menus/links/menus_refresh_links.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/links/play_mode.h"
 #include "menus/links/sections.h"
+#include "menus/links/shop_shell_links.h"
 #include "menus/links/team_selection_links.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/kit/refs.h"
@@ -169,10 +173,13 @@ class MenusManager : public engine::Component,
                      public shell::MenusScene,
                      public fight::ModeSections,
                      public MenusShellLinks,
+                     public DetailsViewLinks,
+                     public ShopShellLinks,
+                     public MenusRefreshLinks,
+                     public BattlePassShellLinks,
                      public MenusManagerRefs,
                      public MenusShellState {
  public:
-  static constexpr std::size_t kDetailsModelIndex = HeroViews::kDetailsModelIndex;
   static constexpr int kBattleToMasterCameraPriority = SectionOpeners::kBattleToMasterCameraPriority;
   static constexpr int kCharacterDetailsCameraPriority = HeroViews::kCharacterDetailsCameraPriority;
 
@@ -193,7 +200,7 @@ class MenusManager : public engine::Component,
   bool IsLoaded() const override { return m_IsLoaded; }
   engine::Event<>& LoadedEvent() override { return OnMenusLoaded; }
   SECTIONS CurrentSection() const override { return m_CurrentSection; }
-  void SetCurrentSection(SECTIONS section);
+  void SetCurrentSection(SECTIONS section) override;
   void ShowMenusHeader();
   // Opens `section` as its registration says (its opener, else its load,
   // switch and set-up).
@@ -236,16 +243,16 @@ class MenusManager : public engine::Component,
   // The battle pass's leaderboard with the first-place skin `skinId` (""
   // for none). The battle pass screen, a popup above the sections, closes
   // meanwhile; the back action opens it again.
-  void SetBattleToMasterSection(const std::string& skinId);
+  void SetBattleToMasterSection(const std::string& skinId) override;
   void LeaveBattleToMasterSection() override;
   void SetChestSection() override;
   void OnGoBack() override;
   void LeaveBattlePassSection() override;
 
   // ---- refreshes and header ----
-  void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDo);
+  void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDo) override;
   void UpdateCurrencies() override;
-  void UpdateToDoFlags();
+  void UpdateToDoFlags() override;
   void UpdateNumberAvatarsToClaim() override;
   void SetHeaderVisibility(bool shown);
   void SetSectionsVisibility(bool shown);
@@ -293,11 +300,11 @@ class MenusManager : public engine::Component,
   // plays the skin's timeline, then the skin-unlocked popup shows until a
   // primary press or Escape closes it; `completion` runs last.
   void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) override;
-  void StartShopSkinUnlockedCutscene(const HeroVariantDef& skin);
+  void StartShopSkinUnlockedCutscene(const HeroVariantDef& skin) override;
   // The shop's preview of `skin`: its timeline plays under the skin preview
   // popup, which takes the hero over once the timeline may be skipped and
   // stays until the player closes it.
-  void StartShopPreviewCutscene(const HeroVariantDef& skin);
+  void StartShopPreviewCutscene(const HeroVariantDef& skin) override;
   // Both skin cutscenes: `unlock` for the skin-unlocked one, else the
   // preview; `fromShop` tells the skin-unlocked popup where it came from.
   engine::Task PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
@@ -305,7 +312,7 @@ class MenusManager : public engine::Component,
   // The hero scene's cutscene controller; null while no hero scene is loaded.
   HeroTimelineLinks* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
-  void Set3DHeroDetailsVisibility(bool shown);
+  void Set3DHeroDetailsVisibility(bool shown) override;
   void Show3DArena(bool shown) override;
   void AfterClosingCharacterDetailsCaller();
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
@@ -357,6 +364,14 @@ class MenusManager : public engine::Component,
   CollectionScreenLinks* CollectionScreen() const override;
   engine::Object* PedestalObject(int index) const override;
   TutorialMenusManager* MenusTutorial() const override;
+  // The hero details' view, the shop's cameras and rarity effects' place.
+  engine::Object* DetailsModelContainer() const override;
+  const HeroDef* DisplayedHero() const override { return m_3DHeroDisplayed; }
+  void SetDisplayedHero(const HeroDef* hero) override { m_3DHeroDisplayed = hero; }
+  engine::VirtualCamera* ShopItemCamera() const override;
+  engine::VirtualCamera* ShopChestCamera() const override;
+  engine::Object* ItemRarityEffects() const override;
+  Slot<BattlePassScreenLinks>& BattlePassScreenSeat() override { return m_BattlepassManager; }
   bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
   // The season number needs nothing of the menus: their screens read the
   // season from the server data when they open.

@@ -54,9 +54,9 @@ void SectionButton(MainMenuHeaderManager& h, engine::Object& row, HB key, const 
   h.m_Buttons[key] = &handler;
 }
 
-void BuildHeader(engine::Object& root, bool mobile) {
+void BuildHeader(engine::Object& root, bool mobile, const MainMenuHeaderServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 220.0f});
-  auto& h = root.Add<MainMenuHeaderManager>();
+  auto& h = root.Add<MainMenuHeaderManager>(services);
 
   engine::Object& top = kit::Panel(root, C::kTop, {0.0f, 55.0f}, {1920.0f, 110.0f});
   kit::Image(top, "Background", {0.0f, 0.0f}, {1920.0f, 110.0f});
@@ -91,7 +91,7 @@ void BuildHeader(engine::Object& root, bool mobile) {
   h.m_MenusOptionsToDo = &BuildToDo(options.GetObject(), ToDoType::OPTIONS_MENU, {35.0f, 35.0f});
   engine::Object& panel = kit::Panel(root, C::kOptionsPanel, {760.0f, -260.0f}, {360.0f, 400.0f}, false);
   kit::Image(panel, "Background", {0.0f, 0.0f}, {360.0f, 400.0f});
-  BuildMenusOptions(panel);
+  BuildMenusOptions(panel, services.m_Options);
   h.m_MenusOptionsContainer = &panel;
 
   engine::Object& row = kit::Panel(root, C::kButtons, {0.0f, -55.0f}, {1920.0f, 110.0f});
@@ -128,7 +128,11 @@ ui::CurrencyController& BuildCurrencyCounter(engine::Object& parent, const char*
   return controller;
 }
 
-void BuildDesktopHeaderLayout(engine::Object& root) { BuildHeader(root, false); }
-void BuildMobileHeaderLayout(engine::Object& root) { BuildHeader(root, true); }
+void BuildDesktopHeaderLayout(engine::Object& root, const MainMenuHeaderServices& services) {
+  BuildHeader(root, false, services);
+}
+void BuildMobileHeaderLayout(engine::Object& root, const MainMenuHeaderServices& services) {
+  BuildHeader(root, true, services);
+}
 
 }  // namespace menus

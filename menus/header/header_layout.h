@@ -18,6 +18,8 @@ class CurrencyController;
 
 namespace menus {
 
+struct MainMenuHeaderServices;
+
 struct HeaderControls {
   static constexpr const char* kTop = "Top";
   static constexpr const char* kButtons = "Buttons";
@@ -46,10 +48,10 @@ struct HeaderControls {
   static constexpr const char* kRunes = "Runes";
 };
 
-void BuildDesktopHeaderLayout(engine::Object& root);
+void BuildDesktopHeaderLayout(engine::Object& root, const MainMenuHeaderServices& services);
 // A currency counter (background, amount) named `id`, as the headers show it.
 ui::CurrencyController& BuildCurrencyCounter(engine::Object& parent, const char* id, Raid::CurrencyType currency,
                                              engine::Vec2 at);
-void BuildMobileHeaderLayout(engine::Object& root);
+void BuildMobileHeaderLayout(engine::Object& root, const MainMenuHeaderServices& services);
 
 }  // namespace menus

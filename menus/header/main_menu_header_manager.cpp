@@ -23,15 +23,18 @@ namespace menus {
 
 namespace {
 
-MenusShellLinks* Shell() { return CurrentMenusShell(); }
-
-void Refuse(const std::string& textId) {
-  if (MenusShellLinks* shell = Shell()) shell->ShowRefusal(textId);
+void Refuse(MenusShellLinks* shell, const std::string& textId) {
+  if (shell != nullptr) shell->ShowRefusal(textId);
 }
 
 }  // namespace
 
-MainMenuHeaderManager::MainMenuHeaderManager() { RegisterCalls(); }
+MainMenuHeaderManager::MainMenuHeaderManager(const MainMenuHeaderServices& services)
+    : MainMenuHeaderServices(services) {
+  RegisterCalls();
+}
+
+MenusShellLinks* MainMenuHeaderManager::Shell() const { return ui::kit::Seated(m_Shell); }
 
 void MainMenuHeaderManager::RegisterCalls() {
   RegisterCall("OnHomeButtonClicked", &MainMenuHeaderManager::OnHomeButtonClicked);
@@ -150,7 +153,7 @@ void MainMenuHeaderManager::CloseMenusOptions() {
   ShowOptions(false);
   const MenusShellLinks* shell = Shell();
   if (shell != nullptr && shell->CurrentSection() == SECTIONS::HOME) {
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
+    if (m_Popups != nullptr) m_Popups->CloseLastShownPopup();
   }
 }
 
@@ -179,7 +182,7 @@ ProfileOverview* MainMenuHeaderManager::GetProfileOverview() const { return m_Pr
 void MainMenuHeaderManager::OnHomeButtonClicked() {
   ReturnToMainMenu();
   GameUtils::PlaySound(SoundId::BUTTON_1);
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups != nullptr) popups->CloseAllPopups();
   engine::Prefs& prefs = GetEngine().GetPrefs();
   if (prefs.GetInt("Show_TolkID_Popup") == 1) {
@@ -190,7 +193,7 @@ void MainMenuHeaderManager::OnHomeButtonClicked() {
 
 void MainMenuHeaderManager::OnCollectionButtonClicked() {
   if (!CanOpenCollection()) {
-    Refuse(TutorialLockTextId());
+    Refuse(Shell(), TutorialLockTextId());
     return;
   }
   CloseMenusOptions();
@@ -205,7 +208,7 @@ void MainMenuHeaderManager::OnStoreButtonClicked() {
     if (MenusShellLinks* shell = Shell()) shell->SetStoreSection(ShopTab::FEATURED);
     RefreshSection(SECTIONS::STORE);
   } else {
-    Refuse(TutorialLockTextId());
+    Refuse(Shell(), TutorialLockTextId());
   }
   GameUtils::PlaySound(SoundId::BUTTON_1);
 }
@@ -218,12 +221,12 @@ void MainMenuHeaderManager::OnEventButtonClicked() {
       tracking->SendScreenGameModeEvent(Raid::SimulationType::RAID_PVE);
     }
   } else {
-    Refuse("MAIN_MENU/TID_EVENTS_LOCKED");
+    Refuse(Shell(), "MAIN_MENU/TID_EVENTS_LOCKED");
   }
   GameUtils::PlaySound(SoundId::BUTTON_1);
 }
 
-void MainMenuHeaderManager::OnGuildButtonClicked() { Refuse("POPUPS/TID_AVAILABLE_SOON"); }
+void MainMenuHeaderManager::OnGuildButtonClicked() { Refuse(Shell(), "POPUPS/TID_AVAILABLE_SOON"); }
 
 void MainMenuHeaderManager::OnBattlepassButtonClicked() {
   CloseMenusOptions();
@@ -232,13 +235,12 @@ void MainMenuHeaderManager::OnBattlepassButtonClicked() {
     if (MenusShellLinks* shell = Shell()) shell->SetBattlepassSection();
     GameUtils::PlaySound(SoundId::BUTTON_1);
   } else {
-    Refuse(TutorialLockTextId());
+    Refuse(Shell(), TutorialLockTextId());
   }
 }
 
 void MainMenuHeaderManager::OnNewsButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->ShowPopup(ui::PopupKind::PATCH_NOTES, true);
+  if (m_Popups != nullptr) m_Popups->ShowPopup(ui::PopupKind::PATCH_NOTES, true);
 }
 
 void MainMenuHeaderManager::OnECButtonClicked() {
@@ -265,7 +267,7 @@ engine::Task MainMenuHeaderManager::LeaveForStore(bool& mayOpen) {
   CloseMenusOptions();
   const MenusShellLinks* shell = Shell();
   if (!CanOpenShop() || (shell != nullptr && shell->IsTutorialRunning())) {
-    Refuse(TutorialLockTextId());
+    Refuse(Shell(), TutorialLockTextId());
     co_return;
   }
   // The hero details close one back step per frame until another section

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "core/slots/menus_screens.h"
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/header/menus_header_manager.h"
+#include "menus/header/menus_options_handler.h"
 #include "menus/links/sections.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace ui {
 class MenuHeaderButtonHandler;
@@ -47,11 +50,26 @@ struct MainMenuHeaderRefs : ui::kit::Refs<MainMenuHeaderRefs> {
   std::map<MainMenuHeaderButton, engine::Ref<ui::MenuHeaderButtonHandler>> m_Buttons;
 };
 
-class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader, public MainMenuHeaderRefs {
+// What the menus' header bar uses of the rest of the game; its options
+// menu gets its part through the layout.
+struct MainMenuHeaderServices : ui::kit::Services<MainMenuHeaderServices> {
+  // The popups its buttons close or open.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The sections its buttons open, the refusal banner and the shell's own
+  // tasks, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // What the layout hands on to the options menu.
+  MenusOptionsServices m_Options;
+};
+
+class MainMenuHeaderManager : public MenusHeaderManager,
+                              public MainMenuHeader,
+                              public MainMenuHeaderRefs,
+                              public MainMenuHeaderServices {
  public:
   using HeaderButton = MainMenuHeaderButton;
 
-  MainMenuHeaderManager();
+  explicit MainMenuHeaderManager(const MainMenuHeaderServices& services = {});
 
   void Setup(const std::string& title, const std::string& subtitle) override;
   void ShowCurrencies(bool show);
@@ -96,6 +114,8 @@ class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader, 
   engine::Task OnRunesButtonClickedCoroutine();
 
  private:
+  // The shell while the menus are loaded; null otherwise.
+  MenusShellLinks* Shell() const;
   void RegisterCalls();
   // What both shortcuts do before their store opens; `mayOpen` tells
   // whether it may.

@@ -11,7 +11,6 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -34,7 +33,7 @@ void TrackMode(Raid::SimulationType mode) {
 
 }  // namespace
 
-MenusOptionsHandler::MenusOptionsHandler() {
+MenusOptionsHandler::MenusOptionsHandler(const MenusOptionsServices& services) : MenusOptionsServices(services) {
   RegisterCall("DesactivateOptions", &MenusOptionsHandler::DesactivateOptions);
   RegisterCall("OnSettingsButtonClicked", &MenusOptionsHandler::OnSettingsButtonClicked);
   RegisterCall("OnAccountButtonClicked", &MenusOptionsHandler::OnAccountButtonClicked);
@@ -74,13 +73,13 @@ bool MenusOptionsHandler::RefuseLockedMode() const {
   for (std::size_t at = text.find("???"); at != std::string::npos; at = text.find("???", at)) {
     text.replace(at, 3, std::to_string(kUnlockElo));
   }
-  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->ShowRefusalText(text, kMessageSeconds);
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusalText(text, kMessageSeconds);
   return true;
 }
 
 void MenusOptionsHandler::OnSettingsButtonClicked() {
   ShowOptions(false);
-  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  ui::PersistentUIManager* persistent = m_PersistentUi;
   if (persistent == nullptr) return;
   persistent->ToggleSettings();
   if (ui::SettingsBaseSlot* popup = persistent->m_SettingsBase.Get()) popup->OptionsTab();
@@ -88,64 +87,58 @@ void MenusOptionsHandler::OnSettingsButtonClicked() {
 
 void MenusOptionsHandler::OnAccountButtonClicked() {
   ShowOptions(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT);
+  if (m_Popups != nullptr) m_Popups->ShowPopup(ui::PopupKind::ACCOUNT);
 }
 
 void MenusOptionsHandler::OnWalletButtonClicked() {
   ShowOptions(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::WALLET);
+  if (m_Popups != nullptr) m_Popups->ShowPopup(ui::PopupKind::WALLET);
 }
 
 void MenusOptionsHandler::OnLeaderboardButtonClicked() {
   ShowOptions(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::RankingSetup>(ui::PopupKind::RANKING, true);
+  if (m_Popups != nullptr) m_Popups->Show<ui::RankingSetup>(ui::PopupKind::RANKING, true);
 }
 
 void MenusOptionsHandler::OnNewsButtonClicked() {
   ShowOptions(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::PATCH_NOTES);
+  if (m_Popups != nullptr) m_Popups->ShowPopup(ui::PopupKind::PATCH_NOTES);
 }
 
 void MenusOptionsHandler::OnSandboxButtonClicked() {
   if (RefuseLockedMode()) return;
   ShowOptions(false);
-  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get())
-    shell->SetCharacterSelectionSection(PlayMode::FAKE_PVP);
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetCharacterSelectionSection(PlayMode::FAKE_PVP);
   TrackMode(Raid::SimulationType::SANDBOX);
 }
 
-void OpenFriendlyTeamSelection(engine::Engine& engine) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->CloseAllPopups();
-  if (MenusShellLinks* shell = MenusShellSlot(engine).Get())
-    shell->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
+void OpenFriendlyTeamSelection(ui::PopupsManager* popups, MenusShellLinks* shell) {
+  if (popups != nullptr) popups->CloseAllPopups();
+  if (shell != nullptr) shell->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
   TrackMode(Raid::SimulationType::FRIENDLY_PVP);
 }
 
 void MenusOptionsHandler::OnVersusFriendsButtonClicked() {
   if (RefuseLockedMode()) return;
   ShowOptions(false);
-  OpenFriendlyTeamSelection(GetEngine());
+  OpenFriendlyTeamSelection(m_Popups, ui::kit::Seated(m_Shell));
 }
 
 void MenusOptionsHandler::OnExitButtonClicked() {
   ShowOptions(false);
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
-  engine::Engine& engine = GetEngine();
   popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"),
                                  .text = GameUtils::GetTranslation("POPUPS/TID_TEXT_CLOSE_GAME"),
                                  .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CONFIRM"),
                                  .onConfirm =
-                                     [] {
-                                       if (shell::PersistentManagers* root = shell::PersistentManagers::Instance())
-                                         root->QuitApplication();
+                                     [quit = m_Quit] {
+                                       if (quit) quit();
                                      },
                                  .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"),
                                  .onCancel =
-                                     [&engine] {
-                                       if (auto* persistent = engine.FindFirst<ui::PersistentUIManager>())
-                                         persistent->CloseLastShownPopup();
+                                     [persistent = m_PersistentUi] {
+                                       if (persistent != nullptr) persistent->CloseLastShownPopup();
                                      }});
 }
 

@@ -35,8 +35,8 @@ void Lockable(engine::Object& button) {
 
 }  // namespace
 
-MenusOptionsHandler& BuildMenusOptions(engine::Object& panel) {
-  auto& h = panel.Add<MenusOptionsHandler>();
+MenusOptionsHandler& BuildMenusOptions(engine::Object& panel, const MenusOptionsServices& services) {
+  auto& h = panel.Add<MenusOptionsHandler>(services);
   Entry(panel, h, C::kSettings, "SETTINGS/TID_OPTIONS", 0, "OnSettingsButtonClicked");
   Entry(panel, h, C::kAccount, "SETTINGS/TID_ACCOUNT", 1, "OnAccountButtonClicked");
   h.m_WalletButton = Entry(panel, h, C::kWallet, "SETTINGS/TID_WALLET", 2, "OnWalletButtonClicked");

@@ -8,6 +8,8 @@ class Object;
 
 namespace menus {
 
+struct MenusOptionsServices;
+
 class MenusOptionsHandler;
 
 struct MenusOptionsControls {
@@ -22,6 +24,6 @@ struct MenusOptionsControls {
 };
 
 // Puts the menu's buttons and its handler on `panel` (the menu itself).
-MenusOptionsHandler& BuildMenusOptions(engine::Object& panel);
+MenusOptionsHandler& BuildMenusOptions(engine::Object& panel, const MenusOptionsServices& services);
 
 }  // namespace menus

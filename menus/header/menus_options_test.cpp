@@ -12,6 +12,7 @@
 #include "menus/settings/settings_base_handler.h"
 #include "menus/settings/settings_controls.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/settings_popup_finder.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/records/enums.h"
@@ -77,7 +78,7 @@ TEST_F(MenusOptionsTest, OnTheMenusThePopupOffersLogOutAndClosesAtOnce) {
   engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
   OpenOptionsMenu();
   ASSERT_TRUE(driver_.Tap(O::kSettings));
-  SettingsBaseHandler& popup = engine::testing::The(FindSettingsPopup(harness_.GetEngine()));
+  SettingsBaseHandler& popup = engine::testing::The(menus_testing::FindSettingsPopup(harness_.GetEngine()));
   EXPECT_TRUE(popup.m_ShowingOptions);
   EXPECT_TRUE(driver_.Shown(SettingsControls::kOptionsTab));
   driver_.Snapshot("settings_options_menus");

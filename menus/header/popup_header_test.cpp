@@ -17,6 +17,7 @@
 #include "menus/header/menus_header_manager.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/testing/settings_popup_finder.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/layout_kit.h"
@@ -34,7 +35,7 @@ class PopupHeader : public menus_testing::MenusShellFixture {
   SettingsBaseHandler& ShowSettings() {
     The(harness_->FindFirst<ui::PersistentUIManager>()).ToggleSettings();
     harness_.Step();
-    return The(FindSettingsPopup(harness_.GetEngine()), "the settings popup");
+    return The(menus_testing::FindSettingsPopup(harness_.GetEngine()), "the settings popup");
   }
   // A header part of `popup`'s own header (other popups carry one too).
   std::string Part(const ui::PopupHandler& popup, const char* part) const {

@@ -1,5 +1,6 @@
 // What the toolkit reaches of the menus for the engine's whole life (also
-// during a fight): the menus controller, the home screen and its skull bar.
+// during a fight): the menus controller, the home screen and its skull bar,
+// and the values a fight's start remembers for the home's animations.
 // The engine-wide state (trophy snapshot, remembered skull count) is
 // written here at any time; the rest goes to the loaded home screen, and
 // does nothing while the menus are not loaded.
@@ -15,7 +16,7 @@ namespace menus {
 
 class HomeHandler;
 
-class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::SkullBar {
+class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::SkullBar, public ui::HomeValues {
  public:
   explicit HomeLink(engine::Engine& engine) : engine_(engine) {}
 
@@ -38,6 +39,7 @@ class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::S
 
   // SkullBar
   void SetupBase(bool reload) override;
+  // Also HomeValues' (the same class-wide values).
   void SetPlayerSkulls(int skulls) override;
 
  private:

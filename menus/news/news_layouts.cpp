@@ -22,9 +22,9 @@ constexpr engine::Vec2 kViewport{1300.0f, 760.0f};
 
 // A window with its close button and one rich-text label in a vertical
 // scroll view, for the popup's handler `Handler`.
-template <class Handler>
-void BuildTextPopup(engine::Object& root, ui::PopupKind kind) {
-  auto& h = root.Add<Handler>();
+template <class Handler, class Services>
+void BuildTextPopup(engine::Object& root, ui::PopupKind kind, const Services& services) {
+  auto& h = root.Add<Handler>(services);
   h.m_PopupType = kind;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
@@ -45,10 +45,12 @@ void BuildTextPopup(engine::Object& root, ui::PopupKind kind) {
 
 }  // namespace
 
-void BuildPatchNotesPopupLayout(engine::Object& root) {
-  BuildTextPopup<PopupPatchNotesHandler>(root, ui::PopupKind::PATCH_NOTES);
+void BuildPatchNotesPopupLayout(engine::Object& root, const PopupPatchNotesServices& services) {
+  BuildTextPopup<PopupPatchNotesHandler>(root, ui::PopupKind::PATCH_NOTES, services);
 }
 
-void BuildNewsPopupLayout(engine::Object& root) { BuildTextPopup<PopupNewsHandler>(root, ui::PopupKind::NEWS); }
+void BuildNewsPopupLayout(engine::Object& root, const PopupNewsServices& services) {
+  BuildTextPopup<PopupNewsHandler>(root, ui::PopupKind::NEWS, services);
+}
 
 }  // namespace menus

@@ -8,13 +8,16 @@ class Object;
 
 namespace menus {
 
+struct PopupNewsServices;
+struct PopupPatchNotesServices;
+
 struct NewsControls {
   static constexpr const char* kScroll = "Scroll";
   static constexpr const char* kText = "Text";
   static constexpr const char* kClose = "CloseButton";
 };
 
-void BuildPatchNotesPopupLayout(engine::Object& root);
-void BuildNewsPopupLayout(engine::Object& root);
+void BuildPatchNotesPopupLayout(engine::Object& root, const PopupPatchNotesServices& services);
+void BuildNewsPopupLayout(engine::Object& root, const PopupNewsServices& services);
 
 }  // namespace menus

@@ -69,7 +69,10 @@ class PatchNotesPopup : public menus_testing::PopupFixture {
   static constexpr const char* kRoute = "news/patch-notes/1.0.0";
 
   void SetUp() override {
-    AddPopup(ui::PopupKind::PATCH_NOTES, BuildPatchNotesPopupLayout);
+    PopupPatchNotesServices services;
+    services.m_Request = &harness_.GetEngine().Facility<PatchNotesRequest>();
+    AddPopup(ui::PopupKind::PATCH_NOTES,
+             [services](engine::Object& root) { BuildPatchNotesPopupLayout(root, services); });
     PopupFixture::SetUp();
   }
   void Open() {

@@ -8,7 +8,9 @@
 
 namespace menus {
 
-PopupNewsHandler::PopupNewsHandler() { RegisterCall("Close", &PopupNewsHandler::Close); }
+PopupNewsHandler::PopupNewsHandler(const PopupNewsServices& services) : PopupNewsServices(services) {
+  RegisterCall("Close", &PopupNewsHandler::Close);
+}
 
 void PopupNewsHandler::OnEnabled() {
   Render();
@@ -22,7 +24,7 @@ void PopupNewsHandler::Setup(std::shared_ptr<const Model::NewsInstanceData> news
     RebuildTextLayout(m_Text);
     return;
   }
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ClosePopup(ui::PopupKind::NEWS);
+  if (m_Popups != nullptr) m_Popups->ClosePopup(ui::PopupKind::NEWS);
 }
 
 void PopupNewsHandler::Render() {

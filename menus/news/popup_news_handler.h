@@ -7,6 +7,7 @@
 
 #include "engine/core/tracked.h"
 #include "model/documents/news_instance_data.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -14,11 +15,22 @@ class Label;
 class ScrollView;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
-class PopupNewsHandler : public ui::PopupHandler {
+// What the news popup uses of the rest of the game.
+struct PopupNewsServices : ui::kit::Services<PopupNewsServices> {
+  // The popups manager that closes it right after a set-up that does not
+  // keep it open.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class PopupNewsHandler : public ui::PopupHandler, public PopupNewsServices {
  public:
-  PopupNewsHandler();
+  explicit PopupNewsHandler(const PopupNewsServices& services = {});
   PopupNewsHandler(const PopupNewsHandler&) = default;
 
   engine::Ref<engine::Label> m_Text;

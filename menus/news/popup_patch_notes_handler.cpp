@@ -34,12 +34,16 @@ bool PatchNotesRequest::NeedsNew() const {
   return reply == nullptr || !HasNotes(*reply);
 }
 
-PopupPatchNotesHandler::PopupPatchNotesHandler() { RegisterCall("Close", &PopupPatchNotesHandler::Close); }
+PopupPatchNotesHandler::PopupPatchNotesHandler(const PopupPatchNotesServices& services)
+    : PopupPatchNotesServices(services) {
+  RegisterCall("Close", &PopupPatchNotesHandler::Close);
+}
 
 void PopupPatchNotesHandler::OnEnabled() { engine::StartTask(*this, ShowPatchNotes()); }
 
 engine::Task PopupPatchNotesHandler::ShowPatchNotes() {
-  PatchNotesRequest& request = GetEngine().Facility<PatchNotesRequest>();
+  if (m_Request == nullptr) co_return;
+  PatchNotesRequest& request = *m_Request;
   if (request.NeedsNew()) {
     request.current = net::RestClientHelper::GetAsync<PatchNotesReply>(
         GameUtils::Endpoints::PatchNotes(GetEngine().GetDevice().appVersion, UpperLanguageCode()));

@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "model/account/user_models.h"
 #include "model/replies/vorn_response.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -34,9 +35,15 @@ struct PatchNotesRequest {
   bool NeedsNew() const;
 };
 
-class PopupPatchNotesHandler : public ui::PopupHandler {
+// What the patch-notes popup uses of the rest of the game.
+struct PopupPatchNotesServices : ui::kit::Services<PopupPatchNotesServices> {
+  // The run's request, which outlives the popup's openings.
+  PatchNotesRequest* m_Request = nullptr;
+};
+
+class PopupPatchNotesHandler : public ui::PopupHandler, public PopupPatchNotesServices {
  public:
-  PopupPatchNotesHandler();
+  explicit PopupPatchNotesHandler(const PopupPatchNotesServices& services = {});
   PopupPatchNotesHandler(const PopupPatchNotesHandler&) = default;
 
   engine::Ref<engine::Label> m_Text;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -23,7 +24,9 @@ constexpr int kLabels = 4;
 
 void RegisterNotifications(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  auto& manager = object.Add<UINotificationManager>();
+  UINotificationServices services;
+  services.m_Settings = &SlotsOf(root.GetEngine()).settings;
+  auto& manager = object.Add<UINotificationManager>(services);
   engine::Object& canvasObject = root.GetEngine().CreateObject("NotificationsCanvas", &object);
   auto& canvas = canvasObject.Add<engine::Canvas>();
   canvas.SetOverrideSorting(true);

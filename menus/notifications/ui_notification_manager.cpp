@@ -100,7 +100,7 @@ void UINotificationManager::InitializeDefaultNotificationChannel() {
 
 void UINotificationManager::ScheduleSingleNotification(const std::string& title, const std::string& text,
                                                        const TolkDate& date, int id) {
-  const Settings* settings = SlotsOf(GetEngine()).settings.Get();
+  const Settings* settings = ui::kit::Seated(m_Settings);
   const std::optional<SettingValue> allowed =
       settings != nullptr ? settings->GetSettings(SettingId::NOTIFICATIONS) : std::nullopt;
   if (!allowed || !std::holds_alternative<bool>(*allowed) || !std::get<bool>(*allowed)) return;

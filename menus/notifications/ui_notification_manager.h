@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "core/base/manager.h"
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/ui_notifications.h"
+#include "ui/kit/services.h"
+
+class Settings;
 
 namespace engine {
 class Label;
@@ -20,11 +24,20 @@ class Label;
 
 namespace menus {
 
-class UINotificationManager : public Manager, public shell::UiNotifications {
+// What the reminders and floating texts use of the rest of the game.
+struct UINotificationServices : ui::kit::Services<UINotificationServices> {
+  // The player's settings, whose switch allows the reminders.
+  Slot<Settings>* m_Settings = nullptr;
+};
+
+class UINotificationManager : public Manager, public shell::UiNotifications, public UINotificationServices {
  public:
   static constexpr const char* kChannelId = "channel_id";
   static constexpr const char* kLastLoginKey = "lastLogin";
   static constexpr const char* kHasLoggedKey = "HasLogged_";
+
+  explicit UINotificationManager(const UINotificationServices& services = {}) : UINotificationServices(services) {}
+  UINotificationManager(const UINotificationManager&) = default;
 
   std::vector<engine::Ref<engine::Label>> m_Text;
   // The fonts of number texts and of all others, by name. The engine's

@@ -47,7 +47,9 @@ class Notifications : public ::testing::Test {
     backend.m_PlayerDataLoaded = true;
     net::SessionManagersOf(h.GetEngine()).backend = backend;
     player = backend.m_Player.get();
-    manager = &h->CreateObject("Notifications").Add<UINotificationManager>();
+    UINotificationServices handedIn;
+    handedIn.m_Settings = &SlotsOf(h.GetEngine()).settings;
+    manager = &h->CreateObject("Notifications").Add<UINotificationManager>(handedIn);
     for (int i = 0; i < 2; ++i) {
       auto& label = h->CreateObject("Label" + std::to_string(i)).Add<engine::Label>();
       label.GetObject().SetActive(false);

@@ -30,7 +30,7 @@ void DisplaySeasonTime::Setup(bool force) {
     switch (m_TimerType) {
       case TimerType::SEASON: {
         m_CountsToEnd = true;
-        const net::ServerDataManager* server = net::CurrentServerDataManager();
+        const net::ServerDataManager* server = m_ServerData;
         dateMs = server != nullptr ? server->GetEndOfSeason() : -1;
         break;
       }

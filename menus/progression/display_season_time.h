@@ -6,23 +6,42 @@
 // there is nothing left to count to.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "core/time/tolk_date.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Label;
 }
 
+namespace net {
+class ServerDataManager;
+}
+
 namespace menus {
 
-class DisplaySeasonTime : public engine::Component {
+// What a countdown reads the season's end from.
+struct DisplaySeasonTimeServices : ui::kit::Services<DisplaySeasonTimeServices> {
+  net::ServerDataManager* m_ServerData = nullptr;
+
+  // Only a season countdown reads it: the others count to the battle pass's
+  // or the tournament's dates.
+  static constexpr std::array kOptional{std::string_view("m_ServerData")};
+};
+
+class DisplaySeasonTime : public engine::Component, public DisplaySeasonTimeServices {
  public:
   enum class TimerType : std::int32_t { SEASON = 0, EVENT = 1, BATTLEPASS = 2 };
+
+  explicit DisplaySeasonTime(const DisplaySeasonTimeServices& services = {}) : DisplaySeasonTimeServices(services) {}
+  DisplaySeasonTime(const DisplaySeasonTime&) = default;
 
   bool m_AddHeader = false;
   TimerType m_TimerType = TimerType::SEASON;

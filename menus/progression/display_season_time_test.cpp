@@ -53,7 +53,9 @@ class SeasonCountdown : public menus_testing::MenusShellFixture {
     engine::Object& object = harness_->CreateObject("Countdown" + std::to_string(made_++), canvas_);
     object.SetActive(false);
     object.Add<engine::Label>();
-    auto& countdown = object.Add<DisplaySeasonTime>();
+    DisplaySeasonTimeServices services;
+    services.m_ServerData = net::CurrentServerDataManager();
+    auto& countdown = object.Add<DisplaySeasonTime>(services);
     countdown.m_TimerType = type;
     countdown.m_AddHeader = header;
     object.SetActive(active);

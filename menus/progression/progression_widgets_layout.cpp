@@ -42,14 +42,14 @@ WinStreakHandler& BuildWinStreakOn(engine::Object& badge) {
 
 DisplaySeasonTime& BuildSeasonCountdown(engine::Object& parent, const std::string& id, engine::Vec2 at,
                                         engine::Vec2 size, float fontSize, DisplaySeasonTime::TimerType type,
-                                        bool header) {
+                                        bool header, const DisplaySeasonTimeServices& services) {
   engine::Label& label = kit::TextLine(parent, id, at, size, fontSize);
   engine::Object& object = label.GetObject();
   // Set up while inactive, so its first set-up already knows what it
   // counts to.
   const bool active = object.ActiveSelf();
   object.SetActive(false);
-  auto& countdown = object.Add<DisplaySeasonTime>();
+  auto& countdown = object.Add<DisplaySeasonTime>(services);
   countdown.m_TimerType = type;
   countdown.m_AddHeader = header;
   countdown.m_Label = label;

@@ -36,9 +36,10 @@ WinStreakHandler& BuildWinStreak(engine::Object& parent, const std::string& id, 
 // The badge's handler and parts on `badge` itself (340 x 70).
 WinStreakHandler& BuildWinStreakOn(engine::Object& badge);
 // A one-line label that counts down by itself to what `type` names, with
-// the "ends in" or "starts in" header before the time when `header` is set.
+// the "ends in" or "starts in" header before the time when `header` is set;
+// a season countdown reads the season's end from `services`.
 DisplaySeasonTime& BuildSeasonCountdown(engine::Object& parent, const std::string& id, engine::Vec2 at,
                                         engine::Vec2 size, float fontSize, DisplaySeasonTime::TimerType type,
-                                        bool header);
+                                        bool header, const DisplaySeasonTimeServices& services);
 
 }  // namespace menus

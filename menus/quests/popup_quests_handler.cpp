@@ -17,8 +17,9 @@
 #include "engine/ui/scroll_view.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/battle_pass/battlepass_update_call.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/home/home_handler.h"
+#include "menus/links/menus_refresh_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/quests/quest_entry_handler.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/player/definition_finders.h"
@@ -27,7 +28,6 @@
 #include "net/endpoints/battlepass_api.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -39,8 +39,7 @@ namespace {
 using Category = Raid::QuestCategory;
 constexpr const char* kChannel = "menus.quests";
 
-bool HasActiveBattlepass() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+bool HasActiveBattlepass(const net::ServerDataManager* server) {
   return server != nullptr && !server->GetActiveBattlepass().empty();
 }
 
@@ -63,7 +62,7 @@ const Model::QXBattlePassState* CurrentState() {
 
 }  // namespace
 
-PopupQuestsHandler::PopupQuestsHandler() {
+PopupQuestsHandler::PopupQuestsHandler(const PopupQuestsServices& services) : PopupQuestsServices(services) {
   m_PopupType = ui::PopupKind::QUESTS;
   RegisterCall("Close", &PopupQuestsHandler::Close);
   RegisterCall("OnTasksButtonClicked", &PopupQuestsHandler::OnTasksButtonClicked);
@@ -85,7 +84,7 @@ void PopupQuestsHandler::Setup(bool achievements) {
     ui::kit::SetShown(m_BattlePassButton, false);
     OnJourneyButtonClicked();
   } else {
-    ui::kit::SetShown(m_BattlePassButton, HasActiveBattlepass());
+    ui::kit::SetShown(m_BattlePassButton, HasActiveBattlepass(m_ServerData));
     OnTasksButtonClicked();
   }
   SetPurchaseButtonLook();
@@ -152,7 +151,7 @@ void PopupQuestsHandler::SetupTaskQuests(bool weekly) {
 }
 
 void PopupQuestsHandler::SetupBattlePassQuests() {
-  if (!HasActiveBattlepass()) return;
+  if (!HasActiveBattlepass(m_ServerData)) return;
   SetupQuestList(true);
 }
 
@@ -320,7 +319,7 @@ bool PopupQuestsHandler::CanPurchaseQuests() const {
 void PopupQuestsHandler::OnBuyQuestClicked() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const Model::QXBattlePassState* state = CurrentState();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   // Nothing can be bought without a state of the pass.
   if (player == nullptr || state == nullptr || popups == nullptr) return;
   const int32_t price = QuestPrice();
@@ -334,7 +333,7 @@ void PopupQuestsHandler::OnBuyQuestClicked() {
     popups->ShowPopupConfirmation(std::move(options));
     return;
   }
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (!CanPurchaseQuests() && state->m_DailyQuestPurchaseAmount >= kDailyPurchases) {
     if (shell != nullptr) shell->ShowRefusal("BATTLEPASS/TID_MAX_QUEST_PURCHASED", kMessageSeconds);
     return;
@@ -352,10 +351,7 @@ void PopupQuestsHandler::OnBuyQuestClicked() {
                            {std::to_string(state->m_DailyQuestPurchaseAmount), std::to_string(kDailyPurchases)});
   options.confirmText = std::to_string(price) + " <sprite name=currency_hard>";
   options.onConfirm = engine::WhileAlive(*this, &PopupQuestsHandler::PurchaseQuest);
-  engine::Engine& engine = GetEngine();
-  options.onCancel = [&engine] {
-    if (ui::PopupsManager* shown = ui::PopupsManager::Find(engine)) shown->CloseLastShownPopup();
-  };
+  options.onCancel = [popups] { popups->CloseLastShownPopup(); };
   popups->ShowPopupConfirmation(std::move(options));
 }
 
@@ -364,7 +360,7 @@ void PopupQuestsHandler::PurchaseQuest() { engine::StartTask(*this, PurchaseQues
 engine::Task PopupQuestsHandler::PurchaseQuestTask() {
   m_PurchaseInProcess = true;
   co_await AwaitBattlepassUpdate(
-      GetEngine(), net::BattlepassApi::PurchaseQuests(),
+      m_Popups, net::BattlepassApi::PurchaseQuests(),
       [this](const Model::BattlepassUpdateResponse& update) { OnPurchaseQuestSucceeded(update); });
   m_PurchaseInProcess = false;
   SetupBattlePassQuests();
@@ -379,11 +375,11 @@ void PopupQuestsHandler::OnPurchaseQuestSucceeded(const Model::BattlepassUpdateR
 
 void PopupQuestsHandler::OnQuestClaimed(int /*experience*/) {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (MenusRefreshLinks* refresh = ui::kit::Seated(m_Refresh)) refresh->UpdateToDoFlags();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell == nullptr) return;
-  shell->UpdateToDoFlags();
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (HomeHandler* home = shell->m_HomeManager.Get())
+  if (HomeHandler* home = shell->HomeScreen())
     home->SetLootButtonActive(player != nullptr && player->GetChestCount() > 0);
 }
 

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "core/time/tolk_date.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/quests/quest_entry_handler.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -33,6 +36,25 @@ class BattlepassUpdateResponse;
 namespace menus {
 
 class QuestEntryHandler;
+
+class MenusRefreshLinks;
+class MenusShellLinks;
+
+// What the quests popup uses of the rest of the game; its rows get their
+// part through its layout.
+struct PopupQuestsServices : ui::kit::Services<PopupQuestsServices> {
+  // A purchase's confirmation and a failed request's warning.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The refusal banner and the home's loot button, while the menus are
+  // loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The badges read anew once a quest is claimed.
+  Slot<MenusRefreshLinks>* m_Refresh = nullptr;
+  // Whether a battle pass is active.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // What the layout hands on to the rows.
+  QuestEntryServices m_Rows;
+};
 
 // The handles of `PopupQuestsHandler` its layout binds, in one value the
 // compiler copies.
@@ -62,14 +84,17 @@ struct PopupQuestsRefs : ui::kit::Refs<PopupQuestsRefs> {
   engine::Ref<engine::Object> m_BattlePassButton;
 };
 
-class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup, public PopupQuestsRefs {
+class PopupQuestsHandler : public ui::PopupHandler,
+                           public ui::QuestsSetup,
+                           public PopupQuestsRefs,
+                           public PopupQuestsServices {
  public:
   static constexpr int kTaskSlots = 6;
   static constexpr int kDailyPurchases = 5;
   static constexpr std::size_t kMaxBattlePassRows = 40;
   static constexpr float kMessageSeconds = 2.5f;
 
-  PopupQuestsHandler();
+  explicit PopupQuestsHandler(const PopupQuestsServices& services = {});
   PopupQuestsHandler(const PopupQuestsHandler&) = default;
 
   bool m_ClaimInProcess = false;

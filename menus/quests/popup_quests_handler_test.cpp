@@ -25,6 +25,9 @@
 #include "engine/ui/label.h"
 #include "fight/cards/perk_views.h"
 #include "fight/modes/end_match_widgets.h"
+#include "menus/home/home_progress.h"
+#include "menus/links/menus_refresh_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/quests/quest_entry_handler.h"
 #include "menus/quests/quests_layout.h"
 #include "menus/testing/battlepass_fixture.h"
@@ -33,6 +36,7 @@
 #include "model/json/backend_json.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
+#include "model/player/player_services.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
@@ -144,7 +148,20 @@ class QuestsPopupOn : public Fixture {
     player["m_WeeklyQuestData"] = weekly;
     player["m_AchievementsQuestData"] = journey;
     if constexpr (kAlone) {
-      this->AddPopup(ui::PopupKind::QUESTS, BuildQuestsPopupLayout, {.stacking = 280});
+      // The fixture's popups, banner, server data and session; no flights:
+      // the popup alone flies no currency.
+      engine::Engine& engine = this->harness_.GetEngine();
+      PopupQuestsServices services;
+      services.m_Popups = &this->Popups();
+      services.m_Shell = &MenusShellSlot(engine);
+      services.m_Refresh = &MenusRefreshSlot(engine);
+      services.m_ServerData = this->serverData_;
+      services.m_Rows.m_Popups = services.m_Popups;
+      services.m_Rows.m_ServerData = services.m_ServerData;
+      services.m_Rows.m_Home = &engine.Facility<HomeProgress>();
+      services.m_Rows.m_PlayerServices = &Model::PlayerServicesSlot(engine);
+      this->AddPopup(ui::PopupKind::QUESTS,
+                     [services](engine::Object& root) { BuildQuestsPopupLayout(root, services); }, {.stacking = 280});
       this->AddConfirmationPopup();
       this->UseMenusBanner();
       this->UseInputGate();

@@ -51,8 +51,7 @@ using Category = Raid::QuestCategory;
 constexpr engine::Color kClaimableColour{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kProgressColour{0.0f, 0.8f, 1.0f, 1.0f};
 
-bool HasActiveBattlepass() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+bool HasActiveBattlepass(const net::ServerDataManager* server) {
   return server != nullptr && !server->GetActiveBattlepass().empty();
 }
 
@@ -72,8 +71,9 @@ engine::SpritePtr PictureOf(const Def* def) {
 }
 
 // The pending home animation of a currency reward.
-void PendHomeAnimation(engine::Engine& engine, Raid::ItemType type, int32_t amount) {
-  HomeProgress& home = engine.Facility<HomeProgress>();
+void PendHomeAnimation(HomeProgress* progress, Raid::ItemType type, int32_t amount) {
+  if (progress == nullptr) return;
+  HomeProgress& home = *progress;
   switch (type) {
     case Raid::ItemType::HARD_CURRENCY:
       home.m_PlayCrystalsAnim = true;
@@ -92,9 +92,9 @@ void PendHomeAnimation(engine::Engine& engine, Raid::ItemType type, int32_t amou
   }
 }
 
-void PendBattlePassExperience(engine::Engine& engine, int32_t gain) {
-  if (gain <= 0) return;
-  HomeProgress& home = engine.Facility<HomeProgress>();
+void PendBattlePassExperience(HomeProgress* progress, int32_t gain) {
+  if (gain <= 0 || progress == nullptr) return;
+  HomeProgress& home = *progress;
   home.m_PlayBattlePassExperienceAnim = true;
   home.m_DeltaBattlePassBalance += gain;
 }
@@ -105,7 +105,7 @@ int32_t FirstRailExperience(const Model::QXBattlePassState* state) {
 
 }  // namespace
 
-QuestEntryHandler::QuestEntryHandler() {
+QuestEntryHandler::QuestEntryHandler(const QuestEntryServices& services) : QuestEntryServices(services) {
   RegisterCall("OnPointerClick", &QuestEntryHandler::OnPointerClick);
   RegisterCall("OnReroll", &QuestEntryHandler::OnReroll);
   RegisterCall("OnAnimationClaimEnded", &QuestEntryHandler::OnAnimationClaimEnded);
@@ -227,7 +227,8 @@ void QuestEntryHandler::SetupRewards(const QuestDef& quest) {
         place(m_ImageReward2, m_TextReward2, m_SpriteXP, GameUtils::FormatNumber("N0", quest.m_XpGranted));
       }
       ui::kit::SetShown(m_ContainerReward1, !items.empty());
-      ui::kit::SetShown(m_ContainerReward2, items.size() >= 2 || (quest.m_XpGranted >= 1 && HasActiveBattlepass()));
+      ui::kit::SetShown(m_ContainerReward2,
+                        items.size() >= 2 || (quest.m_XpGranted >= 1 && HasActiveBattlepass(m_ServerData)));
       return;
     }
     case Category::BATTLEPASS: {
@@ -258,7 +259,8 @@ void QuestEntryHandler::SetupEmpty() {
 }
 
 bool QuestEntryHandler::CanReroll() const {
-  const std::optional<int64_t> today = Model::CurrentPlayerServices().GetCurrentDay();
+  const Model::PlayerServices* session = ui::kit::Seated(m_PlayerServices);
+  const std::optional<int64_t> today = session != nullptr ? session->GetCurrentDay() : std::nullopt;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (!today || player == nullptr) return false;
   switch (m_Category) {
@@ -360,9 +362,9 @@ void QuestEntryHandler::OnTaskQuestsResponse(Model::PlayerData& player, const Mo
   player.ApplyTaskQuestsResponse(response);
   m_RequestResult = BackendResponseCode::SUCCESS;
   if (response.rewards) {
-    for (const auto& reward : *response.rewards) PendHomeAnimation(GetEngine(), reward.m_ItemType, reward.m_ItemAmount);
+    for (const auto& reward : *response.rewards) PendHomeAnimation(m_Home, reward.m_ItemType, reward.m_ItemAmount);
   }
-  PendBattlePassExperience(GetEngine(), gain);
+  PendBattlePassExperience(m_Home, gain);
 }
 
 void QuestEntryHandler::OnBattlepassUpdateResponse(Model::PlayerData& player,
@@ -374,7 +376,7 @@ void QuestEntryHandler::OnBattlepassUpdateResponse(Model::PlayerData& player,
   const int32_t gain =
       response.battlepassState->ExperienceOf(0) - FirstRailExperience(player.GetCurrentBattlePassState());
   player.SetCurrentBattlePassState(*response.battlepassState);
-  PendBattlePassExperience(GetEngine(), gain);
+  PendBattlePassExperience(m_Home, gain);
   m_RequestResult = BackendResponseCode::SUCCESS;
 }
 
@@ -383,7 +385,7 @@ void QuestEntryHandler::OnAchievementQuestsResponse(Model::PlayerData& player,
   player.ApplyAchievementQuestsResponse(response);
   m_RequestResult = BackendResponseCode::SUCCESS;
   if (!response.rewards || response.rewards->empty()) return;
-  auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+  ui::AnimatedFlyingItemsManager* flights = m_Flights;
   if (flights == nullptr) return;
   const engine::Vec3 from = GetObject().GetTransform().Position();
   for (const auto& reward : *response.rewards) {
@@ -406,7 +408,7 @@ void QuestEntryHandler::OnAchievementQuestsResponse(Model::PlayerData& player,
 
 void QuestEntryHandler::OnRequestFailed(BackendResponseCode code) {
   m_RequestResult = code;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_ERROR");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -22,6 +23,7 @@
 #include "fight/modes/end_match_widgets.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class QuestDef;
 
@@ -34,9 +36,19 @@ class Object;
 class UiGroup;
 }  // namespace engine
 
+namespace Model {
+class PlayerServices;
+}
+
+namespace net {
+class ServerDataManager;
+}
+
 namespace ui {
+class AnimatedFlyingItemsManager;
 class ImageProgressBarHandler;
 class InfoTooltipProvider;
+class PopupsManager;
 }  // namespace ui
 
 namespace Model {
@@ -54,6 +66,23 @@ class BackendReply;
 namespace menus {
 
 class PopupQuestsHandler;
+
+class HomeProgress;
+
+// What a quest row uses of the rest of the game, handed on to the rows by
+// the quests popup's layout and the end-of-match template.
+struct QuestEntryServices : ui::kit::Services<QuestEntryServices> {
+  // A failed request's error.
+  ui::PopupsManager* m_Popups = nullptr;
+  // Whether a battle pass is active, which shows a quest's experience.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // A claimed currency's flight into the balance.
+  ui::AnimatedFlyingItemsManager* m_Flights = nullptr;
+  // The home's pending balance animations of a claim.
+  HomeProgress* m_Home = nullptr;
+  // The session's day, which decides whether a quest may be rerolled.
+  Slot<Model::PlayerServices>* m_PlayerServices = nullptr;
+};
 
 // The handles of `QuestEntryHandler` its layout binds, in one value the
 // compiler copies.
@@ -89,12 +118,13 @@ class QuestEntryHandler : public engine::Component,
                           public fight::EndMatchQuestRow,
                           public engine::PointerEnterHandler,
                           public engine::PointerExitHandler,
-                          public QuestEntryRefs {
+                          public QuestEntryRefs,
+                          public QuestEntryServices {
  public:
   static constexpr const char* kClaimTrigger = "claim";
   static constexpr const char* kRerollTrigger = "reroll";
 
-  QuestEntryHandler();
+  explicit QuestEntryHandler(const QuestEntryServices& services = {});
   QuestEntryHandler(const QuestEntryHandler&) = default;
   // A plain record of a quest a match completed, for a bulk claim.
   QuestEntryHandler(std::string questId, Raid::QuestCategory category);

@@ -117,7 +117,7 @@ void TaskColumn(engine::Object& page, PopupQuestsHandler& h, bool weekly, float 
   for (int i = 0; i < PopupQuestsHandler::kTaskSlots; ++i) {
     engine::Object& slot =
         kit::Panel(column, QuestSlotName(weekly, i), {0.0f, 270.0f - 110.0f * static_cast<float>(i)}, kTaskRow, false);
-    (weekly ? h.m_WeeklyEntries : h.m_DailyEntries).emplace_back(&BuildQuestRow(slot, kTaskRow, false));
+    (weekly ? h.m_WeeklyEntries : h.m_DailyEntries).emplace_back(&BuildQuestRow(slot, kTaskRow, false, h.m_Rows));
   }
 }
 
@@ -147,9 +147,10 @@ std::string QuestSlotName(bool weekly, int index) {
   return std::string(weekly ? "WeeklySlot" : "DailySlot") + std::to_string(index);
 }
 
-QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool endOfMatch) {
+QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool endOfMatch,
+                                 const QuestEntryServices& services) {
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(size);
-  auto& row = root.Add<QuestEntryHandler>();
+  auto& row = root.Add<QuestEntryHandler>(services);
   row.m_EndOfMatchEntry = endOfMatch;
   row.m_CanvasGroup = &root.Add<engine::UiGroup>();
   auto& animator = root.Add<engine::Animator>();
@@ -213,8 +214,8 @@ QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool e
   return row;
 }
 
-void BuildQuestsPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupQuestsHandler>();
+void BuildQuestsPopupLayout(engine::Object& root, const PopupQuestsServices& services) {
+  auto& h = root.Add<PopupQuestsHandler>(services);
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
   root.Add<engine::Image>().SetColor(kBackground);
@@ -269,9 +270,9 @@ void BuildQuestsPopupLayout(engine::Object& root) {
 
   engine::Object& templates = kit::Panel(root, "Templates", {0.0f, 0.0f}, {0.0f, 0.0f}, false);
   h.m_PrefabQuestEntry = kit::Panel(templates, "QuestEntryTemplate", {0.0f, 0.0f}, kListRow);
-  BuildQuestRow(*h.m_PrefabQuestEntry.Get(), kListRow, false);
+  BuildQuestRow(*h.m_PrefabQuestEntry.Get(), kListRow, false, services.m_Rows);
   h.m_PrefabBattlePassQuestEntry = kit::Panel(templates, "BattlePassQuestEntryTemplate", {0.0f, 0.0f}, kListRow);
-  BuildQuestRow(*h.m_PrefabBattlePassQuestEntry.Get(), kListRow, false);
+  BuildQuestRow(*h.m_PrefabBattlePassQuestEntry.Get(), kListRow, false, services.m_Rows);
 }
 
 }  // namespace menus

@@ -14,6 +14,9 @@ class Object;
 
 namespace menus {
 
+struct PopupQuestsServices;
+struct QuestEntryServices;
+
 class QuestEntryHandler;
 
 struct QuestsControls {
@@ -58,8 +61,9 @@ struct QuestsControls {
 std::string QuestSlotName(bool weekly, int index);
 
 // A quest row on `root`, `size` large; `endOfMatch` for the victory screen's.
-QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool endOfMatch);
+QuestEntryHandler& BuildQuestRow(engine::Object& root, engine::Vec2 size, bool endOfMatch,
+                                 const QuestEntryServices& services);
 
-void BuildQuestsPopupLayout(engine::Object& root);
+void BuildQuestsPopupLayout(engine::Object& root, const PopupQuestsServices& services);
 
 }  // namespace menus

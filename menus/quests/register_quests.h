@@ -1,12 +1,13 @@
-// The quests popup, and the quest row the end-of-match popups place.
+// The quests popup, and the quest row the end-of-match popups place, with
+// what they use of the rest of the game.
 #pragma once
 
-namespace engine {
-class Object;
+namespace shell {
+class PersistentManagers;
 }
 
 namespace menus {
 
-void RegisterQuests(engine::Object& root);
+void RegisterQuests(shell::PersistentManagers& root);
 
 }  // namespace menus

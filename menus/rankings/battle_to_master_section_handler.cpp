@@ -20,12 +20,13 @@
 #include "fight/scene/character_handler.h"
 #include "menus/frame/container_character_rotator.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/links/details_view_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/rankings/leaderboard_request.h"
 #include "model/player/definition_finders.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 
 namespace menus {
@@ -34,14 +35,14 @@ namespace {
 
 constexpr const char* kChannel = "menus.rankings";
 
-std::string ActiveBattlepass() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::string ActiveBattlepass(const net::ServerDataManager* server) {
   return server != nullptr ? server->GetActiveBattlepass() : std::string();
 }
 
 }  // namespace
 
-BattleToMasterSectionHandler::BattleToMasterSectionHandler() {
+BattleToMasterSectionHandler::BattleToMasterSectionHandler(const BattleToMasterSectionServices& services)
+    : BattleToMasterSectionServices(services) {
   RegisterCall("GoBack", &BattleToMasterSectionHandler::GoBack);
 }
 
@@ -63,18 +64,19 @@ bool BattleToMasterSectionHandler::Close() {
 }
 
 void BattleToMasterSectionHandler::GoBack() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->OnGoBack();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->OnGoBack();
 }
 
 bool BattleToMasterSectionHandler::ShouldRequestLeaderboard() const {
-  return !ActiveBattlepass().empty() && m_LastRankingUpdate != AnnouncedPvpRanking() && !m_IsRequesting;
+  return !ActiveBattlepass(m_ServerData).empty() && m_LastRankingUpdate != AnnouncedPvpRanking(m_ServerData) &&
+         !m_IsRequesting;
 }
 
 void BattleToMasterSectionHandler::RequestLeaderboard() {
   if (!ShouldRequestLeaderboard()) return;
   ShowLeaderboardLoading(*this);
   m_IsRequesting = true;
-  m_Leaderboard = net::BattlepassApi::GetLeaderboard(ActiveBattlepass());
+  m_Leaderboard = net::BattlepassApi::GetLeaderboard(ActiveBattlepass(m_ServerData));
   WaitForLeaderboard();
 }
 
@@ -133,15 +135,15 @@ BattleToMasterSectionHandler* LeaderboardOf(const MenusManager& shell) {
 
 void BattleToMasterSectionHandler::SetupSkin(const std::string& variantId) {
   if (variantId.empty() || !GameUtils::IsMenusSceneLoaded()) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  DetailsViewLinks* view = ui::kit::Seated(m_DetailsView);
   const HeroVariantDef* variant = Model::FindHeroVariantDef(variantId);
-  if (shell == nullptr || variant == nullptr) {
+  if (view == nullptr || variant == nullptr) {
     GetEngine().GetJournal().Warning(kChannel, "no skin " + variantId + " to show");
     return;
   }
-  shell->m_3DHeroDisplayed = variant->m_ParentHero.Get();
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
-  engine::Object* container = shell->m_3DHeroDetailsContainer.Get();
+  view->SetDisplayedHero(variant->m_ParentHero.Get());
+  AddressableManager* addressables = m_Addressables;
+  engine::Object* container = view->DetailsModelContainer();
   if (addressables == nullptr || container == nullptr || variant->m_PrefabReference.empty() ||
       !GetEngine().Facility<engine::Assets>().IsValidKey(variant->m_PrefabReference)) {
     GetEngine().GetJournal().Warning(kChannel, "skin " + variantId + " has no model");
@@ -149,7 +151,7 @@ void BattleToMasterSectionHandler::SetupSkin(const std::string& variantId) {
   }
   // The container is the hero details' 3D view: it shows while a skin
   // stands in it.
-  shell->Set3DHeroDetailsVisibility(true);
+  view->Set3DHeroDetailsVisibility(true);
   addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, container,
                                           engine::WhileAlive(*this, &BattleToMasterSectionHandler::OnSkinLoaded));
 }
@@ -160,8 +162,8 @@ void BattleToMasterSectionHandler::OnSkinLoaded(engine::Object& hero) {
     return;
   }
   auto& rotator = hero.Add<CharacterRotator>();
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const HeroDef* shown = shell != nullptr ? shell->m_3DHeroDisplayed : nullptr;
+  const DetailsViewLinks* view = ui::kit::Seated(m_DetailsView);
+  const HeroDef* shown = view != nullptr ? view->DisplayedHero() : nullptr;
   const float scale = shown != nullptr && shown->m_Id == kTallHeroId ? kTallHeroScale : 1.0f;
   hero.GetTransform().SetLocalScale({scale, scale, scale});
   if (ContainerCharacterRotator* surface = m_CharacterRotator.Get()) {
@@ -178,14 +180,14 @@ void BattleToMasterSectionHandler::OnSkinLoaded(engine::Object& hero) {
 
 void BattleToMasterSectionHandler::UnloadSkin() {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell == nullptr) return;
-  if (engine::Object* container = shell->m_3DHeroDetailsContainer.Get()) {
+  DetailsViewLinks* view = ui::kit::Seated(m_DetailsView);
+  if (view == nullptr) return;
+  if (engine::Object* container = view->DetailsModelContainer()) {
     std::vector<engine::Object*> models;
-    for (std::size_t i = MenusManager::kDetailsModelIndex; i < container->ChildCount(); ++i) {
+    for (std::size_t i = DetailsViewLinks::kDetailsModelIndex; i < container->ChildCount(); ++i) {
       models.push_back(&container->Child(i));
     }
-    auto* addressables = GetEngine().FindFirst<AddressableManager>();
+    AddressableManager* addressables = m_Addressables;
     for (engine::Object* model : models) {
       if (addressables != nullptr) {
         addressables->ReleaseInstance(*model);
@@ -194,8 +196,8 @@ void BattleToMasterSectionHandler::UnloadSkin() {
       }
     }
   }
-  shell->Set3DHeroDetailsVisibility(false);
-  shell->m_3DHeroDisplayed = nullptr;
+  view->Set3DHeroDetailsVisibility(false);
+  view->SetDisplayedHero(nullptr);
   if (ContainerCharacterRotator* surface = m_CharacterRotator.Get()) surface->SetCharacterRotator(nullptr);
 }
 

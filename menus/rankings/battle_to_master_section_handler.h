@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/leaderboard_links.h"
@@ -20,18 +21,42 @@
 #include "model/replies/vorn_response.h"
 #include "model/season/season_models.h"
 #include "net/rest/rest_outcome.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Label;
 class Object;
 }  // namespace engine
 
+class AddressableManager;
+
+namespace net {
+class ServerDataManager;
+}
+
 namespace menus {
 
 class ContainerCharacterRotator;
+class DetailsViewLinks;
 class MenusManager;
+class MenusShellLinks;
 
-class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardLinks, public LeaderboardRefs {
+// What the leaderboard section uses of the rest of the game.
+struct BattleToMasterSectionServices : ui::kit::Services<BattleToMasterSectionServices> {
+  // The menus' back action, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The hero details' 3D view the first-place skin stands in.
+  Slot<DetailsViewLinks>* m_DetailsView = nullptr;
+  // The skin's model, loaded and released.
+  AddressableManager* m_Addressables = nullptr;
+  // The active battle pass and the board's announced update time.
+  net::ServerDataManager* m_ServerData = nullptr;
+};
+
+class BattleToMasterSectionHandler : public SectionScreen,
+                                     public LeaderboardLinks,
+                                     public LeaderboardRefs,
+                                     public BattleToMasterSectionServices {
  public:
   using LeaderboardReply = Model::VornResponse<Model::RankingResponse>;
 
@@ -45,7 +70,7 @@ class BattleToMasterSectionHandler : public SectionScreen, public LeaderboardLin
   std::int64_t m_LastRankingUpdate = 0;
   bool m_IsRequesting = false;
 
-  BattleToMasterSectionHandler();
+  explicit BattleToMasterSectionHandler(const BattleToMasterSectionServices& services = {});
   BattleToMasterSectionHandler(const BattleToMasterSectionHandler&) = default;
 
   void OnEnabled() override;

@@ -24,6 +24,7 @@
 #include "menus/testing/battlepass_fixture.h"
 #include "model/player/definition_finders.h"
 #include "model/player/player_data.h"
+#include "net/session/session_managers.h"
 
 namespace menus {
 namespace {
@@ -76,7 +77,7 @@ class BattleToMasterSection : public menus_testing::BattlepassFixture {
   void Start(std::int64_t announced = kBoardTime) {
     ASSERT_NO_FATAL_FAILURE(StartWith(State(0, 250)));
     ASSERT_TRUE(routes_.SetServerConfigField("m_LastPVPRanking", announced));
-    ASSERT_TRUE(Until([&] { return AnnouncedPvpRanking() == announced; }));
+    ASSERT_TRUE(Until([&] { return AnnouncedPvpRanking(net::CurrentServerDataManager()) == announced; }));
   }
   std::string OwnId() { return engine::testing::The(GameUtils::GetPlayerData()).m_Id.value_or(""); }
 
@@ -154,7 +155,7 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
   EXPECT_EQ(engine::testing::The(Shell().m_CameraBattleToMaster).priority, 0);
   EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
   ASSERT_TRUE(Until([&] {
-    const PopupBattlepassHandler* screen = BattlePassScreenOf(Shell());
+    const PopupBattlepassHandler* screen = menus_testing::BattlePassScreenOf(Shell());
     return screen != nullptr && screen->IsBackgroundLoaded() && !InputBlocked();
   }));
   EXPECT_TRUE(engine::testing::The(Popups().GetPopupByType(ui::PopupKind::BATTLEPASS)).ActiveSelf());

@@ -11,15 +11,13 @@
 #include "model/server/server_config_data.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 
 namespace menus {
 
 namespace {
 
-const Model::ServerConfigData* ServerConfig() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+const Model::ServerConfigData* ServerConfig(const net::ServerDataManager* server) {
   return server != nullptr ? server->GetServerConfigData() : nullptr;
 }
 
@@ -43,13 +41,13 @@ PvpLeaderboard::PvpLeaderboard(engine::Engine&) : LeaderboardRequest(std::string
 TournamentLeaderboard::TournamentLeaderboard(engine::Engine&)
     : LeaderboardRequest(std::string(GameUtils::Endpoints::RankingsTournament)) {}
 
-std::int64_t AnnouncedPvpRanking() {
-  const Model::ServerConfigData* config = ServerConfig();
+std::int64_t AnnouncedPvpRanking(const net::ServerDataManager* server) {
+  const Model::ServerConfigData* config = ServerConfig(server);
   return config != nullptr ? config->m_LastPVPRanking : 0;
 }
 
-std::int64_t AnnouncedTournamentRanking() {
-  const Model::ServerConfigData* config = ServerConfig();
+std::int64_t AnnouncedTournamentRanking(const net::ServerDataManager* server) {
+  const Model::ServerConfigData* config = ServerConfig(server);
   return config != nullptr ? config->m_LastTournamentRanking : 0;
 }
 

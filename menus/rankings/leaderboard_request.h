@@ -19,6 +19,10 @@ namespace engine {
 class Engine;
 }  // namespace engine
 
+namespace net {
+class ServerDataManager;
+}
+
 namespace menus {
 
 struct LeaderboardRefs;
@@ -51,9 +55,9 @@ struct TournamentLeaderboard : LeaderboardRequest {
   explicit TournamentLeaderboard(engine::Engine&);
 };
 
-// The update times that the server configuration announces; 0 without one.
-std::int64_t AnnouncedPvpRanking();
-std::int64_t AnnouncedTournamentRanking();
+// The update times that `server`'s configuration announces; 0 without one.
+std::int64_t AnnouncedPvpRanking(const net::ServerDataManager* server);
+std::int64_t AnnouncedTournamentRanking(const net::ServerDataManager* server);
 
 // Waits for `reply` to complete, showing the loading text in the board's
 // warning box meanwhile.

@@ -8,7 +8,7 @@
 
 namespace menus {
 
-PopupRankingHandler::PopupRankingHandler() {
+PopupRankingHandler::PopupRankingHandler(const PopupRankingServices& services) : PopupRankingServices(services) {
   RegisterCall("Close", &PopupRankingHandler::Close);
   RegisterCall("OnPvPButtonClicked", &PopupRankingHandler::OnPvPButtonClicked);
   RegisterCall("OnPvEButtonClicked", &PopupRankingHandler::OnPvEButtonClicked);
@@ -29,7 +29,7 @@ void PopupRankingHandler::OnPvPButtonClicked() { ShowTab(true); }
 
 void PopupRankingHandler::OnPvEButtonClicked() { ShowTab(false); }
 
-void PopupRankingHandler::OpenInfoPopup() { ShowPopupRankingInfo(GetEngine(), m_IsPvPTab); }
+void PopupRankingHandler::OpenInfoPopup() { ShowPopupRankingInfo(m_Popups, m_IsPvPTab); }
 
 void PopupRankingHandler::ShowTab(bool pvp) {
   m_IsPvPTab = pvp;

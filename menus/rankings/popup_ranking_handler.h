@@ -6,7 +6,10 @@
 #pragma once
 
 #include "engine/core/tracked.h"
+#include "menus/rankings/popup_ranking_pve_handler.h"
+#include "menus/rankings/popup_ranking_pvp_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -32,9 +35,22 @@ struct PopupRankingRefs : ui::kit::Refs<PopupRankingRefs> {
   engine::Ref<engine::Object> m_HeaderButtons;
 };
 
-class PopupRankingHandler : public ui::PopupHandler, public ui::RankingSetup, public PopupRankingRefs {
+// What the ranking popup uses of the rest of the game; its panels get their
+// parts through its layout.
+struct PopupRankingServices : ui::kit::Services<PopupRankingServices> {
+  // The ranking information popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // What the layout hands on to the PvP and raid panels.
+  PopupRankingPvPServices m_Pvp;
+  PopupRankingPveServices m_Pve;
+};
+
+class PopupRankingHandler : public ui::PopupHandler,
+                            public ui::RankingSetup,
+                            public PopupRankingRefs,
+                            public PopupRankingServices {
  public:
-  PopupRankingHandler();
+  explicit PopupRankingHandler(const PopupRankingServices& services = {});
   PopupRankingHandler(const PopupRankingHandler&) = default;
 
   bool m_IsPvPTab = true;

@@ -39,8 +39,7 @@ void PopupRankingInfo::ShowPage(bool arena, const char* labelTextId) {
   ui::kit::SetShown(m_ContainerArena, arena);
 }
 
-PopupRankingInfo* ShowPopupRankingInfo(engine::Engine& engine, bool arena) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+PopupRankingInfo* ShowPopupRankingInfo(ui::PopupsManager* popups, bool arena) {
   return popups != nullptr ? popups->Show<PopupRankingInfo>(ui::PopupKind::RANKING_INFO, arena) : nullptr;
 }
 

@@ -16,6 +16,10 @@ namespace ui {
 class ButtonVisuals;
 }
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
 // The handles of `PopupRankingInfo` its layout binds, in one value the
@@ -43,6 +47,6 @@ class PopupRankingInfo : public ui::PopupHandler, public PopupRankingInfoRefs {
 };
 
 // Shows RANKING_INFO on its arena page (`arena`) or its raid page.
-PopupRankingInfo* ShowPopupRankingInfo(engine::Engine& engine, bool arena);
+PopupRankingInfo* ShowPopupRankingInfo(ui::PopupsManager* popups, bool arena);
 
 }  // namespace menus

@@ -47,7 +47,8 @@ std::int32_t FloorOfShare(float share, std::size_t players) {
 
 }  // namespace
 
-PopupRankingPveHandler::PopupRankingPveHandler() {
+PopupRankingPveHandler::PopupRankingPveHandler(const PopupRankingPveServices& services)
+    : PopupRankingPveServices(services) {
   RegisterCall("OpenInfoPopup", &PopupRankingPveHandler::OpenInfoPopup);
 }
 
@@ -136,7 +137,7 @@ void PopupRankingPveHandler::Setup(Model::BatchInstanceData batch) {
   Rebuild(m_MainContainer);
 }
 
-void PopupRankingPveHandler::OpenInfoPopup() { ShowPopupRankingInfo(GetEngine(), false); }
+void PopupRankingPveHandler::OpenInfoPopup() { ShowPopupRankingInfo(m_Popups, false); }
 
 engine::Task PopupRankingPveHandler::RequestBatch() {
   m_Batch = net::RestClientHelper::Get<BatchReply>(std::string(GameUtils::Endpoints::RankingsRaidPve), {}, {});

@@ -16,6 +16,7 @@
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_outcome.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Image;
@@ -23,7 +24,17 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+// What the raid ranking uses of the rest of the game.
+struct PopupRankingPveServices : ui::kit::Services<PopupRankingPveServices> {
+  // The ranking information popup.
+  ui::PopupsManager* m_Popups = nullptr;
+};
 
 class RankingPlayerSlot;
 
@@ -48,13 +59,13 @@ struct PopupRankingPveRefs : ui::kit::Refs<PopupRankingPveRefs> {
   engine::Ref<RankingPlayerSlot> m_OwnRow;
 };
 
-class PopupRankingPveHandler : public engine::Component, public PopupRankingPveRefs {
+class PopupRankingPveHandler : public engine::Component, public PopupRankingPveRefs, public PopupRankingPveServices {
  public:
   using Entry = Model::BatchInstanceData::BatchPlayerEntry;
   // The tickets a player has each week.
   static constexpr std::int32_t kWeeklyTickets = 7;
 
-  PopupRankingPveHandler();
+  explicit PopupRankingPveHandler(const PopupRankingPveServices& services = {});
   PopupRankingPveHandler(const PopupRankingPveHandler&) = default;
 
   BackendResponseCode m_LastErrorCode = BackendResponseCode::UNDEFINED;

@@ -17,7 +17,8 @@
 
 namespace menus {
 
-PopupRankingPvPHandler::PopupRankingPvPHandler() {
+PopupRankingPvPHandler::PopupRankingPvPHandler(const PopupRankingPvPServices& services)
+    : PopupRankingPvPServices(services) {
   RegisterCall("OpenInfoPopup", &PopupRankingPvPHandler::OpenInfoPopup);
 }
 
@@ -41,7 +42,8 @@ void PopupRankingPvPHandler::SetUp() {
 }
 
 engine::Task PopupRankingPvPHandler::RequestRanking() {
-  const engine::AsyncResult<RankingReply> task = GetEngine().Facility<PvpLeaderboard>().Request(AnnouncedPvpRanking());
+  if (m_Board == nullptr) co_return;
+  const engine::AsyncResult<RankingReply> task = m_Board->Request(AnnouncedPvpRanking(m_ServerData));
   co_await AwaitLeaderboard(task, *this);
   const RankingReply* reply = task.Value();
   if (reply != nullptr && reply->IsSuccess()) {
@@ -72,7 +74,7 @@ void PopupRankingPvPHandler::SetUpRanking(std::int64_t updatedTime, const std::o
 void PopupRankingPvPHandler::ClearRanking() { ClearRows(m_RankingContainer.Get()); }
 
 void PopupRankingPvPHandler::OpenInfoPopup() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::RANKING_INFO);
+  if (m_Popups != nullptr) m_Popups->ShowPopup(ui::PopupKind::RANKING_INFO);
 }
 
 void PopupRankingPvPHandler::ShowLastUpdate(bool visible) { ui::kit::SetShown(m_LastUpdate, visible); }

@@ -15,6 +15,7 @@
 #include "menus/rankings/leaderboard_rows.h"
 #include "menus/rankings/leaderboard_view.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Image;
@@ -22,7 +23,21 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+// What the PvP ranking uses of the rest of the game.
+struct PopupRankingPvPServices : ui::kit::Services<PopupRankingPvPServices> {
+  // The ranking information popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The board's update time the server configuration announces.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // The run's PvP board request, shared with the leaderboard section.
+  PvpLeaderboard* m_Board = nullptr;
+};
 
 // The handles of `PopupRankingPvPHandler` its layout binds, in one value the
 // compiler copies.
@@ -33,9 +48,12 @@ struct PopupRankingPvPRefs : ui::kit::Refs<PopupRankingPvPRefs> {
   engine::Ref<engine::Image> m_Division;
 };
 
-class PopupRankingPvPHandler : public engine::Component, public LeaderboardRefs, public PopupRankingPvPRefs {
+class PopupRankingPvPHandler : public engine::Component,
+                               public LeaderboardRefs,
+                               public PopupRankingPvPRefs,
+                               public PopupRankingPvPServices {
  public:
-  PopupRankingPvPHandler();
+  explicit PopupRankingPvPHandler(const PopupRankingPvPServices& services = {});
   PopupRankingPvPHandler(const PopupRankingPvPHandler&) = default;
 
   std::int64_t m_ShownUpdateTime = 0;

@@ -29,7 +29,8 @@ std::string TournamentName(const Model::Tournament* tournament) {
 
 }  // namespace
 
-PopupRankingTournamentHandler::PopupRankingTournamentHandler() {
+PopupRankingTournamentHandler::PopupRankingTournamentHandler(const PopupRankingTournamentServices& services)
+    : PopupRankingTournamentServices(services) {
   RegisterCall("Close", &PopupRankingTournamentHandler::Close);
   RegisterCall("OpenInfoPopup", &PopupRankingTournamentHandler::OpenInfoPopup);
 }
@@ -64,8 +65,8 @@ void PopupRankingTournamentHandler::Setup() {
 }
 
 engine::Task PopupRankingTournamentHandler::RequestRanking() {
-  const engine::AsyncResult<RankingReply> task =
-      GetEngine().Facility<TournamentLeaderboard>().Request(AnnouncedTournamentRanking());
+  if (m_Board == nullptr) co_return;
+  const engine::AsyncResult<RankingReply> task = m_Board->Request(AnnouncedTournamentRanking(m_ServerData));
   co_await AwaitLeaderboard(task, *this);
   const RankingReply* reply = task.Value();
   if (reply != nullptr && reply->IsSuccess()) {
@@ -98,11 +99,9 @@ void PopupRankingTournamentHandler::OpenInfoPopup() {
   fight::ShowPopupEventInfo(m_Tournament ? &*m_Tournament : nullptr);
 }
 
-PopupRankingTournamentHandler* ShowPopupRankingTournament(engine::Engine& engine) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  if (popups == nullptr) return nullptr;
+PopupRankingTournamentHandler* ShowPopupRankingTournament(ui::PopupsManager& popups) {
   return popups
-      ->ShowAs<PopupRankingTournamentHandler>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::RANKING_TOURNAMENT)
+      .ShowAs<PopupRankingTournamentHandler>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::RANKING_TOURNAMENT)
       .handler;
 }
 

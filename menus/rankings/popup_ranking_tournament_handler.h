@@ -11,10 +11,12 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/rankings/leaderboard_request.h"
 #include "menus/rankings/leaderboard_rows.h"
 #include "menus/rankings/leaderboard_view.h"
 #include "model/tournament/tournament.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -24,7 +26,19 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+// What the tournament's ranking uses of the rest of the game.
+struct PopupRankingTournamentServices : ui::kit::Services<PopupRankingTournamentServices> {
+  // The board's update time the server configuration announces.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // The run's tournament board request.
+  TournamentLeaderboard* m_Board = nullptr;
+};
 
 // The handles of `PopupRankingTournamentHandler` its layout binds, in one value the
 // compiler copies.
@@ -40,9 +54,10 @@ struct PopupRankingTournamentRefs : ui::kit::Refs<PopupRankingTournamentRefs> {
 class PopupRankingTournamentHandler : public ui::PopupHandler,
                                       public LeaderboardRefs,
                                       public PopupRankingTournamentRefs,
-                                      public ui::PlainPopupSetup {
+                                      public ui::PlainPopupSetup,
+                                      public PopupRankingTournamentServices {
  public:
-  PopupRankingTournamentHandler();
+  explicit PopupRankingTournamentHandler(const PopupRankingTournamentServices& services = {});
   PopupRankingTournamentHandler(const PopupRankingTournamentHandler&) = default;
 
   // Taken when the popup is first shown.
@@ -67,8 +82,8 @@ class PopupRankingTournamentHandler : public ui::PopupHandler,
   engine::Task RequestRanking();
 };
 
-// Shows RANKING_TOURNAMENT and sets it up, as the tournament's play-mode
-// slot does.
-PopupRankingTournamentHandler* ShowPopupRankingTournament(engine::Engine& engine);
+// Shows RANKING_TOURNAMENT over `popups` and sets it up, as the tournament's
+// play-mode slot does.
+PopupRankingTournamentHandler* ShowPopupRankingTournament(ui::PopupsManager& popups);
 
 }  // namespace menus

@@ -133,7 +133,7 @@ void Leaderboard(engine::Object& parent, engine::Vec2 at, engine::Vec2 size, eng
 
 void BuildPvpPanel(engine::Object& popup, PopupRankingHandler& owner, engine::Object& lastUpdate) {
   engine::Object& panel = kit::Panel(popup, C::kPvp, {0.0f, -60.0f}, kPanel);
-  auto& h = panel.Add<PopupRankingPvPHandler>();
+  auto& h = panel.Add<PopupRankingPvPHandler>(owner.m_Pvp);
   owner.m_RankingPVPHandler = h;
   owner.m_RankingPVP = panel;
   engine::Object& summary = kit::Panel(panel, "Summary", {0.0f, 300.0f}, {kPanel.x, 110.0f});
@@ -202,7 +202,7 @@ RankingPlayerSlot& OwnRow(engine::Object& panel, engine::Vec2 at) {
 
 void BuildPvePanel(engine::Object& popup, PopupRankingHandler& owner) {
   engine::Object& panel = kit::Panel(popup, C::kPve, {0.0f, -60.0f}, kPanel, false);
-  auto& h = panel.Add<PopupRankingPveHandler>();
+  auto& h = panel.Add<PopupRankingPveHandler>(owner.m_Pve);
   owner.m_RankingPVEHandler = h;
   owner.m_RankingPVE = panel;
   engine::Object& summary = kit::Panel(panel, "Summary", {0.0f, 300.0f}, {kPanel.x, 110.0f});
@@ -250,8 +250,8 @@ engine::Object& InfoPage(engine::Object& root, const char* id, const char* textI
 
 }  // namespace
 
-void BuildRankingPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupRankingHandler>();
+void BuildRankingPopupLayout(engine::Object& root, const PopupRankingServices& services) {
+  auto& h = root.Add<PopupRankingHandler>(services);
   h.m_PopupType = ui::PopupKind::RANKING;
   Window(root, kWindow);
   kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {600.0f, 410.0f}, kSmallButton, h, "Close");
@@ -269,8 +269,8 @@ void BuildRankingPopupLayout(engine::Object& root) {
   BuildPvePanel(root, h);
 }
 
-void BuildRaidRankingPopupLayout(engine::Object& root) {
-  BuildRankingPopupLayout(root);
+void BuildRaidRankingPopupLayout(engine::Object& root, const PopupRankingServices& services) {
+  BuildRankingPopupLayout(root, services);
   if (auto* h = root.Get<PopupRankingHandler>()) {
     h->m_PopupType = ui::PopupKind::RANKING_PVE;
     h->m_OpensOnRaids = true;
@@ -289,8 +289,8 @@ void BuildRankingInfoPopupLayout(engine::Object& root) {
   h.m_ContainerRaid = InfoPage(root, C::kRaidPage, "RANKING/TID_RAID_INFO");
 }
 
-void BuildRankingTournamentPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupRankingTournamentHandler>();
+void BuildRankingTournamentPopupLayout(engine::Object& root, const PopupRankingTournamentServices& services) {
+  auto& h = root.Add<PopupRankingTournamentHandler>(services);
   h.m_PopupType = ui::PopupKind::RANKING_TOURNAMENT;
   Window(root, kWindow);
   BuildPopupHeader(root, {0.0f, 420.0f}, kWindow.x);
@@ -301,7 +301,7 @@ void BuildRankingTournamentPopupLayout(engine::Object& root) {
   h.m_TitleContainer = title;
   h.m_TournamentName = Line(title, "TournamentName", {-220.0f, 18.0f}, {900.0f, 52.0f}, 34.0f, engine::TextAlign::Left);
   DisplaySeasonTime& time = BuildSeasonCountdown(title, C::kTournamentTime, {-220.0f, -28.0f}, {900.0f, 36.0f}, 24.0f,
-                                                 DisplaySeasonTime::TimerType::EVENT, true);
+                                                 DisplaySeasonTime::TimerType::EVENT, true, {});
   time.m_Label.Get()->SetAlignment(engine::TextAlign::Left);
   h.m_TournamentTime = time.GetObject();
   h.m_PlayerTrophies = Line(title, C::kTrophies, {460.0f, 0.0f}, {420.0f, 60.0f}, 36.0f);
@@ -312,14 +312,14 @@ void BuildRankingTournamentPopupLayout(engine::Object& root) {
   h.m_LastUpdate = Line(root, C::kLastUpdate, {0.0f, -400.0f}, {900.0f, 40.0f}, 24.0f);
 }
 
-void BuildBattleToMasterSectionLayout(engine::Object& root) {
+void BuildBattleToMasterSectionLayout(engine::Object& root, const BattleToMasterSectionServices& services) {
   // Shown only while it is the current section: enabling it asks for the
   // board.
   root.SetActive(false);
   constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
   constexpr engine::Vec2 kList{kRow.x, 10.0f * (kRow.y + 2.0f)};
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  auto& h = root.Add<BattleToMasterSectionHandler>();
+  auto& h = root.Add<BattleToMasterSectionHandler>(services);
   // Below the menus' header, which keeps its place over this section.
   kit::Image(root, "ListBackground", {-360.0f, -70.0f}, {kRow.x + 60.0f, 660.0f}).SetColor(kit::palette::kWindow);
   kit::Label(root, C::kTitle, "SETTINGS/TID_LEADERBOARD", {-360.0f, 220.0f}, {kRow.x, 60.0f});

@@ -9,6 +9,10 @@ class Object;
 
 namespace menus {
 
+struct BattleToMasterSectionServices;
+struct PopupRankingServices;
+struct PopupRankingTournamentServices;
+
 struct RankingControls {
   static constexpr const char* kClose = "CloseButton";
   static constexpr const char* kTabs = "Tabs";
@@ -62,11 +66,11 @@ struct RankingControls {
   static constexpr const char* kBack = "RankingBackButton";
 };
 
-void BuildRankingPopupLayout(engine::Object& root);
+void BuildRankingPopupLayout(engine::Object& root, const PopupRankingServices& services);
 // The same popup as RANKING_PVE: on its raid tab, without the tab buttons.
-void BuildRaidRankingPopupLayout(engine::Object& root);
+void BuildRaidRankingPopupLayout(engine::Object& root, const PopupRankingServices& services);
 void BuildRankingInfoPopupLayout(engine::Object& root);
-void BuildRankingTournamentPopupLayout(engine::Object& root);
-void BuildBattleToMasterSectionLayout(engine::Object& root);
+void BuildRankingTournamentPopupLayout(engine::Object& root, const PopupRankingTournamentServices& services);
+void BuildBattleToMasterSectionLayout(engine::Object& root, const BattleToMasterSectionServices& services);
 
 }  // namespace menus

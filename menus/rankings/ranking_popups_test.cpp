@@ -46,6 +46,7 @@
 #include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -136,12 +137,26 @@ class RankingPopupsOn : public Fixture {
   void SetUp() override {
     this->backend_.Always("GET", kPvpRoute, ScriptedReply::Success(MixedBoard()));
     if constexpr (kAlone) {
-      this->AddPopup(ui::PopupKind::RANKING, BuildRankingPopupLayout,
+      // The fixture's popups and server data, and the engine's boards.
+      engine::Engine& engine = this->harness_.GetEngine();
+      PopupRankingServices ranking;
+      ranking.m_Popups = &this->Popups();
+      ranking.m_Pvp.m_Popups = ranking.m_Popups;
+      ranking.m_Pvp.m_ServerData = this->serverData_;
+      ranking.m_Pvp.m_Board = &engine.Facility<PvpLeaderboard>();
+      ranking.m_Pve.m_Popups = ranking.m_Popups;
+      PopupRankingTournamentServices tournament;
+      tournament.m_ServerData = this->serverData_;
+      tournament.m_Board = &engine.Facility<TournamentLeaderboard>();
+      this->AddPopup(ui::PopupKind::RANKING,
+                     [ranking](engine::Object& root) { BuildRankingPopupLayout(root, ranking); },
                      {.stacking = 80, .form = ui::PopupShowForm::InPlace});
-      this->AddPopup(ui::PopupKind::RANKING_PVE, BuildRaidRankingPopupLayout, {.stacking = 90});
+      this->AddPopup(ui::PopupKind::RANKING_PVE,
+                     [ranking](engine::Object& root) { BuildRaidRankingPopupLayout(root, ranking); }, {.stacking = 90});
       this->AddPopup(ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout,
                      {.stacking = 120, .connect = WithPopupHeader()});
-      this->AddPopup(ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout,
+      this->AddPopup(ui::PopupKind::RANKING_TOURNAMENT,
+                     [tournament](engine::Object& root) { BuildRankingTournamentPopupLayout(root, tournament); },
                      {.stacking = 110, .connect = WithPopupHeader()});
       this->UseServerClock();
       this->player_->m_Id = kPlayerId;
@@ -180,13 +195,13 @@ class RankingPopupsOn : public Fixture {
   std::size_t Requests(const char* route) { return this->backend_.RequestsTo(route).size(); }
 
   // The server configuration announces a board of `updated`.
-  void Announce(const char* field, std::int64_t updated, std::int64_t (*announced)()) {
+  void Announce(const char* field, std::int64_t updated, std::int64_t (*announced)(const net::ServerDataManager*)) {
     if constexpr (kAlone) {
       ASSERT_TRUE(this->MergeServerConfig({{field, updated}}));
     } else {
       ASSERT_TRUE(this->routes_.SetServerConfigField(field, updated));
     }
-    ASSERT_TRUE(this->Until([&] { return announced() == updated; }));
+    ASSERT_TRUE(this->Until([&] { return announced(net::CurrentServerDataManager()) == updated; }));
   }
 
   // The raid batch: `scores` in the order sent, the player's entry at
@@ -624,7 +639,8 @@ class TournamentRanking : public RankingPopups {
     backend.m_TournamentPlayer->m_ELO = *elo;
   }
   PopupRankingTournamentHandler& Open() {
-    PopupRankingTournamentHandler* popup = ShowPopupRankingTournament(harness_.GetEngine());
+    PopupRankingTournamentHandler* popup =
+        ShowPopupRankingTournament(engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())));
     EXPECT_NE(popup, nullptr);
     harness_.Step();
     return engine::testing::The(popup);

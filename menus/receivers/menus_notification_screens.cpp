@@ -35,15 +35,15 @@ bool MenusNotificationScreens::IsHeroDetailsOpen() const {
 }
 
 bool MenusNotificationScreens::IsBattlepassPurchaseScreenOpen() const {
-  return menus::IsBattlepassPurchaseScreenOpen(engine_);
+  return menus::IsBattlepassPurchaseScreenOpen(m_BattlePass);
 }
 
 void MenusNotificationScreens::OnServerBattlepassPurchaseSuccessful() {
-  menus::OnServerBattlepassPurchaseSuccessful(engine_);
+  menus::OnServerBattlepassPurchaseSuccessful(m_BattlePass);
 }
 
 void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {
-  PopupMarketplaceNotifications::EnqueueNotification(engine_, notification);
+  if (m_Marketplace != nullptr) PopupMarketplaceNotifications::EnqueueNotification(*m_Marketplace, notification);
 }
 
 void MenusNotificationScreens::ShowNotification() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/battle_pass/battle_pass_links.h"
 #include "net/session/session_slots.h"
 
 namespace engine {
@@ -16,12 +17,18 @@ class Engine;
 
 namespace menus {
 
+struct MarketplaceQueue;
 class PopupCharacterDetailsHandler;
 class PopupSkillDetailsHandler;
 
 class MenusNotificationScreens : public net::NotificationScreens {
  public:
   explicit MenusNotificationScreens(engine::Engine& engine) : engine_(engine) {}
+
+  // Handed in by the registration: the battle pass screens' reach and the
+  // marketplace banner's queue.
+  BattlePassReach m_BattlePass;
+  MarketplaceQueue* m_Marketplace = nullptr;
 
   bool IsMenusSceneLoaded() const override;
   bool IsHeroDetailsOpen() const override;

@@ -45,7 +45,7 @@ void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currenci
   if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
 }
 
-void MenusPlayerReceiver::OnBattlePassTierBought() { menus::OnBattlePassTierBought(engine_); }
+void MenusPlayerReceiver::OnBattlePassTierBought() { menus::OnBattlePassTierBought(m_BattlePass); }
 
 void MenusPlayerReceiver::MarkNewChestReceived() {
   if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {

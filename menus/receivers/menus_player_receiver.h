@@ -4,6 +4,7 @@
 // keeps).
 #pragma once
 
+#include "menus/battle_pass/battle_pass_links.h"
 #include "net/session/menus_receiver.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace menus {
 class MenusPlayerReceiver : public net::MenusReceiver {
  public:
   explicit MenusPlayerReceiver(engine::Engine& engine) : engine_(engine) {}
+
+  // The battle pass screens' reach, handed in by the registration.
+  BattlePassReach m_BattlePass;
 
   void UpdateCurrencies() override;
   void RefreshToDo(ToDoSection section) override;

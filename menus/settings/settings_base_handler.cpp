@@ -25,17 +25,9 @@ void Track(TrackingEvent event) {
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendTrackingEvent(event);
 }
 
-ui::PersistentUIManager* PersistentUi(engine::Engine& engine) { return engine.FindFirst<ui::PersistentUIManager>(); }
-
 }  // namespace
 
-SettingsBaseHandler* FindSettingsPopup(engine::Engine& engine) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
-  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SETTINGS_BASE) : nullptr;
-  return popup != nullptr ? popup->Get<SettingsBaseHandler>() : nullptr;
-}
-
-SettingsBaseHandler::SettingsBaseHandler() {
+SettingsBaseHandler::SettingsBaseHandler(const SettingsBaseServices& services) : SettingsBaseServices(services) {
   RegisterCall("OptionsTab", &SettingsBaseHandler::OptionsTab);
   RegisterCall("ShowPopupAccount", &SettingsBaseHandler::ShowPopupAccount);
   RegisterCall("OnVersusFriendsButtonClicked", &SettingsBaseHandler::OnVersusFriendsButtonClicked);
@@ -53,7 +45,7 @@ void SettingsBaseHandler::OnEnabled() {
 }
 
 void SettingsBaseHandler::OnDestroyed() {
-  if (ui::PersistentUIManager* persistent = PersistentUi(GetEngine());
+  if (ui::PersistentUIManager* persistent = m_PersistentUi;
       persistent != nullptr && persistent->m_SettingsBase.Get() == this) {
     persistent->m_SettingsBase.Clear();
   }
@@ -87,24 +79,24 @@ void SettingsBaseHandler::ForceCompleteClose() {
 bool SettingsBaseHandler::IsShown() const { return GetObject().ActiveInTree(); }
 
 void SettingsBaseHandler::ShowPopupAccount() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT);
+  if (m_Popups != nullptr) m_Popups->ShowPopup(ui::PopupKind::ACCOUNT);
   PrepareClose();
   Close();
 }
 
 void SettingsBaseHandler::OnVersusFriendsButtonClicked() {
   // As two presses of the back key would.
-  if (ui::PersistentUIManager* persistent = PersistentUi(GetEngine())) {
+  if (ui::PersistentUIManager* persistent = m_PersistentUi) {
     persistent->OnBack(true);
     persistent->OnBack(true);
   }
-  OpenFriendlyTeamSelection(GetEngine());
+  OpenFriendlyTeamSelection(m_Popups, ui::kit::Seated(m_Shell));
 }
 
 void SettingsBaseHandler::ShowLogoutButton(bool show) { ui::kit::SetShown(m_LogoutButton, show); }
 
 bool SettingsBaseHandler::PrepareClose() {
-  const ui::PersistentUIManager* persistent = PersistentUi(GetEngine());
+  const ui::PersistentUIManager* persistent = m_PersistentUi;
   const ui::MenusUiSlot* menus = persistent != nullptr ? persistent->m_Menus.Get() : nullptr;
   if (GameUtils::IsMenusSceneLoaded() || (menus != nullptr && menus->IsHomeSection()) || !OptionsTabShown()) {
     return true;
@@ -122,7 +114,7 @@ void SettingsBaseHandler::RefreshSessionButtons() {
     if (GameUtils::IsMenusSceneLoaded()) {
       logout = true;
     } else if (GameUtils::IsGameplaySceneLoaded()) {
-      const fight::GameManager* fight = fight::GameManager::Instance();
+      const fight::GameManager* fight = ui::kit::Seated(m_Fight);
       surrender = fight == nullptr || fight->m_Simulator == nullptr ||
                   fight->m_Simulator->m_State != Raid::SimulatorState::SIMULATION_COMPLETE;
     }

@@ -6,18 +6,51 @@
 // options tab first steps back to the base view.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/tracked.h"
+#include "menus/community/community_button_handle.h"
 #include "menus/settings/options_handler.h"
+#include "menus/settings/settings_buttons.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
+
+namespace fight {
+class GameManager;
+}
+
+namespace ui {
+class PersistentUIManager;
+}
 
 namespace menus {
 
 class LogoutButtonHandler;
+class MenusShellLinks;
 class OptionsButtonHandler;
 class QuitButtonHandler;
 class SurrenderButtonHandler;
+
+// What the settings popup uses of the rest of the game; its buttons get
+// their parts through its layout.
+struct SettingsBaseServices : ui::kit::Services<SettingsBaseServices> {
+  // The account popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The team selection of a friendly match, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The back action, the menus' home section and the popup's own place.
+  ui::PersistentUIManager* m_PersistentUi = nullptr;
+  // The fight whose simulation decides whether a surrender is offered,
+  // while one runs.
+  ui::kit::Source<fight::GameManager> m_Fight;
+  // What the layout hands on to the buttons.
+  LogoutButtonServices m_Logout;
+  QuitButtonServices m_Quit;
+  SurrenderButtonServices m_Surrender;
+  BackButtonServices m_Back;
+  CommunityButtonServices m_Community;
+};
 
 // The handles of `SettingsBaseHandler` its layout binds, in one value the
 // compiler copies.
@@ -31,9 +64,12 @@ struct SettingsBaseRefs : ui::kit::Refs<SettingsBaseRefs> {
   engine::Ref<engine::Object> m_SocialSection;
 };
 
-class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot, public SettingsBaseRefs {
+class SettingsBaseHandler : public ui::PopupHandler,
+                            public ui::SettingsBaseSlot,
+                            public SettingsBaseRefs,
+                            public SettingsBaseServices {
  public:
-  SettingsBaseHandler();
+  explicit SettingsBaseHandler(const SettingsBaseServices& services = {});
   SettingsBaseHandler(const SettingsBaseHandler&) = default;
 
   bool m_ShowingOptions = false;
@@ -59,8 +95,5 @@ class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot
  private:
   bool OptionsTabShown() const;
 };
-
-// The settings popup's handler while it is loaded; null otherwise.
-SettingsBaseHandler* FindSettingsPopup(engine::Engine& engine);
 
 }  // namespace menus

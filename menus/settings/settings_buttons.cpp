@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "account/session/persistent_auth_manager.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -14,8 +13,6 @@
 #include "menus/settings/settings_base_handler.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
-#include "shell/root/persistent_managers.h"
-#include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -32,9 +29,8 @@ void Track(TrackingEvent event) {
 }
 
 // A warning with confirm and cancel, every text translated.
-engine::Object* Confirm(engine::Engine& engine, const std::string& textId, std::function<void()> onConfirm,
+engine::Object* Confirm(ui::PopupsManager* popups, const std::string& textId, std::function<void()> onConfirm,
                         std::function<void()> onCancel) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   if (popups == nullptr) return nullptr;
   return popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"),
                                         .text = GameUtils::GetTranslation(textId),
@@ -44,38 +40,28 @@ engine::Object* Confirm(engine::Engine& engine, const std::string& textId, std::
                                         .onCancel = std::move(onCancel)});
 }
 
-bool SimulationComplete() {
-  const fight::GameManager* fight = fight::GameManager::Instance();
-  return fight != nullptr && fight->m_Simulator != nullptr &&
-         fight->m_Simulator->m_State == Raid::SimulatorState::SIMULATION_COMPLETE;
-}
-
 void CloseHolder(const engine::Ref<SettingsBaseHandler>& holder) {
   if (SettingsBaseHandler* popup = holder.Get()) popup->ClosePopup(false, true);
 }
 
 }  // namespace
 
-LogoutButtonHandler::LogoutButtonHandler() {
+LogoutButtonHandler::LogoutButtonHandler(const LogoutButtonServices& services) : LogoutButtonServices(services) {
   RegisterCall("Click", &LogoutButtonHandler::Click);
   RegisterCall("Logout", &LogoutButtonHandler::Logout);
 }
 
 void LogoutButtonHandler::Click() {
-  Confirm(GetEngine(), "LOGIN/TID_LOGOUT_CONFIRMATION", engine::WhileAlive(*this, &LogoutButtonHandler::Logout), {});
+  Confirm(m_Popups, "LOGIN/TID_LOGOUT_CONFIRMATION", engine::WhileAlive(*this, &LogoutButtonHandler::Logout), {});
 }
 
 void LogoutButtonHandler::Logout() {
   Track(TrackingEvent::LOGOUT);
   CloseHolder(m_SettingsBaseHandler);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (auto* auth = root != nullptr ? dynamic_cast<account::PersistentAuthManager*>(root->m_PersistentAuthManager.Get())
-                                   : nullptr) {
-    auth->OnLogout();
-  }
+  if (m_Logout) m_Logout();
 }
 
-QuitButtonHandler::QuitButtonHandler() {
+QuitButtonHandler::QuitButtonHandler(const QuitButtonServices& services) : QuitButtonServices(services) {
   RegisterCall("ShowConfirmationPopup", &QuitButtonHandler::ShowConfirmationPopup);
   RegisterCall("CloseApp", &QuitButtonHandler::CloseApp);
   RegisterCall("CloseConfirmationPopup", &QuitButtonHandler::CloseConfirmationPopup);
@@ -84,31 +70,38 @@ QuitButtonHandler::QuitButtonHandler() {
 void QuitButtonHandler::ShowConfirmationPopup() {
   m_PopupShowing = true;
   m_ConfirmationPopup = engine::Ref<engine::Object>(
-      Confirm(GetEngine(), "POPUPS/TID_TEXT_CLOSE_GAME", engine::WhileAlive(*this, &QuitButtonHandler::CloseApp),
+      Confirm(m_Popups, "POPUPS/TID_TEXT_CLOSE_GAME", engine::WhileAlive(*this, &QuitButtonHandler::CloseApp),
               engine::WhileAlive(*this, &QuitButtonHandler::CloseConfirmationPopup)));
 }
 
 void QuitButtonHandler::CloseApp() {
-  if (shell::PersistentManagers* root = shell::PersistentManagers::Instance()) root->QuitApplication();
+  if (m_Quit) m_Quit();
 }
 
 void QuitButtonHandler::CloseConfirmationPopup() { m_PopupShowing = false; }
 
-SurrenderButtonHandler::SurrenderButtonHandler() {
+SurrenderButtonHandler::SurrenderButtonHandler(const SurrenderButtonServices& services)
+    : SurrenderButtonServices(services) {
   RegisterCall("Click", &SurrenderButtonHandler::Click);
   RegisterCall("ConfirmSurrender", &SurrenderButtonHandler::ConfirmSurrender);
 }
 
-bool SurrenderButtonHandler::IsCompetitiveMatch() {
-  const fight::MatchManager* match = fight::CurrentMatchManager();
+bool SurrenderButtonHandler::SimulationComplete() const {
+  const fight::GameManager* fight = ui::kit::Seated(m_Fight);
+  return fight != nullptr && fight->m_Simulator != nullptr &&
+         fight->m_Simulator->m_State == Raid::SimulatorState::SIMULATION_COMPLETE;
+}
+
+bool SurrenderButtonHandler::IsCompetitiveMatch() const {
+  const fight::MatchManager* match = ui::kit::Seated(m_Match);
   const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
   if (data == nullptr || !data->m_SimConfig.has_value()) return false;
   const Raid::SimulationType type = data->m_SimConfig->m_SimulationType;
   return type == Raid::SimulationType::PVP || type == Raid::SimulationType::TOURNAMENT;
 }
 
-bool SurrenderButtonHandler::IsEarlyRound() {
-  const fight::GameManager* fight = fight::GameManager::Instance();
+bool SurrenderButtonHandler::IsEarlyRound() const {
+  const fight::GameManager* fight = ui::kit::Seated(m_Fight);
   const Raid::Simulator* simulator = fight != nullptr ? fight->m_Simulator.get() : nullptr;
   return simulator == nullptr || simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_CurrentRound < kLateRound;
 }
@@ -123,31 +116,30 @@ void SurrenderButtonHandler::Click() {
     textId = IsEarlyRound() ? "POPUPS/TID_SURRENDER_WARNING" : "POPUPS/TID_SURRENDER_CONFIRMATION";
   }
   if (m_IsTutorialSkip) {
-    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-    if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
-      scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
-    }
+    if (m_LeaveTutorial) m_LeaveTutorial();
     return;
   }
-  Confirm(GetEngine(), textId, engine::WhileAlive(*this, &SurrenderButtonHandler::ConfirmSurrender), {});
+  Confirm(m_Popups, textId, engine::WhileAlive(*this, &SurrenderButtonHandler::ConfirmSurrender), {});
 }
 
 void SurrenderButtonHandler::ConfirmSurrender() {
-  if (fight::GameManager* fight = fight::GameManager::Instance()) fight->Surrender();
+  if (fight::GameManager* fight = ui::kit::Seated(m_Fight)) fight->Surrender();
   CloseHolder(m_SettingsBaseHandler);
 }
 
 OptionsButtonHandler::OptionsButtonHandler() { RegisterCall("Click", &OptionsButtonHandler::Click); }
 
 void OptionsButtonHandler::Click() {
-  if (SettingsBaseHandler* popup = FindSettingsPopup(GetEngine())) popup->OptionsTab();
+  if (SettingsBaseHandler* popup = m_SettingsBaseHandler.Get()) popup->OptionsTab();
 }
 
-BackButtonHandler::BackButtonHandler() { RegisterCall("GoBackOnPopupOrMenu", &BackButtonHandler::GoBackOnPopupOrMenu); }
+BackButtonHandler::BackButtonHandler(const BackButtonServices& services) : BackButtonServices(services) {
+  RegisterCall("GoBackOnPopupOrMenu", &BackButtonHandler::GoBackOnPopupOrMenu);
+}
 
 void BackButtonHandler::GoBackOnPopupOrMenu() {
   if (!GameUtils::CanProcessInput()) return;
-  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) persistent->OnBack(true);
+  if (m_PersistentUi != nullptr) m_PersistentUi->OnBack(true);
 }
 
 }  // namespace menus

@@ -5,16 +5,37 @@
 // persistent UI (back).
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/services.h"
+
+namespace fight {
+class GameManager;
+class MatchManager;
+}  // namespace fight
+
+namespace ui {
+class PersistentUIManager;
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
 class SettingsBaseHandler;
 
-class LogoutButtonHandler : public engine::Component {
+// What the log-out button uses of the rest of the game.
+struct LogoutButtonServices : ui::kit::Services<LogoutButtonServices> {
+  // The confirmation.
+  ui::PopupsManager* m_Popups = nullptr;
+  // Ends the signed-in session.
+  std::function<void()> m_Logout;
+};
+
+class LogoutButtonHandler : public engine::Component, public LogoutButtonServices {
  public:
-  LogoutButtonHandler();
+  explicit LogoutButtonHandler(const LogoutButtonServices& services = {});
   LogoutButtonHandler(const LogoutButtonHandler&) = default;
 
   // The popup that holds the button; may stay empty.
@@ -24,9 +45,17 @@ class LogoutButtonHandler : public engine::Component {
   void Logout();
 };
 
-class QuitButtonHandler : public engine::Component {
+// What the quit button uses of the rest of the game.
+struct QuitButtonServices : ui::kit::Services<QuitButtonServices> {
+  // The confirmation.
+  ui::PopupsManager* m_Popups = nullptr;
+  // Quits the application.
+  std::function<void()> m_Quit;
+};
+
+class QuitButtonHandler : public engine::Component, public QuitButtonServices {
  public:
-  QuitButtonHandler();
+  explicit QuitButtonHandler(const QuitButtonServices& services = {});
   QuitButtonHandler(const QuitButtonHandler&) = default;
 
   engine::Ref<engine::Object> m_ConfirmationPopup;
@@ -37,11 +66,22 @@ class QuitButtonHandler : public engine::Component {
   void CloseConfirmationPopup();
 };
 
-class SurrenderButtonHandler : public engine::Component {
+// What the surrender button uses of the rest of the game.
+struct SurrenderButtonServices : ui::kit::Services<SurrenderButtonServices> {
+  // The confirmation.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The fight surrendered and the match it plays, while they run.
+  ui::kit::Source<fight::GameManager> m_Fight;
+  ui::kit::Source<fight::MatchManager> m_Match;
+  // Leaves a tutorial fight for the menus.
+  std::function<void()> m_LeaveTutorial;
+};
+
+class SurrenderButtonHandler : public engine::Component, public SurrenderButtonServices {
  public:
   static constexpr int kLateRound = 5;
 
-  SurrenderButtonHandler();
+  explicit SurrenderButtonHandler(const SurrenderButtonServices& services = {});
   SurrenderButtonHandler(const SurrenderButtonHandler&) = default;
 
   // The button leaves a tutorial fight instead of surrendering a match.
@@ -51,9 +91,12 @@ class SurrenderButtonHandler : public engine::Component {
   void Click();
   void ConfirmSurrender();
   // The current match is PvP or a tournament's.
-  static bool IsCompetitiveMatch();
+  bool IsCompetitiveMatch() const;
   // The fight's round is below 5.
-  static bool IsEarlyRound();
+  bool IsEarlyRound() const;
+
+ private:
+  bool SimulationComplete() const;
 };
 
 class OptionsButtonHandler : public engine::Component {
@@ -61,14 +104,21 @@ class OptionsButtonHandler : public engine::Component {
   OptionsButtonHandler();
   OptionsButtonHandler(const OptionsButtonHandler&) = default;
 
-  engine::Ref<engine::Object> m_SettingsPopup;
+  // The popup whose options tab the button opens.
+  engine::Ref<SettingsBaseHandler> m_SettingsBaseHandler;
 
   void Click();
 };
 
-class BackButtonHandler : public engine::Component {
+// What the back button uses of the rest of the game.
+struct BackButtonServices : ui::kit::Services<BackButtonServices> {
+  // The persistent UI's back.
+  ui::PersistentUIManager* m_PersistentUi = nullptr;
+};
+
+class BackButtonHandler : public engine::Component, public BackButtonServices {
  public:
-  BackButtonHandler();
+  explicit BackButtonHandler(const BackButtonServices& services = {});
   BackButtonHandler(const BackButtonHandler&) = default;
 
   // The persistent UI's back, while input may be processed.

@@ -30,10 +30,12 @@ constexpr engine::Vec2 kButton{440.0f, 90.0f};
 constexpr const char* kHighlight = "Highlight";
 
 // A button of the base view with the component that carries its action.
-template <class Handler>
-Handler& ActionButton(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at, const char* call) {
+// `services` go to the component's constructor.
+template <class Handler, class... Services>
+Handler& ActionButton(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at, const char* call,
+                      const Services&... services) {
   engine::Button& button = kit::Button(parent, id, textId, at, kButton);
-  auto& handler = button.GetObject().Add<Handler>();
+  auto& handler = button.GetObject().Add<Handler>(services...);
   kit::OnClick(button, handler, call);
   return handler;
 }
@@ -70,11 +72,11 @@ void SelectOnClick(const std::vector<ButtonSettingsHandler*>& entries) {
 
 }  // namespace
 
-void BuildSettingsPopupLayout(engine::Object& root) {
+void BuildSettingsPopupLayout(engine::Object& root, const SettingsBaseServices& services) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kPopup);
   root.Add<engine::Image>().SetColor(kit::palette::kWindow);
-  auto& h = root.Add<SettingsBaseHandler>();
+  auto& h = root.Add<SettingsBaseHandler>(services);
   h.m_PopupType = ui::PopupKind::SETTINGS_BASE;
   kit::Button(root, C::kClose, "ACCOUNT/TID_BUTTON_CLOSE", {640.0f, 400.0f}, {90.0f, 90.0f}, h, "Close");
   BuildPopupHeader(root, {-100.0f, 400.0f}, 1100.0f);
@@ -83,22 +85,23 @@ void BuildSettingsPopupLayout(engine::Object& root) {
   h.m_SettingsBase = base;
   auto& optionsButton =
       ActionButton<OptionsButtonHandler>(base, C::kOptions, "SETTINGS/TID_OPTIONS", {0.0f, 220.0f}, "Click");
+  optionsButton.m_SettingsBaseHandler = h;
   h.m_OptionsButton = optionsButton;
   engine::Button& account =
       kit::Button(base, C::kAccount, "SETTINGS/TID_ACCOUNT", {0.0f, 110.0f}, kButton, h, "ShowPopupAccount");
-  h.m_LogoutButton =
-      ActionButton<LogoutButtonHandler>(base, C::kLogout, "OPTIONS/TID_BUTTON_LOGOUT", {0.0f, 0.0f}, "Click");
-  h.m_SurrenderButton =
-      ActionButton<SurrenderButtonHandler>(base, C::kSurrender, "SETTINGS/TID_SURRENDER", {0.0f, -110.0f}, "Click");
-  auto& quit =
-      ActionButton<QuitButtonHandler>(base, C::kQuit, "SETTINGS/TID_QUIT", {0.0f, -220.0f}, "ShowConfirmationPopup");
+  h.m_LogoutButton = ActionButton<LogoutButtonHandler>(base, C::kLogout, "OPTIONS/TID_BUTTON_LOGOUT", {0.0f, 0.0f},
+                                                       "Click", services.m_Logout);
+  h.m_SurrenderButton = ActionButton<SurrenderButtonHandler>(base, C::kSurrender, "SETTINGS/TID_SURRENDER",
+                                                             {0.0f, -110.0f}, "Click", services.m_Surrender);
+  auto& quit = ActionButton<QuitButtonHandler>(base, C::kQuit, "SETTINGS/TID_QUIT", {0.0f, -220.0f},
+                                               "ShowConfirmationPopup", services.m_Quit);
   h.m_QuitButton = quit;
   engine::Object& social = kit::Panel(base, C::kSocial, {0.0f, -330.0f}, {1300.0f, 100.0f});
   h.m_SocialSection = social;
   engine::Button& versusFriends = kit::Button(social, C::kVersusFriends, "SETTINGS/TID_VERSUS_FRIENDS", {-240.0f, 0.0f},
                                               kButton, h, "OnVersusFriendsButtonClicked");
   auto& community = ActionButton<CommunityButtonHandle>(social, C::kCommunity, "SETTINGS/TID_COMMUNITY_CODE",
-                                                        {240.0f, 0.0f}, "OnClick");
+                                                        {240.0f, 0.0f}, "OnClick", services.m_Community);
 
   OptionsHandler& options = BuildOptionsScreen(root);
   h.m_OptionsMenu = options;
@@ -111,7 +114,7 @@ void BuildSettingsPopupLayout(engine::Object& root) {
                  &MenuEntry(community.GetObject(), false), &MenuEntry(quit.GetObject(), true)});
   engine::Button& back =
       kit::Button(options.GetObject(), C::kBack, "ACCOUNT/TID_BUTTON_BACK", {-480.0f, -300.0f}, {300.0f, 80.0f});
-  kit::OnClick(back, back.GetObject().Add<BackButtonHandler>(), "GoBackOnPopupOrMenu");
+  kit::OnClick(back, back.GetObject().Add<BackButtonHandler>(services.m_Back), "GoBackOnPopupOrMenu");
 }
 
 }  // namespace menus

@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
-void BuildSettingsPopupLayout(engine::Object& root);
+struct SettingsBaseServices;
+
+void BuildSettingsPopupLayout(engine::Object& root, const SettingsBaseServices& services);
 
 }  // namespace menus

@@ -33,6 +33,7 @@
 #include "menus/settings/settings_manager.h"
 #include "menus/settings/settings_radio_button.h"
 #include "menus/testing/settings_launch.h"
+#include "menus/testing/settings_popup_finder.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -63,7 +64,7 @@ class SettingsPopupTest : public menus_testing::SettingsLaunch {
     ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
   }
   ui::PopupsManager& Popups() { return engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())); }
-  SettingsBaseHandler* Popup() { return FindSettingsPopup(harness_.GetEngine()); }
+  SettingsBaseHandler* Popup() { return menus_testing::FindSettingsPopup(harness_.GetEngine()); }
   engine::Object& At(const std::string& path) {
     return engine::testing::The(engine::testing::The(Popup()).GetObject().FindChild(path), path.c_str());
   }

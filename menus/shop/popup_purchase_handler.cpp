@@ -27,13 +27,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
+#include "menus/links/shop_shell_links.h"
 #include "menus/shop/shop_definitions.h"
-#include "menus/shop/shop_manager.h"
 #include "model/player/player_data.h"
 #include "model/player/skill_data.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/services/web3_manager.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
@@ -94,10 +93,17 @@ bool Describes(Raid::ItemType type) {
 
 std::string PopupPurchaseHandler::Red(const std::string& text) { return "<color=#FF0000>" + text + "</color>"; }
 
-double PopupPurchaseHandler::TolkRate() {
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  const shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr;
+double PopupPurchaseHandler::TolkRate() const {
+  const shell::Web3Manager* web3 = m_Web3;
   return web3 != nullptr ? web3->m_TolkToUSDConversion : 0.0;
+}
+
+void PopupPurchaseHandler::ReturnBought() const {
+  if (m_Return.onBought) m_Return.onBought();
+}
+
+void PopupPurchaseHandler::ReturnReleased() const {
+  if (m_Return.onReleased) m_Return.onReleased();
 }
 
 void PopupPurchaseHandler::SetupPurchase(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
@@ -110,9 +116,9 @@ void PopupPurchaseHandler::SetupPurchase(const engine::SpritePtr& sprite, const 
   kit::SetShown(m_LabelItemBought, false);
   // A chest without its own picture is framed by the chest camera, every
   // other item by the item camera.
-  if (MenusManager* shell = MenusManager::Current()) {
+  if (const ShopShellLinks* shell = ui::kit::Seated(m_ShopShell)) {
     const bool chest = FirstLineType(item) == Type::CHEST && customImage == nullptr;
-    if (engine::VirtualCamera* camera = (chest ? shell->m_CameraShopChest : shell->m_CameraShopItem).Get())
+    if (engine::VirtualCamera* camera = chest ? shell->ShopChestCamera() : shell->ShopItemCamera())
       camera->priority = kShownCameraPriority;
   }
   SetupPicture(sprite, customImage, item, skill);
@@ -346,7 +352,7 @@ void PopupPurchaseHandler::ShowPurchaseResult(const std::string& text, bool succ
     OnPurchaseSuccessfulOK();
     return;
   }
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};
@@ -357,7 +363,7 @@ void PopupPurchaseHandler::ShowPurchaseResult(const std::string& text, bool succ
 }
 
 void PopupPurchaseHandler::OnPurchaseSuccessfulOK() {
-  if (ShopManager* shop = ShopManager::Current()) shop->OnItemBought();
+  ReturnBought();
   if (m_SkillDef == nullptr) {
     ClosePurchase();
     return;
@@ -379,26 +385,20 @@ void PopupPurchaseHandler::OnPurchaseFailedOK() {
   m_TransactionInProgress = false;
   kit::SetInteractable(m_PrimaryPayButton, true);
   ClosePurchase();
-  if (ShopManager* shop = ShopManager::Current()) shop->OnItemBoughtFailed();
+  ReturnReleased();
 }
 
 void PopupPurchaseHandler::ClosePurchase() {
   if (m_TransactionInProgress) return;
   kit::SetInteractable(m_PrimaryPayButton, true);
-  if (ShopManager* shop = ShopManager::Current()) {
-    shop->OnItemBoughtFailed();
-    shop->m_CurrentItem = {};
-  }
-  if (MenusManager* shell = MenusManager::Current()) shell->SetStoreSection(ShopTab::FEATURED);
+  ReturnReleased();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetStoreSection(ShopTab::FEATURED);
 }
 
 bool PopupPurchaseHandler::ClosePopup(bool byManager, bool runDefault) {
   if (m_TransactionInProgress) return false;
   kit::SetInteractable(m_PrimaryPayButton, true);
-  if (ShopManager* shop = ShopManager::Current()) {
-    shop->OnItemBoughtFailed();
-    shop->m_CurrentItem = {};
-  }
+  ReturnReleased();
   return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 

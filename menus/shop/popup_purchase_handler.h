@@ -5,9 +5,11 @@
 // success or an error popup before the player goes back to the shop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/color.h"
 #include "engine/core/task.h"
@@ -15,6 +17,7 @@
 #include "model/shop/shop_item_instance_data.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 class ChestDef;
@@ -32,7 +35,41 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace shell {
+class Web3Manager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+class MenusShellLinks;
+class ShopShellLinks;
+
+// What the purchase popups use of the rest of the game, handed in by their
+// registration.
+struct PopupPurchaseServices : ui::kit::Services<PopupPurchaseServices> {
+  // A failed purchase's error popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The store section the popup closes back to, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The cameras that frame the item while the popup shows.
+  Slot<ShopShellLinks>* m_ShopShell = nullptr;
+  // The token's dollar rate a token price shows at.
+  shell::Web3Manager* m_Web3 = nullptr;
+};
+
+// The way back from a purchase to what opened it, handed in with the
+// popup's set-up.
+struct PurchaseReturn {
+  // The purchase succeeded: the opener shows its item bought.
+  std::function<void()> onBought;
+  // The popup lets go of the item, bought or not: the opener may be pressed
+  // again.
+  std::function<void()> onReleased;
+};
 
 // The handles of `PopupPurchaseHandler` its layout binds, in one value the
 // compiler copies.
@@ -59,7 +96,7 @@ struct PopupPurchaseRefs : ui::kit::Refs<PopupPurchaseRefs> {
   engine::Ref<engine::Label> m_Rating;
 };
 
-class PopupPurchaseHandler : public ui::PopupHandler, public PopupPurchaseRefs {
+class PopupPurchaseHandler : public ui::PopupHandler, public PopupPurchaseRefs, public PopupPurchaseServices {
  public:
   static constexpr float kBoughtLabelDelaySeconds = 0.5f;
   // The priority of the camera that frames the item while the popup shows.
@@ -80,8 +117,11 @@ class PopupPurchaseHandler : public ui::PopupHandler, public PopupPurchaseRefs {
   SpriteAssetHandler* m_CustomImageHandler = nullptr;
   engine::Ref<engine::Image> m_CustomImageTarget;
 
-  PopupPurchaseHandler() = default;
+  explicit PopupPurchaseHandler(const PopupPurchaseServices& services = {}) : PopupPurchaseServices(services) {}
   PopupPurchaseHandler(const PopupPurchaseHandler&) = default;
+
+  // The opener's way back, set with the popup's set-up.
+  PurchaseReturn m_Return;
 
   void SetupPurchase(const engine::SpritePtr& sprite, const CustomImageDef* customImage, const std::string& name,
                      const Model::ShopItemInstanceData& item, float price, Raid::CurrencyType currency,
@@ -111,8 +151,11 @@ class PopupPurchaseHandler : public ui::PopupHandler, public PopupPurchaseRefs {
   static std::string Red(const std::string& text);
 
  protected:
-  // The price a TOLK amount shows at the current rate, or none.
-  static double TolkRate();
+  // The rate a TOLK amount shows at now; 0 while none.
+  double TolkRate() const;
+  // The opener's item was bought, or is let go of.
+  void ReturnBought() const;
+  void ReturnReleased() const;
   // Takes the custom image off its loader's waiting list.
   void ReleaseCustomImage();
 

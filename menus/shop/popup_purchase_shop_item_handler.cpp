@@ -12,7 +12,6 @@
 #include "core/audio/sound_id.h"
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/navigation.h"
@@ -24,25 +23,20 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_node.h"
-#include "engine/ui/scroll_view.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
+#include "menus/links/menus_shell_links.h"
+#include "menus/links/shop_shell_links.h"
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/shop_definitions.h"
-#include "menus/shop/shop_manager.h"
 #include "menus/shop/shop_preview.h"
 #include "menus/shop/shop_web3.h"
-#include "menus/shop/ui_shop_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "platform/web/browser.h"
 #include "shell/achievements/achievement_ids.h"
 #include "shell/achievements/achievements_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
-#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -55,7 +49,8 @@ using Type = Raid::ItemType;
 
 }  // namespace
 
-PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler() {
+PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler(const PopupPurchaseShopItemServices& services)
+    : PopupPurchaseHandler(services.m_Purchase), PopupPurchaseShopItemServices(services) {
   RegisterCall("OnBuyPrimary", &PopupPurchaseShopItemHandler::OnBuyPrimary);
   RegisterCall("OnBuySecondary", &PopupPurchaseShopItemHandler::OnBuySecondary);
   RegisterCall("OnBack", &PopupPurchaseShopItemHandler::OnBack);
@@ -96,9 +91,16 @@ std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstan
   }
 }
 
-void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
-                                         const Model::ShopItemInstanceData& item, const std::string& itemName,
-                                         const SkillDef* skill) {
+void PopupPurchaseShopItemHandler::Setup(const ShopItemPurchase& purchase) {
+  m_Return = purchase.back;
+  rarityEffect_ = purchase.rarityEffect;
+  onShopShown_ = purchase.onShopShown;
+  SetupShown(purchase.sprite, purchase.customImage, purchase.item, purchase.name, purchase.skill);
+}
+
+void PopupPurchaseShopItemHandler::SetupShown(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                                              const Model::ShopItemInstanceData& item, const std::string& itemName,
+                                              const SkillDef* skill) {
   m_ShopItem = item;
   m_TransactionInProgress = false;
   m_ConfirmationPopup = {};
@@ -162,7 +164,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   float price = 0.0f;
   m_PurchaseCurrency = buttonIndex == 1 ? Raid::CurrencyType::TOLK : copy.GetPriceCurrency(price, TolkRate());
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   const auto shortOf = [&](Raid::CurrencyType currency, int balance) {
     return m_PurchaseCurrency == currency && copy.GetCost(currency) > static_cast<float>(balance);
   };
@@ -183,7 +185,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
     return;
   }
   if (m_PurchaseCurrency != Raid::CurrencyType::TOLK) {
-    PurchaseManager* purchases = PurchaseManager::Current();
+    PurchaseManager* purchases = m_Purchases;
     if (purchases == nullptr) {
       OnBuyFailed(BackendResponseCode::INTERNAL_ERROR);
       return;
@@ -205,7 +207,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   options.confirmText = GameUtils::TextId{"MISC/TID_BUTTON_LETSGO"};
   options.onConfirm = engine::WhileAlive(*this, [](PopupPurchaseShopItemHandler& popup) {
     kit::SetInteractable(popup.m_PrimaryPayButton, true);
-    if (ui::PopupsManager* shown = ui::PopupsManager::Find(popup.GetEngine())) shown->ShowPopup(ui::PopupKind::ACCOUNT);
+    if (ui::PopupsManager* shown = popup.m_Popups) shown->ShowPopup(ui::PopupKind::ACCOUNT);
   });
   popups->ShowPopupConfirmation(std::move(options));
 }
@@ -216,16 +218,14 @@ engine::Task PopupPurchaseShopItemHandler::Buy(engine::AsyncResult<BackendRespon
     OnBuyFailed(code);
     co_return;
   }
-  if (ShopManager* shop = ShopManager::Current()) {
-    if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
-      persistent->SetLastStoreTab(static_cast<int>(shop->GetCurrentTab()));
-  }
+  // The opener keeps its tab and lets a bought currency fly when it shows
+  // the item bought (m_Return).
   OnBuySuccessful();
 }
 
 void PopupPurchaseShopItemHandler::OpenTolkShopProduct(const Model::ShopItemInstanceData& item) {
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
-  platform::Browser* browser = SlotsOf(GetEngine()).browser.Get();
+  const net::ServerDataManager* serverData = m_ServerData;
+  platform::Browser* browser = ui::kit::Seated(m_Browser);
   if (serverData == nullptr || browser == nullptr) return;
   if (const auto url = serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP_PRODUCT, {item.m_Id.value_or("")}))
     browser->OpenUrl(*url);
@@ -234,17 +234,8 @@ void PopupPurchaseShopItemHandler::OpenTolkShopProduct(const Model::ShopItemInst
 void PopupPurchaseShopItemHandler::OnBuySuccessful() {
   GameUtils::PlaySound(SoundId::BUY_ITEM);
   if (m_ShopItem.IsDailyDeal()) {
-    const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-    if (shell::AchievementsManager* achievements = root != nullptr ? root->m_AchievementsManager.Get() : nullptr)
+    if (shell::AchievementsManager* achievements = m_Achievements)
       achievements->EarnAchievement(shell::AchievementId::BUY_SHOP_OFFER);
-  }
-  if (m_ShopItem.m_Items != nullptr && !m_ShopItem.m_Items->empty()) {
-    const Type first = m_ShopItem.m_Items->front().m_ItemType;
-    if (first == Type::HARD_CURRENCY || first == Type::SOFT_CURRENCY) {
-      if (ShopManager* shop = ShopManager::Current()) {
-        if (UIShopManager* view = shop->m_UIShopManager.Get()) view->m_ShopItemCurrencySpawner = m_ShopItem;
-      }
-    }
   }
   ShowPurchaseResult(GameUtils::GetTranslation("POPUPS/TID_TEXT_BOUGHT_SUCCESSFUL"), true);
 }
@@ -261,16 +252,10 @@ bool PopupPurchaseShopItemHandler::CloseShopItem() {
   if (m_TransactionInProgress) return false;
   ReleaseVisuals();
   kit::SetInteractable(m_PrimaryPayButton, true);
-  if (ShopManager* shop = ShopManager::Current()) {
-    shop->OnItemBoughtFailed();
-    shop->m_CurrentItem = {};
-    if (UIShopManager* view = shop->m_UIShopManager.Get()) {
-      if (engine::ScrollView* scroll = view->m_ScrollRect.Get())
-        view->OnShopScrolled(scroll->HorizontalNormalizedPosition());
-    }
-  }
-  if (MenusManager* shell = MenusManager::Current()) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) {
+  ReturnReleased();
+  if (onShopShown_) onShopShown_();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) {
       kit::SetShown(header->m_HomeBar, true);
       header->SetHeaderButtonSelected(MainMenuHeaderManager::HeaderButton::STORE, true);
     }
@@ -301,8 +286,8 @@ void PopupPurchaseShopItemHandler::ReleaseVisuals() {
   kit::SetShown(m_ClaimVFX, false);
   if (m_HeroModelShown) ReleaseHeroModel();
   if (m_ItemModelShown) ReleaseItemModels();
-  if (MenusManager* shell = MenusManager::Current()) {
-    for (engine::VirtualCamera* camera : {shell->m_CameraShopItem.Get(), shell->m_CameraShopChest.Get()}) {
+  if (const ShopShellLinks* shell = ui::kit::Seated(m_ShopShell)) {
+    for (engine::VirtualCamera* camera : {shell->ShopItemCamera(), shell->ShopChestCamera()}) {
       if (camera != nullptr) camera->priority = 0;
     }
   }
@@ -322,7 +307,7 @@ void PopupPurchaseShopItemHandler::CloseConfirmationPopup() {
   engine::Object* confirmation = m_ConfirmationPopup.Get();
   m_ConfirmationPopup = {};
   if (confirmation != nullptr && confirmation->ActiveSelf()) {
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ClosePopup(confirmation);
+    if (ui::PopupsManager* popups = m_Popups) popups->ClosePopup(confirmation);
   }
 }
 
@@ -332,10 +317,9 @@ void PopupPurchaseShopItemHandler::UpdateCurrencies() {
 }
 
 void PopupPurchaseShopItemHandler::OnHomeButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
-  MenusManager* shell = MenusManager::Current();
-  if (MainMenuHeaderManager* header = shell != nullptr ? shell->m_HeaderManager.Get() : nullptr)
-    header->ReturnToMainMenu();
+  if (ui::PopupsManager* popups = m_Popups) popups->CloseLastShownPopup();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  if (MainMenuHeaderManager* header = shell != nullptr ? shell->HeaderBar() : nullptr) header->ReturnToMainMenu();
 }
 
 void PopupPurchaseShopItemHandler::OnECButtonClicked() { GameUtils::OpenECStore(); }
@@ -343,18 +327,17 @@ void PopupPurchaseShopItemHandler::OnRunesButtonClicked() { GameUtils::OpenRuneS
 void PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked() { GameUtils::OpenTolkIdPortal(); }
 
 void PopupPurchaseShopItemHandler::OnPreviewButtonPressed() {
-  if (StartShopPreview(m_ShopItem)) Hide(true);
+  if (StartShopPreview(ui::kit::Seated(m_ShopShell), m_ShopItem)) Hide(true);
 }
 
 void PopupPurchaseShopItemHandler::Hide(bool hide) {
   hiddenForPreview_ = hide;
   GetObject().SetActive(!hide);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->SetPopupBackgroundVisibility(!hide, false);
+  if (ui::PopupsManager* popups = m_Popups) popups->SetPopupBackgroundVisibility(!hide, false);
 }
 
 void PopupPurchaseShopItemHandler::OnBack() {
-  if (MenusManager* shell = MenusManager::Current()) shell->OnGoBack();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->OnGoBack();
 }
 
 }  // namespace menus

@@ -5,22 +5,74 @@
 // shop screen refreshed.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include <cstdint>
-
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/core/async_result.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/shop/popup_purchase_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class AddressableManager;
+
+namespace net {
+class ServerDataManager;
+}
+
+namespace platform {
+class Browser;
+}
+
+namespace shell {
+class AchievementsManager;
+}
 
 namespace menus {
 
 class ContainerCharacterRotator;
+class DetailsViewLinks;
+class PurchaseManager;
+
+// What the purchase section uses of the rest of the game, handed in by its
+// registration (`RegisterShop`).
+struct PopupPurchaseShopItemServices : ui::kit::Services<PopupPurchaseShopItemServices> {
+  // The purchase popups' shared part.
+  PopupPurchaseServices m_Purchase;
+  // The purchase of the item over the backend.
+  PurchaseManager* m_Purchases = nullptr;
+  // The hero details' 3D view the item's model shows in, while the menus
+  // are loaded.
+  Slot<DetailsViewLinks>* m_DetailsView = nullptr;
+  // The models' instances.
+  AddressableManager* m_Addressables = nullptr;
+  // The address of a token purchase's page, and the browser it opens in.
+  net::ServerDataManager* m_ServerData = nullptr;
+  Slot<platform::Browser>* m_Browser = nullptr;
+  // The achievement of a bought daily deal.
+  shell::AchievementsManager* m_Achievements = nullptr;
+};
+
+// What a shop tile hands the purchase section it opens: what it shows, and
+// the way back to the shop.
+struct ShopItemPurchase {
+  engine::SpritePtr sprite;
+  const CustomImageDef* customImage = nullptr;
+  Model::ShopItemInstanceData item;
+  std::string name;
+  const SkillDef* skill = nullptr;
+  // The template of the effect around an item of a rarity; "" for none.
+  std::function<std::string(Raid::RarityType)> rarityEffect;
+  PurchaseReturn back;
+  // The section closed onto the shop again.
+  std::function<void()> onShopShown;
+};
 
 // The handles of `PopupPurchaseShopItemHandler` its layout binds, in one value the
 // compiler copies.
@@ -33,7 +85,9 @@ struct PopupPurchaseShopItemRefs : ui::kit::Refs<PopupPurchaseShopItemRefs> {
   engine::Ref<engine::Object> m_ClaimVFX;
 };
 
-class PopupPurchaseShopItemHandler : public PopupPurchaseHandler, public PopupPurchaseShopItemRefs {
+class PopupPurchaseShopItemHandler : public PopupPurchaseHandler,
+                                     public PopupPurchaseShopItemRefs,
+                                     public PopupPurchaseShopItemServices {
  public:
   Model::ShopItemInstanceData m_ShopItem;
   Raid::CurrencyType m_PurchaseCurrency = Raid::CurrencyType::UNDEFINED;
@@ -50,11 +104,11 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler, public PopupPu
   // The hero "hero_0008" is shown smaller than the others.
   static constexpr float kSmallHeroScale = 0.7f;
 
-  PopupPurchaseShopItemHandler();
+  explicit PopupPurchaseShopItemHandler(const PopupPurchaseShopItemServices& services = {});
   PopupPurchaseShopItemHandler(const PopupPurchaseShopItemHandler&) = default;
 
-  void Setup(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
-             const Model::ShopItemInstanceData& item, const std::string& itemName, const SkillDef* skill);
+  // The section as its tile opens it: what it shows and the way back.
+  void Setup(const ShopItemPurchase& purchase);
   // 1: the token button; anything else: the primary button.
   void OnBuyButtonClicked(int buttonIndex);
   void OnBuyPrimary() { OnBuyButtonClicked(0); }
@@ -88,6 +142,8 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler, public PopupPu
   void IntantiateItemRarityVFX(const engine::Object& effect);
 
  private:
+  void SetupShown(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                  const Model::ShopItemInstanceData& item, const std::string& itemName, const SkillDef* skill);
   void OnBuy(int buttonIndex);
   // Waits for the purchase manager's purchase, then the success or the
   // failure of it.
@@ -112,6 +168,9 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler, public PopupPu
   // The load of the asked rarity effect; a cancel or a newer ask leaves
   // its completion unheard.
   engine::Handle<engine::Object> rarityVfxLoad_;
+  // The opener's rarity effects and its shop shown again.
+  std::function<std::string(Raid::RarityType)> rarityEffect_;
+  std::function<void()> onShopShown_;
   bool hiddenForPreview_ = false;
   std::uint64_t rarityVfxAsk_ = 0;
 };

@@ -22,11 +22,10 @@
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "menus/frame/container_character_rotator.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/details_view_links.h"
+#include "menus/links/shop_shell_links.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/shop_definitions.h"
-#include "menus/shop/shop_manager.h"
-#include "menus/shop/ui_shop_manager.h"
 #include "menus/treasure/treasure_room_templates.h"
 #include "ui/kit/controls.h"
 
@@ -67,8 +66,8 @@ void PopupPurchaseShopItemHandler::ShowItemModel(const Model::ShopItemInstanceDa
 }
 
 void PopupPurchaseShopItemHandler::ShowRarityVFX(const Model::ShopItemInstanceData& item) {
-  MenusManager* shell = MenusManager::Current();
-  m_RarityVFXParent = shell != nullptr ? shell->m_3DItemRarityVFX : engine::Ref<engine::Object>();
+  const ShopShellLinks* shell = ui::kit::Seated(m_ShopShell);
+  m_RarityVFXParent = engine::Ref<engine::Object>(shell != nullptr ? shell->ItemRarityEffects() : nullptr);
   Raid::RarityType rarity = item.m_Rarity;
   const Model::ShopItemInstanceData::ShopItem* first =
       item.m_Items != nullptr && !item.m_Items->empty() ? &item.m_Items->front() : nullptr;
@@ -80,9 +79,7 @@ void PopupPurchaseShopItemHandler::ShowRarityVFX(const Model::ShopItemInstanceDa
   }
   m_ItemRarity = rarity;
   CancelRarityVFX();
-  ShopManager* shop = ShopManager::Current();
-  const UIShopManager* view = shop != nullptr ? shop->m_UIShopManager.Get() : nullptr;
-  const std::string effect = view != nullptr ? view->RarityVFX(rarity) : std::string();
+  const std::string effect = rarityEffect_ ? rarityEffect_(rarity) : std::string();
   engine::Assets& assets = GetEngine().Facility<engine::Assets>();
   if (effect.empty() || !assets.IsValidKey(effect)) return;
   rarityVfxLoad_ = assets.Load<engine::Object>(effect);
@@ -109,17 +106,17 @@ void PopupPurchaseShopItemHandler::CancelRarityVFX() {
 void PopupPurchaseShopItemHandler::ShowHeroModel(const std::optional<std::string>& variantId) {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   m_HeroModelShown = true;
-  MenusManager* shell = MenusManager::Current();
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  DetailsViewLinks* shell = ui::kit::Seated(m_DetailsView);
+  AddressableManager* addressables = m_Addressables;
   const HeroVariantDef* variant = FindHeroVariant(variantId);
   if (shell == nullptr || addressables == nullptr || variant == nullptr) return;
-  shell->m_3DHeroDisplayed = variant->m_ParentHero.Get();
+  shell->SetDisplayedHero(variant->m_ParentHero.Get());
   shell->Set3DHeroDetailsVisibility(true);
   const std::string heroId = variant->m_ParentHero.m_Id;
   // A weak self, not WhileAlive: a model that arrives after the popup went
   // is destroyed instead of left in the scene.
   const engine::Ref<PopupPurchaseShopItemHandler> self(this);
-  addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, shell->m_3DHeroDetailsContainer.Get(),
+  addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, shell->DetailsModelContainer(),
                                           [self, heroId](engine::Object& model) {
                                             if (PopupPurchaseShopItemHandler* popup = self.Get()) {
                                               popup->OnHeroModelLoaded(model, heroId);
@@ -150,8 +147,8 @@ void PopupPurchaseShopItemHandler::OnHeroModelLoaded(engine::Object& model, cons
 void PopupPurchaseShopItemHandler::ShowCurrencyModel(int amount, bool soft) {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   m_ItemModelShown = true;
-  MenusManager* shell = MenusManager::Current();
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  DetailsViewLinks* shell = ui::kit::Seated(m_DetailsView);
+  AddressableManager* addressables = m_Addressables;
   if (shell == nullptr || addressables == nullptr) return;
   RegisterTreasureRoomTemplates(GetEngine());
   // The pile of the rarity the amount reaches, or the plain pile of the
@@ -162,7 +159,7 @@ void PopupPurchaseShopItemHandler::ShowCurrencyModel(int amount, bool soft) {
       TemplateOr(GetEngine(), pile, soft ? TreasureRoomTemplates::kSoftPile : TreasureRoomTemplates::kHardPile);
   shell->Set3DHeroDetailsVisibility(true);
   addressables->InstantiateAssetWithDelay(
-      address, shell->m_3DHeroDetailsContainer.Get(),
+      address, shell->DetailsModelContainer(),
       engine::WhileAlive(*this, [](PopupPurchaseShopItemHandler& popup, engine::Object&) {
         if (!popup.GetObject().ActiveSelf()) popup.ReleaseItemModels();
       }));
@@ -171,8 +168,8 @@ void PopupPurchaseShopItemHandler::ShowCurrencyModel(int amount, bool soft) {
 void PopupPurchaseShopItemHandler::ShowChestModel(const std::optional<std::string>& chestId) {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   m_ItemModelShown = true;
-  MenusManager* shell = MenusManager::Current();
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  DetailsViewLinks* shell = ui::kit::Seated(m_DetailsView);
+  AddressableManager* addressables = m_Addressables;
   const ChestDef* chest = FindChest(chestId);
   if (shell == nullptr || addressables == nullptr || chest == nullptr) return;
   // The chest's model as the treasure room shows it.
@@ -183,14 +180,13 @@ void PopupPurchaseShopItemHandler::ShowChestModel(const std::optional<std::strin
   // A weak self, not WhileAlive: a model that arrives after the popup went
   // is destroyed instead of left in the scene.
   const engine::Ref<PopupPurchaseShopItemHandler> self(this);
-  addressables->InstantiateAssetWithDelay(address, shell->m_3DHeroDetailsContainer.Get(),
-                                          [self](engine::Object& model) {
-                                            if (PopupPurchaseShopItemHandler* popup = self.Get()) {
-                                              popup->OnChestModelLoaded(model);
-                                            } else {
-                                              model.GetEngine().Destroy(model);
-                                            }
-                                          });
+  addressables->InstantiateAssetWithDelay(address, shell->DetailsModelContainer(), [self](engine::Object& model) {
+    if (PopupPurchaseShopItemHandler* popup = self.Get()) {
+      popup->OnChestModelLoaded(model);
+    } else {
+      model.GetEngine().Destroy(model);
+    }
+  });
 }
 
 void PopupPurchaseShopItemHandler::OnChestModelLoaded(engine::Object& model) {
@@ -207,18 +203,18 @@ void PopupPurchaseShopItemHandler::ReleaseHeroModel() {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   m_HeroModelShown = false;
   ReleaseItemModels();
-  if (MenusManager* shell = MenusManager::Current()) shell->m_3DHeroDisplayed = nullptr;
+  if (DetailsViewLinks* shell = ui::kit::Seated(m_DetailsView)) shell->SetDisplayedHero(nullptr);
   if (ContainerCharacterRotator* surface = m_CharacterRotator.Get()) surface->SetCharacterRotator(nullptr);
 }
 
 void PopupPurchaseShopItemHandler::ReleaseItemModels() {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  MenusManager* shell = MenusManager::Current();
-  engine::Object* container = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+  DetailsViewLinks* shell = ui::kit::Seated(m_DetailsView);
+  engine::Object* container = shell != nullptr ? shell->DetailsModelContainer() : nullptr;
   if (container == nullptr) return;
   // The models follow the container's own lights, which stay.
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
-  while (container->ChildCount() > MenusManager::kDetailsModelIndex) {
+  AddressableManager* addressables = m_Addressables;
+  while (container->ChildCount() > DetailsViewLinks::kDetailsModelIndex) {
     engine::Object& model = container->Child(container->ChildCount() - 1);
     model.SetParent(nullptr);
     if (addressables != nullptr) addressables->ReleaseInstance(model);

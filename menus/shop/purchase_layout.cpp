@@ -72,8 +72,8 @@ void BuildSkillPreview(engine::Object& root, PopupPurchaseShopItemHandler& h) {
 
 }  // namespace
 
-void BuildPurchaseShopItemLayout(engine::Object& root) {
-  auto& h = root.Add<PopupPurchaseShopItemHandler>();
+void BuildPurchaseShopItemLayout(engine::Object& root, const PopupPurchaseShopItemServices& services) {
+  auto& h = root.Add<PopupPurchaseShopItemHandler>(services);
   h.m_PopupType = ui::PopupKind::PURCHASE_SHOP_ITEM;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);

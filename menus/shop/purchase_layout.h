@@ -11,6 +11,8 @@ class Object;
 
 namespace menus {
 
+struct PopupPurchaseShopItemServices;
+
 struct PurchaseControls {
   static constexpr const char* kName = "PurchaseItemName";
   static constexpr const char* kRating = "PurchaseRating";
@@ -39,6 +41,7 @@ struct PurchaseControls {
   static constexpr const char* kTolk = "PurchaseTolkButton";
 };
 
-void BuildPurchaseShopItemLayout(engine::Object& root);
+// The popup on `root`, its handler handed its services.
+void BuildPurchaseShopItemLayout(engine::Object& root, const PopupPurchaseShopItemServices& services);
 
 }  // namespace menus

@@ -13,9 +13,8 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
-#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_refresh_links.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_journal.h"
 #include "model/player/player_data.h"
@@ -24,8 +23,6 @@
 #include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/services/web3_manager.h"
 #include "shell/startup/setup_journal.h"
 
@@ -48,9 +45,12 @@ Raid::RarityType RarityOf(const Def* def) {
   return def != nullptr ? def->m_Rarity : Raid::RarityType::STARTER;
 }
 
-Model::ShopItemInstanceData* FindSessionItem(const std::string& shopItemId, Model::PlayerData& player,
-                                             std::vector<Model::ShopItemInstanceData>& dailyDeals) {
-  net::ServerDataManager* serverData = net::CurrentServerDataManager();
+}  // namespace
+
+Model::ShopItemInstanceData* PurchaseManager::FindSessionItem(
+    const std::string& shopItemId, Model::PlayerData& player,
+    std::vector<Model::ShopItemInstanceData>& dailyDeals) const {
+  net::ServerDataManager* serverData = m_ServerData;
   if (serverData == nullptr || serverData->m_ShopItemsResponse == nullptr) return nullptr;
   Model::GetShopItemsResponse& response = *serverData->m_ShopItemsResponse;
   if (response.m_ShopItems.has_value()) {
@@ -67,24 +67,9 @@ Model::ShopItemInstanceData* FindSessionItem(const std::string& shopItemId, Mode
   return nullptr;
 }
 
-double TolkToUsd() {
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  const shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr;
+double PurchaseManager::TolkToUsd() const {
+  const shell::Web3Manager* web3 = m_Web3;
   return web3 != nullptr ? web3->m_TolkToUSDConversion : 0.0;
-}
-
-}  // namespace
-
-void PurchaseManager::OnCreate() {
-  net::SessionSlotsOf(GetEngine()).purchases.Fill(*this);
-  SlotsOf(GetEngine()).storeCurrency.Fill(*this);
-}
-
-void PurchaseManager::OnDestroyed() {
-  net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
-  if (session.purchases.Get() == this) session.purchases.Clear();
-  ManagerSlots& slots = SlotsOf(GetEngine());
-  if (slots.storeCurrency.Get() == this) slots.storeCurrency.Clear();
 }
 
 engine::Task PurchaseManager::Setup() {
@@ -94,11 +79,6 @@ engine::Task PurchaseManager::Setup() {
   m_IsLoaded = true;
   TrackSetup(kTrackingName, false);
   shell::JournalSetupEnd(GetEngine(), kTrackingName);
-}
-
-PurchaseManager* PurchaseManager::Current() {
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  return root != nullptr ? dynamic_cast<PurchaseManager*>(root->m_PurchaseManager.Get()) : nullptr;
 }
 
 void PurchaseManager::SetCurrencyCode(const std::string& currency) {
@@ -127,7 +107,7 @@ void PurchaseManager::ClaimShopItem(const Model::ShopItemInstanceData& given, co
   JournalClaim(GetEngine(), item.m_Id.value_or(""), claimed);
   ClaimShopItem(claimed);
   if (!item.m_DisappearOnPurchase || !item.m_Id.has_value()) return;
-  net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  net::ServerDataManager* serverData = m_ServerData;
   if (serverData == nullptr || serverData->m_ShopItemsResponse == nullptr) return;
   std::optional<ShopItems>& list = serverData->m_ShopItemsResponse->m_ShopItems;
   if (list.has_value()) {
@@ -141,7 +121,7 @@ void PurchaseManager::ClaimShopItem(const std::vector<ShopItem>& items) {
   // The player data logs an unknown item type and goes on with the rest.
   for (const ShopItem& entry : items)
     player->AddItem(entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId, player->m_MaxELO);
-  if (MenusManager* shell = MenusManager::Current()) shell->RefreshUserdata(false, false, false, false, true);
+  if (MenusRefreshLinks* menus = ui::kit::Seated(m_Refresh)) menus->RefreshUserdata(false, false, false, false, true);
 }
 
 Raid::Loot PurchaseManager::CreateLootFromShopItem(const std::vector<ShopItem>& items, const std::string& chestId) {

@@ -4,8 +4,8 @@
 // its price, claims bought contents into the player data with the daily
 // deals' bookkeeping, builds the loot a bundle opens with in the treasure
 // room, and keeps the player's shop token and country code until log-out.
-// It fills the session's purchase slot and core's store currency slot while
-// it lives.
+// Its registration puts it in the session's purchase slot and core's store
+// currency slot, which empty when it goes.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@
 
 #include "core/base/manager.h"
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "core/slots/store_currency.h"
 #include "engine/core/async_result.h"
 #include "engine/core/fold_awaiter.h"
@@ -24,10 +25,40 @@
 #include "net/rest/rest_outcome.h"
 #include "shell/root/purchase_control.h"
 #include "sim/records/loot.h"
+#include "ui/kit/services.h"
+
+namespace Model {
+class PlayerData;
+}
+
+namespace net {
+class ServerDataManager;
+}
+
+namespace shell {
+class Web3Manager;
+}
 
 namespace menus {
 
-class PurchaseManager : public Manager, public shell::PurchaseControl, public StoreCurrency {
+class MenusRefreshLinks;
+
+// What the purchase manager uses of the rest of the game, handed in by its
+// registration (`RegisterShop`).
+struct PurchaseManagerServices : ui::kit::Services<PurchaseManagerServices> {
+  // The session's shop list: the item a shop item id names, and the items
+  // that go once bought.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // The token's dollar rate a token price is read at.
+  shell::Web3Manager* m_Web3 = nullptr;
+  // The header's badges after a claim, while the menus are loaded.
+  Slot<MenusRefreshLinks>* m_Refresh = nullptr;
+};
+
+class PurchaseManager : public Manager,
+                        public shell::PurchaseControl,
+                        public StoreCurrency,
+                        public PurchaseManagerServices {
  public:
   static constexpr const char* kTrackingName = "17_PurchaseManager";
 
@@ -39,8 +70,8 @@ class PurchaseManager : public Manager, public shell::PurchaseControl, public St
   std::string m_CurrencySymbol;
   std::string m_UserCountryCode;
 
-  void OnCreate() override;
-  void OnDestroyed() override;
+  explicit PurchaseManager(const PurchaseManagerServices& services = {}) : PurchaseManagerServices(services) {}
+
   engine::Task Setup() override;
 
   // The session's purchase slot.
@@ -80,10 +111,12 @@ class PurchaseManager : public Manager, public shell::PurchaseControl, public St
 
   std::string GetStoreCurrencyText() const override { return m_CurrencySymbol; }
 
-  // The root's purchase manager when it is this class.
-  static PurchaseManager* Current();
-
  private:
+  // The session's item of `shopItemId` (a daily deal's is added to
+  // `dailyDeals`); null when the list lacks it.
+  Model::ShopItemInstanceData* FindSessionItem(const std::string& shopItemId, Model::PlayerData& player,
+                                               std::vector<Model::ShopItemInstanceData>& dailyDeals) const;
+  double TolkToUsd() const;
   engine::Task Settle(net::BackendCall<Model::VornResponse<Model::ShopItemInstanceData>> call,
                       Model::ShopItemInstanceData item, Raid::CurrencyType currency,
                       engine::AsyncResult<BackendResponseCode> result);

@@ -13,11 +13,13 @@
 #include "backend/shop_routes.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
+#include "engine/testing/the.h"
 #include "menus/shop/shop_journal.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
+#include "shell/root/persistent_managers.h"
 
 namespace menus {
 namespace {
@@ -54,7 +56,11 @@ class Purchases : public menus_testing::MenusShellFixture {
     StartOnMenus();
   }
 
-  PurchaseManager& Manager() { return engine::testing::The(PurchaseManager::Current(), "the purchase manager"); }
+  PurchaseManager& Manager() {
+    return engine::testing::The(
+        dynamic_cast<PurchaseManager*>(engine::testing::The(shell::PersistentManagers::Instance()).Purchases()),
+        "the purchase manager");
+  }
   Model::PlayerData& Player() { return engine::testing::The(GameUtils::GetPlayerData()); }
   net::ServerDataManager& ServerData() { return engine::testing::The(net::CurrentServerDataManager()); }
   std::vector<std::string> SessionIds() {

@@ -1,24 +1,23 @@
 // The purchase section of a shop item: the menus switch to SHOP_ITEM with
-// the header's home bar hidden and the PURCHASE_SHOP_ITEM popup filled with
-// the item.
+// the header's home bar hidden and the PURCHASE_SHOP_ITEM popup set up with
+// what its tile hands it.
 #pragma once
 
-#include <string>
+#include "menus/shop/popup_purchase_shop_item_handler.h"
 
-#include "engine/assets/asset_sprite.h"
-#include "model/shop/shop_item_instance_data.h"
-
-class CustomImageDef;
-class SkillDef;
+namespace ui {
+class PopupsManager;
+}
 
 namespace menus {
 
-class PopupPurchaseShopItemHandler;
+class MenusShellLinks;
+class ShopShellLinks;
 
-void SetPurchaseShopItemSection(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
-                                const Model::ShopItemInstanceData& item, const std::string& name,
-                                const SkillDef* skill);
+// Opens the section over the loaded menus `shell` (nothing without them).
+void SetPurchaseShopItemSection(MenusShellLinks* shell, ShopShellLinks* shopShell, ui::PopupsManager* popups,
+                                const ShopItemPurchase& purchase);
 // The shown purchase section; null while none.
-PopupPurchaseShopItemHandler* ShownPurchaseSection();
+PopupPurchaseShopItemHandler* ShownPurchaseSection(const ui::PopupsManager* popups);
 
 }  // namespace menus

@@ -69,7 +69,8 @@ TEST_F(ShopWiring, ThePostLogInSequenceSetsUpTheChestQueueCountingItsStepTwice) 
 
 TEST_F(ShopWiring, APurchaseNotificationClaimsThroughTheManagerAndLogOutForgetsTheShopToken) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
-  PurchaseManager& purchases = engine::testing::The(PurchaseManager::Current());
+  PurchaseManager& purchases = engine::testing::The(
+      dynamic_cast<PurchaseManager*>(engine::testing::The(shell::PersistentManagers::Instance()).Purchases()));
   ASSERT_EQ(purchases.m_UserShopId, "shop-token-01");
   Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
   const int hard = player.m_HardCurrency;

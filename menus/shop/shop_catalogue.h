@@ -23,6 +23,10 @@ struct ShopContext {
   // Real-money items are shown only when fiat purchases are on.
   bool fiatPurchases = false;
   double tolkToUsd = 0.0;
+  // The server sells for the token (a token-only tile is marked so).
+  bool web3Purchases = false;
+  // The token's shop changed since the player last looked at it.
+  bool marketplaceUnseen = false;
 };
 
 // The battle pass tier at which the premium offer is no longer sold.

@@ -6,7 +6,7 @@
 namespace menus {
 
 bool ShopItemSection::Close() {
-  PopupPurchaseShopItemHandler* popup = ShownPurchaseSection();
+  PopupPurchaseShopItemHandler* popup = ShownPurchaseSection(m_Popups);
   return popup == nullptr || popup->CloseShopItem();
 }
 

@@ -4,11 +4,25 @@
 #pragma once
 
 #include "menus/links/section_screen.h"
+#include "ui/kit/services.h"
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace menus {
 
-class ShopItemSection : public SectionScreen {
+// What the section uses of the rest of the game, handed in by its
+// registration (`RegisterShop`).
+struct ShopItemSectionServices : ui::kit::Services<ShopItemSectionServices> {
+  // The purchase popup the section closes.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class ShopItemSection : public SectionScreen, public ShopItemSectionServices {
  public:
+  explicit ShopItemSection(const ShopItemSectionServices& services = {}) : ShopItemSectionServices(services) {}
+
   // The slot's opening fills the popup (SetPurchaseShopItemSection); the
   // section has nothing of its own to set up.
   void Setup() override {}

@@ -143,11 +143,13 @@ constexpr engine::Vec2 kPreviewButton{170.0f, 40.0f};
 // The tile's parts are held against its edges: a tab can give the tile
 // another size than its template's (the featured row's medium tiles), and
 // the frame, texts, badges and buttons then follow the tile's rectangle.
-engine::Object& ItemSlot(engine::Object& templates, const char* name, const SlotLook& look) {
+engine::Object& ItemSlot(engine::Object& templates, const char* name, const SlotLook& look, ShopManager& shop,
+                         const SlotShopItemServices& services) {
   constexpr float kTop = 1.0f, kBottom = 0.0f;
   const engine::Vec2 size = look.size;
   engine::Object& root = kit::Panel(templates, name, {0.0f, 0.0f}, size, false);
-  auto& slot = root.Add<SlotShopItemHandler>();
+  auto& slot = root.Add<SlotShopItemHandler>(services);
+  slot.m_Shop = &shop;
   engine::Button& button = kit::Button(root, C::kSlotButton, "", {0.0f, 0.0f}, size, slot, "OpenShopItem");
   Stretch(button.GetObject());
   slot.m_Button = button;
@@ -228,9 +230,11 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, const Slot
   return root;
 }
 
-engine::Object& MarketplaceSlot(engine::Object& templates) {
+engine::Object& MarketplaceSlot(engine::Object& templates, ShopManager& shop,
+                                const SlotShopMarketplaceServices& services) {
   engine::Object& root = kit::Panel(templates, "MarketplaceSlotTemplate", {0.0f, 0.0f}, kBig, false);
-  auto& slot = root.Add<SlotShopMarketplaceHandler>();
+  auto& slot = root.Add<SlotShopMarketplaceHandler>(services);
+  slot.m_Shop = &shop;
   kit::Button(root, C::kSlotButton, "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kBig, slot, "OnClick");
   engine::Image& frame = kit::Image(root, C::kFrame, {0.0f, 0.0f}, kBig);
   frame.SetRaycastTarget(false);
@@ -243,7 +247,7 @@ engine::Object& MarketplaceSlot(engine::Object& templates) {
   return root;
 }
 
-void TabTemplate(engine::Object& templates, UIShopManager& view) {
+void TabTemplate(engine::Object& templates, ShopManager& shop, UIShopManager& view) {
   engine::Object& root =
       kit::Panel(templates, "ShopTabTemplate", {0.0f, 0.0f}, {TabShopHandler::kEmptyTabWidth, 700.0f}, false);
   auto& tab = root.Add<TabShopHandler>();
@@ -284,12 +288,13 @@ void TabTemplate(engine::Object& templates, UIShopManager& view) {
       kit::Label(root, C::kNoOffers, "SHOP/TID_NO_OFFERS", {0.0f, 0.0f}, {900.0f, 80.0f}).GetObject();
   noOffers.SetActive(false);
   tab.m_TextNoOffers = noOffers;
-  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmallLook);
-  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMediumLook);
-  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBigLook);
-  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBigLook);
-  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBigLook);
-  tab.m_MarketplaceSlotPrefab = MarketplaceSlot(templates);
+  const SlotShopItemServices& slots = view.m_Slots;
+  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmallLook, shop, slots);
+  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMediumLook, shop, slots);
+  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBigLook, shop, slots);
+  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBigLook, shop, slots);
+  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBigLook, shop, slots);
+  tab.m_MarketplaceSlotPrefab = MarketplaceSlot(templates, shop, view.m_Marketplace);
   view.m_TabPrefab = root;
 }
 
@@ -349,10 +354,10 @@ std::string ShopSlotName(const Model::ShopItemInstanceData& item) {
   return "Slot daily_" + std::to_string(item.m_DailyDealSlot);
 }
 
-void BuildShopSection(engine::Object& root) {
+void BuildShopSection(engine::Object& root, const ShopServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kSection);
-  auto& shop = root.Add<ShopManager>();
-  auto& view = root.Add<UIShopManager>();
+  auto& shop = root.Add<ShopManager>(services);
+  auto& view = root.Add<UIShopManager>(services.m_View);
   shop.m_UIShopManager = &view;
   RegisterShopItemEffects(root.GetEngine());
   view.m_UncommonVFX = ShopItemEffects::kUncommon;
@@ -388,7 +393,7 @@ void BuildShopSection(engine::Object& root) {
       LoadFailureBox(root, C::kLoadFailed, "SHOP/TID_SHOP_LOAD_ERROR", {0.0f, -40.0f}, shop, ShopManager::kRetryCall);
 
   engine::Object& templates = kit::Panel(root, C::kTemplates, {0.0f, 0.0f}, {10.0f, 10.0f}, false);
-  TabTemplate(templates, view);
+  TabTemplate(templates, shop, view);
 }
 
 }  // namespace menus

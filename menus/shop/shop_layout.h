@@ -14,6 +14,8 @@ class Object;
 
 namespace menus {
 
+struct ShopServices;
+
 struct ShopControls {
   static constexpr const char* kFeaturedTab = "ShopFeaturedTab";
   static constexpr const char* kOffersTab = "ShopOffersTab";
@@ -69,6 +71,8 @@ std::string ShopTabName(const char* sectionName);
 std::string ShopSlotName(const Model::ShopItemInstanceData& item);
 inline constexpr const char* kMarketplaceSlotName = "MarketplaceSlot";
 
-void BuildShopSection(engine::Object& root);
+// The section on `root`, its controller, view and tiles handed their
+// services.
+void BuildShopSection(engine::Object& root, const ShopServices& services);
 
 }  // namespace menus

@@ -2,13 +2,12 @@
 // purchase hand-offs and the shop's badges.
 #include "menus/shop/shop_manager.h"
 
-#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
 #include "menus/badges/shop_to_do.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_refresh_links.h"
 #include "menus/shop/shop_journal.h"
 #include "menus/shop/shop_web3.h"
 #include "menus/shop/slot_shop_item_handler.h"
@@ -17,8 +16,6 @@
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/services/web3_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
@@ -33,17 +30,18 @@ bool IsFree(const Model::ShopItemInstanceData& item, double tolkToUsd) {
 
 }  // namespace
 
-ShopManager::ShopManager() { RegisterCall(kRetryCall, &ShopManager::RetryShopLoad); }
+ShopManager::ShopManager(const ShopServices& services) : ShopServices(services) {
+  RegisterCall(kRetryCall, &ShopManager::RetryShopLoad);
+}
 
 void ShopManager::OnStart() {
-  if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+  if (net::ServerDataManager* serverData = m_ServerData) {
     serverData->m_EventNewServerData.Add(this, engine::WhileAlive(*this, &ShopManager::ResetShop));
     serverData_ = engine::Ref<engine::Component>(serverData);
   }
   // Token prices only show in web3 builds.
   if (IsWeb3Build()) {
-    const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-    if (shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr) m_TokenPrice.Listen(*web3);
+    if (shell::Web3Manager* web3 = m_Web3) m_TokenPrice.Listen(*web3);
   }
 }
 
@@ -56,29 +54,26 @@ void ShopManager::OnDestroyed() {
   m_TokenPrice.Stop();
 }
 
-ShopManager* ShopManager::Current() {
-  MenusManager* shell = MenusManager::Current();
-  if (shell == nullptr) return nullptr;
-  return dynamic_cast<ShopManager*>(shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::STORE)].Get());
-}
-
-ShopContext ShopManager::CurrentContext() {
+ShopContext ShopManager::CurrentContext() const {
   ShopContext context;
-  if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr) {
     context.maxElo = player->m_MaxELO;
     if (const Model::QXBattlePassState* state = player->GetCurrentBattlePassState()) {
       context.battlePassTier = state->m_Tier;
     }
   }
   context.web3Build = IsWeb3Build();
-  if (const net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+  if (const net::ServerDataManager* serverData = m_ServerData) {
     const Model::ServerConfigData* config = serverData->GetServerConfigData();
     context.fiatPurchases = config != nullptr && config->IsFiatPurchasesEnabled();
+    context.web3Purchases = config != nullptr && config->IsWeb3PurchasesEnabled();
+    const Model::GetShopItemsResponse* shop = serverData->m_ShopItemsResponse.get();
+    const std::optional<Model::DateTimeOffset> update = shop != nullptr ? shop->m_TolkUpdateTime : std::nullopt;
+    context.marketplaceUnseen =
+        player != nullptr && update.has_value() && player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update->UtcUnixMs();
   }
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (const shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr) {
-    context.tolkToUsd = web3->m_TolkToUSDConversion;
-  }
+  if (const shell::Web3Manager* web3 = m_Web3) context.tolkToUsd = web3->m_TolkToUSDConversion;
   return context;
 }
 
@@ -104,8 +99,8 @@ engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
 engine::Task ShopManager::SetUp() {
   m_CurrentState = ShopState::PROCESSING;
   const double start = GetEngine().GetTime().RealSinceStartupDouble();
-  auto ready = [] {
-    const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  auto ready = [this] {
+    const net::ServerDataManager* serverData = m_ServerData;
     return serverData != nullptr && serverData->IsReady();
   };
   while (!ready()) {
@@ -117,7 +112,7 @@ engine::Task ShopManager::SetUp() {
     }
     co_await engine::NextFrame();
   }
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  const net::ServerDataManager* serverData = m_ServerData;
   if (serverData != nullptr && serverData->m_ShopItemsResponse != nullptr) {
     if (GetObject().ActiveInTree()) {
       co_await engine::Await(BuildShop(serverData->m_ShopItemsResponse));
@@ -167,7 +162,7 @@ engine::Task ShopManager::RetryLoad() {
   if (UIShopManager* view = m_UIShopManager.Get()) view->ShowLoadingTab();
   // A task of the server data manager: the reload ends even if the store
   // goes meanwhile, so the session's data is never left loading.
-  if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+  if (net::ServerDataManager* serverData = m_ServerData) {
     const engine::TaskHandle reload = engine::StartTask(*serverData, serverData->ReloadShopItems());
     co_await engine::Until([&reload] { return reload.IsDone(); });
   }
@@ -187,16 +182,37 @@ void ShopManager::OnItemBought(const Model::ShopItemInstanceData& item) {
     slot->OnBought();
   }
   if (UIShopManager* view = m_UIShopManager.Get()) view->Refresh(bought);
-  if (MenusManager* shell = MenusManager::Current()) shell->RefreshUserdata(false, false, true, false, true);
-}
-
-void ShopManager::OnItemBought() {
-  if (const SlotShopItemHandler* slot = m_CurrentItem.Get())
-    OnItemBought(Model::ShopItemInstanceData(slot->m_ShopItem));
+  if (MenusRefreshLinks* menus = ui::kit::Seated(m_Refresh)) menus->RefreshUserdata(false, false, true, false, true);
 }
 
 void ShopManager::OnItemBoughtFailed() {
   if (SlotShopItemHandler* slot = m_CurrentItem.Get()) slot->m_EnableButton = true;
+}
+
+void ShopManager::OnPurchaseBought(const Model::ShopItemInstanceData& item) {
+  UIShopManager* view = m_UIShopManager.Get();
+  if (view != nullptr) {
+    view->KeepCurrentTab();
+    const bool currency = item.m_Items != nullptr && !item.m_Items->empty() &&
+                          (item.m_Items->front().m_ItemType == Raid::ItemType::HARD_CURRENCY ||
+                           item.m_Items->front().m_ItemType == Raid::ItemType::SOFT_CURRENCY);
+    if (currency) view->m_ShopItemCurrencySpawner = item;
+  }
+  OnItemBought(item);
+}
+
+void ShopManager::OnPurchaseReleased() {
+  OnItemBoughtFailed();
+  m_CurrentItem = {};
+}
+
+void ShopManager::OnPurchaseSectionLeft() {
+  if (UIShopManager* view = m_UIShopManager.Get()) view->FollowStrip();
+}
+
+std::string ShopManager::RarityEffect(Raid::RarityType rarity) const {
+  const UIShopManager* view = m_UIShopManager.Get();
+  return view != nullptr ? view->RarityVFX(rarity) : std::string();
 }
 
 ShopSection ShopManager::ShownTab(ShopSection section) const {
@@ -248,17 +264,18 @@ void ShopManager::SetToDoBubbles() {
   }
   view->SetToDoBubble(count, m_FreeToDo);
   m_ToDoAmount = count;
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  const net::ServerDataManager* serverData = m_ServerData;
   const Model::DateTimeOffset update =
       serverData != nullptr && serverData->m_ShopItemsResponse != nullptr
           ? serverData->m_ShopItemsResponse->m_TolkUpdateTime.value_or(Model::DateTimeOffset::MinValue())
           : Model::DateTimeOffset::MinValue();
   m_MarketplaceToDo = player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update.UtcUnixMs() && IsWeb3Build();
   view->SetMarketplaceToDo(m_MarketplaceToDo ? "!" : "");
-  ShopToDo& badges = GetEngine().Facility<ShopToDo>();
-  badges.m_ToDoAmount = m_ToDoAmount;
-  badges.m_FreeToDo = m_FreeToDo;
-  badges.m_MarketplaceToDo = m_MarketplaceToDo;
+  if (ShopToDo* badges = m_Badges) {
+    badges->m_ToDoAmount = m_ToDoAmount;
+    badges->m_FreeToDo = m_FreeToDo;
+    badges->m_MarketplaceToDo = m_MarketplaceToDo;
+  }
   JournalBadges(GetEngine(), m_ToDoAmount, m_FreeToDo, m_MarketplaceToDo);
 }
 

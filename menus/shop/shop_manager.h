@@ -7,7 +7,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/section_screen.h"
@@ -15,13 +17,41 @@
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
 #include "menus/shop/token_price_listener.h"
+#include "menus/shop/ui_shop_manager.h"
+#include "ui/kit/services.h"
+
+namespace net {
+class ServerDataManager;
+}
+
+namespace shell {
+class Web3Manager;
+}
 
 namespace menus {
 
+class MenusRefreshLinks;
 class SlotShopItemHandler;
-class UIShopManager;
+struct ShopToDo;
 
-class ShopManager : public SectionScreen, public StoreScreenLinks {
+// What the store section uses of the rest of the game, handed in by its
+// registration (`RegisterShop`); the view and its tiles get their parts.
+struct ShopServices : ui::kit::Services<ShopServices> {
+  // The session's shop list, whether it is in, its reload, the event of
+  // new server data the shop rebuilds on, and the server's switches.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // The token's dollar rate the token prices read.
+  shell::Web3Manager* m_Web3 = nullptr;
+  // The counts the menu badges read.
+  ShopToDo* m_Badges = nullptr;
+  // The header's currencies and badges after a purchase, while the menus
+  // are loaded.
+  Slot<MenusRefreshLinks>* m_Refresh = nullptr;
+  // What the layout hands on to the view.
+  UIShopServices m_View;
+};
+
+class ShopManager : public SectionScreen, public StoreScreenLinks, public ShopServices {
  public:
   enum class ShopState { UNDEFINED = 0, PROCESSING = 1, READY = 2 };
   // How long the shop waits for the session's server data when it opens.
@@ -43,7 +73,7 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
   // The token rate the shop's token prices read (web3 builds only).
   TokenPriceListener m_TokenPrice;
 
-  ShopManager();
+  explicit ShopManager(const ShopServices& services = {});
   ShopManager(const ShopManager&) = default;
 
   void OnStart() override;
@@ -59,9 +89,8 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
   // The shop list fetched again, then the shop loaded from it.
   void RetryShopLoad();
   ShopSection GetCurrentTab() const;
-  // A purchase notification of `item`, or the purchase of the current slot.
+  // A purchase of `item`: from a notification, or from the purchase section.
   void OnItemBought(const Model::ShopItemInstanceData& item);
-  void OnItemBought();
   void OnItemBoughtFailed();
   void SetToDoBubbles();
   // Asks for the token price; a new one arrives through m_TokenPrice.
@@ -74,9 +103,22 @@ class ShopManager : public SectionScreen, public StoreScreenLinks {
   void ShowOnLoading(ShopTab tab) override { m_TabAfterLoading = ShopSectionOf(tab); }
   void ShowStoreTab(ShopTab tab) override { ShowTab(ShopSectionOf(tab)); }
 
+  // The way back from the purchase section a tile opened: the purchase of
+  // `item` succeeded (the tab is kept for the shop's next build, a bought
+  // currency flies once the shop shows, the tile and the shop show it
+  // bought); the section let go of the tile; the section closed onto the
+  // shop again, whose tab buttons follow the strip.
+  void OnPurchaseBought(const Model::ShopItemInstanceData& item);
+  void OnPurchaseReleased();
+  void OnPurchaseSectionLeft();
+  // The template of the effect the purchase section shows around an item
+  // of `rarity`; "" for none.
+  std::string RarityEffect(Raid::RarityType rarity) const;
+
   // What the shop's rules read of the player and the build now.
-  static ShopContext CurrentContext();
+  ShopContext CurrentContext() const;
   // The store section's controller in the loaded menus; null while none.
+  // For the rooms not handed the store screen yet.
   static ShopManager* Current();
 
  private:

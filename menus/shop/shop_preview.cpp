@@ -4,7 +4,7 @@
 
 #include "core/log/game_log.h"
 #include "engine/core/object.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/shop_shell_links.h"
 #include "menus/shop/shop_definitions.h"
 
 namespace menus {
@@ -19,13 +19,12 @@ bool HasSkinLine(const Model::ShopItemInstanceData& item) {
   return item.m_Items != nullptr && std::any_of(item.m_Items->begin(), item.m_Items->end(), IsSkin);
 }
 
-bool StartShopPreview(const Model::ShopItemInstanceData& item) {
+bool StartShopPreview(ShopShellLinks* shell, const Model::ShopItemInstanceData& item) {
   const HeroVariantDef* variant = nullptr;
   if (item.m_Items != nullptr) {
     const auto line = std::find_if(item.m_Items->begin(), item.m_Items->end(), IsSkin);
     if (line != item.m_Items->end()) variant = FindHeroVariant(line->m_ItemId);
   }
-  MenusManager* shell = MenusManager::Current();
   if (variant == nullptr || shell == nullptr) {
     GameUtils::GameLog::LogError("Aspect not found", true);
     return false;

@@ -148,7 +148,9 @@ class ShopScreen : public menus_testing::MenusShellFixture {
     return names;
   }
   Model::PlayerData& Player() { return engine::testing::The(GameUtils::GetPlayerData()); }
-  PopupPurchaseShopItemHandler* Section() { return ShownPurchaseSection(); }
+  PopupPurchaseShopItemHandler* Section() {
+    return ShownPurchaseSection(ui::PopupsManager::Find(harness_.GetEngine()));
+  }
   // Taps a slot and waits for its purchase section.
   bool OpenItem(const std::string& slotName) {
     if (!driver_.Tap(slotName + "/" + C::kSlotButton)) return false;

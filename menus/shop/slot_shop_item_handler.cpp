@@ -26,7 +26,8 @@
 #include "fight/cards/card_sprites.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/battle_pass/battle_pass_upgrade_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
+#include "menus/links/shop_shell_links.h"
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/purchase_section.h"
 #include "menus/shop/shop_catalogue.h"
@@ -34,11 +35,7 @@
 #include "menus/shop/shop_manager.h"
 #include "menus/shop/shop_preview.h"
 #include "model/player/player_data.h"
-#include "model/server/server_config_data.h"
-#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/image_controls.h"
@@ -59,22 +56,17 @@ std::string Upper(std::string text) {
   return text;
 }
 
-void ShowMessage(const std::string& textId) {
-  if (MenusManager* shell = MenusManager::Current()) shell->ShowRefusal(textId, kMessageSeconds);
+void ShowMessage(MenusShellLinks* shell, const std::string& textId) {
+  if (shell != nullptr) shell->ShowRefusal(textId, kMessageSeconds);
 }
 
 void RefreshShopBadge() {
   if (GameUtils::IsMenusSceneLoaded()) ToDoHandler::Refresh(ToDoType::SHOP);
 }
 
-shell::TreasureRoomHelperManager* ChestQueue() {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  return root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr;
-}
-
 }  // namespace
 
-SlotShopItemHandler::SlotShopItemHandler() {
+SlotShopItemHandler::SlotShopItemHandler(const SlotShopItemServices& services) : SlotShopItemServices(services) {
   RegisterCall("OpenShopItem", &SlotShopItemHandler::OpenShopItem);
   RegisterCall("OnPreviewButtonPressed", &SlotShopItemHandler::OnPreviewButtonPressed);
 }
@@ -175,10 +167,7 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
 }
 
 bool SlotShopItemHandler::IsTolkOnlyOffer() const {
-  if (!m_ShopItem.HasCost(Raid::CurrencyType::TOLK) || m_ShopItem.m_Costs.Count() != 1) return false;
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
-  return serverData != nullptr && serverData->m_ServerConfigData != nullptr &&
-         serverData->m_ServerConfigData->IsWeb3PurchasesEnabled();
+  return m_ShopItem.HasCost(Raid::CurrencyType::TOLK) && m_ShopItem.m_Costs.Count() == 1 && m_Web3Purchases;
 }
 
 void SlotShopItemHandler::SetFrameAndBanner() {
@@ -325,11 +314,11 @@ void SlotShopItemHandler::RefreshSlotInformation(ShopItemSize size) {
 void SlotShopItemHandler::OpenShopItem() {
   if (!GameUtils::CanProcessInput()) return;
   if (m_ShopItem.m_AlreadyBought) {
-    ShowMessage("INFO/TID_ALREADY_PURCHASED");
+    ShowMessage(ui::kit::Seated(m_Shell), "INFO/TID_ALREADY_PURCHASED");
     return;
   }
   if (!m_EnableButton || m_IsLocked) {
-    ShowMessage("SHOP/TID_DEAL_LOCKED_ALERT");
+    ShowMessage(ui::kit::Seated(m_Shell), "SHOP/TID_DEAL_LOCKED_ALERT");
   } else {
     m_EnableButton = false;
     ui::kit::SetColour(m_Frame, m_BaseFrameColor);
@@ -366,7 +355,7 @@ std::string SlotShopItemHandler::SectionName() const {
 void SlotShopItemHandler::OpenPurchaseSection() {
   if (FirstLineType() == Type::BATTLEPASS_PREMIUM) {
     // The battle pass offer sells through the battle pass's own popup.
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    if (ui::PopupsManager* popups = m_Popups)
       popups->Show<BattlePassUpgradeHandler>(ui::PopupKind::PURCHASE_BATTLEPASS, nullptr, false);
     m_EnableButton = true;
     return;
@@ -386,19 +375,39 @@ void SlotShopItemHandler::OpenPurchaseSection() {
       ToDoHandler::Refresh(ToDoType::SHOP);
     }
   }
-  if (ShopManager* shop = ShopManager::Current()) shop->m_CurrentItem = engine::Ref<SlotShopItemHandler>(this);
+  // The shop keeps the tile whose section opened last; the section gets
+  // what it shows and its way back to the shop.
+  if (ShopManager* shop = m_Shop.Get()) shop->m_CurrentItem = engine::Ref<SlotShopItemHandler>(this);
   // A bundle hands on its own picture, any other tile the sprite it shows.
   const engine::Image* picture = ShownPicture();
-  SetPurchaseShopItemSection(picture != nullptr ? picture->GetSprite() : nullptr,
-                             m_IsBundle ? FindCustomImage(m_ShopItem.m_CustomImageId) : nullptr, m_ShopItem,
-                             SectionName(), m_SkillDef);
+  ShopItemPurchase purchase;
+  purchase.sprite = picture != nullptr ? picture->GetSprite() : nullptr;
+  purchase.customImage = m_IsBundle ? FindCustomImage(m_ShopItem.m_CustomImageId) : nullptr;
+  purchase.item = m_ShopItem;
+  purchase.name = SectionName();
+  purchase.skill = m_SkillDef;
+  const engine::Ref<ShopManager> shop = m_Shop;
+  purchase.rarityEffect = [shop](Raid::RarityType rarity) {
+    const ShopManager* held = shop.Get();
+    return held != nullptr ? held->RarityEffect(rarity) : std::string();
+  };
+  purchase.back.onBought = [shop, item = m_ShopItem] {
+    if (ShopManager* held = shop.Get()) held->OnPurchaseBought(item);
+  };
+  purchase.back.onReleased = [shop] {
+    if (ShopManager* held = shop.Get()) held->OnPurchaseReleased();
+  };
+  purchase.onShopShown = [shop] {
+    if (ShopManager* held = shop.Get()) held->OnPurchaseSectionLeft();
+  };
+  SetPurchaseShopItemSection(ui::kit::Seated(m_Shell), ui::kit::Seated(m_ShopShell), m_Popups, purchase);
 }
 
 void SlotShopItemHandler::OnBought() {
   m_EnableButton = true;
   using ShopItemType = Model::ShopItemInstanceData::ShopItemType;
   if (m_ShopItem.m_Type == ShopItemType::CURRENCY || m_ShopItem.m_Type == ShopItemType::SKINS) {
-    if (MenusManager* shell = MenusManager::Current()) shell->SetStoreSection(ShopTab::FEATURED);
+    if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->SetStoreSection(ShopTab::FEATURED);
   }
   if (m_ShopItem.m_OneTime || m_ShopItem.IsDailyDeal()) {
     m_IsBought = true;
@@ -408,7 +417,7 @@ void SlotShopItemHandler::OnBought() {
     RefreshShopBadge();
   }
   const std::size_t lines = m_ShopItem.m_Items != nullptr ? m_ShopItem.m_Items->size() : 0;
-  shell::TreasureRoomHelperManager* queue = ChestQueue();
+  shell::TreasureRoomHelperManager* queue = m_TreasureRoom;
   if (lines != 1) {
     if (lines == 0 || queue == nullptr) return;
     auto loot = std::make_shared<const Raid::Loot>(
@@ -419,7 +428,7 @@ void SlotShopItemHandler::OnBought() {
   const Model::ShopItemInstanceData::ShopItem& line = m_ShopItem.m_Items->front();
   if (line.m_ItemType == Type::ASPECT) {
     const HeroVariantDef* variant = FindHeroVariant(line.m_ItemId);
-    MenusManager* shell = MenusManager::Current();
+    ShopShellLinks* shell = ui::kit::Seated(m_ShopShell);
     if (variant != nullptr && shell != nullptr) shell->StartShopSkinUnlockedCutscene(*variant);
   } else if (line.m_ItemType == Type::CHEST && queue != nullptr) {
     const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -442,7 +451,7 @@ void SlotShopItemHandler::Refresh() {
   }
 }
 
-void SlotShopItemHandler::OnPreviewButtonPressed() { StartShopPreview(m_ShopItem); }
+void SlotShopItemHandler::OnPreviewButtonPressed() { StartShopPreview(ui::kit::Seated(m_ShopShell), m_ShopItem); }
 
 int SlotShopItemHandler::GetCurrencyDiscount() const { return CurrencyDiscount(m_ShopItem); }
 

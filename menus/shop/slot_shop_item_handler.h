@@ -6,12 +6,14 @@
 
 #include <map>
 
+#include "core/slots/slot.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "model/shop/shop_item_instance_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class SkillDef;
 class SpriteAssetHandler;
@@ -23,9 +25,34 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace shell {
+class TreasureRoomHelperManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
+class MenusShellLinks;
+class ShopManager;
+class ShopShellLinks;
 class ToDoHandler;
+
+// What a shop tile uses of the rest of the game, handed on to the tiles'
+// templates by the shop's layout.
+struct SlotShopItemServices : ui::kit::Services<SlotShopItemServices> {
+  // The refusal banner and the store section a bought skin or currency
+  // returns to, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The purchase section's switch and a bought skin's cutscene.
+  Slot<ShopShellLinks>* m_ShopShell = nullptr;
+  // The purchase section, and the battle pass's own purchase popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The chests a bought bundle or chest sends to the treasure room.
+  shell::TreasureRoomHelperManager* m_TreasureRoom = nullptr;
+};
 
 // The handles of `SlotShopItemHandler` its layout binds, in one value the
 // compiler copies.
@@ -53,12 +80,15 @@ struct SlotShopItemRefs : ui::kit::Refs<SlotShopItemRefs> {
   // take the colours of the first line's kind.
   engine::Ref<engine::Image> m_Gradient;
   engine::Ref<engine::Image> m_BackgroundGradient;
+  // The store section's controller the tile hands its purchase back to.
+  engine::Ref<ShopManager> m_Shop;
 };
 
 class SlotShopItemHandler : public engine::Component,
                             public engine::PointerEnterHandler,
                             public engine::PointerExitHandler,
-                            public SlotShopItemRefs {
+                            public SlotShopItemRefs,
+                            public SlotShopItemServices {
  public:
   using ShopItemSize = Model::ShopItemInstanceData::ShopItemSize;
   // The background of a tile by the kind of its first line.
@@ -75,9 +105,10 @@ class SlotShopItemHandler : public engine::Component,
   bool m_IsBought = false;
   const SkillDef* m_SkillDef = nullptr;
   engine::Color m_BaseFrameColor = engine::Color::White();
-  // The token's dollar rate the prices are read at, set by the tab that
-  // makes the slot.
+  // The token's dollar rate the prices are read at, and whether the server
+  // sells for the token, set by the tab that makes the slot.
   double m_TolkToUsd = 0.0;
+  bool m_Web3Purchases = false;
   // The picture that waits for the item's own sprite, and its loader.
   engine::Ref<engine::Image> m_CustomImageTarget;
   SpriteAssetHandler* m_CustomImageHandler = nullptr;
@@ -90,7 +121,7 @@ class SlotShopItemHandler : public engine::Component,
   engine::Color m_DiscountTextColor = engine::Color::White();
   std::map<Raid::ItemType, BackgroundColor> m_BackgroundColors;
 
-  SlotShopItemHandler();
+  explicit SlotShopItemHandler(const SlotShopItemServices& services = {});
   SlotShopItemHandler(const SlotShopItemHandler&) = default;
 
   void OnStart() override;

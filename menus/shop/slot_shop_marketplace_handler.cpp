@@ -3,7 +3,6 @@
 
 #include "content/shop/device_clock.h"
 #include "core/errors/error_texts.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/text_id.h"
 #include "engine/core/engine.h"
 #include "engine/core/task.h"
@@ -14,14 +13,14 @@
 #include "net/endpoints/player_self_api.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "platform/web/browser.h"
 #include "ui/kit/image_controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 
-SlotShopMarketplaceHandler::SlotShopMarketplaceHandler() {
+SlotShopMarketplaceHandler::SlotShopMarketplaceHandler(const SlotShopMarketplaceServices& services)
+    : SlotShopMarketplaceServices(services) {
   RegisterCall("OnClick", &SlotShopMarketplaceHandler::OnClick);
 }
 
@@ -41,9 +40,9 @@ void SlotShopMarketplaceHandler::OnClick() {
   ToDoHandler::Refresh(ToDoType::SHOP_FREE_OFFER);
   ToDoHandler::Refresh(ToDoType::SHOP_MARKETPLACE);
   SetToDo("");
-  if (ShopManager* shop = ShopManager::Current()) shop->SetToDoBubbles();
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
-  platform::Browser* browser = SlotsOf(GetEngine()).browser.Get();
+  if (ShopManager* shop = m_Shop.Get()) shop->SetToDoBubbles();
+  const net::ServerDataManager* serverData = m_ServerData;
+  platform::Browser* browser = ui::kit::Seated(m_Browser);
   if (serverData == nullptr || browser == nullptr) return;
   if (const std::optional<std::string> url = serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP)) {
     browser->OpenUrl(*url);
@@ -59,7 +58,7 @@ engine::Task SlotShopMarketplaceHandler::MarkSeen(net::BackendCall<Model::VornRe
 }
 
 void SlotShopMarketplaceHandler::OnRequestError(BackendResponseCode code) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::TextId{"POPUPS/TID_TEXT_ERROR"};

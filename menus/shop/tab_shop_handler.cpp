@@ -13,10 +13,6 @@
 #include "menus/shop/shop_layout.h"
 #include "menus/shop/slot_shop_item_handler.h"
 #include "menus/shop/slot_shop_marketplace_handler.h"
-#include "model/player/player_data.h"
-#include "net/session/server_data_manager.h"
-#include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 
 namespace menus {
@@ -27,15 +23,6 @@ constexpr engine::Vec2 kFeaturedMediumSlot{350.0f, 760.0f};
 constexpr engine::Vec2 kMediumSlot{300.0f, 620.0f};
 constexpr engine::Vec2 kSingleRowCell{300.0f, 620.0f};
 constexpr engine::Vec2 kMultipleRowCell{300.0f, 300.0f};
-
-// The token shop changed since the player last looked at it.
-bool MarketplaceUnseen() {
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
-  if (player == nullptr || serverData == nullptr || serverData->m_ShopItemsResponse == nullptr) return false;
-  const std::optional<Model::DateTimeOffset>& update = serverData->m_ShopItemsResponse->m_TolkUpdateTime;
-  return update.has_value() && player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update->UtcUnixMs();
-}
 
 std::size_t ChildCount(const engine::Ref<engine::Object>& object) {
   const engine::Object* held = object.Get();
@@ -56,7 +43,7 @@ engine::Object* TabShopHandler::InstantiateSlot(const Model::ShopItemInstanceDat
   if (parent == nullptr) return nullptr;
   if (item == nullptr) {
     const engine::Object* prefab = m_MarketplaceSlotPrefab.Get();
-    if (!context.web3Build || prefab == nullptr || !MarketplaceUnseen()) return nullptr;
+    if (!context.web3Build || prefab == nullptr || !context.marketplaceUnseen) return nullptr;
     engine::Object& slot = engine::Instantiate(*prefab, parent);
     slot.SetName(kMarketplaceSlotName);
     slot.SetActive(true);
@@ -91,6 +78,7 @@ engine::Object* TabShopHandler::InstantiateSlot(const Model::ShopItemInstanceDat
   slot.SetActive(true);
   if (auto* handler = slot.Get<SlotShopItemHandler>()) {
     handler->m_TolkToUsd = context.tolkToUsd;
+    handler->m_Web3Purchases = context.web3Purchases;
     handler->SetShopItem(*item, Model::ShopItemInstanceData::ShopItemSize::SMALL, featured);
   }
   return &slot;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -16,13 +15,12 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/badges/todo_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/header/main_menu_header_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/shop/shop_layout.h"
 #include "menus/shop/slot_shop_item_handler.h"
 #include "menus/shop/tab_shop_handler.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_managers.h"
 #include "platform/web/browser.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -51,7 +49,7 @@ std::string UIShopManager::RarityVFX(Raid::RarityType rarity) const {
   }
 }
 
-UIShopManager::UIShopManager() {
+UIShopManager::UIShopManager(const UIShopServices& services) : UIShopServices(services) {
   RegisterCall("FeaturedTab", &UIShopManager::FeaturedTab);
   RegisterCall("OffersTab", &UIShopManager::OffersTab);
   RegisterCall("SkinsTab", &UIShopManager::SkinsTab);
@@ -169,8 +167,8 @@ void UIShopManager::SetCurrentTab() {
 }
 
 void UIShopManager::CloseCurrentTab() {
-  if (MenusManager* shell = MenusManager::Current()) {
-    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->CloseMenusOptions();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
+    if (MainMenuHeaderManager* header = shell->HeaderBar()) header->CloseMenusOptions();
   }
   ToDoHandler::Refresh(ToDoType::SHOP);
   ShowTabMark(m_CurrentTab, false);
@@ -186,8 +184,17 @@ void UIShopManager::CloseAllTabs() {
 void UIShopManager::ResetButtons() {
   CloseAllTabs();
   int last = 0;
-  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) last = persistent->GetLastStoreTab();
+  if (ui::PersistentUIManager* persistent = m_PersistentUi) last = persistent->GetLastStoreTab();
   OpenTab(static_cast<ShopSection>(last));
+}
+
+void UIShopManager::KeepCurrentTab() {
+  if (ui::PersistentUIManager* persistent = m_PersistentUi)
+    persistent->SetLastStoreTab(static_cast<int>(GetCurrentTab()));
+}
+
+void UIShopManager::FollowStrip() {
+  if (engine::ScrollView* scroll = m_ScrollRect.Get()) OnShopScrolled(scroll->HorizontalNormalizedPosition());
 }
 
 void UIShopManager::StartAtOffersTab() {
@@ -234,8 +241,8 @@ void UIShopManager::SetMarketplaceToDo(const std::string& text) {
 }
 
 void UIShopManager::OnMarketplaceButtonClicked() {
-  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
-  platform::Browser* browser = SlotsOf(GetEngine()).browser.Get();
+  const net::ServerDataManager* serverData = m_ServerData;
+  platform::Browser* browser = ui::kit::Seated(m_Browser);
   if (serverData == nullptr || browser == nullptr) return;
   if (const auto url = serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP)) browser->OpenUrl(*url);
 }
@@ -249,7 +256,7 @@ void UIShopManager::SpawnCurrencies() {
   for (const engine::Ref<SlotShopItemHandler>& ref : m_ShopStock) {
     SlotShopItemHandler* slot = ref.Get();
     if (slot == nullptr || slot->m_ShopItem.m_Id != bought.m_Id) continue;
-    if (auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>()) {
+    if (ui::AnimatedFlyingItemsManager* flights = m_Flights) {
       const ui::FlyingItemType type = line.m_ItemType == Raid::ItemType::SOFT_CURRENCY ? ui::FlyingItemType::RUNESTONES
                                                                                        : ui::FlyingItemType::CRYSTALS;
       flights->EnqueueItem(type, line.m_ItemAmount, slot->GetObject().GetTransform().Position());

@@ -14,13 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
+#include "menus/shop/slot_shop_item_handler.h"
+#include "menus/shop/slot_shop_marketplace_handler.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Button;
@@ -29,11 +33,42 @@ class Object;
 class ScrollView;
 }  // namespace engine
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace platform {
+class Browser;
+}
+
+namespace ui {
+class AnimatedFlyingItemsManager;
+class PersistentUIManager;
+}  // namespace ui
+
 namespace menus {
 
-class SlotShopItemHandler;
+class MenusShellLinks;
 class TabShopHandler;
 class ToDoHandler;
+
+// What the shop's view uses of the rest of the game; its tiles get their
+// parts through the layout's templates.
+struct UIShopServices : ui::kit::Services<UIShopServices> {
+  // The header's options menu a tab press closes, while the menus are
+  // loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The last shop tab, kept across the shop's builds.
+  ui::PersistentUIManager* m_PersistentUi = nullptr;
+  // The address of the token's marketplace, and the browser it opens in.
+  net::ServerDataManager* m_ServerData = nullptr;
+  Slot<platform::Browser>* m_Browser = nullptr;
+  // A bought currency's flight to the balance.
+  ui::AnimatedFlyingItemsManager* m_Flights = nullptr;
+  // What the layout hands on to the item tiles and the marketplace tile.
+  SlotShopItemServices m_Slots;
+  SlotShopMarketplaceServices m_Marketplace;
+};
 
 // The handles of `UIShopManager` its layout binds, in one value the
 // compiler copies.
@@ -59,7 +94,7 @@ struct UIShopManagerRefs : ui::kit::Refs<UIShopManagerRefs> {
   static constexpr std::array kOptional{std::string_view("m_ShopStock")};
 };
 
-class UIShopManager : public engine::Component, public UIShopManagerRefs {
+class UIShopManager : public engine::Component, public UIShopManagerRefs, public UIShopServices {
  public:
   static constexpr float kChangeTabAnimationDuration = 0.4f;
 
@@ -87,7 +122,7 @@ class UIShopManager : public engine::Component, public UIShopManagerRefs {
   std::array<engine::Ref<engine::Button>, 6> m_TabButtons;
   std::array<engine::Ref<engine::Object>, 6> m_TabMarks;
 
-  UIShopManager();
+  explicit UIShopManager(const UIShopServices& services = {});
   UIShopManager(const UIShopManager&) = default;
 
   void OnStart() override;
@@ -116,6 +151,10 @@ class UIShopManager : public engine::Component, public UIShopManagerRefs {
   void CloseAllTabs();
   // Opens the last shop tab the persistent interface kept.
   void ResetButtons();
+  // Keeps the tab shown now as the last shop tab.
+  void KeepCurrentTab();
+  // The tab button of the tab in view at the strip's position now.
+  void FollowStrip();
   // OFFERS, with the FEATURED button disabled.
   void StartAtOffersTab();
   ShopSection GetCurrentTab() const { return m_SectionType; }

@@ -63,6 +63,11 @@ inline bool Journalled(const ui_testing::ScreenDriver& driver, const std::string
   return false;
 }
 
+// The battle pass screen `shell` holds while it is set up; null while none.
+inline menus::PopupBattlepassHandler* BattlePassScreenOf(const menus::MenusManager& shell) {
+  return dynamic_cast<menus::PopupBattlepassHandler*>(shell.m_BattlepassManager.Get());
+}
+
 class BattlepassFixture : public MenusShellFixture {
  protected:
   static constexpr const char* kPassId = kSamplePassId;

@@ -17,7 +17,9 @@ class PopupFixtureTearDown : public PopupFixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());
-    button_ = &harness_->CreateObject("CommunityButton").Add<menus::CommunityButtonHandle>();
+    menus::CommunityButtonServices services;
+    services.m_Popups = &Popups();
+    button_ = &harness_->CreateObject("CommunityButton").Add<menus::CommunityButtonHandle>(services);
   }
   const std::vector<bool>& Blocks() const { return pf_.slots.input.blocks; }
 

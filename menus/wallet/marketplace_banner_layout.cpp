@@ -39,8 +39,8 @@ ui::UIAnimationHandler& Fade(engine::Object& root, engine::Image& background, fl
 
 }  // namespace
 
-void BuildMarketplaceBannerLayout(engine::Object& root) {
-  auto& h = root.Add<PopupMarketplaceNotifications>();
+void BuildMarketplaceBannerLayout(engine::Object& root, const PopupMarketplaceNotificationsServices& services) {
+  auto& h = root.Add<PopupMarketplaceNotifications>(services);
   h.m_PopupType = ui::PopupKind::MARKET_NOTIFICATION;
   root.SetActive(false);
   auto& rect = root.Add<engine::RectNode>();

@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
+struct PopupMarketplaceNotificationsServices;
+
 struct MarketplaceBannerControls {
   static constexpr const char* kText = "Text";
   static constexpr const char* kSpellContainer = "SpellContainer";
@@ -18,6 +20,6 @@ struct MarketplaceBannerControls {
   static constexpr const char* kHeroImage = "HeroImage";
 };
 
-void BuildMarketplaceBannerLayout(engine::Object& root);
+void BuildMarketplaceBannerLayout(engine::Object& root, const PopupMarketplaceNotificationsServices& services);
 
 }  // namespace menus

@@ -108,7 +108,7 @@ TEST_F(MarketplaceBanner, MessagesQueuedTogetherShowInArrivalOrderInOneActivatio
     if (line.find("MKT_NOTIFICATION") != std::string::npos) sounds.push_back(line);
   }
   EXPECT_EQ(sounds.size(), 6u);
-  EXPECT_TRUE(PopupMarketplaceNotifications::NotificationQueue(harness_.GetEngine()).empty());
+  EXPECT_TRUE(harness_.GetEngine().Facility<MarketplaceQueue>().notifications.empty());
 }
 
 TEST_F(MarketplaceBanner, ARecordItCannotShowIsSkippedAndAnEmptyQueueHidesAtOnce) {
@@ -128,7 +128,7 @@ TEST_F(MarketplaceBanner, ARecordItCannotShowIsSkippedAndAnEmptyQueueHidesAtOnce
   Model::PlayerNotificationInstanceData::Notification unknown;
   unknown.m_Type = Model::NotificationType::SKILL_ADD;
   unknown.m_Payload = Collectible("skill_9999", 1);
-  PopupMarketplaceNotifications::EnqueueNotification(harness_.GetEngine(), unknown);
+  PopupMarketplaceNotifications::EnqueueNotification(harness_.GetEngine().Facility<MarketplaceQueue>(), unknown);
   auto& banner = engine::testing::The(Banner().Get<PopupMarketplaceNotifications>());
   engine::StartTask(Service(), banner.ShowNotification());
   harness_.Step(2);
@@ -145,10 +145,10 @@ TEST_F(MarketplaceBanner, NothingIsQueuedOutsideTheMenus) {
   driver_.Mark();
   ASSERT_TRUE(Write({Note(kStamp, 11, Collectible("skill_0005", 4))}));
   harness_.Step(2);
-  EXPECT_TRUE(PopupMarketplaceNotifications::NotificationQueue(harness_.GetEngine()).empty());
+  EXPECT_TRUE(harness_.GetEngine().Facility<MarketplaceQueue>().notifications.empty());
   ASSERT_TRUE(OpenMenus());
   harness_.Step(2);
-  EXPECT_TRUE(PopupMarketplaceNotifications::NotificationQueue(harness_.GetEngine()).empty());
+  EXPECT_TRUE(harness_.GetEngine().Facility<MarketplaceQueue>().notifications.empty());
   EXPECT_TRUE(driver_.Lines("menus.treasure").empty());
 }
 

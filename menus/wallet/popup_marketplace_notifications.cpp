@@ -29,13 +29,6 @@ using Model::NotificationType;
 
 constexpr const char* kChannel = "menus.treasure";
 
-// The queue of one engine: copies, since the notification service re-sorts
-// its own list as notifications come.
-struct MarketplaceQueue {
-  explicit MarketplaceQueue(engine::Engine& /*engine*/) {}
-  std::deque<PopupMarketplaceNotifications::Notification> notifications;
-};
-
 std::optional<MarketplaceNotificationType> BannerTypeOf(NotificationType type) {
   switch (type) {
     case NotificationType::SKILL_ADD:
@@ -82,14 +75,9 @@ void Play(const engine::Ref<ui::UIAnimationHandler>& animation) {
 
 }  // namespace
 
-std::deque<PopupMarketplaceNotifications::Notification>& PopupMarketplaceNotifications::NotificationQueue(
-    engine::Engine& engine) {
-  return engine.Facility<MarketplaceQueue>().notifications;
-}
-
-void PopupMarketplaceNotifications::EnqueueNotification(engine::Engine& engine, const Notification& notification) {
+void PopupMarketplaceNotifications::EnqueueNotification(MarketplaceQueue& queue, const Notification& notification) {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  NotificationQueue(engine).push_back(notification);
+  queue.notifications.push_back(notification);
 }
 
 engine::Task PopupMarketplaceNotifications::ShowNotification() {
@@ -100,7 +88,9 @@ engine::Task PopupMarketplaceNotifications::ShowNotification() {
   engine::Engine& engine = GetEngine();
   GetObject().SetActive(true);
   m_IsShowing = true;
-  std::deque<Notification>& queue = NotificationQueue(engine);
+  // Without a queue there is nothing to show.
+  std::deque<Notification> none;
+  std::deque<Notification>& queue = m_Queue != nullptr ? m_Queue->notifications : none;
   while (!queue.empty()) {
     const Notification notification = queue.front();
     queue.pop_front();

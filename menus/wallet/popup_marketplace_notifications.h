@@ -13,8 +13,10 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/wallet/collectible_texts.h"
+#include "menus/wallet/marketplace_queue.h"
 #include "model/notifications/player_notification_instance_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
 namespace engine {
@@ -45,23 +47,30 @@ struct PopupMarketplaceNotificationsRefs : ui::kit::Refs<PopupMarketplaceNotific
   engine::Ref<ui::UIAnimationHandler> m_CloseAnimation;
 };
 
-class PopupMarketplaceNotifications : public ui::PopupHandler, public PopupMarketplaceNotificationsRefs {
+// What the banner uses of the rest of the game.
+struct PopupMarketplaceNotificationsServices : ui::kit::Services<PopupMarketplaceNotificationsServices> {
+  // The messages it shows, queued by the session's notification screens.
+  MarketplaceQueue* m_Queue = nullptr;
+};
+
+class PopupMarketplaceNotifications : public ui::PopupHandler,
+                                      public PopupMarketplaceNotificationsRefs,
+                                      public PopupMarketplaceNotificationsServices {
  public:
   using Notification = Model::PlayerNotificationInstanceData::Notification;
 
   static constexpr float kShownSeconds = 3.5f;
   static constexpr float kClosingSeconds = 1.1f;
 
-  PopupMarketplaceNotifications() = default;
+  explicit PopupMarketplaceNotifications(const PopupMarketplaceNotificationsServices& services = {})
+      : PopupMarketplaceNotificationsServices(services) {}
   PopupMarketplaceNotifications(const PopupMarketplaceNotifications&) = default;
 
   bool m_IsShowing = false;
 
   // Queues a copy of `notification` while the menus are loaded; otherwise
   // it is dropped.
-  static void EnqueueNotification(engine::Engine& engine, const Notification& notification);
-  // The messages waiting, oldest first, for the engine's life.
-  static std::deque<Notification>& NotificationQueue(engine::Engine& engine);
+  static void EnqueueNotification(MarketplaceQueue& queue, const Notification& notification);
 
   // Shows the queue until it is empty; at once over when a show runs or
   // the menus are not loaded. Started on another component (the banner

@@ -1,12 +1,13 @@
-// The wallet popup and the marketplace banner, registered with the popups.
+// The wallet popup and the marketplace banner, registered with the popups
+// with what they use of the rest of the game.
 #pragma once
 
-namespace engine {
-class Object;
+namespace shell {
+class PersistentManagers;
 }
 
 namespace menus {
 
-void RegisterWalletPopups(engine::Object& root);
+void RegisterWalletPopups(shell::PersistentManagers& root);
 
 }  // namespace menus

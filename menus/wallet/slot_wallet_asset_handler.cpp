@@ -46,7 +46,8 @@ const Def* Definition(engine::Engine& engine, const PlayerNotification& notifica
 
 }  // namespace
 
-SlotWalletAssetHandler::SlotWalletAssetHandler() {
+SlotWalletAssetHandler::SlotWalletAssetHandler(const SlotWalletAssetServices& services)
+    : SlotWalletAssetServices(services) {
   RegisterCall("OnSlotClicked", &SlotWalletAssetHandler::OnSlotClicked);
 }
 
@@ -130,7 +131,7 @@ bool SlotWalletAssetHandler::SetupEmoteNotification(const Notification& notifica
   ShowSkillImage(true);
   // The picture is drawn once the emote's images have loaded.
   if (engine::Image* image = m_SkillAssetImage.Get()) image->SetEnabled(false);
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) {
+  if (MemoryManager* memory = m_Memory) {
     engine::Ref<engine::Image> target = m_SkillAssetImage;
     engine::StartTask(*this, memory->LoadEmoteImages(*emote, [target, emote] {
       if (engine::Image* image = target.Get()) {

@@ -18,6 +18,9 @@
 #include "model/notifications/player_notification_instance_data.h"
 #include "model/shop/shop_item_instance_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class MemoryManager;
 
 namespace engine {
 class Button;
@@ -43,11 +46,18 @@ struct SlotWalletAssetRefs : ui::kit::Refs<SlotWalletAssetRefs> {
   engine::Ref<engine::Button> m_SlotButton;
 };
 
-class SlotWalletAssetHandler : public engine::Component, public SlotWalletAssetRefs {
+// What a wallet line uses of the rest of the game, handed on to the line
+// template by the wallet's layout.
+struct SlotWalletAssetServices : ui::kit::Services<SlotWalletAssetServices> {
+  // An emote's pictures, loaded before the line draws it.
+  MemoryManager* m_Memory = nullptr;
+};
+
+class SlotWalletAssetHandler : public engine::Component, public SlotWalletAssetRefs, public SlotWalletAssetServices {
  public:
   using Notification = Model::PlayerNotificationInstanceData::Notification;
 
-  SlotWalletAssetHandler();
+  explicit SlotWalletAssetHandler(const SlotWalletAssetServices& services = {});
   SlotWalletAssetHandler(const SlotWalletAssetHandler&) = default;
 
   engine::SpritePtr m_GuildImageAsset;

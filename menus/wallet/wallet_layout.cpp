@@ -33,9 +33,9 @@ constexpr engine::Color kAddedText{0.55f, 1.0f, 0.6f, 1.0f};
 constexpr engine::Color kRemovedText{1.0f, 0.5f, 0.45f, 1.0f};
 constexpr engine::Color kFrameColour{0.85f, 0.78f, 0.55f, 1.0f};
 
-void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet) {
+void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet, const SlotWalletAssetServices& services) {
   engine::Object& line = kit::Panel(root, C::kSlotTemplate, {0.0f, 0.0f}, kLine, false);
-  auto& slot = line.Add<SlotWalletAssetHandler>();
+  auto& slot = line.Add<SlotWalletAssetHandler>(services);
   slot.m_GuildImageAsset = engine::Sprite::Make("sprite_wallet_guild", kPicture.x, kPicture.y);
   slot.m_BackgroundAddedColor = kAddedBackground;
   slot.m_BackgroundRemovedColor = kRemovedBackground;
@@ -64,7 +64,7 @@ void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet) {
 
 std::string WalletSlotName(int index) { return "WalletSlot" + std::to_string(index); }
 
-void BuildWalletPopupLayout(engine::Object& root) {
+void BuildWalletPopupLayout(engine::Object& root, const SlotWalletAssetServices& lines) {
   auto& h = root.Add<PopupWalletHandler>();
   h.m_PopupType = ui::PopupKind::WALLET;
   root.SetActive(false);
@@ -100,7 +100,7 @@ void BuildWalletPopupLayout(engine::Object& root) {
   // The list's fixed first element: a thin header above the lines.
   kit::Panel(content, C::kHeader, {0.0f, 0.0f}, kHeaderLine);
   h.m_Content = content;
-  BuildSlotTemplate(root, h);
+  BuildSlotTemplate(root, h, lines);
 }
 
 }  // namespace menus

@@ -11,6 +11,8 @@ class Object;
 
 namespace menus {
 
+struct SlotWalletAssetServices;
+
 struct WalletControls {
   static constexpr const char* kTitle = "Title";
   static constexpr const char* kBack = "BackButton";
@@ -36,6 +38,7 @@ struct WalletControls {
 // The name of the list's line `index` (0 for the newest).
 std::string WalletSlotName(int index);
 
-void BuildWalletPopupLayout(engine::Object& root);
+// `lines`: what the wallet's lines use.
+void BuildWalletPopupLayout(engine::Object& root, const SlotWalletAssetServices& lines);
 
 }  // namespace menus

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_screen.h"
 #include "menus/testing/popup_fixture.h"
 #include "menus/wallet/popup_wallet_handler.h"
+#include "menus/wallet/slot_wallet_asset_handler.h"
 #include "menus/wallet/wallet_layout.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_managers.h"
@@ -49,7 +50,9 @@ class WalletPopup : public menus_testing::PopupFixture {
   static constexpr const char* kDeleteAllRoute = "players/self/notification/delete/all";
 
   void SetUp() override {
-    AddPopup(ui::PopupKind::WALLET, BuildWalletPopupLayout, {.stacking = 290});
+    // No memory manager: an emote's line is written without its picture.
+    AddPopup(ui::PopupKind::WALLET,
+             [](engine::Object& root) { BuildWalletPopupLayout(root, SlotWalletAssetServices{}); }, {.stacking = 290});
     AddConfirmationPopup();
     ASSERT_TRUE(UseNotifications());
     ASSERT_NO_FATAL_FAILURE(PopupFixture::SetUp());

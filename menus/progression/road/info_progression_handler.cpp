@@ -50,7 +50,8 @@ void DestroyChildren(const engine::Ref<engine::Object>& container) {
 
 }  // namespace
 
-InfoProgressionHandler::InfoProgressionHandler() {
+InfoProgressionHandler::InfoProgressionHandler(const InfoProgressionServices& services)
+    : InfoProgressionServices(services) {
   RegisterCall("OnInfoSpellsClicked", &InfoProgressionHandler::OnInfoSpellsClicked);
   RegisterCall("OnInfoItemsClicked", &InfoProgressionHandler::OnInfoItemsClicked);
   RegisterCall("OnInfoLoreClicked", &InfoProgressionHandler::OnInfoLoreClicked);
@@ -145,7 +146,7 @@ std::vector<const PowerDef*> InfoProgressionHandler::PowersOf(std::int32_t elo) 
 engine::Task InfoProgressionHandler::SetupInfoPanelSkills(std::vector<const SkillDef*> skills) {
   DestroyChildren(m_ContainerInfoSpells);
   std::vector<HeroSkills> heroes = GroupByHero(skills);
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadSkillImages(skills);
+  if (m_Memory != nullptr) co_await m_Memory->LoadSkillImages(skills);
   std::sort(heroes.begin(), heroes.end(), SortSkills);
   engine::Object* container = m_ContainerInfoSpells.Get();
   const engine::Object* prefab = m_PrefabSkillsUnlocked.Get();

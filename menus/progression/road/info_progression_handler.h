@@ -13,8 +13,10 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
+class MemoryManager;
 class PowerDef;
 class SkillDef;
 
@@ -52,12 +54,18 @@ struct InfoProgressionRefs : ui::kit::Refs<InfoProgressionRefs> {
   engine::Ref<PopupProgressionHandler> m_Road;
 };
 
-class InfoProgressionHandler : public engine::Component, public InfoProgressionRefs {
+// What the arena information panel uses of the rest of the game.
+struct InfoProgressionServices : ui::kit::Services<InfoProgressionServices> {
+  // The unlocked skills' pictures, loaded before the panel lists them.
+  MemoryManager* m_Memory = nullptr;
+};
+
+class InfoProgressionHandler : public engine::Component, public InfoProgressionRefs, public InfoProgressionServices {
  public:
   // A hero and the skills of it that an arena unlocks, in list order.
   using HeroSkills = std::pair<const HeroDef*, std::vector<const SkillDef*>>;
 
-  InfoProgressionHandler();
+  explicit InfoProgressionHandler(const InfoProgressionServices& services = {});
   InfoProgressionHandler(const InfoProgressionHandler&) = default;
 
   // Absent until the road first fills them.

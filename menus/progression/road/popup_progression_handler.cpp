@@ -75,7 +75,8 @@ float SlotWidthOf(const engine::Object& slot) {
 
 }  // namespace
 
-PopupProgressionHandler::PopupProgressionHandler() {
+PopupProgressionHandler::PopupProgressionHandler(const PopupProgressionServices& services)
+    : PopupProgressionServices(services) {
   RegisterCall("OnPreviousArenaClicked", &PopupProgressionHandler::OnPreviousArenaClicked);
   RegisterCall("OnNextArenaClicked", &PopupProgressionHandler::OnNextArenaClicked);
   RegisterCall("OnInfoButtonClicked", &PopupProgressionHandler::OnInfoButtonClicked);
@@ -91,11 +92,11 @@ void PopupProgressionHandler::CloseHeroInfo() { ShowHeroInfoPanel(false); }
 void PopupProgressionHandler::ShowQuillmarChestInfo() { SetQuillmarChestInfo(true); }
 
 void PopupProgressionHandler::GoBack() {
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->OnGoBack();
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->OnGoBack();
 }
 
 void PopupProgressionHandler::OnCreate() {
-  if (MenusShellLinks* shell = CurrentMenusShell()) {
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
     if (TutorialMenusManager* tutorial = shell->MenusTutorial()) tutorial->m_Progression.Fill(*this);
   }
 }
@@ -124,15 +125,15 @@ std::int32_t PopupProgressionHandler::LastClaimed() {
 
 std::int32_t PopupProgressionHandler::QuillmarElo() { return GameUtils::GetQuillmarLeagueElo(); }
 
-bool PopupProgressionHandler::TutorialAtFirstClaim() {
-  const MenusShellLinks* shell = CurrentMenusShell();
+bool PopupProgressionHandler::TutorialAtFirstClaim() const {
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   return tutorial != nullptr && tutorial->m_TutorialIndex == TutorialMenusManager::kBeforeFrenzy &&
          tutorial->m_TutorialStage == 2;
 }
 
 void PopupProgressionHandler::ShowMustClaimMessage() const {
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->ShowRefusal("TUTORIALS/TID_MUST_CLAIM_REWARD");
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusal("TUTORIALS/TID_MUST_CLAIM_REWARD");
 }
 
 // ---- opening ----------------------------------------------------------------
@@ -159,7 +160,7 @@ void PopupProgressionHandler::Setup() {
   }
 }
 
-bool PopupProgressionHandler::HasSeasonRewards() const { return road::SeasonRewards().has_value(); }
+bool PopupProgressionHandler::HasSeasonRewards() const { return road::SeasonRewards(m_ServerData).has_value(); }
 
 int PopupProgressionHandler::GetInitialArenaIndex() const {
   const std::int32_t value = m_UnlockValueFirstClaimeable != -1 ? m_UnlockValueFirstClaimeable : SeasonBest();
@@ -171,11 +172,11 @@ int PopupProgressionHandler::GetInitialArenaIndex() const {
 void PopupProgressionHandler::SetupPreviousAndNext() {
   const int n = static_cast<int>(m_Arenas.size());
   const int i = m_CurrentArenaIndex;
-  const std::optional<std::vector<ProgressionReward>> season = road::SeasonRewards();
+  const std::optional<std::vector<ProgressionReward>> season = road::SeasonRewards(m_ServerData);
   const bool seasonLocked =
       i == n - 2 && (!season || season->empty() || BestElo() < m_Arenas[static_cast<std::size_t>(n - 1)].m_StartingELO);
   // The chest screen needs the season's chest record.
-  const bool chestLocked = i == n - 1 && (SeasonBest() < QuillmarElo() || road::QuillmarChest() == nullptr);
+  const bool chestLocked = i == n - 1 && (SeasonBest() < QuillmarElo() || road::QuillmarChest(m_ServerData) == nullptr);
   ui::kit::SetShown(m_ContainerPreviousArena, i > 0);
   ui::kit::SetShown(m_ContainerNextArena, i < n && !seasonLocked && !chestLocked);
   ui::kit::SetShown(m_QuillmarRoadLockedGlow, seasonLocked);
@@ -222,7 +223,7 @@ void PopupProgressionHandler::BuildArenaTrack() {
 
 void PopupProgressionHandler::BuildSeasonArenaTrack() {
   AddArenaHeadSlot();
-  AddRewardSlots(road::SeasonRewards().value_or(std::vector<ProgressionReward>()));
+  AddRewardSlots(road::SeasonRewards(m_ServerData).value_or(std::vector<ProgressionReward>()));
   AddArenaTailSlot();
 }
 

@@ -14,15 +14,21 @@
 
 #include "content/tables/progression_rewards.h"
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/progression/display_season_time.h"
+#include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/popup_rewards_track_handler.h"
+#include "menus/progression/road/progression_reward_slot.h"
 #include "menus/progression/road/road_math.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
+class MemoryManager;
 
 namespace engine {
 class RectNode;
@@ -32,10 +38,41 @@ namespace Model {
 class ProgressionRewardResponse;
 }
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace shell {
+class TreasureRoomHelperManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
-class InfoProgressionHandler;
-class ProgressionRewardSlot;
+class MenusShellLinks;
+
+// What the road uses of the rest of the game; its slots, countdown and
+// information panel get their parts through its layout.
+struct PopupProgressionServices : ui::kit::Services<PopupProgressionServices> {
+  // The back action, the menus tutorial, the refusal banner, the section's
+  // release and the header's avatar count, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // A refused claim's error.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The chests a claim sends to the treasure room.
+  shell::TreasureRoomHelperManager* m_TreasureRoom = nullptr;
+  // The hero's skill pictures, and the road's released once it closes.
+  MemoryManager* m_Memory = nullptr;
+  // The season's rewards and its Quillmar chest.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // What the layout hands on.
+  ProgressionRewardSlotServices m_Slots;
+  InfoProgressionServices m_Info;
+  DisplaySeasonTimeServices m_Countdown;
+};
 
 // The handles of `PopupProgressionHandler` its layout binds, in one value the
 // compiler copies.
@@ -79,7 +116,8 @@ struct PopupProgressionRefs : ui::kit::Refs<PopupProgressionRefs> {
 
 class PopupProgressionHandler : public PopupRewardsTrackHandler,
                                 public tutorials::ProgressionTutorialView,
-                                public PopupProgressionRefs {
+                                public PopupProgressionRefs,
+                                public PopupProgressionServices {
  public:
   // The hero that the first arena always shows at 250 trophies.
   static constexpr const char* kFirstArenaHero = "hero_0003";
@@ -88,7 +126,7 @@ class PopupProgressionHandler : public PopupRewardsTrackHandler,
   static constexpr std::int32_t kTutorialRewardElo = 150;
   static constexpr const char* kChannel = "menus.progression";
 
-  PopupProgressionHandler();
+  explicit PopupProgressionHandler(const PopupProgressionServices& services = {});
   PopupProgressionHandler(const PopupProgressionHandler&) = default;
 
   std::string m_GoldProgressBarSprite;
@@ -165,7 +203,7 @@ class PopupProgressionHandler : public PopupRewardsTrackHandler,
   static std::int32_t LastClaimed();
   static std::int32_t QuillmarElo();
   // The menus tutorial stands where the first claim is made.
-  static bool TutorialAtFirstClaim();
+  bool TutorialAtFirstClaim() const;
 
   // The tier and next value of the Quillmar chest for the season's best.
   void GetQuillmarChestELO();

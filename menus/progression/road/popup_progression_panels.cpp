@@ -37,7 +37,6 @@
 #include "net/endpoints/player_self_api.h"
 #include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
@@ -110,7 +109,7 @@ engine::Task PopupProgressionHandler::HeroInfoSetup() {
   for (const SkillDef* skill : skills) {
     if (skill != nullptr) present.push_back(skill);
   }
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadSkillImages(present);
+  if (m_Memory != nullptr) co_await m_Memory->LoadSkillImages(present);
 }
 
 void PopupProgressionHandler::SetupRewardInfo(const std::string& id, std::int32_t amount, std::int32_t unlockValue,
@@ -156,7 +155,7 @@ void PopupProgressionHandler::SetupRewardInfo(const std::string& id, std::int32_
 // ---- the Quillmar chest -----------------------------------------------------
 
 void PopupProgressionHandler::GetQuillmarChestELO() {
-  const Model::QuillmarChestResponse* chest = road::QuillmarChest();
+  const Model::QuillmarChestResponse* chest = road::QuillmarChest(m_ServerData);
   if (chest == nullptr) {
     m_CurrentArenaIndex = static_cast<int>(m_Arenas.size()) - 1;
     return;
@@ -177,7 +176,7 @@ void PopupProgressionHandler::SetupQuillmarChestScreen() {
   ui::kit::SetShown(m_ArenaSection, false);
   ui::kit::SetShown(m_ChestSection, true);
   if (!m_Arenas.empty()) ShowPicture(m_ImageBackground.Get(), m_Arenas.back().m_BackgroundRef);
-  const Model::QuillmarChestResponse* record = road::QuillmarChest();
+  const Model::QuillmarChestResponse* record = road::QuillmarChest(m_ServerData);
   const ChestDef* chest = record != nullptr && record->id ? road::FindChest(*record->id) : nullptr;
   ShowPicture(m_ImageQuillmarChest.Get(), chest != nullptr ? chest->m_ImageRef : std::string());
   ui::kit::SetShown(m_ImageQuillmarChest, chest != nullptr);
@@ -185,7 +184,7 @@ void PopupProgressionHandler::SetupQuillmarChestScreen() {
 }
 
 void PopupProgressionHandler::SetQuillmarChestInfo(bool show) {
-  const Model::QuillmarChestResponse* record = road::QuillmarChest();
+  const Model::QuillmarChestResponse* record = road::QuillmarChest(m_ServerData);
   if (record == nullptr) return;
   const std::vector<std::string> chests = Model::GetQuillmarChestIds(*record, SeasonBest());
   ShowRewardInfo(show);
@@ -230,7 +229,7 @@ void PopupProgressionHandler::OnClaimRewardSuccess(const std::vector<Model::Prog
   for (const engine::Ref<RewardTrackSlot>& ref : m_RewardSlots) {
     if (auto* slot = dynamic_cast<ProgressionRewardSlot*>(ref.Get())) slot->SetClaimData(0);
   }
-  MenusShellLinks* shell = CurrentMenusShell();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (TutorialAtFirstClaim() && shell != nullptr) shell->ProgressTutorial();
   if (!granted.empty() && player != nullptr) {
     const Model::ProgressionRewardResponse& first = granted.front();
@@ -240,11 +239,7 @@ void PopupProgressionHandler::OnClaimRewardSuccess(const std::vector<Model::Prog
       const std::vector<Model::PlayerChest> chests(player->m_Chests.begin(),
                                                    player->m_Chests.begin() + static_cast<std::ptrdiff_t>(count));
       CloseProgression();
-      shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-      if (shell::TreasureRoomHelperManager* room =
-              root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
-        room->SetProgressionChests(chests);
-      }
+      if (m_TreasureRoom != nullptr) m_TreasureRoom->SetProgressionChests(chests);
     } else if (first.itemType == Raid::ItemType::AVATAR && shell != nullptr) {
       shell->UpdateNumberAvatarsToClaim();
     }
@@ -254,7 +249,7 @@ void PopupProgressionHandler::OnClaimRewardSuccess(const std::vector<Model::Prog
 }
 
 void PopupProgressionHandler::OnClaimRewardFailed(BackendResponseCode code) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = m_Popups) {
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
                                    .text = GameUtils::GetErrorText(code),
                                    .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
@@ -283,10 +278,10 @@ bool PopupProgressionHandler::CloseProgression() {
     ShowMustClaimMessage();
     return false;
   }
-  if (MenusShellLinks* shell = CurrentMenusShell()) {
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) {
     shell->DestroyOnDemandSection(static_cast<int>(SECTIONS::PROGRESSION));
   }
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->OnProgressionUnload();
+  if (m_Memory != nullptr) m_Memory->OnProgressionUnload();
   return true;
 }
 

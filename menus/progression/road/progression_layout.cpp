@@ -81,9 +81,10 @@ void LetTapsThrough(engine::Object& object, const engine::Object& button) {
 }
 
 // A slot template; every kind has the same parts.
-ProgressionRewardSlot& SlotTemplate(engine::Object& templates, const std::string& id) {
+ProgressionRewardSlot& SlotTemplate(engine::Object& templates, const std::string& id,
+                                    const ProgressionRewardSlotServices& services) {
   engine::Object& slot = kit::Panel(templates, id, {0.0f, 0.0f}, kSlot);
-  auto& h = slot.Add<ProgressionRewardSlot>();
+  auto& h = slot.Add<ProgressionRewardSlot>(services);
   engine::Button& button = kit::Button(slot, C::kSlotButton, "", {0.0f, 20.0f}, {190.0f, 250.0f}, h, "OnClick");
   h.m_ClaimButton = button;
   h.m_ClaimButtonImage = button.GetObject().Get<engine::Image>();
@@ -232,7 +233,7 @@ ui::ButtonVisuals& Tab(engine::Object& parent, const char* id, const char* textI
 
 void BuildArenaInfo(engine::Object& root, PopupProgressionHandler& h) {
   engine::Object& window = Window(root, C::kArenaInfo, {1400.0f, 800.0f});
-  auto& info = window.Add<InfoProgressionHandler>();
+  auto& info = window.Add<InfoProgressionHandler>(h.m_Info);
   info.m_Road = h;
   h.m_InfoPopup = info;
   info.m_ButtonSpells = Tab(window, C::kTabSkills, "HERO/TID_BUTTON_SKILLS", -450.0f, info, "OnInfoSpellsClicked");
@@ -286,9 +287,9 @@ void BuildArenaInfo(engine::Object& root, PopupProgressionHandler& h) {
 
 }  // namespace
 
-void BuildProgressionSection(engine::Object& root) {
+void BuildProgressionSection(engine::Object& root, const PopupProgressionServices& services) {
   engine::RectNode::Of(root).SetSizeDelta(kScreen);
-  auto& h = root.Add<PopupProgressionHandler>();
+  auto& h = root.Add<PopupProgressionHandler>(services);
   h.m_ImageBackground = &root.Add<engine::Image>();
   h.m_SoftCurrencyTiers = {100, 500, 1000};
   h.m_SoftCurrencyImages = {"reward_soft_0", "reward_soft_1", "reward_soft_2", "reward_soft_3"};
@@ -305,7 +306,7 @@ void BuildProgressionSection(engine::Object& root) {
   h.m_TextArenaName = &kit::TextLine(root, C::kTitle, {0.0f, 460.0f}, {1200.0f, 90.0f}, 56.0f);
   kit::Button(root, C::kBack, "HERO/TID_BUTTON_BACK", {-800.0f, 460.0f}, {240.0f, 90.0f}, h, "GoBack");
   h.m_TextEndsIn = BuildSeasonCountdown(root, C::kEndsIn, {0.0f, 385.0f}, {800.0f, 50.0f}, 28.0f,
-                                        DisplaySeasonTime::TimerType::SEASON, true)
+                                        DisplaySeasonTime::TimerType::SEASON, true, services.m_Countdown)
                        .m_Label;
 
   engine::Object& arena = kit::Panel(root, C::kArenaSection, {0.0f, 0.0f}, kScreen);
@@ -329,10 +330,10 @@ void BuildProgressionSection(engine::Object& root) {
   BuildArenaInfo(root, h);
 
   engine::Object& templates = kit::Panel(root, "SlotTemplates", {0.0f, 0.0f}, {0.0f, 0.0f}, false);
-  h.m_PrefabRewardSlot = &SlotTemplate(templates, "RewardSlot").GetObject();
-  h.m_PrefabAvatarSlot = &SlotTemplate(templates, "AvatarSlot").GetObject();
-  h.m_PrefabDioramaSlot = &SlotTemplate(templates, "DioramaSlot").GetObject();
-  h.m_PrefabHeroSlot = &SlotTemplate(templates, "HeroSlot").GetObject();
+  h.m_PrefabRewardSlot = &SlotTemplate(templates, "RewardSlot", services.m_Slots).GetObject();
+  h.m_PrefabAvatarSlot = &SlotTemplate(templates, "AvatarSlot", services.m_Slots).GetObject();
+  h.m_PrefabDioramaSlot = &SlotTemplate(templates, "DioramaSlot", services.m_Slots).GetObject();
+  h.m_PrefabHeroSlot = &SlotTemplate(templates, "HeroSlot", services.m_Slots).GetObject();
 }
 
 }  // namespace menus

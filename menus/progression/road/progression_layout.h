@@ -9,6 +9,8 @@ class Object;
 
 namespace menus {
 
+struct PopupProgressionServices;
+
 struct ProgressionControls {
   static constexpr const char* kTitle = "Title";
   static constexpr const char* kBack = "Back";
@@ -71,6 +73,6 @@ struct ProgressionSprites {
   static constexpr const char* kClaimPlain = "road_claim_plain";
 };
 
-void BuildProgressionSection(engine::Object& root);
+void BuildProgressionSection(engine::Object& root, const PopupProgressionServices& services);
 
 }  // namespace menus

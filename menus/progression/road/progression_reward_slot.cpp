@@ -18,7 +18,6 @@
 #include "model/player/player_data.h"
 #include "model/season/season_models.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 
@@ -26,17 +25,20 @@ namespace menus {
 
 namespace {
 
-void ShowBanner(const std::string& textId) {
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->ShowRefusal(textId);
+void ShowBanner(const Slot<MenusShellLinks>* seat, const std::string& textId) {
+  if (MenusShellLinks* shell = ui::kit::Seated(seat)) shell->ShowRefusal(textId);
 }
 
-void ShowBannerText(const std::string& text) {
-  if (MenusShellLinks* shell = CurrentMenusShell()) shell->ShowRefusalText(text);
+void ShowBannerText(const Slot<MenusShellLinks>* seat, const std::string& text) {
+  if (MenusShellLinks* shell = ui::kit::Seated(seat)) shell->ShowRefusalText(text);
 }
 
 }  // namespace
 
-ProgressionRewardSlot::ProgressionRewardSlot() { RegisterCall("OnClick", &ProgressionRewardSlot::OnClick); }
+ProgressionRewardSlot::ProgressionRewardSlot(const ProgressionRewardSlotServices& services)
+    : ProgressionRewardSlotServices(services) {
+  RegisterCall("OnClick", &ProgressionRewardSlot::OnClick);
+}
 
 PopupProgressionHandler* ProgressionRewardSlot::Popup() const {
   return dynamic_cast<PopupProgressionHandler*>(m_TrackHandler.Get());
@@ -115,7 +117,7 @@ void ProgressionRewardSlot::SetLeagueSlot(const Arena& arena, const std::string&
 
 void ProgressionRewardSlot::SetQuillmarChestSlot(PopupProgressionHandler& popup) {
   InitSlot(SlotType::QUILLMAR_CHEST, PopupProgressionHandler::QuillmarElo(), &popup, Raid::ItemType::UNDEFINED);
-  const Model::QuillmarChestResponse* record = road::QuillmarChest();
+  const Model::QuillmarChestResponse* record = road::QuillmarChest(m_ServerData);
   const ChestDef* chest = record != nullptr && record->id ? road::FindChest(*record->id) : nullptr;
   ui::kit::SetText(m_TextName, chest != nullptr ? GameUtils::GetTranslation(chest->m_NameTID) : std::string());
   ShowPicture(m_ImageLoot.Get(), chest != nullptr ? chest->m_ImageRef : std::string());
@@ -178,7 +180,7 @@ void ProgressionRewardSlot::SetButtonSprite(bool highlight) {
 
 void ProgressionRewardSlot::OnClick() {
   if (!m_Interactable) {
-    ShowBanner("TUTORIALS/TID_MUST_CLAIM_REWARD");
+    ShowBanner(m_Shell, "TUTORIALS/TID_MUST_CLAIM_REWARD");
     return;
   }
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -212,7 +214,7 @@ void ProgressionRewardSlot::OnClick() {
           popup->ShowRewardInfo(true);
         }
       } else {
-        ShowBannerText(message);
+        ShowBannerText(m_Shell, message);
       }
       break;
     case SlotType::HERO:
@@ -227,11 +229,11 @@ void ProgressionRewardSlot::OnClick() {
       break;
     case SlotType::LEAGUE:
       if (PopupProgressionHandler::BestElo() >= m_UnlockValue) {
-        ShowBanner("PROGRESSION/TID_LEAGUE_ACHIEVED");
+        ShowBanner(m_Shell, "PROGRESSION/TID_LEAGUE_ACHIEVED");
       } else if (m_UnlockValue == GameUtils::GetGoldLeagueElo()) {
-        ShowBanner("PROGRESSION/TID_GOLD_LEAGUE_STARTS");
+        ShowBanner(m_Shell, "PROGRESSION/TID_GOLD_LEAGUE_STARTS");
       } else {
-        ShowBanner("PROGRESSION/TID_SILVER_LEAGUE_STARTS");
+        ShowBanner(m_Shell, "PROGRESSION/TID_SILVER_LEAGUE_STARTS");
       }
       break;
   }
@@ -250,10 +252,7 @@ engine::Task ProgressionRewardSlot::ClaimTask() {
   if (engine::Button* button = m_ClaimButton.Get()) button->SetInteractable(true);
   if (!popup->m_ClaimSuccessful) co_return;
   ui::kit::SetShown(m_ClaimedVFX, true);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  ui::AnimatedFlyingItemsManager* flying =
-      root != nullptr ? dynamic_cast<ui::AnimatedFlyingItemsManager*>(root->m_AnimatedFlyingItemsManager.Get())
-                      : nullptr;
+  ui::AnimatedFlyingItemsManager* flying = m_Flights;
   if (flying == nullptr) co_return;
   const engine::Vec3 from = GetObject().GetTransform().Position();
   switch (m_ItemType) {

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "content/presentation/league_assets_configurator.h"
+#include "core/slots/slot.h"
 #include "menus/progression/road/reward_track_slot.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 
@@ -18,9 +20,29 @@ namespace engine {
 class Button;
 }
 
+namespace net {
+class ServerDataManager;
+}
+
+namespace ui {
+class AnimatedFlyingItemsManager;
+}
+
 namespace menus {
 
+class MenusShellLinks;
 class PopupProgressionHandler;
+
+// What a road slot uses of the rest of the game, handed on to the slot
+// templates by the road's layout.
+struct ProgressionRewardSlotServices : ui::kit::Services<ProgressionRewardSlotServices> {
+  // The banner of a refused claim, while the menus are loaded.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // A claimed currency's flight into the balance.
+  ui::AnimatedFlyingItemsManager* m_Flights = nullptr;
+  // The season's Quillmar chest the chest slot shows.
+  net::ServerDataManager* m_ServerData = nullptr;
+};
 
 // The handles of `ProgressionRewardSlot` its layout binds, in one value the
 // compiler copies.
@@ -36,9 +58,11 @@ struct ProgressionRewardSlotRefs : ui::kit::Refs<ProgressionRewardSlotRefs> {
   engine::Ref<engine::Image> m_DefaultHeroFrame;
 };
 
-class ProgressionRewardSlot : public RewardTrackSlot, public ProgressionRewardSlotRefs {
+class ProgressionRewardSlot : public RewardTrackSlot,
+                              public ProgressionRewardSlotRefs,
+                              public ProgressionRewardSlotServices {
  public:
-  ProgressionRewardSlot();
+  explicit ProgressionRewardSlot(const ProgressionRewardSlotServices& services = {});
   ProgressionRewardSlot(const ProgressionRewardSlot&) = default;
 
   // The claim button's look: highlighted, plain.

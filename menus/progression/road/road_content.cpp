@@ -43,8 +43,7 @@ const std::vector<Arena>& Arenas() {
   return table != nullptr ? table->m_Arenas : kNone;
 }
 
-std::optional<std::vector<ProgressionReward>> SeasonRewards() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+std::optional<std::vector<ProgressionReward>> SeasonRewards(const net::ServerDataManager* server) {
   if (server == nullptr || server->m_CurrentSeason == nullptr) return std::nullopt;
   std::vector<ProgressionReward> rewards;
   for (const net::ProgressionReward& reward : server->m_SeasonalRewards) {
@@ -53,8 +52,7 @@ std::optional<std::vector<ProgressionReward>> SeasonRewards() {
   return rewards;
 }
 
-const Model::QuillmarChestResponse* QuillmarChest() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+const Model::QuillmarChestResponse* QuillmarChest(const net::ServerDataManager* server) {
   return server != nullptr ? server->m_QuillmarChest.get() : nullptr;
 }
 

@@ -19,6 +19,10 @@ namespace Model {
 class QuillmarChestResponse;
 }
 
+namespace net {
+class ServerDataManager;
+}
+
 namespace menus::road {
 
 const ChestDef* FindChest(const std::string& id);
@@ -33,10 +37,11 @@ std::string RewardTrackPicture(const HeroVariantDef& skin);
 
 // The road table's arenas; empty without a loaded table.
 const std::vector<Arena>& Arenas();
-// The season's road rewards; absent until the season data is in.
-std::optional<std::vector<ProgressionReward>> SeasonRewards();
+// The season's road rewards in `server`'s data; absent until the season
+// data is in.
+std::optional<std::vector<ProgressionReward>> SeasonRewards(const net::ServerDataManager* server);
 // The season's Quillmar chest record; null when the season has none.
-const Model::QuillmarChestResponse* QuillmarChest();
+const Model::QuillmarChestResponse* QuillmarChest(const net::ServerDataManager* server);
 
 std::string Upper(std::string text);
 // The trophy count with its icon.

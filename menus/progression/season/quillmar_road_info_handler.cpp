@@ -45,7 +45,10 @@ std::int32_t SeasonBest() {
 
 }  // namespace
 
-QuillmarRoadInfoHandler::QuillmarRoadInfoHandler() { RegisterCall("Close", &QuillmarRoadInfoHandler::Close); }
+QuillmarRoadInfoHandler::QuillmarRoadInfoHandler(const QuillmarRoadInfoServices& services)
+    : QuillmarRoadInfoServices(services) {
+  RegisterCall("Close", &QuillmarRoadInfoHandler::Close);
+}
 
 std::string QuillmarRoadInfoHandler::Description() {
   if (SeasonBest() >= GameUtils::GetQuillmarLeagueElo()) {
@@ -96,7 +99,7 @@ void QuillmarRoadInfoHandler::SetupTrophyBanner() {
 }
 
 bool QuillmarRoadInfoHandler::ClosePopup(bool byManager, bool runDefault) {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->DestroyQuillmarRoadPopup();
+  if (m_Popups != nullptr) m_Popups->DestroyQuillmarRoadPopup();
   return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -17,7 +18,18 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
+
+// What the Quillmar road popup uses of the rest of the game.
+struct QuillmarRoadInfoServices : ui::kit::Services<QuillmarRoadInfoServices> {
+  // The popups manager that releases the popup, loaded on demand, once it
+  // closes.
+  ui::PopupsManager* m_Popups = nullptr;
+};
 
 class WinDefeatWingsHandler;
 
@@ -33,9 +45,12 @@ struct QuillmarRoadInfoRefs : ui::kit::Refs<QuillmarRoadInfoRefs> {
   engine::Ref<engine::Label> m_TrophyText;
 };
 
-class QuillmarRoadInfoHandler : public ui::PopupHandler, public ui::PlainPopupSetup, public QuillmarRoadInfoRefs {
+class QuillmarRoadInfoHandler : public ui::PopupHandler,
+                                public ui::PlainPopupSetup,
+                                public QuillmarRoadInfoRefs,
+                                public QuillmarRoadInfoServices {
  public:
-  QuillmarRoadInfoHandler();
+  explicit QuillmarRoadInfoHandler(const QuillmarRoadInfoServices& services = {});
   QuillmarRoadInfoHandler(const QuillmarRoadInfoHandler&) = default;
 
   std::string m_QuillmarSprite;

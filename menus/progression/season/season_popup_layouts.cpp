@@ -50,8 +50,8 @@ void BuildEndOfSeasonPopupLayout(engine::Object& root) {
   h.m_ContainerButton = close;
 }
 
-void BuildQuillmarRoadPopupLayout(engine::Object& root) {
-  auto& h = root.Add<QuillmarRoadInfoHandler>();
+void BuildQuillmarRoadPopupLayout(engine::Object& root, const QuillmarRoadInfoServices& services) {
+  auto& h = root.Add<QuillmarRoadInfoHandler>(services);
   h.m_PopupType = ui::PopupKind::QUILLMAR_ROAD;
   Window(root, {1200.0f, 840.0f});
   h.m_Background = &kit::Image(root, "Background", {0.0f, 0.0f}, {1200.0f, 840.0f});

@@ -8,6 +8,8 @@ class Object;
 
 namespace menus {
 
+struct QuillmarRoadInfoServices;
+
 struct SeasonPopupControls {
   static constexpr const char* kTitle = "SeasonTitle";
   static constexpr const char* kSubtitle = "SeasonSubtitle";
@@ -24,6 +26,6 @@ struct SeasonPopupControls {
 };
 
 void BuildEndOfSeasonPopupLayout(engine::Object& root);
-void BuildQuillmarRoadPopupLayout(engine::Object& root);
+void BuildQuillmarRoadPopupLayout(engine::Object& root, const QuillmarRoadInfoServices& services);
 
 }  // namespace menus

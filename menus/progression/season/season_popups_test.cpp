@@ -26,7 +26,10 @@ class SeasonPopups : public menus_testing::PopupFixture {
  protected:
   void SetUp() override {
     AddPopup(ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
-    AddPopup(ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout, {.onDemand = true});
+    QuillmarRoadInfoServices quillmar;
+    quillmar.m_Popups = &Popups();
+    AddPopup(ui::PopupKind::QUILLMAR_ROAD,
+             [quillmar](engine::Object& root) { BuildQuillmarRoadPopupLayout(root, quillmar); }, {.onDemand = true});
     PopupFixture::SetUp();
   }
 

@@ -22,9 +22,9 @@ namespace {
 namespace kit = ui::kit;
 using C = EndMatchWidgetControls;
 
-void BuildTrophyBar(engine::Object& root) {
+void BuildTrophyBar(engine::Object& root, const TrophiesProgressBarServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta({560.0f, 50.0f});
-  auto& h = root.Add<TrophiesProgressBarHandler>();
+  auto& h = root.Add<TrophiesProgressBarHandler>(services);
   engine::Object& bar = kit::Panel(root, C::kBarView, {0.0f, 0.0f}, {560.0f, 50.0f});
   bar.Add<engine::Image>().SetColor(kit::palette::kBarBack);
   engine::Image& fill = kit::Image(bar, C::kFill, {0.0f, 0.0f}, {560.0f, 50.0f});
@@ -64,9 +64,10 @@ void BuildEndMatchWinStreak(engine::Object& root) {
 
 }  // namespace
 
-void RegisterEndMatchWidgetTemplates(engine::Engine& engine) {
+void RegisterEndMatchWidgetTemplates(engine::Engine& engine, const TrophiesProgressBarServices& trophyBar) {
   engine::Assets& assets = engine.Facility<engine::Assets>();
-  assets.RegisterTemplate(fight::EndMatchTemplates::kTrophyBar, {}, BuildTrophyBar);
+  assets.RegisterTemplate(fight::EndMatchTemplates::kTrophyBar, {},
+                          [trophyBar](engine::Object& root) { BuildTrophyBar(root, trophyBar); });
   assets.RegisterTemplate(fight::EndMatchTemplates::kLeagueMedal, {}, BuildLeagueMedal);
   assets.RegisterTemplate(fight::EndMatchTemplates::kWinStreak, {}, BuildEndMatchWinStreak);
 }

@@ -9,6 +9,8 @@ class Engine;
 
 namespace menus {
 
+struct TrophiesProgressBarServices;
+
 struct EndMatchWidgetControls {
   static constexpr const char* kBarView = "BarView";
   static constexpr const char* kFill = "Fill";
@@ -21,6 +23,6 @@ struct EndMatchWidgetControls {
   static constexpr const char* kMedalRank = "Rank";
 };
 
-void RegisterEndMatchWidgetTemplates(engine::Engine& engine);
+void RegisterEndMatchWidgetTemplates(engine::Engine& engine, const TrophiesProgressBarServices& trophyBar);
 
 }  // namespace menus

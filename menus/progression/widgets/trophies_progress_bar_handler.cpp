@@ -33,7 +33,7 @@ std::vector<RoadArena> Road() {
   return road;
 }
 
-std::int32_t StoredElo(engine::Engine& engine) { return engine.Facility<HomeLink>().Snapshot().playerELO; }
+std::int32_t StoredElo(const HomeLink* home) { return home != nullptr ? home->Snapshot().playerELO : 0; }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ engine::Task TrophiesProgressBarHandler::InitializeBar(int arenaIndex) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const std::int32_t trophies = player != nullptr ? player->m_StatsSeason.m_PVPTrophies : 0;
   const TrophyFill fill =
-      PlanTrophyFill(road, arenaIndex, StoredElo(GetEngine()), trophies, GameUtils::GetQuillmarLeagueElo());
+      PlanTrophyFill(road, arenaIndex, StoredElo(m_Home), trophies, GameUtils::GetQuillmarLeagueElo());
   for (const TrophySegment& segment : fill.segments) {
     GetEngine().GetJournal().Info(kChannel, "segment",
                                   {{"from", std::to_string(segment.low)},
@@ -66,7 +66,7 @@ engine::Task TrophiesProgressBarHandler::InitializeBar(int arenaIndex) {
 void TrophiesProgressBarHandler::GetQuillmarChestELO(bool startAtThreshold) {
   ui::kit::SetShown(m_ProgressBarContainer, false);
   ui::kit::SetShown(m_QuillmarChestContainer, true);
-  const Model::QuillmarChestResponse* record = road::QuillmarChest();
+  const Model::QuillmarChestResponse* record = road::QuillmarChest(m_ServerData);
   if (record == nullptr) {
     ui::kit::SetShown(m_QuillmarChestImage, false);
     return;
@@ -74,7 +74,7 @@ void TrophiesProgressBarHandler::GetQuillmarChestELO(bool startAtThreshold) {
   const std::int32_t quillmar = GameUtils::GetQuillmarLeagueElo();
   m_NextChestELO = quillmar;
   m_QuillmarChestDef = record->id ? road::FindChest(*record->id) : nullptr;
-  m_DisplayedELO = static_cast<float>(startAtThreshold ? quillmar : StoredElo(GetEngine()));
+  m_DisplayedELO = static_cast<float>(startAtThreshold ? quillmar : StoredElo(m_Home));
   if (m_DisplayedELO >= static_cast<float>(quillmar) && GetObject().ActiveInTree()) {
     engine::StartTask(*this, ChestTask());
   }
@@ -99,7 +99,7 @@ engine::Task TrophiesProgressBarHandler::ChestTask() {
   ui::kit::SetShown(m_QuillmarChestImage, false);
   // A record naming no chest shows no picture; the count goes on.
   if (m_QuillmarChestDef != nullptr) {
-    if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadChest(m_QuillmarChestDef);
+    if (m_Memory != nullptr) co_await m_Memory->LoadChest(m_QuillmarChestDef);
     ShowPicture(m_QuillmarChestImage.Get(), m_QuillmarChestDef->m_ImageRef);
     ui::kit::SetShown(m_QuillmarChestImage, true);
   }
@@ -128,7 +128,7 @@ engine::Task TrophiesProgressBarHandler::CountUp() {
 
 void TrophiesProgressBarHandler::OnDisabled() {
   if (m_QuillmarChestDef == nullptr) return;
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadChest(*m_QuillmarChestDef);
+  if (m_Memory != nullptr) m_Memory->UnloadChest(*m_QuillmarChestDef);
 }
 
 }  // namespace menus

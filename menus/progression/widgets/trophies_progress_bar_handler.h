@@ -11,11 +11,29 @@
 #include "engine/core/tracked.h"
 #include "fight/modes/end_match_widgets.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 class ChestDef;
+class MemoryManager;
+
+namespace net {
+class ServerDataManager;
+}
 
 namespace menus {
+
+class HomeLink;
+
+// What the trophy bar uses of the rest of the game.
+struct TrophiesProgressBarServices : ui::kit::Services<TrophiesProgressBarServices> {
+  // The Quillmar chest's picture, loaded while the bar shows it.
+  MemoryManager* m_Memory = nullptr;
+  // The season's Quillmar chest record.
+  net::ServerDataManager* m_ServerData = nullptr;
+  // The trophies the home kept from before the match.
+  HomeLink* m_Home = nullptr;
+};
 
 // The handles of `TrophiesProgressBarHandler` its layout binds, in one value the
 // compiler copies.
@@ -28,12 +46,14 @@ struct TrophiesProgressBarRefs : ui::kit::Refs<TrophiesProgressBarRefs> {
 
 class TrophiesProgressBarHandler : public ui::ImageProgressBarHandler,
                                    public fight::TrophyBarView,
-                                   public TrophiesProgressBarRefs {
+                                   public TrophiesProgressBarRefs,
+                                   public TrophiesProgressBarServices {
  public:
   static constexpr float kSegmentSeconds = 1.5f;
   static constexpr const char* kChannel = "menus.progression";
 
-  TrophiesProgressBarHandler() = default;
+  explicit TrophiesProgressBarHandler(const TrophiesProgressBarServices& services = {})
+      : TrophiesProgressBarServices(services) {}
   TrophiesProgressBarHandler(const TrophiesProgressBarHandler&) = default;
 
   float m_Duration = 2.0f;

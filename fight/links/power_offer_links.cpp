@@ -1,0 +1,11 @@
+#include "fight/links/power_offer_links.h"
+
+#include "core/slots/engine_slot.h"
+
+namespace fight {
+
+Slot<PowerOfferLinks>& PowerOfferSlot(engine::Engine& engine) { return EngineSlot<PowerOfferLinks>(engine); }
+
+PowerOfferLinks* CurrentPowerOffer() { return CurrentOf<PowerOfferLinks>(); }
+
+}  // namespace fight

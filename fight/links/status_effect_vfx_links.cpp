@@ -1,0 +1,13 @@
+#include "fight/links/status_effect_vfx_links.h"
+
+#include "core/slots/engine_slot.h"
+
+namespace fight {
+
+Slot<StatusEffectVfxLinks>& StatusEffectVfxSlot(engine::Engine& engine) {
+  return EngineSlot<StatusEffectVfxLinks>(engine);
+}
+
+StatusEffectVfxLinks* CurrentStatusEffectVfx() { return CurrentOf<StatusEffectVfxLinks>(); }
+
+}  // namespace fight
