@@ -29,6 +29,7 @@
 #include "menus/header/header_layout.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/hero_scene/register_hero_scenes.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/rankings/ranking_layouts.h"
 #include "menus/section_registry.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -56,19 +57,10 @@ constexpr float kHeroEffectSeconds = 2.0f;
 constexpr int kTutorialHandSortingOrder = 46;
 constexpr engine::Vec2 kTutorialHandSize{120.0f, 120.0f};
 
-bool OnDemand(SECTIONS section) {
-  return section == SECTIONS::BATTLEPASS || section == SECTIONS::PROFILE || section == SECTIONS::PROGRESSION;
-}
-
-// The sections without a header strip: the full-screen ones.
-bool HasHeader(SECTIONS section) {
-  return section != SECTIONS::CHARACTER_DETAILS && section != SECTIONS::CHARACTER_SELECTION &&
-         section != SECTIONS::BATTLEPASS && section != SECTIONS::PROGRESSION && section != SECTIONS::SHOP_ITEM &&
-         section != SECTIONS::BATTLE_TO_MASTER && section != SECTIONS::RAID_ENTRY;
-}
-
 void BuildSection(engine::Object& root, SECTIONS section) {
-  if (const SectionLayout* layout = RegisteredSection(root.GetEngine(), section)) (*layout)(root);
+  if (const SectionRegistration* registration = RegisteredSection(root.GetEngine(), section)) {
+    registration->layout(root);
+  }
 }
 
 // A grey pedestal figure standing in for a hero's 3D model.
@@ -100,18 +92,20 @@ std::string SectionAddress(SECTIONS section, bool mobile) {
   return std::string("Menus/Sections/") + std::string(SectionName(section)) + (mobile ? "_Mobile" : "_Desktop");
 }
 
-SectionList DefaultSectionConfig() {
+SectionList DefaultSectionConfig(engine::Engine& engine) {
   SectionList list;
   for (int value = 1; value < kSectionCount; ++value) {
     const auto section = static_cast<SECTIONS>(value);
+    const SectionRegistration* registration = RegisteredSection(engine, section);
+    const SectionOptions options = registration != nullptr ? registration->options : SectionOptions{};
     SectionEntry entry;
     entry.m_SectionType = section;
     entry.m_Config.m_DesktopAssetReference = SectionAddress(section, false);
     entry.m_Config.m_MobileAssetReference = SectionAddress(section, true);
     entry.m_Config.m_ConsoleAssetReference = SectionAddress(section, false);
-    entry.m_Config.m_HasHeader = HasHeader(section);
-    entry.m_Config.m_HasBar = section != SECTIONS::CHARACTER_DETAILS;
-    entry.m_Config.m_LoadOnDemand = OnDemand(section);
+    entry.m_Config.m_HasHeader = options.header;
+    entry.m_Config.m_HasBar = options.bar;
+    entry.m_Config.m_LoadOnDemand = options.onDemand;
     list.push_back(std::move(entry));
   }
   return list;
@@ -134,7 +128,7 @@ void BuildMenusScene(engine::Scene& scene) {
   engine::Object& root = scene.CreateRoot("MenusManager");
   root.SetActive(false);
   auto& shell = root.Add<MenusManager>();
-  shell.m_EditorSectionConfig = DefaultSectionConfig();
+  shell.m_EditorSectionConfig = DefaultSectionConfig(engine);
   shell.m_PrefabDesktopHeader = kDesktopHeaderAddress;
   shell.m_PrefabMobileHeader = kMobileHeaderAddress;
 
@@ -233,8 +227,19 @@ void BuildMenusScene(engine::Scene& scene) {
 
 void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header) {
   // The shell's own sections; every other folder registers its own.
-  RegisterSection(engine, SECTIONS::PROFILE, BuildProfileSection);
-  RegisterSection(engine, SECTIONS::RAID_ENTRY, BuildRaidEntrySection);
+  // The profile: back leads to the collection or the store it was opened
+  // from, else home.
+  RegisterSection(engine, SECTIONS::PROFILE, BuildProfileSection,
+                  {.onDemand = true,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .back = {.to = SECTIONS::HOME, .toPrevious = {SECTIONS::COLLECTION, SECTIONS::STORE}},
+                   .open = [](MenusShellLinks& shell) { shell.SetProfileSection(); }});
+  RegisterSection(engine, SECTIONS::RAID_ENTRY, BuildRaidEntrySection,
+                  {.header = false,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .raidEntryAssets = true,
+                   .back = {.to = SECTIONS::EVENTS},
+                   .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetRaidEntrySection()); }});
   engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
   engine::Assets& assets = engine.Facility<engine::Assets>();
   RegisterOnce(assets, kDesktopHeaderAddress, "menus",

@@ -24,9 +24,8 @@ inline constexpr const char* kMobileHeaderAddress = "Menus/Header_Mobile";
 
 // "Menus/Sections/HOME_Desktop", "…_Mobile".
 std::string SectionAddress(SECTIONS section, bool mobile);
-// Every section once; on demand exactly the battle pass, the profile and
-// the progression.
-SectionList DefaultSectionConfig();
+// Every section once, each placed and loaded as its registration says.
+SectionList DefaultSectionConfig(engine::Engine& engine);
 
 void BuildMenusScene(engine::Scene& scene);
 // The scene's builder (in place of any other) and the templates; the

@@ -5,10 +5,13 @@
 // in code is built in the template store and must carry no fault a player
 // would only meet by pressing or reading it: a button calling what its
 // handler lacks (the kit's error line), a caption without an English text,
-// a handle its layout left unbound, a service its registration left empty. A popup, section or fight widget
-// registered but missing from the table fails too, and so does a popup kind
-// configured nowhere or stacked out of its scene's order: a new screen is
-// added here with its registration.
+// a handle its layout left unbound, a service its registration left empty.
+// The popups and sections are read from their registries, which hold them
+// once: a kind or section registered twice or not at all fails, and so do
+// popups sharing a place in their scene's stack or loaded out of their
+// places' order, and a section's back that leads nowhere, in a loop or to
+// a section none registered. A fight widget registered but missing from
+// its table fails too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,86 +49,6 @@ namespace {
 using Faults = std::vector<std::string>;
 using Names = std::set<std::string>;
 
-// Every popup some layer registers, by kind name.
-const Names kPopups = {
-    // ui
-    "BLOCKER", "CONFIRMATION", "GENERIC_INFO", "INFO", "RATE_US", "RECONNECTING", "TOLKID_REWARD",
-    // ui, a bare window until a folder builds the screen
-    "CHARACTER_SELECTION", "CHOOSE_PLAY_MODE", "CLAIM_REWARDS", "END_OF_SEASON", "LOADING", "LOOT_ITEM_DETAILS",
-    "MASTERY_SLOT", "PROFILE", "PROGRESSION_REWARDS", "PURCHASE_NFT", "RAID_ATTACK", "RAID_ENTRY", "RANKING_PVP",
-    "REWARDS", "SETTINGS",
-    // accounts
-    "ACCOUNT", "ARENA_UNLOCKED", "ASK_CODE", "CHANGE_NICKNAME", "INPUT_ASKER", "PENALIZED",
-    // fight
-    "END_MATCH_PVE", "END_MATCH_PVP", "GAMEPLAY_SERVER_ERROR", "SEARCHING_MATCH",
-    // menus
-    "BATTLEPASS", "CHARACTER_DETAILS", "CREATE_GUILD", "DAILY_REWARDS", "EMOTE_DETAILS", "END_SEASON", "EVENT_INFO",
-    "HERO_UNLOCKED", "ITEM_DETAILS", "MARKET_NOTIFICATION", "NEWS", "PATCH_NOTES", "PERK_DETAILS",
-    "PURCHASE_BATTLEPASS", "PURCHASE_SHOP_ITEM", "QUESTS", "QUILLMAR_ROAD", "RAID_INFO", "RANKING", "RANKING_INFO",
-    "RANKING_PVE", "RANKING_TOURNAMENT", "SETTINGS_BASE", "SHOP_SKIN_PREVIEW", "SKILL_DETAILS", "WALLET"};
-
-// Each scene's popups bottom up, as the client stacks them: a popup drawn
-// above those before it. The on-demand ones load when first shown, on top.
-const std::map<ui::PopupScene, std::vector<std::string>> kStacking = {
-    {ui::PopupScene::MENUS,
-     {"RAID_ATTACK",
-      "CLAIM_REWARDS",
-      "PURCHASE_NFT",
-      "NEWS",
-      "CHARACTER_SELECTION",
-      "CHARACTER_DETAILS",
-      "CHOOSE_PLAY_MODE",
-      "RANKING",
-      "RANKING_PVE",
-      "RANKING_PVP",
-      "RANKING_TOURNAMENT",
-      "RANKING_INFO",
-      "MASTERY_SLOT",
-      "RAID_ENTRY",
-      "RAID_INFO",
-      "HERO_UNLOCKED",
-      "SHOP_SKIN_PREVIEW",
-      "PURCHASE_SHOP_ITEM",
-      "PROFILE",
-      "CREATE_GUILD",
-      "PROGRESSION_REWARDS",
-      "EVENT_INFO",
-      "REWARDS",
-      "DAILY_REWARDS",
-      "END_OF_SEASON",
-      "END_SEASON",
-      "PATCH_NOTES",
-      "QUESTS",
-      "WALLET",
-      "MARKET_NOTIFICATION",
-      "BATTLEPASS",
-      "ARENA_UNLOCKED",
-      "QUILLMAR_ROAD",
-      "PURCHASE_BATTLEPASS"}},
-    {ui::PopupScene::GAMEPLAY, {"END_MATCH_PVE", "END_MATCH_PVP"}},
-    {ui::PopupScene::TREASURE_ROOM, {"LOOT_ITEM_DETAILS"}},
-    {ui::PopupScene::PERSISTENT_SCENE, {"PENALIZED",
-                                        "SEARCHING_MATCH",
-                                        "SKILL_DETAILS",
-                                        "ITEM_DETAILS",
-                                        "PERK_DETAILS",
-                                        "EMOTE_DETAILS",
-                                        "ACCOUNT",
-                                        "ASK_CODE",
-                                        "INPUT_ASKER",
-                                        "CHANGE_NICKNAME",
-                                        "INFO",
-                                        "GENERIC_INFO",
-                                        "TOLKID_REWARD",
-                                        "RATE_US",
-                                        "SETTINGS",
-                                        "SETTINGS_BASE",
-                                        "GAMEPLAY_SERVER_ERROR",
-                                        "CONFIRMATION",
-                                        "RECONNECTING",
-                                        "BLOCKER",
-                                        "LOADING"}},
-};
 // The kinds with a flag set; every other kind has none.
 const Names kPriority = {"SETTINGS", "SETTINGS_BASE", "CONFIRMATION"};
 const Names kOnDemand = {"BATTLEPASS", "ARENA_UNLOCKED", "QUILLMAR_ROAD"};
@@ -136,21 +59,6 @@ const Names kCameraSpace = {};
 // shown plainly.
 const Names kReactivated = {"SKILL_DETAILS", "PERK_DETAILS"};
 const Names kInPlace = {"GENERIC_INFO", "RANKING"};
-
-// Every section of the menus, by name.
-const Names kSections = {"HOME",
-                         "COLLECTION",
-                         "STORE",
-                         "EVENTS",
-                         "GUILD",
-                         "BATTLEPASS",
-                         "PROFILE",
-                         "CHARACTER_DETAILS",
-                         "PROGRESSION",
-                         "RAID_ENTRY",
-                         "CHARACTER_SELECTION",
-                         "SHOP_ITEM",
-                         "BATTLE_TO_MASTER"};
 
 // Every widget of the raid screen, by template address.
 using W = fight::RaidWidgetTemplates;
@@ -207,20 +115,23 @@ class ScreenTable : public menus_testing::MenusShellFixture {
       ui_testing::EnglishTexts(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets/localization");
 };
 
-TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
+TEST_F(ScreenTable, EveryPopupKindIsConfiguredOnceAndBuildsWithoutFault) {
   ASSERT_NO_FATAL_FAILURE(StartClient());
   engine::Engine& e = harness_.GetEngine();
-  Names registered;
-  for (const auto& [kind, registration] : ui::RegisteredPopups(e)) {
+  const auto& registered = ui::RegisteredPopups(e);
+  for (const auto& [kind, registration] : registered) {
     const std::string name = ui::PopupKindName(kind);
-    registered.insert(name);
     EXPECT_EQ(Failing(ui_testing::LayoutFaults(e, ui_testing::RootLayout(name, registration.layout), english_)),
               Faults{})
         << name;
   }
-  EXPECT_EQ(Difference(registered, kPopups), "");
-  // Every kind configured once, by its registration: the set-up stops on a
-  // kind configured twice, and a kind configured nowhere cannot load.
+  // Every kind of the enum configured by exactly one registration: the
+  // set-up stops on a kind configured twice, and a kind configured nowhere
+  // cannot load.
+  for (const ui::PopupKind kind : ui::AllPopupKinds()) {
+    const auto it = registered.find(kind);
+    EXPECT_EQ(it != registered.end() ? it->second.configurations : 0, 1) << ui::PopupKindName(kind);
+  }
   ui::PopupsManager* popups = ui::PopupsManager::Find(e);
   ASSERT_NE(popups, nullptr);
   EXPECT_TRUE(popups->m_IsLoaded);
@@ -235,10 +146,36 @@ TEST_F(ScreenTable, EveryRegisteredPopupIsListedAndBuildsWithoutFault) {
   ExpectNoKitLine();
 }
 
-TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
+// Each scene's popups bottom up by their registered places: no two kinds of
+// a scene share a place, which would leave their order to the kinds'
+// numbers.
+std::map<ui::PopupScene, std::vector<std::string>> RegisteredStacking(engine::Engine& engine, Faults& shared) {
+  std::map<ui::PopupScene, std::map<int, std::vector<std::string>>> places;
+  for (const auto& [kind, registration] : ui::RegisteredPopups(engine)) {
+    if (registration.configurations == 0) continue;
+    places[registration.options.scene][registration.options.stacking].push_back(ui::PopupKindName(kind));
+  }
+  std::map<ui::PopupScene, std::vector<std::string>> stacking;
+  for (const auto& [scene, byPlace] : places) {
+    for (const auto& [place, names] : byPlace) {
+      if (names.size() > 1) {
+        std::string text = "place " + std::to_string(place) + " holds";
+        for (const std::string& name : names) text += " " + name;
+        shared.push_back(text);
+      }
+      stacking[scene].insert(stacking[scene].end(), names.begin(), names.end());
+    }
+  }
+  return stacking;
+}
+
+TEST_F(ScreenTable, EachScenesPopupsStackByTheirPlacesWithTheTablesFlags) {
   ASSERT_NO_FATAL_FAILURE(StartClient());
   ui::PopupsManager* popups = ui::PopupsManager::Find(harness_.GetEngine());
   ASSERT_NE(popups, nullptr);
+  Faults shared;
+  const std::map<ui::PopupScene, std::vector<std::string>> expected = RegisteredStacking(harness_.GetEngine(), shared);
+  EXPECT_EQ(shared, Faults{});
   std::map<ui::PopupScene, std::vector<std::string>> stacking;
   for (const ui::PopupsManager::EditorPopupConfig& entry : popups->m_EditorPopupConfig) {
     const std::string name = ui::PopupKindName(entry.m_PopupType);
@@ -254,10 +191,11 @@ TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
     EXPECT_EQ(config.m_Form, form) << name;
     EXPECT_EQ(popups->FormOf(entry.m_PopupType), form) << name;
   }
-  EXPECT_EQ(stacking, kStacking);
+  EXPECT_EQ(stacking, expected);
   // The persistent popups are loaded: on each canvas they lie in that order.
+  ASSERT_TRUE(expected.contains(ui::PopupScene::PERSISTENT_SCENE));
   std::map<const engine::Object*, int> lastOnCanvas;
-  for (const std::string& name : kStacking.at(ui::PopupScene::PERSISTENT_SCENE)) {
+  for (const std::string& name : expected.at(ui::PopupScene::PERSISTENT_SCENE)) {
     const engine::Object* popup = popups->GetPopupByType(*ui::PopupKindFromName(name));
     ASSERT_NE(popup, nullptr) << name;
     auto [last, first] = lastOnCanvas.try_emplace(popup->Parent(), popup->SiblingIndex());
@@ -268,19 +206,49 @@ TEST_F(ScreenTable, EachScenesPopupsStackInTheTablesOrderWithTheTablesFlags) {
   }
 }
 
-TEST_F(ScreenTable, EverySectionIsListedAndBuildsWithoutFaultOnDesktopAndPhone) {
+// Where the back key leads from each section: a registered section, never
+// the section itself, and, following each section's back, the home
+// without a loop; every section but the home has a back.
+Faults BackFaults(engine::Engine& engine) {
+  Faults faults;
+  const auto name = [](SECTIONS section) { return std::string(SectionName(section)); };
+  for (const SECTIONS section : RegisteredSections(engine)) {
+    const SectionBack& back = RegisteredOptions(engine, section).back;
+    if (section != SECTIONS::HOME && back.to == SECTIONS::UNDEFINED) faults.push_back(name(section) + " has no back");
+    std::vector<SECTIONS> targets = back.toPrevious;
+    if (back.to != SECTIONS::UNDEFINED) targets.push_back(back.to);
+    for (const SECTIONS target : targets) {
+      if (target == section) faults.push_back(name(section) + "'s back leads to itself");
+      if (RegisteredSection(engine, target) == nullptr) {
+        faults.push_back(name(section) + "'s back leads to " + name(target) + ", which none registered");
+      }
+    }
+    std::vector<SECTIONS> path = {section};
+    for (SECTIONS at = back.to; at != SECTIONS::UNDEFINED && at != SECTIONS::HOME;
+         at = RegisteredOptions(engine, at).back.to) {
+      if (std::find(path.begin(), path.end(), at) != path.end()) {
+        faults.push_back(name(section) + "'s back goes round through " + name(at));
+        break;
+      }
+      path.push_back(at);
+    }
+  }
+  return faults;
+}
+
+TEST_F(ScreenTable, EverySectionIsRegisteredOnceAndBuildsWithoutFaultOnDesktopAndPhone) {
   ASSERT_NO_FATAL_FAILURE(StartClient());
-  Names sections;
+  engine::Engine& e = harness_.GetEngine();
   for (int value = 1; value < kSectionCount; ++value) {
     const auto section = static_cast<SECTIONS>(value);
-    sections.insert(std::string(SectionName(section)));
-    EXPECT_NE(RegisteredSection(harness_.GetEngine(), section), nullptr)
-        << SectionName(section) << " has no folder's registration";
+    const SectionRegistration* registration = RegisteredSection(e, section);
+    EXPECT_EQ(registration != nullptr ? registration->registrations : 0, 1) << SectionName(section);
     for (const bool mobile : {false, true}) {
       EXPECT_EQ(TemplateFaults(SectionAddress(section, mobile)), Faults{}) << SectionName(section) << mobile;
     }
   }
-  EXPECT_EQ(Difference(sections, kSections), "");
+  EXPECT_EQ(RegisteredSections(e).size(), static_cast<std::size_t>(kSectionCount - 1)) << "a value outside the enum";
+  EXPECT_EQ(BackFaults(e), Faults{});
   ExpectNoKitLine();
 }
 

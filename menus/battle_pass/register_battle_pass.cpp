@@ -61,9 +61,15 @@ void RegisterBattlePass(shell::PersistentManagers& root) {
                     },
                     {.scene = ui::PopupScene::MENUS, .stacking = 340});
   // The frame behind the battle pass screen, which is the BATTLEPASS popup.
-  RegisterSection(root.GetEngine(), SECTIONS::BATTLEPASS, [](engine::Object& section) {
-    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  });
+  RegisterSection(root.GetEngine(), SECTIONS::BATTLEPASS,
+                  [](engine::Object& section) {
+                    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
+                  },
+                  {.header = false,
+                   .onDemand = true,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .back = {.to = SECTIONS::HOME},
+                   .open = [](MenusShellLinks& shell) { shell.SetBattlepassSection(); }});
 }
 
 }  // namespace menus

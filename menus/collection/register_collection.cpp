@@ -19,6 +19,8 @@
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/links/play_mode.h"
+#include "menus/links/team_selection_links.h"
 #include "menus/section_registry.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/team_selection/character_selection_layout.h"
@@ -96,12 +98,32 @@ void RegisterCollection(shell::PersistentManagers& root) {
   bubbles.Hand(services.m_Bubbles);
   engine.Facility<fight::FightScreenSlots>().emoteViews.Fill(bubbles);
   RegisterSection(engine, SECTIONS::COLLECTION,
-                  [services](engine::Object& section) { BuildCollectionLayout(section, services); });
-  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection);
-  RegisterSection(engine, SECTIONS::CHARACTER_SELECTION,
-                  [selection = TeamSelectionServices(root)](engine::Object& section) {
-                    BuildCharacterSelectionLayout(section, selection);
-                  });
+                  [services](engine::Object& section) { BuildCollectionLayout(section, services); },
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .screenEvent = net::TrackingService::TrackingEvent::SCREEN_COLLECTION,
+                   .back = {.to = SECTIONS::HOME, .tolkIdReward = true},
+                   .open = [](MenusShellLinks& shell) { shell.SetCollectionSection(); }});
+  // The hero details: back leads to the team selection they were opened
+  // from, else to the collection.
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection,
+                  {.header = false,
+                   .bar = false,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .back = {.to = SECTIONS::COLLECTION, .toPrevious = {SECTIONS::CHARACTER_SELECTION}}});
+  // The team selection opens again on the play mode it shows.
+  RegisterSection(
+      engine, SECTIONS::CHARACTER_SELECTION,
+      [selection = TeamSelectionServices(root)](engine::Object& section) {
+        BuildCharacterSelectionLayout(section, selection);
+      },
+      {.header = false,
+       .headerBar = SectionHeaderBar::Hidden,
+       .showsTeam = true,
+       .back = {.to = SECTIONS::HOME, .toPrevious = {SECTIONS::RAID_ENTRY}, .tolkIdReward = true},
+       .open = [](MenusShellLinks& shell) {
+         const TeamSelectionLinks* selection = shell.TeamSelection();
+         shell.SetCharacterSelectionSection(selection != nullptr ? selection->GetPlayMode() : PlayMode::ARENA);
+       }});
 }
 
 }  // namespace menus

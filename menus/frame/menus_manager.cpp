@@ -1,50 +1,54 @@
 #include "menus/frame/menus_manager.h"
 
 #include <string>
+#include <utility>
 
-#include "content/database/addressable_manager.h"
-#include "content/database/release_on_destroy.h"
-#include "content/memory/memory_manager.h"
+#include "content/defs/skill_def.h"
+#include "content/defs/skill_instance.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
-#include "core/utils/manager_access.h"
-#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
+#include "menus/frame/character_visor.h"
 #include "menus/header/main_menu_header_manager.h"
-#include "menus/header/profile_overview_handler.h"
-#include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
+#include "menus/links/guild_screen_links.h"
 #include "menus/links/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
-#include "model/player/player_data.h"
-#include "net/session/session_access.h"
-#include "net/tracking/tracking_service.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
-#include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/menu_header_button_handler.h"
-#include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace menus {
 
-namespace {
+MenusManager::MenusManager()
+    : m_Loader(*this),
+      m_Navigator(*this),
+      m_Openers(*this, m_Navigator),
+      m_Loading(*this, m_Loader, m_Navigator),
+      m_Visors(*this),
+      m_Views(*this),
+      m_Cutscenes(*this, m_Views) {}
 
-constexpr const char* kChannel = "menus";
-
-std::size_t Index(SECTIONS section) { return static_cast<std::size_t>(section); }
-
-void SendScreenEvent(net::TrackingService::TrackingEvent event) {
-  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendTrackingEvent(event);
-}
-
-}  // namespace
-
-MenusManager::MenusManager() = default;
-MenusManager::MenusManager(const MenusManager& other) = default;
+MenusManager::MenusManager(const MenusManager& other)
+    : engine::Component(other),
+      MenusNavigation(other),
+      ui::MenusUiSlot(other),
+      shell::MenusScene(other),
+      fight::ModeSections(other),
+      MenusShellLinks(other),
+      MenusManagerRefs(other),
+      MenusShellState(other),
+      m_Loader(*this),
+      m_Navigator(*this),
+      m_Openers(*this, m_Navigator),
+      m_Loading(*this, m_Loader, m_Navigator),
+      m_Visors(*this),
+      m_Views(*this),
+      m_Cutscenes(*this, m_Views) {}
 
 MenusManager* MenusManager::Instance(engine::Engine& engine) { return engine.FindFirst<MenusManager>(); }
 
@@ -54,25 +58,6 @@ MenusManager* MenusManager::Current() {
 }
 
 void MenusManager::OnCreate() { FillSlots(); }
-
-bool MenusManager::IsTutorialRunning() const {
-  const TutorialMenusManager* tutorial = m_TutorialManager.Get();
-  return tutorial != nullptr && tutorial->TutorialInProgress();
-}
-
-void MenusManager::ProgressTutorial() {
-  if (TutorialMenusManager* tutorial = m_TutorialManager.Get()) tutorial->ProgressTutorial();
-}
-
-void MenusManager::SetHeaderButtonsInteractable(bool interactable) {
-  const MainMenuHeaderManager* header = m_HeaderManager.Get();
-  if (header == nullptr) return;
-  for (const auto& [kind, handler] : header->m_Buttons) {
-    const ui::MenuHeaderButtonHandler* button = handler.Get();
-    if (engine::Button* control = button != nullptr ? button->m_Button.Get() : nullptr)
-      control->SetInteractable(interactable);
-  }
-}
 
 void MenusManager::FillSlots() {
   engine::Engine& engine = GetEngine();
@@ -96,121 +81,89 @@ void MenusManager::OnDestroyed() {
   if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>()) persistentUi->ShowCanvas(true);
 }
 
-const SectionConfig* MenusManager::ConfigOf(SECTIONS section) const {
-  for (const auto& [type, config] : m_SectionsConfiguration) {
-    if (type == section) return &config;
-  }
-  return nullptr;
-}
+// ---- set-up and switching ----
 
-engine::Object* MenusManager::GetContainerToInstantiate(const SectionConfig& config) const {
-  if (!config.m_HasBar) return m_ContainerSectionsNoBar.Get();
-  return config.m_HasHeader ? m_ContainerSections.Get() : m_ContainerSectionsNoHeader.Get();
-}
-
-const std::string& MenusManager::GetPlatformAssetReference(const SectionConfig& config) const {
-  return GameUtils::IsMobile() ? config.m_MobileAssetReference : config.m_DesktopAssetReference;
-}
-
-void MenusManager::SetCurrentSection(SECTIONS section) {
-  const SECTIONS from = m_CurrentSection;
-  // A section that failed to load is not opened: the player stays where
-  // they are (home is shown even without its screen).
-  if (section != SECTIONS::HOME && m_SectionObjects[Index(section)].Get() == nullptr) {
-    GetEngine().GetJournal().Warning(kChannel, "section " + std::string(SectionName(section)) + " is not loaded");
-    return;
-  }
-  if (from == SECTIONS::RAID_ENTRY || from == SECTIONS::EVENTS) {
-    if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->OnRaidEntryUnload();
-  }
-  MainMenuHeaderManager* header = m_HeaderManager.Get();
-  if (header != nullptr) {
-    const SectionConfig* config = ConfigOf(section);
-    header->ShowTop(config != nullptr && config->m_HasHeader);
-  }
-  m_PreviousSection = from;
-  ShowMenusHeader();
-  switch (section) {
-    case SECTIONS::HOME:
-      SendScreenEvent(net::TrackingService::TrackingEvent::SCREEN_HOME);
-      if (Model::PlayerData* player = GameUtils::GetPlayerData();
-          player != nullptr && player->m_RateUsPopupDescription) {
-        const std::string text = *player->m_RateUsPopupDescription;
-        player->m_RateUsPopupDescription.reset();
-        if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-          popups->Show<ui::PopupRateUsHandler>(ui::PopupKind::RATE_US, text);
-      }
-      break;
-    case SECTIONS::COLLECTION:
-      SendScreenEvent(net::TrackingService::TrackingEvent::SCREEN_COLLECTION);
-      break;
-    case SECTIONS::STORE:
-      SendScreenEvent(net::TrackingService::TrackingEvent::SCREEN_SHOP);
-      break;
-    case SECTIONS::GUILD:
-      SendScreenEvent(net::TrackingService::TrackingEvent::SCREEN_GUILD);
-      break;
-    default:
-      break;
-  }
-  if (header != nullptr) header->RefreshSection(section);
-  m_CurrentSection = section;
-  ShowMenusHeader();
-  for (std::size_t i = 1; i < m_SectionObjects.size(); ++i) {
-    if (engine::Object* object = m_SectionObjects[i].Get()) object->SetActive(i == Index(section));
-  }
-  Handle3DHeroesVisualization(false, false);
-  if (engine::Object* sub = m_CurrentSubsectionGO.Get()) sub->SetActive(false);
-  if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) banner->StopShowing();
-  LogSection(from, section);
-}
-
-void MenusManager::LogSection(SECTIONS from, SECTIONS to) {
-  const MainMenuHeaderManager* header = m_HeaderManager.Get();
-  const std::string title = header != nullptr && header->IsTitleShown() ? header->Title() : std::string();
-  GetEngine().GetJournal().Info(kChannel, "section " + std::string(SectionName(to)),
-                                {{"from", std::string(SectionName(from))}, {"title", title}});
-}
-
-void MenusManager::ShowMenusHeader() {
-  MainMenuHeaderManager* header = m_HeaderManager.Get();
-  if (header == nullptr) return;
-  const int value = static_cast<int>(m_CurrentSection);
-  if (value >= 1 && value <= 5) header->GetObject().SetActive(true);
-  if (value >= 6 && value <= 11) header->GetObject().SetActive(false);
-}
-
-void MenusManager::ReleaseSection(engine::Object& object) {
-  if (auto* addressables = GetEngine().FindFirst<AddressableManager>()) {
-    addressables->ReleaseInstance(object);
-  } else {
-    GetEngine().Facility<engine::Assets>().ReleaseInstance(object);
-  }
-}
-
+engine::Task MenusManager::Setup() { return m_Loading.Setup(); }
+void MenusManager::SetCurrentSection(SECTIONS section) { m_Navigator.SetCurrentSection(section); }
+void MenusManager::ShowMenusHeader() { m_Navigator.ShowMenusHeader(); }
+void MenusManager::SetSection(SECTIONS section) { m_Navigator.SetSection(section); }
 void MenusManager::DestroyOnDemandSection(int section) {
-  const auto it = m_OnDemandSectionsReferencesList.find(static_cast<SECTIONS>(section));
-  if (it == m_OnDemandSectionsReferencesList.end()) return;
-  if (engine::Object* object = it->second.Get()) ReleaseSection(*object);
-  m_OnDemandSectionsReferencesList.erase(it);
+  m_Loader.DestroyOnDemandSection(static_cast<SECTIONS>(section));
+}
+void MenusManager::UnloadMenusAssets() { m_Loader.UnloadMenusAssets(); }
+engine::Object* MenusManager::GetContainerToInstantiate(const SectionConfig& config) const {
+  return m_Loader.GetContainerToInstantiate(config);
+}
+const SectionConfig* MenusManager::ConfigOf(SECTIONS section) const { return m_Loader.ConfigOf(section); }
+bool MenusManager::IsOnDemandLoaded(SECTIONS section) const { return m_Loader.IsOnDemandLoaded(section); }
+engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {
+  return m_Loader.LoadOnDemandSectionTask(section);
 }
 
-void MenusManager::UnloadMenusAssets() {
-  for (auto& [section, ref] : m_SectionsReferencesList) {
-    if (engine::Object* object = ref.Get()) ReleaseSection(*object);
+// ---- openers ----
+
+void MenusManager::SetHomeSection(bool firstEntry) { m_Openers.SetHomeSection(firstEntry); }
+void MenusManager::SetCollectionSection() { m_Openers.SetCollectionSection(); }
+void MenusManager::SetStoreSection(int tab) { SetStoreSection(static_cast<ShopTab>(tab)); }
+void MenusManager::SetStoreSection(ShopTab tab) { m_Openers.SetStoreSection(tab); }
+void MenusManager::SetStore() { m_Openers.OpenStoreTab(ShopTab::FEATURED); }
+void MenusManager::SetRuneStore() { m_Openers.OpenStoreTab(ShopTab::RUNESTONES); }
+void MenusManager::SetECStore() { m_Openers.OpenStoreTab(ShopTab::ELEMENTAL_CRYSTALS); }
+void MenusManager::SetHeroesStore() { m_Openers.OpenStoreTab(ShopTab::SKINS); }
+engine::Task MenusManager::SetEventsSection() { return m_Openers.SetEventsSection(); }
+void MenusManager::SetGuildSection() { m_Openers.SetGuildSection(); }
+engine::Task MenusManager::SetRaidEntrySection() { return m_Openers.SetRaidEntrySection(); }
+void MenusManager::OpenTrainingGrounds() { m_Navigator.OpenTrainingGrounds(); }
+void MenusManager::SetCharacterSelectionSection(PlayMode mode) { m_Openers.SetCharacterSelectionSection(mode); }
+void MenusManager::SetCharacterSelectionSection(int playMode) {
+  SetCharacterSelectionSection(static_cast<PlayMode>(playMode));
+}
+void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMode) {
+  m_Views.SetCharacterDetailsSection(hero, eventMode);
+}
+void MenusManager::SetProfileSection() { engine::StartTask(*this, SetProfileSectionTask()); }
+engine::Task MenusManager::SetProfileSectionTask() { return m_Openers.SetProfileSectionTask(); }
+void MenusManager::SetProgressionSection() { m_Openers.SetProgressionSection(); }
+void MenusManager::SetBattlepassSection() { m_Openers.SetBattlepassSection(); }
+void MenusManager::SetBattleToMasterSection(const std::string& skinId) { m_Openers.SetBattleToMasterSection(skinId); }
+void MenusManager::LeaveBattleToMasterSection() { m_Openers.LeaveBattleToMasterSection(); }
+void MenusManager::SetChestSection() { m_Openers.SetChestSection(); }
+void MenusManager::OnGoBack() { m_Navigator.OnGoBack(); }
+void MenusManager::LeaveBattlePassSection() { m_Openers.LeaveBattlePassSection(); }
+
+// ---- refreshes and header ----
+
+void MenusManager::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDo) {
+  m_Loading.RefreshUserdata(name, profile, currencies, treasureRoom, toDo);
+}
+void MenusManager::UpdateCurrencies() { m_Loading.UpdateCurrencies(); }
+void MenusManager::UpdateToDoFlags() { m_Loading.UpdateToDoFlags(); }
+void MenusManager::UpdateNumberAvatarsToClaim() { m_Loading.UpdateNumberAvatarsToClaim(); }
+
+void MenusManager::SetHeaderVisibility(bool shown) {
+  if (engine::Object* container = m_ContainerHeader.Get()) container->SetActive(shown);
+}
+
+void MenusManager::SetSectionsVisibility(bool shown) {
+  if (engine::Object* container = m_ContainerSections.Get()) container->SetActive(shown);
+}
+
+void MenusManager::ShowRefusal(const std::string& textId, float seconds) {
+  ShowRefusalText(GameUtils::GetTranslation(textId), seconds);
+}
+
+void MenusManager::ShowRefusalText(const std::string& text, float seconds) {
+  if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) banner->ShowMessage(text, seconds);
+}
+
+void MenusManager::SetHeaderButtonsInteractable(bool interactable) {
+  const MainMenuHeaderManager* header = m_HeaderManager.Get();
+  if (header == nullptr) return;
+  for (const auto& [kind, handler] : header->m_Buttons) {
+    const ui::MenuHeaderButtonHandler* button = handler.Get();
+    if (engine::Button* control = button != nullptr ? button->m_Button.Get() : nullptr)
+      control->SetInteractable(interactable);
   }
-  m_SectionsReferencesList.clear();
-}
-
-engine::Object* MenusManager::ProgressionButton() const {
-  const HomeHandler* home = m_HomeManager.Get();
-  return home != nullptr ? home->m_ProgressionButton.Get() : nullptr;
-}
-
-MainMenuHeader* MenusManager::HeaderManager() const { return m_HeaderManager.Get(); }
-
-ProfileSection* MenusManager::ProfileManager() const {
-  return m_ProfileComponent.Get() != nullptr ? m_ProfileManager : nullptr;
 }
 
 bool MenusManager::IsOptionsPanelOpen() const {
@@ -234,22 +187,126 @@ void MenusManager::AfterBattlepassShown() {
   if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->ReturnToMainMenu();
 }
 
-void MenusManager::ShowRefusal(const std::string& textId, float seconds) {
-  ShowRefusalText(GameUtils::GetTranslation(textId), seconds);
+// ---- 3D heroes ----
+
+engine::Task MenusManager::SpawnHeroes() { return m_Visors.SpawnHeroes(); }
+void MenusManager::ReloadHeroes(bool tournamentTeam) { m_Visors.ReloadHeroes(tournamentTeam); }
+void MenusManager::ChangeHero(int index, const std::string& heroId) { m_Visors.ChangeHero(index, heroId); }
+void MenusManager::Handle3DHeroesVisualization(bool forceHide, bool forceShow) {
+  m_Visors.Handle3DHeroesVisualization(forceHide, forceShow);
+}
+CharacterVisorHandler* MenusManager::GetCharacterVisors(int index) const { return m_Visors.GetCharacterVisors(index); }
+void MenusManager::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except) {
+  m_Visors.LockAllBasesVisuals(lock, except);
+}
+void MenusManager::SwapHeroVisors(int first, int second, const std::string& editedHeroId) {
+  m_Visors.SwapHeroVisors(first, second, editedHeroId);
+}
+void MenusManager::ResetHeroVisorHovers() { m_Visors.ResetHeroVisorHovers(); }
+void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& variantId) {
+  m_Visors.ReloadHero(heroDefId, variantId);
+}
+std::vector<std::string> MenusManager::VisorVariantIds() const { return m_Visors.VisorVariantIds(); }
+
+// ---- hero views and cutscenes ----
+
+engine::Task MenusManager::LoadHeroScene(const HeroDef& hero) { return m_Views.LoadHeroScene(hero); }
+engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) {
+  return m_Views.PrepareAndPlayCharacterCollectionCutscene(hero);
+}
+engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
+  return m_Cutscenes.PlayHeroUnlockedCutscene(hero);
+}
+void MenusManager::StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, false, std::move(completion)));
+}
+void MenusManager::StartShopSkinUnlockedCutscene(const HeroVariantDef& skin) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, true, {}));
+}
+void MenusManager::StartShopPreviewCutscene(const HeroVariantDef& skin) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, false, true, {}));
+}
+engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
+                                                             std::function<void()> completion) {
+  return m_Cutscenes.PrepareAndPlayShopPreviewCutscene(skin, unlock, fromShop, std::move(completion));
+}
+HeroTimelineLinks* MenusManager::HeroTimelineController() const { return m_Views.HeroTimelineController(); }
+engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant) {
+  return m_Views.ChangeCharacterDetailsPopupModel(variant);
+}
+void MenusManager::Set3DHeroDetailsVisibility(bool shown) { m_Views.Set3DHeroDetailsVisibility(shown); }
+void MenusManager::Show3DArena(bool shown) { m_Views.Show3DArena(shown); }
+void MenusManager::AfterClosingCharacterDetailsCaller() { m_Views.AfterClosingCharacterDetailsCaller(); }
+void MenusManager::PlayHeroMintAnimation() { m_Views.PlayHeroMintAnimation(); }
+void MenusManager::PlayMintingAnimation(bool minted) { m_Views.PlayMintingAnimation(minted); }
+void MenusManager::PlayHeroUpgradeAnimation() { m_Views.PlayHeroUpgradeAnimation(); }
+void MenusManager::EnableDetailsRotator() { m_Views.EnableDetailsRotator(); }
+std::string MenusManager::DetailsModelVariantId() const { return m_Views.DetailsModelVariantId(); }
+
+void MenusManager::GoToSkill(const SkillInstance& skill) {
+  const HeroDef* hero = skill.m_SkillDef != nullptr ? skill.m_SkillDef->m_ParentHero.Get() : nullptr;
+  if (hero == nullptr) return;
+  engine::StartTask(*this, GoToSkillTask(hero));
+}
+engine::Task MenusManager::GoToSkillTask(const HeroDef* hero) { return m_Views.GoToSkillTask(hero); }
+
+// ---- what the layers below ask ----
+
+int MenusManager::GetLastArena() const { return HomeHandler::LastArenaIndex(GetEngine()); }
+
+engine::Object* MenusManager::ProgressionButton() const {
+  const HomeHandler* home = m_HomeManager.Get();
+  return home != nullptr ? home->m_ProgressionButton.Get() : nullptr;
 }
 
-void MenusManager::ShowRefusalText(const std::string& text, float seconds) {
-  if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) {
-    banner->ShowMessage(text, seconds);
-  }
+MainMenuHeader* MenusManager::HeaderManager() const { return m_HeaderManager.Get(); }
+bool MenusManager::IsHomeSection() const { return m_Navigator.IsHomeSection(); }
+
+bool MenusManager::IsTutorialRunning() const {
+  const TutorialMenusManager* tutorial = m_TutorialManager.Get();
+  return tutorial != nullptr && tutorial->TutorialInProgress();
 }
 
-void MenusManager::SetHeaderVisibility(bool shown) {
-  if (engine::Object* container = m_ContainerHeader.Get()) container->SetActive(shown);
+void MenusManager::ProgressTutorial() {
+  if (TutorialMenusManager* tutorial = m_TutorialManager.Get()) tutorial->ProgressTutorial();
 }
 
-void MenusManager::SetSectionsVisibility(bool shown) {
-  if (engine::Object* container = m_ContainerSections.Get()) container->SetActive(shown);
+void MenusManager::RunTask(engine::Task task) { engine::StartTask(*this, std::move(task)); }
+
+engine::Object* MenusManager::DetailsModelContainer() const { return m_3DHeroDetailsContainer.Get(); }
+engine::VirtualCamera* MenusManager::ShopItemCamera() const { return m_CameraShopItem.Get(); }
+engine::VirtualCamera* MenusManager::ShopChestCamera() const { return m_CameraShopChest.Get(); }
+engine::Object* MenusManager::ItemRarityEffects() const { return m_3DItemRarityVFX.Get(); }
+
+SectionScreen* MenusManager::SectionScreenOf(SECTIONS section) const {
+  const auto index = static_cast<std::size_t>(section);
+  return index < m_SectionScreens.size() ? m_SectionScreens[index].Get() : nullptr;
+}
+
+engine::Object* MenusManager::DetailsHeroModel() const {
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  return container != nullptr && container->ChildCount() > kDetailsModelIndex ? &container->Child(kDetailsModelIndex)
+                                                                              : nullptr;
+}
+
+engine::VirtualCamera* MenusManager::CharacterDetailsCamera() const { return m_CameraCharacterDetails.Get(); }
+
+fight::PowerCard3DHandler* MenusManager::ItemCard3D() const { return m_3DPowerCardHandler.Get(); }
+
+MainMenuHeaderManager* MenusManager::HeaderBar() const { return m_HeaderManager.Get(); }
+HomeHandler* MenusManager::HomeScreen() const { return m_HomeManager.Get(); }
+HomeScreenLinks* MenusManager::HomeButtons() const { return m_HomeManager.Get(); }
+GuildScreenLinks* MenusManager::GuildScreen() const {
+  return dynamic_cast<GuildScreenLinks*>(m_SectionScreens[static_cast<std::size_t>(SECTIONS::GUILD)].Get());
+}
+TeamSelectionLinks* MenusManager::TeamSelection() const { return m_CharacterSelectionManager.Get(); }
+HomePlayTutorialLinks* MenusManager::HomePlayTutorial() const { return m_TutorialManager.Get(); }
+CollectionScreenLinks* MenusManager::CollectionScreen() const { return m_CollectionManager.Get(); }
+TutorialMenusManager* MenusManager::MenusTutorial() const { return m_TutorialManager.Get(); }
+
+engine::Object* MenusManager::PedestalObject(int index) const {
+  CharacterVisorHandler* visor = GetCharacterVisors(index);
+  return visor != nullptr ? &visor->GetObject() : nullptr;
 }
 
 }  // namespace menus

@@ -1,16 +1,18 @@
 // `MenusManager`: the menu shell, the one component of the menus scene that
-// owns the sections (home, collection, store …): their set-up after the
-// scene loads, the section switch every opener ends with, the header bar's
-// visibility, the sections loaded on demand, the back action, the team on
-// its three pedestals and the release of the sections before a fight. It
-// fills the menus' slots of the layers below while it lives.
+// owns the sections (home, collection, store …). It holds the shell's
+// handles and the state other rooms read, answers the menus' slots of the
+// layers below and its own links (`MenusShellLinks`), and hands each piece
+// of work to the part of its concern: the sections' loading
+// (`SectionLoader`), their switch and back action (`SectionNavigator`),
+// their openers (`SectionOpeners`), the set-up after the scene loads and
+// the header's refreshes (`MenusLoading`), the team on its pedestals
+// (`HeroVisors`), the hero views (`HeroViews`) and the cutscenes
+// (`HeroCutscenes`).
 #pragma once
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/slots/menus_navigation.h"
@@ -20,6 +22,13 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/modes/menus_links.h"
+#include "menus/frame/hero_cutscenes.h"
+#include "menus/frame/hero_views.h"
+#include "menus/frame/hero_visors.h"
+#include "menus/frame/menus_loading.h"
+#include "menus/frame/section_loader.h"
+#include "menus/frame/section_navigator.h"
+#include "menus/frame/section_openers.h"
 #include "menus/links/battle_pass_screen_links.h"
 #include "menus/links/battle_pass_shell_links.h"
 #include "menus/links/collection_screen_links.h"
@@ -107,19 +116,10 @@ struct MenusManagerRefs : ui::kit::Refs<MenusManagerRefs> {
   engine::Ref<engine::VirtualCamera> m_CameraCharacterDetails;
 };
 
-class MenusManager : public engine::Component,
-                     public MenusNavigation,
-                     public ui::MenusUiSlot,
-                     public shell::MenusScene,
-                     public fight::ModeSections,
-                     public MenusShellLinks,
-                     public DetailsViewLinks,
-                     public ShopShellLinks,
-                     public MenusRefreshLinks,
-                     public BattlePassShellLinks,
-                     public HeroShellLinks,
-                     public MenusManagerRefs {
- public:
+// What the shell knows and shows, which its parts change and other rooms
+// read: the scene's content its builder sets, the sections and their
+// screens, the hero views' state. A value the compiler copies.
+struct MenusShellState {
   // ---- the scene's content, set by its builder ----
   SectionList m_EditorSectionConfig;
   std::string m_PrefabDesktopHeader;
@@ -127,10 +127,8 @@ class MenusManager : public engine::Component,
   // The hero details' effects of a level-up and of a mint.
   engine::Ref<engine::ParticleSystem> m_UpgradeHeroParticleSystem;
   engine::Ref<engine::ParticleSystem> m_MintHeroParticleSystem;
-  static constexpr int kBattleToMasterCameraPriority = 20;
-  static constexpr int kCharacterDetailsCameraPriority = 15;
 
-  // ---- state ----
+  // ---- the hero views ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
   // while none.
   const HeroDef* m_3DHeroDisplayed = nullptr;
@@ -142,6 +140,8 @@ class MenusManager : public engine::Component,
   // popup goes).
   Slot<HeroDetailsLinks> m_CharacterDetailsManager;
   bool m_CharacterBackgroundLoaded = false;
+
+  // ---- the sections ----
   SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
   SECTIONS m_PreviousSection = SECTIONS::UNDEFINED;
   engine::Ref<engine::Object> m_CurrentSubsectionGO;
@@ -159,15 +159,35 @@ class MenusManager : public engine::Component,
   // The collection, on the COLLECTION section, likewise.
   Slot<CollectionScreenLinks> m_CollectionManager;
   engine::Ref<EventsHandler> m_EventsManager;
-  engine::Ref<engine::Component> m_ProfileComponent;
-  ProfileSection* m_ProfileManager = nullptr;
+  // The PROFILE section's screen while the section is loaded.
+  Slot<ProfileSection> m_ProfileManager;
   engine::Ref<MainMenuHeaderManager> m_HeaderManager;
   // The battle pass screen (the BATTLEPASS popup) while it is set up.
   Slot<BattlePassScreenLinks> m_BattlepassManager;
   // The leaderboard on the BATTLE_TO_MASTER section.
   Slot<LeaderboardLinks> m_BattleToMasterManager;
+};
+
+class MenusManager : public engine::Component,
+                     public MenusNavigation,
+                     public ui::MenusUiSlot,
+                     public shell::MenusScene,
+                     public fight::ModeSections,
+                     public MenusShellLinks,
+                     public DetailsViewLinks,
+                     public ShopShellLinks,
+                     public MenusRefreshLinks,
+                     public BattlePassShellLinks,
+                     public HeroShellLinks,
+                     public MenusManagerRefs,
+                     public MenusShellState {
+ public:
+  static constexpr int kBattleToMasterCameraPriority = SectionOpeners::kBattleToMasterCameraPriority;
+  static constexpr int kCharacterDetailsCameraPriority = HeroViews::kCharacterDetailsCameraPriority;
 
   MenusManager();
+  // The parts of a copy work on the copy, afresh: the shell is copied as a
+  // template, before its set-up.
   MenusManager(const MenusManager& other);
 
   // The shell of the engine's loaded menus scene; null while none.
@@ -184,13 +204,18 @@ class MenusManager : public engine::Component,
   SECTIONS CurrentSection() const override { return m_CurrentSection; }
   void SetCurrentSection(SECTIONS section) override;
   void ShowMenusHeader();
+  // Opens `section` as its registration says (its opener, else its load,
+  // switch and set-up).
+  void SetSection(SECTIONS section);
   void DestroyOnDemandSection(int section) override;
   void UnloadMenusAssets() override;
   engine::Object* GetContainerToInstantiate(const SectionConfig& config) const;
   // The configuration of a section; null when the configuration lacks it.
   const SectionConfig* ConfigOf(SECTIONS section) const;
   // The loaded on-demand sections.
-  bool IsOnDemandLoaded(SECTIONS section) const { return m_OnDemandSectionsReferencesList.count(section) != 0; }
+  bool IsOnDemandLoaded(SECTIONS section) const;
+  // Loads an on-demand section once; the openers wait for it.
+  engine::Task LoadOnDemandSectionTask(SECTIONS section);
 
   // ---- openers ----
   void SetHomeSection(bool firstEntry) override;
@@ -221,6 +246,7 @@ class MenusManager : public engine::Component,
   // for none). The battle pass screen, a popup above the sections, closes
   // meanwhile; the back action opens it again.
   void SetBattleToMasterSection(const std::string& skinId) override;
+  void LeaveBattleToMasterSection() override;
   void SetChestSection() override;
   void OnGoBack() override;
   void LeaveBattlePassSection() override;
@@ -254,6 +280,13 @@ class MenusManager : public engine::Component,
   void SwapHeroVisors(int first, int second, const std::string& editedHeroId) override;
   // Every pedestal's visuals off and unlocked, no surface selected.
   void ResetHeroVisorHovers() override;
+  // The first pedestal showing `heroDefId` loads its model again: the
+  // skin `variantId`, or with "" the player's selected skin.
+  void ReloadHero(const std::string& heroDefId, const std::string& variantId) override;
+  // The variant ids on the pedestals, "-" for an empty one.
+  std::vector<std::string> VisorVariantIds() const;
+
+  // ---- hero views and cutscenes ----
   // The hero details' 3D view and the hero cutscenes.
   engine::Task LoadHeroScene(const HeroDef& hero);
   // Ends once the collection cutscene plays; its end (or the details
@@ -295,13 +328,8 @@ class MenusManager : public engine::Component,
   void PlayHeroUpgradeAnimation() override;
   // The hero details' hero may be turned again.
   void EnableDetailsRotator();
-  // The first pedestal showing `heroDefId` loads its model again: the
-  // skin `variantId`, or with "" the player's selected skin.
-  void ReloadHero(const std::string& heroDefId, const std::string& variantId) override;
   // The variant id of the hero details' model; "" while none.
   std::string DetailsModelVariantId() const;
-  // The variant ids on the pedestals, "-" for an empty one.
-  std::vector<std::string> VisorVariantIds() const;
 
   // ---- what the layers below ask ----
   int GetCurrentSection() const override { return static_cast<int>(m_CurrentSection); }
@@ -309,7 +337,7 @@ class MenusManager : public engine::Component,
   engine::Object* Canvas() const override { return m_Canvas.Get(); }
   engine::Object* ProgressionButton() const override;
   MainMenuHeader* HeaderManager() const override;
-  ProfileSection* ProfileManager() const override;
+  ProfileSection* ProfileManager() const override { return m_ProfileManager.Get(); }
   // The home screen with no sub-view over it: the back key closes an open
   // one (the training grounds) rather than the home's options panel.
   bool IsHomeSection() const override;
@@ -333,6 +361,7 @@ class MenusManager : public engine::Component,
   HomeHandler* HomeScreen() const override;
   HomeScreenLinks* HomeButtons() const override;
   GuildScreenLinks* GuildScreen() const override;
+  TeamSelectionLinks* TeamSelection() const override;
   HomePlayTutorialLinks* HomePlayTutorial() const override;
   CollectionScreenLinks* CollectionScreen() const override;
   engine::Object* PedestalObject(int index) const override;
@@ -344,73 +373,30 @@ class MenusManager : public engine::Component,
   engine::VirtualCamera* ShopItemCamera() const override;
   engine::VirtualCamera* ShopChestCamera() const override;
   engine::Object* ItemRarityEffects() const override;
-  Slot<BattlePassScreenLinks>& BattlePassScreenSeat() override { return m_BattlepassManager; }
-  bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
-  // The season number needs nothing of the menus: their screens read the
-  // season from the server data when they open.
-  void SetSeason(std::int32_t /*seasonNumber*/) override {}
-
-  // ---- what the hero screens ask (HeroShellLinks) ----
+  // What the hero screens ask (HeroShellLinks).
   HeroDetailsLinks* HeroDetails() const override { return m_CharacterDetailsManager.Get(); }
-  TeamSelectionLinks* TeamSelection() const override { return m_CharacterSelectionManager.Get(); }
   SectionScreen* SectionScreenOf(SECTIONS section) const override;
   bool CharacterBackgroundLoaded() const override { return m_CharacterBackgroundLoaded; }
   const HeroDef* HeroDisplayed() const override { return m_3DHeroDisplayed; }
   engine::Object* DetailsHeroModel() const override;
   engine::VirtualCamera* CharacterDetailsCamera() const override;
   fight::PowerCard3DHandler* ItemCard3D() const override;
+  Slot<BattlePassScreenLinks>& BattlePassScreenSeat() override { return m_BattlepassManager; }
+  bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
+  // The season number needs nothing of the menus: their screens read the
+  // season from the server data when they open.
+  void SetSeason(std::int32_t /*seasonNumber*/) override {}
 
  private:
-  // The cutscenes' start: the menus hide behind the loading screen while
-  // `hero`'s scene loads, `background`'s picture behind it.
-  engine::Task EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background);
-  // The hero details' view behind the loading screen: their background,
-  // hero scene and skills, then `details`' set-up; the screen goes once
-  // they are set up or closed.
-  engine::Task OpenHeroView(const HeroDef& hero, HeroDetailsLinks& details, engine::Task detailsSetup);
-  // The loading screen that covers the hero views while they load.
-  void ShowHeroViewLoading(bool shown);
-  // The camera background behind the hero views: `variant`'s picture.
-  void ShowHeroBackground(const HeroVariantDef* variant);
-  // The menus come back from a hero view: its model and skills are freed
-  // and its hero scene unloaded.
-  engine::Task AfterClosingCharacterDetails();
-  // The hero details' models go; one still on its way goes when it comes.
-  void ReleaseDetailsModels();
-  void ReleaseModel(engine::Object& model);
-  engine::Task WaitForFullyLoadedScene();
-  // The queued hero unlocks' cutscenes, the header hidden meanwhile.
-  engine::Task PlayQueuedHeroUnlocks();
-  void InstantiateSection(SECTIONS section, const SectionConfig& config);
-  const std::string& GetPlatformAssetReference(const SectionConfig& config) const;
-  void CacheSectionHandlers();
-  engine::Task LoadOnDemandSectionTask(SECTIONS section);
-  engine::Task AfterMenusLoadedTask();
-  engine::Task StoreTabTask(ShopTab tab);
-  engine::Task ReloadVisorTask(int index, std::string variantId);
-  const HeroVariantDef* VariantToSpawn(const CharacterVisorHandler& visor, const std::string& variantId) const;
-  // SetHomeSection(false), then the one-time Tolk-id reward popup.
-  void GoHome();
-  void ShowTolkIdPopupOnce();
   void FillSlots();
-  void LogSection(SECTIONS from, SECTIONS to);
-  void ReleaseSection(engine::Object& object);
 
-  std::vector<std::pair<SECTIONS, SectionConfig>> m_SectionsConfiguration;
-  std::map<SECTIONS, engine::Ref<engine::Object>> m_SectionsReferencesList;
-  std::map<SECTIONS, engine::Ref<engine::Object>> m_OnDemandSectionsReferencesList;
-  int m_PendingSectionLoads = 0;
-  std::string m_DetailsModelVariantId;
-  // Counts the details' model changes and closes: a model instantiated for
-  // an earlier count is no longer wanted.
-  int m_DetailsModelRequest = 0;
-  // Counts the hero views' closes: a hero scene load that a close overtook
-  // leaves the view closed.
-  int m_HeroViewCloses = 0;
-  // Counts the hero details' openings: only the last one's end takes the
-  // loading screen away.
-  int m_HeroViewOpens = 0;
-  double m_SetupStartSeconds = 0.0;
+  SectionLoader m_Loader;
+  SectionNavigator m_Navigator;
+  SectionOpeners m_Openers;
+  MenusLoading m_Loading;
+  HeroVisors m_Visors;
+  HeroViews m_Views;
+  HeroCutscenes m_Cutscenes;
 };
 
 }  // namespace menus

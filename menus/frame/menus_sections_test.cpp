@@ -18,6 +18,7 @@
 #include "menus/links/leaderboard_links.h"
 #include "menus/links/section_screen.h"
 #include "menus/links/team_selection_links.h"
+#include "menus/section_registry.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -165,6 +166,33 @@ TEST_F(MenusSections, BackLeadsByTheSectionAndWhereItWasOpenedFrom) {
     shell.OnGoBack();
     EXPECT_TRUE(Reaches(c.after)) << SectionName(shell.m_CurrentSection);
   }
+}
+
+// A section is what its registration says: the guild registered again as
+// a section without an opener of its own, on demand, without the header
+// strip or bar and with its back to the store, is loaded, placed, opened and
+// left by those options alone.
+TEST_F(MenusSections, ASectionIsLoadedPlacedOpenedAndLeftAsItsRegistrationSays) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(LoadPlayer(Completed()));
+  engine::Engine& e = harness_.GetEngine();
+  const SectionRegistration& guild = engine::testing::The(RegisteredSection(e, SECTIONS::GUILD), "the guild");
+  RegisterSection(
+      e, SECTIONS::GUILD, guild.layout,
+      {.header = false, .onDemand = true, .headerBar = SectionHeaderBar::Hidden, .back = {.to = SECTIONS::STORE}});
+  ASSERT_TRUE(OpenMenus());
+  MenusManager& shell = Shell();
+  const auto object = [&shell] { return shell.m_SectionObjects[static_cast<std::size_t>(SECTIONS::GUILD)].Get(); };
+  EXPECT_EQ(object(), nullptr) << "an on-demand section waits for its first opening";
+  EXPECT_FALSE(shell.IsOnDemandLoaded(SECTIONS::GUILD));
+  shell.SetSection(SECTIONS::GUILD);
+  ASSERT_TRUE(Reaches(SECTIONS::GUILD));
+  EXPECT_TRUE(shell.IsOnDemandLoaded(SECTIONS::GUILD));
+  EXPECT_EQ(engine::testing::The(object(), "the guild's section").Parent(), shell.m_ContainerSectionsNoHeader.Get());
+  EXPECT_FALSE(HeaderShown());
+  shell.OnGoBack();
+  EXPECT_TRUE(Reaches(SECTIONS::STORE)) << SectionName(shell.m_CurrentSection);
+  EXPECT_TRUE(HeaderShown());
 }
 
 TEST_F(MenusSections, BackHomeFromTeamSelectionShowsTheTolkIdRewardOnce) {

@@ -33,7 +33,21 @@ void BuildProfileSection(engine::Object& root) {
     BuildWinDefeatWings(*arena, "Banner", {0.0f, 40.0f});
   if (engine::Object* raid = root.FindChild(Account::kRaidLeague)) BuildWinDefeatWings(*raid, "Banner", {0.0f, 40.0f});
   BuildWinStreak(root, C::kWinStreak, {740.0f, -300.0f});
+  root.Add<ProfileSectionScreen>();
 }
+
+void ProfileSectionScreen::OnSectionLoaded() { PlugProfileSection(GetObject()); }
+
+void ProfileSectionScreen::Setup() {
+  if (PopupProfileHandler* profile = Profile()) profile->Setup();
+}
+
+bool ProfileSectionScreen::Close() {
+  PopupProfileHandler* profile = Profile();
+  return profile == nullptr || profile->CloseProfile();
+}
+
+PopupProfileHandler* ProfileSectionScreen::Profile() const { return GetObject().Get<PopupProfileHandler>(); }
 
 PopupProfileHandler* PlugProfileSection(engine::Object& section) {
   auto* profile = section.Get<PopupProfileHandler>();

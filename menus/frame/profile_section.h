@@ -4,6 +4,8 @@
 // widgets into the screen's slots once a copy of the section is made.
 #pragma once
 
+#include "menus/links/section_screen.h"
+
 class PopupProfileHandler;
 
 namespace engine {
@@ -17,6 +19,19 @@ struct ProfileSectionControls {
   static constexpr const char* kArenaBanner = "ArenaLeague/Banner";
   static constexpr const char* kRaidBanner = "RaidLeague/Banner";
   static constexpr const char* kWinStreak = "WinStreak";
+};
+
+// The section's screen as the shell drives it: the profile screen on the
+// same object, its widgets plugged in once the copy is made.
+class ProfileSectionScreen : public SectionScreen {
+ public:
+  void OnSectionLoaded() override;
+  void Setup() override;
+  // False while the profile keeps itself open.
+  bool Close() override;
+
+ private:
+  PopupProfileHandler* Profile() const;
 };
 
 void BuildProfileSection(engine::Object& root);

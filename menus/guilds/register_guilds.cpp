@@ -55,9 +55,13 @@ void RegisterGuilds(shell::PersistentManagers& root) {
       root.GetObject(), ui::PopupKind::CREATE_GUILD,
       [services = CreateGuildServices(root)](engine::Object& popup) { BuildCreateGuildLayout(popup, services); },
       {.scene = ui::PopupScene::MENUS, .stacking = 200});
-  RegisterSection(root.GetEngine(), SECTIONS::GUILD, [services = GuildScreensServices(root)](engine::Object& section) {
-    BuildGuildPanelLayout(section, services);
-  });
+  RegisterSection(
+      root.GetEngine(), SECTIONS::GUILD,
+      [services = GuildScreensServices(root)](engine::Object& section) { BuildGuildPanelLayout(section, services); },
+      {.headerBar = SectionHeaderBar::Shown,
+       .screenEvent = net::TrackingService::TrackingEvent::SCREEN_GUILD,
+       .back = {.to = SECTIONS::HOME},
+       .open = [](MenusShellLinks& shell) { shell.SetGuildSection(); }});
 }
 
 }  // namespace menus

@@ -46,11 +46,20 @@ void RegisterHome(shell::PersistentManagers& root) {
   link.m_Shell = &MenusShellSlot(engine);
   link.m_Animations = [&engine] { return engine.FindFirst<ui::UIAnimationManager>(); };
   engine.Facility<HomeLink>().Hand(link);
-  RegisterSection(engine, SECTIONS::HOME, [services = HomeScreenServices(root)](engine::Object& home) {
-    BuildHomeLayout(home, services);
-    BuildTrainingGroundsView(home);
-  });
-  RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout);
+  using Event = net::TrackingService::TrackingEvent;
+  RegisterSection(engine, SECTIONS::HOME,
+                  [services = HomeScreenServices(root)](engine::Object& home) {
+                    BuildHomeLayout(home, services);
+                    BuildTrainingGroundsView(home);
+                  },
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .screenEvent = Event::SCREEN_HOME,
+                   .open = [](MenusShellLinks& shell) { shell.SetHomeSection(false); }});
+  RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout,
+                  {.headerBar = SectionHeaderBar::Shown,
+                   .raidEntryAssets = true,
+                   .back = {.to = SECTIONS::HOME, .tolkIdReward = true},
+                   .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetEventsSection()); }});
 }
 
 }  // namespace menus

@@ -34,6 +34,7 @@ class HomeHandler;
 class HomePlayTutorialLinks;
 class HomeScreenLinks;
 class MainMenuHeaderManager;
+class TeamSelectionLinks;
 enum class PlayMode : int;
 
 class MenusShellLinks {
@@ -55,6 +56,9 @@ class MenusShellLinks {
   virtual GuildScreenLinks* GuildScreen() const = 0;
   // The menus tutorial as the home's Play button leads it; null while none.
   virtual HomePlayTutorialLinks* HomePlayTutorial() const = 0;
+  // The team selection (which opens again on the play mode it shows); null
+  // while none.
+  virtual TeamSelectionLinks* TeamSelection() const = 0;
   // The object of team place `index`'s pedestal; null past the last.
   virtual engine::Object* PedestalObject(int index) const = 0;
   // Whether the menus' own tutorial runs, and one step of it further.
@@ -92,6 +96,9 @@ class MenusShellLinks {
   virtual void SetProgressionSection() = 0;
   virtual void SetBattlepassSection() = 0;
   virtual void SetChestSection() = 0;
+  // The battle-to-master ranking gives back its camera and its skin as the
+  // back key leaves it.
+  virtual void LeaveBattleToMasterSection() = 0;
   // Releases a section loaded on demand (its number), once it closes.
   virtual void DestroyOnDemandSection(int section) = 0;
   // The home's arena in 3D behind the menus, or not.

@@ -2,31 +2,45 @@
 // the names the journal writes for them.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace menus {
 
-// The numeric values are the ones the section configuration stores.
-enum class SECTIONS : int {
-  UNDEFINED = 0,
-  HOME = 1,
-  COLLECTION = 2,
-  STORE = 3,
-  EVENTS = 4,
-  GUILD = 5,
-  BATTLEPASS = 6,
-  PROFILE = 7,
-  CHARACTER_DETAILS = 8,
-  PROGRESSION = 9,
-  RAID_ENTRY = 10,
-  CHARACTER_SELECTION = 11,
-  SHOP_ITEM = 12,
-  BATTLE_TO_MASTER = 13,
-};
+// Every section with the number the section configuration stores, in one
+// list that the enum, its count and its names are made from: a new section
+// adds its line here (and registers itself from its folder,
+// `RegisterSection`).
+#define MENUS_SECTIONS(X)    \
+  X(UNDEFINED, 0)            \
+  X(HOME, 1)                 \
+  X(COLLECTION, 2)           \
+  X(STORE, 3)                \
+  X(EVENTS, 4)               \
+  X(GUILD, 5)                \
+  X(BATTLEPASS, 6)           \
+  X(PROFILE, 7)              \
+  X(CHARACTER_DETAILS, 8)    \
+  X(PROGRESSION, 9)          \
+  X(RAID_ENTRY, 10)          \
+  X(CHARACTER_SELECTION, 11) \
+  X(SHOP_ITEM, 12)           \
+  X(BATTLE_TO_MASTER, 13)
 
-inline constexpr int kSectionCount = 14;
+#define MENUS_SECTION_VALUE(name, value) name = value,
+enum class SECTIONS : int { MENUS_SECTIONS(MENUS_SECTION_VALUE) };
+#undef MENUS_SECTION_VALUE
+
+// One past the highest value: the size of a table indexed by section.
+#define MENUS_SECTION_NUMBER(name, value) value,
+inline constexpr int kSectionCount = [] {
+  int bound = 0;
+  for (const int value : {MENUS_SECTIONS(MENUS_SECTION_NUMBER)}) bound = value >= bound ? value + 1 : bound;
+  return bound;
+}();
+#undef MENUS_SECTION_NUMBER
 
 // "HOME", "RAID_ENTRY" …; "UNDEFINED" for a value outside the enum.
 std::string_view SectionName(SECTIONS section);

@@ -57,7 +57,12 @@ void RegisterProgression(shell::PersistentManagers& root) {
   RegisterSection(root.GetEngine(), SECTIONS::PROGRESSION,
                   [services = ProgressionRoadServices(root)](engine::Object& section) {
                     BuildProgressionSection(section, services);
-                  });
+                  },
+                  {.header = false,
+                   .onDemand = true,
+                   .headerBar = SectionHeaderBar::Hidden,
+                   .back = {.to = SECTIONS::HOME},
+                   .open = [](MenusShellLinks& shell) { shell.SetProgressionSection(); }});
 }
 
 }  // namespace menus

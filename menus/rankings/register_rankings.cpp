@@ -61,10 +61,15 @@ void RegisterRankings(shell::PersistentManagers& root) {
                       BuildRankingTournamentPopupLayout(popup, tournament);
                     },
                     {.scene = ui::PopupScene::MENUS, .stacking = 110, .connect = WithPopupHeader()});
+  // Back from the ranking gives back its view and opens the battle pass
+  // screen it came from.
   RegisterSection(root.GetEngine(), SECTIONS::BATTLE_TO_MASTER,
                   [services = LeaderboardSectionServices(root)](engine::Object& section) {
                     BuildBattleToMasterSectionLayout(section, services);
-                  });
+                  },
+                  {.header = false, .back = {.to = SECTIONS::BATTLEPASS, .leave = [](MenusShellLinks& shell) {
+                                               shell.LeaveBattleToMasterSection();
+                                             }}});
 }
 
 }  // namespace menus

@@ -92,15 +92,21 @@ void RegisterShop(shell::PersistentManagers& root) {
                       BuildPurchaseShopItemLayout(popup, services);
                     },
                     {.scene = ui::PopupScene::MENUS, .stacking = 180});
-  RegisterSection(engine, SECTIONS::STORE, [services = ShopScreenServices(root)](engine::Object& section) {
-    BuildShopSection(section, services);
-  });
+  RegisterSection(
+      engine, SECTIONS::STORE,
+      [services = ShopScreenServices(root)](engine::Object& section) { BuildShopSection(section, services); },
+      {.headerBar = SectionHeaderBar::Shown,
+       .screenEvent = net::TrackingService::TrackingEvent::SCREEN_SHOP,
+       .back = {.to = SECTIONS::HOME, .tolkIdReward = true},
+       .open = [](MenusShellLinks& shell) { shell.SetStoreSection(ShopTab::FEATURED); }});
   ShopItemSectionServices itemSection;
   itemSection.m_Popups = root.GetObject().Get<ui::PopupsManager>();
-  RegisterSection(engine, SECTIONS::SHOP_ITEM, [itemSection](engine::Object& section) {
-    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-    section.Add<ShopItemSection>(itemSection);
-  });
+  RegisterSection(engine, SECTIONS::SHOP_ITEM,
+                  [itemSection](engine::Object& section) {
+                    section.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
+                    section.Add<ShopItemSection>(itemSection);
+                  },
+                  {.header = false, .back = {.to = SECTIONS::STORE}});
 }
 
 }  // namespace menus

@@ -16,6 +16,8 @@
 #include <memory>
 #include "account/testing/menus_fixture.h"
 #include "core/slots/manager_slots.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/testing/client_registration.h"
@@ -31,6 +33,16 @@ class MenusShellFixture : public account_testing::MenusFixture {
  protected:
   ~MenusShellFixture() override {
     if (audio_ != nullptr) SlotsOf(harness_.GetEngine()).audio.Clear();
+    // The loaded scenes go before the persistent root, which the base
+    // destroys next, as the engine's own teardown orders them: their
+    // screens were handed the root's managers, which outlive them.
+    engine::Scenes& scenes = harness_->GetScenes();
+    for (std::size_t i = 0; i < scenes.LoadedCount(); ++i) {
+      engine::Scene& scene = scenes.LoadedAt(i);
+      for (std::size_t left = scene.RootCount(); left > 0 && scene.RootCount() > 0; --left) {
+        harness_->DestroyNow(scene.Root(0));
+      }
+    }
   }
 
   static constexpr const char* kTeam[] = {"hero_0001", "hero_0002", "hero_0003"};

@@ -1,6 +1,5 @@
-// The shell's 3D team: three pedestals showing the player's team, spawned
-// after the set-up, reloaded when team selection opens or a hero changes,
-// and shown only during team selection.
+#include "menus/frame/hero_visors.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "menus/frame/character_visor.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/links/pending_selection.h"
+#include "menus/section_registry.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -41,44 +41,44 @@ bool HasModel(engine::Engine& engine, const HeroVariantDef* variant) {
 
 }  // namespace
 
-engine::Task MenusManager::SpawnHeroes() {
+engine::Task HeroVisors::SpawnHeroes() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr || m_CharacterVisorHandlers.empty()) co_return;
+  if (player == nullptr || m_Shell.m_CharacterVisorHandlers.empty()) co_return;
   const std::vector<std::string> team = TeamOf(*player);
   // The first pedestal shows the last team slot: visor i shows slot 3 - i,
   // and a shorter team leaves the first pedestals empty.
   auto pending = std::make_shared<int>(0);
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
-  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size() && i < kPedestals; ++i) {
-    CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+  auto* addressables = m_Shell.GetEngine().FindFirst<AddressableManager>();
+  for (std::size_t i = 0; i < m_Shell.m_CharacterVisorHandlers.size() && i < kPedestals; ++i) {
+    CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[i].Get();
     if (visor == nullptr) continue;
     co_await engine::Until([&] {
-      visor = m_CharacterVisorHandlers[i].Get();
+      visor = m_Shell.m_CharacterVisorHandlers[i].Get();
       return visor == nullptr || !visor->m_LoadingHero;
     });
     if (visor == nullptr) continue;
     const std::size_t slot = kPedestals - 1 - i;
     visor->m_VariantDef = slot < team.size() ? SelectedVariant(*player, team[slot]) : nullptr;
     visor->m_LoadingHero = true;
-    if (addressables != nullptr && HasModel(GetEngine(), visor->m_VariantDef)) {
+    if (addressables != nullptr && HasModel(m_Shell.GetEngine(), visor->m_VariantDef)) {
       ++*pending;
       addressables->InstantiateAssetWithDelay(visor->m_VariantDef->m_PrefabReference, visor->m_HeroContainer.Get(),
                                               [pending](engine::Object&) { --*pending; });
     }
   }
   co_await engine::Until([&pending] { return *pending <= 0; });
-  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_Shell.m_CharacterVisorHandlers) {
     if (CharacterVisorHandler* visor = ref.Get()) visor->m_LoadingHero = false;
   }
 }
 
-void MenusManager::ReloadHeroes(bool tournamentTeam) {
+void HeroVisors::ReloadHeroes(bool tournamentTeam) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
   // Team place i goes to pedestal i here: team selection reads them in order.
   const std::vector<std::string> team = OwnerHeroTeam(tournamentTeam);
-  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size() && i < team.size(); ++i) {
-    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+  for (std::size_t i = 0; i < m_Shell.m_CharacterVisorHandlers.size() && i < team.size(); ++i) {
+    const CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[i].Get();
     if (visor == nullptr) continue;
     const HeroVariantDef* shown = visor->m_VariantDef;
     const bool sameHero = shown != nullptr && shown->m_ParentHero.m_Id == team[i];
@@ -86,26 +86,26 @@ void MenusManager::ReloadHeroes(bool tournamentTeam) {
   }
 }
 
-void MenusManager::ChangeHero(int index, const std::string& heroId) {
+void HeroVisors::ChangeHero(int index, const std::string& heroId) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr || index < 0 || static_cast<std::size_t>(index) >= m_CharacterVisorHandlers.size()) return;
-  CharacterVisorHandler* visor = m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
+  if (player == nullptr || index < 0 || static_cast<std::size_t>(index) >= m_Shell.m_CharacterVisorHandlers.size()) return;
+  CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
   if (visor == nullptr) return;
   visor->m_VariantDef = SelectedVariant(*player, heroId);
-  engine::StartTask(*this, ReloadVisorTask(index, ""));
+  engine::StartTask(m_Shell, ReloadVisorTask(index, ""));
 }
 
-void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& variantId) {
-  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size(); ++i) {
-    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+void HeroVisors::ReloadHero(const std::string& heroDefId, const std::string& variantId) {
+  for (std::size_t i = 0; i < m_Shell.m_CharacterVisorHandlers.size(); ++i) {
+    const CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[i].Get();
     if (visor != nullptr && visor->m_VariantDef != nullptr && visor->m_VariantDef->m_ParentHero.m_Id == heroDefId) {
-      engine::StartTask(*this, ReloadVisorTask(static_cast<int>(i), variantId));
+      engine::StartTask(m_Shell, ReloadVisorTask(static_cast<int>(i), variantId));
       return;
     }
   }
 }
 
-const HeroVariantDef* MenusManager::VariantToSpawn(const CharacterVisorHandler& visor,
+const HeroVariantDef* HeroVisors::VariantToSpawn(const CharacterVisorHandler& visor,
                                                    const std::string& variantId) const {
   if (!variantId.empty()) return &GameUtils::GameData().GetHeroVariantById(variantId);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -115,50 +115,46 @@ const HeroVariantDef* MenusManager::VariantToSpawn(const CharacterVisorHandler& 
   return visor.m_VariantDef;
 }
 
-engine::Task MenusManager::ReloadVisorTask(int index, std::string variantId) {
+engine::Task HeroVisors::ReloadVisorTask(int index, std::string variantId) {
   const auto at = static_cast<std::size_t>(index);
   co_await engine::Until([&] {
-    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[at].Get();
+    const CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[at].Get();
     return visor == nullptr || !visor->m_LoadingHero;
   });
-  CharacterVisorHandler* visor = m_CharacterVisorHandlers[at].Get();
+  CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[at].Get();
   if (visor == nullptr) co_return;
   visor->m_LoadingHero = true;
   engine::Object* container = visor->m_HeroContainer.Get();
-  if (container != nullptr && container->ChildCount() > 0) GetEngine().Destroy(container->Child(0));
+  if (container != nullptr && container->ChildCount() > 0) m_Shell.GetEngine().Destroy(container->Child(0));
   const HeroVariantDef* variant = VariantToSpawn(*visor, variantId);
-  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  auto* addressables = m_Shell.GetEngine().FindFirst<AddressableManager>();
   // A variant without a model ends the spawn at once, the pedestal empty.
-  if (addressables != nullptr && HasModel(GetEngine(), variant)) {
+  if (addressables != nullptr && HasModel(m_Shell.GetEngine(), variant)) {
     auto done = std::make_shared<bool>(false);
     addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, container,
                                             [done](engine::Object&) { *done = true; });
     co_await engine::Until([&done] { return *done; });
   }
-  if (CharacterVisorHandler* still = m_CharacterVisorHandlers[at].Get()) {
+  if (CharacterVisorHandler* still = m_Shell.m_CharacterVisorHandlers[at].Get()) {
     still->DeactivateAllModelColliders();
     still->m_LoadingHero = false;
   }
 }
 
-void MenusManager::Handle3DHeroesVisualization(bool forceHide, bool forceShow) {
-  engine::Object* heroes = m_3DHeroesContainer.Get();
+void HeroVisors::Handle3DHeroesVisualization(bool forceHide, bool forceShow) {
+  engine::Object* heroes = m_Shell.m_3DHeroesContainer.Get();
   if (heroes == nullptr) return;
-  heroes->SetActive(forceHide || forceShow ? forceShow : m_CurrentSection == SECTIONS::CHARACTER_SELECTION);
+  const bool shown = RegisteredOptions(m_Shell.GetEngine(), m_Shell.m_CurrentSection).showsTeam;
+  heroes->SetActive(forceHide || forceShow ? forceShow : shown);
 }
 
-CharacterVisorHandler* MenusManager::GetCharacterVisors(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_CharacterVisorHandlers.size()) return nullptr;
-  return m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
+CharacterVisorHandler* HeroVisors::GetCharacterVisors(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_Shell.m_CharacterVisorHandlers.size()) return nullptr;
+  return m_Shell.m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
 }
 
-engine::Object* MenusManager::PedestalObject(int index) const {
-  CharacterVisorHandler* visor = GetCharacterVisors(index);
-  return visor != nullptr ? &visor->GetObject() : nullptr;
-}
-
-void MenusManager::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except) {
-  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+void HeroVisors::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except) {
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_Shell.m_CharacterVisorHandlers) {
     CharacterVisorHandler* visor = ref.Get();
     if (visor == nullptr || visor == except) continue;
     // The lock goes first: locking keeps the visuals as they are, unlocking
@@ -166,10 +162,10 @@ void MenusManager::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* e
     visor->m_HoveredVisualsLocked = lock;
     visor->ActivateBaseHoveredVisuals(lock);
   }
-  if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
+  if (TeamSelectionLinks* selection = m_Shell.m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
 }
 
-void MenusManager::SwapHeroVisors(int first, int second, const std::string& editedHeroId) {
+void HeroVisors::SwapHeroVisors(int first, int second, const std::string& editedHeroId) {
   CharacterVisorHandler* a = GetCharacterVisors(first);
   CharacterVisorHandler* b = GetCharacterVisors(second);
   if (a == nullptr || b == nullptr) return;
@@ -186,19 +182,19 @@ void MenusManager::SwapHeroVisors(int first, int second, const std::string& edit
   }
 }
 
-void MenusManager::ResetHeroVisorHovers() {
-  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+void HeroVisors::ResetHeroVisorHovers() {
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_Shell.m_CharacterVisorHandlers) {
     CharacterVisorHandler* visor = ref.Get();
     if (visor == nullptr) continue;
     visor->ActivateBaseHoveredVisualsIgnoreLock(false);
     visor->m_HoveredVisualsLocked = false;
   }
-  if (TeamSelectionLinks* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
+  if (TeamSelectionLinks* selection = m_Shell.m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
 }
 
-std::vector<std::string> MenusManager::VisorVariantIds() const {
+std::vector<std::string> HeroVisors::VisorVariantIds() const {
   std::vector<std::string> ids;
-  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_Shell.m_CharacterVisorHandlers) {
     const CharacterVisorHandler* visor = ref.Get();
     ids.push_back(visor != nullptr && visor->m_VariantDef != nullptr ? visor->m_VariantDef->m_Id : "-");
   }
