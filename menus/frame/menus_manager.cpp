@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "menus/frame/character_visor.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
