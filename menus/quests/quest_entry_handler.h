@@ -67,7 +67,7 @@ namespace menus {
 
 class PopupQuestsHandler;
 
-class HomeProgress;
+struct HomeProgress;
 
 // What a quest row uses of the rest of the game, handed on to the rows by
 // the quests popup's layout and the end-of-match template.
