@@ -78,7 +78,7 @@ engine::Task HeroCutscenes::PlayHeroUnlockedCutscene(const HeroDef& hero) {
 }
 
 engine::Task HeroCutscenes::PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
-                                                             std::function<void()> completion) {
+                                                              std::function<void()> completion) {
   const HeroDef* hero = skin.m_ParentHero.Get();
   if (hero == nullptr) {
     m_Shell.GetEngine().GetJournal().Error("menus", "skin " + skin.m_Id + " has no hero: no cutscene");
@@ -93,8 +93,8 @@ engine::Task HeroCutscenes::PrepareAndPlayShopPreviewCutscene(const HeroVariantD
     engine::Object* shown = popups->ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW, true);
     preview = SlotOf(shown != nullptr ? shown->Get<SkinPreviewPopupLinks>() : nullptr);
   }
-  m_Shell.GetEngine().GetJournal().Info("menus.cutscene",
-                                std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
+  m_Shell.GetEngine().GetJournal().Info(
+      "menus.cutscene", std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
   co_await EnterHeroScene(*hero, skin);
   co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
   // The model loads hidden and shows once the timeline plays.

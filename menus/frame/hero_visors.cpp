@@ -88,7 +88,8 @@ void HeroVisors::ReloadHeroes(bool tournamentTeam) {
 
 void HeroVisors::ChangeHero(int index, const std::string& heroId) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr || index < 0 || static_cast<std::size_t>(index) >= m_Shell.m_CharacterVisorHandlers.size()) return;
+  if (player == nullptr || index < 0 || static_cast<std::size_t>(index) >= m_Shell.m_CharacterVisorHandlers.size())
+    return;
   CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
   if (visor == nullptr) return;
   visor->m_VariantDef = SelectedVariant(*player, heroId);
@@ -106,7 +107,7 @@ void HeroVisors::ReloadHero(const std::string& heroDefId, const std::string& var
 }
 
 const HeroVariantDef* HeroVisors::VariantToSpawn(const CharacterVisorHandler& visor,
-                                                   const std::string& variantId) const {
+                                                 const std::string& variantId) const {
   if (!variantId.empty()) return &GameUtils::GameData().GetHeroVariantById(variantId);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (visor.m_VariantDef != nullptr && player != nullptr && GameUtils::IsUserAuthenticated()) {
