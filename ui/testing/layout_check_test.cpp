@@ -21,12 +21,9 @@
 #include "ui/popups/popup_handler.h"
 
 namespace ui_testing {
-namespace {
-
-class CheckedPopup : public ui::PopupHandler {
- public:
-  CheckedPopup() { RegisterCall("Close", &CheckedPopup::Close); }
-};
+// Named, not anonymous: g++ and clang spell an anonymous namespace
+// differently in the type names the check prints.
+namespace layout_check_cases {
 
 // A widget that uses the popups and hears of its closing.
 struct BadgeServices : ui::kit::Services<BadgeServices> {
@@ -37,6 +34,18 @@ struct BadgeServices : ui::kit::Services<BadgeServices> {
 };
 struct Badge : engine::Component, BadgeServices {
   explicit Badge(const BadgeServices& services) : BadgeServices(services) {}
+};
+
+}  // namespace layout_check_cases
+
+namespace {
+
+using layout_check_cases::Badge;
+using layout_check_cases::BadgeServices;
+
+class CheckedPopup : public ui::PopupHandler {
+ public:
+  CheckedPopup() { RegisterCall("Close", &CheckedPopup::Close); }
 };
 
 using Faults = std::vector<std::string>;
@@ -98,7 +107,7 @@ TEST_F(LayoutCheckTest, EachFaultIsNamed) {
          services.m_OnClosed = [] {};
          ui::AddLayoutNode(root, "Badge", {90, 90}, {0, 0}).Add<Badge>(services);
        },
-       {"Checked/Badge: ui_testing::{anonymous}::BadgeServices::m_Popups is not handed in"}},
+       {"Checked/Badge: ui_testing::layout_check_cases::BadgeServices::m_Popups is not handed in"}},
       {"every service handed in, the optional one left empty",
        [](engine::Object& root, CheckedPopup& handler) {
          BadgeServices services;
