@@ -11,19 +11,10 @@
 #include "content/describe/description_texts.h"
 #include "content/describe/mastery_descriptions.h"
 #include "content/describe/skill_descriptions.h"
+#include "content/describe/text_replace.h"
 #include "sim/combat/skill.h"
 
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  std::size_t at = 0;
-  while ((at = text.find(from, at)) != std::string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
-}  // namespace
+using DescriptionText::ReplaceAll;
 
 void MasteryDef::BuildAutomaticDescription() { BuildAutomaticDescription(DescriptionTables::Masteries()); }
 
