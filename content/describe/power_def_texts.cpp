@@ -9,11 +9,14 @@
 #include "content/describe/description_tables.h"
 #include "content/describe/keyword_descriptions.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace {
+
+using GameUtils::ReplaceAll;
 
 struct StatPlaceholder {
   const char* placeholder;
@@ -28,12 +31,6 @@ constexpr StatPlaceholder kStatPlaceholders[] = {
     {"[critIncrease1]", &Raid::CharacterStats::m_CritChance, "critIncrease"},
     {"[critDamageIncrease1]", &Raid::CharacterStats::m_CritDamage, "critDamageIncrease"},
 };
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 // An APPLY_STATUS_EFFECT whose status effect is of no kind is no effect.
 bool IsUndefinedStatus(const PowerEffectData& effect) {

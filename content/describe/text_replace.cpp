@@ -4,20 +4,6 @@
 
 namespace DescriptionText {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  std::size_t at = 0;
-  while ((at = text.find(from, at)) != std::string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
-std::string ReplacedAll(std::string text, std::string_view from, std::string_view to) {
-  ReplaceAll(text, from, to);
-  return text;
-}
-
 std::string Concat(std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   for (const std::string_view part : parts) size += part.size();

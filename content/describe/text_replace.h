@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/replace_all.h"
+
 namespace DescriptionText {
 
-// Every occurrence of `from` (not empty) replaced by `to`, left to right.
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
-std::string ReplacedAll(std::string text, std::string_view from, std::string_view to);
+using GameUtils::ReplaceAll;
+using GameUtils::ReplacedAll;
 // The parts one after another (a chain of + on a literal trips a false
 // overlap warning of the compiler).
 std::string Concat(std::initializer_list<std::string_view> parts);

@@ -1,21 +1,10 @@
 #include "core/text/translation.h"
 
 #include "core/log/game_log.h"
+#include "core/text/replace_all.h"
 #include "core/text/text_table.h"
 
 namespace GameUtils {
-
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  std::size_t at = 0;
-  while ((at = text.find(from, at)) != std::string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
-}  // namespace
 
 std::string GetTranslation(std::string_view term, const std::optional<std::string>& overrideLanguage) {
   core::TextTable* table = core::CurrentTextTable();

@@ -7,6 +7,7 @@
 #include "content/defs/skill_def.h"
 #include "core/log/game_log.h"
 #include "core/text/number_text.h"
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
@@ -25,13 +26,6 @@ namespace menus {
 namespace {
 
 constexpr const char* kSoftSprite = " <sprite name=currency_soft>";
-
-std::string ReplacedEverywhere(std::string text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -118,8 +112,8 @@ void UpgradeSkillHandler::SetupLocked(const SkillDef& skill) {
     message =
         std::to_string(player->GetSkillCopies(skill.m_Id)) + " " + GameUtils::GetTranslation("POPUPS/TID_EXTRA_COPIES");
   } else if (player != nullptr && player->m_MaxELO < eloNeeded) {
-    message = ReplacedEverywhere(GameUtils::GetTranslation("POPUPS/TID_UNLOCK_AT_TROPHIES"), "100",
-                                 std::to_string(eloNeeded));
+    message = GameUtils::ReplacedAll(GameUtils::GetTranslation("POPUPS/TID_UNLOCK_AT_TROPHIES"), "100",
+                                     std::to_string(eloNeeded));
   } else {
     message = GameUtils::GetTranslation("POPUPS/TID_NO_COPIES");
   }

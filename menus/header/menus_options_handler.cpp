@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -70,9 +71,7 @@ bool MenusOptionsHandler::IsShown() const { return GetObject().ActiveSelf(); }
 bool MenusOptionsHandler::RefuseLockedMode() const {
   if (!ModesLocked()) return false;
   std::string text = GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT_UNKNOWN");
-  for (std::size_t at = text.find("???"); at != std::string::npos; at = text.find("???", at)) {
-    text.replace(at, 3, std::to_string(kUnlockElo));
-  }
+  GameUtils::ReplaceAll(text, "???", std::to_string(kUnlockElo));
   if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusalText(text, kMessageSeconds);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/slots/manager_slots.h"
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
 #include "core/utils/sound.h"
@@ -75,10 +76,7 @@ void SkullBarHandler::SetupTooltip(int count) {
   if (text.find(kTimeReset) != std::string::npos) {
     const std::string left =
         "<color=#00A1EF>" + TolkDate(TolkDate::GetNextDayStartEpochMs(), false).GetRemainingTimeText() + "</color>";
-    for (std::size_t at = text.find(kTimeReset); at != std::string::npos;
-         at = text.find(kTimeReset, at + left.size())) {
-      text.replace(at, kTimeReset.size(), left);
-    }
+    GameUtils::ReplaceAll(text, kTimeReset, left);
   }
   if (ui::InfoTooltipProvider* provider = m_InfoTooltipProvider.Get()) provider->m_TidTag = text;
 }

@@ -8,6 +8,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -39,13 +40,6 @@ void SetPreferenceInt(std::string_view key, int value) {
 // player has not declined it.
 bool RatePromptAllowed(const PlayerData& player) {
   return GameUtils::IsMobile() && !player.m_RatePopupShownCurrentSession && PreferenceInt("Show_RateUs_Popup", 1) == 1;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
 }
 
 // The quest ids whose progress reached their amount, in map order.
@@ -108,7 +102,7 @@ void PlayerData::AddExperience(int32_t experience) {
   if (m_Level > old && (m_Level == 4 || m_Level == 6 || m_Level == 7) && RatePromptAllowed(*this)) {
     m_RatePopupShownCurrentSession = true;
     m_RateUsPopupDescription =
-        ReplaceAll(GameUtils::GetTranslation("POPUPS/TID_RATE_LEVEL_DESC"), "%", std::to_string(m_Level));
+        GameUtils::ReplacedAll(GameUtils::GetTranslation("POPUPS/TID_RATE_LEVEL_DESC"), "%", std::to_string(m_Level));
   }
   services.RefreshUserdata(false, true, true, true, true);
 }

@@ -7,6 +7,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -40,7 +41,7 @@ int CompareNames(const std::string& a, const std::string& b) {
   return Raid::CultureCompare(a, b);
 }
 
-std::string WithoutNobr(std::string text) { return road::ReplaceEvery(std::move(text), "<nobr>", ""); }
+std::string WithoutNobr(std::string text) { return GameUtils::ReplacedAll(std::move(text), "<nobr>", ""); }
 
 void DestroyChildren(const engine::Ref<engine::Object>& container) {
   engine::Object* parent = container.Get();

@@ -4,6 +4,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/game_utils/league_utils.h"
+#include "core/text/replace_all.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -198,8 +199,8 @@ void ProgressionRewardSlot::OnClick() {
         message = GameUtils::GetTranslation("PROGRESSION/TID_REWARD_ALREADY_CLAIMED");
         break;
       case SlotState::LOCKED:
-        message = road::ReplaceEvery(GameUtils::GetTranslation("PROGRESSION/TID_REACH_TO_UNLOCK"), "%x",
-                                     std::to_string(m_UnlockValue));
+        message = GameUtils::ReplacedAll(GameUtils::GetTranslation("PROGRESSION/TID_REACH_TO_UNLOCK"), "%x",
+                                         std::to_string(m_UnlockValue));
         break;
       case SlotState::UNLOCKED:
         break;

@@ -63,12 +63,4 @@ std::string Upper(std::string text) {
 
 std::string Trophies(std::int32_t value) { return std::to_string(value) + kTrophyIcon; }
 
-std::string ReplaceEvery(std::string text, const std::string& from, const std::string& value) {
-  if (from.empty()) return text;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + value.size())) {
-    text.replace(at, from.size(), value);
-  }
-  return text;
-}
-
 }  // namespace menus::road

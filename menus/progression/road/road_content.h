@@ -46,8 +46,6 @@ const Model::QuillmarChestResponse* QuillmarChest(const net::ServerDataManager* 
 std::string Upper(std::string text);
 // The trophy count with its icon.
 std::string Trophies(std::int32_t value);
-// Every "%x" of `text` replaced by `value`.
-std::string ReplaceEvery(std::string text, const std::string& from, const std::string& value);
 
 inline constexpr const char* kTrophyIcon = "<sprite name=trophy_icon>";
 
