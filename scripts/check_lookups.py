@@ -23,6 +23,10 @@ headers of core/ to menus/ ("X* CurrentX();", "Slot<I>& XSlot(engine::Engine&
 …", "XSlots& XSlotsOf(engine::Engine& …"), so a new one is checked from its
 first declaration.
 
+The definition of a declared reader or slot is how the engine seats it,
+not a look-up: its body is skipped, and so is the name in a member's own
+definition ("T* X::Find(…) {").
+
 A registration ("register_*.cpp") may look up: it is where the services are
 found; so may any file use the engine layer's own facilities
 (`Facility<engine::…>`: the assets, the shaders, the screen), whose subject
@@ -47,6 +51,7 @@ inside an "if (X* x = …)".
 
 import argparse
 import collections
+import functools
 import os
 import re
 import sys
@@ -71,6 +76,7 @@ FORMS = [
 ]
 CURRENT_DECLARATION = re.compile(r"^[A-Za-z_][\w:<>,*& ]*?[*&]\s*(Current[A-Z]\w*)\(\)\s*[;{]")
 SLOT_DECLARATION = re.compile(r"^(?:[\w:]+\s+)?(?:Slot<[^;]*>|[\w:]*Slots)&\s*(\w+)\(engine::Engine&")
+LOOKUP_DEFINITION = re.compile(r"^(?:[\w:<>,]+[*&]?\s+[*&]?)+\w+::(?:Find|Instance|Current)(?=\()")
 IF_DECLARATION = re.compile(r"\bif\s*\(\s*(?:const\s+)?[\w:<>]+\s*\*\s*\w+\s*=")
 
 
@@ -109,6 +115,7 @@ def read_lines(root, relpath):
         return f.read().splitlines()
 
 
+@functools.lru_cache(maxsize=None)
 def declared_readers(root):
     """The slot readers and slots the production headers declare:
     ({"CurrentMenusShell", …}, {"MenusShellSlot", "SlotsOf", …})."""
@@ -142,14 +149,29 @@ def matchers(root):
 def lookups(root, relpath, forms):
     """Each look-up of the file, as (line number, form, text, inside an if)."""
     found = []
+    # The open braces of the reader's or slot's definition being read: its
+    # body is how the engine seats what it reads, not a screen looking up.
+    seat_depth = 0
+    readers, slots = declared_readers(root)
+    seated_names = readers | slots
     for number, line in enumerate(read_lines(root, relpath), start=1):
         code = code_of(line)
+        if seat_depth > 0:
+            seat_depth += code.count("{") - code.count("}")
+            continue
         # A reader's or slot's own declaration or definition names it
         # without reading it.
         for declaration in (CURRENT_DECLARATION, SLOT_DECLARATION):
             declared = declaration.match(code)
-            if declared:
+            if declared and declared.group(1) in seated_names:
+                body = code.find("{", declared.end(1))
+                if body != -1:
+                    seat_depth = code.count("{", body) - code.count("}", body)
+                    code = code[:body]
                 code = code[:declared.start(1)] + code[declared.end(1):]
+                break
+        # A member look-up's own definition ("T* X::Find(…) {") names it.
+        code = LOOKUP_DEFINITION.sub("", code)
         inside_if = bool(IF_DECLARATION.search(code))
         for name, pattern in forms:
             for match in pattern.finditer(code):

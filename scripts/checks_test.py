@@ -1244,8 +1244,15 @@ LOOKUP_TREE = {
         "#pragma once\n"
         "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine);\n"
         "MenusShellLinks* CurrentMenusShell();\n"),
+    # A seat's and a reader's own definitions are how the engine seats
+    # them, not look-ups: they need no line.
     "menus/links/menus_shell_links.cpp": (
-        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine) { return EngineSlot<MenusShellLinks>(engine); }\n"),
+        "Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine) { return EngineSlot<MenusShellLinks>(engine); }\n"
+        "MenusShellLinks* CurrentMenusShell() {\n"
+        "  engine::Engine* engine = engine::Engine::Current();\n"
+        "  return engine != nullptr ? &MenusShellSlot(*engine).Get() : nullptr;\n"
+        "}\n"),
+    "ui/popups/popups_manager.cpp": "PopupsManager* PopupsManager::Find(engine::Engine& engine) { return m_Seat.Get(); }\n",
     "menus/home/home_handler.cpp": (
         "void HomeHandler::OnEnabled() {\n"
         "  // Once ui::PopupsManager::Find(engine) and CurrentMenusShell(), now handed in.\n"
@@ -1286,7 +1293,6 @@ LOOKUP_TREE = {
 }
 LOOKUP_LIST = (
     "# reasons\n"
-    "menus/links/menus_shell_links.cpp — defines the engine's seat of the shell's links\n"
     "menus/shop/shop_manager.cpp — not yet handed its services\n")
 
 
@@ -1321,6 +1327,9 @@ class LookupCheck(unittest.TestCase):
             ("  auto* shell = CurrentOf<MenusShellLinks>();", "engine-slot `CurrentOf<`"),
             ("  auto* input = FindCurrent(&ManagerSlots::input);", "slot-member `FindCurrent(`"),
             ("  SlotsOf(GetEngine()).input.Get();", "slot `SlotsOf(GetEngine())`"),
+            # A reader of the screen's own, declared in no header, is no
+            # seat's definition: its body's look-up counts.
+            ("  ShopLinks* CurrentShop() { return CurrentOf<ShopLinks>(); }", "engine-slot `CurrentOf<`"),
         ]
         # A screen of each checked layer, converted in the tree.
         screens = ["menus/home/home_handler.cpp", "account/profile/popup_profile_handler.cpp",
@@ -1337,11 +1346,11 @@ class LookupCheck(unittest.TestCase):
         cases = [
             # The screen was converted and its line left behind.
             ("menus/shop/shop_manager.cpp", "void ShopManager::Buy() { ui::kit::Seated(m_Popups); }\n",
-             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "scripts/lookup_exceptions.txt:2: menus/shop/shop_manager.cpp looks nothing up (any more): "
              "remove the line"),
             # The file is gone.
             ("menus/shop/shop_manager.cpp", None,
-             "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp looks nothing up (any more): "
+             "scripts/lookup_exceptions.txt:2: menus/shop/shop_manager.cpp looks nothing up (any more): "
              "remove the line"),
         ]
         for path, text, fault in cases:
@@ -1354,22 +1363,23 @@ class LookupCheck(unittest.TestCase):
         result = self.check(listed=LOOKUP_LIST + "menus/shop/shop_manager.cpp — again\nmenus/x.cpp\n")
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout.splitlines(), [
-            "scripts/lookup_exceptions.txt:4: menus/shop/shop_manager.cpp is listed twice (first on line 3): "
+            "scripts/lookup_exceptions.txt:3: menus/shop/shop_manager.cpp is listed twice (first on line 2): "
             "remove this line",
-            'scripts/lookup_exceptions.txt:5: write "path — why it may look up" (or "not yet handed its services")',
+            'scripts/lookup_exceptions.txt:4: write "path — why it may look up" (or "not yet handed its services")',
         ])
 
     def testCountsTheLookUpsByForm(self):
         write_tree(self.root, dict(LOOKUP_TREE))
         # Every form is counted, the registrations' and the engine's own
-        # facilities too; comments, tests, test support and declarations
-        # are none. By default the four checked layers are read.
+        # facilities too; comments, tests, test support, declarations and
+        # the seats' own definitions are none. By default the four checked
+        # layers are read.
         cases = [
-            ([], "look-ups in the production files of ui/, account/, fight/, menus/: 8 in 6 files",
-             ["  find         3", "  slot         2", "  engine-slot  1", "  facility     2", "  slot-member  0",
+            ([], "look-ups in the production files of ui/, account/, fight/, menus/: 7 in 5 files",
+             ["  find         3", "  slot         2", "  engine-slot  0", "  facility     2", "  slot-member  0",
               "  reader       0", "  inside an if (X* x = …): 1"]),
-            (["--layers", "fight,menus"], "look-ups in the production files of fight/, menus/: 5 in 4 files",
-             ["  find         2", "  slot         1", "  engine-slot  1", "  facility     1", "  reader       0",
+            (["--layers", "fight,menus"], "look-ups in the production files of fight/, menus/: 4 in 3 files",
+             ["  find         2", "  slot         1", "  engine-slot  0", "  facility     1", "  reader       0",
               "  inside an if (X* x = …): 1"]),
             (["--layers", "account"], "look-ups in the production files of account/: 3 in 2 files",
              ["  find         1", "  slot         1", "  facility     1", "  instance     0"]),
