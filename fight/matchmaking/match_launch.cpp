@@ -61,9 +61,8 @@ void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::s
   engine.GetJournal().Info("fight", "team", {{"mode", std::string(PlayModeTypeName(mode))}, {"heroes", heroes}});
 }
 
-bool LaunchMatch(engine::Engine& /*engine*/, PlayMode mode, const RaidDef* raid,
+bool LaunchMatch(MatchManager* match, PlayMode mode, const RaidDef* raid,
                  const std::optional<std::string>& friendlyCode) {
-  MatchManager* match = CurrentMatchManager();
   if (match == nullptr) {
     GameUtils::GameLog::LogError("[MatchLaunch] No match manager to launch a match", true);
     return false;
