@@ -1,9 +1,7 @@
 #include "fight/matchmaking/match_launch.h"
 
 #include "core/log/game_log.h"
-#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
-#include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/matchmaking/match_manager.h"
 
 namespace fight {
@@ -47,12 +45,6 @@ std::string_view PlayModeTypeName(PlayMode mode) {
     if (entry.mode == mode) return entry.type;
   }
   return "UNDEFINED";
-}
-
-Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine) { return EngineSlot<HeroPicker>(engine); }
-
-Slot<HeroPickerTutorial>& HeroPickerTutorialSlot(engine::Engine& engine) {
-  return EngineSlot<HeroPickerTutorial>(engine);
 }
 
 void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::string>& team) {
