@@ -56,7 +56,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   auto* match = object.Get<MatchManager>();
   if (match == nullptr) {
-    match = &object.Add<MatchManager>();
+    match = &object.Add<MatchManager>(MatchManagerServicesOf(root.GetEngine()));
     shell::ReplaceManager(root.m_MatchManager, *match);
   }
   engine::Engine& engine = root.GetEngine();

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_layouts.h"
+#include "fight/modes/popup_raid_entry_handler.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "fight/tutorials/tutorial_hand_layout.h"
 #include "menus/frame/character_visor.h"
@@ -234,12 +235,14 @@ void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& 
                    .headerBar = SectionHeaderBar::Hidden,
                    .back = {.to = SECTIONS::HOME, .toPrevious = {SECTIONS::COLLECTION, SECTIONS::STORE}},
                    .open = [](MenusShellLinks& shell) { shell.SetProfileSection(); }});
-  RegisterSection(engine, SECTIONS::RAID_ENTRY, BuildRaidEntrySection,
-                  {.header = false,
-                   .headerBar = SectionHeaderBar::Hidden,
-                   .raidEntryAssets = true,
-                   .back = {.to = SECTIONS::EVENTS},
-                   .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetRaidEntrySection()); }});
+  RegisterSection(
+      engine, SECTIONS::RAID_ENTRY,
+      [services = fight::RaidEntryServices(engine)](engine::Object& root) { BuildRaidEntrySection(root, services); },
+      {.header = false,
+       .headerBar = SectionHeaderBar::Hidden,
+       .raidEntryAssets = true,
+       .back = {.to = SECTIONS::EVENTS},
+       .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetRaidEntrySection()); }});
   engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
   engine::Assets& assets = engine.Facility<engine::Assets>();
   RegisterOnce(assets, kDesktopHeaderAddress, "menus",

@@ -280,7 +280,7 @@ class OnlineMatchEnd : public TutorialMatchEnd {
     scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), type);
     if (raid != nullptr) scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(raid);
     if (results) scene_.raidUi->m_CombatResults = &fight::BuildCombatResultsPanel(scene_.raidUi->GetObject());
-    match_ = &scene_.game->GetObject().Add<fight::MatchManager>();
+    match_ = &scene_.game->GetObject().Add<fight::MatchManager>(fight::MatchManagerServicesOf(harness_.GetEngine()));
     match_->m_IsUsingLocalServer = false;
     scene_.game->m_MatchManager = match_;
     scene_.game->m_Autoplay = autoplay;

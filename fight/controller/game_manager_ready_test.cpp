@@ -302,7 +302,8 @@ TEST_F(GameManagerRound, AnOnlineAnswerIsPlayedOnlyForTheRoundItResolves) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Start(SimulationType::PVP);
-    fight::MatchManager& match = game_->GetObject().Add<fight::MatchManager>();
+    fight::MatchManager& match =
+        game_->GetObject().Add<fight::MatchManager>(fight::MatchManagerServicesOf(game_->GetEngine()));
     match.m_IsUsingLocalServer = false;
     game_->m_MatchManager = &match;
     const int round = game_->m_Simulator->m_SimBoard->m_CurrentRound;
@@ -420,7 +421,8 @@ TEST_F(GameManagerRound, TheHeroesStillWaitingAreThoseOfTheTeamNowControlled) {
 
 TEST_F(GameManagerRound, AnOnlineSurrenderWaitsForTheNotificationDocument) {
   Start(SimulationType::PVP);
-  fight::MatchManager& match = game_->GetObject().Add<fight::MatchManager>();
+  fight::MatchManager& match =
+      game_->GetObject().Add<fight::MatchManager>(fight::MatchManagerServicesOf(game_->GetEngine()));
   match.m_IsUsingLocalServer = false;
   game_->m_MatchManager = &match;
   game_->Surrender();

@@ -111,7 +111,8 @@ void MatchEnd::OnRewards(const Model::VornResponse<Model::ValidateResponse>* rep
     return;
   }
   const Model::ValidateResponse& answer = *reply->payload;
-  fight::ApplyOnlineRewards(game_->GetEngine(), answer, game_->m_Simulator->Config().m_SimulationType);
+  fight::ApplyOnlineRewards(game_->GetEngine(), answer, game_->m_Simulator->Config().m_SimulationType,
+                            fight::OnlineRewardsServicesOf());
   const std::string scores =
       std::to_string(answer.m_ScorePlayer1Expected) + "," + std::to_string(answer.m_ScorePlayer2Expected);
   game_->GetEngine().GetJournal().Info(GameManager::kChannel, "rewards",

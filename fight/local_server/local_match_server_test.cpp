@@ -217,14 +217,14 @@ TEST(MatchManagerTutorials, TheNextTutorialFollowsTheAccountsFlags) {
 }
 
 TEST_F(LocalMatchServerTest, ALocalStartWithoutARaidOfTheTypeStartsNothing) {
-  MatchManager& match = h->CreateObject("Match").Add<MatchManager>();
+  MatchManager& match = h->CreateObject("Match").Add<MatchManager>(MatchManagerServicesOf(h.GetEngine()));
   match.StartMatchUsingLocalServer(SimulationType::TOURNAMENT);
   EXPECT_EQ(match.m_MatchData, nullptr);
   EXPECT_EQ(h.GetJournal().Count("game", "No server-ready raid"), 1u);
 }
 
 TEST_F(LocalMatchServerTest, FindMatchRefusesTheRaidModesWithOnlyALogLine) {
-  MatchManager& match = h->CreateObject("Match").Add<MatchManager>();
+  MatchManager& match = h->CreateObject("Match").Add<MatchManager>(MatchManagerServicesOf(h.GetEngine()));
   for (const SimulationType type : {SimulationType::RAID_PVE, SimulationType::ENDLESS_PVE}) {
     engine::StartTask(match, match.FindMatch(type));
     h.Step();

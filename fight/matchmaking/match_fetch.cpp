@@ -34,13 +34,12 @@ namespace {
 using MatchReply = Model::VornResponse<Model::MatchResponse>;
 using Plain = Model::VornResponse<>;
 
-const Model::PlayerNotificationInstanceData* Notification() {
-  const net::DatabaseManager* database = net::CurrentDatabaseManager();
+const Model::PlayerNotificationInstanceData* Notification(const net::DatabaseManager* database) {
   return database != nullptr ? database->m_Notification() : nullptr;
 }
 
-bool NotificationHasMatch() {
-  const Model::PlayerNotificationInstanceData* notification = Notification();
+bool NotificationHasMatch(const net::DatabaseManager* database) {
+  const Model::PlayerNotificationInstanceData* notification = Notification(database);
   return notification != nullptr && notification->m_MatchId && !notification->m_MatchId->empty();
 }
 
@@ -86,7 +85,7 @@ engine::Task MatchManager::FetchMatch(std::string matchDate, std::string matchId
   auto call = net::RestClientHelper::Get<MatchReply>("matches/current", nullptr, nullptr);
   const auto reply = co_await net::Reply(std::move(call));
   // A match withdrawn meanwhile: the answer is stale.
-  if (!NotificationHasMatch()) co_return;
+  if (!NotificationHasMatch(ui::kit::Seated(m_Database))) co_return;
   CloseSearchPopup();
   const auto retry = engine::WhileAlive(
       *this, [matchDate, matchId, tries](MatchManager& manager) { manager.GetMatch(matchDate, matchId, tries - 1); });
@@ -126,10 +125,10 @@ engine::Task MatchManager::FetchMatch(std::string matchDate, std::string matchId
   m_IsUsingLocalServer = false;
   m_IsReplaying = false;
   GetEngine().GetJournal().Info(kChannel, "match fetched", {{"player1", m_Player1 ? "true" : "false"}});
-  if (Popups* popups = SlotsOf(GetEngine()).popups.Get()) popups->CloseReconnecting();
-  const Model::PlayerNotificationInstanceData* notification = Notification();
+  if (Popups* popups = ui::kit::Seated(m_Confirmations)) popups->CloseReconnecting();
+  const Model::PlayerNotificationInstanceData* notification = Notification(ui::kit::Seated(m_Database));
   const bool started = notification != nullptr && notification->IsMatchStarted();
-  ui::PopupsManager* shown = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* shown = ui::kit::Seated(m_Popups);
   // Against a player the popup waits for the other side to connect.
   if (!started && match->m_MatchData->m_AgainstPlayer && shown != nullptr) {
     shown->ShowPopupConfirmationOnlyText("POPUPS/TID_MATCH_FOUND", "POPUPS/TID_MATCH_CONNECTING", true);
@@ -153,8 +152,10 @@ engine::Task MatchManager::CheckOpponent() {
   // Shared with the checks, which may end after this task has ended.
   auto failed = std::make_shared<bool>(false);
   while (true) {
-    const Model::PlayerNotificationInstanceData* notification = Notification();
-    if (*failed || !NotificationHasMatch() || (notification != nullptr && notification->IsMatchStarted())) break;
+    const net::DatabaseManager* database = ui::kit::Seated(m_Database);
+    const Model::PlayerNotificationInstanceData* notification = Notification(database);
+    if (*failed || !NotificationHasMatch(database) || (notification != nullptr && notification->IsMatchStarted()))
+      break;
     if (countdown <= 0.0f) {
       GetEngine().GetJournal().Info(kSearchChannel, "opponent check");
       engine::StartTask(*this, CheckOpponentOnce(failed));
@@ -163,8 +164,8 @@ engine::Task MatchManager::CheckOpponent() {
     co_await engine::NextFrame();
     countdown -= GetEngine().GetTime().Delta();
   }
-  if (NotificationHasMatch()) {
-    if (Popups* popups = SlotsOf(GetEngine()).popups.Get()) popups->ClosePopupConfirmation();
+  if (NotificationHasMatch(ui::kit::Seated(m_Database))) {
+    if (Popups* popups = ui::kit::Seated(m_Confirmations)) popups->ClosePopupConfirmation();
   }
 }
 

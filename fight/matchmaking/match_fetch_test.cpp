@@ -34,7 +34,8 @@ class MatchFetch : public account_testing::MenusFixture {
     match["m_Player1Info"]["m_Id"] = kGuest;
     match_ = match;
     Answer(match);
-    manager_ = &harness_->CreateObject("FetchingMatchManager").Add<MatchManager>();
+    manager_ =
+        &harness_->CreateObject("FetchingMatchManager").Add<MatchManager>(MatchManagerServicesOf(harness_.GetEngine()));
   }
 
   void Answer(const nlohmann::json& match) {

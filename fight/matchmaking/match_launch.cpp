@@ -1,9 +1,7 @@
 #include "fight/matchmaking/match_launch.h"
 
 #include "core/log/game_log.h"
-#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
-#include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/matchmaking/match_manager.h"
 
 namespace fight {
@@ -49,21 +47,14 @@ std::string_view PlayModeTypeName(PlayMode mode) {
   return "UNDEFINED";
 }
 
-Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine) { return EngineSlot<HeroPicker>(engine); }
-
-Slot<HeroPickerTutorial>& HeroPickerTutorialSlot(engine::Engine& engine) {
-  return EngineSlot<HeroPickerTutorial>(engine);
-}
-
 void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::string>& team) {
   std::string heroes;
   for (const std::string& id : team) heroes += (heroes.empty() ? "" : ",") + id;
   engine.GetJournal().Info("fight", "team", {{"mode", std::string(PlayModeTypeName(mode))}, {"heroes", heroes}});
 }
 
-bool LaunchMatch(engine::Engine& /*engine*/, PlayMode mode, const RaidDef* raid,
+bool LaunchMatch(MatchManager* match, PlayMode mode, const RaidDef* raid,
                  const std::optional<std::string>& friendlyCode) {
-  MatchManager* match = CurrentMatchManager();
   if (match == nullptr) {
     GameUtils::GameLog::LogError("[MatchLaunch] No match manager to launch a match", true);
     return false;

@@ -19,6 +19,8 @@ class RaidDef;
 
 namespace fight {
 
+class MatchManager;
+
 enum class PlayMode { PVP, FRIENDLY, TOURNAMENT, RAID, ENDLESS, SANDBOX, TRAINING };
 
 // "pvp", "friendly", "tournament", "raid", "endless", "sandbox",
@@ -64,11 +66,11 @@ Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine);
 //   fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004
 void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::string>& team);
 
-// Starts a match of the mode: arena, event and friendly matches queue,
-// raids join the weekly or endless raid, sandbox and training start on
-// this device. A friendly match with a code joins that match. False (an
-// error line) when no match manager is there.
-bool LaunchMatch(engine::Engine& engine, PlayMode mode, const RaidDef* raid,
+// Starts a match of the mode through `match`: arena, event and friendly
+// matches queue, raids join the weekly or endless raid, sandbox and
+// training start on this device. A friendly match with a code joins that
+// match. False (an error line) without a match manager.
+bool LaunchMatch(MatchManager* match, PlayMode mode, const RaidDef* raid,
                  const std::optional<std::string>& friendlyCode = std::nullopt);
 
 }  // namespace fight

@@ -24,7 +24,7 @@ class MatchLoadingFlows : public fight_testing::SearchFixture {
   // The root's match manager, which outlives the menus.
   MatchManager& RootMatch() {
     fight::RegisterGameplayLogicScenes(harness_.GetEngine());
-    MatchManager& match = root_->GetObject().Add<MatchManager>();
+    MatchManager& match = root_->GetObject().Add<MatchManager>(MatchManagerServicesOf(harness_.GetEngine()));
     root_->m_MatchManager = &match;
     manager_ = nullptr;
     return match;

@@ -58,17 +58,18 @@ LocalMatchServer::PlayerLineUp PlayerLineUpOf(const Model::PlayerData* player) {
 
 }  // namespace
 
-void MatchManager::OnCreate() { net::SessionSlotsOf(GetEngine()).match.Fill(*this); }
+void MatchManager::OnCreate() {
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
+}
 
 void MatchManager::OnDestroyed() {
-  net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
-  if (session.match.Get() == this) session.match.Clear();
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 void MatchManager::LoadGameplay(const MapDef& map) {
   m_MapDef = &map;
   fight::EnsureMapScene(GetEngine(), map);
-  shell::GameSceneManager* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
+  shell::GameSceneManager* scenes = ui::kit::Seated(m_Scenes);
   if (scenes == nullptr) return;
   scenes->LoadScene(map.m_PrefabReference, shell::GameSceneManager::SCENE::GAMEPLAY, false, &map, true);
 }
@@ -218,7 +219,7 @@ void MatchManager::StartNextTutorialMatch() {
 
 engine::Task MatchManager::LoadFirstTutorial() {
   SetLoadingScreenActive(true);
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnFirstTutorialLoad();
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) co_await memory->OnFirstTutorialLoad();
   SetLoadingScreenActive(false);
   SetLoadingScreenActive(true);
   // The gameplay scene's load takes the screen down; without a raid
@@ -239,11 +240,6 @@ void MatchManager::MatchEnd() {
   m_MatchId.clear();
   m_MatchDate.clear();
   m_MatchFoundShown = false;
-}
-
-MatchManager* CurrentMatchManager() {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  return root != nullptr ? dynamic_cast<MatchManager*>(root->m_MatchManager.Get()) : nullptr;
 }
 
 }  // namespace fight

@@ -24,24 +24,78 @@
 #include "platform/http/http.h"
 #include "shell/root/match_control.h"
 #include "sim/records/match_data.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class Simulator;
 }
 
 class MapDef;
+class MemoryManager;
+class Popups;
 class RaidDef;
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+namespace net {
+class DatabaseManager;
+class MatchLink;
+class ServerDataManager;
+}  // namespace net
+
+namespace shell {
+class GameSceneManager;
+class InputManager;
+}  // namespace shell
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
 
-class MatchManager : public engine::Component, public shell::MatchControl, public MatchSideLinks {
+class FightControllerLinks;
+class HeroPicker;
+
+// What the match manager uses of the rest of the game, handed in where it
+// is created (`MatchManagerServicesOf`).
+struct MatchManagerServices : ui::kit::Services<MatchManagerServices> {
+  // The session's match seat, which the manager fills while it lives.
+  Slot<net::MatchLink>* m_Seat = nullptr;
+  // The scenes, which load the match's gameplay scene.
+  ui::kit::Source<shell::GameSceneManager> m_Scenes;
+  // The assets of the first tutorial, loaded before it starts.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The input, blocked while a queue or join request runs.
+  ui::kit::Source<shell::InputManager> m_Input;
+  // The pre-match hero selection, closed or let play again by a queue's
+  // answer.
+  Slot<HeroPicker>* m_HeroPicker = nullptr;
+  // The server configuration: the queue's time limit.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The player's notification document: the found match and its start.
+  ui::kit::Source<net::DatabaseManager> m_Database;
+  // The persistent UI's reconnecting and confirmation popups.
+  Slot<Popups>* m_Confirmations = nullptr;
+  // The searching-match, penalty and match-found popups.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The running fight, sent back to the menus by a withdrawn match.
+  Slot<FightControllerLinks>* m_Fight = nullptr;
+};
+
+class MatchManager : public engine::Component,
+                     public shell::MatchControl,
+                     public MatchSideLinks,
+                     public MatchManagerServices {
  public:
   static constexpr const char* kChannel = "fight";
   // The search's detail lines: each poke of the matchmaker and each check
   // of the opponent.
   static constexpr const char* kSearchChannel = "fight.search";
 
-  MatchManager() = default;
+  explicit MatchManager(const MatchManagerServices& services = {}) : MatchManagerServices(services) {}
   MatchManager(const MatchManager&) = default;
 
   std::shared_ptr<const Raid::MatchData> m_MatchData;
@@ -185,5 +239,9 @@ class MatchManager : public engine::Component, public shell::MatchControl, publi
 
 // The match manager of the current engine's persistent root; null when none.
 MatchManager* CurrentMatchManager();
+// The manager's services as the engine's managers and seats answer them
+// (`register_match_manager.cpp`), for the persistent root's manager and
+// the tests' own.
+MatchManagerServices MatchManagerServicesOf(engine::Engine& engine);
 
 }  // namespace fight

@@ -31,19 +31,19 @@ using QueueReply = Model::VornResponse<Model::QueueResponse>;
 
 std::string TypeName(SimulationType type) { return std::string(Model::Json::EnumName(type).value_or("UNDEFINED")); }
 
-void BlockInput(engine::Engine& engine, bool block) {
-  if (shell::InputManager* input = engine.FindFirst<shell::InputManager>()) input->BlockInput(block);
+void BlockInput(const MatchManagerServices& services, bool block) {
+  if (shell::InputManager* input = ui::kit::Seated(services.m_Input)) input->BlockInput(block);
 }
 
-void EnablePlayButton(engine::Engine& engine) {
-  if (fight::HeroPicker* picker = fight::HeroPickerSlot(engine).Get()) picker->EnablePlayButton(true);
+void EnablePlayButton(const MatchManagerServices& services) {
+  if (fight::HeroPicker* picker = ui::kit::Seated(services.m_HeroPicker)) picker->EnablePlayButton(true);
 }
 
 }  // namespace
 
 engine::Task MatchManager::QueueRequest(SimulationType type, BackendResponseCode& code, std::string& idOut,
                                         Model::UntypedJson& error) {
-  BlockInput(GetEngine(), true);
+  BlockInput(*this, true);
   const std::string path =
       type == SimulationType::UNDEFINED ? std::string("matches/queue/cancel") : "matches/queue/" + TypeName(type);
   code = BackendResponseCode::UNDEFINED;
@@ -53,7 +53,7 @@ engine::Task MatchManager::QueueRequest(SimulationType type, BackendResponseCode
   code = reply.emptyAnswer ? BackendResponseCode::SUCCESS : reply.code;
   if (const auto* payload = reply.Payload(); payload != nullptr && payload->id) idOut = *payload->id;
   if (reply.envelope != nullptr) error = reply.envelope->error;
-  BlockInput(GetEngine(), false);
+  BlockInput(*this, false);
 }
 
 void MatchManager::ShowQueueError(const char* titleId, BackendResponseCode code) {
@@ -86,8 +86,8 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
     const auto read = error.ReadAs<Model::QueueErrorResponse>();
     const std::int64_t until = read.value ? read.value->penaltyTime : 0;
     GetEngine().GetJournal().Info(kChannel, "queue penalized", {{"until", std::to_string(until)}});
-    fight::ShowPopupPenalized(GetEngine(), until);
-    if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(GetEngine());
+    fight::ShowPopupPenalized(ui::kit::Seated(m_Popups), until);
+    if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(*this);
     m_Penalized = true;
     co_return;
   }
@@ -98,7 +98,7 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
       if (read.value) player->ApplySelectionError(*read.value);
       player->ResetSelectionRequest();
     }
-    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) {
+    if (fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker)) {
       picker->CloseCharacterSelection();
       picker->EnablePlayButton(true);
     }
@@ -108,7 +108,7 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
   if (code != BackendResponseCode::SUCCESS) {
     m_IsCancelling = false;
     ShowQueueError("POPUPS/TID_TEXT_ERROR", code);
-    if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(GetEngine());
+    if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(*this);
     co_return;
   }
   if (type == SimulationType::UNDEFINED) {
@@ -141,7 +141,7 @@ engine::Task MatchManager::RaidQueue(SimulationType type) {
     m_LastQueueType = type;
     if (m_FailedFetches == failedFetches) SetLoadingScreenActive(true);
     if (type == SimulationType::RAID_PVE) {
-      if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
+      if (fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker)) picker->CloseCharacterSelection();
     }
     co_return;
   }
@@ -153,7 +153,7 @@ engine::Task MatchManager::RaidQueue(SimulationType type) {
     }
   }
   ShowQueueError("POPUPS/TID_TEXT_WARNING", code);
-  if (type == SimulationType::RAID_PVE) EnablePlayButton(GetEngine());
+  if (type == SimulationType::RAID_PVE) EnablePlayButton(*this);
 }
 
 void MatchManager::WeeklyRaid() { engine::StartTask(*this, RaidQueue(SimulationType::RAID_PVE)); }
@@ -195,7 +195,7 @@ engine::Task MatchManager::FriendlyPVP(std::string code) {
     ShowJoinError(GetEngine(), BackendResponseCode::MATCH_NOT_FOUND);
     co_return;
   }
-  BlockInput(GetEngine(), true);
+  BlockInput(*this, true);
   BackendResponseCode answer = BackendResponseCode::UNDEFINED;
   Model::UntypedJson error;
   auto call = net::RestClientHelper::Post<Model::VornResponse<>>("matches/FRIENDLY_PVP/join/" + code, nullptr, nullptr);
@@ -212,11 +212,11 @@ engine::Task MatchManager::FriendlyPVP(std::string code) {
       if (read.value) player->ApplySelectionError(*read.value);
       player->ResetSelectionRequest();
     }
-    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
+    if (fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker)) picker->CloseCharacterSelection();
   }
   ShowJoinError(GetEngine(), answer);
-  BlockInput(GetEngine(), false);
-  EnablePlayButton(GetEngine());
+  BlockInput(*this, false);
+  EnablePlayButton(*this);
 }
 
 }  // namespace fight

@@ -30,8 +30,7 @@ using Raid::SimulationType;
 constexpr int kPokeSeconds = 5;
 
 // The queue's time limit of the server configuration; 0 when none is set.
-int QueueSeconds() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+int QueueSeconds(const net::ServerDataManager* server) {
   const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
   return config != nullptr ? config->m_QueuePVPTime : 0;
 }
@@ -65,7 +64,7 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
       manager.m_SearchSeconds += kPokeSeconds;
       // The backend ends a queue at its time limit; one it has not ended a
       // poke later is ended here, so that the player is not left waiting.
-      const int limit = QueueSeconds();
+      const int limit = QueueSeconds(ui::kit::Seated(manager.m_ServerData));
       if (limit > 0 && manager.m_SearchSeconds >= limit + kPokeSeconds) {
         manager.EndOverdueSearch();
         return;
@@ -77,8 +76,9 @@ void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
   // manager itself (WhileAlive gives back nothing) and does nothing once
   // the manager is gone.
   m_FindMatchPopup = fight::ShowPopupFindMatch(
-      GetEngine(), search, [self = engine::Ref<MatchManager>(this), type] { return CancelSearch(self, type); },
-      friendly ? 0 : kPokeSeconds, std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
+      ui::kit::Seated(m_Popups), search,
+      [self = engine::Ref<MatchManager>(this), type] { return CancelSearch(self, type); }, friendly ? 0 : kPokeSeconds,
+      std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
 }
 
 void MatchManager::Poke(SimulationType type) {
@@ -144,7 +144,7 @@ void MatchManager::CloseSearchPopup() {
 void MatchManager::QueueCancelled() {
   GameUtils::GameLog::Log("QueueCancelled: the queue was cancelled");
   GetEngine().GetJournal().Info(kChannel, "queue cancelled", {{"cancelling", m_IsCancelling ? "true" : "false"}});
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (m_MatchId.empty()) {
     if (m_IsCancelling) {
       CloseSearchPopup();
@@ -171,12 +171,12 @@ void MatchManager::QueueCancelled() {
     // A raid's queue put the loading screen up for a match that now never
     // comes; the menus are left behind it with input hard-blocked otherwise.
     SetLoadingScreenActive(false);
-    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
+    if (fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker)) picker->EnablePlayButton(true);
   } else if (GameUtils::IsGameplaySceneLoaded()) {
     // The fight's scene is there (perhaps still loading): it leaves.
-    if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ProcessBackToMenuCoroutine();
+    if (fight::FightControllerLinks* game = ui::kit::Seated(m_Fight)) game->ProcessBackToMenuCoroutine();
   }
-  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (shell::InputManager* input = ui::kit::Seated(m_Input)) input->BlockInput(false);
 }
 
 }  // namespace fight

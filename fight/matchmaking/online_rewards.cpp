@@ -10,7 +10,6 @@
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/root/ui_notifications.h"
 #include "ui/popups/persistent_ui_manager.h"
 
@@ -37,9 +36,9 @@ void ApplyInstances(const Model::ValidateResponse& answer) {
   }
 }
 
-void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type) {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr;
+void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type,
+                  const OnlineRewardsServices& services) {
+  net::BackendManager* backend = ui::kit::Seated(services.m_Backend);
   const Model::PlayerOutcome* outcome = answer.m_PlayerOutcome ? &*answer.m_PlayerOutcome : nullptr;
   if (outcome == nullptr) return;
   if (type == Raid::SimulationType::TOURNAMENT) {
@@ -66,8 +65,8 @@ void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer,
   const bool ticketsFull = next->m_RaidTickets > kFullRaidTickets;
   if (backend != nullptr) backend->SetPlayerData(next, true);
   if (Model::PlayerData* current = GameUtils::GetPlayerData()) current->ApplyEloChange(oldMaxElo, newMaxElo);
-  if (ticketsFull && root != nullptr) {
-    if (auto* notifications = dynamic_cast<shell::UiNotifications*>(root->m_UINotificationManager.Get())) {
+  if (ticketsFull) {
+    if (shell::UiNotifications* notifications = ui::kit::Seated(services.m_Notifications)) {
       notifications->CancelNotificationById(kRaidTicketsNotificationId);
     }
   }
@@ -75,8 +74,9 @@ void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer,
 
 }  // namespace
 
-void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type) {
-  ApplyOutcome(engine, answer, type);
+void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type,
+                        const OnlineRewardsServices& services) {
+  ApplyOutcome(engine, answer, type, services);
   ApplyInstances(answer);
 }
 

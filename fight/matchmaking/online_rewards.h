@@ -9,6 +9,15 @@
 #include "engine/core/engine.h"
 #include "model/fight/match_models.h"
 #include "sim/records/enums.h"
+#include "ui/kit/services.h"
+
+namespace net {
+class BackendManager;
+}  // namespace net
+
+namespace shell {
+class UiNotifications;
+}  // namespace shell
 
 namespace fight {
 
@@ -17,6 +26,20 @@ namespace fight {
 inline constexpr int kRaidTicketsNotificationId = 60;
 inline constexpr int kFullRaidTickets = 6;
 
-void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type);
+// What the rewards change besides the player's record, handed in by the
+// caller (`OnlineRewardsServicesOf` finds them).
+struct OnlineRewardsServices {
+  // The backend session: the player's record replaced, the tournament
+  // player's rating.
+  ui::kit::Source<net::BackendManager> m_Backend;
+  // The local notifications, whose raid tickets reminder is cancelled.
+  ui::kit::Source<shell::UiNotifications> m_Notifications;
+};
+
+void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type,
+                        const OnlineRewardsServices& services);
+// The services as the engine's persistent root answers them
+// (`register_match_manager.cpp`).
+OnlineRewardsServices OnlineRewardsServicesOf();
 
 }  // namespace fight

@@ -68,7 +68,7 @@ TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStart
 TEST_F(OnlineSearch, AQueueEndedWhileTheFightsSceneLoadsGoesBackToTheMenus) {
   fight::RegisterGameplayLogicScenes(harness_.GetEngine());
   // The root's match manager, which outlives the menus.
-  MatchManager& match = root_->GetObject().Add<MatchManager>();
+  MatchManager& match = root_->GetObject().Add<MatchManager>(MatchManagerServicesOf(harness_.GetEngine()));
   root_->m_MatchManager = &match;
   Serve(1, 1);
   engine::StartTask(match, match.FindMatch(Raid::SimulationType::PVP));

@@ -7,18 +7,16 @@
 
 namespace fight {
 
-MatchSearchPopup* ShowPopupFindMatch(engine::Engine& engine, MatchSearchPopup::MatchSearchType type,
+MatchSearchPopup* ShowPopupFindMatch(ui::PopupsManager* popups, MatchSearchPopup::MatchSearchType type,
                                      MatchSearchPopup::CancelRoutine cancel, int callbackPeriod,
                                      std::function<void()> periodicCallback, std::optional<std::string> code) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   return popups != nullptr
              ? popups->Show<MatchSearchPopup>(ui::PopupKind::SEARCHING_MATCH, type, std::move(cancel), callbackPeriod,
                                               std::move(periodicCallback), std::move(code))
              : nullptr;
 }
 
-void ShowPopupPenalized(engine::Engine& engine, std::int64_t penaltyEndMs) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+void ShowPopupPenalized(ui::PopupsManager* popups, std::int64_t penaltyEndMs) {
   if (popups == nullptr) return;
   popups->Show<PenalizedSetup>(ui::PopupKind::PENALIZED, GameUtils::GetTranslation("POPUPS/TID_PENALIZED"),
                                GameUtils::GetTranslation("POPUPS/TID_PENALIZED_TIME_LEFT"),

@@ -15,6 +15,10 @@
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
+namespace ui {
+class PopupsManager;
+}  // namespace ui
+
 namespace fight {
 
 // What the search asks of the searching-match popup while it shows.
@@ -44,10 +48,10 @@ using PenalizedSetup = ui::PopupSetup<const std::string& /*title*/, const std::s
                                       const std::string& /*confirmLabel*/, std::int64_t /*penaltyEndMs*/>;
 
 // The search popup, set up; null without a popups manager.
-MatchSearchPopup* ShowPopupFindMatch(engine::Engine& engine, MatchSearchPopup::MatchSearchType type,
+MatchSearchPopup* ShowPopupFindMatch(ui::PopupsManager* popups, MatchSearchPopup::MatchSearchType type,
                                      MatchSearchPopup::CancelRoutine cancel, int callbackPeriod,
                                      std::function<void()> periodicCallback, std::optional<std::string> code);
 // The penalty popup until `penaltyEndMs` (Unix milliseconds, server clock).
-void ShowPopupPenalized(engine::Engine& engine, std::int64_t penaltyEndMs);
+void ShowPopupPenalized(ui::PopupsManager* popups, std::int64_t penaltyEndMs);
 
 }  // namespace fight

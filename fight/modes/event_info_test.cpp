@@ -14,6 +14,7 @@
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/testing/journal_audio.h"
 
 namespace fight {
@@ -65,7 +66,8 @@ class EventInfo : public account_testing::MenusFixture {
   }
 
   PopupEventInfoHandler& Show() {
-    PopupEventInfoHandler* popup = fight::ShowPopupEventInfo(GameUtils::GetCurrentTournament());
+    PopupEventInfoHandler* popup =
+        fight::ShowPopupEventInfo(ui::PopupsManager::Find(harness_.GetEngine()), GameUtils::GetCurrentTournament());
     EXPECT_NE(popup, nullptr);
     driver_.Step();
     return *popup;
@@ -153,7 +155,7 @@ TEST_F(EventInfo, DatesReadInTheDevicesZone) {
 }
 
 TEST_F(EventInfo, WithoutATournamentNothingCanBeJoined) {
-  PopupEventInfoHandler* popup = fight::ShowPopupEventInfo(nullptr);
+  PopupEventInfoHandler* popup = fight::ShowPopupEventInfo(ui::PopupsManager::Find(harness_.GetEngine()), nullptr);
   ASSERT_NE(popup, nullptr);
   driver_.Step();
   EXPECT_EQ(driver_.Text(C::kName), "");

@@ -5,9 +5,11 @@
 #include "engine/core/object.h"
 #include "model/tournament/tournament.h"
 
-namespace engine {
-class Engine;
-}
+class RaidDef;
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
 
@@ -18,9 +20,11 @@ class PopupRaidLoreHandler;
 void RegisterModePopups(engine::Object& root);
 
 // Shows EVENT_INFO set up with `tournament`, deactivated around the set-up
-// so that its activation runs after it; null when it is not loaded.
-PopupEventInfoHandler* ShowPopupEventInfo(const Model::Tournament* tournament);
-// Shows RAID_INFO, set up; null when it is not loaded.
-PopupRaidLoreHandler* ShowPopupRaidInfo(engine::Engine& engine);
+// so that its activation runs after it; null when it is not loaded (or no
+// popups manager is given).
+PopupEventInfoHandler* ShowPopupEventInfo(ui::PopupsManager* popups, const Model::Tournament* tournament);
+// Shows RAID_INFO set up with `raid` (the week's raid); null when it is not
+// loaded (or no popups manager is given).
+PopupRaidLoreHandler* ShowPopupRaidInfo(ui::PopupsManager* popups, const RaidDef* raid);
 
 }  // namespace fight

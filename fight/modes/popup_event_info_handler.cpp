@@ -42,7 +42,8 @@ void LogFailure(BackendResponseCode code) { GameUtils::GameLog::LogError(GameUti
 
 }  // namespace
 
-PopupEventInfoHandler::PopupEventInfoHandler() {
+PopupEventInfoHandler::PopupEventInfoHandler(const PopupEventInfoServices& services)
+    : PopupEventInfoServices(services) {
   RegisterCall(EventInfoControls::kJoin, &PopupEventInfoHandler::OnJoinClicked);
   RegisterCall(EventInfoControls::kExit, &PopupEventInfoHandler::Close);
 }
@@ -94,7 +95,7 @@ void PopupEventInfoHandler::OnJoinClicked() {
 }
 
 void PopupEventInfoHandler::ShowRegisterFirst() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   engine::Ref<ui::PopupsManager> manager(popups);
   popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_ATTENTION"),
@@ -114,7 +115,7 @@ void PopupEventInfoHandler::ShowRegisterFirst() {
 }
 
 void PopupEventInfoHandler::ShowNotRunning(const Model::Tournament& tournament) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   const bool ended = tournament.HasStarted();
   popups->ShowPopupConfirmation(
@@ -129,7 +130,7 @@ void PopupEventInfoHandler::ShowNotRunning(const Model::Tournament& tournament) 
 }
 
 void PopupEventInfoHandler::BlockInput(bool block) {
-  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->BlockInput(block);
+  if (InputControl* input = ui::kit::Seated(m_Input)) input->BlockInput(block);
 }
 
 void PopupEventInfoHandler::SetJoinInteractable(bool interactable) {
@@ -146,7 +147,7 @@ engine::Task PopupEventInfoHandler::JoinTournamentTask() {
     LogFailure(*result);
   } else {
     *result = BackendResponseCode::UNDEFINED;
-    net::BackendManager* backend = net::CurrentBackendManager();
+    net::BackendManager* backend = ui::kit::Seated(m_Backend);
     if (GameUtils::GetCurrentTournament() != nullptr && backend != nullptr) {
       co_await backend->RequestTournamentPlayer(store);
     }
@@ -155,7 +156,7 @@ engine::Task PopupEventInfoHandler::JoinTournamentTask() {
   SetJoinInteractable(true);
   BlockInput(false);
   if (*result != BackendResponseCode::SUCCESS) co_return;
-  if (AudioPlayback* audio = SlotsOf(GetEngine()).audio.Get()) audio->PlaySound(SoundId::CLAIM_ITEM);
+  if (AudioPlayback* audio = ui::kit::Seated(m_Audio)) audio->PlaySound(SoundId::CLAIM_ITEM);
   ClosePopup(false, true);
 }
 
@@ -170,10 +171,10 @@ ui::PopupTexts PopupEventInfoHandler::ShownTexts() const {
   return texts;
 }
 
-void BuildEventInfoLayout(engine::Object& root) {
+void BuildEventInfoLayout(engine::Object& root, const PopupEventInfoServices& services) {
   using C = EventInfoControls;
   ui::BuildPopupWindow(root);
-  auto& h = root.Add<PopupEventInfoHandler>();
+  auto& h = root.Add<PopupEventInfoHandler>(services);
   h.m_PopupType = ui::PopupKind::EVENT_INFO;
   h.m_EventInfoName = &ui::kit::Label(root, C::kName, "", {0.0f, 240.0f}, {820.0f, 60.0f});
   h.m_EventInfoSubtitle = &ui::kit::Label(root, C::kSubtitle, "", {0.0f, 180.0f}, {820.0f, 50.0f});

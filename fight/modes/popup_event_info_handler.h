@@ -5,6 +5,7 @@
 // closes the popup; failures are logged and leave the popup open.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -12,7 +13,19 @@
 #include "engine/ui/label.h"
 #include "model/tournament/tournament.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
+
+class AudioPlayback;
+class InputControl;
+
+namespace net {
+class BackendManager;
+}  // namespace net
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
 
@@ -38,9 +51,22 @@ struct PopupEventInfoRefs : ui::kit::Refs<PopupEventInfoRefs> {
   engine::Ref<engine::Button> m_ExitButton;
 };
 
-class PopupEventInfoHandler : public ui::PopupHandler, public PopupEventInfoRefs {
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterModePopups`).
+struct PopupEventInfoServices : ui::kit::Services<PopupEventInfoServices> {
+  // The confirmations of a join that cannot go on.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The input block while the join runs.
+  Slot<InputControl>* m_Input = nullptr;
+  // The backend session, which fetches the player's tournament record.
+  ui::kit::Source<net::BackendManager> m_Backend;
+  // The sound of a join.
+  Slot<AudioPlayback>* m_Audio = nullptr;
+};
+
+class PopupEventInfoHandler : public ui::PopupHandler, public PopupEventInfoRefs, public PopupEventInfoServices {
  public:
-  PopupEventInfoHandler();
+  explicit PopupEventInfoHandler(const PopupEventInfoServices& services = {});
 
   // Fills the popup from `tournament`; without one (callers always pass
   // one) the texts are blank, the join button hidden and the closed
@@ -60,6 +86,6 @@ class PopupEventInfoHandler : public ui::PopupHandler, public PopupEventInfoRefs
 };
 
 // The popup's layout (registered for EVENT_INFO).
-void BuildEventInfoLayout(engine::Object& root);
+void BuildEventInfoLayout(engine::Object& root, const PopupEventInfoServices& services);
 
 }  // namespace fight

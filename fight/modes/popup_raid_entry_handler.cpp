@@ -61,7 +61,8 @@ std::string ModifierFor(const std::optional<std::vector<std::string>>& list, Rai
 
 }  // namespace
 
-PopupRaidEntryHandler::PopupRaidEntryHandler() {
+PopupRaidEntryHandler::PopupRaidEntryHandler(const PopupRaidEntryServices& services)
+    : PopupRaidEntryServices(services) {
   RegisterCall(C::kFight, &PopupRaidEntryHandler::StartButton);
   RegisterCall(C::kInfo, &PopupRaidEntryHandler::RaidInfo);
   RegisterCall(C::kLore, &PopupRaidEntryHandler::RaidInfoLore);
@@ -71,13 +72,15 @@ PopupRaidEntryHandler::PopupRaidEntryHandler() {
 
 void PopupRaidEntryHandler::Setup() {
   engine::Engine& engine = GetEngine();
-  m_Raid = fight::WeeklyRaid();
+  const net::ServerDataManager* server = ui::kit::Seated(m_ServerData);
+  m_Raid = fight::WeeklyRaid(server);
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) {
     engine.GetJournal().Warning(kChannel, "raid entry without the player's data");
     return;
   }
-  if (m_Raid == nullptr) engine.GetJournal().Warning(kChannel, "no weekly raid", {{"raid", fight::WeeklyRaidId()}});
+  if (m_Raid == nullptr)
+    engine.GetJournal().Warning(kChannel, "no weekly raid", {{"raid", fight::WeeklyRaidId(server)}});
   if (m_Raid != nullptr && m_Raid->m_Image) {
     if (engine::Image* background = m_BackgroundImage.Get()) background->SetSprite(m_Raid->m_Image);
   }
@@ -115,7 +118,6 @@ void PopupRaidEntryHandler::Setup() {
     net::PlayerSelfApi::SetAccountFlag(Model::AccountFlag::RAIDS);
   }
   ui::kit::SetShown(m_ContainerTutorial, firstVisit);
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
   const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
   if (config != nullptr) {
     const std::string own = ModifierFor(config->m_WeeklyRaidPlayerModifiers, player->m_LeaguePVE, "player", engine);
@@ -157,13 +159,13 @@ void PopupRaidEntryHandler::Setup() {
 void PopupRaidEntryHandler::StartButton() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && player->m_RaidTickets != 0) {
-    if (ModeSections* sections = ModeSectionsSlot(GetEngine()).Get()) {
+    if (ModeSections* sections = ui::kit::Seated(m_Sections)) {
       sections->SetCharacterSelectionSection(ModeSections::kRaidsPlayMode);
     }
     CloseRaidEntry();
     return;
   }
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
     ui::PopupConfirmationOptions options;
     options.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING");
     options.text = GameUtils::GetTranslation("POPUPS/TID_ZERO_RAID_TICKETS");
@@ -177,22 +179,22 @@ bool PopupRaidEntryHandler::CloseRaidEntry() {
     overlay->SetActive(false);
     return false;
   }
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->OnRaidEntryUnload();
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) memory->OnRaidEntryUnload();
   return true;
 }
 
 void PopupRaidEntryHandler::RaidInfo() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
     popups->Show<ui::PopupGenericInfoHandler>(ui::PopupKind::GENERIC_INFO,
                                               GameUtils::GetTranslation("RAIDS/TID_EVENTS_RAID"),
                                               GameUtils::GetTranslation("RAIDS/TID_EVENTS_RAID_EXPLAINED"));
   }
 }
 
-void PopupRaidEntryHandler::RaidInfoLore() { fight::ShowPopupRaidInfo(GetEngine()); }
+void PopupRaidEntryHandler::RaidInfoLore() { fight::ShowPopupRaidInfo(ui::kit::Seated(m_Popups), m_Raid); }
 
 void PopupRaidEntryHandler::OnRankingButtonClicked() {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   ui::RankingSetup* ranking =
       popups != nullptr ? popups->Show<ui::RankingSetup>(ui::PopupKind::RANKING, false) : nullptr;
   // Without its tab buttons the popup shows the raid ranking only.
@@ -201,10 +203,10 @@ void PopupRaidEntryHandler::OnRankingButtonClicked() {
 
 void PopupRaidEntryHandler::CloseTutorial() { ui::kit::SetShown(m_ContainerTutorial, false); }
 
-PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root) {
+PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root, const PopupRaidEntryServices& services) {
   namespace kit = ui::kit;
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  auto& h = root.Add<PopupRaidEntryHandler>();
+  auto& h = root.Add<PopupRaidEntryHandler>(services);
   engine::Image& background = kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f});
   background.SetColor(kBackgroundColour);
   h.m_BackgroundImage = &background;

@@ -6,6 +6,7 @@
 // a first visit shows an explanation overlay once per account.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
@@ -13,18 +14,44 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class MemoryManager;
+
+namespace engine {
+class Engine;
+}  // namespace engine
 
 class RaidDef;
 
+namespace net {
+class ServerDataManager;
+}  // namespace net
+
 namespace ui {
 class ButtonVisuals;
+class PopupsManager;
 class InfoTooltipProvider;
 }  // namespace ui
 
 namespace fight {
 
+class ModeSections;
 class RaidModifierIconHandler;
 class RaidPathHandler;
+
+// What the screen uses of the rest of the game, handed in by the menus'
+// registration of its section (`RaidEntryServices`).
+struct PopupRaidEntryServices : ui::kit::Services<PopupRaidEntryServices> {
+  // The server configuration: the week's raid and its modifiers.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The menus' sections, whose character selection the fight button opens.
+  Slot<ModeSections>* m_Sections = nullptr;
+  // The information, lore, ranking and no-ticket popups.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The raid entry's assets, unloaded when the screen is left.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
 
 struct RaidEntryControls {
   static constexpr const char* kBackground = "RaidEntryBackground";
@@ -73,11 +100,11 @@ struct PopupRaidEntryRefs : ui::kit::Refs<PopupRaidEntryRefs> {
   engine::Ref<engine::Object> m_ContainerTutorial;
 };
 
-class PopupRaidEntryHandler : public engine::Component, public PopupRaidEntryRefs {
+class PopupRaidEntryHandler : public engine::Component, public PopupRaidEntryRefs, public PopupRaidEntryServices {
  public:
   static constexpr const char* kChannel = "fight.results";
 
-  PopupRaidEntryHandler();
+  explicit PopupRaidEntryHandler(const PopupRaidEntryServices& services = {});
 
   void Setup();
   void StartButton();
@@ -93,6 +120,9 @@ class PopupRaidEntryHandler : public engine::Component, public PopupRaidEntryRef
 };
 
 // The screen's layout on `root` (1920 x 1080).
-PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root);
+PopupRaidEntryHandler& BuildRaidEntryScreen(engine::Object& root, const PopupRaidEntryServices& services);
+// The screen's services as the engine's managers and seats answer them, for
+// the registration of the section that shows it (`register_mode_popups.cpp`).
+PopupRaidEntryServices RaidEntryServices(engine::Engine& engine);
 
 }  // namespace fight

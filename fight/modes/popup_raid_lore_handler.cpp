@@ -11,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "fight/cards/perk_views.h"
-#include "fight/modes/weekly_raid.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/values/ordered_dictionary.h"
@@ -52,7 +51,7 @@ PopupRaidLoreHandler::PopupRaidLoreHandler() {
   RegisterCall(C::kClose, &PopupRaidLoreHandler::Close);
 }
 
-void PopupRaidLoreHandler::Setup() {
+void PopupRaidLoreHandler::Setup(const RaidDef* raid) {
   SetupHeader(GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_TEXT_RAIDS")),
               GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_INFORMATION")));
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -88,7 +87,6 @@ void PopupRaidLoreHandler::Setup() {
     Select(m_LoreTabButton);
     LoreTab();
   }
-  const RaidDef* raid = fight::WeeklyRaid();
   ui::kit::SetText(m_LoreTitle, raid != nullptr ? GameUtils::GetTranslation(raid->m_NameTID) : std::string());
   ui::kit::SetText(m_Lore, raid != nullptr ? GameUtils::GetTranslation(raid->m_DescriptionTID) : std::string());
 }

@@ -17,6 +17,8 @@ namespace ui {
 class ButtonVisuals;
 }
 
+class RaidDef;
+
 namespace fight {
 
 struct RaidLoreControls {
@@ -58,7 +60,9 @@ class PopupRaidLoreHandler : public ui::PopupHandler, public PopupRaidLoreRefs {
 
   PopupRaidLoreHandler();
 
-  void Setup();
+  // Shows the run's perks and the lore of `raid`, the week's raid its
+  // opener hands in (blank texts without one).
+  void Setup(const RaidDef* raid);
   void PowersTab();
   void LoreTab();
 

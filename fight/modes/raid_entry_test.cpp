@@ -23,6 +23,7 @@
 #include "fight/modes/mode_popups.h"
 #include "fight/modes/popup_raid_lore_handler.h"
 #include "fight/modes/raid_path_handler.h"
+#include "fight/modes/weekly_raid.h"
 #include "fight/testing/recording_perk_views.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -51,7 +52,8 @@ class RaidEntry : public account_testing::MenusFixture {
     ModeSectionsSlot(harness_.GetEngine()).Fill(sections_);
     engine::Object& canvas = harness_->CreateObject("Canvas");
     canvas.Add<engine::Canvas>();
-    screen_ = &BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas));
+    screen_ =
+        &BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas), RaidEntryServices(harness_.GetEngine()));
     // Past the first visit unless a test says otherwise.
     Player().SetAccountFlag(Model::AccountFlag::RAIDS, true);
     Player().m_RaidTickets = 3;
@@ -169,7 +171,8 @@ TEST_F(RaidEntry, TheWeeksModifiersFollowTheLeagueAndAShortListShowsNone) {
     // A screen of its own: a modifier not set up leaves the widget as it was.
     engine::Object& canvas = harness_->CreateObject("ModifierCanvas");
     canvas.Add<engine::Canvas>();
-    PopupRaidEntryHandler& screen = BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas));
+    PopupRaidEntryHandler& screen =
+        BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas), RaidEntryServices(harness_.GetEngine()));
     screen.Setup();
     const auto shows = [](const engine::Ref<RaidModifierIconHandler>& icon, const char* power) {
       const std::string& tag =
@@ -238,7 +241,8 @@ TEST_F(RaidEntry, TheLorePopupShowsTheRunsPerksOrTheLore) {
   } cases[] = {{{}, false, 0}, {{"perk_0001", "perk_0002", "perk_0003"}, true, 3}, {{"perk_0004"}, true, 1}};
   for (const auto& c : cases) {
     Player().m_RaidProgress.m_PowerIds = c.perks;
-    PopupRaidLoreHandler& popup = engine::testing::The(fight::ShowPopupRaidInfo(harness_.GetEngine()));
+    PopupRaidLoreHandler& popup = engine::testing::The(fight::ShowPopupRaidInfo(
+        ui::PopupsManager::Find(harness_.GetEngine()), fight::WeeklyRaid(net::CurrentServerDataManager())));
     harness_.Step();
     EXPECT_EQ(driver_.Shown(L::kPowerTab), c.powersTab) << c.perks.size();
     EXPECT_EQ(driver_.Shown(L::kLoreTab), !c.powersTab) << c.perks.size();
@@ -260,7 +264,8 @@ TEST_F(RaidEntry, TheLorePopupShowsTheRunsPerksOrTheLore) {
 TEST_F(RaidEntry, TheLorePopupsTabsSwitchItsPages) {
   using L = RaidLoreControls;
   Player().m_RaidProgress.m_PowerIds = {"perk_0001", "perk_0002"};
-  PopupRaidLoreHandler& popup = engine::testing::The(fight::ShowPopupRaidInfo(harness_.GetEngine()));
+  PopupRaidLoreHandler& popup = engine::testing::The(fight::ShowPopupRaidInfo(
+      ui::PopupsManager::Find(harness_.GetEngine()), fight::WeeklyRaid(net::CurrentServerDataManager())));
   harness_.Step();
   driver_.Snapshot("raid_lore");
   const auto state = [&](const engine::Ref<ui::ButtonVisuals>& tab) {

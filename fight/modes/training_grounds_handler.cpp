@@ -37,16 +37,14 @@ constexpr engine::Color kPictureColour{0.45f, 0.55f, 0.75f, 1.0f};
 constexpr engine::Color kLockedShade{0.1f, 0.1f, 0.12f, 0.7f};
 constexpr engine::Color kCompletedMark{0.5f, 1.0f, 0.2f, 1.0f};
 
-MenusTutorialSteps* MenusTutorial(engine::Engine& engine) { return MenusTutorialSlot(engine).Get(); }
-
-bool TutorialInProgress(engine::Engine& engine) {
-  const MenusTutorialSteps* tutorial = MenusTutorial(engine);
+bool TutorialInProgress(const Slot<MenusTutorialSteps>* seat) {
+  const MenusTutorialSteps* tutorial = ui::kit::Seated(seat);
   return tutorial != nullptr && tutorial->StepCounter() >= 1;
 }
 
-void ProgressTutorial(engine::Engine& engine) {
-  if (!TutorialInProgress(engine)) return;
-  if (MenusTutorialSteps* tutorial = MenusTutorial(engine)) tutorial->ProgressTutorial();
+void ProgressTutorial(const Slot<MenusTutorialSteps>* seat) {
+  if (!TutorialInProgress(seat)) return;
+  if (MenusTutorialSteps* tutorial = ui::kit::Seated(seat)) tutorial->ProgressTutorial();
 }
 
 }  // namespace
@@ -94,7 +92,7 @@ void MissionSlot::OnEnabled() {
 
 engine::Task MissionSlot::LoadMissionVisuals() {
   while (true) {
-    const MemoryManager* memory = GetEngine().FindFirst<MemoryManager>();
+    const MemoryManager* memory = ui::kit::Seated(m_Memory);
     if (memory == nullptr || memory->m_MenusIsLoaded) break;
     co_await engine::NextFrame();
   }
@@ -125,7 +123,7 @@ void MissionSlot::OnUpdate() {
 
 void MissionSlot::OnPointerClick(engine::PointerEvent& event) {
   if (!GameUtils::CanProcessInput() || !m_Interactable) return;
-  const MenusTutorialSteps* tutorial = MenusTutorial(GetEngine());
+  const MenusTutorialSteps* tutorial = ui::kit::Seated(m_Tutorial);
   const int step = tutorial != nullptr ? tutorial->StepCounter() : 0;
   if (step != 0 && step != 2 && step != 6) return;
   if (m_IsLocked) {
@@ -157,7 +155,10 @@ engine::Task MissionSlot::AnimateErrorMessage() {
 
 // --- TrainingGroundsHandler ---------------------------------------------------
 
-TrainingGroundsHandler::TrainingGroundsHandler() { RegisterCall(C::kPlay, &TrainingGroundsHandler::OnPlayClicked); }
+TrainingGroundsHandler::TrainingGroundsHandler(const TrainingGroundsServices& services)
+    : TrainingGroundsServices(services) {
+  RegisterCall(C::kPlay, &TrainingGroundsHandler::OnPlayClicked);
+}
 
 void TrainingGroundsHandler::OnEnabled() {
   m_SelectedMission = nullptr;
@@ -201,7 +202,7 @@ void TrainingGroundsHandler::SelectMissionSlot(MissionSlot& slot) {
   }
   slot.MakeSelected(true);
   EnablePlayButton(true);
-  ProgressTutorial(GetEngine());
+  ProgressTutorial(m_Tutorial);
 }
 
 void TrainingGroundsHandler::EnableAllModes(bool enabled) {
@@ -219,7 +220,7 @@ void TrainingGroundsHandler::EnableSpecificMode(bool /*enabled*/, const std::str
 
 void TrainingGroundsHandler::OnPlayClicked() {
   if (m_SelectedMission == nullptr) return;
-  MatchManager* match = CurrentMatchManager();
+  MatchManager* match = ui::kit::Seated(m_Match);
   const RaidDef* raid = fight::FindRaid(m_SelectedMission->m_RaidDef);
   if (match == nullptr) {
     GetEngine().GetJournal().Warning(kChannel, "no match manager for the training match");
@@ -229,19 +230,19 @@ void TrainingGroundsHandler::OnPlayClicked() {
   if (id == "mission_0001") {
     match->StartTrainingGroundMatch(raid);
   } else if (id == "mission_0005") {
-    ProgressTutorial(GetEngine());
+    ProgressTutorial(m_Tutorial);
     match->StartTrainingArenaMatch(raid);
   } else {
-    ProgressTutorial(GetEngine());
+    ProgressTutorial(m_Tutorial);
     match->StartTrainingGroundMatch(raid);
   }
   EnablePlayButton(false);
 }
 
-TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
+TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root, const TrainingGroundsServices& services) {
   namespace kit = ui::kit;
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  auto& h = root.Add<TrainingGroundsHandler>();
+  auto& h = root.Add<TrainingGroundsHandler>(services);
   // The screen covers whatever the menus show beneath it.
   kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f}).SetColor(kBackgroundColour);
   std::vector<const MissionDef*> missions = GameUtils::GameData().GetAllMissions();
@@ -252,7 +253,7 @@ TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
   for (std::size_t i = 0; i < missions.size(); ++i) {
     const float x = first + spacing * static_cast<float>(i);
     engine::Object& node = kit::Panel(root, C::kNode + std::to_string(i), {x, 60.0f}, {220.0f, 220.0f});
-    auto& slot = node.Add<MissionSlot>();
+    auto& slot = node.Add<MissionSlot>(services.m_Missions);
     slot.m_Mission = missions[i];
     slot.m_TrainingGroundsHandler = &h;
     if (i > 0) {

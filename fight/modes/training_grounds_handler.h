@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -22,12 +23,39 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
+class MemoryManager;
 class MissionDef;
+
+namespace engine {
+class Engine;
+}  // namespace engine
 
 namespace fight {
 
+class MatchManager;
+class MenusTutorialSteps;
 class TrainingGroundsHandler;
+
+// What a mission's node uses of the rest of the game.
+struct MissionSlotServices : ui::kit::Services<MissionSlotServices> {
+  // The menus' tutorial, whose step decides which nodes take a click.
+  Slot<MenusTutorialSteps>* m_Tutorial = nullptr;
+  // The menus' assets, which the node's pictures wait for.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
+
+// What the screen uses of the rest of the game, handed in by the home's
+// registration (`TrainingGroundsServices`).
+struct TrainingGroundsServices : ui::kit::Services<TrainingGroundsServices> {
+  // The menus' tutorial, moved on by a mission's start.
+  Slot<MenusTutorialSteps>* m_Tutorial = nullptr;
+  // The persistent root's match manager, which starts the mission's match.
+  ui::kit::Source<MatchManager> m_Match;
+  // The mission nodes' own.
+  MissionSlotServices m_Missions;
+};
 
 struct TrainingGroundsControls {
   static constexpr const char* kBackground = "TrainingBackground";
@@ -65,8 +93,13 @@ struct MissionSlotRefs : ui::kit::Refs<MissionSlotRefs> {
   static constexpr std::array kOptional{std::string_view("m_PathSegment")};
 };
 
-class MissionSlot : public engine::Component, public engine::PointerClickHandler, public MissionSlotRefs {
+class MissionSlot : public engine::Component,
+                    public engine::PointerClickHandler,
+                    public MissionSlotRefs,
+                    public MissionSlotServices {
  public:
+  explicit MissionSlot(const MissionSlotServices& services = {}) : MissionSlotServices(services) {}
+
   static constexpr const char* kChannel = "fight.results";
 
   void ResetPath();
@@ -108,11 +141,11 @@ struct TrainingGroundsRefs : ui::kit::Refs<TrainingGroundsRefs> {
   engine::Ref<engine::Object> m_HighlightButtonPlay;
 };
 
-class TrainingGroundsHandler : public engine::Component, public TrainingGroundsRefs {
+class TrainingGroundsHandler : public engine::Component, public TrainingGroundsRefs, public TrainingGroundsServices {
  public:
   static constexpr const char* kChannel = "fight.results";
 
-  TrainingGroundsHandler();
+  explicit TrainingGroundsHandler(const TrainingGroundsServices& services = {});
 
   void OnPlayClicked();
   void EnablePlayButton(bool enabled);
@@ -126,6 +159,9 @@ class TrainingGroundsHandler : public engine::Component, public TrainingGroundsR
 
 // The screen with one node per training mission ("mission_0001" …), in
 // order, on `root`.
-TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root);
+TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root, const TrainingGroundsServices& services);
+// The screen's services as the engine's managers and seats answer them, for
+// the registration that lays it out (`register_mode_popups.cpp`).
+TrainingGroundsServices TrainingGroundsServicesOf(engine::Engine& engine);
 
 }  // namespace fight

@@ -42,7 +42,7 @@ class TrainingGrounds : public account_testing::MenusFixture {
     canvas_->Add<engine::Canvas>();
     engine::Object& root = harness_->CreateObject("TrainingGrounds", canvas_);
     root.SetActive(false);
-    screen_ = &BuildTrainingGrounds(root);
+    screen_ = &BuildTrainingGrounds(root, TrainingGroundsServicesOf(harness_.GetEngine()));
     root.SetActive(true);
     harness_.Step();
     std::string looks;
@@ -57,7 +57,7 @@ class TrainingGrounds : public account_testing::MenusFixture {
   // kind of the match the root's match manager started.
   Raid::SimulationType Play(std::int32_t flags, std::size_t node, const std::string& mission) {
     SignIn(flags);
-    auto& manager = root_->GetObject().Add<MatchManager>();
+    auto& manager = root_->GetObject().Add<MatchManager>(MatchManagerServicesOf(harness_.GetEngine()));
     shell::ReplaceManager(root_->m_MatchManager, manager);
     Show();
     EXPECT_TRUE(driver_.Tap(NodePath(node)));

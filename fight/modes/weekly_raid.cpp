@@ -2,21 +2,17 @@
 
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
-#include "model/server/server_config_data.h"
-#include "net/session/server_data_manager.h"
-#include "net/session/session_managers.h"
+#include "core/slots/server_data_view.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace fight {
 
-std::string WeeklyRaidId() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
-  const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
-  return config != nullptr ? config->m_WeeklyRaidId.value_or(std::string()) : std::string();
+std::string WeeklyRaidId(const ServerDataView* server) {
+  return server != nullptr ? server->GetWeeklyRaidId() : std::string();
 }
 
 const RaidDef* FindRaid(const std::string& id) { return GameUtils::GameData().FindRaidById(id); }
 
-const RaidDef* WeeklyRaid() { return FindRaid(WeeklyRaidId()); }
+const RaidDef* WeeklyRaid(const ServerDataView* server) { return FindRaid(WeeklyRaidId(server)); }
 
 }  // namespace fight

@@ -24,7 +24,9 @@
 #include "fight/scene/map_setup_handler.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -165,7 +167,7 @@ void CombatResultsManager::Setup(Raid::MatchResult result) {
 
   if (player != nullptr) JournalSide("player", *player);
   std::vector<engine::JournalField> fields;
-  if (pve) fields.push_back({"raid", fight::WeeklyRaidId()});
+  if (pve) fields.push_back({"raid", fight::WeeklyRaidId(net::CurrentServerDataManager())});
   fields.push_back({"result", fight::MatchResultName(result)});
   fields.push_back({"perks", std::to_string(m_UnlockedPerkCount)});
   GetEngine().GetJournal().Info(kChannel, "results", std::move(fields));
@@ -181,7 +183,7 @@ void CombatResultsManager::SetupPVE(Raid::MatchResult result) {
 }
 
 void CombatResultsManager::SetupRaidBackground() {
-  const std::string id = fight::WeeklyRaidId();
+  const std::string id = fight::WeeklyRaidId(net::CurrentServerDataManager());
   const RaidDef* raid = fight::FindRaid(id);
   if (raid == nullptr) {
     // The panel keeps the background it has.

@@ -94,9 +94,9 @@ void BuildShared(engine::Object& root, PopupVictoryScreenHandler& h) {
 
 }  // namespace
 
-void BuildEndOfMatchPvpLayout(engine::Object& root) {
+void BuildEndOfMatchPvpLayout(engine::Object& root, const PopupVictoryScreenServices& services) {
   using P = EndOfMatchPvpControls;
-  auto& h = root.Add<PopupEndOfMatchPVPHandler>();
+  auto& h = root.Add<PopupEndOfMatchPVPHandler>(services);
   h.m_PopupType = ui::PopupKind::END_MATCH_PVP;
   BuildShared(root, h);
   engine::Object& buttons = *h.m_ButtonContainer.Get();
@@ -129,9 +129,9 @@ void BuildEndOfMatchPvpLayout(engine::Object& root) {
   h.m_TutorialRanContainer = &tutorial;
 }
 
-void BuildEndOfMatchPveLayout(engine::Object& root) {
+void BuildEndOfMatchPveLayout(engine::Object& root, const PopupVictoryScreenServices& services) {
   using P = EndOfMatchPveControls;
-  auto& h = root.Add<PopupEndOfMatchPVEHandler>();
+  auto& h = root.Add<PopupEndOfMatchPVEHandler>(services);
   h.m_PopupType = ui::PopupKind::END_MATCH_PVE;
   BuildShared(root, h);
 

@@ -596,7 +596,7 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     // A hero the content does not hold leaves its skill slots empty.
     Player().m_HeroTeam = c.teamComplete ? team : std::vector<std::string>{"hero_9999"};
     PopupVictoryScreenHandler& popup = Show(Mode::PVP, Raid::MatchResult::VICTORY);
-    auto& manager = scene_.game->GetObject().Add<MatchManager>();
+    auto& manager = scene_.game->GetObject().Add<MatchManager>(MatchManagerServicesOf(harness_.GetEngine()));
     manager.m_IsUsingLocalServer = false;
     scene_.game->m_MatchManager = &manager;
     ASSERT_TRUE(Finished(popup)) << c.name;

@@ -35,7 +35,7 @@ class PenaltyPopup : public fight_testing::SearchFixture {
 TEST_F(PenaltyPopup, CountsDownToThePenaltysEndAndClosesItself) {
   const std::int64_t now = ServerNowMs(harness_.GetEngine());
   driver_.Mark();
-  fight::ShowPopupPenalized(harness_.GetEngine(), now + 90'000);
+  fight::ShowPopupPenalized(ui::PopupsManager::Find(harness_.GetEngine()), now + 90'000);
   harness_.Step();
   ASSERT_TRUE(Open());
   const std::vector<std::string> lines = driver_.Lines("fight.results");
@@ -64,11 +64,11 @@ TEST_F(PenaltyPopup, CountsDownToThePenaltysEndAndClosesItself) {
 TEST_F(PenaltyPopup, AnEndInThePastClosesAtOnceAndTheCloseButtonCloses) {
   const std::int64_t now = ServerNowMs(harness_.GetEngine());
   driver_.Mark();
-  fight::ShowPopupPenalized(harness_.GetEngine(), now - 1);
+  fight::ShowPopupPenalized(ui::PopupsManager::Find(harness_.GetEngine()), now - 1);
   harness_.Step(2);
   EXPECT_FALSE(Open());
   EXPECT_EQ(driver_.Lines("fight.results").size(), 1u);
-  fight::ShowPopupPenalized(harness_.GetEngine(), now + 600'000);
+  fight::ShowPopupPenalized(ui::PopupsManager::Find(harness_.GetEngine()), now + 600'000);
   harness_.Step();
   ASSERT_TRUE(Open());
   ASSERT_TRUE(driver_.Tap(PenalizedControls::kConfirm));

@@ -15,6 +15,7 @@
 #include "fight/modes/raid_path_handler.h"
 #include "fight/modes/weekly_raid.h"
 #include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -48,9 +49,10 @@ void PopupEndOfMatchPVEHandler::Setup(const std::optional<Model::PlayerOutcome>&
                                       Raid::SimulationType mode) {
   SetupBase(outcome, reward, result, mode);
   // The popup always shows the week's raid, whichever raid was fought.
-  m_Raid = fight::WeeklyRaid();
+  m_Raid = fight::WeeklyRaid(ui::kit::Seated(m_ServerData));
   if (m_Raid == nullptr) {
-    GetEngine().GetJournal().Warning(kChannel, "no weekly raid definition", {{"raid", fight::WeeklyRaidId()}});
+    GetEngine().GetJournal().Warning(kChannel, "no weekly raid definition",
+                                     {{"raid", fight::WeeklyRaidId(ui::kit::Seated(m_ServerData))}});
   }
   SetBackground();
   if (RaidPathHandler* path = m_RaidPathHandler.Get()) path->Setup(m_Raid);
@@ -63,7 +65,7 @@ void PopupEndOfMatchPVEHandler::SetBackground() {
 }
 
 int PopupEndOfMatchPVEHandler::RoundsLeft() const {
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Fight);
   if (game == nullptr || !game->m_Simulator || !game->m_Simulator->HasConfig() || !game->m_Simulator->m_SimBoard) {
     return 0;
   }
@@ -72,7 +74,7 @@ int PopupEndOfMatchPVEHandler::RoundsLeft() const {
 
 int PopupEndOfMatchPVEHandler::ScoreBonus() const {
   if (m_MatchOutcome != Raid::MatchResult::VICTORY) return 0;
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Fight);
   const int stage = game != nullptr && game->m_Simulator && game->m_Simulator->m_SimBoard
                         ? game->m_Simulator->m_SimBoard->m_CurrentStage
                         : 0;

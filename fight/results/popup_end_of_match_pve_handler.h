@@ -52,6 +52,8 @@ struct PopupEndOfMatchPVERefs : ui::kit::Refs<PopupEndOfMatchPVERefs> {
 
 class PopupEndOfMatchPVEHandler : public PopupVictoryScreenHandler, public PopupEndOfMatchPVERefs {
  public:
+  using PopupVictoryScreenHandler::PopupVictoryScreenHandler;
+
   void Setup(const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
              Raid::MatchResult result, Raid::SimulationType mode) override;
   void SetBackground();
@@ -85,6 +87,6 @@ class PowerChosenHandler : public engine::Component, public PowerChosenRefs {
 };
 
 // The popup's layout (registered for END_MATCH_PVE).
-void BuildEndOfMatchPveLayout(engine::Object& root);
+void BuildEndOfMatchPveLayout(engine::Object& root, const PopupVictoryScreenServices& services);
 
 }  // namespace fight

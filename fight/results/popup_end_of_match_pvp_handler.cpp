@@ -52,7 +52,7 @@ void PopupEndOfMatchPVPHandler::Setup(const std::optional<Model::PlayerOutcome>&
   SetupBase(outcome, reward, result, mode);
   m_ChestReveals = 0;
   bool tutorialRaid = false;
-  if (const fight::GameManager* game = fight::GameManager::Instance();
+  if (const fight::GameManager* game = ui::kit::Seated(m_Fight);
       game != nullptr && game->m_Simulator && game->m_Simulator->HasConfig()) {
     const TutorialData* data = GameUtils::GameData().GetTutorialData();
     const std::string raid = game->m_Simulator->Config().m_RaidDefId.value_or(std::string());
@@ -142,7 +142,7 @@ void PopupEndOfMatchPVPHandler::InitializeTrophyBar() {
     return;
   }
   int arena = -1;
-  if (const MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) arena = menus->GetLastArena();
+  if (const MenusNavigation* menus = ui::kit::Seated(m_Navigation)) arena = menus->GetLastArena();
   if (arena < 0) arena = HomeValues().indexOfLastArena;
   engine::StartTask(*this, bar->InitializeBar(arena < 0 ? 0 : arena));
 }
@@ -194,9 +194,9 @@ engine::Task PopupEndOfMatchPVPHandler::ResultSequence() {
   if (!m_ProgressedQuests.empty()) Reveal(m_QuestsContainer);
   co_await engine::Seconds(0.5f);
   RevealWinStreak();
+  const fight::GameManager* game = ui::kit::Seated(m_Fight);
   const bool progress =
-      m_GameMode == Mode::PVP || (m_GameMode == Mode::TRAINING_ARENA && fight::GameManager::Instance() != nullptr &&
-                                  fight::GameManager::Instance()->GetTutorialId() != 3);
+      m_GameMode == Mode::PVP || (m_GameMode == Mode::TRAINING_ARENA && game != nullptr && game->GetTutorialId() != 3);
   if (progress) {
     Reveal(m_ProgressContainer);
   } else {

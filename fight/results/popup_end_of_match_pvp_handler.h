@@ -52,6 +52,8 @@ struct PopupEndOfMatchPVPRefs : ui::kit::Refs<PopupEndOfMatchPVPRefs> {
 
 class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler, public PopupEndOfMatchPVPRefs {
  public:
+  using PopupVictoryScreenHandler::PopupVictoryScreenHandler;
+
   // The skull counts whose reaching gives a skull reward.
   static constexpr int kSkullRewards[] = {3, 8, 15};
   static constexpr float kSkullSeconds = 0.2f;
@@ -90,6 +92,6 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler, public Popup
 };
 
 // The popup's layout (registered for END_MATCH_PVP).
-void BuildEndOfMatchPvpLayout(engine::Object& root);
+void BuildEndOfMatchPvpLayout(engine::Object& root, const PopupVictoryScreenServices& services);
 
 }  // namespace fight

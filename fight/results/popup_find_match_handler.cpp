@@ -48,15 +48,15 @@ std::string Seconds(float seconds) {
   return text;
 }
 
-int QueueSeconds() {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
+int QueueSeconds(const net::ServerDataManager* server) {
   const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
   return config != nullptr ? config->m_QueuePVPTime : 0;
 }
 
 }  // namespace
 
-PopupFindMatchHandler::PopupFindMatchHandler() {
+PopupFindMatchHandler::PopupFindMatchHandler(const PopupFindMatchServices& services)
+    : PopupFindMatchServices(services) {
   RegisterCall(FindMatchControls::kCancel, &PopupFindMatchHandler::CloseButton);
   RegisterCall(FindMatchControls::kCopy, &PopupFindMatchHandler::CopyToClipboard);
 }
@@ -91,7 +91,7 @@ void PopupFindMatchHandler::SetupBase() {
     }
   }
   // Before the home screen has placed the player, the first arena.
-  const MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get();
+  const MenusNavigation* menus = ui::kit::Seated(m_Navigation);
   const int arena = menus != nullptr ? menus->GetLastArena() : -1;
   const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
   if (road != nullptr && !road->m_Arenas.empty()) {
@@ -99,7 +99,7 @@ void PopupFindMatchHandler::SetupBase() {
         arena >= 0 && arena < static_cast<int>(road->m_Arenas.size()) ? static_cast<std::size_t>(arena) : 0;
     if (engine::Image* background = m_ImageBackgound.Get()) background->SetSprite(road->m_Arenas[index].m_Background);
   }
-  if (const AddressableManager* database = CurrentDefinitionDatabase()) {
+  if (const AddressableManager* database = ui::kit::Seated(m_Definitions)) {
     if (const TipsSystem* tips = database->GetTipsSystem()) ui::kit::SetText(m_TipText, tips->GetRandomTip());
   }
   ui::kit::SetShown(m_ButtonCopy, m_MatchType == Type::FRIENDLY_MATCH);
@@ -173,7 +173,8 @@ void PopupFindMatchHandler::ShowStop() {
                                               GameUtils::GetErrorText(*m_StopFailure));
     fields.push_back({"failure", BackendResponseCodeName(*m_StopFailure)});
   } else {
-    const bool late = static_cast<double>(QueueSeconds() - 5) <= static_cast<double>(m_SecondsElapsed);
+    const bool late =
+        static_cast<double>(QueueSeconds(ui::kit::Seated(m_ServerData)) - 5) <= static_cast<double>(m_SecondsElapsed);
     ui::kit::SetText(m_SearchingTimeText, GameUtils::GetTranslation(late ? "INFO/TID_TIME_LIMIT_EXCEEDED"
                                                                          : "POPUPS/TID_PVP_QUEUE_CANCELLED"));
   }
@@ -186,7 +187,7 @@ bool PopupFindMatchHandler::ClosePopup(bool fromRegistry, bool requested) {
   if (m_ServerStopOrder) {
     m_ServerStopOrder = false;
     m_StopFailure.reset();
-    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
+    if (fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker)) picker->EnablePlayButton(true);
     ui::PopupHandler::ClosePopup(false, false);
     return true;
   }
@@ -246,11 +247,11 @@ ui::PopupTexts PopupFindMatchHandler::ShownTexts() const {
   return texts;
 }
 
-void BuildFindMatchLayout(engine::Object& root) {
+void BuildFindMatchLayout(engine::Object& root, const PopupFindMatchServices& services) {
   using C = FindMatchControls;
   namespace kit = ui::kit;
   ui::BuildPopupWindow(root);
-  auto& h = root.Add<PopupFindMatchHandler>();
+  auto& h = root.Add<PopupFindMatchHandler>(services);
   h.m_PopupType = ui::PopupKind::SEARCHING_MATCH;
   engine::Image& background = kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1000.0f, 640.0f});
   background.SetColor(kBackgroundColour);

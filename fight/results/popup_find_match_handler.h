@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -20,8 +21,32 @@
 #include "engine/ui/label.h"
 #include "fight/matchmaking/search_popups.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class AddressableManager;
+class MenusNavigation;
+
+namespace net {
+class ServerDataManager;
+}  // namespace net
 
 namespace fight {
+
+class HeroPicker;
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterResultPopups`).
+struct PopupFindMatchServices : ui::kit::Services<PopupFindMatchServices> {
+  // The server configuration: the queue's time limit.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The menus' navigation: the last arena, whose background shows.
+  Slot<MenusNavigation>* m_Navigation = nullptr;
+  // The definitions' tips, one shown while the search runs.
+  ui::kit::Source<const AddressableManager> m_Definitions;
+  // The pre-match hero selection, whose play button comes back when the
+  // matchmaker stopped the search.
+  Slot<HeroPicker>* m_HeroPicker = nullptr;
+};
 
 struct FindMatchControls {
   static constexpr const char* kBackground = "SearchBackground";
@@ -49,11 +74,11 @@ struct PopupFindMatchRefs : ui::kit::Refs<PopupFindMatchRefs> {
   engine::Ref<engine::Label> m_EloText;
 };
 
-class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs {
+class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs, public PopupFindMatchServices {
  public:
   static constexpr const char* kChannel = "fight.results";
 
-  PopupFindMatchHandler();
+  explicit PopupFindMatchHandler(const PopupFindMatchServices& services = {});
 
   void Setup(MatchSearchType matchType, CancelRoutine cancelRoutine, int callbackPeriod,
              std::function<void()> periodicCallback, std::optional<std::string> code) override;
@@ -101,6 +126,6 @@ class PopupFindMatchHandler : public MatchSearchPopup, public PopupFindMatchRefs
 };
 
 // The popup's layout (registered for SEARCHING_MATCH).
-void BuildFindMatchLayout(engine::Object& root);
+void BuildFindMatchLayout(engine::Object& root, const PopupFindMatchServices& services);
 
 }  // namespace fight

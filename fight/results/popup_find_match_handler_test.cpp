@@ -18,6 +18,7 @@
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_managers.h"
+#include "ui/popups/popups_manager.h"
 
 namespace fight {
 
@@ -32,7 +33,7 @@ class FindMatchPopup : public fight_testing::SearchFixture {
   // routine that ends at once.
   PopupFindMatchHandler& Show(Type type, int period, std::optional<std::string> code = std::nullopt) {
     auto* popup = dynamic_cast<PopupFindMatchHandler*>(fight::ShowPopupFindMatch(
-        harness_.GetEngine(), type, [this] { return Cancel(); }, period,
+        ui::PopupsManager::Find(harness_.GetEngine()), type, [this] { return Cancel(); }, period,
         [this] { calledAt_.push_back(popup_->m_SecondsElapsed); }, std::move(code)));
     popup_ = popup;
     EXPECT_NE(popup, nullptr);

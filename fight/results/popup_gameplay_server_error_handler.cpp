@@ -4,14 +4,15 @@
 
 #include "core/text/translation.h"
 #include "core/utils/scene_checks.h"
-#include "fight/controller/game_manager.h"
+#include "fight/links/fight_controller_links.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_layouts.h"
 
 namespace fight {
 
-PopupGameplayServerErrorHandler::PopupGameplayServerErrorHandler() {
+PopupGameplayServerErrorHandler::PopupGameplayServerErrorHandler(const PopupGameplayServerErrorServices& services)
+    : PopupGameplayServerErrorServices(services) {
   RegisterCall(GameplayServerErrorControls::kRetry, &PopupGameplayServerErrorHandler::OnRetryClicked);
   RegisterCall(GameplayServerErrorControls::kLeave, &PopupGameplayServerErrorHandler::OnLeaveClicked);
 }
@@ -35,7 +36,7 @@ void PopupGameplayServerErrorHandler::OnRetryClicked() {
 void PopupGameplayServerErrorHandler::OnLeaveClicked() {
   m_CloseAllowed = true;
   if (GameUtils::IsGameplaySceneLoaded()) {
-    if (fight::GameManager* game = fight::GameManager::Instance()) game->ProcessBackToMenuCoroutine();
+    if (FightControllerLinks* game = ui::kit::Seated(m_Fight)) game->ProcessBackToMenuCoroutine();
   }
   Close();
 }
@@ -60,11 +61,11 @@ ui::PopupTexts PopupGameplayServerErrorHandler::ShownTexts() const {
   return texts;
 }
 
-void BuildGameplayServerErrorLayout(engine::Object& root) {
+void BuildGameplayServerErrorLayout(engine::Object& root, const PopupGameplayServerErrorServices& services) {
   using C = GameplayServerErrorControls;
   namespace kit = ui::kit;
   ui::BuildPopupWindow(root);
-  auto& h = root.Add<PopupGameplayServerErrorHandler>();
+  auto& h = root.Add<PopupGameplayServerErrorHandler>(services);
   h.m_PopupType = ui::PopupKind::GAMEPLAY_SERVER_ERROR;
   kit::Label(root, "ServerErrorTitle", "POPUPS/TID_TEXT_ERROR", {0.0f, 200.0f}, {800.0f, 90.0f})
       .SetAlignment(engine::TextAlign::Center);

@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
@@ -31,11 +33,21 @@ struct PopupGameplayServerErrorRefs : ui::kit::Refs<PopupGameplayServerErrorRefs
   engine::Ref<engine::Button> m_LeaveButton;
 };
 
+class FightControllerLinks;
+
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterResultPopups`).
+struct PopupGameplayServerErrorServices : ui::kit::Services<PopupGameplayServerErrorServices> {
+  // The running fight, which the leave button takes back to the menus.
+  Slot<FightControllerLinks>* m_Fight = nullptr;
+};
+
 class PopupGameplayServerErrorHandler : public ui::PopupHandler,
                                         public ui::GameplayServerErrorSetup,
-                                        public PopupGameplayServerErrorRefs {
+                                        public PopupGameplayServerErrorRefs,
+                                        public PopupGameplayServerErrorServices {
  public:
-  PopupGameplayServerErrorHandler();
+  explicit PopupGameplayServerErrorHandler(const PopupGameplayServerErrorServices& services = {});
 
   void Setup(const std::string& text, std::function<void()> retry) override;
   void OnRetryClicked();
@@ -50,6 +62,6 @@ class PopupGameplayServerErrorHandler : public ui::PopupHandler,
 };
 
 // The popup's layout (registered for GAMEPLAY_SERVER_ERROR).
-void BuildGameplayServerErrorLayout(engine::Object& root);
+void BuildGameplayServerErrorLayout(engine::Object& root, const PopupGameplayServerErrorServices& services);
 
 }  // namespace fight

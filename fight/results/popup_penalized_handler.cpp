@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/slots/manager_slots.h"
 #include "core/slots/server_clock.h"
 #include "core/time/tolk_date.h"
 #include "engine/core/engine.h"
@@ -15,8 +14,8 @@ namespace fight {
 
 namespace {
 
-std::int64_t NowMs(engine::Engine& engine) {
-  const ServerClock* clock = SlotsOf(engine).serverClock.Get();
+std::int64_t NowMs(const Slot<ServerClock>* seat) {
+  const ServerClock* clock = ui::kit::Seated(seat);
   return clock != nullptr ? clock->GetCurrentEpochTimeMilliSeconds() : 0;
 }
 
@@ -29,7 +28,8 @@ std::string MinutesSeconds(std::int64_t leftMs) {
 
 }  // namespace
 
-PopupPenalizedHandler::PopupPenalizedHandler() {
+PopupPenalizedHandler::PopupPenalizedHandler(const PopupPenalizedServices& services)
+    : PopupPenalizedServices(services) {
   RegisterCall(PenalizedControls::kConfirm, &PopupPenalizedHandler::Close);
 }
 
@@ -46,21 +46,21 @@ void PopupPenalizedHandler::Setup(const std::string& title, const std::string& t
   m_PenaltyEnd = penaltyEndMs;
   ui::kit::SetShown(m_ButtonConfirm, true);
   GetObject().SetActive(true);
-  GetEngine().GetJournal().Info(kChannel, "penalty", {{"left", MinutesSeconds(m_PenaltyEnd - NowMs(GetEngine()))}});
+  GetEngine().GetJournal().Info(kChannel, "penalty", {{"left", MinutesSeconds(m_PenaltyEnd - NowMs(m_Clock))}});
   engine::StartTask(*this, CountDown());
 }
 
 engine::Task PopupPenalizedHandler::CountDown() {
   // The end is read as given, in UTC.
   TolkDate end(m_PenaltyEnd, false);
-  std::int64_t now = NowMs(GetEngine());
+  std::int64_t now = NowMs(m_Clock);
   while (true) {
     if (m_PenaltyEnd < now) {
       ClosePopup(false, true);
       co_return;
     }
     ui::kit::SetText(m_TextTimeLeft, end.GetRemainingTimeText());
-    now = NowMs(GetEngine());
+    now = NowMs(m_Clock);
     co_await engine::NextFrame();
   }
 }
@@ -72,11 +72,11 @@ ui::PopupTexts PopupPenalizedHandler::ShownTexts() const {
   return texts;
 }
 
-void BuildPenalizedLayout(engine::Object& root) {
+void BuildPenalizedLayout(engine::Object& root, const PopupPenalizedServices& services) {
   using C = PenalizedControls;
   namespace kit = ui::kit;
   ui::BuildPopupWindow(root);
-  auto& h = root.Add<PopupPenalizedHandler>();
+  auto& h = root.Add<PopupPenalizedHandler>(services);
   h.m_PopupType = ui::PopupKind::PENALIZED;
   engine::Label& title = kit::Label(root, C::kTitle, "POPUPS/TID_PENALIZED", {0.0f, 200.0f}, {800.0f, 100.0f});
   title.SetAlignment(engine::TextAlign::Center);

@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "fight/matchmaking/search_popups.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
+
+class ServerClock;
 
 namespace fight {
 
@@ -38,11 +42,21 @@ struct PopupPenalizedRefs : ui::kit::Refs<PopupPenalizedRefs> {
   engine::Ref<engine::Label> m_ConfirmMesh;
 };
 
-class PopupPenalizedHandler : public ui::PopupHandler, public PenalizedSetup, public PopupPenalizedRefs {
+// What the popup uses of the rest of the game, handed in by its
+// registration (`RegisterResultPopups`).
+struct PopupPenalizedServices : ui::kit::Services<PopupPenalizedServices> {
+  // The server's clock the penalty's end is counted on.
+  Slot<ServerClock>* m_Clock = nullptr;
+};
+
+class PopupPenalizedHandler : public ui::PopupHandler,
+                              public PenalizedSetup,
+                              public PopupPenalizedRefs,
+                              public PopupPenalizedServices {
  public:
   static constexpr const char* kChannel = "fight.results";
 
-  PopupPenalizedHandler();
+  explicit PopupPenalizedHandler(const PopupPenalizedServices& services = {});
 
   void Setup(const std::string& title, const std::string& text, const std::string& confirmLabel,
              std::int64_t penaltyEndMs) override;
@@ -56,6 +70,6 @@ class PopupPenalizedHandler : public ui::PopupHandler, public PenalizedSetup, pu
 };
 
 // The popup's layout (registered for PENALIZED).
-void BuildPenalizedLayout(engine::Object& root);
+void BuildPenalizedLayout(engine::Object& root, const PopupPenalizedServices& services);
 
 }  // namespace fight

@@ -33,7 +33,6 @@
 #include "net/endpoints/quests_api.h"
 #include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popup_confirmation_options.h"
@@ -81,22 +80,22 @@ std::string Joined(const std::vector<std::string>& ids) {
 
 }  // namespace
 
-ui::HomeScreen* PopupVictoryScreenHandler::Home() {
-  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
-  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
+ui::HomeScreen* PopupVictoryScreenHandler::Home() const {
+  ui::MenusController* menus = ui::kit::Seated(m_Menus);
   return menus != nullptr ? menus->HomeManager() : nullptr;
 }
 
-void PopupVictoryScreenHandler::RequestFlight(ui::HomeFlight flight, int amount, bool add) {
+void PopupVictoryScreenHandler::RequestFlight(ui::HomeFlight flight, int amount, bool add) const {
   if (ui::HomeScreen* home = Home()) home->RequestFlight(flight, amount, add);
 }
 
-ui::HomeSnapshot PopupVictoryScreenHandler::HomeValues() {
+ui::HomeSnapshot PopupVictoryScreenHandler::HomeValues() const {
   const ui::HomeScreen* home = Home();
   return home != nullptr ? home->Snapshot() : ui::HomeSnapshot();
 }
 
-PopupVictoryScreenHandler::PopupVictoryScreenHandler() {
+PopupVictoryScreenHandler::PopupVictoryScreenHandler(const PopupVictoryScreenServices& services)
+    : PopupVictoryScreenServices(services) {
   RegisterCall(C::kNextPage, &PopupVictoryScreenHandler::OnNextPageClicked);
   RegisterCall(C::kPreviousPage, &PopupVictoryScreenHandler::OnPreviousPageClicked);
   RegisterCall(C::kQuestsButton, &PopupVictoryScreenHandler::OnQuestsButtonClicked);
@@ -125,7 +124,7 @@ void PopupVictoryScreenHandler::SetupBase(const std::optional<Model::PlayerOutco
                                           Raid::SimulationType mode) {
   GameUtils::PlaySound(SoundId::END_MATCH_SCREEN);
   GameUtils::PlaySoundLoop(SoundId::REWARDS_SCREEN_BG_LOOP);
-  if (const fight::GameManager* game = fight::GameManager::Instance()) {
+  if (const fight::GameManager* game = ui::kit::Seated(m_Fight)) {
     if (const fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) {
       if (CombatResultsManager* results = screen->m_CombatResults.Get()) results->GetObject().SetActive(false);
       if (TutorialHandHandler* hand = screen->m_TutorialHandHandler.Get()) hand->EnableContainer(false);
@@ -418,7 +417,7 @@ void PopupVictoryScreenHandler::OnBattlePassQuestsClaimed(const Model::QXBattleP
 }
 
 void PopupVictoryScreenHandler::OnQuestClaimFailed(BackendResponseCode code) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR");
@@ -429,8 +428,7 @@ void PopupVictoryScreenHandler::OnQuestClaimFailed(BackendResponseCode code) {
 }
 
 void PopupVictoryScreenHandler::OnQuestsButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
+  if (ui::PopupsManager* popups = m_Popups) popups->Show<ui::QuestsSetup>(ui::PopupKind::QUESTS, false);
 }
 
 void PopupVictoryScreenHandler::OnCloseButtonClicked() { ClosePopup(false, true); }
@@ -456,7 +454,7 @@ void PopupVictoryScreenHandler::OnPlayAgainButtonClicked() { engine::StartTask(*
 engine::Task PopupVictoryScreenHandler::PlayAgain() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || !player->IsTeamSkillSetupComplete()) {
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    if (ui::PopupsManager* popups = m_Popups) {
       ui::PopupConfirmationOptions options;
       options.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING");
       options.text = GameUtils::GetTranslation("POPUPS/TID_CANT_START_MATCH");
@@ -466,9 +464,9 @@ engine::Task PopupVictoryScreenHandler::PlayAgain() {
     co_return;
   }
   // The fight's match manager, else the persistent root's.
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Fight);
   engine::Ref<MatchManager> match(game != nullptr && game->m_MatchManager.Get() != nullptr ? game->m_MatchManager.Get()
-                                                                                           : CurrentMatchManager());
+                                                                                           : ui::kit::Seated(m_Match));
   if (MatchManager* manager = match.Get()) co_await manager->FindMatch(Raid::SimulationType::PVP);
   MatchManager* manager = match.Get();
   if (manager != nullptr && manager->m_Penalized) co_return;
@@ -479,8 +477,7 @@ engine::Task PopupVictoryScreenHandler::PlayAgain() {
     ClosePopup(false, true);
     co_return;
   }
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) memory->OnGameplayUnload();
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) memory->OnGameplayUnload();
   manager->MatchEnd();
   // Through the base: the fight screen keeps waiting while the new search
   // runs.

@@ -27,12 +27,25 @@
 #include "net/rest/rest_outcome.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+class MemoryManager;
+class MenusNavigation;
 class QuestDef;
+
+namespace net {
+class ServerDataManager;
+}  // namespace net
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
 class EndMatchQuestRow;
+class GameManager;
+class MatchManager;
 
 struct EndOfMatchControls {
   static constexpr const char* kAvatarArea = "EndMatchAvatarArea";
@@ -83,12 +96,35 @@ struct PopupVictoryScreenRefs : ui::kit::Refs<PopupVictoryScreenRefs> {
   engine::Ref<engine::Object> m_ButtonContainer;
 };
 
-class PopupVictoryScreenHandler : public MatchEndPopup, public PopupVictoryScreenRefs {
+// What the end-of-match popups use of the rest of the game, handed in by
+// their registration (`RegisterResultPopups`).
+struct PopupVictoryScreenServices : ui::kit::Services<PopupVictoryScreenServices> {
+  // The quests popup and the confirmations of a failed claim or start.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus, whose home screen plays the rewards' flights and took the
+  // player's values at the start of the fight.
+  Slot<ui::MenusController>* m_Menus = nullptr;
+  // The menus' navigation: the last arena the player saw.
+  Slot<MenusNavigation>* m_Navigation = nullptr;
+  // The fight controller whose match ended, while it runs.
+  ui::kit::Source<GameManager> m_Fight;
+  // The persistent root's match manager, which plays again when the fight
+  // has none.
+  ui::kit::Source<MatchManager> m_Match;
+  // The fight's assets, unloaded for a search played again.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The server configuration: the week's raid a raid's popup shows.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+};
+
+class PopupVictoryScreenHandler : public MatchEndPopup,
+                                  public PopupVictoryScreenRefs,
+                                  public PopupVictoryScreenServices {
  public:
   static constexpr const char* kChannel = "fight.results";
   using QuestProgress = std::function<int(std::size_t)>;
 
-  PopupVictoryScreenHandler();
+  explicit PopupVictoryScreenHandler(const PopupVictoryScreenServices& services = {});
 
   void SetupBase(const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
                  Raid::MatchResult result, Raid::SimulationType mode);
@@ -143,10 +179,10 @@ class PopupVictoryScreenHandler : public MatchEndPopup, public PopupVictoryScree
 
   // The menus' home screen, null outside the menus' reach; its class-wide
   // values as taken at the start of the fight (unset without it).
-  static ui::HomeScreen* Home();
-  static ui::HomeSnapshot HomeValues();
+  ui::HomeScreen* Home() const;
+  ui::HomeSnapshot HomeValues() const;
   // A flight the home screen plays when it next shows (see ui::HomeScreen).
-  static void RequestFlight(ui::HomeFlight flight, int amount, bool add);
+  void RequestFlight(ui::HomeFlight flight, int amount, bool add) const;
   // Shows the area and plays its sequence.
   static void Reveal(const engine::Ref<engine::Object>& area);
   void JournalRewards();

@@ -20,7 +20,8 @@ void SearchFixture::SetUp() {
   engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
   ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
   fight::HeroPickerSlot(harness_.GetEngine()).Fill(picker_);
-  manager_ = &harness_->CreateObject("SearchingMatchManager").Add<fight::MatchManager>();
+  manager_ = &harness_->CreateObject("SearchingMatchManager")
+                  .Add<fight::MatchManager>(fight::MatchManagerServicesOf(harness_.GetEngine()));
 }
 
 void SearchFixture::TearDown() {

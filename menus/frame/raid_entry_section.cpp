@@ -15,10 +15,10 @@ bool RaidEntrySection::Close() {
   return screen == nullptr || screen->CloseRaidEntry();
 }
 
-void BuildRaidEntrySection(engine::Object& root) {
+void BuildRaidEntrySection(engine::Object& root, const fight::PopupRaidEntryServices& services) {
   // The whole screen: the header bar hides while the raid entry shows.
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
-  fight::PopupRaidEntryHandler& screen = fight::BuildRaidEntryScreen(root);
+  fight::PopupRaidEntryHandler& screen = fight::BuildRaidEntryScreen(root, services);
   root.Add<RaidEntrySection>().m_RaidEntryManager = &screen;
 }
 

@@ -8,6 +8,7 @@
 
 namespace fight {
 class PopupRaidEntryHandler;
+struct PopupRaidEntryServices;
 }  // namespace fight
 
 namespace engine {
@@ -25,6 +26,6 @@ class RaidEntrySection : public SectionScreen {
   bool Close() override;
 };
 
-void BuildRaidEntrySection(engine::Object& root);
+void BuildRaidEntrySection(engine::Object& root, const fight::PopupRaidEntryServices& services);
 
 }  // namespace menus

@@ -14,14 +14,18 @@
 #include "engine/testing/the.h"
 #include "fight/modes/mode_popups.h"
 #include "fight/modes/popup_raid_lore_handler.h"
+#include "fight/modes/weekly_raid.h"
 #include "menus/header/menus_header_manager.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/testing/settings_popup_finder.h"
 #include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 
 namespace menus {
@@ -90,7 +94,11 @@ TEST_F(PopupHeader, TheRaidLoreAndSkinPreviewPopupsShowTheirTitlesInTheMenusHead
     std::string title;
     std::string subTitle;
   } cases[] = {
-      {"raid lore", [&]() -> ui::PopupHandler* { return fight::ShowPopupRaidInfo(harness_.GetEngine()); },
+      {"raid lore",
+       [&]() -> ui::PopupHandler* {
+         return fight::ShowPopupRaidInfo(ui::PopupsManager::Find(harness_.GetEngine()),
+                                         fight::WeeklyRaid(net::CurrentServerDataManager()));
+       },
        GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_TEXT_RAIDS")),
        GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_INFORMATION"))},
       {"skin preview",

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fight/modes/training_grounds_handler.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
@@ -47,14 +48,15 @@ void RegisterHome(shell::PersistentManagers& root) {
   link.m_Animations = [&engine] { return engine.FindFirst<ui::UIAnimationManager>(); };
   engine.Facility<HomeLink>().Hand(link);
   using Event = net::TrackingService::TrackingEvent;
-  RegisterSection(engine, SECTIONS::HOME,
-                  [services = HomeScreenServices(root)](engine::Object& home) {
-                    BuildHomeLayout(home, services);
-                    BuildTrainingGroundsView(home);
-                  },
-                  {.headerBar = SectionHeaderBar::Shown,
-                   .screenEvent = Event::SCREEN_HOME,
-                   .open = [](MenusShellLinks& shell) { shell.SetHomeSection(false); }});
+  RegisterSection(
+      engine, SECTIONS::HOME,
+      [services = HomeScreenServices(root), training = fight::TrainingGroundsServicesOf(engine)](engine::Object& home) {
+        BuildHomeLayout(home, services);
+        BuildTrainingGroundsView(home, training);
+      },
+      {.headerBar = SectionHeaderBar::Shown, .screenEvent = Event::SCREEN_HOME, .open = [](MenusShellLinks& shell) {
+         shell.SetHomeSection(false);
+       }});
   RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout,
                   {.headerBar = SectionHeaderBar::Shown,
                    .raidEntryAssets = true,

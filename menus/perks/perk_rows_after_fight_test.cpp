@@ -18,13 +18,17 @@
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/modes/mode_popups.h"
 #include "fight/modes/popup_raid_lore_handler.h"
+#include "fight/modes/weekly_raid.h"
 #include "fight/results/combat_results_manager.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/unlocked_perks.h"
 #include "menus/perks/perk_entry_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
 #include "sim/records/sim_config.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 namespace {
@@ -101,7 +105,9 @@ TEST_F(PerkRowsAfterAFight, TheRaidLorePopupListsTheRunsPerksOneUnderAnother) {
   ASSERT_NO_FATAL_FAILURE(StartOnMenus());
   const std::vector<std::string> run{"perk_0001", "perk_0003", "perk_0009"};
   The(GameUtils::GetPlayerData()).m_RaidProgress.m_PowerIds = run;
-  fight::PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(harness_.GetEngine()), "the lore popup");
+  fight::PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(ui::PopupsManager::Find(harness_.GetEngine()),
+                                                                    fight::WeeklyRaid(net::CurrentServerDataManager())),
+                                           "the lore popup");
   harness_.Step(2);
   ASSERT_EQ(popup.m_PerkEntrySlots.size(), run.size());
   float bottomAbove = 0.0f;

@@ -10,6 +10,10 @@ namespace engine {
 class Object;
 }
 
+namespace fight {
+struct TrainingGroundsServices;
+}  // namespace fight
+
 namespace menus {
 
 struct TrainingGroundsViewControls {
@@ -24,6 +28,6 @@ class TrainingGroundsView : public engine::Component {
 };
 
 // The view, hidden, over the home section `home`.
-TrainingGroundsView& BuildTrainingGroundsView(engine::Object& home);
+TrainingGroundsView& BuildTrainingGroundsView(engine::Object& home, const fight::TrainingGroundsServices& training);
 
 }  // namespace menus

@@ -96,7 +96,7 @@ void PopupRankingTournamentHandler::SetUpRanking(std::int64_t updatedTime,
 void PopupRankingTournamentHandler::ClearRanking() { ClearRows(m_RankingContainer.Get()); }
 
 void PopupRankingTournamentHandler::OpenInfoPopup() {
-  fight::ShowPopupEventInfo(m_Tournament ? &*m_Tournament : nullptr);
+  fight::ShowPopupEventInfo(m_PopupsManager.Get(), m_Tournament ? &*m_Tournament : nullptr);
 }
 
 PopupRankingTournamentHandler* ShowPopupRankingTournament(ui::PopupsManager& popups) {

@@ -250,7 +250,8 @@ TEST_F(RankingPopupsOnTheMenus, TheOptionsMenuOpensThePvpTabWithItsTabsAndTheRai
   // The raid entry screen, as the menus place it.
   engine::Object& canvas = harness_->CreateObject("Canvas");
   canvas.Add<engine::Canvas>();
-  fight::BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas));
+  fight::BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas),
+                              fight::RaidEntryServices(harness_.GetEngine()));
   harness_.Step(2);
   ASSERT_TRUE(driver_.Tap(fight::RaidEntryControls::kRanking));
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::RANKING));

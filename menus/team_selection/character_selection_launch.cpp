@@ -158,7 +158,7 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
       m_DirectLaunch ? std::optional<fight::PlayMode>(m_DirectLaunch->mode) : FightModeOf(m_PlayMode);
   if (mode) {
     fight::JournalTeam(GetEngine(), *mode, OwnerHeroTeam(m_PlayMode == PlayMode::EVENT));
-    fight::LaunchMatch(GetEngine(), *mode, m_DirectLaunch ? m_DirectLaunch->raid : nullptr);
+    fight::LaunchMatch(ui::kit::Seated(m_Match), *mode, m_DirectLaunch ? m_DirectLaunch->raid : nullptr);
   }
   ui::kit::SetInteractable(m_PlayButton, false);
 }
@@ -177,7 +177,7 @@ void PopupCharacterSelectionHandler::OpenSelection(fight::PlayMode mode, const R
 
 void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
   fight::JournalTeam(GetEngine(), fight::PlayMode::FRIENDLY, OwnerHeroTeam(false));
-  fight::LaunchMatch(GetEngine(), fight::PlayMode::FRIENDLY, nullptr);
+  fight::LaunchMatch(ui::kit::Seated(m_Match), fight::PlayMode::FRIENDLY, nullptr);
 }
 
 void PopupCharacterSelectionHandler::OnJoinFriendlyMatch() {
@@ -205,7 +205,7 @@ void PopupCharacterSelectionHandler::JoinFriendlyMatchWithCode(const std::vector
   if (inputs.empty()) return;
   ui::kit::SetInteractable(m_CreateButton, false);
   ui::kit::SetInteractable(m_JoinButton, false);
-  fight::LaunchMatch(GetEngine(), fight::PlayMode::FRIENDLY, nullptr, inputs.front());
+  fight::LaunchMatch(ui::kit::Seated(m_Match), fight::PlayMode::FRIENDLY, nullptr, inputs.front());
 }
 
 }  // namespace menus

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
+#include "fight/matchmaking/match_manager.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -45,12 +46,12 @@ class PlayDriver::LeastSelection : public fight::HeroPicker {
   void PressPlay() override {
     if (!open_) return;
     fight::JournalTeam(engine_, mode_, Team());
-    fight::LaunchMatch(engine_, mode_, raid_);
+    fight::LaunchMatch(fight::CurrentMatchManager(), mode_, raid_);
   }
   void CreateFriendlyMatch() override {
     if (!open_) return;
     fight::JournalTeam(engine_, fight::PlayMode::FRIENDLY, Team());
-    fight::LaunchMatch(engine_, fight::PlayMode::FRIENDLY, nullptr);
+    fight::LaunchMatch(fight::CurrentMatchManager(), fight::PlayMode::FRIENDLY, nullptr);
   }
   void EnablePlayButton(bool /*enabled*/) override {}
   void CloseCharacterSelection() override { open_ = false; }
