@@ -64,7 +64,8 @@ struct Views {
     scene = &h->GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
-    fight::VisualizationManager& playback = controller.Add<fight::VisualizationManager>();
+    fight::VisualizationManager& playback =
+        controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
     controller.Add<fight::GameManager>().m_VisualizationManager = &playback;
     skill.m_Id = "skill_fire";
     SkillAnimation animation;

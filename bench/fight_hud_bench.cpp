@@ -84,7 +84,8 @@ struct Screen {
     fight.config.m_MaxRounds = 10;
     fight.match.m_SimConfig = fight.config;
 
-    fight::GameplayHUDManager& hud = fight::BuildGameplayHudLayout(canvas);
+    fight::GameplayHUDManager& hud =
+        fight::BuildGameplayHudLayout(canvas, fight::FindGameplayHUDServices(canvas.GetEngine()));
     hud.m_Fight.Fill(fight);
     std::vector<View> views;
     for (const char* id : {"hero_0001_variant_01", "hero_0002_variant_01", "hero_0003_variant_01",
@@ -92,7 +93,8 @@ struct Screen {
       views.emplace_back(Hero(id));
     hud.SetupCharacterHUDs({&views[0], &views[1], &views[2]}, {&views[3], &views[4], &views[5]});
 
-    fight::CombatLogManager& log = fight::BuildCombatLogLayout(canvas);
+    fight::CombatLogManager& log =
+        fight::BuildCombatLogLayout(canvas, fight::FindCombatLogServices(canvas.GetEngine()));
     log.Setup();
     Raid::SimulatorStateSnapshot snapshot;
     auto skill = std::make_shared<Raid::Skill>();
@@ -107,7 +109,7 @@ struct Screen {
     tracker->m_Fight.Fill(fight);
     tracker->UpdateRounds();
     ball = &fight::BuildManaBallLayout(canvas, false);
-    fight::BuildEmotesLayout(canvas);
+    fight::BuildEmotesLayout(canvas, fight::FindEmotesServices(canvas.GetEngine()));
     h.Step(2);
   }
 

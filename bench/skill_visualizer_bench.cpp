@@ -47,9 +47,9 @@ struct Board {
     scene = &h->GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
-    playback = &controller.Add<fight::VisualizationManager>();
+    playback = &controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
     characters = &controller.Add<fight::CharacterManager>();
-    skills = &controller.Add<fight::SkillVisualizerManager>();
+    skills = &controller.Add<fight::SkillVisualizerManager>(fight::FindSkillVisualizerServices(controller.GetEngine()));
     fight::GameManager& game = controller.Add<fight::GameManager>();
     game.m_VisualizationManager = playback;
     game.m_CharacterManager = characters;

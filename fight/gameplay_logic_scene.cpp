@@ -42,10 +42,11 @@ void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& characters = scene.CreateRoot("CharacterManager");
   CharacterManager& characterManager = characters.Add<CharacterManager>();
   engine::Object& controller = scene.CreateRoot("GameManager");
-  VisualizationManager& playback = controller.Add<VisualizationManager>();
+  engine::Engine& engine = scene.GetEngine();
+  VisualizationManager& playback = controller.Add<VisualizationManager>(FindVisualizationServices(engine));
   AddCardDraggingSound(controller, playback);
   GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
-  SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
+  SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>(FindSkillVisualizerServices(engine));
   fight::GameManager& game = controller.Add<fight::GameManager>();
   // The pointer's targeting during the input phases and the round's
   // prediction on the character HUDs.

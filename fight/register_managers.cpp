@@ -21,6 +21,7 @@
 #include "fight/scene/vfx_visualizer_controller.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "fight/widgets/combat_log_layout.h"
+#include "fight/widgets/combat_log_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -68,7 +69,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterHudTemplates(engine);
   RegisterRaidWidgetTemplates(engine);
   RegisterCardPlayedTemplate(engine);
-  RegisterCombatLogEntryTemplates(engine.GetTemplates());
+  RegisterCombatLogEntryTemplates(engine.GetTemplates(), FindCombatLogServices(engine).m_Entries);
   RegisterSelectorTemplate(engine);
   RegisterCharacterViewTemplates(engine.Facility<engine::Assets>());
   RegisterSkillEffectTemplates(engine.Facility<engine::Assets>());

@@ -38,7 +38,7 @@ class PowerPointer : public fight_testing::HandFixture {
     uiCamera.GetTransform().SetPosition({0.0f, 100.0f, -10.0f});
     slots.cameras.ui = &uiCamera.Add<engine::Camera>();
     engine::Object& choice = e.CreateObject(fight::ItemVisualizationControls::kItems);
-    items = &choice.Add<fight::ItemVisualizationManager>();
+    items = &choice.Add<fight::ItemVisualizationManager>(fight::FindItemVisualizationServices(choice.GetEngine()));
     fight_testing::PutOnScreen(*scene.raidUi, choice);
     const engine::Object& made = The(e.GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
     for (int slot = 0; slot < 3; ++slot) {

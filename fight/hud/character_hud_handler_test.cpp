@@ -104,7 +104,8 @@ TEST_F(CharacterHudTest, TheSetUpShowsTheShieldOutOfAHundredAndUpdatesOutOfTheMa
 
 TEST_F(CharacterHudTest, TheRedBarWaitsHalfASecondThenFallsWithThePlaySpeed) {
   CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true));
-  VisualizationManager& playback = h->CreateObject("Playback").Add<VisualizationManager>();
+  engine::Object& object = h->CreateObject("Playback");
+  VisualizationManager& playback = object.Add<VisualizationManager>(FindVisualizationServices(object.GetEngine()));
   playback.m_PlaySpeed = 2.0f;
   hud.m_VisualizationManager = &playback;
   h.Step();

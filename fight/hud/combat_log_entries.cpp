@@ -4,7 +4,6 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
-#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -25,28 +24,26 @@ namespace fight {
 
 namespace {
 
-fight::HandPlayLinks* HandPlay() { return fight::CurrentHandPlay(); }
-
-CombatLogLinks* FightLog() {
-  fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>();
+CombatLogLinks* FightLog(const CombatLogEntryServices& services) {
+  fight::HudScreenLinks* screen = ui::kit::Seated(services.m_HudScreen);
   return screen != nullptr ? screen->CombatLog() : nullptr;
 }
 
 }  // namespace
 
-CombatLogLinks* CombatLogBase::Log() { return FightLog(); }
+CombatLogLinks* CombatLogBase::Log() const { return FightLog(*this); }
 
-CardPlayedHandler* CombatLogBase::CardDisplay() {
-  const CombatLogLinks* log = FightLog();
+CardPlayedHandler* CombatLogBase::CardDisplay() const {
+  const CombatLogLinks* log = FightLog(*this);
   return log != nullptr ? log->CardPlayedDisplay() : nullptr;
 }
 
-void CombatLogBase::ShowCardDisplay(bool show) {
-  if (fight::HudScreenLinks* screen = CurrentOf<fight::HudScreenLinks>()) screen->ShowCombatLogCard(show);
+void CombatLogBase::ShowCardDisplay(bool show) const {
+  if (fight::HudScreenLinks* screen = ui::kit::Seated(m_HudScreen)) screen->ShowCombatLogCard(show);
 }
 
 void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  if (const fight::HandPlayLinks* hand = HandPlay();
+  if (const fight::HandPlayLinks* hand = ui::kit::Seated(m_HandPlay);
       hand != nullptr && (hand->IsSelectingTarget() || hand->IsDraggingSkill())) {
     return;
   }
@@ -127,7 +124,7 @@ void SkillLogEntryHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   const Raid::Character& caster = *m_Snapshot->GetActiveCharacter();
   const Raid::CharacterStats base = caster.GetBaseStats();
   const Raid::CharacterStats changes = caster.GetTotalStatChanges();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups))
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
                                         true);
 }
@@ -173,7 +170,7 @@ void CustomLogHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
 // ---- SkillLogHolder ----
 
 void SkillLogHolder::OnDisabled() {
-  const CombatLogLinks* log = FightLog();
+  const CombatLogLinks* log = FightLog(*this);
   if (CardPlayedHandler* card = log != nullptr ? log->CardPlayedDisplay() : nullptr) card->GetObject().SetActive(false);
 }
 

@@ -17,20 +17,41 @@
 #include "engine/ui/label.h"
 #include "fight/hud/card_played_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class Skill;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace fight {
 
 class CombatLogLinks;
+class HandPlayLinks;
+class HudScreenLinks;
+
+// What the entries use of the fight around them, handed in with the log's
+// own services (`CombatLogServices::m_Entries`).
+struct CombatLogEntryServices : ui::kit::Services<CombatLogEntryServices> {
+  // The hand's play: while a skill is aimed or dragged no card comes up.
+  Slot<HandPlayLinks>* m_HandPlay = nullptr;
+  // The fight screen's face to its HUDs: the log and its card display.
+  Slot<HudScreenLinks>* m_HudScreen = nullptr;
+  // The popups manager, which shows a skill's details.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
 
 // An entry that shows its card when hovered on desktop.
-class CombatLogBase : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+class CombatLogBase : public engine::Component,
+                      public engine::PointerEnterHandler,
+                      public engine::PointerExitHandler,
+                      public CombatLogEntryServices {
  public:
-  CombatLogBase() = default;
+  explicit CombatLogBase(const CombatLogEntryServices& services = {}) : CombatLogEntryServices(services) {}
   CombatLogBase(const CombatLogBase&) = default;
 
   // The entry has put its card up by hovering.
@@ -45,9 +66,9 @@ class CombatLogBase : public engine::Component, public engine::PointerEnterHandl
   // Fills the card display; an entry kind without its own logs an error.
   virtual void OnCombatLogHover();
   // The log the entry belongs to: the fight screen's; null outside a fight.
-  static CombatLogLinks* Log();
-  static CardPlayedHandler* CardDisplay();
-  static void ShowCardDisplay(bool show);
+  CombatLogLinks* Log() const;
+  CardPlayedHandler* CardDisplay() const;
+  void ShowCardDisplay(bool show) const;
 
  private:
   void CloseHoveredCard();
@@ -75,7 +96,7 @@ struct SkillLogEntryRefs : ui::kit::Refs<SkillLogEntryRefs> {
 
 class SkillLogEntryHandler : public CombatLogBase, public engine::PointerClickHandler, public SkillLogEntryRefs {
  public:
-  SkillLogEntryHandler() = default;
+  explicit SkillLogEntryHandler(const CombatLogEntryServices& services = {}) : CombatLogBase(services) {}
   SkillLogEntryHandler(const SkillLogEntryHandler&) = default;
 
   std::shared_ptr<const Raid::Skill> m_Skill;
@@ -97,7 +118,7 @@ class CustomLogHandler : public CombatLogBase, public engine::PointerClickHandle
  public:
   using CustomLogDictionary = CardPlayedHandler::CustomCardDictionary;
 
-  CustomLogHandler() = default;
+  explicit CustomLogHandler(const CombatLogEntryServices& services = {}) : CombatLogBase(services) {}
   CustomLogHandler(const CustomLogHandler&) = default;
 
   CustomLogDictionary m_CustomLogSprites;
@@ -118,9 +139,9 @@ class CustomLogHandler : public CombatLogBase, public engine::PointerClickHandle
 
 // Closes the log's card display when its object is disabled, whatever put
 // the card up.
-class SkillLogHolder : public engine::Component {
+class SkillLogHolder : public engine::Component, public CombatLogEntryServices {
  public:
-  SkillLogHolder() = default;
+  explicit SkillLogHolder(const CombatLogEntryServices& services = {}) : CombatLogEntryServices(services) {}
   SkillLogHolder(const SkillLogHolder&) = default;
 
   void OnDisabled() override;

@@ -38,7 +38,8 @@ class LogScreen : public CombatLogScreen {
 class CombatLogEntriesTest : public fight_testing::HudFixture {
  protected:
   CombatLogEntriesTest()
-      : scene(fight_testing::BuildGameplayScene(e)), log(fight::BuildCombatLogLayout(*canvasObject)) {
+      : scene(fight_testing::BuildGameplayScene(e)),
+        log(fight::BuildCombatLogLayout(*canvasObject, fight::FindCombatLogServices(canvasObject->GetEngine()))) {
     engine::DeviceProfile desktop;
     desktop.platform = "WindowsPlayer";
     desktop.touch = false;

@@ -40,7 +40,7 @@ void DropSoulController::Arrive() {
   m_IsFlying = false;
   SoulDropTarget* target = dynamic_cast<SoulDropTarget*>(m_RaidUIManager.Get());
   if (target == nullptr) {
-    target = GetEngine().FindFirst<SoulDropTarget>();
+    target = ui::kit::Seated(m_Target);
     m_RaidUIManager = dynamic_cast<engine::Component*>(target);
   }
   if (target != nullptr) {

@@ -10,14 +10,21 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "sim/records/enums.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 
 class SoulDropTarget;
 
-class DropSoulController : public engine::Component {
+// What the soul uses of the fight, handed in by its template's registration.
+struct DropSoulServices : ui::kit::Services<DropSoulServices> {
+  // The fight's drop target (the fight screen), when the soul is given none.
+  ui::kit::Source<SoulDropTarget> m_Target;
+};
+
+class DropSoulController : public engine::Component, public DropSoulServices {
  public:
-  DropSoulController() = default;
+  explicit DropSoulController(const DropSoulServices& services = {}) : DropSoulServices(services) {}
   DropSoulController(const DropSoulController&) = default;
 
   engine::Curve m_MovementCurve;
@@ -27,7 +34,7 @@ class DropSoulController : public engine::Component {
   Raid::RarityType m_Rarity = Raid::RarityType::STARTER;
   float m_TimeLeft = 0.0f;
   bool m_IsFlying = false;
-  // The drop target, found in the scene on arrival when none is given.
+  // The drop target; on arrival the handed-in one when none is given.
   engine::Ref<engine::Component> m_RaidUIManager;
 
   void SetUp(engine::Vec3 target, Raid::RarityType rarity);

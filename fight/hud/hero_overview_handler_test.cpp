@@ -266,7 +266,8 @@ TEST_F(HeroOverview, TheAllPerksListShowsEquippedPerksThenBoughtOnes) {
 }
 
 TEST_F(HeroOverview, OpeningPlaysItsSoundAndClosingAllOverviewsNone) {
-  GameplayHUDManager& huds = fight::BuildGameplayHudLayout(*canvasObject);
+  GameplayHUDManager& huds =
+      fight::BuildGameplayHudLayout(*canvasObject, fight::FindGameplayHUDServices(canvasObject->GetEngine()));
   HeroOverviewHandler& raidHero = The(huds.m_RaidHeroOverview);
   raidHero.ShowOverview(true, true);
   EXPECT_EQ(TakeSounds(), Strings{"OPEN_CHARACTER_OVERVIEW"});
@@ -304,7 +305,8 @@ namespace {
 // The panel a HUD's click opens follows the match and the character; with
 // the fight HUD's three panels all present, only the chosen one opens.
 TEST_F(HeroOverview, AClickOpensThePanelOfTheMatchAndTheCharactersSide) {
-  GameplayHUDManager& huds = fight::BuildGameplayHudLayout(*canvasObject);
+  GameplayHUDManager& huds =
+      fight::BuildGameplayHudLayout(*canvasObject, fight::FindGameplayHUDServices(canvasObject->GetEngine()));
   scene.raidUi->m_GameplayHUDManager = &huds;
   CharacterHandler& hero = Ally("a1");
   CharacterHandler& enemy = Foe("e1", "enemy_0002");

@@ -105,10 +105,10 @@ void BuildSpeechBubble(engine::Object& root) {
   root.SetActive(false);
 }
 
-void BuildDropSoul(engine::Object& root) {
+void BuildDropSoul(engine::Object& root, const DropSoulServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kSoulSize);
   ui::kit::Image(root, "Soul", {0.0f, 0.0f}, kSoulSize).SetSprite(engine::Sprite::Make("drop_soul", 48.0f, 48.0f));
-  DropSoulController& soul = root.Add<DropSoulController>();
+  DropSoulController& soul = root.Add<DropSoulController>(services);
   soul.m_Duration = 1.2f;
   // Rises over the straight path and comes back down on the target.
   soul.m_MovementCurve =
@@ -124,14 +124,18 @@ void RegisterHudTemplates(engine::Engine& engine) {
     FillStatusIcon(root);
   });
   assets.RegisterTemplate(HudTemplates::kSpeechBubble, {}, BuildSpeechBubble);
-  assets.RegisterTemplate(HudTemplates::kDropSoul, {}, BuildDropSoul);
+  const RaidWidgetSeats seats = FindRaidWidgetSeats(engine);
+  DropSoulServices soul;
+  soul.m_Target = seats.m_DropTarget;
+  const auto dropSoul = [soul](engine::Object& root) { BuildDropSoul(root, soul); };
+  assets.RegisterTemplate(HudTemplates::kDropSoul, {}, dropSoul);
   // A dying character's chest flies to the kill counter as its chest's own
   // object; the sample chests all fly as the drop soul.
   for (const char* chest : {"0001", "0002", "0003", "0004", "0005", "0029", "0036", "0040", "0041"}) {
-    assets.RegisterTemplate(std::string("model/chest_") + chest, {}, BuildDropSoul);
+    assets.RegisterTemplate(std::string("model/chest_") + chest, {}, dropSoul);
   }
   assets.RegisterTemplate(HudTemplates::kCharacterHud, {},
-                          [services = CharacterHudServicesOf(FindRaidWidgetSeats(engine))](engine::Object& root) {
+                          [services = CharacterHudServicesOf(seats)](engine::Object& root) {
                             root.Add<engine::RectNode>().SetSizeDelta(kCharacterHudSize);
                             BuildCharacterHud(root, kCharacterHudSize, kNeutralSide, services);
                           });

@@ -14,6 +14,7 @@ class Object;
 
 namespace fight {
 
+struct DropSoulServices;
 class StatusEffectHandler;
 
 struct HudTemplates {
@@ -35,9 +36,10 @@ void BuildFloatingText(engine::Object& root);
 
 // The status icon's parts on `object`.
 StatusEffectHandler& FillStatusIcon(engine::Object& object);
-// The speech bubble (hidden until a line) and the soul of a dropped chest.
+// The speech bubble (hidden until a line) and the soul of a dropped chest,
+// handed `services`.
 void BuildSpeechBubble(engine::Object& root);
-void BuildDropSoul(engine::Object& root);
+void BuildDropSoul(engine::Object& root, const DropSoulServices& services);
 
 // A status icon under `parent`: picture, guaranteed frame and amount, with
 // the prediction material.

@@ -19,6 +19,7 @@
 #include "fight/hud/match_versus_layout.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/versus_panel_handler.h"
 #include "fight/testing/raid_widgets_fixture.h"
 #include "sim/records/sim_config.h"
@@ -53,17 +54,23 @@ HeroConfig Hero(const std::string& id, std::optional<std::int64_t> collectible =
   return hero;
 }
 
+// The engine's seat of the fight screen, as the registration hands it in.
+VersusPanelServices FightSeat(engine::Engine& engine) {
+  VersusPanelServices services;
+  services.m_Fight = &RaidWidgetSlot(engine);
+  return services;
+}
+
 class VersusTest : public ::testing::Test, public fight_testing::RaidWidgetsFixture {
  protected:
-  VersusTest() : versus(fight::BuildMatchVersus(*canvasObject)) {
+  VersusTest() : versus(fight::BuildMatchVersus(*canvasObject, FightSeat(e))) {
     LoadShippedContent();
     // Pictures as their loading leaves them, one of its own per definition.
     for (const char* id : {"hero_0001", "hero_0002", "hero_0003", "hero_0004"})
       GameUtils::GameData().GetHeroById(id).m_VersusScreenImage = engine::Sprite::Make(id, 10.0f, 10.0f);
     for (const char* id : {"avatar_0001", "avatar_0002"})
       GameUtils::GameData().GetAvatarById(id).m_Image = engine::Sprite::Make(id, 10.0f, 10.0f);
-    player().m_Fight.Fill(fight);
-    enemy().m_Fight.Fill(fight);
+    RaidWidgetSlot(e).Fill(fight);
     slots.player.id = "me";
   }
 
@@ -110,6 +117,18 @@ TEST_F(VersusTest, TheEloEndsWithTheTrophyOfTheMatchKind) {
     fight.config.m_SimulationType = c.type;
     player().Setup(Player("me", "Ann", 1500, "avatar_0002"), {});
     EXPECT_EQ(The(player().m_PlayerElo).Text(), c.elo);
+  }
+}
+
+TEST_F(VersusTest, TheRegisteredIntroReadsTheMatchKindOfTheFightScreen) {
+  RegisterRaidWidgetTemplates(e);
+  const engine::Object* original = e.GetTemplates().Get(RaidWidgetTemplates::kMatchVersus);
+  ASSERT_NE(original, nullptr);
+  const MatchVersusHandler& shown = The(e.Instantiate(*original, canvasObject).Get<MatchVersusHandler>());
+  fight.config.m_SimulationType = Raid::SimulationType::TOURNAMENT;
+  for (VersusPanelHandler* panel : {shown.m_PlayerPanel.Get(), shown.m_EnemyPanel.Get()}) {
+    The(panel).Setup(Player("me", "Ann", 1500, "avatar_0002"), {});
+    EXPECT_EQ(The(panel->m_PlayerElo).Text(), "1500<sprite name=trophy_event_icon>");
   }
 }
 

@@ -32,10 +32,11 @@ constexpr engine::Color kPlayerTint{0.43f, 0.68f, 1.0f, 0.35f};
 constexpr engine::Color kEnemyTint{1.0f, 0.37f, 0.37f, 0.35f};
 constexpr engine::Color kMintedColour{0.95f, 0.8f, 0.3f, 1.0f};
 
-VersusPanelHandler& Panel(engine::Object& root, const char* id, float x, engine::Color tint) {
+VersusPanelHandler& Panel(engine::Object& root, const char* id, float x, engine::Color tint,
+                          const VersusPanelServices& services) {
   engine::Object& object = ui::kit::Panel(root, id, {x, 0.0f}, kPanelSize);
   ui::kit::Image(object, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(tint);
-  VersusPanelHandler& panel = object.Add<VersusPanelHandler>();
+  VersusPanelHandler& panel = object.Add<VersusPanelHandler>(services);
   panel.m_PlayerAvatar = &ui::kit::Image(object, C::kAvatar, {0.0f, 200.0f}, {150.0f, 150.0f});
   panel.m_PlayerName = &ui::kit::TextLine(object, C::kName, {0.0f, 90.0f}, {700.0f, 60.0f}, 44.0f);
   panel.m_PlayerElo = &ui::kit::TextLine(object, C::kElo, {0.0f, 30.0f}, {700.0f, 50.0f}, 32.0f);
@@ -54,12 +55,12 @@ VersusPanelHandler& Panel(engine::Object& root, const char* id, float x, engine:
 
 }  // namespace
 
-void FillMatchVersus(engine::Object& root) {
+void FillMatchVersus(engine::Object& root, const VersusPanelServices& services) {
   ui::kit::SizeNode(root, kScreen);
   ui::kit::Image(root, "Backdrop", {0.0f, 0.0f}, kScreen).SetColor(kBackdrop);
   MatchVersusHandler& versus = root.Add<MatchVersusHandler>();
-  VersusPanelHandler& player = Panel(root, C::kPlayerPanel, -kPanelX, kPlayerTint);
-  VersusPanelHandler& enemy = Panel(root, C::kEnemyPanel, kPanelX, kEnemyTint);
+  VersusPanelHandler& player = Panel(root, C::kPlayerPanel, -kPanelX, kPlayerTint, services);
+  VersusPanelHandler& enemy = Panel(root, C::kEnemyPanel, kPanelX, kEnemyTint, services);
   versus.m_PlayerPanel = &player;
   versus.m_EnemyPanel = &enemy;
   engine::Label& vs = ui::kit::Label(root, "Versus", "GAMEPLAY/TID_VERSUS", {0.0f, 0.0f}, {200.0f, 120.0f});
@@ -90,15 +91,17 @@ void FillMatchVersus(engine::Object& root) {
   versus.m_AnimationHandler = &animation;
 }
 
-MatchVersusHandler& BuildMatchVersus(engine::Object& parent) {
+MatchVersusHandler& BuildMatchVersus(engine::Object& parent, const VersusPanelServices& services) {
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen, false);
-  FillMatchVersus(root);
+  FillMatchVersus(root, services);
   return *root.Get<MatchVersusHandler>();
 }
 
-RaidWidget MatchVersusWidget(const RaidWidgetSeats& /*seats*/) {
+RaidWidget MatchVersusWidget(const RaidWidgetSeats& seats) {
+  VersusPanelServices services;
+  services.m_Fight = seats.m_Fight;
   return {RaidWidgetTemplates::kMatchVersus,
-          FillMatchVersus,
+          [services](engine::Object& root) { FillMatchVersus(root, services); },
           {{RaidLayer::Main, MatchVersusControls::kRoot, {0.0f, 0.0f}, false}}};
 }
 

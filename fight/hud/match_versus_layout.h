@@ -17,6 +17,7 @@ struct RaidWidgetSeats;
 
 class MatchVersusHandler;
 class VersusPanelHandler;
+struct VersusPanelServices;
 
 struct MatchVersusControls {
   static constexpr const char* kRoot = "MatchVersus";
@@ -32,12 +33,14 @@ struct MatchVersusControls {
 
 inline constexpr int kVersusHeroSlots = 3;
 
-// The intro under `parent`, inactive until the playback shows it.
-MatchVersusHandler& BuildMatchVersus(engine::Object& parent);
+// The intro under `parent`, inactive until the playback shows it; its
+// panels are handed `services`.
+MatchVersusHandler& BuildMatchVersus(engine::Object& parent, const VersusPanelServices& services);
 // The same tree on a template's root.
-void FillMatchVersus(engine::Object& root);
+void FillMatchVersus(engine::Object& root, const VersusPanelServices& services);
 
-// The versus intro between two players, hidden, over the hands and banners.
+// The versus intro between two players, hidden, over the hands and banners,
+// its panels handed the fight screen's seat.
 RaidWidget MatchVersusWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

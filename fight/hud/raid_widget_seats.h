@@ -31,6 +31,7 @@ class HudScreenLinks;
 class MatchSideLinks;
 class PredictionLinks;
 class RaidWidgetLinks;
+class SoulDropTarget;
 class TutorialRulesLinks;
 
 struct RaidWidgetSeats {
@@ -54,6 +55,9 @@ struct RaidWidgetSeats {
   // (they come with the start-up).
   ui::kit::Source<ui::PopupsManager> m_Popups;
   ui::kit::Source<shell::UiNotifications> m_Notifications;
+  // Where a dropped chest's soul lands (the fight screen), answered on each
+  // use.
+  ui::kit::Source<SoulDropTarget> m_DropTarget;
 };
 
 // The engine's seats, found once by the widgets' registration.

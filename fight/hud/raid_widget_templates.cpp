@@ -21,14 +21,6 @@ namespace fight {
 
 namespace {
 
-// The power choice's layout is the playback's, a room above this one: its
-// declaration stands here until it moves beside that layout.
-RaidWidget PowerChoiceWidget(const RaidWidgetSeats& /*seats*/) {
-  return {RaidWidgetTemplates::kPowerChoice,
-          [](engine::Object& root) { FillItemVisualizationLayout(root); },
-          {{RaidLayer::MainPowers, ItemVisualizationControls::kItems, {0.0f, 0.0f}}}};
-}
-
 // Every fight widget, each declared beside its layout, in the order the
 // screen places those of one spot.
 constexpr RaidWidgetDeclaration kRaidWidgets[] = {

@@ -6,12 +6,14 @@
 #include "engine/core/engine.h"
 #include "fight/hud/raid_widget_links.h"
 #include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/soul_drop_target.h"
 #include "fight/links/fight_controller_links.h"
 #include "fight/links/fight_playback_links.h"
 #include "fight/links/hud_screen_links.h"
 #include "fight/links/match_side_links.h"
 #include "fight/links/prediction_links.h"
 #include "fight/links/tutorial_rules_links.h"
+#include "shell/root/persistent_managers.h"
 #include "shell/root/ui_notifications.h"
 #include "ui/popups/popups_manager.h"
 
@@ -26,9 +28,13 @@ RaidWidgetSeats FindRaidWidgetSeats(engine::Engine& engine) {
   seats.m_Prediction = &EngineSlot<PredictionLinks>(engine);
   seats.m_TutorialRules = &EngineSlot<TutorialRulesLinks>(engine);
   seats.m_Settings = &SlotsOf(engine).settings;
-  seats.m_MatchSide = [] { return CurrentMatchSide(); };
+  seats.m_MatchSide = []() -> MatchSideLinks* {
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    return root != nullptr ? dynamic_cast<MatchSideLinks*>(root->m_MatchManager.Get()) : nullptr;
+  };
   seats.m_Popups = [&engine] { return ui::PopupsManager::Find(engine); };
   seats.m_Notifications = [&engine] { return shell::FindUiNotifications(engine); };
+  seats.m_DropTarget = [&engine] { return engine.FindFirst<SoulDropTarget>(); };
   return seats;
 }
 

@@ -33,7 +33,7 @@ const Def* Find(engine::Engine& engine, LookUp lookUp, const std::optional<std::
 void VersusPanelHandler::Setup(const Raid::PlayerInfo& info, const std::vector<Raid::HeroLineUp::HeroConfig>& heroes) {
   ui::kit::SetText(m_PlayerName,
                    GameUtils::GetPlayerDisplayName(info.m_Id.value_or(""), info.m_Username.value_or(""), false));
-  const RaidWidgetLinks* fight = m_Fight.Get();
+  const RaidWidgetLinks* fight = ui::kit::Seated(m_Fight);
   const bool tournament =
       fight != nullptr && fight->RunningConfig().m_SimulationType == Raid::SimulationType::TOURNAMENT;
   ui::kit::SetText(m_PlayerElo, std::to_string(info.m_ELO) + (tournament ? kEventTrophySprite : kTrophySprite));

@@ -18,6 +18,7 @@
 #include "sim/records/match_data.h"
 #include "sim/records/player_info.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 
@@ -32,16 +33,21 @@ struct VersusPanelRefs : ui::kit::Refs<VersusPanelRefs> {
   std::vector<engine::Ref<engine::Label>> m_CollectibleTexts;
 };
 
-class VersusPanelHandler : public engine::Component, public VersusPanelRefs {
+// What a panel reads of the fight, handed in by the versus intro's
+// registration (`MatchVersusWidget`).
+struct VersusPanelServices : ui::kit::Services<VersusPanelServices> {
+  // The fight screen's seat: the running match's kind, for the trophy
+  // sprite.
+  Slot<RaidWidgetLinks>* m_Fight = nullptr;
+};
+
+class VersusPanelHandler : public engine::Component, public VersusPanelRefs, public VersusPanelServices {
  public:
   static constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
   static constexpr const char* kEventTrophySprite = "<sprite name=trophy_event_icon>";
 
-  VersusPanelHandler() = default;
+  explicit VersusPanelHandler(const VersusPanelServices& services = {}) : VersusPanelServices(services) {}
   VersusPanelHandler(const VersusPanelHandler&) = default;
-
-  // The running match's kind, for the trophy sprite.
-  Slot<RaidWidgetLinks> m_Fight;
 
   void Setup(const Raid::PlayerInfo& info, const std::vector<Raid::HeroLineUp::HeroConfig>& heroes);
 };

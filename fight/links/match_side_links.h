@@ -2,8 +2,8 @@
 // the match's data (the players' names, avatars and ranks) and whether the
 // local player is player 1. The match manager answers it; the fight
 // controller hands out the one it took its match from
-// (`FightControllerLinks::FightMatchManager`), and `CurrentMatchSide` finds
-// the one on the persistent root.
+// (`FightControllerLinks::FightMatchManager`), and the fight widgets' seats
+// answer the one on the persistent root (`RaidWidgetSeats::m_MatchSide`).
 // Answered by `MatchManager` (`fight/matchmaking/`).
 #pragma once
 
@@ -26,8 +26,5 @@ class MatchSideLinks {
   MatchSideLinks(const MatchSideLinks&) = default;
   MatchSideLinks& operator=(const MatchSideLinks&) = default;
 };
-
-// The match manager of the current engine's persistent root; null when none.
-MatchSideLinks* CurrentMatchSide();
 
 }  // namespace fight

@@ -35,7 +35,7 @@ class AccountFlags : public fight_testing::SearchFixture {
     // The controller's own start-up needs a match; these tests need only
     // its simulator's configuration.
     game_->SetEnabled(false);
-    playback_ = &object.Add<VisualizationManager>();
+    playback_ = &object.Add<VisualizationManager>(fight::FindVisualizationServices(object.GetEngine()));
     playback_->m_GameManager = game_;
     harness_.SetFrameTime(0.05f);
   }

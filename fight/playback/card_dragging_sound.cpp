@@ -4,7 +4,6 @@
 
 #include "core/log/game_log.h"
 #include "core/scene/audio_routing.h"
-#include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -21,7 +20,7 @@ engine::AudioPlayer& AddCardDraggingSound(engine::Object& owner, VisualizationMa
   engine::AudioPlayer& source = object.Add<engine::AudioPlayer>();
   source.loop = true;
   source.volume = 0.0f;
-  SceneAudio::RouteToSfx(source, SlotsOf(engine).audio.Get());
+  SceneAudio::RouteToSfx(source, ui::kit::Seated(playback.m_Mixer));
   playback.m_CardDraggingAudioSource = &source;
   engine.Facility<engine::Assets>().Load<engine::AudioClip>(C::kClip).OnCompleted(
       engine::WhileAlive(source, [](engine::AudioPlayer& live, const engine::Handle<engine::AudioClip>& done) {

@@ -19,8 +19,8 @@ struct CardDraggingSoundControls {
   static constexpr const char* kClip = "sfx_card_dragging";
 };
 
-// The source under `owner`, silent and looping, set as the playback's
-// card-dragging sound.
+// The source under `owner`, silent and looping, routed through the
+// playback's mixer and set as its card-dragging sound.
 engine::AudioPlayer& AddCardDraggingSound(engine::Object& owner, VisualizationManager& playback);
 
 }  // namespace fight

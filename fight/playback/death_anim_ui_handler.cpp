@@ -9,11 +9,12 @@
 
 namespace fight {
 
-void DeathAnimUIHandler::OnCreate() { DeathEffectsSlot(GetEngine()).Fill(*this); }
+void DeathAnimUIHandler::OnCreate() {
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
+}
 
 void DeathAnimUIHandler::OnDestroyed() {
-  Slot<DeathEffectLinks>& slot = DeathEffectsSlot(GetEngine());
-  if (slot.Get() == this) slot.Clear();
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandler) {

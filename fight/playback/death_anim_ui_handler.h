@@ -11,10 +11,12 @@
 #include "engine/core/tracked.h"
 #include "fight/links/death_effect_links.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
+class Engine;
 class Object;
-}
+}  // namespace engine
 
 namespace fight {
 
@@ -34,12 +36,22 @@ struct DeathAnimUIRefs : ui::kit::Refs<DeathAnimUIRefs> {
   engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
 };
 
-class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs, public DeathEffectLinks {
+// What it uses of the rest of the game, handed in where the fight screen
+// builds it (`FindDeathAnimUIServices`).
+struct DeathAnimUIServices : ui::kit::Services<DeathAnimUIServices> {
+  // The seat of the death effects, which it takes while it lives.
+  Slot<DeathEffectLinks>* m_Seat = nullptr;
+};
+
+class DeathAnimUIHandler : public engine::Component,
+                           public DeathAnimUIRefs,
+                           public DeathEffectLinks,
+                           public DeathAnimUIServices {
  public:
   static constexpr const char* kChannel = "fight.skill";
   static constexpr float kSkullCounterSeconds = 0.75f;
 
-  DeathAnimUIHandler() = default;
+  explicit DeathAnimUIHandler(const DeathAnimUIServices& services = {}) : DeathAnimUIServices(services) {}
   DeathAnimUIHandler(const DeathAnimUIHandler&) = default;
 
   float m_DeathProjectileDelay = 0.0f;
@@ -50,5 +62,8 @@ class DeathAnimUIHandler : public engine::Component, public DeathAnimUIRefs, pub
   // The task of one death; the caller starts it on the dying view.
   engine::Task HandleDeathVFX(CharacterHandler& characterHandler) override;
 };
+
+// Its services as the engine holds them.
+DeathAnimUIServices FindDeathAnimUIServices(engine::Engine& engine);
 
 }  // namespace fight

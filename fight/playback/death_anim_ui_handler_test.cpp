@@ -21,8 +21,10 @@ namespace {
 struct DeathFixture : fight_testing::BattleViewFixture {
   DeathFixture() {
     h.SetFrameTime(0.05f);
-    hud = &scene.game->GetObject().Add<GameplayHUDManager>();
-    deaths = &scene.game->GetObject().Add<DeathAnimUIHandler>();
+    hud = &scene.game->GetObject().Add<GameplayHUDManager>(
+        fight::FindGameplayHUDServices(scene.game->GetObject().GetEngine()));
+    deaths = &scene.game->GetObject().Add<DeathAnimUIHandler>(
+        fight::FindDeathAnimUIServices(scene.game->GetObject().GetEngine()));
     deaths->m_GameplayHUDManager = hud;
   }
   std::size_t Ends() { return h.GetJournal().Count(DeathAnimUIHandler::kChannel, "death end"); }

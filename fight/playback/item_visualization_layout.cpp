@@ -16,6 +16,9 @@
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/cards/power_target_selector.h"
+#include "fight/hud/raid_widget_registry.h"
+#include "fight/hud/raid_widget_seats.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -96,16 +99,17 @@ engine::Label& Prompt(engine::Object& parent, const char* id, const char* textId
 
 }  // namespace
 
-ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent) {
-  return FillItemVisualizationLayout(kit::Panel(parent, C::kItems, {0.0f, 0.0f}, kScreen));
+ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent,
+                                                       const ItemVisualizationServices& services) {
+  return FillItemVisualizationLayout(kit::Panel(parent, C::kItems, {0.0f, 0.0f}, kScreen), services);
 }
 
-ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root) {
+ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root, const ItemVisualizationServices& services) {
   engine::Engine& engine = root.GetEngine();
   // The cards' templates with the power cards among them.
   RegisterCardTemplates(engine);
   kit::SizeNode(root, kScreen);
-  auto& items = root.Add<ItemVisualizationManager>();
+  auto& items = root.Add<ItemVisualizationManager>(services);
 
   engine::Object& powers = kit::Panel(root, C::kPowersUI, {0.0f, 0.0f}, kScreen, false);
   items.m_ContainerPowersUI = &powers;
@@ -145,6 +149,13 @@ ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root) {
   enemy.SetActive(false);
   items.m_PowerEnemyChosen = &chosen;
   return items;
+}
+
+RaidWidget PowerChoiceWidget(const RaidWidgetSeats& /*seats*/) {
+  return {
+      RaidWidgetTemplates::kPowerChoice,
+      [](engine::Object& root) { FillItemVisualizationLayout(root, FindItemVisualizationServices(root.GetEngine())); },
+      {{RaidLayer::MainPowers, C::kItems, {0.0f, 0.0f}}}};
 }
 
 }  // namespace fight

@@ -12,6 +12,9 @@ class Object;
 namespace fight {
 
 class ItemVisualizationManager;
+struct ItemVisualizationServices;
+struct RaidWidget;
+struct RaidWidgetSeats;
 
 struct ItemVisualizationControls {
   static constexpr const char* kItems = "Items";
@@ -36,8 +39,15 @@ inline constexpr float kItemCardSpacing = 420.0f;
 // How long the opponent's chosen power stays on screen after it arrived.
 inline constexpr float kEnemyChoiceHoldSeconds = 1.6f;
 
-ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent);
+// The part under `parent`; its manager, handed `services`, is on its root.
+ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent,
+                                                       const ItemVisualizationServices& services);
 // The same part on `root` (a template's root), which gets the manager.
-ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root);
+ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root, const ItemVisualizationServices& services);
+
+// The power choice, among the main powers. Its manager's services (the
+// fight's controller among them) are of rooms above the widgets' seats, so
+// each copy finds them in its engine as it is filled.
+RaidWidget PowerChoiceWidget(const RaidWidgetSeats& seats);
 
 }  // namespace fight

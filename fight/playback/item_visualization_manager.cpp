@@ -33,14 +33,14 @@ constexpr engine::Vec3 kHandOffset{0.0f, 0.5f, -1.0f};
 
 }  // namespace
 
-ItemVisualizationManager::ItemVisualizationManager() {
+ItemVisualizationManager::ItemVisualizationManager(const ItemVisualizationServices& services)
+    : ItemVisualizationServices(services) {
   RegisterCall("OnShowItemsButtonClicked", &ItemVisualizationManager::OnShowItemsButtonClicked);
   RegisterCall("OnPowerEnemyChosenAnimEnd", &ItemVisualizationManager::OnPowerEnemyChosenAnimEnd);
 }
 
-ItemVisualizationManager* ItemVisualizationManager::OfFight() {
-  const fight::GameManager* game = fight::GameManager::Instance();
-  const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+ItemVisualizationManager* ItemVisualizationManager::OfFight(const GameManager& game) {
+  const fight::RaidUIManager* screen = game.m_RaidUIManager.Get();
   return screen != nullptr ? OnScreen(*screen) : nullptr;
 }
 
@@ -48,15 +48,16 @@ ItemVisualizationManager* ItemVisualizationManager::OnScreen(const RaidUIManager
   return screen.Widget<ItemVisualizationManager>(RaidWidgetTemplates::kPowerChoice);
 }
 
-void ItemVisualizationManager::OnCreate() { fight::PowerOfferSlot(GetEngine()).Fill(*this); }
+void ItemVisualizationManager::OnCreate() {
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
+}
 
 void ItemVisualizationManager::OnDestroyed() {
-  Slot<fight::PowerOfferLinks>& slot = fight::PowerOfferSlot(GetEngine());
-  if (slot.Get() == this) slot.Clear();
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 fight::RaidUIManager* ItemVisualizationManager::Screen() const {
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
 }
 
@@ -112,7 +113,7 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
       }
     }
   }
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   if (game == nullptr || !game->m_Autoplay) co_await engine::Seconds(kOpenSeconds);
   if (tutorialSingleOffer) {
     ItemCardHandler* first = Card(0);
@@ -216,7 +217,7 @@ void ItemVisualizationManager::DelayItemCardSetup(PowerCard3DHandler& card, cons
 }
 
 engine::Task ItemVisualizationManager::LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power) {
-  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) {
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
     std::vector<std::string> ids;
     ids.push_back(power->m_Id);
     co_await memory->LoadStarterRoundPowers(std::move(ids));

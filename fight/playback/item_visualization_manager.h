@@ -17,8 +17,14 @@
 #include "fight/links/power_offer_links.h"
 #include "sim/records/power.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
+class MemoryManager;
 class PowerDef;
+
+namespace engine {
+class Engine;
+}
 
 namespace ui {
 class UIAnimationHandler;
@@ -27,6 +33,7 @@ class UIAnimationHandler;
 namespace fight {
 
 class ChosenEnemyItemHandler;
+class GameManager;
 class ItemCardHandler;
 class PowerCard3DHandler;
 class RaidUIManager;
@@ -52,22 +59,34 @@ struct ItemVisualizationManagerRefs : ui::kit::Refs<ItemVisualizationManagerRefs
   static constexpr std::array kOptional{std::string_view("m_PowerCards3D")};
 };
 
+// What the power choice uses of the rest of the game, handed in where its
+// widget is filled (`FindItemVisualizationServices`).
+struct ItemVisualizationServices : ui::kit::Services<ItemVisualizationServices> {
+  // The seat of the power offer, which it takes while it lives.
+  Slot<PowerOfferLinks>* m_Seat = nullptr;
+  // The fight's controller: its screen and its autoplay.
+  ui::kit::Source<GameManager> m_Game;
+  // The memory manager that loads a 3D card's picture.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
+
 class ItemVisualizationManager : public engine::Component,
                                  public fight::PowerOfferLinks,
-                                 public ItemVisualizationManagerRefs {
+                                 public ItemVisualizationManagerRefs,
+                                 public ItemVisualizationServices {
  public:
   // How long the offer stays untouchable after it opened.
   static constexpr float kOpenSeconds = 2.0f;
 
-  ItemVisualizationManager();
+  explicit ItemVisualizationManager(const ItemVisualizationServices& services = {});
   ItemVisualizationManager(const ItemVisualizationManager&) = default;
 
   bool m_ShowingItems = false;
   bool m_EnemyChosenAnimPlaying = false;
   bool m_PowerChoiceOpen = false;
 
-  // The item visualisation of the running fight's screen; none without one.
-  static ItemVisualizationManager* OfFight();
+  // The item visualisation of that fight's screen; none without one.
+  static ItemVisualizationManager* OfFight(const GameManager& game);
   // The power choice the screen placed, found through its registration;
   // null when not placed.
   static ItemVisualizationManager* OnScreen(const RaidUIManager& screen);
@@ -97,5 +116,8 @@ class ItemVisualizationManager : public engine::Component,
   engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);
   RaidUIManager* Screen() const;
 };
+
+// The power choice's services as the engine holds them.
+ItemVisualizationServices FindItemVisualizationServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -70,7 +70,8 @@ class ItemChoice : public fight_testing::FightFixture {
     engine::UiScaler& scaler = canvasObject.Add<engine::UiScaler>();
     scaler.SetReferenceResolution({1920.0f, 1080.0f});
     scaler.SetMatchWidthOrHeight(1.0f);
-    items = &fight::BuildItemVisualizationLayout(canvasObject);
+    items = &fight::BuildItemVisualizationLayout(canvasObject,
+                                                 fight::FindItemVisualizationServices(canvasObject.GetEngine()));
     fight_testing::PutOnScreen(*scene_.raidUi, canvasObject);
     std::vector<Raid::Power> offer;
     for (const std::string& id : ids) offer.push_back(Offered(id));
@@ -404,7 +405,8 @@ TEST_F(ItemChoice, OpeningAnOfferMakesTheFights3DCardsInteractable) {
   StartMatch("raid_0001", Raid::SimulationType::RAID_PVE);
   engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
   canvasObject.Add<engine::Canvas>();
-  items = &fight::BuildItemVisualizationLayout(canvasObject);
+  items = &fight::BuildItemVisualizationLayout(canvasObject,
+                                               fight::FindItemVisualizationServices(canvasObject.GetEngine()));
   fight_testing::PutOnScreen(*scene_.raidUi, canvasObject);
   const engine::Object& made = The(h.GetEngine().GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
   PowerCard3DHandler& card = The(h.GetEngine().Instantiate(made).Get<PowerCard3DHandler>());
@@ -432,7 +434,8 @@ TEST_F(ItemChoice, TheOpponentsChoiceShowsItsCardUntilItsSequenceEnds) {
     StartMatch("raid_0004", Raid::SimulationType::PVP);
     engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
     canvasObject.Add<engine::Canvas>();
-    items = &fight::BuildItemVisualizationLayout(canvasObject);
+    items = &fight::BuildItemVisualizationLayout(canvasObject,
+                                                 fight::FindItemVisualizationServices(canvasObject.GetEngine()));
     h.SetFrameTime(0.05f);
     Sounds();
     engine::TaskHandle show = engine::StartTask(*items, items->ShowEnemyChosenItem(c.id));

@@ -24,7 +24,8 @@ namespace {
 struct MoverFixture : fight_testing::BattleViewFixture {
   MoverFixture() {
     h.SetFrameTime(0.1f);
-    skills = &scene.game->GetObject().Add<SkillVisualizerManager>();
+    skills = &scene.game->GetObject().Add<SkillVisualizerManager>(
+        fight::FindSkillVisualizerServices(scene.game->GetObject().GetEngine()));
     for (int i = 0; i < 3; ++i) {
       engine::Object& target = Root("target" + std::to_string(i));
       target.GetTransform().SetPosition({static_cast<float>(i) * 2.0f, 0.0f, 10.0f});

@@ -45,8 +45,8 @@ class SkillVisualizerHudTest : public fight_testing::HudFixture {
     hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, character, false);
     engine::Object& controller = e.CreateObject("GameManager");
     auto& characters = controller.Add<CharacterManager>();
-    playback = &controller.Add<VisualizationManager>();
-    skills = &controller.Add<SkillVisualizerManager>();
+    playback = &controller.Add<VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
+    skills = &controller.Add<SkillVisualizerManager>(fight::FindSkillVisualizerServices(controller.GetEngine()));
     fight::GameManager& game = controller.Add<fight::GameManager>();
     game.m_CharacterManager = &characters;
     game.m_VisualizationManager = playback;

@@ -20,18 +20,18 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_viewer_link.h"
+#include "shell/audio/audio_manager.h"
 #include "sim/combat/character.h"
 
 namespace fight {
 
 void SkillVisualizerManager::OnCreate() {
-  StatusEffectVfxSlot(GetEngine()).Fill(*this);
+  if (m_StatusEffectVfxSeat != nullptr) m_StatusEffectVfxSeat->Fill(*this);
   LoadPowersVFXConfig();
 }
 
 void SkillVisualizerManager::OnDestroyed() {
-  Slot<StatusEffectVfxLinks>& slot = StatusEffectVfxSlot(GetEngine());
-  if (slot.Get() == this) slot.Clear();
+  if (m_StatusEffectVfxSeat != nullptr && m_StatusEffectVfxSeat->Get() == this) m_StatusEffectVfxSeat->Clear();
 }
 
 void SkillVisualizerManager::Journal(const std::string& text) const { GetEngine().GetJournal().Info(kChannel, text); }
@@ -40,17 +40,22 @@ void SkillVisualizerManager::LogError(const std::string& message) const { GameUt
 
 bool SkillVisualizerManager::NoVisuals() const {
   if (!GameUtils::IsGameplaySceneLoaded()) return false;
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
   return playback != nullptr && playback->m_DebugNoVisuals;
 }
 
+void SkillVisualizerManager::PlayPersistentClip(const engine::AudioClipRef& clip) const {
+  shell::AudioManager* audio = ui::kit::Seated(m_Audio);
+  if (clip != nullptr && audio != nullptr) audio->PlaySound(clip);
+}
+
 CharacterHandler* SkillVisualizerManager::FindCharacterHandler(const std::string& id) const {
   if (m_CharacterViewerMode) {
-    const CharacterViewerLink* viewer = CharacterViewerSlot(GetEngine()).Get();
+    const CharacterViewerLink* viewer = ui::kit::Seated(m_CharacterViewer);
     return viewer != nullptr ? viewer->GetCharacterHandler(id) : nullptr;
   }
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   return characters != nullptr ? characters->GetCharacterHandlerById(id) : nullptr;
 }

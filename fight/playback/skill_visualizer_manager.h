@@ -35,19 +35,44 @@
 #include "fight/scene/spawned_effect.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "ui/kit/services.h"
 
 class SkillDef;
 class StatusEffectDef;
 namespace engine {
+class Engine;
 class EngineRandom;
 class Object;
 }  // namespace engine
 
+namespace shell {
+class AudioManager;
+}
+
 namespace fight {
 
 class CharacterHandler;
+class CharacterViewerLink;
+class GameManager;
 
-class SkillVisualizerManager : public engine::Component, public SkillVisualizer, public StatusEffectVfxLinks {
+// What the skill visualiser uses of the rest of the game, handed in where
+// it is added (`FindSkillVisualizerServices`).
+struct SkillVisualizerServices : ui::kit::Services<SkillVisualizerServices> {
+  // The seat of the status effects' visuals, which it takes while it lives.
+  Slot<StatusEffectVfxLinks>* m_StatusEffectVfxSeat = nullptr;
+  // The character viewer's views, in the viewer's mode.
+  Slot<CharacterViewerLink>* m_CharacterViewer = nullptr;
+  // The fight's controller: its views, playback, tutorial and hands.
+  ui::kit::Source<GameManager> m_Game;
+  // The persistent audio manager, which plays status and item clips even
+  // with visuals off.
+  ui::kit::Source<shell::AudioManager> m_Audio;
+};
+
+class SkillVisualizerManager : public engine::Component,
+                               public SkillVisualizer,
+                               public StatusEffectVfxLinks,
+                               public SkillVisualizerServices {
  public:
   static constexpr const char* kChannel = kSkillChannel;
   // The fight's limit on waiting for projectiles and moving area effects.
@@ -70,7 +95,7 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer,
     static EventConfig Of(const SkillAnimation::EventConfig& config);
   };
 
-  SkillVisualizerManager() = default;
+  explicit SkillVisualizerManager(const SkillVisualizerServices& services = {}) : SkillVisualizerServices(services) {}
   SkillVisualizerManager(const SkillVisualizerManager&) = default;
 
   // --- State ---------------------------------------------------------------
@@ -206,6 +231,9 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer,
   void ResetTargets();
   void FillTargets(const Raid::SimulatorStateSnapshot::IdList& ids, Views& into) const;
   bool NoVisuals() const;
+  // Status and item clips go straight to the persistent audio manager, so
+  // they play with visuals off too.
+  void PlayPersistentClip(const engine::AudioClipRef& clip) const;
   bool IsLiving(const CharacterHandler* view) const;
   // Shows an event whose condition held: its effect, else its sound and
   // the fallback.
@@ -236,5 +264,8 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer,
   std::vector<std::pair<std::string, std::shared_ptr<const SkillVFX>>> tierEffects_;
   std::vector<std::pair<std::string, engine::AudioClipRef>> tierSounds_;
 };
+
+// The skill visualiser's services as the engine holds them.
+SkillVisualizerServices FindSkillVisualizerServices(engine::Engine& engine);
 
 }  // namespace fight

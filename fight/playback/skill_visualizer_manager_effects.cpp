@@ -29,8 +29,6 @@
 #include "fight/scene/copy_movement.h"
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/spawned_effect.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 
 namespace fight {
@@ -66,13 +64,6 @@ engine::Vec3 CentroidOf(const std::vector<CharacterHandler*>& views) {
     if (view != nullptr) points.push_back(view->GetObject().GetTransform().Position());
   }
   return points.empty() ? engine::Vec3{} : GameUtils::GetCentroid(points);
-}
-
-void PlayPersistentClip(const engine::AudioClipRef& clip) {
-  if (clip == nullptr) return;
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  shell::AudioManager* audio = root != nullptr ? root->m_AudioManager.Get() : nullptr;
-  if (audio != nullptr) audio->PlaySound(clip);
 }
 
 // Smooth tangents (weight 0): each inner key slopes as the line through

@@ -22,8 +22,6 @@
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/json/enum_names.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/values/rounding.h"
@@ -67,15 +65,6 @@ std::string Signed(char sign, int value) {
   std::string text(1, sign);
   text += std::to_string(value);
   return text;
-}
-
-// Status and item clips go straight to the persistent audio manager, so
-// they play with visuals off too.
-void PlayPersistentClip(const engine::AudioClipRef& clip) {
-  if (clip == nullptr) return;
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  shell::AudioManager* audio = root != nullptr ? root->m_AudioManager.Get() : nullptr;
-  if (audio != nullptr) audio->PlaySound(clip);
 }
 
 }  // namespace
@@ -171,7 +160,7 @@ void SkillVisualizerManager::OnDamageDone(CharacterHandler& view, const Raid::Co
                                 s.m_Instakill, s.m_HealthFinal < 1, Raid::TypeOfSkill::DAMAGE,
                                 s.m_SourceStatusEffectId.value_or(std::string()));
   }
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   // The tutorial explains a vulnerable hit the first time one lands.
   if (s.m_DamageIsEffective && game != nullptr) {
     if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
@@ -315,7 +304,7 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
     if (CharacterHUDHandler* hud = view.m_HUD.Get()) engine::StartTask(*hud, hud->AnimateEmptyUltimateBar());
     GetEngine().GetJournal().Info(kChannel, "ultimate drawn", {{"target", view.m_Id}});
     // The end of the round waits a moment longer for the drawn ultimate.
-    if (fight::GameManager* game = fight::GameManager::Instance()) {
+    if (fight::GameManager* game = ui::kit::Seated(m_Game)) {
       VisualizationManager* playback = game->m_VisualizationManager.Get();
       if (UltimateVisualizationHandler* banner =
               playback != nullptr ? playback->m_UltimateVisualizationHandler.Get() : nullptr)
@@ -330,7 +319,7 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
   }
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand add", {{"target", view.m_Id}, {"card", cardId}});
-    if (fight::GameManager* game = fight::GameManager::Instance()) {
+    if (fight::GameManager* game = ui::kit::Seated(m_Game)) {
       if (game->m_Simulator != nullptr) view.AddCardToHand(game->m_Simulator->m_StageCharacters, cardId);
       game->RotateCards();
     }
@@ -343,7 +332,7 @@ void SkillVisualizerManager::PresentDiscard(CharacterHandler& view, const Raid::
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand remove",
                                   {{"target", view.m_Id}, {"card", s.m_CardId.value_or(std::string())}});
-    if (fight::GameManager* game = fight::GameManager::Instance()) {
+    if (fight::GameManager* game = ui::kit::Seated(m_Game)) {
       if (game->m_Simulator != nullptr) {
         engine::StartTask(
             view, view.RemoveCardFromHand(game->m_Simulator->m_StageCharacters, s.m_CardId.value_or(std::string())));

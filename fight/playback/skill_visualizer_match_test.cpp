@@ -73,9 +73,11 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
     characters_ = &scene_.game->GetObject().Add<CharacterManager>();
     scene_.game->m_CharacterManager = characters_;
-    playback_ = &scene_.game->GetObject().Add<VisualizationManager>();
+    playback_ = &scene_.game->GetObject().Add<VisualizationManager>(
+        fight::FindVisualizationServices(scene_.game->GetObject().GetEngine()));
     scene_.game->m_VisualizationManager = playback_;
-    skills_ = &scene_.game->GetObject().Add<SkillVisualizerManager>();
+    skills_ = &scene_.game->GetObject().Add<SkillVisualizerManager>(
+        fight::FindSkillVisualizerServices(scene_.game->GetObject().GetEngine()));
     scene_.game->m_SkillVisualizerManager = skills_;
     // The effects and sounds the fight loads with its skills and statuses.
     for (const SkillDef* def : GameUtils::GameData().GetAllSkills()) def->LoadEffectAssets();

@@ -26,21 +26,21 @@ std::vector<CharacterHandler*> Handlers(const std::vector<CharacterManager::View
   return handlers;
 }
 
-const CharacterManager* Characters() {
-  const fight::GameManager* game = fight::GameManager::Instance();
-  return game != nullptr ? game->m_CharacterManager.Get() : nullptr;
-}
-
-bool ControllingPlayer2() {
-  const fight::GameManager* game = fight::GameManager::Instance();
-  return game != nullptr && game->m_ControllingPlayer2;
-}
-
 void ShowVulnerableLabel(const CharacterHandler& view, bool show) {
   if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->ShowVulnerableLabel(show);
 }
 
 }  // namespace
+
+const CharacterManager* TargetingVFXManager::Characters() const {
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
+  return game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+}
+
+bool TargetingVFXManager::ControllingPlayer2() const {
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
+  return game != nullptr && game->m_ControllingPlayer2;
+}
 
 std::vector<CharacterHandler*> TargetingVFXManager::OwnSide() const {
   const CharacterManager* characters = Characters();
@@ -54,15 +54,16 @@ std::vector<CharacterHandler*> TargetingVFXManager::OpposingSide() const {
   return Handlers(ControllingPlayer2() ? characters->m_PlayerViews : characters->m_EnemyViews);
 }
 
-void TargetingVFXManager::OnCreate() { fight::TargetingEffectsSlot(GetEngine()).Fill(*this); }
+void TargetingVFXManager::OnCreate() {
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
+}
 
 void TargetingVFXManager::OnDestroyed() {
-  Slot<fight::TargetingEffectsLinks>& slot = fight::TargetingEffectsSlot(GetEngine());
-  if (slot.Get() == this) slot.Clear();
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 void TargetingVFXManager::ShowArea(bool own, bool show, bool hover, bool selected) const {
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
   if (map == nullptr) return;
   // The first player's side is the allies' selector.
@@ -96,7 +97,7 @@ void TargetingVFXManager::HideAllTargetSelectors(bool hideAreaSelectors) {
     }
   }
   if (!hideAreaSelectors) return;
-  const fight::GameManager* game = fight::GameManager::Instance();
+  const fight::GameManager* game = ui::kit::Seated(m_Game);
   if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
     map->ShowAOETarget(false, false, false, false, false);
     map->ShowAOETarget(false, true, false, false, false);
@@ -144,7 +145,7 @@ void TargetingVFXManager::ShowCharactersAffectedBySkill(const Raid::Skill& skill
       markSide(false, Icon::RANDOM);
       break;
     case ADJACENT_ALLIES: {
-      fight::GameManager* game = fight::GameManager::Instance();
+      fight::GameManager* game = ui::kit::Seated(m_Game);
       const CharacterManager* characters = Characters();
       const CharacterHandler* caster = characters != nullptr ? characters->GetCharacterHandlerById(casterId) : nullptr;
       if (game == nullptr || caster == nullptr) break;
@@ -167,7 +168,7 @@ void TargetingVFXManager::ShowAOETargetIndicators(const Raid::Skill& skill, bool
     // The other side's area selector is left as it is.
     ShowArea(ownGroup, true, hover, false);
   } else {
-    const fight::GameManager* game = fight::GameManager::Instance();
+    const fight::GameManager* game = ui::kit::Seated(m_Game);
     if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
       map->ShowAOETarget(false, true, false, false, false);
       map->ShowAOETarget(false, false, false, false, false);
@@ -177,7 +178,7 @@ void TargetingVFXManager::ShowAOETargetIndicators(const Raid::Skill& skill, bool
   const Icon icon = kind == RANDOM_ALLY || kind == RANDOM_ENEMY ? Icon::RANDOM
                     : kind == ADJACENT_ALLIES                   ? Icon::NONE
                                                                 : Icon::AOE;
-  fight::GameManager* game = fight::GameManager::Instance();
+  fight::GameManager* game = ui::kit::Seated(m_Game);
   if (opposingGroup) {
     for (CharacterHandler* view : OpposingSide()) {
       const Raid::Character* character = view->GetRaidCharacter();

@@ -14,20 +14,36 @@
 #include "engine/core/component.h"
 #include "fight/links/targeting_effects_links.h"
 #include "fight/scene/selector_vfx_animators.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class Skill;
 }
 
+namespace engine {
+class Engine;
+}
+
 namespace fight {
 
 class CharacterHandler;
+class CharacterManager;
+class GameManager;
 
-class TargetingVFXManager : public engine::Component, public fight::TargetingEffectsLinks {
+// What the targeting effects use of the rest of the game, handed in where
+// the fight screen adds them (`FindTargetingVFXServices`).
+struct TargetingVFXServices : ui::kit::Services<TargetingVFXServices> {
+  // The seat of the targeting effects, which it takes while it lives.
+  Slot<TargetingEffectsLinks>* m_Seat = nullptr;
+  // The fight's controller: its views, map, side and simulator.
+  ui::kit::Source<GameManager> m_Game;
+};
+
+class TargetingVFXManager : public engine::Component, public fight::TargetingEffectsLinks, public TargetingVFXServices {
  public:
   using SelectorIcon = SelectorVFXAnimators::SelectorIcon;
 
-  TargetingVFXManager() = default;
+  explicit TargetingVFXManager(const TargetingVFXServices& services = {}) : TargetingVFXServices(services) {}
   TargetingVFXManager(const TargetingVFXManager&) = default;
 
   void OnCreate() override;
@@ -43,6 +59,9 @@ class TargetingVFXManager : public engine::Component, public fight::TargetingEff
   void ShowAOETargetIndicators(const Raid::Skill& skill, bool hover) override;
 
  private:
+  const CharacterManager* Characters() const;
+  // The local player plays the second side.
+  bool ControllingPlayer2() const;
   // The views of the local player's side, and of the other side.
   std::vector<CharacterHandler*> OwnSide() const;
   std::vector<CharacterHandler*> OpposingSide() const;
@@ -50,5 +69,8 @@ class TargetingVFXManager : public engine::Component, public fight::TargetingEff
   // other's.
   void ShowArea(bool own, bool show, bool hover, bool selected) const;
 };
+
+// The targeting effects' services as the engine holds them.
+TargetingVFXServices FindTargetingVFXServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
 #include "fight/playback/play_speed.h"
@@ -26,18 +25,24 @@ namespace fight {
 
 using Raid::SimulatorState;
 
+namespace {
+
+template <class I>
+void Leave(Slot<I>* seat, const I* self) {
+  if (seat != nullptr && seat->Get() == self) seat->Clear();
+}
+
+}  // namespace
+
 void VisualizationManager::OnCreate() {
-  SlotsOf(GetEngine()).fightPlayback.Fill(*this);
-  fight::FightPlaybackSlot(GetEngine()).Fill(*this);
+  if (m_PlaybackSeat != nullptr) m_PlaybackSeat->Fill(*this);
+  if (m_LinksSeat != nullptr) m_LinksSeat->Fill(*this);
 }
 
 void VisualizationManager::OnDestroyed() {
-  Slot<ActiveFightSnapshot>& slot = ActiveFightSnapshotSlot(GetEngine());
-  if (slot.Get() == this) slot.Clear();
-  Slot<FightPlayback>& playback = SlotsOf(GetEngine()).fightPlayback;
-  if (playback.Get() == this) playback.Clear();
-  Slot<fight::FightPlaybackLinks>& links = fight::FightPlaybackSlot(GetEngine());
-  if (links.Get() == this) links.Clear();
+  Leave<ActiveFightSnapshot>(m_SnapshotSeat, this);
+  Leave<FightPlayback>(m_PlaybackSeat, this);
+  Leave<fight::FightPlaybackLinks>(m_LinksSeat, this);
 }
 
 void VisualizationManager::OnPlaySpeedModified(float speed) {
@@ -107,7 +112,7 @@ void VisualizationManager::Setup() {
   drainDone_ = false;
   shownDead_.clear();
   if (engine::AudioPlayer* dragging = m_CardDraggingAudioSource.Get()) dragging->volume = 0.0f;
-  ActiveFightSnapshotSlot(GetEngine()).Fill(*this);
+  if (m_SnapshotSeat != nullptr) m_SnapshotSeat->Fill(*this);
 }
 
 void VisualizationManager::VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot) {
@@ -274,7 +279,7 @@ void VisualizationManager::VisualizationCompleteCallback() { m_VisualizationRunn
 void VisualizationManager::ClearVisualizationQueue() { m_GraphicsStateQueue.clear(); }
 
 fight::GameManager* VisualizationManager::GetGameManager() {
-  if (m_GameManager.Get() == nullptr) m_GameManager = fight::GameManager::Instance();
+  if (m_GameManager.Get() == nullptr) m_GameManager = ui::kit::Seated(m_Game);
   return m_GameManager.Get();
 }
 

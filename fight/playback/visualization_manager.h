@@ -44,6 +44,27 @@
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class ActiveFightSnapshot;
+class AudioPlayback;
+class FightPlayback;
+class MemoryManager;
+
+namespace engine {
+class Engine;
+}
+
+namespace shell {
+class AchievementsManager;
+class AudioManager;
+}  // namespace shell
+
+namespace ui {
+class HomeValues;
+class LoadingScreenManager;
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
 
@@ -72,13 +93,37 @@ struct VisualizationManagerRefs : ui::kit::Refs<VisualizationManagerRefs> {
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
 
-  static constexpr std::array kOptional{// Found when first asked for (the fight's controller).
+  static constexpr std::array kOptional{// Else the controller handed in (m_Game), when first asked for.
                                         std::string_view("m_GameManager")};
+};
+
+// What the playback uses of the rest of the game, handed in where the fight
+// scene is built (`FindVisualizationServices`).
+struct VisualizationManagerServices : ui::kit::Services<VisualizationManagerServices> {
+  // The seats it takes while it lives: the fight's links, core's playback
+  // face and the shown snapshot (from each fight's set-up on).
+  Slot<FightPlaybackLinks>* m_LinksSeat = nullptr;
+  Slot<FightPlayback>* m_PlaybackSeat = nullptr;
+  Slot<ActiveFightSnapshot>* m_SnapshotSeat = nullptr;
+  // The fight's controller, when the layout bound none.
+  ui::kit::Source<GameManager> m_Game;
+  // The persistent root's audio, achievements and memory managers.
+  ui::kit::Source<shell::AudioManager> m_Audio;
+  ui::kit::Source<shell::AchievementsManager> m_Achievements;
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The popups (their background), the loading screen a start waits for,
+  // and the home's values the match's end leaves for the menus.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  ui::kit::Source<ui::LoadingScreenManager> m_LoadingScreen;
+  ui::kit::Source<ui::HomeValues> m_HomeValues;
+  // The mixer the card-dragging sound is routed through (its effects group).
+  Slot<AudioPlayback>* m_Mixer = nullptr;
 };
 
 class VisualizationManager : public engine::Component,
                              public fight::FightPlaybackLinks,
-                             public VisualizationManagerRefs {
+                             public VisualizationManagerRefs,
+                             public VisualizationManagerServices {
  public:
   static constexpr const char* kChannel = "fight.playback";
   static constexpr const char* kSceneChannel = "fight.scene";
@@ -94,7 +139,10 @@ class VisualizationManager : public engine::Component,
   using TimelineKind = TimelineController::TimelineType;
 
   // The fight screen's stage-skip control calls the skip by name.
-  VisualizationManager() { RegisterCall("OnForceNextStage", &VisualizationManager::OnForceNextStage); }
+  explicit VisualizationManager(const VisualizationManagerServices& services = {})
+      : VisualizationManagerServices(services) {
+    RegisterCall("OnForceNextStage", &VisualizationManager::OnForceNextStage);
+  }
   VisualizationManager(const VisualizationManager&) = default;
 
   float m_PlaySpeed = BASE_SPEED;
@@ -301,5 +349,8 @@ class VisualizationManager : public engine::Component,
   bool drainDone_ = false;
   std::set<std::string> shownDead_;
 };
+
+// The playback's services as the engine holds them.
+VisualizationManagerServices FindVisualizationServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -31,12 +31,9 @@ std::string Visible(const std::string& text) { return engine::ParseRichText(text
 std::optional<std::string> VisualizationManager::GetStageDialogue(int stage, int turnInStage) const {
   fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
   const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
-  if (raid == nullptr) return std::nullopt;
-  for (const RaidDialogueData& entry : raid->m_DialogueConfig) {
-    if (entry.m_Stage > stage + 1) break;
-    if (entry.m_Stage == stage + 1 && entry.m_TurnInStage == turnInStage) return entry.m_DialogueData;
-  }
-  return std::nullopt;
+  const RaidDialogueData* entry = raid != nullptr ? raid->FindDialogue(stage + 1, turnInStage) : nullptr;
+  if (entry == nullptr) return std::nullopt;
+  return entry->m_DialogueData;
 }
 
 engine::Task VisualizationManager::WatchStageDialogue(std::optional<std::string> address) {

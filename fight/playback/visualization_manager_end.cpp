@@ -25,7 +25,6 @@
 #include "net/session/session_access.h"
 #include "shell/achievements/achievement_ids.h"
 #include "shell/achievements/achievements_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -51,14 +50,13 @@ std::string ResultName(Raid::MatchResult result) {
 bool IsTutorial(fight::GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }
 
 // The match's statistics and achievements of a live ranked match or raid.
-void RecordAchievements(const fight::GameManager& game, Raid::MatchResult result) {
+void RecordAchievements(const fight::GameManager& game, Raid::MatchResult result,
+                        shell::AchievementsManager* achievements) {
   const Raid::Simulator& simulator = *game.m_Simulator;
   const Raid::SimConfig& config = simulator.Config();
   const bool rankedPvP = config.m_SimulationType == Raid::SimulationType::PVP;
   const bool raid = config.m_SimulationType == Raid::SimulationType::RAID_PVE;
   if ((!rankedPvP && !raid) || simulator.m_PlayReplay || game.m_Autoplay || !simulator.m_AchievementData) return;
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  shell::AchievementsManager* achievements = root != nullptr ? root->m_AchievementsManager.Get() : nullptr;
   if (achievements == nullptr) return;
   int combos = 0;
   int damage = 0;
@@ -279,7 +277,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
   if (config.IsPvE() || config.IsRaidPvE()) {
     if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->IgnoreTab(true);
   }
-  RecordAchievements(*game, matchResult);
+  RecordAchievements(*game, matchResult, ui::kit::Seated(m_Achievements));
 }
 
 engine::Task VisualizationManager::DeactivateStageCharacters(int /*stage*/, bool deactivateHeroes,

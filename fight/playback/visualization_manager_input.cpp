@@ -238,7 +238,7 @@ engine::Task VisualizationManager::EquipNewItems() {
     if (!known) {
       GameUtils::GameLog::LogError("[VisualizationManager] No opponent power at index " + std::to_string(index) +
                                    " of " + std::to_string(opponent.size()));
-    } else if (ItemVisualizationManager* items = ItemVisualizationManager::OfFight()) {
+    } else if (ItemVisualizationManager* items = ItemVisualizationManager::OfFight(*game)) {
       co_await items->ShowEnemyChosenItem(chosen);
     }
   }

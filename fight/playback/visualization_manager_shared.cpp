@@ -23,7 +23,6 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -260,8 +259,7 @@ engine::Task VisualizationManager::ShowTitle(std::string text, float seconds, bo
 }
 
 void VisualizationManager::PlaySound(Raid::MatchResult result) {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  shell::AudioManager* audio = root != nullptr ? root->m_AudioManager.Get() : nullptr;
+  shell::AudioManager* audio = ui::kit::Seated(m_Audio);
   if (audio == nullptr) return;
   audio->StopPlayingRaidSong();
   switch (result) {

@@ -25,7 +25,6 @@
 #include "fight/scene/character_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/json/enum_names.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
@@ -126,8 +125,7 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
     if (ButtonReadyHandler* ready = screen->m_ButtonReadyHandler.Get()) ready->SetTimerValue(1.0f);
     screen->ShowInvalidActionMessage(false, std::string(), 2.5f);
   }
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
     co_await memory->LoadRoundSkills(game->m_Simulator->m_StageCharacters);
   }
   const Raid::SimConfig& config = game->m_Simulator->Config();
@@ -274,8 +272,7 @@ engine::Task VisualizationManager::PlayPassive() {
     VisualizationCompleteCallback();
     co_return;
   }
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
     co_await memory->LoadSkillCoroutine(*def);
   }
   SkillVisualizerManager* skills = game->m_SkillVisualizerManager.Get();

@@ -11,7 +11,6 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
@@ -41,8 +40,7 @@ engine::Task VisualizationManager::NextStage() {
     co_return;
   }
   if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(Shown().m_Gold);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
+  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
     co_await memory->LoadStageCharacters(game->m_Simulator->m_StageCharacters);
   }
   co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, 0));

@@ -21,7 +21,6 @@
 #include "fight/scene/map_setup_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/root/ui_notifications.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -92,12 +91,11 @@ bool VisualizationManager::PlaysTimelines() const { return !m_DebugNoVisuals && 
 engine::Task VisualizationManager::StartRaid() {
   // A start while the loading screen shows waits for it to go.
   co_await engine::Until([this] {
-    const ui::LoadingScreenManager* loading = GetEngine().FindFirst<ui::LoadingScreenManager>();
+    const ui::LoadingScreenManager* loading = ui::kit::Seated(m_LoadingScreen);
     return loading == nullptr || !loading->IsLoadingScreenActive();
   });
   m_PlaySpeed = BASE_SPEED;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->SetPopupBackgroundVisibility(false, false);
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) popups->SetPopupBackgroundVisibility(false, false);
   fight::GameManager* game = GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
     VisualizationCompleteCallback();
@@ -182,8 +180,7 @@ engine::Task VisualizationManager::StartRaidTutorial() {
   }
   game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
   m_PlaySpeed = BASE_SPEED;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->SetPopupBackgroundVisibility(false, false);
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) popups->SetPopupBackgroundVisibility(false, false);
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     screen->HideAllSkillButtons();
@@ -223,8 +220,7 @@ void VisualizationManager::RememberHomeValues() {
     GetEngine().GetJournal().Warning(kChannel, "a match start without player data: no skulls nor ELO kept");
     return;
   }
-  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
-  ui::HomeValues* home = slots != nullptr ? slots->homeValues.Get() : nullptr;
+  ui::HomeValues* home = ui::kit::Seated(m_HomeValues);
   if (home == nullptr) return;
   home->SetPlayerSkulls(player->m_SkullData.m_Skulls);
   home->SetPlayerELO(true);

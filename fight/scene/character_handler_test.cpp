@@ -261,9 +261,11 @@ TEST(CharacterHandler, AHerosDeathMarksItsSidesHudAndBetweenPlayersFliesToTheKil
   for (const auto& c : cases) {
     BattleViewFixture f;
     f.scene.game->m_Simulator = fight_testing::MakeSimulator(c.type);
-    GameplayHUDManager& hud = f.scene.game->GetObject().Add<GameplayHUDManager>();
+    GameplayHUDManager& hud = f.scene.game->GetObject().Add<GameplayHUDManager>(
+        fight::FindGameplayHUDServices(f.scene.game->GetObject().GetEngine()));
     f.scene.raidUi->m_GameplayHUDManager = &hud;
-    DeathAnimUIHandler& deaths = f.scene.game->GetObject().Add<DeathAnimUIHandler>();
+    DeathAnimUIHandler& deaths = f.scene.game->GetObject().Add<DeathAnimUIHandler>(
+        fight::FindDeathAnimUIServices(f.scene.game->GetObject().GetEngine()));
     deaths.m_GameplayHUDManager = &hud;
     f.scene.raidUi->m_DeathAnimUIHandler = &deaths;
     CharacterHandler& view = f.AddView("v", c.player);
@@ -300,11 +302,12 @@ class ResurrectedView : public fight_testing::SampleContent {
     fight::RegisterSkillEffectTemplates(h->Facility<engine::Assets>());
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
     engine::Object& game = scene_.game->GetObject();
-    playback_ = &game.Add<VisualizationManager>();
+    playback_ = &game.Add<VisualizationManager>(fight::FindVisualizationServices(game.GetEngine()));
     scene_.game->m_VisualizationManager = playback_;
     characters_ = &game.Add<CharacterManager>();
     scene_.game->m_CharacterManager = characters_;
-    scene_.game->m_SkillVisualizerManager = &game.Add<SkillVisualizerManager>();
+    scene_.game->m_SkillVisualizerManager =
+        &game.Add<SkillVisualizerManager>(fight::FindSkillVisualizerServices(game.GetEngine()));
     engine::Object& root = h->GetScenes().Active()->CreateRoot("Character p1");
     root.SetActive(false);
     fight::BuildCharacterView(root);

@@ -287,7 +287,7 @@ void BuildHands(engine::Object& hands, fight::RaidUIManager& screen) {
 void BuildDeathEffects(engine::Object& inGame, fight::RaidUIManager& screen) {
   GameplayHUDManager* hud = screen.m_GameplayHUDManager.Get();
   engine::Object& container = ui::kit::Panel(inGame, C::kDeathEffects, {0.0f, 0.0f}, kScreen);
-  DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
+  DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>(FindDeathAnimUIServices(inGame.GetEngine()));
   deaths.m_GameplayHUDManager = hud;
   deaths.m_ContainerDeathVFX = &container;
   deaths.m_DeathHit = &BuildDeathHit(container);
@@ -372,7 +372,7 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   RegisterRaidWidgetTemplates(engine);
   fight::RaidUIManager& screen = root.Add<fight::RaidUIManager>();
   root.Add<RaidScreenLinks>();
-  screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>();
+  screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>(FindTargetingVFXServices(engine));
 
   engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);
   engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
@@ -392,7 +392,7 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_CanvasInGame = &inGame;
   engine::Object& widgets = inGame.GetObject();
 
-  screen.m_GameplayHUDManager = &BuildGameplayHudLayout(widgets);
+  screen.m_GameplayHUDManager = &BuildGameplayHudLayout(widgets, FindGameplayHUDServices(engine));
   BuildDeathEffects(widgets, screen);
   RoundTracker& tracker = BuildRoundTrackerLayout(widgets);
   screen.m_RoundTracker = &tracker;
@@ -402,10 +402,10 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
     if (engine::Button* button = visuals != nullptr ? visuals->m_Button.Get() : nullptr)
       ui::kit::OnClick(*button, screen, C::kReadyClicked);
   }
-  CombatLogManager& log = BuildCombatLogLayout(widgets);
+  CombatLogManager& log = BuildCombatLogLayout(widgets, FindCombatLogServices(engine));
   screen.m_CombatLogManager = &log;
   if (engine::Button* logButton = log.m_LogButton.Get()) ui::kit::OnClick(*logButton, screen, C::kToggleLog);
-  screen.m_EmotesManager = &BuildEmotesLayout(widgets);
+  screen.m_EmotesManager = &BuildEmotesLayout(widgets, FindEmotesServices(engine));
   BuildManaBall(widgets, screen);
   BuildMatchInfo(widgets, screen);
   PlaceRaidWidgets(widgets, RaidLayer::InGame);

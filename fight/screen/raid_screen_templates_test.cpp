@@ -32,6 +32,7 @@
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/skulls_layout.h"
+#include "fight/hud/versus_panel_handler.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -54,6 +55,11 @@ fight::ButtonReadyServices ReadySeat(engine::Engine& engine) {
   services.m_Fight = &fight::RaidWidgetSlot(engine);
   return services;
 }
+fight::VersusPanelServices VersusSeat(engine::Engine& engine) {
+  fight::VersusPanelServices services;
+  services.m_Fight = &fight::RaidWidgetSlot(engine);
+  return services;
+}
 fight::ManaBarServices BarSeat(engine::Engine& engine) {
   fight::ManaBarServices services;
   services.m_Fight = &fight::RaidWidgetSlot(engine);
@@ -71,10 +77,13 @@ void RegisterMarkedTemplates(engine::Engine& engine) {
       {T::kManaBar, [&engine](engine::Object& root) { fight::FillManaBar(root, BarSeat(engine)); }},
       {T::kPriorityToken, [](engine::Object& root) { fight::FillPriorityToken(root, fight::kCoinRestingSpot); }},
       {T::kScoreViewer, [](engine::Object& root) { fight::FillScoreViewer(root); }},
-      {T::kMatchVersus, fight::FillMatchVersus},
+      {T::kMatchVersus, [&engine](engine::Object& root) { fight::FillMatchVersus(root, VersusSeat(engine)); }},
       {T::kRaidModifierIcon, fight::FillRaidModifierIcon},
       {T::kRaidShop, fight::FillRaidShop},
-      {T::kPowerChoice, [](engine::Object& root) { fight::FillItemVisualizationLayout(root); }},
+      {T::kPowerChoice,
+       [](engine::Object& root) {
+         fight::FillItemVisualizationLayout(root, fight::FindItemVisualizationServices(root.GetEngine()));
+       }},
       {T::kSkull, [](engine::Object& root) { fight::FillSkull(root); }},
       {T::kAllPerksPanel, [](engine::Object& root) { fight::FillAllPerksPanel(root); }},
   };

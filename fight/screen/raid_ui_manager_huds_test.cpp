@@ -131,7 +131,8 @@ TEST_F(LinkHudsTest, TheStagesOrderDecidesTheSlotsAndEnemyViewsTakeTheirHealth) 
 
 TEST_F(LinkHudsTest, ALinkedHudFeedsThisScreensSummaryTabAndFollowsThePlaybacksSpeed) {
   Build(Type::PVP);
-  fight::VisualizationManager& playback = built.game->GetObject().Add<fight::VisualizationManager>();
+  fight::VisualizationManager& playback = built.game->GetObject().Add<fight::VisualizationManager>(
+      fight::FindVisualizationServices(built.game->GetObject().GetEngine()));
   built.game->m_VisualizationManager = &playback;
   fight::CharacterHandler* ally = Add({"p1", true, true, "hero_0001_variant_01"});
   fight::CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});

@@ -14,6 +14,7 @@
 #include "fight/hud/button_ready_layout.h"
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_widget_seats.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
@@ -454,7 +455,10 @@ TEST_F(RaidScreenTest, AChestsSoulReachingTheScreenIsCountedAndFlashes) {
   } cases[] = {{"given the screen", true, "+1"}, {"finding the screen", false, "+2"}};
   for (const auto& c : cases) {
     engine::Object& soul = e.CreateObject("Soul");
-    fight::DropSoulController& flight = soul.Add<fight::DropSoulController>();
+    // Handed the drop target its template's registration hands in.
+    fight::DropSoulServices services;
+    services.m_Target = fight::FindRaidWidgetSeats(e).m_DropTarget;
+    fight::DropSoulController& flight = soul.Add<fight::DropSoulController>(services);
     if (c.told) flight.m_RaidUIManager = &Screen();
     flight.m_Duration = 0.2f;
     flight.SetUp({0.0f, 0.0f, 0.0f}, Raid::RarityType::EPIC);

@@ -19,7 +19,8 @@ BattleViewFixture::BattleViewFixture() {
   slots.orientation.mobile = false;
   slots.FillAll(h.GetEngine());
   scene = BuildGameplayScene(h.GetEngine());
-  playback = &scene.game->GetObject().Add<fight::VisualizationManager>();
+  playback = &scene.game->GetObject().Add<fight::VisualizationManager>(
+      fight::FindVisualizationServices(scene.game->GetObject().GetEngine()));
   scene.game->m_VisualizationManager = playback;
   h.Step();
 }

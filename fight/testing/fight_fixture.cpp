@@ -40,7 +40,8 @@ void FightFixture::StartMatch(const std::string& raidId, Raid::SimulationType ty
   slots_.FillAll(h.GetEngine());
   scene_ = BuildGameplayScene(h.GetEngine(), type);
   game_ = scene_.game;
-  playback_ = &game_->GetObject().Add<fight::VisualizationManager>();
+  playback_ = &game_->GetObject().Add<fight::VisualizationManager>(
+      fight::FindVisualizationServices(game_->GetObject().GetEngine()));
   game_->m_VisualizationManager = playback_;
   auto simulator = SeededRaidSimulator(h.GetEngine(), raidId, type);
   game_->m_Simulator = simulator;

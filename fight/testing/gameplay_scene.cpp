@@ -36,7 +36,8 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
 
   engine::Object& screen = scene.CreateRoot("RaidUI");
   built.raidUi = &screen.Add<fight::RaidUIManager>();
-  built.raidUi->m_TargetingVFXManager = &screen.Add<fight::TargetingVFXManager>();
+  built.raidUi->m_TargetingVFXManager =
+      &screen.Add<fight::TargetingVFXManager>(fight::FindTargetingVFXServices(screen.GetEngine()));
   built.raidUi->m_DefaultTrail = &trail;
   engine::Object& release = engine.CreateObject("ReleaseSpellVFX", &screen);
   built.releaseVfx = &release.Add<engine::ParticleSystem>();

@@ -47,7 +47,8 @@ void HandFixture::SetUp() {
   characters = &controller.Add<fight::CharacterManager>();
   game->m_CharacterManager = characters;
   // The playback, which marks the targets of a skill being aimed.
-  game->m_VisualizationManager = &controller.Add<fight::VisualizationManager>();
+  game->m_VisualizationManager =
+      &controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
   // The summary tab is open only when asked for.
   scene.summaryTab->GetObject().SetActive(false);
 

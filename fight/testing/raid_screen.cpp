@@ -21,7 +21,8 @@ RaidScreen BuildRaidScreen(engine::Engine& engine, const Raid::SimConfig& config
   RaidScreen built;
   built.screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
   engine::Object& controller = scene.CreateRoot("GameManager");
-  built.playback = &controller.Add<fight::VisualizationManager>();
+  built.playback =
+      &controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
   built.game = &controller.Add<fight::GameManager>();
   built.game->m_RaidUIManager = built.screen;
   built.game->m_VisualizationManager = built.playback;

@@ -42,7 +42,8 @@ struct SkillBoard : BattleViewFixture {
     h->Facility<engine::Assets>().RegisterTemplate(kEffect, {}, [](engine::Object&) {});
     characters = &scene.game->GetObject().Add<fight::CharacterManager>();
     scene.game->m_CharacterManager = characters;
-    skills = &scene.game->GetObject().Add<fight::SkillVisualizerManager>();
+    skills = &scene.game->GetObject().Add<fight::SkillVisualizerManager>(
+        fight::FindSkillVisualizerServices(scene.game->GetObject().GetEngine()));
     scene.game->m_SkillVisualizerManager = skills;
     Add("p1", true, {0, 0, 0});
     Add("e1", false, {-2, 0, 6});

@@ -49,7 +49,8 @@ Battle::Battle(Raid::SimulationType type) {
   scene.game->m_MapSetupHandler = map;
   characters = &scene.game->GetObject().Add<fight::CharacterManager>();
   scene.game->m_CharacterManager = characters;
-  playback = &scene.game->GetObject().Add<fight::VisualizationManager>();
+  playback = &scene.game->GetObject().Add<fight::VisualizationManager>(
+      fight::FindVisualizationServices(scene.game->GetObject().GetEngine()));
   scene.game->m_VisualizationManager = playback;
   board.m_AllyCharacters = {Hero("p1", "hero_0001_variant_01", true), Hero("p2", "hero_0002_variant_01", true),
                             Hero("p3", "hero_0003_variant_01", true)};

@@ -14,7 +14,7 @@ SummaryFixture::SummaryFixture(Raid::SimulationType type) : scene(BuildGameplayS
   RegisterRecordingPerkTemplates(e);
   engine::Object& controller = scene.game->GetObject();
   characters = &controller.Add<fight::CharacterManager>();
-  playback = &controller.Add<fight::VisualizationManager>();
+  playback = &controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
   scene.game->m_CharacterManager = characters;
   scene.game->m_VisualizationManager = playback;
   playback->m_CurrentSnapshot = snapshot;

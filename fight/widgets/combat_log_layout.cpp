@@ -32,11 +32,11 @@ constexpr float kSparkSeconds = 0.6f;
 
 // The frame, the skill's square picture, the cancelled mark and the spark
 // the entry plays once as it comes into the log, in `spark`'s colour.
-SkillLogEntryHandler& SkillEntry(engine::Object& root, engine::Color spark) {
+SkillLogEntryHandler& SkillEntry(engine::Object& root, engine::Color spark, const CombatLogEntryServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kEntrySize);
   // The whole row takes the pointer, not only its picture.
   ui::kit::Image(root, "Background", {0.0f, 0.0f}, kEntrySize).SetColor(kEntryColour);
-  SkillLogEntryHandler& entry = root.Add<SkillLogEntryHandler>();
+  SkillLogEntryHandler& entry = root.Add<SkillLogEntryHandler>(services);
   const engine::Vec2 at{-kEntrySize.x / 2.0f + kSquare / 2.0f + 8.0f, 0.0f};
   entry.m_ImageFrame = &ui::kit::Image(root, C::kEntryFrame, at, {kSquare, kSquare});
   entry.m_ImageSkill = &ui::kit::Image(root, C::kEntryPicture, at, {kSquare - 8.0f, kSquare - 8.0f});
@@ -53,10 +53,10 @@ SkillLogEntryHandler& SkillEntry(engine::Object& root, engine::Color spark) {
   return entry;
 }
 
-void CustomEntry(engine::Object& root) {
+void CustomEntry(engine::Object& root, const CombatLogEntryServices& services) {
   root.Add<engine::RectNode>().SetSizeDelta(kEntrySize);
   ui::kit::Image(root, "Background", {0.0f, 0.0f}, kEntrySize).SetColor(kEntryColour);
-  CustomLogHandler& entry = root.Add<CustomLogHandler>();
+  CustomLogHandler& entry = root.Add<CustomLogHandler>(services);
   const engine::Vec2 at{-kEntrySize.x / 2.0f + kSquare / 2.0f + 8.0f, 0.0f};
   entry.m_ImageFrame = &ui::kit::Image(root, C::kEntryFrame, at, {kSquare, kSquare});
   entry.m_ImageLogEntry = &ui::kit::Image(root, C::kEntryPicture, at, {kSquare - 8.0f, kSquare - 8.0f});
@@ -90,21 +90,21 @@ engine::Object& List(engine::Object& panel, const char* id, engine::Vec2 size) {
 
 }  // namespace
 
-void RegisterCombatLogEntryTemplates(engine::Templates& templates) {
+void RegisterCombatLogEntryTemplates(engine::Templates& templates, const CombatLogEntryServices& services) {
   if (templates.IsRegistered(C::kRoundEntry)) return;
   templates.Register(C::kRoundEntry, RoundEntry);
-  templates.Register(C::kSkillEntry, [](engine::Object& r) { SkillEntry(r, kSkillSparkColour); });
+  templates.Register(C::kSkillEntry, [services](engine::Object& r) { SkillEntry(r, kSkillSparkColour, services); });
   // A passive's entry sparks in the passives' own colour.
-  templates.Register(C::kPassiveEntry, [](engine::Object& r) { SkillEntry(r, kPassiveColour); });
-  templates.Register(C::kCustomEntry, CustomEntry);
+  templates.Register(C::kPassiveEntry, [services](engine::Object& r) { SkillEntry(r, kPassiveColour, services); });
+  templates.Register(C::kCustomEntry, [services](engine::Object& r) { CustomEntry(r, services); });
 }
 
-CombatLogManager& BuildCombatLogLayout(engine::Object& parent) {
+CombatLogManager& BuildCombatLogLayout(engine::Object& parent, const CombatLogServices& services) {
   engine::Templates& templates = parent.GetEngine().GetTemplates();
-  RegisterCombatLogEntryTemplates(templates);
+  RegisterCombatLogEntryTemplates(templates, services.m_Entries);
 
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  CombatLogManager& log = root.Add<CombatLogManager>();
+  CombatLogManager& log = root.Add<CombatLogManager>(services);
 
   // The phone log: a button top left opening a tall panel beside it.
   log.m_LogButton =
@@ -126,8 +126,8 @@ CombatLogManager& BuildCombatLogLayout(engine::Object& parent) {
   // holders close it when they are hidden.
   engine::Object& played = ui::kit::Panel(root, C::kCardPlayed, {-100.0f, 120.0f}, {620.0f, 380.0f}, false);
   log.m_CombatLogCardPlayed = &BuildCardPlayedPanel(played);
-  panel.Add<SkillLogHolder>();
-  small.Add<SkillLogHolder>();
+  panel.Add<SkillLogHolder>(services.m_Entries);
+  small.Add<SkillLogHolder>(services.m_Entries);
 
   log.m_SkillEntryTemplate = templates.Get(C::kSkillEntry);
   log.m_PassiveEntryTemplate = templates.Get(C::kPassiveEntry);

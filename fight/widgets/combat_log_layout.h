@@ -12,6 +12,8 @@ class Templates;
 namespace fight {
 
 class CombatLogManager;
+struct CombatLogEntryServices;
+struct CombatLogServices;
 
 struct CombatLogControls {
   static constexpr const char* kRoot = "CombatLog";
@@ -34,9 +36,12 @@ struct CombatLogControls {
   static constexpr const char* kCustomEntry = "CombatLogCustomEntry";
 };
 
-void RegisterCombatLogEntryTemplates(engine::Templates& templates);
+// The entries' templates, whose handlers are handed `services` (the first
+// registration's stay).
+void RegisterCombatLogEntryTemplates(engine::Templates& templates, const CombatLogEntryServices& services);
 
-// Builds the log under `parent` and returns its manager (not yet set up).
-CombatLogManager& BuildCombatLogLayout(engine::Object& parent);
+// Builds the log under `parent` and returns its manager (not yet set up),
+// handed `services`.
+CombatLogManager& BuildCombatLogLayout(engine::Object& parent, const CombatLogServices& services);
 
 }  // namespace fight

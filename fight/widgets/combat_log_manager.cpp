@@ -2,7 +2,6 @@
 
 #include "core/log/game_log.h"
 #include "core/settings/settings.h"
-#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
@@ -16,8 +15,7 @@ namespace fight {
 
 namespace {
 
-bool SmallLogSetting() {
-  const Settings* settings = FindCurrent(&ManagerSlots::settings);
+bool SmallLogSetting(const Settings* settings) {
   if (settings == nullptr) return false;
   const std::optional<SettingValue> value = settings->GetSettings(SettingId::SMALL_COMBAT_LOG);
   return value && std::holds_alternative<bool>(*value) && std::get<bool>(*value);
@@ -30,7 +28,7 @@ bool IsAnyTraining(Raid::SimulationType type) {
 }  // namespace
 
 void CombatLogManager::Setup() {
-  m_UseDesktopLog = !GameUtils::IsMobile() && SmallLogSetting();
+  m_UseDesktopLog = !GameUtils::IsMobile() && SmallLogSetting(ui::kit::Seated(m_Settings));
   if (m_UseDesktopLog) {
     // The small log is the one always on screen: it needs no button.
     ui::kit::SetShown(m_LogButton, false);

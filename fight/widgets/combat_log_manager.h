@@ -18,6 +18,13 @@
 #include "fight/hud/combat_log_links.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class Settings;
+
+namespace engine {
+class Engine;
+}
 
 namespace Raid {
 class Skill;
@@ -56,11 +63,23 @@ struct CombatLogManagerRefs : ui::kit::Refs<CombatLogManagerRefs> {
   engine::Ref<CardPlayedHandler> m_CombatLogCardPlayed;
 };
 
-class CombatLogManager : public engine::Component, public CombatLogManagerRefs, public CombatLogLinks {
+// What the log uses of the rest of the game, handed in where the fight
+// screen builds it (`FindCombatLogServices`).
+struct CombatLogServices : ui::kit::Services<CombatLogServices> {
+  // The player's settings: the small desktop log.
+  Slot<Settings>* m_Settings = nullptr;
+  // What its entries use.
+  CombatLogEntryServices m_Entries;
+};
+
+class CombatLogManager : public engine::Component,
+                         public CombatLogManagerRefs,
+                         public CombatLogLinks,
+                         public CombatLogServices {
  public:
   static constexpr std::size_t kKeptRounds = 8;
 
-  CombatLogManager() = default;
+  explicit CombatLogManager(const CombatLogServices& services = {}) : CombatLogServices(services) {}
   CombatLogManager(const CombatLogManager&) = default;
 
   Slot<CombatLogScreen> m_Screen;
@@ -89,5 +108,8 @@ class CombatLogManager : public engine::Component, public CombatLogManagerRefs, 
 
   bool m_UseDesktopLog = false;
 };
+
+// The log's services as the engine holds them.
+CombatLogServices FindCombatLogServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -47,7 +47,8 @@ std::shared_ptr<const Raid::Skill> MakeSkill(const std::string& id, bool passive
 }
 
 struct CombatLogTest : fight_testing::ScreenFixture, ::testing::Test {
-  CombatLogTest() : log(fight::BuildCombatLogLayout(*canvasObject)) {
+  CombatLogTest()
+      : log(fight::BuildCombatLogLayout(*canvasObject, fight::FindCombatLogServices(canvasObject->GetEngine()))) {
     log.m_Screen.Fill(screen);
     auto caster = std::make_shared<Raid::Character>();
     caster->m_IsPlayer = true;

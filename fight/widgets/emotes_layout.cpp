@@ -70,9 +70,9 @@ engine::Object& Bubble(engine::Object& root, const char* id, engine::Vec2 at) {
 
 }  // namespace
 
-GameplayEmotesManager& BuildEmotesLayout(engine::Object& parent) {
+GameplayEmotesManager& BuildEmotesLayout(engine::Object& parent, const GameplayEmotesServices& services) {
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  GameplayEmotesManager& emotes = root.Add<GameplayEmotesManager>();
+  GameplayEmotesManager& emotes = root.Add<GameplayEmotesManager>(services);
   emotes.m_EmoteDuration = kEmoteSeconds;
   emotes.m_ClickEmoteButtonCooldown = kCooldownSeconds;
 

@@ -10,6 +10,7 @@
 namespace fight {
 
 class GameplayEmotesManager;
+struct GameplayEmotesServices;
 
 struct EmotesControls {
   static constexpr const char* kRoot = "Emotes";
@@ -36,6 +37,6 @@ inline constexpr int kEmotePanelSlots = 4;
 
 // Builds the emotes under `parent` and returns their manager (not yet set
 // up).
-GameplayEmotesManager& BuildEmotesLayout(engine::Object& parent);
+GameplayEmotesManager& BuildEmotesLayout(engine::Object& parent, const GameplayEmotesServices& services);
 
 }  // namespace fight

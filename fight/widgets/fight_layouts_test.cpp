@@ -41,10 +41,15 @@ TEST(FightLayouts, HaveNoFault) {
   } layouts[] = {
       {"mana ball (desktop)", [](engine::Object& root) { fight::BuildManaBallLayout(root, false); }},
       {"mana ball (phone)", [](engine::Object& root) { fight::BuildManaBallLayout(root, true); }},
-      {"combat log", [](engine::Object& root) { fight::BuildCombatLogLayout(root); }},
+      {"combat log",
+       [](engine::Object& root) { fight::BuildCombatLogLayout(root, fight::FindCombatLogServices(root.GetEngine())); }},
       {"round tracker", [](engine::Object& root) { fight::BuildRoundTrackerLayout(root); }},
-      {"emotes", [](engine::Object& root) { fight::BuildEmotesLayout(root); }},
-      {"raid HUD", [](engine::Object& root) { fight::BuildGameplayHudLayout(root); }},
+      {"emotes",
+       [](engine::Object& root) { fight::BuildEmotesLayout(root, fight::FindEmotesServices(root.GetEngine())); }},
+      {"raid HUD",
+       [](engine::Object& root) {
+         fight::BuildGameplayHudLayout(root, fight::FindGameplayHUDServices(root.GetEngine()));
+       }},
       {"fight screen", [](engine::Object& root) { fight::BuildRaidScreenLayout(root); }},
       {"combat results", [](engine::Object& root) { BuildCombatResultsPanel(root).Show(true); }},
       {"perk shop", [](engine::Object& root) { fight::BuildRaidShop(root).GetObject().SetActive(true); }},

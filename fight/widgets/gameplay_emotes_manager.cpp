@@ -9,14 +9,12 @@
 #include "content/memory/memory_manager.h"
 #include "core/audio/sound_id.h"
 #include "core/settings/settings.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/while_alive.h"
 #include "net/endpoints/matches_api.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
 namespace fight {
@@ -28,8 +26,7 @@ bool EmotesAllowed(Raid::SimulationType type) {
          type != Raid::SimulationType::TRAINING_ARENA;
 }
 
-bool EmotesSetting() {
-  const Settings* settings = FindCurrent(&ManagerSlots::settings);
+bool EmotesSetting(const Settings* settings) {
   const std::optional<SettingValue> value =
       settings != nullptr ? settings->GetSettings(SettingId::EMOTES) : std::nullopt;
   return value && std::holds_alternative<bool>(*value) && std::get<bool>(*value);
@@ -37,7 +34,8 @@ bool EmotesSetting() {
 
 }  // namespace
 
-GameplayEmotesManager::GameplayEmotesManager() : m_SendEmote(&net::MatchesApi::SendEmote) {
+GameplayEmotesManager::GameplayEmotesManager(const GameplayEmotesServices& services)
+    : GameplayEmotesServices(services), m_SendEmote(&net::MatchesApi::SendEmote) {
   using C = fight::EmotesControls;
   RegisterCall(C::kOpenPanel, &GameplayEmotesManager::OnEmoteButtonClicked);
   RegisterCall(C::kClosePanel, &GameplayEmotesManager::OnEmoteBackgroundClicked);
@@ -49,7 +47,7 @@ void GameplayEmotesManager::Note(const std::string& line) { GetEngine().GetJourn
 
 EmoteView* GameplayEmotesManager::ViewOn(const engine::Ref<engine::Object>& object) const {
   engine::Object* target = object.Get();
-  EmoteViews* views = GetEngine().Facility<FightScreenSlots>().emoteViews.Get();
+  EmoteViews* views = ui::kit::Seated(m_Views);
   return target != nullptr && views != nullptr ? &views->ViewOn(*target) : nullptr;
 }
 
@@ -60,11 +58,11 @@ void GameplayEmotesManager::SetupEmotes() {
     ui::kit::SetInteractable(m_EmotesButton, false);
     return;
   }
-  m_MuteEmotes = !EmotesSetting();
+  m_MuteEmotes = !EmotesSetting(ui::kit::Seated(m_Settings));
   RefreshMuteVisuals();
 
   const std::vector<std::optional<Raid::EmoteInstanceData>> equipped = fight->EquippedEmotes();
-  if (!GetEngine().Facility<FightScreenSlots>().emoteViews.IsFilled())
+  if (ui::kit::Seated(m_Views) == nullptr)
     GetEngine().GetJournal().Warning("fight", "emotes: no emote views; the panel stays empty");
   for (std::size_t k = 0; k < m_EmotesPanelContent.size(); ++k) {
     const bool has = k < equipped.size() && equipped[k].has_value();
@@ -147,8 +145,7 @@ void GameplayEmotesManager::OnEnemyEmoteReceived(const Raid::AssetId& emoteId) {
         "fight", "emotes: the opponent's emote '" + emoteId.m_DefId.value_or("") + "' has no definition; ignored");
     return;
   }
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr;
+  MemoryManager* memory = ui::kit::Seated(m_Memory);
   if (memory == nullptr) {
     ShowEnemyEmote(emote, def);
     return;

@@ -19,7 +19,15 @@
 #include "sim/records/asset_id.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
+
+class MemoryManager;
+class Settings;
+
+namespace engine {
+class Engine;
+}
 
 namespace fight {
 
@@ -55,11 +63,24 @@ struct GameplayEmotesManagerRefs : ui::kit::Refs<GameplayEmotesManagerRefs> {
   engine::Ref<engine::Button> m_MuteButton;
 };
 
-class GameplayEmotesManager : public engine::Component, public GameplayEmotesManagerRefs {
+// What the emotes use of the rest of the game, handed in where the fight
+// screen builds them (`FindEmotesServices`).
+struct GameplayEmotesServices : ui::kit::Services<GameplayEmotesServices> {
+  // The player's settings: emotes muted or not.
+  Slot<Settings>* m_Settings = nullptr;
+  // The screen's emote views, which show an emote on its slot or bubble.
+  Slot<EmoteViews>* m_Views = nullptr;
+  // The persistent root's memory manager, which loads the opponent's emote.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
+
+class GameplayEmotesManager : public engine::Component,
+                              public GameplayEmotesManagerRefs,
+                              public GameplayEmotesServices {
  public:
   static constexpr float kMutedBannerSeconds = 2.5f;
 
-  GameplayEmotesManager();
+  explicit GameplayEmotesManager(const GameplayEmotesServices& services = {});
   GameplayEmotesManager(const GameplayEmotesManager&) = default;
 
   float m_EmoteDuration = 3.0f;
@@ -94,5 +115,8 @@ class GameplayEmotesManager : public engine::Component, public GameplayEmotesMan
   engine::TaskHandle m_OwnTask;
   engine::TaskHandle m_EnemyTask;
 };
+
+// The emotes' services as the engine holds them.
+GameplayEmotesServices FindEmotesServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -57,7 +57,8 @@ struct EmotesTest : fight_testing::ScreenFixture, ::testing::Test {
   ~EmotesTest() override { e.Facility<FightScreenSlots>().emoteViews.Clear(); }
 
   GameplayEmotesManager& Build() {
-    GameplayEmotesManager& built = fight::BuildEmotesLayout(*canvasObject);
+    GameplayEmotesManager& built =
+        fight::BuildEmotesLayout(*canvasObject, fight::FindEmotesServices(canvasObject->GetEngine()));
     built.m_Fight.Fill(fight);
     built.m_SendEmote = [this](const Model::EmoteRequest& request) {
       sent.push_back(request.emoteId ? request.emoteId->m_DefId.value_or("") : "");

@@ -58,10 +58,10 @@ void Skulls(engine::Object& summary, const char* id, float y, std::array<engine:
 
 }  // namespace
 
-GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
+GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent, const GameplayHUDServices& services) {
   RegisterRaidWidgetTemplates(parent.GetEngine());
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-  GameplayHUDManager& hud = root.Add<GameplayHUDManager>();
+  GameplayHUDManager& hud = root.Add<GameplayHUDManager>(services);
 
   // The local player, top left.
   engine::Object& avatar = ui::kit::Panel(root, "PlayerAvatarContainer", {-900.0f, 480.0f}, {kAvatarSide, kAvatarSide});

@@ -10,6 +10,7 @@
 namespace fight {
 
 class GameplayHUDManager;
+struct GameplayHUDServices;
 
 struct HudControls {
   static constexpr const char* kRoot = "RaidHUD";
@@ -43,6 +44,6 @@ struct HudControls {
   static constexpr const char* kEnemySkull = "EnemySkull";    // likewise
 };
 
-GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent);
+GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent, const GameplayHUDServices& services);
 
 }  // namespace fight

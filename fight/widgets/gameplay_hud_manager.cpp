@@ -7,7 +7,6 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
-#include "core/slots/manager_slots.h"
 #include "core/slots/menus_navigation.h"
 #include "core/slots/menus_screens.h"
 #include "core/text/translation.h"
@@ -368,7 +367,7 @@ void GameplayHUDManager::CloseAllOverviews() {
 
 void GameplayHUDManager::ShowOppenentInfoPanel() {
   const HudFight* fight = m_Fight.Get();
-  const MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get();
+  const MenusNavigation* menus = ui::kit::Seated(m_Menus);
   MainMenuHeader* header = menus != nullptr ? menus->HeaderManager() : nullptr;
   ProfileOverview* panel = header != nullptr ? header->GetProfileOverview() : nullptr;
   if (fight == nullptr || panel == nullptr) return;

@@ -23,6 +23,7 @@
 #include "fight/hud/hero_overview_panels.h"
 #include "fight/scene/skulls_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace Raid {
@@ -30,6 +31,12 @@ class Character;
 class MatchData;
 class SimulatorStateSnapshot;
 }  // namespace Raid
+
+class MenusNavigation;
+
+namespace engine {
+class Engine;
+}
 
 namespace fight {
 
@@ -101,7 +108,17 @@ struct GameplayHUDManagerRefs : ui::kit::Refs<GameplayHUDManagerRefs> {
   engine::Ref<engine::Label> m_SkullSummaryEnemyName;
 };
 
-class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRefs, public HeroOverviewPanels {
+// What the raid HUD uses of the rest of the game, handed in where the fight
+// screen builds it (`FindGameplayHUDServices`).
+struct GameplayHUDServices : ui::kit::Services<GameplayHUDServices> {
+  // The menus' navigation, whose header shows the opponent's profile.
+  Slot<MenusNavigation>* m_Menus = nullptr;
+};
+
+class GameplayHUDManager : public engine::Component,
+                           public GameplayHUDManagerRefs,
+                           public HeroOverviewPanels,
+                           public GameplayHUDServices {
  public:
   static constexpr int kSlotsPerSide = 3;
   static constexpr const char* kFallbackAvatar = "avatar_0015";
@@ -111,7 +128,7 @@ class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRe
   static constexpr float kSummaryStepSeconds = 0.25f;
   static constexpr float kSummaryHoldSeconds = 2.0f;
 
-  GameplayHUDManager() = default;
+  explicit GameplayHUDManager(const GameplayHUDServices& services = {}) : GameplayHUDServices(services) {}
   GameplayHUDManager(const GameplayHUDManager&) = default;
 
   std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_PlayerHUDs;
@@ -171,5 +188,8 @@ class GameplayHUDManager : public engine::Component, public GameplayHUDManagerRe
   int m_SummaryEnemySkulls = 0;
   engine::TaskHandle m_SuddenDeathTask;
 };
+
+// The raid HUD's services as the engine holds them.
+GameplayHUDServices FindGameplayHUDServices(engine::Engine& engine);
 
 }  // namespace fight

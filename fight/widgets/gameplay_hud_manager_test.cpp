@@ -93,7 +93,7 @@ struct HudTest : fight_testing::ScreenFixture, ::testing::Test {
     GameUtils::GameData().GetAvatarById("avatar_0015").m_Image = fallback;
     second = engine::Sprite::Make("avatar_0002", 96, 96);
     GameUtils::GameData().GetAvatarById("avatar_0002").m_Image = second;
-    hud = &fight::BuildGameplayHudLayout(*canvasObject);
+    hud = &fight::BuildGameplayHudLayout(*canvasObject, fight::FindGameplayHUDServices(canvasObject->GetEngine()));
     hud->m_Fight.Fill(fight);
     hud->Setup();
     Match(Type::PVP);
@@ -181,7 +181,8 @@ TEST(Hud, RaidsShowTheRaidAndLivesAndTwoPlayerMatchesTheOpponentAndKills) {
   for (const auto& c : cases) {
     fight_testing::ScreenFixture f;
     f.LoadShippedContent();
-    GameplayHUDManager& other = fight::BuildGameplayHudLayout(*f.canvasObject);
+    GameplayHUDManager& other =
+        fight::BuildGameplayHudLayout(*f.canvasObject, fight::FindGameplayHUDServices(f.canvasObject->GetEngine()));
     FakeHudFight own;
     Raid::SimConfig config;
     config.m_SimulationType = c.type;
@@ -239,7 +240,8 @@ TEST(Hud, KillCountersLightTheLeaderAndBothWhenEvenInSuddenDeath) {
   };
   for (const auto& c : cases) {
     fight_testing::ScreenFixture f;
-    GameplayHUDManager& other = fight::BuildGameplayHudLayout(*f.canvasObject);
+    GameplayHUDManager& other =
+        fight::BuildGameplayHudLayout(*f.canvasObject, fight::FindGameplayHUDServices(f.canvasObject->GetEngine()));
     FakeHudFight own;
     own.suddenDeath = c.suddenDeath;
     other.m_Fight.Fill(own);

@@ -333,7 +333,7 @@ TEST_F(SettingsPopupTest, ANewScreenSizeLaysTheFightsHudsOutAgain) {
   engine::Object& huds = harness_->CreateObject("Huds");
   auto& hud = huds.Add<fight::CharacterHUDHandler>();
   hud.m_FloatingTextAnchor = anchor;
-  auto& manager = huds.Add<fight::GameplayHUDManager>();
+  auto& manager = huds.Add<fight::GameplayHUDManager>(fight::FindGameplayHUDServices(huds.GetEngine()));
   manager.m_PlayerHUDs[0] = hud;
   scene.raidUi->m_GameplayHUDManager = manager;
   struct Case {

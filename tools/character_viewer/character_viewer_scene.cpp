@@ -62,7 +62,8 @@ void BuildCharacterViewerScene(engine::Scene& scene) {
   viewer.m_CVCameraManager = &camera;
 
   engine::Object& visualizer = scene.CreateRoot("SkillVisualizer");
-  viewer.m_SkillVisualizerManager = &visualizer.Add<fight::SkillVisualizerManager>();
+  viewer.m_SkillVisualizerManager =
+      &visualizer.Add<fight::SkillVisualizerManager>(fight::FindSkillVisualizerServices(visualizer.GetEngine()));
 
   engine::Object& overlayObject = scene.CreateRoot("CVUIManager");
   CVUIManager& overlay = overlayObject.Add<CVUIManager>();

@@ -48,7 +48,7 @@ class PowerRowPlayer : public engine::Component {
     }
     const fight::VisualizationManager* playback = game->m_VisualizationManager.Get();
     const Raid::SimulatorStateSnapshot* shown = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
-    const fight::ItemVisualizationManager* items = fight::ItemVisualizationManager::OfFight();
+    const fight::ItemVisualizationManager* items = fight::ItemVisualizationManager::OfFight(*game);
     switch (step_) {
       case Step::Offer:
         if (shown != nullptr && shown->m_State == Raid::SimulatorState::PLAYER_GET_POWER_INPUT) {
