@@ -89,6 +89,7 @@ struct Board {
     game = &controller.Add<fight::GameManager>();
     game->m_RaidUIManager = &screen;
     skills = &controller.Add<fight::SkillsManager>();
+    skills->m_Game = game;
     game->m_SkillsManager = skills;
     prediction = &controller.Add<fight::PredictionModeManager>();
     screen.m_PredictionModeManager = prediction;

@@ -50,7 +50,9 @@ void BuildGameplayLogic(engine::Scene& scene) {
   fight::GameManager& game = controller.Add<fight::GameManager>();
   // The pointer's targeting during the input phases and the round's
   // prediction on the character HUDs.
-  game.m_SkillsManager = &controller.Add<fight::SkillsManager>();
+  fight::SkillsManager& pointer = controller.Add<fight::SkillsManager>();
+  pointer.m_Game = &game;
+  game.m_SkillsManager = &pointer;
   fight::PredictionModeManager& prediction = controller.Add<fight::PredictionModeManager>();
   raidUi.m_PredictionModeManager = &prediction;
   if (engine::Object* button = raidUi.m_PredictionButton.Get()) {

@@ -1,6 +1,5 @@
 #include "fight/controller/autoplay_seat.h"
 
-#include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
 #include "fight/links/fight_tutorial_links.h"
 #include "fight/screen/fight_options.h"
@@ -8,8 +7,8 @@
 namespace fight {
 
 bool TutorialPlayerHasTheControls(const fight::GameManager& game) {
-  const fight::FightOptions& options = game.GetEngine().Facility<fight::FightOptions>();
-  if (!options.tutorialPlayer || options.tutorialPlayerStuck) return false;
+  const fight::FightOptions* options = game.Services().m_Options;
+  if (options == nullptr || !options->tutorialPlayer || options->tutorialPlayerStuck) return false;
   const fight::FightTutorialLinks* tutorial = game.FightTutorial();
   return tutorial != nullptr && tutorial->GetConfig() != nullptr && tutorial->IsRunningRound();
 }

@@ -125,14 +125,14 @@ engine::Task ChoicePhases::RequestPlayerPowerInput() {
     smallFirstOffer = script != nullptr && script->m_SmallFirstOffer;
   }
   if (smallFirstOffer) game_->TrackTutorialStep("FirstItemOffer", round, true, true, false);
-  if (MemoryManager* memory = game_->GetEngine().FindFirst<MemoryManager>()) {
+  if (MemoryManager* memory = ui::kit::Seated(services_->m_PowerArt)) {
     co_await memory->LoadRoundPowers(*snapshot->m_RandomPowerSelection);
   }
   game_->GetEngine().GetJournal().Info(kScreenChannel, "power offer",
                                        {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
   if (RaidUIManager* shown = game_->m_RaidUIManager.Get()) {
     ui::kit::SetShown(shown->m_BackgroundPowers, true);
-    if (fight::PowerOfferLinks* items = fight::PowerOfferSlot(game_->GetEngine()).Get()) {
+    if (fight::PowerOfferLinks* items = ui::kit::Seated(services_->m_PowerOffer)) {
       co_await items->SetupAndShowItemCards(*snapshot->m_RandomPowerSelection, smallFirstOffer);
     }
   }
@@ -147,7 +147,7 @@ engine::Task ChoicePhases::RequestPlayerPowerInput() {
       continue;
     }
     // The 3D power cards under the pointer, while nothing covers them.
-    const ui::PopupsManager* popups = ui::PopupsManager::Find(game_->GetEngine());
+    const ui::PopupsManager* popups = ui::kit::Seated(services_->m_Popups);
     SkillsManager* pointer = game_->m_SkillsManager.Get();
     if (pointer == nullptr || !game_->m_PlayerIsChoosingPower || (popups != nullptr && popups->IsAnyPopupShown()))
       continue;
@@ -188,8 +188,7 @@ engine::Task ChoicePhases::RequestPlayerInitialRaidPowerInput() {
   if (game_->m_Simulator == nullptr || game_->m_Simulator->m_SimBoard == nullptr) co_return;
   const std::vector<std::string> powerIds = game_->m_Simulator->m_SimBoard->m_StarterPowerIds;
   if (powerIds.empty()) co_return;
-  if (MemoryManager* memory = game_->GetEngine().FindFirst<MemoryManager>())
-    co_await memory->LoadStarterRoundPowers(powerIds);
+  if (MemoryManager* memory = ui::kit::Seated(services_->m_PowerArt)) co_await memory->LoadStarterRoundPowers(powerIds);
   fight::PowerAssignationManager* powers = game_->m_PowerAssignationManager.Get();
   if (powers == nullptr) co_return;
   co_await powers->SetPowersAtBeginningOfRaid(powerIds);

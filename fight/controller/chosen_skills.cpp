@@ -288,7 +288,7 @@ bool ChosenSkills::OnSkillTargetsFound(const Raid::CharacterPtr& target, const R
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
     // The area selector of a group skill stays up under its marks.
     game_->HideAllTargetSelectors(false);
-    if (fight::TargetingEffectsLinks* targeting = fight::TargetingEffectsSlot(game_->GetEngine()).Get()) {
+    if (fight::TargetingEffectsLinks* targeting = ui::kit::Seated(services_->m_TargetingEffects)) {
       targeting->ShowCharactersAffectedBySkill(
           *skill, caster->m_Id, target != nullptr ? std::optional<std::string>(target->m_Id) : std::nullopt);
     }

@@ -24,6 +24,7 @@
 #include "engine/core/vector_math.h"
 #include "fight/controller/choice_phases.h"
 #include "fight/controller/chosen_skills.h"
+#include "fight/controller/controller_services.h"
 #include "fight/controller/fight_presentation.h"
 #include "fight/controller/hand_play.h"
 #include "fight/controller/match_end.h"
@@ -514,6 +515,9 @@ class GameManager : public Singleton<GameManager>,
   MatchEnd& End() { return end_; }
   FightPresentation& Presentation() { return presentation_; }
 
+  // What the controller's parts use of the rest of the game.
+  const ControllerServices& Services() const { return services_; }
+
   // The local player's index (1 or 2) for a surrender: 2 while the second
   // team of a sandbox is controlled or when this client is player 2.
   std::uint8_t LocalSurrenderIndex() const { return end_.LocalSurrenderIndex(); }
@@ -538,21 +542,25 @@ class GameManager : public Singleton<GameManager>,
  private:
   // A copy (an instantiated template) binds the parts it copied to itself.
   void BindParts();
+  // The engine's seats the controller and its parts answer, filled on
+  // creation and emptied (those still theirs) on destruction.
   void FillSlots();
   void ClearSlots();
 
-  // The controller's parts, each bound to it.
-  MatchRun run_{*this};
-  StageEnemies stages_{*this};
-  ChosenSkills timeline_{*this};
-  HandPlay hands_{*this};
-  TargetLookups targets_{*this};
-  RoundInput round_{*this};
-  RoundTimer timer_{*this};
-  ChoicePhases choices_{*this};
-  MatchEnd end_{*this};
-  TutorialHooks tutorial_{*this};
-  FightPresentation presentation_{*this};
+  // What the parts use of the rest of the game, found once on creation.
+  ControllerServices services_;
+  // The controller's parts, each bound to it and handed its services.
+  MatchRun run_{*this, services_};
+  StageEnemies stages_{*this, services_};
+  ChosenSkills timeline_{*this, services_};
+  HandPlay hands_{*this, services_};
+  TargetLookups targets_{*this, services_};
+  RoundInput round_{*this, services_};
+  RoundTimer timer_{*this, services_};
+  ChoicePhases choices_{*this, services_};
+  MatchEnd end_{*this, services_};
+  TutorialHooks tutorial_{*this, services_};
+  FightPresentation presentation_{*this, services_};
 };
 
 }  // namespace fight

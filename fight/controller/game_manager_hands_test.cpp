@@ -152,6 +152,7 @@ TEST_F(GameManagerHands, TheInputPhaseTakesTheHandsDiscountsOffWhetherItWaitsOrC
   for (const bool autoplay : {false, true}) {
     Start(SimulationType::PVP);
     game_->m_SkillsManager = &game_->GetObject().Add<fight::SkillsManager>();
+    game_->m_SkillsManager.Get()->m_Game = game_;
     game_->m_Autoplay = autoplay;
     const std::vector<fight::SkillHandler*> buttons = scene_.raidUi->GetSkillButtons(-1);
     ASSERT_EQ(buttons.size(), 9u);

@@ -7,9 +7,14 @@
 #include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
+#include "fight/links/fight_playback_links.h"
 #include "fight/links/fight_tutorial_links.h"
+#include "fight/links/power_offer_links.h"
+#include "fight/links/targeting_effects_links.h"
+#include "fight/screen/fight_options.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/widgets/combat_log_manager.h"
 #include "net/slots/net_slots.h"
 #include "sim/match/replay.h"
 
@@ -138,6 +143,40 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), nullptr);
   EXPECT_EQ(fight::CurrentFightController(), nullptr);
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), nullptr);
+}
+
+TEST(GameManager, ItsPartsAreHandedTheSeatsOfItsOwnEngine) {
+  engine::Harness h;
+  fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine());
+  engine::Engine& engine = h.GetEngine();
+  const fight::ControllerServices& services = scene.game->Services();
+  EXPECT_EQ(services.m_Options, &engine.Facility<fight::FightOptions>());
+  EXPECT_EQ(services.m_Playback, &fight::FightPlaybackSlot(engine));
+  EXPECT_EQ(services.m_Tutorial, &fight::FightTutorialSlot(engine));
+  EXPECT_EQ(services.m_PowerOffer, &fight::PowerOfferSlot(engine));
+  EXPECT_EQ(services.m_TargetingEffects, &fight::TargetingEffectsSlot(engine));
+  EXPECT_EQ(services.m_Input, &SlotsOf(engine).input);
+  EXPECT_EQ(services.m_Prompts, &SlotsOf(engine).popups);
+  EXPECT_EQ(services.m_ServerClock, &SlotsOf(engine).serverClock);
+  // A manager that comes later is answered when asked, not when the
+  // controller was created.
+  EXPECT_EQ(ui::kit::Seated(services.m_CombatLog), nullptr);
+  fight::CombatLogManager& log = engine.CreateObject("CombatLog").Add<fight::CombatLogManager>();
+  EXPECT_EQ(ui::kit::Seated(services.m_CombatLog), &log);
+  const struct {
+    const char* name;
+    bool set;
+  } sources[] = {
+      {"popups", static_cast<bool>(services.m_Popups)},
+      {"persistent UI", static_cast<bool>(services.m_PersistentUi)},
+      {"input manager", static_cast<bool>(services.m_InputManager)},
+      {"loading screen", static_cast<bool>(services.m_LoadingScreen)},
+      {"power art", static_cast<bool>(services.m_PowerArt)},
+      {"root", static_cast<bool>(services.m_Root)},
+      {"root match", static_cast<bool>(services.m_RootMatch)},
+      {"database", static_cast<bool>(services.m_Database)},
+  };
+  for (const auto& source : sources) EXPECT_TRUE(source.set) << source.name;
 }
 
 TEST(GameManager, TheSceneHasOneController) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/slots/input_control.h"
-#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -139,9 +138,9 @@ void HandPlay::UpdateCardSorting() {
 
 bool HandPlay::IsAnythingOverTheBoard() const {
   if (game_->IsSummaryTabShown()) return true;
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(game_->GetEngine());
+  const ui::PopupsManager* popups = ui::kit::Seated(services_->m_Popups);
   if (popups != nullptr && popups->IsAnyPopupShown()) return true;
-  const fight::CombatLogManager* log = game_->GetEngine().FindFirst<fight::CombatLogManager>();
+  const fight::CombatLogManager* log = ui::kit::Seated(services_->m_CombatLog);
   const engine::Object* container = log != nullptr ? log->m_ContainerCombatLog.Get() : nullptr;
   return container != nullptr && container->ActiveInTree();
 }
@@ -184,7 +183,7 @@ void HandPlay::ReloadSkillButtons() {
 
 void HandPlay::OnHandInputClosing() {
   for (fight::SkillHandler* card : AllHandCards()) card->InterruptDrag();
-  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->SetDraggingAnything(false);
+  if (InputControl* input = ui::kit::Seated(services_->m_Input)) input->SetDraggingAnything(false);
   if (SkillsManager* skills = game_->m_SkillsManager.Get()) skills->ClearSelectedSkills();
   if (const RaidUIManager* screen = game_->m_RaidUIManager.Get()) {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ClearPredictions();

@@ -11,7 +11,6 @@
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
 #include "core/slots/input_control.h"
-#include "core/slots/manager_slots.h"
 #include "core/slots/server_clock.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -59,10 +58,8 @@ std::string EndStateName(Raid::EndState state) {
 
 constexpr int kRequestTries = 20;
 
-InputControl* Input() { return FindCurrent(&ManagerSlots::input); }
-
-std::int64_t ServerNowSeconds(engine::Engine& engine) {
-  const ServerClock* clock = SlotsOf(engine).serverClock.Get();
+std::int64_t ServerNowSeconds(const ControllerServices& services) {
+  const ServerClock* clock = ui::kit::Seated(services.m_ServerClock);
   return clock != nullptr ? clock->GetCurrentEpochTimeMilliSeconds() / 1000 : 0;
 }
 
@@ -75,8 +72,8 @@ void MatchEnd::OnRaidEnded() {
   if (game_->m_Simulator->m_ReplayFull) game_->m_Simulator->m_ReplayFull->FillArraysFromQueues();
   const Raid::Simulator::SimulationResult& result = game_->m_Simulator->m_SimResult;
   game_->GetEngine().GetJournal().Info(GameManager::kChannel, "end", {{"state", EndStateName(result.m_EndState)}});
-  if (const FightOptions& options = game_->GetEngine().Facility<FightOptions>(); options.onMatchEnd) {
-    options.onMatchEnd(*game_->m_Simulator);
+  if (const FightOptions* options = services_->m_Options; options != nullptr && options->onMatchEnd) {
+    options->onMatchEnd(*game_->m_Simulator);
   }
   const fight::MatchManager* match = game_->Match();
   if (match == nullptr || match->m_IsUsingLocalServer) {
@@ -133,10 +130,10 @@ engine::Task MatchEnd::RunEndOfMatch(Model::ValidateResponse answer) {
   const Raid::SimulationType type = config.m_SimulationType;
   const bool training = config.IsAnyTraining();
   if (config.IsOnlinePvP() || config.IsPvE()) {
-    if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+    if (shell::InputManager* input = ui::kit::Seated(services_->m_InputManager)) input->BlockInput(false);
     co_await ShowCombatResults(answer.m_MatchResult, config.IsOnlinePvP());
   }
-  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (shell::InputManager* input = ui::kit::Seated(services_->m_InputManager)) input->BlockInput(false);
   if (RaidUIManager* screen = game_->m_RaidUIManager.Get()) screen->ShowCombatLog(false);
   // A won training match rewards its mission's chest, whatever the answer
   // holds.
@@ -187,7 +184,7 @@ engine::Task MatchEnd::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outco
                                        Raid::MatchResult result, Raid::SimulationType type, bool tutorial) {
   if (game_->m_Simulator == nullptr) co_return;
   // The reward's chests are drawn by the popup: their assets come first.
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  shell::PersistentManagers* root = ui::kit::Seated(services_->m_Root);
   if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
     std::optional<std::vector<std::string>> chestIds;
     if (reward.m_Chests) {
@@ -200,7 +197,8 @@ engine::Task MatchEnd::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outco
   // fought against the environment.
   const ui::PopupKind kind =
       game_->m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
-  fight::MatchEndPopup* shown = fight::ShowMatchEndPopup(game_->GetEngine(), kind, outcome, reward, result, type);
+  fight::MatchEndPopup* shown =
+      fight::ShowMatchEndPopup(ui::kit::Seated(services_->m_Popups), kind, outcome, reward, result, type);
   if (shown == nullptr) co_return;
   shown->SetTutorial(tutorial);
   const engine::Ref<fight::MatchEndPopup> popup(shown);
@@ -259,7 +257,7 @@ engine::Task MatchEnd::TutorialFlag(int triesLeft) {
   if (player == nullptr) co_return;
   const Model::TutorialPlayerFlagResponse& answer = *granted;
   if (answer.deltaSkulls > 0) {
-    if (player->m_SkullData.m_Skulls < 1) player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(game_->GetEngine());
+    if (player->m_SkullData.m_Skulls < 1) player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(*services_);
     player->SetSkulls((player->m_SkullData.m_Skulls + answer.deltaSkulls) % 15);
   }
   if (answer.deltaElo > 0) {
@@ -287,7 +285,7 @@ engine::Task MatchEnd::TutorialFlag(int triesLeft) {
   // The answer's player record is applied by the session when it
   // carries one; the steps below then act on it.
   if (answer.player) {
-    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    shell::PersistentManagers* root = ui::kit::Seated(services_->m_Root);
     if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
       backend->SetPlayerData(std::make_shared<Model::PlayerData>(*answer.player), true);
       player = GameUtils::GetPlayerData();
@@ -299,7 +297,7 @@ engine::Task MatchEnd::TutorialFlag(int triesLeft) {
       player->m_ShowMenusChestTutorial = true;
       player->m_ShowTreasureRoomChestTutorial = true;
       if (answer.chests && !answer.chests->empty()) {
-        shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+        shell::PersistentManagers* root = ui::kit::Seated(services_->m_Root);
         if (shell::TreasureRoomHelperManager* room =
                 root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
           room->SetTutorialChest(answer.chests->back());
@@ -343,7 +341,7 @@ engine::Task MatchEnd::LocalMatchEnd() {
   const Raid::Simulator::SimulationResult& result = game_->m_Simulator->m_SimResult;
   const bool victory = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
   HideVictoryDefeatCanvas();
-  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (shell::InputManager* input = ui::kit::Seated(services_->m_InputManager)) input->BlockInput(false);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const TutorialStep step = player != nullptr ? player->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
   if (victory && step == TutorialStep::TUTO_05) {
@@ -374,16 +372,16 @@ void MatchEnd::ProcessBackToMenuCoroutine() {
 
 namespace {
 
-shell::GameSceneManager* Scenes() {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+shell::GameSceneManager* Scenes(const ControllerServices& services) {
+  shell::PersistentManagers* root = ui::kit::Seated(services.m_Root);
   return root != nullptr ? root->m_GameScenesManager.Get() : nullptr;
 }
 
 // A scene load asked for while the gameplay scene still loads would be
 // refused: the way out waits for that load to end.
-engine::Task SceneLoadEnded() {
-  co_await engine::Until([] {
-    const shell::GameSceneManager* scenes = Scenes();
+engine::Task SceneLoadEnded(const ControllerServices* services) {
+  co_await engine::Until([services] {
+    const shell::GameSceneManager* scenes = Scenes(*services);
     return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
   });
 }
@@ -393,24 +391,25 @@ engine::Task SceneLoadEnded() {
 engine::Task MatchEnd::BackToMenus() {
   game_->m_LeavingMatch = true;
   if (fight::MatchManager* match = game_->Match()) match->MatchEnd();
-  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  co_await SceneLoadEnded();
-  if (shell::GameSceneManager* scenes = Scenes()) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
+  if (shell::InputManager* input = ui::kit::Seated(services_->m_InputManager)) input->BlockInput(false);
+  co_await SceneLoadEnded(services_);
+  if (shell::GameSceneManager* scenes = Scenes(*services_))
+    scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
 }
 
 engine::Task MatchEnd::BackToTreasureRoom() {
   game_->m_LeavingMatch = true;
   if (fight::MatchManager* match = game_->Match()) match->MatchEnd();
-  if (shell::InputManager* input = game_->GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  co_await SceneLoadEnded();
-  if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);
+  if (shell::InputManager* input = ui::kit::Seated(services_->m_InputManager)) input->BlockInput(false);
+  co_await SceneLoadEnded(services_);
+  if (shell::GameSceneManager* scenes = Scenes(*services_)) co_await scenes->LoadTreasureRoomScene(false);
 }
 
 std::uint8_t MatchEnd::LocalSurrenderIndex() const { return game_->m_ControllingPlayer2 ? 2 : 1; }
 
 void MatchEnd::Surrender() {
   if (game_->m_Surrender) return;
-  if (InputControl* input = Input()) input->BlockInput(true);
+  if (InputControl* input = ui::kit::Seated(services_->m_Input)) input->BlockInput(true);
   const fight::MatchManager* match = game_->Match();
   if (match != nullptr && !match->m_IsUsingLocalServer) {
     // The backend's answer comes back through the notification document,
@@ -429,7 +428,7 @@ void MatchEnd::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
                                        {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});
   game_->RunSimulator([surrenderIdx](Raid::Simulator& simulator) { simulator.RequestSurrender(surrenderIdx); });
   if (!local) {
-    if (InputControl* input = Input()) input->BlockInput(true);
+    if (InputControl* input = ui::kit::Seated(services_->m_Input)) input->BlockInput(true);
   }
 }
 

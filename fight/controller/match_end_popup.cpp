@@ -5,10 +5,9 @@
 
 namespace fight {
 
-MatchEndPopup* ShowMatchEndPopup(engine::Engine& engine, ui::PopupKind kind,
+MatchEndPopup* ShowMatchEndPopup(ui::PopupsManager* popups, ui::PopupKind kind,
                                  const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
                                  Raid::MatchResult result, Raid::SimulationType mode) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   if (popups == nullptr) return nullptr;
   if (ui::MenusUiSlot* menus = popups->m_Menus.Get()) menus->Refresh3DHero(false, false);
   if (ui::FightUiSlot* fight = popups->m_Fight.Get()) fight->HideSummaryTab();

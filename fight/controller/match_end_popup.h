@@ -18,6 +18,10 @@ class MatchReward;
 class PlayerOutcome;
 }  // namespace Model
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace fight {
 
 class MatchEndPopup : public ui::PopupHandler {
@@ -37,9 +41,9 @@ class MatchEndPopup : public ui::PopupHandler {
 };
 
 // The end-of-match popup of `kind` (END_MATCH_PVP or END_MATCH_PVE), set up
-// and counted as showing: the menus' hero view refreshed and the fight's
-// summary tab hidden first. Null without a popups manager.
-MatchEndPopup* ShowMatchEndPopup(engine::Engine& engine, ui::PopupKind kind,
+// and counted as showing by `popups`: the menus' hero view refreshed and the
+// fight's summary tab hidden first. Null without a popups manager.
+MatchEndPopup* ShowMatchEndPopup(ui::PopupsManager* popups, ui::PopupKind kind,
                                  const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
                                  Raid::MatchResult result, Raid::SimulationType mode);
 

@@ -63,10 +63,10 @@ engine::Task MatchRun::StartUp() {
   game.m_Surrender = false;
   game.m_HeroesWithChosenSkill.clear();
   game.m_MulliganChoiceId.reset();
-  game.m_Autoplay = game.m_Autoplay || game.GetEngine().Facility<FightOptions>().autoplay;
+  game.m_Autoplay = game.m_Autoplay || services_->m_Options->autoplay;
 
-  co_await engine::Until([] {
-    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  co_await engine::Until([this] {
+    shell::PersistentManagers* root = ui::kit::Seated(services_->m_Root);
     const AddressableManager* assets = root != nullptr ? root->m_AddressableManager.Get() : nullptr;
     return assets != nullptr && assets->m_IsLoaded;
   });
@@ -88,18 +88,18 @@ engine::Task MatchRun::StartUp() {
   game.m_GameplayLogicReady = true;
 
   co_await engine::Until([this] {
-    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    shell::PersistentManagers* root = ui::kit::Seated(services_->m_Root);
     if (root == nullptr) return false;
     const shell::GameSceneManager* scenes = root->m_GameScenesManager.Get();
     const MemoryManager* memory = root->m_MemoryManager.Get();
-    const ui::LoadingScreenManager* loading = game_->GetEngine().FindFirst<ui::LoadingScreenManager>();
+    const ui::LoadingScreenManager* loading = ui::kit::Seated(services_->m_LoadingScreen);
     return (scenes == nullptr || scenes->IsCurrentSceneFullyLoaded()) &&
            (memory == nullptr || !memory->m_LoadingMemory) && (loading == nullptr || !loading->IsLoadingScreenActive());
   });
   if (RaidUIManager* screen = game.m_RaidUIManager.Get()) screen->SetupAfterLoadingMemory();
   if (fight::FightPlaybackLinks* playback = game.FightPlayback())
     playback->StartProcessingVisualizationQueueCoroutine();
-  if (shell::InputManager* input = game.GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (shell::InputManager* input = ui::kit::Seated(services_->m_InputManager)) input->BlockInput(false);
 }
 
 engine::Task MatchRun::SetUpMatch(bool& ok) {
@@ -135,7 +135,7 @@ engine::Task MatchRun::SetUpMatch(bool& ok) {
   fight::FightPlaybackLinks* playback = game.FightPlayback();
   if (playback != nullptr) {
     playback->Setup();
-    FightOptions& options = game.GetEngine().Facility<FightOptions>();
+    FightOptions& options = *services_->m_Options;
     const Raid::Simulator* simulator = game.m_Simulator.get();
     GameManager* controller = game_;
     game.m_Simulator->m_VisualizationRequestCallback = [controller, playback, &options,

@@ -7,7 +7,7 @@
 
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/popups.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -93,7 +93,7 @@ engine::Task RoundInput::RequestPlayerInputs() {
   // before its first frame (and dumps no screen) shows no card and reads
   // none before its close takes them off again: the opening's drawing of
   // every face would be drawn over unseen.
-  const FightOptions& options = game_->GetEngine().Facility<FightOptions>();
+  const FightOptions& options = *services_->m_Options;
   const bool closesAtOnce = closes() && !options.dumpScreen;
   if (targeting != nullptr && !closesAtOnce) targeting->ResetManaDiscounts();
   const int round = game_->ShownRound();
@@ -104,7 +104,7 @@ engine::Task RoundInput::RequestPlayerInputs() {
        {"mana", std::to_string(board.m_Player1 ? board.m_ManaPlayer1 : board.m_ManaPlayer2)}});
   if (screen != nullptr && options.dumpScreen) engine::StartTask(*screen, screen->DumpScreen(round));
 
-  game_->GetEngine().Facility<FightOptions>().tutorialPlayerStuck = false;
+  services_->m_Options->tutorialPlayerStuck = false;
   // The tutorial player may take this phase after all.
   if (targeting != nullptr && closesAtOnce && !closes()) targeting->ResetManaDiscounts();
   bool glowing = false;
@@ -169,7 +169,7 @@ engine::Task RoundInput::RequestPlayerInputs() {
 void RoundInput::TakeDownEndWithoutSkillQuestion() {
   if (!game_->m_AskingToEndWithoutSkill) return;
   game_->m_AskingToEndWithoutSkill = false;
-  if (Popups* popups = FindCurrent(&ManagerSlots::popups)) popups->ClosePopupConfirmation();
+  if (Popups* popups = ui::kit::Seated(services_->m_Prompts)) popups->ClosePopupConfirmation();
 }
 
 void RoundInput::HandOver(int round) {
@@ -192,7 +192,7 @@ void RoundInput::HandOver(int round) {
   game_->GetEngine().GetJournal().Info(
       GameManager::kChannel, "hand over",
       {{"round", std::to_string(round)}, {"to", "online"}, {"actions", std::to_string(actions)}});
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  shell::PersistentManagers* root = ui::kit::Seated(services_->m_Root);
   if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
     backend->PostPlayerInputs(request, 20);
   }
@@ -233,7 +233,7 @@ void RoundInput::OnReadyButtonClicked() {
       }
     }
     if (affordable) {
-      if (Popups* popups = FindCurrent(&ManagerSlots::popups)) {
+      if (Popups* popups = ui::kit::Seated(services_->m_Prompts)) {
         game_->m_AskingToEndWithoutSkill = true;
         // The question belongs to the phase it was asked in: an answer
         // after that phase closed would end the next one unasked.

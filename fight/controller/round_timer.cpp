@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/log/game_log.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/input_control.h"
+#include "core/slots/popups.h"
 #include "core/time/server_now.h"
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
@@ -22,8 +23,6 @@ constexpr std::int64_t kInputEndsBeforeDeadlineMs = 5000;
 constexpr float kBlinkAfterEnd = -2.0f;
 constexpr float kCheckAfterEnd = -10.0f;
 constexpr int kRequestTries = 20;
-
-InputControl* Input() { return FindCurrent(&ManagerSlots::input); }
 
 }  // namespace
 
@@ -95,8 +94,8 @@ void RoundTimer::RepeatCheckMatchSilent(int retriesLeft) { engine::StartTask(*ga
 engine::Task RoundTimer::RepeatCheck(int retriesLeft) {
   co_await engine::Seconds(5.0f);
   if (game_->m_Surrender || game_->m_AskingServerForRoundActions || game_->m_RoundActionsReceived) {
-    if (InputControl* input = Input()) input->BlockInput(false);
-    if (Popups* popups = FindCurrent(&ManagerSlots::popups)) popups->CloseReconnecting();
+    if (InputControl* input = ui::kit::Seated(services_->m_Input)) input->BlockInput(false);
+    if (Popups* popups = ui::kit::Seated(services_->m_Prompts)) popups->CloseReconnecting();
     co_return;
   }
   game_->GetEngine().GetJournal().Info(GameManager::kChannel, "match recheck",

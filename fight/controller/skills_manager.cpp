@@ -33,18 +33,15 @@ namespace fight {
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance(); }
-
-engine::Physics* PhysicsOf(engine::Camera*& camera) {
+engine::Physics* PhysicsOf(engine::Engine& engine, engine::Camera*& camera) {
   camera = GameUtils::GetMainCamera();
-  engine::Engine* engine = engine::Engine::Current();
-  if (camera == nullptr || engine == nullptr) return nullptr;
-  return &engine::GetPhysics(*engine);
+  if (camera == nullptr) return nullptr;
+  return &engine::GetPhysics(engine);
 }
 
-bool HitsLayer(engine::Vec2 point, int layer) {
+bool HitsLayer(engine::Engine& engine, engine::Vec2 point, int layer) {
   engine::Camera* camera = nullptr;
-  engine::Physics* physics = PhysicsOf(camera);
+  engine::Physics* physics = PhysicsOf(engine, camera);
   return physics != nullptr &&
          physics->Raycast(camera->ScreenPointToRay(point), engine::kInfiniteDistance, 1 << layer).has_value();
 }
@@ -63,6 +60,8 @@ std::string ViewOn(const fight::SpawnPointHandler& spawn, const fight::Character
 
 }  // namespace
 
+GameManager* SkillsManager::Game() const { return m_Game.Get(); }
+
 void SkillsManager::OnStart() {
   m_SkillAskingForTarget.reset();
   m_SkillsToPlay.clear();
@@ -72,7 +71,7 @@ void SkillsManager::OnStart() {
 
 std::string SkillsManager::CharacterAt(engine::Vec2 point) const {
   engine::Camera* camera = nullptr;
-  engine::Physics* physics = PhysicsOf(camera);
+  engine::Physics* physics = PhysicsOf(GetEngine(), camera);
   const GameManager* game = Game();
   const fight::CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (physics == nullptr || characters == nullptr) return {};
@@ -90,7 +89,7 @@ std::string SkillsManager::CharacterAt(engine::Vec2 point) const {
 
 bool SkillsManager::IsAOEHovered(engine::Vec2 point, bool alliesZone) const {
   if (!GameUtils::CanProcessInput()) return false;
-  return HitsLayer(point, alliesZone ? fight::kAlliesAreaLayer : fight::kEnemiesAreaLayer);
+  return HitsLayer(GetEngine(), point, alliesZone ? fight::kAlliesAreaLayer : fight::kEnemiesAreaLayer);
 }
 
 std::string SkillsManager::GetTargetForSkill(engine::Vec2 point, const Raid::SkillPtr& skill, bool confirm) {
@@ -178,11 +177,11 @@ std::string SkillsManager::HandleCharacterHovering(const std::string& characterI
 const engine::Object* SkillsManager::PowerCardHit() const {
   if (!GameUtils::CanProcessInput()) return nullptr;
   engine::Camera* camera = GameUtils::GetUICamera();
-  engine::Engine* engine = engine::Engine::Current();
-  if (camera == nullptr || engine == nullptr) return nullptr;
+  if (camera == nullptr) return nullptr;
   const engine::Vec3 pointer = GameUtils::GetPointerPosition();
-  const std::optional<engine::RaycastHit> hit = engine::GetPhysics(*engine).Raycast(
-      camera->ScreenPointToRay({pointer.x, pointer.y}), engine::kInfiniteDistance, 1 << fight::kUiLayer);
+  const std::optional<engine::RaycastHit> hit =
+      engine::GetPhysics(GetEngine())
+          .Raycast(camera->ScreenPointToRay({pointer.x, pointer.y}), engine::kInfiniteDistance, 1 << fight::kUiLayer);
   return hit && hit->collider != nullptr ? &hit->collider->GetObject() : nullptr;
 }
 
@@ -230,7 +229,7 @@ void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
   m_SkillAskingForTarget = skill;
   if (skill->GetSelectableTargetType() != Raid::TargetType::UNDEFINED) {
     game->m_SelectingTarget = true;
-    if (fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback()) {
+    if (fight::FightPlaybackLinks* playback = game->FightPlayback()) {
       playback->UpdateCharacterModelsValidTargetIndicators(skill);
     }
     return;

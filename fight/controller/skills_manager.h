@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "fight/links/card_targeting_links.h"
 #include "sim/combat/character_fwd.h"
 
 namespace fight {
+class GameManager;
 class SkillHandler;
 }  // namespace fight
 
@@ -27,6 +29,9 @@ class SkillsManager : public engine::Component, public fight::CardTargetingLinks
   SkillsManager() = default;
   SkillsManager(const SkillsManager&) = default;
 
+  // The fight controller this pointer logic works for, set by the scene's
+  // builder beside the controller's own handle on it.
+  engine::Ref<GameManager> m_Game;
   Raid::SkillPtr m_SkillAskingForTarget;
   std::string m_LastHoveredCharacterId;
   // Definition ids of the cards put into play this round, in order.
@@ -71,6 +76,7 @@ class SkillsManager : public engine::Component, public fight::CardTargetingLinks
   void ClearSelectedSkills();
 
  private:
+  GameManager* Game() const;
   void StartAskingForTarget(const Raid::SkillPtr& skill);
   void CancelCard(fight::SkillHandler& card);
   // Each card holding a skill: 0 for the reference skill's cards, else the

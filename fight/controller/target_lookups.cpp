@@ -45,7 +45,7 @@ std::optional<engine::Vec3> TargetLookups::CharacterWorldCentre(const std::strin
 fight::TargetPreview& TargetLookups::Preview() {
   const RaidUIManager* screen = game_->m_RaidUIManager.Get();
   preview_.Bind(game_->m_Simulator.get(), game_->m_CharacterManager.Get(),
-                screen != nullptr ? fight::TargetingEffectsSlot(game_->GetEngine()).Get() : nullptr);
+                screen != nullptr ? ui::kit::Seated(services_->m_TargetingEffects) : nullptr);
   return preview_;
 }
 

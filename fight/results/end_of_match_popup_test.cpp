@@ -90,8 +90,8 @@ class EndOfMatchPopups : public account_testing::MenusFixture {
     driver_.Mark();
     const bool pve = mode == Mode::RAID_PVE || mode == Mode::TRAINING || mode == Mode::ENDLESS_PVE;
     auto* popup = dynamic_cast<PopupVictoryScreenHandler*>(fight::ShowMatchEndPopup(
-        harness_.GetEngine(), pve ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP, outcome, reward,
-        result, mode));
+        ui::PopupsManager::Find(harness_.GetEngine()),
+        pve ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP, outcome, reward, result, mode));
     EXPECT_NE(popup, nullptr);
     // Both popups' layouts load with the fight and share their control
     // names: reads go below the one shown.

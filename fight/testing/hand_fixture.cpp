@@ -41,6 +41,7 @@ void HandFixture::SetUp() {
   game = scene.game;
   engine::Object& controller = game->GetObject();
   skills = &controller.Add<fight::SkillsManager>();
+  skills->m_Game = game;
   game->m_SkillsManager = skills;
   prediction = &controller.Add<fight::PredictionModeManager>();
   scene.raidUi->m_PredictionModeManager = prediction;
