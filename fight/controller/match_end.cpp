@@ -380,10 +380,11 @@ shell::GameSceneManager* Scenes(const ControllerServices& services) {
 // A scene load asked for while the gameplay scene still loads would be
 // refused: the way out waits for that load to end.
 engine::Task SceneLoadEnded(const ControllerServices* services) {
-  co_await engine::Until([services] {
+  const auto loaded = [services] {
     const shell::GameSceneManager* scenes = Scenes(*services);
     return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
-  });
+  };
+  co_await engine::Until(loaded);
 }
 
 }  // namespace
