@@ -44,7 +44,8 @@ struct CardRefs : ui::kit::Refs<CardRefs> {
 
 class CardHandler : public SkillVisualsHandler, public ui::CardHandlerView, public CardRefs {
  public:
-  CardHandler() = default;
+  // The large card is a face: `face` are its services.
+  explicit CardHandler(const SkillVisualsServices& face = {}) : SkillVisualsHandler(face) {}
   CardHandler(const CardHandler&) = default;
 
   // While set, the keyword column stays hidden even with keywords shown.

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/card_handler.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/face_layout.h"
@@ -66,16 +67,28 @@ engine::RectNode& Root(engine::Object& root, engine::Vec2 size) {
   return node;
 }
 
-void Face(engine::Object& root, const FaceLayout& layout) { BuildFace(root, root.Add<SkillVisualsHandler>(), layout); }
+// What each card kind is handed, taken once from the engine's seats.
+struct CardKindServices {
+  SkillVisualsServices face;
+  SkillServices hand;
+  SkillChosenServices timeline;
+  MulliganCardServices mulligan;
+  SpellNextLevelDescriptionServices nextLevel;
+  VanityOrbsRewardServices vanityOrbs;
+};
+
+void Face(engine::Object& root, const FaceLayout& layout, const SkillVisualsServices& services) {
+  BuildFace(root, root.Add<SkillVisualsHandler>(services), layout);
+}
 
 ui::UIAnimationHandler& Entrance(engine::Object& object, engine::SequencerStep step);
 void ColourButton(engine::Button& button);
 
 // A card of the opening choice: the face with a highlight behind it, its
 // confirm button below, a punch when chosen and a fade when discarded.
-void MulliganCard(engine::Object& root, const FaceLayout& layout) {
-  Face(root, layout);
-  auto& card = root.Add<MulliganCardHandler>();
+void MulliganCard(engine::Object& root, const FaceLayout& layout, const CardKindServices& services) {
+  Face(root, layout, services.face);
+  auto& card = root.Add<MulliganCardHandler>(services.mulligan);
   card.m_SkillVisuals = root.Get<SkillVisualsHandler>();
   auto& group = root.Add<engine::UiGroup>();
   const float w = layout.size.x;
@@ -108,8 +121,8 @@ void MulliganCard(engine::Object& root, const FaceLayout& layout) {
 // A played card of the timeline: the square face as its own drawing layer
 // with the cost on a layer above it, the cancel and swap marks, the two
 // combo marks and two shakes.
-void TimelineCard(engine::Object& root, const FaceLayout& layout) {
-  auto& card = root.Add<SkillChosenHandler>();
+void TimelineCard(engine::Object& root, const FaceLayout& layout, const CardKindServices& services) {
+  auto& card = root.Add<SkillChosenHandler>(services.timeline, services.face);
   BuildFace(root, card, layout);
   card.m_CanvasGroup = &root.Add<engine::UiGroup>();
   auto& layer = root.Add<engine::Canvas>();
@@ -152,12 +165,12 @@ void TimelineCard(engine::Object& root, const FaceLayout& layout) {
 // The copy of a hand card that flies in from its hero as the card is
 // drawn: the same face, without tooltips, on a group of its own that shows
 // while the card's own group is see-through and catches no presses.
-SkillHandler& FlyingCopy(engine::Object& card, const FaceLayout& layout) {
+SkillHandler& FlyingCopy(engine::Object& card, const FaceLayout& layout, const CardKindServices& services) {
   engine::Object& root = card.GetEngine().CreateObject(C::kAnimatedCard, &card);
   FaceLayout face = layout;
   face.effectCards = 0;
-  Face(root, face);
-  auto& copy = root.Add<SkillHandler>();
+  Face(root, face, services.face);
+  auto& copy = root.Add<SkillHandler>(services.hand);
   copy.m_Visuals = root.Get<SkillVisualsHandler>();
   copy.m_CardRect = root.Get<engine::RectNode>();
   auto& group = root.Add<engine::UiGroup>();
@@ -190,9 +203,9 @@ void HandCardAnimations(engine::Object& root, SkillHandler& card) {
 // The fight hand's card: the face with its own drawing layer, the group
 // its drag switches, the playable glow behind it, the combo effect, its
 // animations and the copy its draw flies in.
-void HandCard(engine::Object& root, const FaceLayout& layout) {
-  Face(root, layout);
-  auto& card = root.Add<SkillHandler>();
+void HandCard(engine::Object& root, const FaceLayout& layout, const CardKindServices& services) {
+  Face(root, layout, services.face);
+  auto& card = root.Add<SkillHandler>(services.hand);
   card.m_Visuals = root.Get<SkillVisualsHandler>();
   card.m_CardRect = root.Get<engine::RectNode>();
   card.m_Group = &root.Add<engine::UiGroup>();
@@ -211,7 +224,7 @@ void HandCard(engine::Object& root, const FaceLayout& layout) {
   combo.GetObject().SetActive(false);
   card.m_ComboVFX = &combo.GetObject();
   HandCardAnimations(root, card);
-  card.m_AnimatedCard = &FlyingCopy(root, layout);
+  card.m_AnimatedCard = &FlyingCopy(root, layout, services);
 }
 
 // An entrance played on request: a fade of the group to opaque, or a
@@ -260,12 +273,12 @@ Bar FilledBar(engine::Object& parent, engine::Vec2 at, engine::Vec2 size) {
   return bar;
 }
 
-void LargeCard(engine::Object& root, float scale) {
+void LargeCard(engine::Object& root, float scale, const SkillVisualsServices& services) {
   const engine::Vec2 size{420.0f * scale, 600.0f * scale};
   const float w = size.x;
   const float h = size.y;
   Root(root, size);
-  auto& card = root.Add<CardHandler>();
+  auto& card = root.Add<CardHandler>(services);
   card.m_CanvasGroup = &root.Add<engine::UiGroup>();
   engine::Image& glow = kit::Image(root, C::kPlayableGlow, {0.0f, 0.0f}, {w + 28.0f, h + 28.0f});
   glow.SetColor(kPlayableGlowColor);
@@ -296,11 +309,11 @@ void LargeCard(engine::Object& root, float scale) {
   column.column->SetActive(false);
 }
 
-void RewardCard(engine::Object& root) {
+void RewardCard(engine::Object& root, const SkillVisualsServices& services) {
   Root(root, {260.0f, 420.0f});
   auto& reward = root.Add<SkillCardRewardHandler>();
   engine::Object& card = kit::Panel(root, C::kCard, {0.0f, 40.0f}, {240.0f, 330.0f});
-  auto& face = card.Add<SkillVisualsHandler>();
+  auto& face = card.Add<SkillVisualsHandler>(services);
   BuildFace(card, face, FaceLayout{});
   reward.m_SkillVisualsHandler = &face;
   engine::Object& badge = kit::Panel(root, C::kNew, {95.0f, 200.0f}, {70.0f, 30.0f}, false);
@@ -341,10 +354,10 @@ void SpellProgression(engine::Object& root) {
   progression.m_UpgradeArrow = &arrow;
 }
 
-void NextLevelDescription(engine::Object& root) {
+void NextLevelDescription(engine::Object& root, const SpellNextLevelDescriptionServices& services) {
   Root(root, {420.0f, 280.0f});
   root.Add<engine::Image>().SetColor(kPanelColor);
-  auto& panel = root.Add<SpellNextLevelDescriptionHandler>();
+  auto& panel = root.Add<SpellNextLevelDescriptionHandler>(services);
   SkillVisualsLevel& badge = BuildLevelBadge(root, {0.0f, 115.0f}, {300.0f, 30.0f}, true, 22.0f);
   badge.GetObject().SetName(C::kNextLevel);
   panel.m_NextLevel = &badge;
@@ -418,10 +431,10 @@ void TrackingSlot(engine::Object& root) {
   slot.m_TrackingText = &text;
 }
 
-void VanityOrbsReward(engine::Object& root) {
+void VanityOrbsReward(engine::Object& root, const VanityOrbsRewardServices& services) {
   Root(root, {200.0f, 250.0f});
   root.Add<engine::Image>().SetColor(kPanelColor);
-  auto& reward = root.Add<VanityOrbsRewardHandler>();
+  auto& reward = root.Add<VanityOrbsRewardHandler>(services);
   reward.m_SkillImage = &kit::Image(root, C::kPicture, {0.0f, 35.0f}, {150.0f, 150.0f});
   engine::Image& orb = kit::Image(root, C::kOrb, {-45.0f, -70.0f}, {44.0f, 44.0f});
   orb.SetSprite(LayoutSprite("vanity_orb", 44.0f, 44.0f));
@@ -470,24 +483,37 @@ void RegisterCardTemplates(engine::Engine& engine) {
   slot.size = {180.0f, 248.0f};
   slot.clickToOpenDetails = true;
   slot.desaturate = true;
+  const CardSeats seats = FindCardSeats(engine);
+  CardKindServices services;
+  services.face = SkillVisualsServicesOf(seats);
+  services.hand = SkillServicesOf(seats);
+  services.timeline = SkillChosenServicesOf(seats);
+  services.mulligan = MulliganCardServicesOf(seats);
+  services.nextLevel = SpellNextLevelDescriptionServicesOf(seats);
+  services.vanityOrbs = VanityOrbsRewardServicesOf(seats);
+  const SkillVisualsServices& face = services.face;
   const Entry entries[] = {
       {CardTemplates::kEffectCard, [](engine::Object& root) { BuildEffectCard(root); }},
-      {CardTemplates::kHandCard, [hand](engine::Object& root) { HandCard(root, hand); }},
-      {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { TimelineCard(root, timeline); }},
-      {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { MulliganCard(root, mulligan); }},
-      {CardTemplates::kCombatLogCard, [combatLog](engine::Object& root) { Face(root, combatLog); }},
-      {CardTemplates::kMenuCard, [menu](engine::Object& root) { Face(root, menu); }},
-      {CardTemplates::kSummaryCard, [summary](engine::Object& root) { Face(root, summary); }},
-      {CardTemplates::kExportCard, [exporter](engine::Object& root) { Face(root, exporter); }},
-      {CardTemplates::kSkillSlotCard, [slot](engine::Object& root) { Face(root, slot); }},
-      {CardTemplates::kRewardCard, RewardCard},
-      {CardTemplates::kLargeCard, [](engine::Object& root) { LargeCard(root, 1.0f); }},
-      {CardTemplates::kLargeCardMobile, [](engine::Object& root) { LargeCard(root, 1.25f); }},
+      {CardTemplates::kHandCard, [hand, services](engine::Object& root) { HandCard(root, hand, services); }},
+      {CardTemplates::kTimelineCard,
+       [timeline, services](engine::Object& root) { TimelineCard(root, timeline, services); }},
+      {CardTemplates::kMulliganCard,
+       [mulligan, services](engine::Object& root) { MulliganCard(root, mulligan, services); }},
+      {CardTemplates::kCombatLogCard, [combatLog, face](engine::Object& root) { Face(root, combatLog, face); }},
+      {CardTemplates::kMenuCard, [menu, face](engine::Object& root) { Face(root, menu, face); }},
+      {CardTemplates::kSummaryCard, [summary, face](engine::Object& root) { Face(root, summary, face); }},
+      {CardTemplates::kExportCard, [exporter, face](engine::Object& root) { Face(root, exporter, face); }},
+      {CardTemplates::kSkillSlotCard, [slot, face](engine::Object& root) { Face(root, slot, face); }},
+      {CardTemplates::kRewardCard, [face](engine::Object& root) { RewardCard(root, face); }},
+      {CardTemplates::kLargeCard, [face](engine::Object& root) { LargeCard(root, 1.0f, face); }},
+      {CardTemplates::kLargeCardMobile, [face](engine::Object& root) { LargeCard(root, 1.25f, face); }},
       {CardTemplates::kSpellProgression, SpellProgression},
-      {CardTemplates::kNextLevelDescription, NextLevelDescription},
+      {CardTemplates::kNextLevelDescription,
+       [nextLevel = services.nextLevel](engine::Object& root) { NextLevelDescription(root, nextLevel); }},
       {CardTemplates::kUpgradeInfo, UpgradeInfo},
       {CardTemplates::kTrackingSlot, TrackingSlot},
-      {CardTemplates::kVanityOrbsReward, VanityOrbsReward},
+      {CardTemplates::kVanityOrbsReward,
+       [vanityOrbs = services.vanityOrbs](engine::Object& root) { VanityOrbsReward(root, vanityOrbs); }},
   };
   for (const Entry& entry : entries) templates.Register(entry.address, entry.build);
   RegisterPowerCardTemplates(engine);

@@ -129,7 +129,8 @@ inline constexpr int kUpgradeInfoLineSlots = 5;
 // How many effect cards the large card's column holds before it grows.
 inline constexpr int kLargeCardPooledEffectCards = 2;
 
-// Registers every card template once per engine.
+// Registers every card template once per engine, each kind handed its
+// services from the engine's seats (`FindCardSeats`), found once here.
 void RegisterCardTemplates(engine::Engine& engine);
 
 }  // namespace fight

@@ -88,9 +88,9 @@ void CharPowerSelector::OnPointerClick(engine::PointerEvent& /*event*/) {
   }
 }
 
-std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& portraits,
+std::size_t BindStageHeroes(const FightControllerLinks* game,
+                            const std::vector<engine::Ref<CharPowerSelector>>& portraits,
                             const std::function<void(CharPowerSelector&, Raid::CharacterPtr, bool greyed)>& bind) {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   std::size_t bound = 0;
   if (simulator == nullptr) return bound;

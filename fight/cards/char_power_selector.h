@@ -24,6 +24,7 @@ class Image;
 
 namespace fight {
 
+class FightControllerLinks;
 class ItemCardHandler;
 class PowerCard3DHandler;
 
@@ -70,10 +71,11 @@ class CharPowerSelector : public engine::Component,
 };
 
 // Binds the portraits, in order, to the first player's heroes of the
-// fight's stage; `greyed` when the hero can take no further item. `bind`
-// is the card's own binding of one portrait. The number bound; none
-// outside a fight.
-std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& portraits,
+// stage of `game`'s match; `greyed` when the hero can take no further
+// item. `bind` is the card's own binding of one portrait. The number bound;
+// none outside a fight (no controller, or one without a simulator).
+std::size_t BindStageHeroes(const FightControllerLinks* game,
+                            const std::vector<engine::Ref<CharPowerSelector>>& portraits,
                             const std::function<void(CharPowerSelector&, Raid::CharacterPtr, bool greyed)>& bind);
 
 }  // namespace fight

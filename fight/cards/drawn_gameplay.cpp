@@ -18,10 +18,7 @@ bool SameBox(const Raid::Boxed<T>& a, const Raid::Boxed<T>& b) {
   return a.has_value() == b.has_value() && (!a.has_value() || *a == *b);
 }
 
-const core::TextTable* TextTableNow() { return core::CurrentTextTable(); }
-
-std::string LanguageNow() {
-  core::TextTable* table = core::CurrentTextTable();
+std::string LanguageOf(core::TextTable* table) {
   return table != nullptr ? table->Table().CurrentLanguage() : std::string();
 }
 
@@ -64,22 +61,21 @@ DrawnGameplay::~DrawnGameplay() = default;
 
 bool DrawnGameplay::Matches(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
                             const Raid::CharacterStats& statChanges, const std::vector<const void*>& widgets,
-                            float tooltipScale) const {
+                            float tooltipScale, core::TextTable* texts) const {
   return inputs_ != nullptr && skill != nullptr && inputs_->skill == skill && inputs_->baseStats == baseStats &&
          inputs_->statChanges == statChanges && inputs_->widgets == widgets && inputs_->tooltipScale == tooltipScale &&
-         SameShownSkill(inputs_->state, *skill) && inputs_->texts == TextTableNow() &&
-         inputs_->language == LanguageNow();
+         SameShownSkill(inputs_->state, *skill) && inputs_->texts == texts && inputs_->language == LanguageOf(texts);
 }
 
 void DrawnGameplay::Remember(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
                              const Raid::CharacterStats& statChanges, std::vector<const void*> widgets,
-                             float tooltipScale) {
+                             float tooltipScale, core::TextTable* texts) {
   if (skill == nullptr) {
     Forget();
     return;
   }
   inputs_ = std::make_unique<Inputs>(
-      Inputs{skill, *skill, baseStats, statChanges, std::move(widgets), tooltipScale, TextTableNow(), LanguageNow()});
+      Inputs{skill, *skill, baseStats, statChanges, std::move(widgets), tooltipScale, texts, LanguageOf(texts)});
 }
 
 void DrawnGameplay::Forget() { inputs_.reset(); }

@@ -17,6 +17,10 @@ class CharacterStats;
 class Skill;
 }  // namespace Raid
 
+namespace core {
+class TextTable;
+}
+
 namespace fight {
 
 // Every member of the two skills that a card's texts and badges can read
@@ -34,15 +38,17 @@ class DrawnGameplay {
   ~DrawnGameplay();
 
   // The same skill object, the same as SameShownSkill finds it, with the
-  // same stats, widgets, settings and text language as the remembered
-  // drawing; false when none is remembered.
+  // same stats, widgets, settings, text table and text language as the
+  // remembered drawing; false when none is remembered.
   // `widgets`: the face's widgets those parts write and the settings they
-  // read, as the face names them at the drawing.
+  // read, as the face names them at the drawing. `texts`: the table the
+  // face's texts are read from now (null: none).
   bool Matches(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
-               const Raid::CharacterStats& statChanges, const std::vector<const void*>& widgets,
-               float tooltipScale) const;
+               const Raid::CharacterStats& statChanges, const std::vector<const void*>& widgets, float tooltipScale,
+               core::TextTable* texts) const;
   void Remember(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
-                const Raid::CharacterStats& statChanges, std::vector<const void*> widgets, float tooltipScale);
+                const Raid::CharacterStats& statChanges, std::vector<const void*> widgets, float tooltipScale,
+                core::TextTable* texts);
   void Forget();
 
  private:

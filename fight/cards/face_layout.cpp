@@ -105,7 +105,7 @@ void BuildTallFace(engine::Object& root, SkillVisualsHandler& face, const FaceLa
 
   const float rune = w * 0.16f;
   engine::Object& slotObject = kit::Panel(root, C::kRuneSlot, {-w * 0.38f, -h * 0.45f}, {rune, rune});
-  auto& slot = slotObject.Add<PerkSlotHandler>();
+  auto& slot = slotObject.Add<PerkSlotHandler>(face.m_Rune);
   slot.m_ImageRune = &kit::Image(slotObject, C::kRuneImage, {0.0f, 0.0f}, {rune, rune});
   slotObject.SetActive(false);
   face.m_PerkSlot = &slot;
@@ -212,7 +212,7 @@ void BuildFace(engine::Object& root, SkillVisualsHandler& face, const FaceLayout
     engine::Object& keywords = kit::Panel(root, C::kKeywords, {0.0f, -h * 0.58f}, {w, h * 0.12f}, false);
     face.m_ImageKeywordsFrame = &kit::Image(keywords, C::kKeywordsFrame, {0.0f, 0.0f}, {w, h * 0.12f});
     face.m_ContainerKeywords = &keywords;
-    BuildKeywordButtonRow(keywords, kCardKeywordButtons, face.m_KeywordButtons);
+    BuildKeywordButtonRow(keywords, kCardKeywordButtons, face.m_KeywordButtons, face.m_Keywords);
   }
   if (layout.effectCards > 0) BuildEffectTooltips(root, face, layout.size, layout.effectCards);
   engine::Image& selector = kit::Image(root, C::kGamepadSelector, {0.0f, 0.0f}, {w + 12.0f, h + 12.0f});

@@ -9,7 +9,6 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
 #include "core/audio/sound_id.h"
-#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -45,7 +44,7 @@ const char* AnimName(ItemCardHandler::ItemAnimType anim) {
 
 }  // namespace
 
-ItemCardHandler::ItemCardHandler() {
+ItemCardHandler::ItemCardHandler(const OfferedPowerServices& services) : OfferedPowerServices(services) {
   RegisterCall("SendChoice", &ItemCardHandler::SendChoice);
   RegisterCall("ShowHandTutorial", &ItemCardHandler::ShowHandTutorial);
 }
@@ -67,7 +66,7 @@ void ItemCardHandler::Setup(const Raid::Power& power, uint8_t slotId) {
   m_IsHovered = false;
   m_AnyCardIsSelected = false;
   m_Interactable = false;
-  SetupCard(*m_PowerDef, true, fight::PowerLevelOfMatch());
+  SetupCard(*m_PowerDef, true, fight::PowerLevelOfMatch(ui::kit::Seated(m_Controller)));
 }
 
 void ItemCardHandler::FindGroups() {
@@ -99,11 +98,11 @@ void ItemCardHandler::SetupCard(const PowerDef& def, bool bindHeroes, int32_t le
     chosen->SetColor(color);
   }
   if (bindHeroes) {
-    std::size_t button =
-        BindStageHeroes(m_ChoiceButtons, [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
-          portrait.Setup(*this, std::move(hero), greyed);
-          portrait.GetObject().SetActive(true);
-        });
+    std::size_t button = BindStageHeroes(ui::kit::Seated(m_Controller), m_ChoiceButtons,
+                                         [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
+                                           portrait.Setup(*this, std::move(hero), greyed);
+                                           portrait.GetObject().SetActive(true);
+                                         });
     // A portrait without a hero would offer a choice of nobody.
     for (; button < m_ChoiceButtons.size(); ++button) ui::kit::SetShown(m_ChoiceButtons[button], false);
   }
@@ -140,7 +139,7 @@ void ItemCardHandler::MakeHeroChoicesInteractable(bool interactable) {
 void ItemCardHandler::MakeChoice(Raid::CharacterPtr hero) {
   m_ChosenHero = std::move(hero);
   ui::kit::SetShown(m_PowerChoices, false);
-  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
+  fight::PowerOfferLinks* items = ui::kit::Seated(m_PowerOffer);
   if (items == nullptr) {
     PlayAnim(ItemAnimType::SELECTED);
   } else {
@@ -161,11 +160,11 @@ engine::Task ItemCardHandler::SendWhenChosenSequenceEnds() {
 }
 
 void ItemCardHandler::SendChoice() {
-  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->SendPowerChoice(m_Power, m_ChosenHero);
+  if (fight::PhaseChoiceLinks* choice = ui::kit::Seated(m_PhaseChoice)) choice->SendPowerChoice(m_Power, m_ChosenHero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (m_ChosenHero != nullptr ? m_ChosenHero->m_Id : std::string()));
-  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
+  fight::PowerOfferLinks* items = ui::kit::Seated(m_PowerOffer);
   if (items == nullptr) {
     m_AnimPlayed = false;
     Journal("unlock");
@@ -222,13 +221,13 @@ void ItemCardHandler::OnPointerClick(engine::PointerEvent& event) {
   if (GameUtils::CanProcessInput() && !m_AnimPlayed && event.button == engine::PointerButton::Left) {
     // The selected card's power is the chosen one, for the row of heroes
     // that may take it instead of the card's own portraits.
-    fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice();
+    fight::PhaseChoiceLinks* choice = ui::kit::Seated(m_PhaseChoice);
     if (m_Selected) {
       SetSelected(false);
       if (choice != nullptr) choice->SelectPower(std::nullopt);
     } else {
       GameUtils::PlaySound(SoundId::CLICK_ITEM);
-      if (fight::PowerOfferLinks* items = fight::CurrentPowerOffer()) {
+      if (fight::PowerOfferLinks* items = ui::kit::Seated(m_PowerOffer)) {
         // Every shown card of the offer; fewer than three are walked as far
         // as they go.
         for (std::size_t i = 0; i < items->OfferedCards().size() && i < 3; ++i) {
@@ -266,7 +265,7 @@ engine::Task ItemCardHandler::OpenChoicesWhenShown() {
 
 void ItemCardHandler::ShowHandTutorial() {
   if (!GameUtils::IsGameplaySceneLoaded()) return;
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (simulator == nullptr || !simulator->HasConfig() || !simulator->Config().IsAnyTraining()) return;
   if (simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_CurrentRound != 2) return;
@@ -275,9 +274,9 @@ void ItemCardHandler::ShowHandTutorial() {
   const std::string raid = raidDef != nullptr ? raidDef->m_Id : std::string();
   const TutorialData::TutorialConfig* config = data != nullptr ? data->GetTutorialConfig(raid) : nullptr;
   if (config == nullptr || !config->m_SmallFirstOffer) return;
-  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
+  fight::PowerOfferLinks* items = ui::kit::Seated(m_PowerOffer);
   ItemCardHandler* first = items != nullptr ? items->Card(0) : nullptr;
-  fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+  fight::CardScreenLinks* screen = ui::kit::Seated(m_CardScreen);
   if (first == nullptr || screen == nullptr) return;
   engine::Vec3 target = first->GetObject().GetTransform().Position();
   const CharPowerSelector* portrait = first->m_ChoiceButtons.size() > 1 ? first->m_ChoiceButtons[1].Get() : nullptr;

@@ -17,6 +17,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "fight/cards/offered_power.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
 #include "ui/kit/refs.h"
@@ -59,7 +60,8 @@ class ItemCardHandler : public engine::Component,
                         public engine::PointerEnterHandler,
                         public engine::PointerExitHandler,
                         public engine::PointerClickHandler,
-                        public ItemCardRefs {
+                        public ItemCardRefs,
+                        public OfferedPowerServices {
  public:
   enum class ItemAnimType : int32_t { SELECTED = 0, DISCARDED = 1 };
   using ItemAnimsDictionary = std::map<ItemAnimType, engine::Ref<ui::UIAnimationHandler>>;
@@ -67,7 +69,7 @@ class ItemCardHandler : public engine::Component,
   static constexpr float kGrowSeconds = 0.1f;
   static constexpr float kGrownScale = 1.1f;
 
-  ItemCardHandler();
+  explicit ItemCardHandler(const OfferedPowerServices& services = {});
   ItemCardHandler(const ItemCardHandler&) = default;
 
   std::optional<Raid::Power> m_Power;

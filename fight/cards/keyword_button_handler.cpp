@@ -197,7 +197,7 @@ void KeywordButtonHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (!GameUtils::IsMobile()) return;
   ShowDescription(!m_IsShown);
   // A keyword tapped under the skill details' tutorial highlight ends it.
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   engine::Object* details = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS) : nullptr;
   if (details == nullptr) return;
   for (std::size_t i = 0; i < details->ChildCount(); ++i) {

@@ -14,6 +14,7 @@
 #include "engine/input/pointer_event.h"
 #include "sim/records/status_effect_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Image;
@@ -21,7 +22,18 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace fight {
+
+// What the button uses of the rest of the game, handed in by its layout's
+// caller.
+struct KeywordButtonServices : ui::kit::Services<KeywordButtonServices> {
+  // The popups: the skill details whose tutorial highlight a tap ends.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -39,13 +51,14 @@ class KeywordButtonHandler : public engine::Component,
                              public engine::PointerEnterHandler,
                              public engine::PointerExitHandler,
                              public engine::PointerClickHandler,
-                             public KeywordButtonRefs {
+                             public KeywordButtonRefs,
+                             public KeywordButtonServices {
  public:
   static constexpr float kDefaultMobileScale = 1.2f;
   // From this many entries a pool lists two a line.
   static constexpr std::size_t kTwoALine = 6;
 
-  KeywordButtonHandler() = default;
+  explicit KeywordButtonHandler(const KeywordButtonServices& services = {}) : KeywordButtonServices(services) {}
   KeywordButtonHandler(const KeywordButtonHandler&) = default;
 
   bool m_CameraSpace = false;

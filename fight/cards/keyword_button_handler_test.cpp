@@ -30,7 +30,7 @@ class KeywordButtons : public fight_testing::CardsFixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(CardsFixture::SetUp());
-    button_ = &fight::BuildKeywordButton(*canvasObject, "Keyword", {0.0f, 0.0f});
+    button_ = &fight::BuildKeywordButton(*canvasObject, "Keyword", {0.0f, 0.0f}, KeywordButtonServices{});
   }
   static Raid::StatusEffectData Status(const char* keyword, bool hasAmount) {
     Raid::StatusEffectData status;

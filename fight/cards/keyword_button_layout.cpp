@@ -33,9 +33,10 @@ engine::Label& Box(engine::Object& button, const char* id, float y, engine::Ref<
 
 }  // namespace
 
-KeywordButtonHandler& BuildKeywordButton(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+KeywordButtonHandler& BuildKeywordButton(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                         const KeywordButtonServices& services) {
   engine::Object& button = kit::Panel(parent, id, at, {kIconSide, kIconSide});
-  auto& handler = button.Add<KeywordButtonHandler>();
+  auto& handler = button.Add<KeywordButtonHandler>(services);
   handler.m_KeywordIcon = &kit::Image(button, C::kIcon, {0.0f, 0.0f}, {kIconSide, kIconSide});
   const float offset = (kIconSide + kBox.y) * 0.5f + 6.0f;
   handler.m_TextDescriptionTop = &Box(button, C::kTop, offset, handler.m_ContainerDescriptionTop);
@@ -43,12 +44,13 @@ KeywordButtonHandler& BuildKeywordButton(engine::Object& parent, const std::stri
   return handler;
 }
 
-void BuildKeywordButtonRow(engine::Object& row, int count, std::vector<engine::Ref<engine::Component>>& buttons) {
+void BuildKeywordButtonRow(engine::Object& row, int count, std::vector<engine::Ref<engine::Component>>& buttons,
+                           const KeywordButtonServices& services) {
   const float step = kIconSide + kRowGap;
   const float first = -step * static_cast<float>(count - 1) * 0.5f;
   for (int i = 0; i < count; ++i) {
     KeywordButtonHandler& button =
-        BuildKeywordButton(row, "Keyword" + std::to_string(i), {first + step * static_cast<float>(i), 0.0f});
+        BuildKeywordButton(row, "Keyword" + std::to_string(i), {first + step * static_cast<float>(i), 0.0f}, services);
     button.GetObject().SetActive(false);
     buttons.emplace_back(&button);
   }

@@ -17,6 +17,7 @@ class Object;
 namespace fight {
 
 class KeywordButtonHandler;
+struct KeywordButtonServices;
 
 struct KeywordButtonControls {
   static constexpr const char* kIcon = "Icon";
@@ -28,11 +29,14 @@ struct KeywordButtonControls {
 // names.
 inline constexpr int kCardKeywordButtons = 4;
 
-KeywordButtonHandler& BuildKeywordButton(engine::Object& parent, const std::string& id, engine::Vec2 at);
+// A button under `parent`, handed `services`.
+KeywordButtonHandler& BuildKeywordButton(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                         const KeywordButtonServices& services);
 
 // The buttons a card's keyword row holds: `count` of them ("Keyword0"…)
 // side by side across the row's centre, each added to `buttons`; the
 // description builder shows those a text needs and hides the others.
-void BuildKeywordButtonRow(engine::Object& row, int count, std::vector<engine::Ref<engine::Component>>& buttons);
+void BuildKeywordButtonRow(engine::Object& row, int count, std::vector<engine::Ref<engine::Component>>& buttons,
+                           const KeywordButtonServices& services);
 
 }  // namespace fight

@@ -16,7 +16,7 @@
 
 namespace fight {
 
-MulliganCardHandler::MulliganCardHandler() {
+MulliganCardHandler::MulliganCardHandler(const MulliganCardServices& services) : MulliganCardServices(services) {
   RegisterCall("OnConfirmMulliganClicked", &MulliganCardHandler::OnConfirmMulliganClicked);
 }
 
@@ -45,7 +45,7 @@ void MulliganCardHandler::SelectMulligan(bool selected) {
 void MulliganCardHandler::OnConfirmMulliganClicked() {
   if (m_AnimPlayed) return;
   if (SkillId().empty()) {
-    if (fight::FightControllerLinks* game = fight::CurrentFightController())
+    if (fight::FightControllerLinks* game = ui::kit::Seated(m_Controller))
       game->ShowRefusal("MAIN_MENU/TID_TEXT_CHOOSE_SKILL");
     return;
   }
@@ -81,7 +81,7 @@ void MulliganCardHandler::SendMulliganConfirmation() {
   std::size_t option = 0;
   while (option < m_MulliganCards.size() && m_MulliganCards[option].Get() != this) ++option;
   GetEngine().GetJournal().Info(kChannel, "mulligan confirm", {{"option", std::to_string(option)}, {"card", id}});
-  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->ConfirmMulligan(id);
+  if (fight::PhaseChoiceLinks* choice = ui::kit::Seated(m_PhaseChoice)) choice->ConfirmMulligan(id);
 }
 
 void MulliganCardHandler::PlayMulliganSelectSound() { GameUtils::PlaySound(SoundId::MULLIGAN_SELECT_CARD); }

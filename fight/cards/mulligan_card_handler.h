@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace ui {
 class UIAnimationHandler;
@@ -23,8 +25,18 @@ class UIAnimationHandler;
 
 namespace fight {
 
+class FightControllerLinks;
+class PhaseChoiceLinks;
 class SkillVisualsHandler;
 class MulliganCardHandler;
+
+// What the card uses of the fight, handed in by its template's registration.
+struct MulliganCardServices : ui::kit::Services<MulliganCardServices> {
+  // The fight controller: the refusal banner.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The choice phases: the confirmed card.
+  Slot<PhaseChoiceLinks>* m_PhaseChoice = nullptr;
+};
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -39,7 +51,10 @@ struct MulliganCardRefs : ui::kit::Refs<MulliganCardRefs> {
   static constexpr std::array kOptional{std::string_view("m_MulliganCards")};
 };
 
-class MulliganCardHandler : public engine::Component, public engine::PointerClickHandler, public MulliganCardRefs {
+class MulliganCardHandler : public engine::Component,
+                            public engine::PointerClickHandler,
+                            public MulliganCardRefs,
+                            public MulliganCardServices {
  public:
   static constexpr const char* kChannel = "fight.cards";
 
@@ -47,7 +62,7 @@ class MulliganCardHandler : public engine::Component, public engine::PointerClic
   using MulliganAnimsDictionary = std::map<MulliganAnimType, engine::Ref<ui::UIAnimationHandler>>;
 
   // Registers "OnConfirmMulliganClicked", which the confirm button calls.
-  MulliganCardHandler();
+  explicit MulliganCardHandler(const MulliganCardServices& services = {});
   MulliganCardHandler(const MulliganCardHandler&) = default;
 
   // A sequence was started: clicks, confirmation and sequences are ignored.

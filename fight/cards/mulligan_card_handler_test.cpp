@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/testing/the.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "fight/links/phase_choice_links.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/skill.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -84,6 +86,34 @@ TEST_F(Mulligan, ConfirmingBPlaysItsSequencesLocksTheChoiceAndSendsBWhenDone) {
   const std::vector<std::string> lines = driver.Lines("fight.cards");
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("mulligan confirm option=1 card=skill_0004"), std::string::npos) << lines.back();
+}
+
+// A choice phase of the card's own: the ids it was handed.
+class RecordingChoice : public PhaseChoiceLinks {
+ public:
+  void ConfirmMulligan(const std::string& skillId) override { confirmed.push_back(skillId); }
+  const std::optional<Raid::Power>& ChosenPower() const override { return power_; }
+  void SelectPower(std::optional<Raid::Power> /*power*/) override {}
+  void ChoosePowerTarget(const Raid::CharacterPtr& /*hero*/) override {}
+  void SendPowerChoice(const std::optional<Raid::Power>& /*power*/, const Raid::CharacterPtr& /*hero*/) override {}
+
+  std::vector<std::string> confirmed;
+
+ private:
+  std::optional<Raid::Power> power_;
+};
+
+TEST_F(Mulligan, TheChoiceGoesToThePhaseTheCardIsHandedNotTheEnginesOne) {
+  RecordingChoice own;
+  Slot<PhaseChoiceLinks> seat;
+  seat.Fill(own);
+  choice[1]->m_PhaseChoice = &seat;
+  Click(*choice[1]);
+  h.Tap(The(choice[1]->m_ConfirmButton));
+  ASSERT_TRUE(h.StepUntil([&] { return !choice[1]->m_AnimPlayed; }, 120));
+  EXPECT_EQ(own.confirmed, std::vector<std::string>{"skill_0004"});
+  EXPECT_TRUE(game->m_WaitingForMulligan) << "the engine's controller was not asked";
+  choice[1]->m_PhaseChoice = nullptr;
 }
 
 TEST_F(Mulligan, ACardWithoutASkillIdIsRefusedAndEverythingStaysFree) {

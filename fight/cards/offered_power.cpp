@@ -10,8 +10,7 @@
 
 namespace fight {
 
-int PowerLevelOfMatch() {
-  const FightControllerLinks* game = CurrentFightController();
+int PowerLevelOfMatch(const FightControllerLinks* game) {
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   return simulator != nullptr ? simulator->GetMatchLevel() : 1;
 }

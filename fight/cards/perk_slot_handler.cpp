@@ -36,14 +36,14 @@ const RarityDef* RarityOf(Raid::RarityType rarity) { return GameUtils::GameData(
 
 }  // namespace
 
-PerkSlotHandler::PerkSlotHandler() {
+PerkSlotHandler::PerkSlotHandler(const PerkSlotServices& services) : PerkSlotServices(services) {
   RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails);
   RegisterCall("OpenSkillDetails", &PerkSlotHandler::OpenSkillDetails);
 }
 
 // The calls travel with the component's copy.
 PerkSlotHandler::PerkSlotHandler(const PerkSlotHandler& other)
-    : engine::Component(other), fight::PerkSlotView(other), PerkSlotRefs(other) {}
+    : engine::Component(other), fight::PerkSlotView(other), PerkSlotRefs(other), PerkSlotServices(other) {}
 
 void PerkSlotHandler::ShowNoPerk() {
   ui::kit::SetShown(m_ImageRarity, false);
@@ -120,16 +120,16 @@ void PerkSlotHandler::OpenPerkDetails() {
     // No details while the list entry's gesture scrolls the list.
     const fight::PerkSlotGesture* gesture = GetObject().Get<fight::PerkSlotGesture>();
     if (gesture != nullptr && !gesture->AllowPerkClick()) return;
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
       popups->Show<ui::PerkDetailsSetup>(ui::PopupKind::PERK_DETAILS, *m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
     }
     // The fight's summary tab goes under the popup.
-    fight::CardScreenLinks* raidUi = GameUtils::IsGameplaySceneLoaded() ? CurrentOf<fight::CardScreenLinks>() : nullptr;
+    fight::CardScreenLinks* raidUi = GameUtils::IsGameplaySceneLoaded() ? ui::kit::Seated(m_CardScreen) : nullptr;
     if (raidUi != nullptr) raidUi->LowerShownSummaryTab();
     return;
   }
   if (m_PerkDef == nullptr && GameUtils::IsMenusSceneLoaded()) {
-    if (fight::HeroPerksPanel* details = fight::HeroPerksPanelSlot(GetEngine()).Get()) details->ShowPerksPanel();
+    if (fight::HeroPerksPanel* details = ui::kit::Seated(m_HeroPerksPanel)) details->ShowPerksPanel();
   }
 }
 
@@ -137,7 +137,7 @@ void PerkSlotHandler::OpenSkillDetails() {
   const PerkDef* perk = m_PerkDef;
   if (perk == nullptr || perk->m_Type != Raid::PerkType::RUNE || !GameUtils::IsGameplaySceneLoaded()) return;
   const SkillDef* skill = perk->m_Skill.Get();
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (skill == nullptr || simulator == nullptr) return;
   const std::string& heroId = skill->m_ParentHero.m_Id;
@@ -158,7 +158,7 @@ void PerkSlotHandler::OpenSkillDetails() {
   const Raid::SkillPtr shown = owned.ToSimSkill();
   const Raid::CharacterStats base = (*character)->m_BaseStats;
   const Raid::CharacterStats changes = (*character)->GetTotalStatChanges();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups != nullptr && shown != nullptr) {
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *shown, base, changes, nullptr, false, false,
                                         true);

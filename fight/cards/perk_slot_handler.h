@@ -19,6 +19,7 @@
 #include "fight/cards/perk_views.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class PerkDef;
 
@@ -31,7 +32,8 @@ class Object;
 
 namespace ui {
 class InfoTooltipProvider;
-}
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
 
@@ -84,11 +86,30 @@ struct PerkSlotRefs : ui::kit::Refs<PerkSlotRefs> {
   static constexpr std::array kForms{std::span<const std::string_view>(kBadge)};
 };
 
+class CardScreenLinks;
+class FightControllerLinks;
+
+// What the slot uses of the rest of the game, handed in by its layout's
+// caller.
+struct PerkSlotServices : ui::kit::Services<PerkSlotServices> {
+  // The popups: the perk's and the rune skill's details.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The fight screen, whose summary tab goes under the details.
+  Slot<CardScreenLinks>* m_CardScreen = nullptr;
+  // The menus' hero details, whose perks panel an empty slot opens.
+  Slot<HeroPerksPanel>* m_HeroPerksPanel = nullptr;
+  // The fight controller: the stage's characters a rune's skill is read on.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+};
+
 // One class for the fight's and the menus' slots: the menus lay it out
 // (`menus::BuildPerkSlot`) and wrap it for equipping
 // (`menus::EquipablePerkSlotHandler`). A copy takes the Refs; the shown
 // perk starts afresh.
-class PerkSlotHandler : public engine::Component, public fight::PerkSlotView, public PerkSlotRefs {
+class PerkSlotHandler : public engine::Component,
+                        public fight::PerkSlotView,
+                        public PerkSlotRefs,
+                        public PerkSlotServices {
  public:
   using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
 
@@ -97,7 +118,7 @@ class PerkSlotHandler : public engine::Component, public fight::PerkSlotView, pu
   std::optional<UnlockInfo> m_UnlockPerkData;
   Raid::RarityType m_SlotRarity = Raid::RarityType::COUNT;
 
-  PerkSlotHandler();
+  explicit PerkSlotHandler(const PerkSlotServices& services = {});
   PerkSlotHandler(const PerkSlotHandler& other);
 
   // The open look: the perk, or an empty slot without one; the frame of

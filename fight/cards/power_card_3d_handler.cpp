@@ -8,7 +8,6 @@
 #include "content/describe/keyword_button.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
-#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -50,7 +49,7 @@ void PowerCard3DHandler::Setup(const Raid::Power& power, uint8_t slotId) {
   m_IsHovered = false;
   m_AnyCardIsSelected = false;
   m_Interactable = false;
-  Setup(*m_PowerDef, true, fight::PowerLevelOfMatch(), false);
+  Setup(*m_PowerDef, true, fight::PowerLevelOfMatch(ui::kit::Seated(m_Controller)), false);
 }
 
 void PowerCard3DHandler::Setup(const PowerDef& power, bool heroChoices, int level, bool noLoadingPicture) {
@@ -96,9 +95,10 @@ void PowerCard3DHandler::Setup(const PowerDef& power, bool heroChoices, int leve
       break;
   }
   if (heroChoices) {
-    BindStageHeroes(m_ChoiceButtons, [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
-      portrait.Setup(*this, std::move(hero), greyed);
-    });
+    BindStageHeroes(ui::kit::Seated(m_Controller), m_ChoiceButtons,
+                    [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
+                      portrait.Setup(*this, std::move(hero), greyed);
+                    });
   }
   if (engine::Canvas* canvas = m_CanvasInteractable.Get()) canvas->SetCamera(GameUtils::GetUICamera());
   GetObject().SetActive(true);
@@ -133,7 +133,7 @@ void PowerCard3DHandler::SetImage(const PowerDef* power, engine::TextureRef text
   if (shown == nullptr) return;
   if (texture == nullptr) {
     if (shown->m_Image == nullptr) {
-      if (fight::PowerOfferLinks* items = fight::CurrentPowerOffer()) {
+      if (fight::PowerOfferLinks* items = ui::kit::Seated(m_PowerOffer)) {
         items->DelayItemCardSetup(*this, *shown);
       }
       return;
@@ -154,7 +154,7 @@ void PowerCard3DHandler::Selected(bool selected) {
   }
   ui::kit::SetShown(m_ControlPivot, selected && m_Interactable);
   m_AnyCardIsSelected = true;
-  fight::PowerOfferLinks* items = fight::CurrentPowerOffer();
+  fight::PowerOfferLinks* items = ui::kit::Seated(m_PowerOffer);
   const bool mobile = GameUtils::IsMobile();
   if (selected) {
     ui::kit::SetShown(m_HoverHighlight, false);
@@ -167,7 +167,7 @@ void PowerCard3DHandler::Selected(bool selected) {
       items->ShowChoosePowerTargetText(true);
       if (mobile) items->ShowChoosePowerText(false);
     }
-    if (fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>()) {
+    if (fight::CardScreenLinks* screen = ui::kit::Seated(m_CardScreen)) {
       screen->ShowHandClickingTarget(false, {});
     }
   } else {
@@ -213,7 +213,7 @@ void PowerCard3DHandler::ResetChosenState() {
 void PowerCard3DHandler::SendChoice(Raid::CharacterPtr hero) {
   fight::JournalPowers(GetEngine(), "hero pick card=" + std::to_string(m_PowerSlotId) +
                                         " hero=" + (hero != nullptr ? hero->m_Id : std::string()) + " accepted");
-  if (fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice()) choice->SendPowerChoice(m_Power, hero);
+  if (fight::PhaseChoiceLinks* choice = ui::kit::Seated(m_PhaseChoice)) choice->SendPowerChoice(m_Power, hero);
   fight::JournalPowers(
       GetEngine(), "choice sent power=" + (m_Power ? m_Power->m_PowerDefId.value_or(std::string()) : std::string()) +
                        " target=" + (hero != nullptr ? hero->m_Id : std::string()));

@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/render/material.h"
+#include "fight/cards/offered_power.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
 #include "ui/kit/refs.h"
@@ -75,11 +76,11 @@ struct PowerCard3DRefs : ui::kit::Refs<PowerCard3DRefs> {
   static constexpr std::array kOptional{std::string_view("m_OtherPowers")};
 };
 
-class PowerCard3DHandler : public engine::Component, public PowerCard3DRefs {
+class PowerCard3DHandler : public engine::Component, public PowerCard3DRefs, public OfferedPowerServices {
  public:
   static constexpr const char* kBaseMap = "_BaseMap";
 
-  PowerCard3DHandler() = default;
+  explicit PowerCard3DHandler(const OfferedPowerServices& services = {}) : OfferedPowerServices(services) {}
   PowerCard3DHandler(const PowerCard3DHandler&) = default;
 
   engine::TextureRef m_LoadingTexture;

@@ -35,7 +35,9 @@ void SetIcon(engine::Image& icon, const PowerDef& power, bool squared) {
 
 }  // namespace
 
-PowerCardHandler::PowerCardHandler() { RegisterCall("ShowItemDetails", &PowerCardHandler::ShowItemDetails); }
+PowerCardHandler::PowerCardHandler(const PowerCardServices& services) : PowerCardServices(services) {
+  RegisterCall("ShowItemDetails", &PowerCardHandler::ShowItemDetails);
+}
 
 void PowerCardHandler::Setup(const PowerDef& power, bool keywords, int level) {
   m_PowerDef = &power;
@@ -165,7 +167,7 @@ void PowerCardHandler::ClampToScreen(engine::RectNode& rect, float margin) {
 
 void PowerCardHandler::ShowItemDetails() {
   if (m_PowerDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups))
     popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
 }
 

@@ -16,7 +16,9 @@
 #include "engine/core/tracked.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/keyword_button_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/tooltips/card_views.h"
 
 class KeywordButton;
@@ -30,8 +32,9 @@ class RectNode;
 }  // namespace engine
 
 namespace ui {
+class PopupsManager;
 class UIMeshRenderer;
-}
+}  // namespace ui
 
 namespace fight {
 
@@ -71,12 +74,24 @@ struct PowerCardRefs : ui::kit::Refs<PowerCardRefs> {
                                         std::string_view("m_MeshRendererFrameMobile")};
 };
 
-class PowerCardHandler : public engine::Component, public ui::PowerCardHandlerView, public PowerCardRefs {
+// What the card uses of the rest of the game, handed in by its template's
+// registration.
+struct PowerCardServices : ui::kit::Services<PowerCardServices> {
+  // The popups: the item's details.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // Handed to the keyword buttons.
+  KeywordButtonServices m_Keywords;
+};
+
+class PowerCardHandler : public engine::Component,
+                         public ui::PowerCardHandlerView,
+                         public PowerCardRefs,
+                         public PowerCardServices {
  public:
   static constexpr float kReferenceWidth = 1920.0f;
   static constexpr float kReferenceHeight = 1080.0f;
 
-  PowerCardHandler();
+  explicit PowerCardHandler(const PowerCardServices& services = {});
   PowerCardHandler(const PowerCardHandler&) = default;
 
   // Frame sprites by address, desktop then phone: base (and any unknown

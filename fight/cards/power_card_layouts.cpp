@@ -21,6 +21,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/face_layout.h"
 #include "fight/cards/item_card_handler.h"
@@ -62,11 +63,11 @@ void PowerTexts(engine::Object& container, PowerCardHandler& card, bool mobile) 
   (mobile ? card.m_TextPowerDescriptionMobile : card.m_TextPowerDescription) = &description;
 }
 
-void PowerCard(engine::Object& root) {
+void PowerCard(engine::Object& root, const PowerCardServices& services) {
   const float w = kPowerCardWidth;
   const float h = kPowerCardHeight;
   root.Add<engine::RectNode>().SetSizeDelta({w, h});
-  auto& card = root.Add<PowerCardHandler>();
+  auto& card = root.Add<PowerCardHandler>(services);
   card.m_RectTransform = root.Get<engine::RectNode>();
   card.m_CanvasGroup = &root.Add<engine::UiGroup>();
   kit::Image(root, "Background", {0.0f, 0.0f}, {w, h}).SetColor(kPanelColor);
@@ -90,7 +91,7 @@ void PowerCard(engine::Object& root) {
   keywordsFrame.SetColor(kPanelColor);
   card.m_ImageKeywordsFrame = &keywordsFrame;
   card.m_ContainerKeywords = &keywords;
-  BuildKeywordButtonRow(keywords, kCardKeywordButtons, card.m_KeywordButtons);
+  BuildKeywordButtonRow(keywords, kCardKeywordButtons, card.m_KeywordButtons, services.m_Keywords);
   const EffectColumn column = BuildEffectColumn(root, C::kColumn, {w * 0.5f + 125.0f, 0.0f}, {230.0f, h}, false);
   card.m_ControlPivot = column.pivot;
   card.m_EffectCardsParent = column.list;
@@ -158,11 +159,11 @@ engine::Object& PortraitRow(engine::Object& parent, engine::Vec2 at,
 // An offered power of the item choice: the flat card, which grows on hover,
 // with its highlights, the hero portraits below it and the two result
 // sequences.
-void ItemCard(engine::Object& root) {
+void ItemCard(engine::Object& root, const OfferedPowerServices& services) {
   const float w = kPowerCardWidth;
   const float h = kPowerCardHeight;
   root.Add<engine::RectNode>().SetSizeDelta({w, h + kPortraitSize + 30.0f});
-  auto& item = root.Add<ItemCardHandler>();
+  auto& item = root.Add<ItemCardHandler>(services);
   item.m_CardGroup = &root.Add<engine::UiGroup>();
   item.m_Root = &root;
   engine::Image& selected = kit::Image(root, C::kSelectedHighlight, {0.0f, 0.0f}, {w + 26.0f, h + 26.0f});
@@ -254,9 +255,9 @@ std::shared_ptr<const engine::AnimatorController> PowerCard3DController() {
 
 // The 3D card: picture and frame renderers per layout, the texts' canvases,
 // the gems and highlights, the hero portraits and the animator's four looks.
-void PowerCard3D(engine::Object& root) {
+void PowerCard3D(engine::Object& root, const OfferedPowerServices& services, const KeywordButtonServices& keywords) {
   engine::Engine& engine = root.GetEngine();
-  auto& card = root.Add<PowerCard3DHandler>();
+  auto& card = root.Add<PowerCard3DHandler>(services);
   engine::Animator& animator = root.Add<engine::Animator>();
   animator.SetController(PowerCard3DController());
   card.m_CardAnimation = &animator;
@@ -293,10 +294,10 @@ void PowerCard3D(engine::Object& root) {
   engine::Object& column =
       kit::Panel(interactable, C::kColumn, {kPowerCardWidth * 0.5f + 125.0f, 0.0f}, {230.0f, kPowerCardHeight}, false);
   card.m_ControlPivot = column.Get<engine::RectNode>();
-  engine::Object& keywords =
+  engine::Object& row =
       kit::Panel(interactable, C::kKeywords, {0.0f, -kPowerCardHeight * 0.5f - 40.0f}, {kPowerCardWidth, 70.0f}, false);
-  card.m_ContainerKeywords = &keywords;
-  BuildKeywordButtonRow(keywords, kCardKeywordButtons, card.m_KeywordButtons);
+  card.m_ContainerKeywords = &row;
+  BuildKeywordButtonRow(row, kCardKeywordButtons, card.m_KeywordButtons, keywords);
   // What the pointer's ray through the UI camera hits: two levels under
   // the card, as the fight's pointer looks for it.
   engine::Object& body = engine.CreateObject(C::kBody, &root);
@@ -311,10 +312,15 @@ void PowerCard3D(engine::Object& root) {
 void RegisterPowerCardTemplates(engine::Engine& engine) {
   engine::Templates& templates = engine.GetTemplates();
   if (templates.IsRegistered(PowerCardTemplates::kPowerCard)) return;
-  templates.Register(PowerCardTemplates::kPowerCard, PowerCard);
+  const CardSeats seats = FindCardSeats(engine);
+  templates.Register(PowerCardTemplates::kPowerCard,
+                     [services = PowerCardServicesOf(seats)](engine::Object& root) { PowerCard(root, services); });
   templates.Register(PowerCardTemplates::kHeroPortrait, HeroPortrait);
-  templates.Register(PowerCardTemplates::kItemCard, ItemCard);
-  templates.Register(PowerCardTemplates::kPowerCard3D, PowerCard3D);
+  templates.Register(PowerCardTemplates::kItemCard,
+                     [services = OfferedPowerServicesOf(seats)](engine::Object& root) { ItemCard(root, services); });
+  templates.Register(PowerCardTemplates::kPowerCard3D,
+                     [services = OfferedPowerServicesOf(seats), keywords = KeywordButtonServicesOf(seats)](
+                         engine::Object& root) { PowerCard3D(root, services, keywords); });
 }
 
 }  // namespace fight

@@ -78,7 +78,8 @@ inline constexpr float kPowerCardHeight = 420.0f;
 // How many hero portraits a choice card holds.
 inline constexpr int kChoicePortraits = 3;
 
-// Registers the power card templates once per engine.
+// Registers the power card templates once per engine, each handed its
+// services from the engine's seats.
 void RegisterPowerCardTemplates(engine::Engine& engine);
 
 }  // namespace fight

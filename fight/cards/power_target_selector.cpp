@@ -21,20 +21,21 @@ namespace fight {
 
 namespace {
 
-void Notify(engine::Engine& engine, const std::string& text) {
-  if (shell::UiNotifications* notifications = shell::FindUiNotifications(engine)) notifications->ShowNotification(text);
+void Notify(shell::UiNotifications* notifications, const std::string& text) {
+  if (notifications != nullptr) notifications->ShowNotification(text);
 }
 
 }  // namespace
 
-PowerTargetSelector::PowerTargetSelector() {
+PowerTargetSelector::PowerTargetSelector(const PowerTargetSelectorServices& services)
+    : PowerTargetSelectorServices(services) {
   RegisterCall("Setup", &PowerTargetSelector::Setup);
   RegisterCall("OnSlotClicked", &PowerTargetSelector::OnSlotControl);
 }
 
 void PowerTargetSelector::Setup() {
   m_HeroDefs.clear();
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (simulator == nullptr) return;
   std::size_t slot = 0;
@@ -60,14 +61,14 @@ void PowerTargetSelector::Setup() {
 }
 
 void PowerTargetSelector::OnSlotClicked(int slot) {
-  fight::PhaseChoiceLinks* choice = fight::CurrentPhaseChoice();
+  fight::PhaseChoiceLinks* choice = ui::kit::Seated(m_PhaseChoice);
   if (choice == nullptr) return;
   if (!choice->ChosenPower()) {
-    Notify(GetEngine(), TextIds::Gameplay::TidChoosePowerFirst());
+    Notify(ui::kit::Seated(m_Notifications), TextIds::Gameplay::TidChoosePowerFirst());
     fight::JournalPowers(GetEngine(), "target portrait slot=" + std::to_string(slot) + " before a power");
     return;
   }
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
   if (simulator == nullptr || slot < 0) return;
   int seen = 0;
@@ -79,7 +80,7 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
     if (takes) {
       choice->ChoosePowerTarget(character);
     } else {
-      Notify(GetEngine(), TextIds::Gameplay::TidCantAddPower());
+      Notify(ui::kit::Seated(m_Notifications), TextIds::Gameplay::TidCantAddPower());
     }
     fight::JournalPowers(GetEngine(), "target portrait slot=" + std::to_string(slot) + " hero=" + character->m_Id +
                                           (takes ? " takes power=" + choice->ChosenPower()->m_PowerDefId.value_or("")

@@ -17,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/power_handler.h"
 #include "fight/controller/game_manager.h"
 #include "fight/testing/fight_fixture.h"
@@ -103,7 +104,7 @@ class TargetSelector : public fight_testing::FightFixture {
     heroes[0]->m_EquippedItems.assign(static_cast<std::size_t>(carried), "power_0001");
     h.GetEngine().CreateObject("Notifications").Add<shell_testing::StandInNotifications>();
     engine::Object& row = h.GetEngine().CreateObject("HeroRow");
-    selector = &row.Add<PowerTargetSelector>();
+    selector = &row.Add<PowerTargetSelector>(PowerTargetSelectorServicesOf(FindCardSeats(h.GetEngine())));
     for (int i = 0; i < 4; ++i) {
       selector->m_HeroImages.emplace_back(
           &h.GetEngine().CreateObject("Portrait" + std::to_string(i), &row).Add<engine::Image>());

@@ -8,7 +8,6 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
-#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -45,46 +44,48 @@ namespace {
 
 using ActionType = TutorialData::RoundActions::ActionType;
 
-fight::ChosenCardsLinks* Timeline() { return CurrentOf<fight::ChosenCardsLinks>(); }
-fight::TargetPreviewLinks* TargetPreview() { return CurrentOf<fight::TargetPreviewLinks>(); }
-fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
+using Card = SkillChosenHandler;
+
+fight::ChosenCardsLinks* Timeline(const Card& c) { return ui::kit::Seated(c.m_ChosenCards); }
+fight::TargetPreviewLinks* TargetPreview(const Card& c) { return ui::kit::Seated(c.m_TargetPreview); }
+fight::TutorialRulesLinks* TutorialRules(const Card& c) { return ui::kit::Seated(c.m_TutorialRules); }
 
 // What the card asks of the running fight, each nothing (or "no") without
 // one.
-Raid::CharacterPtr StageCharacter(const std::string& id) {
-  const fight::TargetPreviewLinks* targets = TargetPreview();
+Raid::CharacterPtr StageCharacter(const Card& c, const std::string& id) {
+  const fight::TargetPreviewLinks* targets = TargetPreview(c);
   return targets != nullptr ? targets->StageCharacter(id) : nullptr;
 }
 
-void CancelTargetChoice() {
-  if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->CancelSkillAskingForTarget();
+void CancelTargetChoice(const Card& c) {
+  if (fight::TargetPreviewLinks* targets = TargetPreview(c)) targets->CancelSkillAskingForTarget();
 }
 
-bool TutorialForcesAction() {
-  const fight::TutorialRulesLinks* rules = TutorialRules();
+bool TutorialForcesAction(const Card& c) {
+  const fight::TutorialRulesLinks* rules = TutorialRules(c);
   return rules != nullptr && rules->CheckTutorialForcedAction();
 }
 
-bool TutorialAllows(ActionType kind, const std::string& skillId, const std::string& otherId = {}) {
-  const fight::TutorialRulesLinks* rules = TutorialRules();
+bool TutorialAllows(const Card& c, ActionType kind, const std::string& skillId, const std::string& otherId = {}) {
+  const fight::TutorialRulesLinks* rules = TutorialRules(c);
   return rules != nullptr && rules->IsTutorialActionLegal(kind, skillId, otherId);
 }
 
-fight::FightTutorialLinks* Tutorial() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+fight::FightTutorialLinks* Tutorial(const Card& c) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(c.m_Controller);
   return game != nullptr ? game->FightTutorial() : nullptr;
 }
 
-void ShowRefusal(std::string_view textId) {
-  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ShowRefusal(textId);
+void ShowRefusal(const Card& c, std::string_view textId) {
+  if (fight::FightControllerLinks* game = ui::kit::Seated(c.m_Controller)) game->ShowRefusal(textId);
 }
 
-fight::TimelineScreenLinks* Screen() { return CurrentOf<fight::TimelineScreenLinks>(); }
+fight::TimelineScreenLinks* Screen(const Card& c) { return ui::kit::Seated(c.m_TimelineScreen); }
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-HandManaLinks* ManaBar() {
-  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+HandManaLinks* ManaBar(const Card& c) {
+  const fight::CardScreenLinks* screen = ui::kit::Seated(c.m_CardScreen);
   return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
@@ -143,7 +144,7 @@ void SkillChosenHandler::OffsetCanvasSortingOrder(int order) {
 
 void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr& skill, float scaleFactor) {
   OnCreate();
-  const fight::TutorialRulesLinks* rules = TutorialRules();
+  const fight::TutorialRulesLinks* rules = TutorialRules(*this);
   if (rules != nullptr && rules->IsAnyTraining()) {
     if (const std::optional<bool> disabled = rules->TutorialDisablesTimelineInteraction()) {
       m_TimelineInteractionDisabled = *disabled;
@@ -171,7 +172,7 @@ void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr
     }
   }
   if (skill != nullptr) SetupVisuals(*skill, true, false, true);
-  const Raid::CharacterPtr caster = StageCharacter(casterId);
+  const Raid::CharacterPtr caster = StageCharacter(*this, casterId);
   if (skill != nullptr && caster != nullptr) {
     SetupGameplay(skill, caster->GetBaseStats(), caster->GetTotalStatChanges(), skill->m_ManaCost - m_ManaDiscount);
   } else {
@@ -195,7 +196,8 @@ void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr
 
 void SkillChosenHandler::UpdateManaCost(int discount) {
   if (m_PlayedSkill == nullptr) return;
-  const Raid::CharacterPtr owner = m_PlayedSkill->m_OwnerId ? StageCharacter(*m_PlayedSkill->m_OwnerId) : nullptr;
+  const Raid::CharacterPtr owner =
+      m_PlayedSkill->m_OwnerId ? StageCharacter(*this, *m_PlayedSkill->m_OwnerId) : nullptr;
   // Without its owner in the current state the card keeps what it shows.
   if (owner == nullptr) return;
   m_BaseManaCost = owner->GetSkillManaCost(*m_PlayedSkill);
@@ -219,7 +221,7 @@ void SkillChosenHandler::RefreshComboStatus(Raid::Element previous, bool triforc
   }
   bool met = (triforceCard && triforce) || (combo && m_ComboElement == previous);
   if (!met && melt) {
-    const fight::ChosenCardsLinks* timeline = Timeline();
+    const fight::ChosenCardsLinks* timeline = Timeline(*this);
     met = timeline != nullptr && timeline->IsEmpowerEnabled(*m_PlayedSkill);
   }
   ui::kit::SetShown(m_ComboActive, met);
@@ -238,7 +240,7 @@ void SkillChosenHandler::Delete() {
 void SkillChosenHandler::Cancelable(bool show) {
   const engine::Object* indicator = m_ContainerCancelSkill.Get();
   // What a removal would give back, previewed on every call with true.
-  HandManaLinks* bar = ManaBar();
+  HandManaLinks* bar = ManaBar(*this);
   if (bar != nullptr && show) {
     bar->OnSpellChosenStartDrag(finalManaPaid_, m_PlayedSkill.get());
   } else if (bar != nullptr && indicator != nullptr && indicator->ActiveSelf()) {
@@ -264,7 +266,7 @@ void SkillChosenHandler::SetupGhostCard(bool show) {
 }
 
 void SkillChosenHandler::ShowTargets(bool show) {
-  fight::TargetPreviewLinks* targets = TargetPreview();
+  fight::TargetPreviewLinks* targets = TargetPreview(*this);
   if (targets == nullptr) return;
   if (show) {
     targets->PreviewSkillTargets(m_PlayedSkill, true, false);
@@ -274,17 +276,17 @@ void SkillChosenHandler::ShowTargets(bool show) {
 }
 
 void SkillChosenHandler::ShowSkillDetails() {
-  if (Timeline() == nullptr || !GameUtils::CanProcessInput() || !m_IsInteractable ||
+  if (Timeline(*this) == nullptr || !GameUtils::CanProcessInput() || !m_IsInteractable ||
       !GameUtils::IsGameplaySceneLoaded()) {
     return;
   }
-  if (m_PlayedSkill == nullptr || m_CasterId.empty() || TutorialForcesAction()) return;
-  const Raid::CharacterPtr caster = StageCharacter(m_CasterId);
+  if (m_PlayedSkill == nullptr || m_CasterId.empty() || TutorialForcesAction(*this)) return;
+  const Raid::CharacterPtr caster = StageCharacter(*this, m_CasterId);
   if (caster == nullptr) return;
   GameUtils::PlaySound(SoundId::BUTTON_1);
   const Raid::CharacterStats base = caster->GetBaseStats();
   const Raid::CharacterStats changes = caster->GetTotalStatChanges();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_PlayedSkill, base, changes, nullptr, false,
                                         false, true);
   }
@@ -292,7 +294,7 @@ void SkillChosenHandler::ShowSkillDetails() {
 
 void SkillChosenHandler::ShakeOtherCards() {
   if (m_PlayedSkill == nullptr || !m_PlayedSkill->m_IsUltimate) return;
-  const fight::TimelineScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen(*this);
   if (screen == nullptr) return;
   for (std::size_t i = 0; i < screen->ChosenCards().size(); ++i) {
     SkillChosenHandler* card = screen->ChosenCards()[i].Get();
@@ -305,12 +307,12 @@ void SkillChosenHandler::ShakeOtherCards() {
 // ---- pointing ----
 
 void SkillChosenHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
-  const fight::HandPlayLinks* hand = fight::CurrentHandPlay();
+  const fight::HandPlayLinks* hand = ui::kit::Seated(m_HandPlay);
   if (hand != nullptr && !hand->IsDraggingSkill() && m_IsInteractable) ShowTargets(true);
 }
 
 void SkillChosenHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
-  const fight::HandPlayLinks* hand = fight::CurrentHandPlay();
+  const fight::HandPlayLinks* hand = ui::kit::Seated(m_HandPlay);
   if (hand != nullptr && !hand->IsDraggingSkill() && m_IsInteractable) ShowTargets(false);
 }
 
@@ -342,12 +344,12 @@ bool SkillChosenHandler::IsPointerOverTimeline(const engine::PointerEvent& event
   return false;
 }
 
-bool SkillChosenHandler::SwapAllowed() const { return TutorialAllows(ActionType::SWAP_SKILLS, SkillId()); }
+bool SkillChosenHandler::SwapAllowed() const { return TutorialAllows(*this, ActionType::SWAP_SKILLS, SkillId()); }
 
-bool SkillChosenHandler::RemovalAllowed() const { return TutorialAllows(ActionType::REMOVE_SKILL, SkillId()); }
+bool SkillChosenHandler::RemovalAllowed() const { return TutorialAllows(*this, ActionType::REMOVE_SKILL, SkillId()); }
 
 bool SkillChosenHandler::Blocked() const {
-  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(m_InputPhase);
   return !GameUtils::CanProcessInput() || phase == nullptr || !phase->IsWaitingForPlayerInput();
 }
 
@@ -355,10 +357,10 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   if (!GameUtils::TryBeginMainDrag(*this, event, Blocked())) return;
   if (!SwapAllowed() && !RemovalAllowed()) return;
   if (m_TimelineInteractionDisabled) {
-    ShowRefusal("TUTORIALS/TID_CANT_DO_YET");
+    ShowRefusal(*this, "TUTORIALS/TID_CANT_DO_YET");
     return;
   }
-  CancelTargetChoice();
+  CancelTargetChoice(*this);
   SetOrders(kDraggedOrder, kDraggedOrder + 1);
   m_DragStartPosition = GetObject().GetTransform().Position();
   SetGroups(1.0f, false, false);
@@ -366,13 +368,13 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   SetupGhostCard(true);
   SetTimelineCatchesPointer(true);
   m_IsDragging = true;
-  if (fight::TimelineScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
+  if (fight::TimelineScreenLinks* screen = Screen(*this)) screen->HideTutorialHandRemove();
 }
 
 void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
   if (!GameUtils::IsMainDragEvent(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
   if (!SwapAllowed() && !RemovalAllowed()) return;
-  CancelTargetChoice();
+  CancelTargetChoice(*this);
   GetObject().GetTransform().SetPosition({event.position.x, event.position.y, 0.0f});
   if (GetHoveredSkill(event) != nullptr) {
     Cancelable(false);
@@ -386,7 +388,7 @@ void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
 void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 
 void SkillChosenHandler::SetTimelineCatchesPointer(bool catches) const {
-  const fight::TimelineScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = Screen(*this);
   if (engine::Image* background = screen != nullptr ? screen->ChosenCardsBackground() : nullptr) {
     background->SetRaycastTarget(catches);
   }
@@ -396,11 +398,11 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   // The release's hits were taken while the background still caught them.
   if (m_IsDragging) SetTimelineCatchesPointer(false);
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
-  fight::ChosenCardsLinks* timeline = Timeline();
+  fight::ChosenCardsLinks* timeline = Timeline(*this);
   if (timeline == nullptr) return;
-  if (fight::TimelineScreenLinks* screen = Screen()) screen->HideTutorialHandRemove();
+  if (fight::TimelineScreenLinks* screen = Screen(*this)) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = timeline->GetOrderedChosenSkills();
-  if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
+  if (HandManaLinks* bar = ManaBar(*this)) bar->OnSpellEndDrag(finalManaPaid_, m_PlayedSkill.get());
   if (m_IsInstantSlot) {
     if (engine::RectNode* rect = m_CardRect.Get()) rect->SetAnchoredPosition({0.0f, 0.0f});
   }
@@ -408,7 +410,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
     m_IsDragging = false;
     return;
   }
-  CancelTargetChoice();
+  CancelTargetChoice(*this);
   SetOrders(kRestOrder, kRestOrder + 1);
   SetupGhostCard(false);
   Swapeable(false);
@@ -419,7 +421,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
     Cancelable(false);
     SwapWithSkill(*target);
   } else {
-    if (target != nullptr) ShowRefusal("GAMEPLAY/TID_YOU_CANT_DO_THAT");
+    if (target != nullptr) ShowRefusal(*this, "GAMEPLAY/TID_YOU_CANT_DO_THAT");
     if (target != nullptr || IsPointerOverTimeline(event) || !RemovalAllowed()) {
       GetObject().GetTransform().SetPosition(m_DragStartPosition);
       Cancelable(false);
@@ -430,7 +432,7 @@ void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
       const Raid::SkillPtr removed = m_PlayedSkill;
       if (timeline->CancelChosenSkill(m_PlayedSkill)) {
         GetEngine().GetJournal().Info(kChannel, "timeline remove", {{"card", id}, {"mana", std::to_string(mana)}});
-        if (HandManaLinks* bar = ManaBar()) bar->OnSpellCancelled(mana, removed.get(), &before);
+        if (HandManaLinks* bar = ManaBar(*this)) bar->OnSpellCancelled(mana, removed.get(), &before);
       } else {
         GetObject().GetTransform().SetPosition(m_DragStartPosition);
       }
@@ -449,14 +451,14 @@ void SkillChosenHandler::OnFocus(bool focused) {
 
 bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   Swapeable(false);
-  fight::ChosenCardsLinks* timeline = Timeline();
+  fight::ChosenCardsLinks* timeline = Timeline(*this);
   if (timeline == nullptr) return false;
-  if (TutorialForcesAction()) {
-    if (!TutorialAllows(ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
-      if (fight::FightTutorialLinks* tutorial = Tutorial()) tutorial->Refused(ActionType::SWAP_SKILLS);
+  if (TutorialForcesAction(*this)) {
+    if (!TutorialAllows(*this, ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
+      if (fight::FightTutorialLinks* tutorial = Tutorial(*this)) tutorial->Refused(ActionType::SWAP_SKILLS);
       return false;
     }
-    if (fight::FightTutorialLinks* tutorial = Tutorial()) tutorial->NextAction();
+    if (fight::FightTutorialLinks* tutorial = Tutorial(*this)) tutorial->NextAction();
   }
   std::vector<Raid::SkillPtr> ordered = timeline->GetOrderedChosenSkills();
   const int oldCost = timeline->GetManaCostOfOrderedSkills(ordered);
@@ -472,7 +474,7 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   }
   const int newCost = timeline->GetManaCostOfOrderedSkills(ordered);
   if (timeline->GetMaxManaAvailable() < newCost) {
-    ShowRefusal("GAMEPLAY/TID_NOT_ENOUGH_MANA");
+    ShowRefusal(*this, "GAMEPLAY/TID_NOT_ENOUGH_MANA");
     return false;
   }
   const std::string otherCaster = other.m_CasterId;
@@ -484,7 +486,7 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
                                 "timeline swap " + std::to_string(GetObject().SiblingIndex()) + " " +
                                     std::to_string(other.GetObject().SiblingIndex()),
                                 {{"cost", std::to_string(oldCost) + ">" + std::to_string(newCost)}});
-  if (HandManaLinks* bar = ManaBar()) bar->OnSpellSwapped(newCost, oldCost);
+  if (HandManaLinks* bar = ManaBar(*this)) bar->OnSpellSwapped(newCost, oldCost);
   timeline->SwapChosenSkills(m_PlayedSkill, other.m_PlayedSkill);
   timeline->RefreshCardChosenComboIndicators();
   return true;

@@ -20,6 +20,7 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Canvas;
@@ -33,7 +34,13 @@ class UIAnimationHandler;
 
 namespace fight {
 
+class ChosenCardsLinks;
+class FightControllerLinks;
+class HandPlayLinks;
+class InputPhaseLinks;
 class SkillChosenHandler;
+class TargetPreviewLinks;
+class TimelineScreenLinks;
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -58,6 +65,25 @@ struct SkillChosenRefs : ui::kit::Refs<SkillChosenRefs> {
                                         std::string_view("m_GhostCard")};
 };
 
+// What the played card uses of the fight beside its face's services (the
+// tutorial's rules, the fight screen and the popups, which it shares),
+// handed in by its template's registration.
+struct SkillChosenServices : ui::kit::Services<SkillChosenServices> {
+  // The timeline of chosen cards: the swaps and the removals.
+  Slot<ChosenCardsLinks>* m_ChosenCards = nullptr;
+  // The stage's characters and their target previews.
+  Slot<TargetPreviewLinks>* m_TargetPreview = nullptr;
+  // The fight controller: its tutorial and the refusal banner.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The fight screen's timeline: the pool of played cards, its areas and
+  // the tutorial hand over it.
+  Slot<TimelineScreenLinks>* m_TimelineScreen = nullptr;
+  // The hand's play: whether a hand card is dragged.
+  Slot<HandPlayLinks>* m_HandPlay = nullptr;
+  // Whether the fight waits for the player.
+  Slot<InputPhaseLinks>* m_InputPhase = nullptr;
+};
+
 class SkillChosenHandler : public SkillVisualsHandler,
                            public IMainDraggable,
                            public engine::PointerEnterHandler,
@@ -66,7 +92,8 @@ class SkillChosenHandler : public SkillVisualsHandler,
                            public engine::BeginDragHandler,
                            public engine::DragHandler,
                            public engine::EndDragHandler,
-                           public SkillChosenRefs {
+                           public SkillChosenRefs,
+                           public SkillChosenServices {
  public:
   static constexpr const char* kChannel = "fight.cards";
   // The objects of this layer make up the timeline's background.
@@ -78,7 +105,8 @@ class SkillChosenHandler : public SkillVisualsHandler,
   static constexpr float kInstantSlotHeight = 170.5f;
   static constexpr float kNormalSlotHeight = 147.5f;
 
-  SkillChosenHandler() = default;
+  explicit SkillChosenHandler(const SkillChosenServices& services = {}, const SkillVisualsServices& face = {})
+      : SkillVisualsHandler(face), SkillChosenServices(services) {}
   SkillChosenHandler(const SkillChosenHandler&) = default;
 
   bool m_IsInstantSlot = false;

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/layout_group.h"
@@ -20,8 +19,6 @@
 namespace fight {
 
 namespace {
-
-fight::TimelineScreenLinks* Screen() { return CurrentOf<fight::TimelineScreenLinks>(); }
 
 // The in-use cards of one area of the timeline.
 int InUseCards(const fight::TimelineScreenLinks& screen, bool instant) {
@@ -47,7 +44,7 @@ engine::Task SkillChosenHandler::AnimatedSetup(std::string casterId, Raid::Skill
   Setup(casterId, skill, scaleFactor);
   GetObject().SetActive(true);
   SetGroups(0.0f, false, false);
-  const fight::TimelineScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = ui::kit::Seated(m_TimelineScreen);
   co_await engine::Seconds(screen != nullptr ? screen->ChosenCardsDelaySeconds() : 0.0f);
   // Emptied (or given another skill) while it waited: nothing to show.
   if (!m_InUse || m_PlayedSkill != skill) co_return;
@@ -67,7 +64,7 @@ void SkillChosenHandler::ChangeInstantSlotSize(bool grow) { ChangeSlotSize(grow)
 void SkillChosenHandler::ChangeNonInstantSlotSize(bool grow) { ChangeSlotSize(grow); }
 
 void SkillChosenHandler::ChangeSlotSize(bool grow) {
-  const fight::TimelineScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = ui::kit::Seated(m_TimelineScreen);
   engine::Ref<engine::RectNode> area;
   if (screen != nullptr) area = screen->ChosenCardsArea(m_IsInstantSlot);
   if (grow) GetObject().SetActive(true);
@@ -87,7 +84,7 @@ void SkillChosenHandler::ChangeSlotSize(bool grow) {
 
 engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode> rect, bool grow, float increase) {
   SetGroups(0.0f, false, false);
-  const fight::TimelineScreenLinks* screen = Screen();
+  const fight::TimelineScreenLinks* screen = ui::kit::Seated(m_TimelineScreen);
   const engine::Curve* curve = nullptr;
   float duration = 0.0f;
   if (screen != nullptr) {
@@ -100,7 +97,7 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
   // area's in-use cards need, read every frame, so the last one to end
   // leaves the area right whatever the order.
   const auto target = [&] {
-    const fight::TimelineScreenLinks* now = Screen();
+    const fight::TimelineScreenLinks* now = ui::kit::Seated(m_TimelineScreen);
     if (now == nullptr) return start.y + (grow ? increase : -increase);
     return increase * static_cast<float>(InUseCards(*now, m_IsInstantSlot));
   };
@@ -109,13 +106,13 @@ engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode
     if (node == nullptr) break;
     const float t = std::clamp(curve->Evaluate(elapsed / duration), 0.0f, 1.0f);
     node->SetSizeDelta({start.x, start.y + (target() - start.y) * t});
-    if (const fight::TimelineScreenLinks* now = Screen()) Relayout(*now);
+    if (const fight::TimelineScreenLinks* now = ui::kit::Seated(m_TimelineScreen)) Relayout(*now);
     elapsed += GetEngine().GetTime().Delta();
     co_await engine::NextFrame();
   }
   if (engine::RectNode* node = rect.Get()) {
     node->SetSizeDelta({start.x, target()});
-    if (const fight::TimelineScreenLinks* now = Screen()) Relayout(*now);
+    if (const fight::TimelineScreenLinks* now = ui::kit::Seated(m_TimelineScreen)) Relayout(*now);
   }
   if (grow) co_return;
   // Taken again while its area shrank: the new arrival keeps it.

@@ -8,7 +8,6 @@
 #include "content/defs/skill_def.h"
 #include "core/audio/sound_id.h"
 #include "core/slots/cameras.h"
-#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -43,17 +42,7 @@ engine::Ref<SkillHandler> SkillHandler::s_LastSelectedCard;
 
 namespace {
 
-// The controller fills these slots together with the hand's play: where
-// one answers, every one does.
-fight::ChosenCardsLinks* ChosenCards() { return CurrentOf<fight::ChosenCardsLinks>(); }
-fight::FightControllerLinks* Controller() { return fight::CurrentFightController(); }
-fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
-fight::TargetPreviewLinks* TargetPreview() { return CurrentOf<fight::TargetPreviewLinks>(); }
-fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
-
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
 
 }  // namespace
 
@@ -100,14 +89,14 @@ const std::string& SkillHandler::GetCaster() {
 }
 
 Raid::CharacterPtr SkillHandler::GetRaidCharacter() {
-  const fight::TargetPreviewLinks* targets = TargetPreview();
+  const fight::TargetPreviewLinks* targets = ui::kit::Seated(m_TargetPreview);
   if (targets == nullptr || GetCaster().empty()) return nullptr;
   return targets->StageCharacter(m_Caster);
 }
 
 void SkillHandler::SetTooltipData() {
   if (m_Skill == nullptr || m_SkillDef == nullptr || !GameUtils::IsGameplaySceneLoaded()) return;
-  const fight::TargetPreviewLinks* targets = TargetPreview();
+  const fight::TargetPreviewLinks* targets = ui::kit::Seated(m_TargetPreview);
   if (!m_Skill->m_OwnerId || targets == nullptr || targets->StageCharacter(*m_Skill->m_OwnerId) == nullptr) return;
   RedrawFace();
 }
@@ -181,7 +170,7 @@ void SkillHandler::ResetManaDiscount() {
 // ---- indicators and colours ----
 
 bool SkillHandler::TutorialRefusesPlay() const {
-  const fight::TutorialRulesLinks* rules = TutorialRules();
+  const fight::TutorialRulesLinks* rules = ui::kit::Seated(m_TutorialRules);
   if (rules == nullptr || m_Skill == nullptr || !rules->CheckTutorialForcedAction()) return false;
   return !rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::PLAY_SKILL,
                                        m_Skill->m_SkillDefId.value_or(""), {});
@@ -189,8 +178,8 @@ bool SkillHandler::TutorialRefusesPlay() const {
 
 void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstantSlotFree) {
   if (m_Skill == nullptr) return;
-  const fight::InputPhaseLinks* phase = InputPhase();
-  const fight::ChosenCardsLinks* chosen = ChosenCards();
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(m_InputPhase);
+  const fight::ChosenCardsLinks* chosen = ui::kit::Seated(m_ChosenCards);
   // Both answer while a fight runs: the controller fills them together.
   const bool inInput = phase != nullptr && chosen != nullptr && phase->IsWaitingForPlayerInput();
   SkillVisualsHandler* face = m_Visuals.Get();
@@ -308,7 +297,7 @@ int SkillHandler::CanvasSortingOrder() const {
 void SkillHandler::SetBlocked(bool blocked) {
   GetObject().SetActive(!blocked);
   if (blocked) {
-    if (fight::HandPlayLinks* game = Game()) game->RotateCards();
+    if (fight::HandPlayLinks* game = ui::kit::Seated(m_HandPlay)) game->RotateCards();
   }
 }
 
@@ -342,7 +331,7 @@ engine::Task SkillHandler::DrawAnimation() {
   SkillHandler* copy = m_AnimatedCard.Get();
   engine::Vec3 start = GetObject().GetTransform().Position();
   const Raid::CharacterPtr owner = GetRaidCharacter();
-  const fight::TargetPreviewLinks* targets = TargetPreview();
+  const fight::TargetPreviewLinks* targets = ui::kit::Seated(m_TargetPreview);
   engine::Camera* camera = GameUtils::GetMainCamera();
   if (owner != nullptr && targets != nullptr && camera != nullptr) {
     if (const std::optional<engine::Vec3> centre = targets->CharacterWorldCentre(owner->m_Id)) {
@@ -412,7 +401,7 @@ engine::Task SkillHandler::DrawUltimateAnimation() {
       group->SetBlocksHits(true);
     }
   }
-  fight::FightControllerLinks* game = Controller();
+  fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   if (fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr) {
     tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_ULTIMATE_DRAWN);
     co_await tutorial->HandleInterruptions();

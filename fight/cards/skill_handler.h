@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/slots/slot.h"
 #include "core/utils/main_drag.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -25,8 +26,10 @@
 #include "fight/cards/drag_tilt.h"
 #include "sim/combat/character_fwd.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/tooltips/card_views.h"
 
+class Settings;
 class SkillDef;
 
 namespace engine {
@@ -36,13 +39,23 @@ class UiGroup;
 }  // namespace engine
 
 namespace ui {
+class PopupsManager;
 class UIAnimationHandler;
-}
+}  // namespace ui
 
 namespace fight {
 
+class CardScreenLinks;
+class ChosenCardsLinks;
+class FightControllerLinks;
+class FightPlaybackLinks;
+class HandPlayLinks;
+class InputPhaseLinks;
+class PredictionLinks;
 class SkillVisualsHandler;
 class SkillHandler;
+class TargetPreviewLinks;
+class TutorialRulesLinks;
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -65,6 +78,36 @@ struct SkillRefs : ui::kit::Refs<SkillRefs> {
   static constexpr std::array kForms{std::span<const std::string_view>(kFlyingCopy)};
 };
 
+// What the hand card uses of the fight, handed in by its template's
+// registration. The controller fills its parts' seats together with the
+// hand's play: where one answers, every one does.
+struct SkillServices : ui::kit::Services<SkillServices> {
+  // The hand's play: the drag's state, the other hand cards, the play
+  // itself and the targets under the pointer.
+  Slot<HandPlayLinks>* m_HandPlay = nullptr;
+  // The timeline of chosen cards: the mana left, whether a play fits.
+  Slot<ChosenCardsLinks>* m_ChosenCards = nullptr;
+  // The fight controller: its tutorial and the refusal banner.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // Whether the fight waits for the player, chooses a power, or plays the
+  // second player here.
+  Slot<InputPhaseLinks>* m_InputPhase = nullptr;
+  // The characters on the stage, their hover marks and target previews.
+  Slot<TargetPreviewLinks>* m_TargetPreview = nullptr;
+  // What the tutorial lets the player do.
+  Slot<TutorialRulesLinks>* m_TutorialRules = nullptr;
+  // The prediction mode, which previews a dragged card.
+  Slot<PredictionLinks>* m_Prediction = nullptr;
+  // The fight screen: its mana bar.
+  Slot<CardScreenLinks>* m_CardScreen = nullptr;
+  // The fight's playback: the drag's sound.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The player's settings: the master volume the drag sound follows.
+  Slot<Settings>* m_Settings = nullptr;
+  // The popups: the skill's details a click opens.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
+
 class SkillHandler : public engine::Component,
                      public IMainDraggable,
                      public ui::SkillHandlerView,
@@ -72,7 +115,8 @@ class SkillHandler : public engine::Component,
                      public engine::DragHandler,
                      public engine::EndDragHandler,
                      public engine::PointerClickHandler,
-                     public SkillRefs {
+                     public SkillRefs,
+                     public SkillServices {
  public:
   static constexpr const char* kChannel = "fight.cards";
 
@@ -87,7 +131,7 @@ class SkillHandler : public engine::Component,
   // Drawing order of a dragged card above its resting order.
   static constexpr int kDragOrderRaise = 3;
 
-  SkillHandler() = default;
+  explicit SkillHandler(const SkillServices& services = {}) : SkillServices(services) {}
   SkillHandler(const SkillHandler& other);
 
   const SkillDef* m_SkillDef = nullptr;

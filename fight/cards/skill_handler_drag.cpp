@@ -9,8 +9,6 @@
 #include "content/defs/skill_def.h"
 #include "core/audio/sound_id.h"
 #include "core/settings/settings.h"
-#include "core/slots/engine_slot.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -47,60 +45,60 @@ namespace {
 
 using ActionType = TutorialData::RoundActions::ActionType;
 
-fight::ChosenCardsLinks* ChosenCards() { return CurrentOf<fight::ChosenCardsLinks>(); }
-fight::TargetPreviewLinks* TargetPreview() { return CurrentOf<fight::TargetPreviewLinks>(); }
-
 // What the card asks of the running fight besides the hand's play, each
 // nothing (or "no") without one.
-bool WaitingForInput() {
-  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+fight::ChosenCardsLinks* ChosenCards(const SkillServices& s) { return ui::kit::Seated(s.m_ChosenCards); }
+fight::TargetPreviewLinks* TargetPreview(const SkillServices& s) { return ui::kit::Seated(s.m_TargetPreview); }
+
+bool WaitingForInput(const SkillServices& s) {
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(s.m_InputPhase);
   return phase != nullptr && phase->IsWaitingForPlayerInput();
 }
 
-bool ChoosingPower() {
-  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+bool ChoosingPower(const SkillServices& s) {
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(s.m_InputPhase);
   return phase != nullptr && phase->IsPlayerChoosingPower();
 }
 
-bool ControllingPlayer2() {
-  const fight::InputPhaseLinks* phase = CurrentOf<fight::InputPhaseLinks>();
+bool ControllingPlayer2(const SkillServices& s) {
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(s.m_InputPhase);
   return phase != nullptr && phase->IsControllingPlayer2();
 }
 
-bool TutorialAllows(ActionType kind, const std::string& skillId) {
-  const fight::TutorialRulesLinks* rules = CurrentOf<fight::TutorialRulesLinks>();
+bool TutorialAllows(const SkillServices& s, ActionType kind, const std::string& skillId) {
+  const fight::TutorialRulesLinks* rules = ui::kit::Seated(s.m_TutorialRules);
   return rules != nullptr && rules->IsTutorialActionLegal(kind, skillId, {});
 }
 
-fight::FightTutorialLinks* Tutorial() {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+fight::FightTutorialLinks* Tutorial(const SkillServices& s) {
+  const fight::FightControllerLinks* game = ui::kit::Seated(s.m_Controller);
   return game != nullptr ? game->FightTutorial() : nullptr;
 }
 
-void ShowRefusal(std::string_view textId) {
-  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->ShowRefusal(textId);
+void ShowRefusal(const SkillServices& s, std::string_view textId) {
+  if (fight::FightControllerLinks* game = ui::kit::Seated(s.m_Controller)) game->ShowRefusal(textId);
 }
 
-void CancelTargetChoice() {
-  if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->CancelSkillAskingForTarget();
+void CancelTargetChoice(const SkillServices& s) {
+  if (fight::TargetPreviewLinks* targets = TargetPreview(s)) targets->CancelSkillAskingForTarget();
 }
 
-void HideTargetMarks() {
-  if (fight::TargetPreviewLinks* targets = TargetPreview()) targets->HideAllTargetSelectors(true);
+void HideTargetMarks(const SkillServices& s) {
+  if (fight::TargetPreviewLinks* targets = TargetPreview(s)) targets->HideAllTargetSelectors(true);
 }
 
-fight::HandPlayLinks* Game() { return fight::CurrentHandPlay(); }
+fight::HandPlayLinks* Game(const SkillServices& s) { return ui::kit::Seated(s.m_HandPlay); }
 
-fight::CardTargetingLinks* Skills() {
-  fight::HandPlayLinks* game = Game();
+fight::CardTargetingLinks* Skills(const SkillServices& s) {
+  fight::HandPlayLinks* game = Game(s);
   return game != nullptr ? game->FightSkills() : nullptr;
 }
 
 // The prediction answers a dragged card itself.
-fight::PredictionLinks* Prediction() { return CurrentOf<fight::PredictionLinks>(); }
+fight::PredictionLinks* Prediction(const SkillServices& s) { return ui::kit::Seated(s.m_Prediction); }
 
-HandManaLinks* ManaBar() {
-  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+HandManaLinks* ManaBar(const SkillServices& s) {
+  const fight::CardScreenLinks* screen = ui::kit::Seated(s.m_CardScreen);
   return screen != nullptr ? screen->ManaBar() : nullptr;
 }
 
@@ -122,8 +120,8 @@ bool AlliesAreaFor(Raid::TargetType type, bool controllingPlayer2) {
   return allyType != controllingPlayer2;
 }
 
-int MasterVolume() {
-  Settings* settings = FindCurrent(&ManagerSlots::settings);
+int MasterVolume(const SkillServices& s) {
+  Settings* settings = ui::kit::Seated(s.m_Settings);
   const std::optional<SettingValue> value =
       settings != nullptr ? settings->GetSettings(SettingId::MASTER_VOLUME) : std::nullopt;
   if (!value) return 0;
@@ -153,21 +151,21 @@ void SkillHandler::JournalRefusal(const char* reason) const {
 // ---- drag start ----
 
 bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
-  fight::HandPlayLinks* game = Game();
+  fight::HandPlayLinks* game = Game(*this);
   // The details mark lasts while the card's details show. A details popup
   // that closed without giving the hand its order back (as its close
   // does) must not keep the card from being played for the rest of the
   // fight.
   if (m_Clicked && game != nullptr) {
-    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
     if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS)) game->UpdateCardSorting();
   }
   const bool phaseBlocked =
-      game == nullptr || !WaitingForInput() || game->IsSelectingTarget() || game->IsHighlightingSkill();
+      game == nullptr || !WaitingForInput(*this) || game->IsSelectingTarget() || game->IsHighlightingSkill();
   // The item offer is open: the player is told to choose, and the drag
   // goes on.
-  if (game != nullptr && ChoosingPower()) {
-    ShowRefusal("GAMEPLAY/TID_MUST_CHOOSE_ITEM");
+  if (game != nullptr && ChoosingPower(*this)) {
+    ShowRefusal(*this, "GAMEPLAY/TID_MUST_CHOOSE_ITEM");
   }
   if (!GameUtils::TryBeginMainDrag(*this, event, phaseBlocked || m_Clicked)) {
     const char* reason = event.button != engine::PointerButton::Left ? "button"
@@ -180,11 +178,11 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   m_DragStartPosition = GetObject().GetTransform().Position();
   if (TutorialRefusesPlay()) {
     JournalRefusal("tutorial");
-    if (fight::FightTutorialLinks* tutorial = Tutorial())
+    if (fight::FightTutorialLinks* tutorial = Tutorial(*this))
       tutorial->Refused(TutorialData::RoundActions::ActionType::PLAY_SKILL);
     return false;
   }
-  fight::ChosenCardsLinks* chosen = ChosenCards();
+  fight::ChosenCardsLinks* chosen = ChosenCards(*this);
   if (chosen == nullptr || !chosen->ValidateSkillPlay(m_Skill.get(), true)) {
     JournalRefusal("blocked");
     return false;
@@ -213,20 +211,20 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
 // ---- drag movement ----
 
 void SkillHandler::OnSpellTargeting(const engine::PointerEvent& event) {
-  fight::HandPlayLinks* game = Game();
+  fight::HandPlayLinks* game = Game(*this);
   if (game == nullptr) return;
   const bool blocked = game->IsHighlightingSkill() || m_DragInterrupted || !game->IsDraggingSkill();
   if (!GameUtils::IsMainDragEvent(*this, event, blocked)) return;
   // The mana the card would spend, on every accepted update.
-  if (HandManaLinks* bar = ManaBar()) bar->OnSpellStartDrag(finalManaCost_);
+  if (HandManaLinks* bar = ManaBar(*this)) bar->OnSpellStartDrag(finalManaCost_);
   if (TutorialRefusesPlay()) return;
-  if (!WaitingForInput()) {
+  if (!WaitingForInput(*this)) {
     // The input phase closed under the drag: the card goes back.
     StopDragTilt();
     SetCatchesHits(true);
     OffsetCanvasSortingOrder(0);
     GetObject().GetTransform().SetPosition(m_DragStartPosition);
-    if (game->IsSelectingTarget()) CancelTargetChoice();
+    if (game->IsSelectingTarget()) CancelTargetChoice(*this);
     game->SetDraggingSkill(false, {});
     return;
   }
@@ -250,11 +248,11 @@ void SkillHandler::LockOn(bool found) {
 }
 
 void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
-  fight::HandPlayLinks* game = Game();
-  fight::CardTargetingLinks* skills = Skills();
-  fight::TargetPreviewLinks* targets = TargetPreview();
-  const bool secondPlayer = ControllingPlayer2();
-  fight::PredictionLinks* prediction = Prediction();
+  fight::HandPlayLinks* game = Game(*this);
+  fight::CardTargetingLinks* skills = Skills(*this);
+  fight::TargetPreviewLinks* targets = TargetPreview(*this);
+  const bool secondPlayer = ControllingPlayer2(*this);
+  fight::PredictionLinks* prediction = Prediction(*this);
   if (skills == nullptr || targets == nullptr) return;
   std::string hovered;
   if (game->IsSelectingTarget()) {
@@ -330,21 +328,21 @@ void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
 // ---- release ----
 
 void SkillHandler::ClearTargeting() {
-  fight::HandPlayLinks* game = Game();
+  fight::HandPlayLinks* game = Game(*this);
   if (game == nullptr) return;
-  HideTargetMarks();
+  HideTargetMarks(*this);
   game->SetHighlightingSkill(false);
   game->SetSelectingTarget(false);
 }
 
 SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& event, bool wasSelecting,
                                                   std::string& where) {
-  fight::HandPlayLinks* game = Game();
-  fight::CardTargetingLinks* skills = Skills();
+  fight::HandPlayLinks* game = Game(*this);
+  fight::CardTargetingLinks* skills = Skills(*this);
   if (m_DragInterrupted || skills == nullptr) return DropOutcome::Return;
   const Raid::TargetType t = MainTargetType(m_Skill);
   if (fight::IsAreaTargetType(t)) {
-    const bool alliesArea = AlliesAreaFor(t, ControllingPlayer2());
+    const bool alliesArea = AlliesAreaFor(t, ControllingPlayer2(*this));
     if (!skills->IsAOEHovered(Point(event), alliesArea)) return DropOutcome::Return;
     where = alliesArea ? "area=allies" : "area=enemies";
     if (wasSelecting) return DropOutcome::Play;
@@ -364,16 +362,16 @@ SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& ev
 
 void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   m_DragState = DragState::NONE;
-  fight::HandPlayLinks* game = Game();
-  const bool blocked = game == nullptr || !WaitingForInput();
+  fight::HandPlayLinks* game = Game(*this);
+  const bool blocked = game == nullptr || !WaitingForInput(*this);
   if (!GameUtils::EndMainDrag(*this, event, blocked) || game == nullptr) return;
-  if (HandManaLinks* bar = ManaBar()) bar->OnSpellEndDrag(finalManaCost_, nullptr);
+  if (HandManaLinks* bar = ManaBar(*this)) bar->OnSpellEndDrag(finalManaCost_, nullptr);
   if (TutorialRefusesPlay()) {
     game->SetHighlightingSkill(false);
     game->SetSelectingTarget(false);
     ResetToInitialPosition();
-    HideTargetMarks();
-    CancelTargetChoice();
+    HideTargetMarks(*this);
+    CancelTargetChoice(*this);
     return;
   }
   StopDragTilt();
@@ -391,8 +389,8 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
     return;
   }
   if (game->IsAnythingOverTheBoard()) {
-    CancelTargetChoice();
-    if (fight::PredictionLinks* prediction = Prediction()) prediction->ResetPredictions();
+    CancelTargetChoice(*this);
+    if (fight::PredictionLinks* prediction = Prediction(*this)) prediction->ResetPredictions();
     GetObject().GetTransform().SetPosition(m_DragStartPosition);
     GetEngine().GetJournal().Info(kChannel, "drop", {{"card", SkillId(m_Skill)}, {"outcome", "Return"}});
     return;
@@ -407,8 +405,8 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
   GetEngine().GetJournal().Info(kChannel, "drop", std::move(fields));
   switch (outcome) {
     case DropOutcome::Return:
-      if (wasSelecting) CancelTargetChoice();
-      if (fight::PredictionLinks* prediction = Prediction()) prediction->ResetPredictions();
+      if (wasSelecting) CancelTargetChoice(*this);
+      if (fight::PredictionLinks* prediction = Prediction(*this)) prediction->ResetPredictions();
       ResetToInitialPosition();
       ClearTargeting();
       break;
@@ -417,8 +415,8 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
       ClearTargeting();
       break;
     case DropOutcome::Play:
-      if (HandManaLinks* bar = ManaBar()) {
-        const fight::ChosenCardsLinks* timeline = ChosenCards();
+      if (HandManaLinks* bar = ManaBar(*this)) {
+        const fight::ChosenCardsLinks* timeline = ChosenCards(*this);
         const std::vector<Raid::SkillPtr> chosen =
             timeline != nullptr ? timeline->GetOrderedChosenSkills() : std::vector<Raid::SkillPtr>{};
         bar->OnSpellPlayed(finalManaCost_, &chosen);
@@ -468,10 +466,10 @@ void SkillHandler::OpenDetails(const engine::PointerEvent& event) {
   if (event.button != engine::PointerButton::Left) return;
   if (!GameUtils::CanProcessInput() || !GameUtils::IsGameplaySceneLoaded()) return;
   if (m_Skill == nullptr || GetCaster().empty()) return;
-  fight::HandPlayLinks* game = Game();
+  fight::HandPlayLinks* game = Game(*this);
   if (game == nullptr) return;
   const std::string id = SkillId(m_Skill);
-  if (!TutorialAllows(ActionType::CLICK_SKILL, id) && !TutorialAllows(ActionType::PLAY_SKILL, id)) {
+  if (!TutorialAllows(*this, ActionType::CLICK_SKILL, id) && !TutorialAllows(*this, ActionType::PLAY_SKILL, id)) {
     return;
   }
   const Raid::CharacterPtr owner = GetRaidCharacter();
@@ -481,7 +479,7 @@ void SkillHandler::OpenDetails(const engine::PointerEvent& event) {
   m_Clicked = true;
   const Raid::CharacterStats base = owner->GetBaseStats();
   const Raid::CharacterStats changes = owner->GetTotalStatChanges();
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   if (popups != nullptr)
     popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *m_Skill, base, changes, nullptr, false, false,
                                         true);
@@ -501,8 +499,8 @@ void SkillHandler::ApplyTilt() {
 }
 
 void SkillHandler::SetDragVolume(float volume) {
-  fight::HandPlayLinks* game = Game();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  fight::HandPlayLinks* game = Game(*this);
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
   if (engine::AudioPlayer* source = playback != nullptr ? playback->CardDraggingSound() : nullptr) {
     source->volume = volume;
   }
@@ -512,7 +510,7 @@ engine::Task SkillHandler::TiltTask() {
   while (m_Tilting) {
     tilt_.Step(TiltSample(), GetEngine().GetTime().Delta());
     ApplyTilt();
-    SetDragVolume(tilt_.Volume(MasterVolume()));
+    SetDragVolume(tilt_.Volume(MasterVolume(*this)));
     co_await engine::NextFrame();
   }
   SetDragVolume(0.0f);

@@ -55,8 +55,8 @@ void SkillVisualsHandler::DrawHandCard(const SkillDef* definition, const Raid::S
                  skill->m_RuneId.value_or(std::string()), false);
   }
   std::vector<const void*> widgets = SkillPartsWidgets();
-  const bool keep =
-      !widgets.empty() && drawnGameplay_.Matches(skill, baseStats, statChanges, widgets, m_MobileTooltipsScale);
+  const bool keep = !widgets.empty() && drawnGameplay_.Matches(skill, baseStats, statChanges, widgets,
+                                                               m_MobileTooltipsScale, ui::kit::Seated(m_Texts));
   if (!keep) drawnGameplay_.Forget();
   const std::uint64_t errors = GameUtils::GameLog::ErrorsReported();
   bool complete = false;
@@ -71,7 +71,8 @@ void SkillVisualsHandler::DrawHandCard(const SkillDef* definition, const Raid::S
       SkillPartsWidgets() != widgets) {
     drawnGameplay_.Forget();
   } else if (!keep) {
-    drawnGameplay_.Remember(skill, baseStats, statChanges, std::move(widgets), m_MobileTooltipsScale);
+    drawnGameplay_.Remember(skill, baseStats, statChanges, std::move(widgets), m_MobileTooltipsScale,
+                            ui::kit::Seated(m_Texts));
   }
 }
 

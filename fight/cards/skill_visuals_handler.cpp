@@ -8,7 +8,6 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
-#include "core/slots/engine_slot.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
@@ -35,8 +34,6 @@ namespace fight {
 
 namespace {
 
-fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
-
 constexpr const char* kCard = "SkillVisualsHandler";
 // The render layer named "UI".
 constexpr int kUiRenderLayer = 5;
@@ -59,7 +56,7 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-SkillVisualsHandler::SkillVisualsHandler() {
+SkillVisualsHandler::SkillVisualsHandler(const SkillVisualsServices& services) : SkillVisualsServices(services) {
   RegisterCall("OpenSkillDetails", &SkillVisualsHandler::OpenSkillDetails);
   RegisterCall("PlayReleaseAnimation", &SkillVisualsHandler::PlayReleaseAnimation);
 }
@@ -192,7 +189,7 @@ void SkillVisualsHandler::FillTrail(const SkillDef& skill, int cosmeticLevel) {
     source = fight::CardTrailTemplate(engine, address);
     if (source == nullptr) throw fight::CardDataError("no trail effect '" + address + "'");
   } else if (m_GameplayTrail && GameUtils::IsGameplaySceneLoaded()) {
-    const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+    const fight::CardScreenLinks* screen = ui::kit::Seated(m_CardScreen);
     source = screen != nullptr ? screen->DefaultTrail() : nullptr;
   }
   if (source == nullptr) return;
@@ -272,22 +269,22 @@ void SkillVisualsHandler::OpenSkillDetails() {
   if (!m_ClickToOpenDetails || !GameUtils::CanProcessInput()) return;
   if (skill_ == nullptr || !baseStats_.has_value() || !statChanges_.has_value()) return;
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
-  const fight::TutorialRulesLinks* rules = inFight ? TutorialRules() : nullptr;
+  const fight::TutorialRulesLinks* rules = inFight ? ui::kit::Seated(m_TutorialRules) : nullptr;
   const bool allowed =
       rules == nullptr || rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_SKILL,
                                                        skill_->m_SkillDefId.value_or(std::string()), {});
   if (allowed) {
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
       popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill_, *baseStats_, *statChanges_, nullptr,
                                           false, false, skill_->m_IsUltimate);
     }
   }
   if (!inFight) return;
-  if (fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>()) screen->LowerShownSummaryTab();
+  if (fight::CardScreenLinks* screen = ui::kit::Seated(m_CardScreen)) screen->LowerShownSummaryTab();
 }
 
 void SkillVisualsHandler::PlayReleaseAnimation() {
-  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+  const fight::CardScreenLinks* screen = ui::kit::Seated(m_CardScreen);
   engine::ParticleSystem* release = screen != nullptr ? screen->ReleaseSpellEffect() : nullptr;
   if (release == nullptr) return;
   release->Stop();

@@ -25,14 +25,18 @@
 #include <vector>
 
 #include "content/describe/keyword_list.h"
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "fight/cards/drawn_gameplay.h"
+#include "fight/cards/keyword_button_handler.h"
+#include "fight/cards/perk_slot_handler.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class SkillDef;
 class KeywordButton;
@@ -48,12 +52,22 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace core {
+class TextTable;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace fight {
 
+class CardScreenLinks;
 class EffectCardHandler;
 class PerkSlotHandler;
 class SkillVisualsCombatValue;
 class SkillVisualsLevel;
+class TutorialRulesLinks;
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -113,14 +127,32 @@ struct SkillVisualsRefs : ui::kit::Refs<SkillVisualsRefs> {
                                      std::span<const std::string_view>(kPictureFace)};
 };
 
-class SkillVisualsHandler : public engine::Component, public SkillVisualsRefs {
+// What the face uses of the rest of the game, handed in by its layout's
+// caller.
+struct SkillVisualsServices : ui::kit::Services<SkillVisualsServices> {
+  // What the tutorial lets a click in a fight open.
+  Slot<TutorialRulesLinks>* m_TutorialRules = nullptr;
+  // The fight screen: the default trail, the release effect and the
+  // summary tab the details go over.
+  Slot<CardScreenLinks>* m_CardScreen = nullptr;
+  // The popups: the skill's details.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The text table the face's texts are read from: a drawing is kept only
+  // while it and its language stay the same.
+  ui::kit::Source<core::TextTable> m_Texts;
+  // Handed to the rune badge and to the keyword buttons.
+  PerkSlotServices m_Rune;
+  KeywordButtonServices m_Keywords;
+};
+
+class SkillVisualsHandler : public engine::Component, public SkillVisualsRefs, public SkillVisualsServices {
  public:
   // Values written into the template by its builder.
   static constexpr float kDefaultMobileTooltipsScale = 1.2f;
 
   // Registers the calls templates bind: "OpenSkillDetails" and
   // "PlayReleaseAnimation".
-  SkillVisualsHandler();
+  explicit SkillVisualsHandler(const SkillVisualsServices& services = {});
   SkillVisualsHandler(const SkillVisualsHandler&) = default;
 
   // The element's gameplay trail (else its collection trail), and the

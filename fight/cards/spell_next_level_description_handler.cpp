@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kPanel = "SpellNextLevelDescriptionHandler";
 
 // The skill details popup's upgrades, or null with an error line.
-SkillDetailsUpgrades* DetailsPopup(engine::Engine& engine) {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+SkillDetailsUpgrades* DetailsPopup(const ui::PopupsManager* popups) {
   engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS) : nullptr;
   SkillDetailsUpgrades* upgrades = popup != nullptr ? popup->Get<SkillDetailsUpgrades>() : nullptr;
   if (upgrades == nullptr) GameUtils::GameLog::LogError(std::string(kPanel) + ": no skill details popup to upgrade in");
@@ -33,7 +32,8 @@ SkillDetailsUpgrades* DetailsPopup(engine::Engine& engine) {
 
 }  // namespace
 
-SpellNextLevelDescriptionHandler::SpellNextLevelDescriptionHandler() {
+SpellNextLevelDescriptionHandler::SpellNextLevelDescriptionHandler(const SpellNextLevelDescriptionServices& services)
+    : SpellNextLevelDescriptionServices(services) {
   RegisterCall("OnUpgradeButtonClicked", &SpellNextLevelDescriptionHandler::OnUpgradeButtonClicked);
   RegisterCall("OnMaxUpgradeButtonClicked", &SpellNextLevelDescriptionHandler::OnMaxUpgradeButtonClicked);
 }
@@ -67,11 +67,11 @@ void SpellNextLevelDescriptionHandler::SetUpgradeButtonText(const std::string& t
 }
 
 void SpellNextLevelDescriptionHandler::OnUpgradeButtonClicked() {
-  if (SkillDetailsUpgrades* popup = DetailsPopup(GetEngine())) popup->OnUpgradeButtonClicked();
+  if (SkillDetailsUpgrades* popup = DetailsPopup(ui::kit::Seated(m_Popups))) popup->OnUpgradeButtonClicked();
 }
 
 void SpellNextLevelDescriptionHandler::OnMaxUpgradeButtonClicked() {
-  if (SkillDetailsUpgrades* popup = DetailsPopup(GetEngine())) popup->OnMaxUpgradeButtonClicked();
+  if (SkillDetailsUpgrades* popup = DetailsPopup(ui::kit::Seated(m_Popups))) popup->OnMaxUpgradeButtonClicked();
 }
 
 }  // namespace fight

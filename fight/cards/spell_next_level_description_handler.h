@@ -11,6 +11,7 @@
 #include "engine/core/tracked.h"
 #include "sim/records/character_stats.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class SkillInstance;
 
@@ -18,6 +19,10 @@ namespace engine {
 class Button;
 class Label;
 }  // namespace engine
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace fight {
 
@@ -32,11 +37,20 @@ struct SpellNextLevelDescriptionRefs : ui::kit::Refs<SpellNextLevelDescriptionRe
   engine::Ref<engine::Label> m_UpgradeButtonText;
 };
 
-class SpellNextLevelDescriptionHandler : public engine::Component, public SpellNextLevelDescriptionRefs {
+// What the panel uses of the rest of the game, handed in by its template's
+// registration.
+struct SpellNextLevelDescriptionServices : ui::kit::Services<SpellNextLevelDescriptionServices> {
+  // The popups: the skill details whose upgrade the buttons make.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+};
+
+class SpellNextLevelDescriptionHandler : public engine::Component,
+                                         public SpellNextLevelDescriptionRefs,
+                                         public SpellNextLevelDescriptionServices {
  public:
   static constexpr int kHighestLevel = 10;
 
-  SpellNextLevelDescriptionHandler();
+  explicit SpellNextLevelDescriptionHandler(const SpellNextLevelDescriptionServices& services = {});
   SpellNextLevelDescriptionHandler(const SpellNextLevelDescriptionHandler&) = default;
 
   void Setup(const SkillInstance& owned, int levelsAhead, const Raid::CharacterStats& baseStats,

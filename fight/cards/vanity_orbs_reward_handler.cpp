@@ -8,19 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_data.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
 namespace fight {
-
-namespace {
-
-MemoryManager* CurrentMemoryManager() {
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  return root != nullptr ? root->m_MemoryManager.Get() : nullptr;
-}
-
-}  // namespace
 
 void VanityOrbsRewardHandler::Setup(const std::string& skillId, int amount) {
   fight::GuardCardSetUp("VanityOrbsRewardHandler", skillId, [&] {
@@ -29,7 +19,7 @@ void VanityOrbsRewardHandler::Setup(const std::string& skillId, int amount) {
     if (engine::Label* name = m_SkillName.Get()) name->SetText(GameUtils::GetTranslation(skill.m_NameTID));
     const SkillDef* shown = &skill;
     auto show = engine::WhileAlive(*this, [shown](VanityOrbsRewardHandler& self) { self.ShowPicture(*shown); });
-    if (MemoryManager* memory = CurrentMemoryManager()) {
+    if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
       engine::StartTask(*this, memory->LoadSkillImages(skill, show));
     } else if (skill.m_Image != nullptr) {
       show();

@@ -10,6 +10,9 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class MemoryManager;
 
 namespace ui {
 class InfoTooltipProvider;
@@ -34,12 +37,20 @@ struct VanityOrbsRewardRefs : ui::kit::Refs<VanityOrbsRewardRefs> {
   engine::Ref<ui::InfoTooltipProvider> m_Tooltip;
 };
 
-class VanityOrbsRewardHandler : public engine::Component, public VanityOrbsRewardRefs {
+// What the reward uses of the rest of the game, handed in by its template's
+// registration.
+struct VanityOrbsRewardServices : ui::kit::Services<VanityOrbsRewardServices> {
+  // The persistent root's memory manager, which loads the skill's picture.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
+
+class VanityOrbsRewardHandler : public engine::Component, public VanityOrbsRewardRefs, public VanityOrbsRewardServices {
  public:
   static constexpr const char* kTooltipTextId = "INFO/TID_VANITY_ORBS_REWARD";
   static constexpr const char* kLockedTooltipTextId = "INFO/TID_VANITY_ORBS_REWARD_LOCKED";
 
-  VanityOrbsRewardHandler() = default;
+  explicit VanityOrbsRewardHandler(const VanityOrbsRewardServices& services = {})
+      : VanityOrbsRewardServices(services) {}
   VanityOrbsRewardHandler(const VanityOrbsRewardHandler&) = default;
 
   std::shared_ptr<engine::Material> m_GrayMaterial;

@@ -122,7 +122,7 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(fight::ScreenControllerSlot(engine).Get(), scene.game);
   EXPECT_EQ(fight::CurrentFightController(), scene.game);
   EXPECT_EQ(fight::CurrentHandPlay(), &scene.game->Hands());
-  EXPECT_EQ(fight::CurrentPhaseChoice(), &scene.game->Choices());
+  EXPECT_EQ(fight::PhaseChoiceSlot(engine).Get(), &scene.game->Choices());
   // The tutorial fills its own, and the controller hands it out from there.
   EXPECT_EQ(fight::FightTutorialSlot(engine).Get(), scene.tutorial);
   EXPECT_EQ(scene.game->FightTutorial(), scene.tutorial);

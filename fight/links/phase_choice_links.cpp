@@ -6,6 +6,4 @@ namespace fight {
 
 Slot<PhaseChoiceLinks>& PhaseChoiceSlot(engine::Engine& engine) { return EngineSlot<PhaseChoiceLinks>(engine); }
 
-PhaseChoiceLinks* CurrentPhaseChoice() { return CurrentOf<PhaseChoiceLinks>(); }
-
 }  // namespace fight

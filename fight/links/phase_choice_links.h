@@ -45,7 +45,4 @@ class PhaseChoiceLinks {
 
 Slot<PhaseChoiceLinks>& PhaseChoiceSlot(engine::Engine& engine);
 
-// The choices of the current engine's fight, or null.
-PhaseChoiceLinks* CurrentPhaseChoice();
-
 }  // namespace fight

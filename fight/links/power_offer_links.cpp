@@ -6,6 +6,4 @@ namespace fight {
 
 Slot<PowerOfferLinks>& PowerOfferSlot(engine::Engine& engine) { return EngineSlot<PowerOfferLinks>(engine); }
 
-PowerOfferLinks* CurrentPowerOffer() { return CurrentOf<PowerOfferLinks>(); }
-
 }  // namespace fight

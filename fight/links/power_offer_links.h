@@ -58,7 +58,4 @@ class PowerOfferLinks {
 
 Slot<PowerOfferLinks>& PowerOfferSlot(engine::Engine& engine);
 
-// The power offer of the current engine's fight, or null.
-PowerOfferLinks* CurrentPowerOffer();
-
 }  // namespace fight

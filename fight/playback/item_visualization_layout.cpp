@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/chosen_enemy_item_handler.h"
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_handler.h"
@@ -69,7 +70,8 @@ void TargetRow(engine::Object& powers, const ui::UIAnimationHandler& opening) {
   constexpr float kPortraitStep = 150.0f;
   engine::Object& row = kit::Panel(powers, C::kTargetRow, {0.0f, -420.0f},
                                    {kPortraitStep * static_cast<float>(kTargetRowSlots), kPortraitSide});
-  PowerTargetSelector& selector = row.Add<PowerTargetSelector>();
+  PowerTargetSelector& selector =
+      row.Add<PowerTargetSelector>(PowerTargetSelectorServicesOf(FindCardSeats(powers.GetEngine())));
   for (int slot = 0; slot < kTargetRowSlots; ++slot) {
     const float x = kPortraitStep * (static_cast<float>(slot) - static_cast<float>(kTargetRowSlots - 1) / 2.0f);
     engine::Button& button =

@@ -17,6 +17,7 @@
 #include "fight/cards/power_journal.h"
 #include "fight/controller/game_manager.h"
 #include "fight/hud/raid_widget_templates.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "sim/match/simulator.h"
@@ -204,7 +205,8 @@ engine::Task ItemVisualizationManager::ShowEnemyChosenItem(std::string powerDefI
     m_EnemyChosenAnimPlaying = false;
     co_return;
   }
-  if (PowerCardHandler* card = panel->m_PowerCardHandler.Get()) card->Setup(*power, false, fight::PowerLevelOfMatch());
+  if (PowerCardHandler* card = panel->m_PowerCardHandler.Get())
+    card->Setup(*power, false, fight::PowerLevelOfMatch(ui::kit::Seated(m_Game)));
   panel->GetObject().SetActive(true);
   GameUtils::PlaySound(SoundId::ENEMY_ITEM_SHOWN);
   if (ui::UIAnimationHandler* animation = panel->m_Animation.Get()) animation->PlaySequence();

@@ -529,7 +529,6 @@ TEST_F(ItemChoice, TheOfferFillsItsSlotWhileItLives) {
   Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0001", "power_0002", "power_0003"});
   // The item cards, the 3D cards and the controller reach it through it.
   EXPECT_EQ(fight::PowerOfferSlot(h.GetEngine()).Get(), items);
-  EXPECT_EQ(fight::CurrentPowerOffer(), items);
   Click(Card(0).GetObject());
   Click(Card(1).GetObject());
   EXPECT_FALSE(Card(0).m_Selected) << "selecting a card walks the offer's cards";
@@ -541,7 +540,6 @@ TEST_F(ItemChoice, TheOfferFillsItsSlotWhileItLives) {
   items = nullptr;
   h.Step();
   EXPECT_EQ(fight::PowerOfferSlot(h.GetEngine()).Get(), nullptr);
-  EXPECT_EQ(fight::CurrentPowerOffer(), nullptr);
   // Without an offer a card selects itself alone.
   Click(third.GetObject());
   EXPECT_TRUE(third.m_Selected);

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/face_layout.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/results/combat_results_manager.h"
@@ -130,7 +131,7 @@ CombatResultSummaryHandler& Summary(engine::Object& panel, const char* id, engin
   engine::Object& best = kit::Panel(side, S::kBestSkill, {0.0f, -190.0f}, {520.0f, 260.0f});
   summary.m_HighlightSpellContainer = &best;
   engine::Object& card = kit::Panel(best, S::kBestSkillCard, {-110.0f, 0.0f}, {200.0f, 200.0f});
-  auto& face = card.Add<SkillVisualsHandler>();
+  auto& face = card.Add<SkillVisualsHandler>(SkillVisualsServicesOf(FindCardSeats(panel.GetEngine())));
   fight::FaceLayout look;
   look.size = {200.0f, 200.0f};
   look.square = true;

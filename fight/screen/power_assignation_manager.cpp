@@ -57,7 +57,7 @@ std::string PowerAssignationManager::HeroIdAt(int position) const {
 engine::Task PowerAssignationManager::SetPowersAtBeginningOfRaid(std::vector<std::string> powerIds) {
   m_WaitingForConfirmation = true;
   SetReadyClickable(false);
-  SetupOffer(powerIds, fight::PowerLevelOfMatch());
+  SetupOffer(powerIds, fight::PowerLevelOfMatch(fight::CurrentFightController()));
   GetObject().SetActive(true);
   co_await engine::Until([this] { return !IsWaitingForConfirmation(); });
   CompactSlots(m_PowersHero1);
@@ -139,7 +139,7 @@ void PowerAssignationManager::AddPowerToOffer(const std::string& powerId) {
     if (card == nullptr || card->GetObject().ActiveInTree()) continue;
     SetReadyClickable(false);
     ++m_PowersLeftToAssign;
-    card->Setup(powerId, fight::PowerLevelOfMatch());
+    card->Setup(powerId, fight::PowerLevelOfMatch(fight::CurrentFightController()));
     fight::JournalPowers(GetEngine(), "starter return power=" + powerId + " reason=removed");
     return;
   }

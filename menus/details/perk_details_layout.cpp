@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/keyword_button_handler.h"
 #include "fight/cards/keyword_button_layout.h"
 #include "fight/cards/perk_slot_handler.h"
@@ -51,9 +52,10 @@ void BuildPerkDetailsLayout(engine::Object& root, const PopupPerkDetailsServices
   h.m_PerkDescription = &description;
 
   engine::Object& keywords = kit::Panel(root, C::kKeywords, {0.0f, 40.0f}, {900.0f, 80.0f}, false);
+  const fight::KeywordButtonServices keywordServices = fight::KeywordButtonServicesOf(fight::FindCardSeats(engine));
   for (int i = 0; i < kKeywordButtons; ++i) {
-    fight::KeywordButtonHandler& button = fight::BuildKeywordButton(keywords, "Keyword" + std::to_string(i),
-                                                                    {-150.0f + 100.0f * static_cast<float>(i), 0.0f});
+    fight::KeywordButtonHandler& button = fight::BuildKeywordButton(
+        keywords, "Keyword" + std::to_string(i), {-150.0f + 100.0f * static_cast<float>(i), 0.0f}, keywordServices);
     button.GetObject().SetActive(false);
     h.m_KeywordButtons.emplace_back(&button);
   }

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/card_seats.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "fight/cards/perk_views.h"
 #include "menus/perks/mastery_slot.h"
@@ -86,7 +87,7 @@ void BuildPerkSlot(engine::Object& root, float size) {
   using C = PerkSlotControls;
   const engine::Vec2 full{size, size};
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(full);
-  auto& slot = root.Add<fight::PerkSlotHandler>();
+  auto& slot = root.Add<fight::PerkSlotHandler>(fight::PerkSlotServicesOf(fight::FindCardSeats(root.GetEngine())));
   slot.m_SpriteEmpty = "sprite_perk_empty";
   slot.m_SpriteFrameEmpty = "sprite_perk_slot_empty";
   // The press first, under the looks, so that the whole square takes it.
