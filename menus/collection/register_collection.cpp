@@ -7,6 +7,7 @@
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/widgets/emote_view.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
 #include "menus/collection/emote_handler.h"
@@ -74,6 +75,8 @@ CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
   services.m_EmoteTiles.m_Input = &SlotsOf(engine).input;
   services.m_Bubbles.m_Popups = popups;
   services.m_Cheats.m_Heroes = services.m_HeroTiles.m_Heroes;
+  services.m_ItemTiles.m_Popups = popups;
+  services.m_ItemTiles.m_Huds = [&engine] { return engine.FindFirst<fight::GameplayHUDManager>(); };
   return services;
 }
 
@@ -105,7 +108,10 @@ void RegisterCollection(shell::PersistentManagers& root) {
                    .open = [](MenusShellLinks& shell) { shell.SetCollectionSection(); }});
   // The hero details: back leads to the team selection they were opened
   // from, else to the collection.
-  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection,
+  CharacterDetailsSectionServices detailsSection;
+  detailsSection.m_Heroes = &HeroShellSlot(engine);
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS,
+                  [detailsSection](engine::Object& section) { BuildCharacterDetailsSection(section, detailsSection); },
                   {.header = false,
                    .bar = false,
                    .headerBar = SectionHeaderBar::Hidden,

@@ -22,7 +22,7 @@ void PopupPreviewSkinHandler::OnEnabled() {
 
 void PopupPreviewSkinHandler::EndOfCutscene() {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) {
-    AimAtDetailsRotator(GetEngine(), *surface, true);
+    AimAtDetailsRotator(ui::kit::Seated(m_Heroes), *surface, true);
   }
 }
 
