@@ -20,6 +20,7 @@
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/links/pending_selection.h"
 #include "menus/links/play_mode.h"
 #include "menus/links/team_selection_links.h"
 #include "menus/section_registry.h"
@@ -28,6 +29,7 @@
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/session_sources.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
@@ -53,6 +55,7 @@ void RegisterCollectionPopups(engine::Object& root) {
   preview.m_Heroes = &HeroShellSlot(engine);
   preview.m_Shop = shop;
   preview.m_Popups = root.Get<ui::PopupsManager>();
+  preview.m_Shell = &MenusShellSlot(engine);
   ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW,
                     [preview](engine::Object& popup) { BuildPreviewSkinLayout(popup, preview); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
@@ -86,6 +89,7 @@ PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers&
   services.m_Popups = root.GetObject().Get<ui::PopupsManager>();
   services.m_Shell = &MenusShellSlot(engine);
   services.m_Heroes = &HeroShellSlot(engine);
+  services.m_TournamentPlayer = TournamentEntryOf(ui::kit::SessionBackend());
   services.m_PickerSeat = &fight::HeroPickerSlot(engine);
   // The current engine's, as the launch and the title read them.
   services.m_Match = [] { return fight::CurrentMatchManager(); };

@@ -76,7 +76,7 @@ void HeroVisors::ReloadHeroes(bool tournamentTeam) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
   // Team place i goes to pedestal i here: team selection reads them in order.
-  const std::vector<std::string> team = OwnerHeroTeam(tournamentTeam);
+  const std::vector<std::string> team = OwnerHeroTeam(tournamentTeam, ui::kit::Seated(m_Services.m_TournamentPlayer));
   for (std::size_t i = 0; i < m_Shell.m_CharacterVisorHandlers.size() && i < team.size(); ++i) {
     const CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[i].Get();
     if (visor == nullptr) continue;

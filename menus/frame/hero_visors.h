@@ -14,6 +14,10 @@
 class AddressableManager;
 class HeroVariantDef;
 
+namespace Model {
+class TournamentPlayer;
+}  // namespace Model
+
 namespace engine {
 class Object;
 }  // namespace engine
@@ -27,6 +31,8 @@ class MenusManager;
 struct HeroVisorsServices {
   // Loads the heroes' models; without one the pedestals stay empty.
   ui::kit::Source<AddressableManager> m_Addressables;
+  // The session's tournament entry, whose team a tournament reload shows.
+  ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
 };
 
 class HeroVisors {

@@ -7,7 +7,9 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "menus/frame/menus_manager.h"
+#include "menus/links/pending_selection.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "ui/kit/session_sources.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -42,7 +44,7 @@ void MenusManager::FindSeats() {
       .m_Navigator = {.m_Popups = popups, .m_Memory = memory},
       .m_Openers = {.m_Popups = popups, .m_Memory = memory, .m_PersistentUi = persistentUi, .m_Scenes = scenes},
       .m_Loading = {.m_Popups = popups, .m_Memory = memory, .m_Scenes = scenes},
-      .m_Visors = {.m_Addressables = addressables},
+      .m_Visors = {.m_Addressables = addressables, .m_TournamentPlayer = TournamentEntryOf(ui::kit::SessionBackend())},
       .m_Views = {.m_Popups = popups,
                   .m_Memory = memory,
                   .m_PersistentUi = persistentUi,

@@ -63,7 +63,8 @@ class SkillVisualsHandler;
 
 namespace Model {
 class PlayerData;
-}
+class TournamentPlayer;
+}  // namespace Model
 
 namespace menus {
 
@@ -183,6 +184,9 @@ struct PopupCharacterDetailsServices : ui::kit::Services<PopupCharacterDetailsSe
   // The build's authentication: a web3 build sends the player to the
   // marketplace.
   Slot<Authentication>* m_Authentication = nullptr;
+  // The session's tournament entry, whose selection the event mode edits;
+  // none without one.
+  ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
   // What the layout hands on.
   PanelPerksServices m_Perks;
   ButtonLevelUpHeroServices m_LevelUp;

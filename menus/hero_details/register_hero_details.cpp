@@ -8,8 +8,10 @@
 #include "menus/hero_details/popup_character_details_handler.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/links/pending_selection.h"
 #include "menus/perks/register_perks.h"
 #include "net/session/session_managers.h"
+#include "ui/kit/session_sources.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 
@@ -27,6 +29,7 @@ PopupCharacterDetailsServices CharacterDetailsServices(engine::Object& root) {
   // The current engine's, as the skins and the marketplace read it.
   services.m_ServerData = [] { return net::CurrentServerDataManager(); };
   services.m_Authentication = &SlotsOf(engine).authentication;
+  services.m_TournamentPlayer = TournamentEntryOf(ui::kit::SessionBackend());
   services.m_Perks = PerksPanelServices(root);
   services.m_LevelUp.m_Shell = services.m_Shell;
   services.m_LevelUp.m_Heroes = services.m_Heroes;
