@@ -112,7 +112,7 @@ SectionList DefaultSectionConfig(engine::Engine& engine) {
   return list;
 }
 
-void BuildMenusScene(engine::Scene& scene) {
+void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedestals) {
   engine::Engine& engine = scene.GetEngine();
   // Each hero variant's model address, where nothing provides a model.
   engine::Assets& assets = engine.Facility<engine::Assets>();
@@ -146,7 +146,7 @@ void BuildMenusScene(engine::Scene& scene) {
     auto& capsule = pedestal.Add<engine::CapsuleCollider>();
     capsule.center = {0.0f, kHeroHeight / 2.0f, 0.0f};
     capsule.height = kHeroHeight;
-    auto& visor = pedestal.Add<CharacterVisorHandler>();
+    auto& visor = pedestal.Add<CharacterVisorHandler>(pedestals);
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
     // The pedestal's hover visuals, off until hovered.
     engine::Object& particles = engine.CreateObject("Particles", &pedestal);
@@ -230,7 +230,8 @@ void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& 
   // The shell's own sections; every other folder registers its own.
   // The profile: back leads to the collection or the store it was opened
   // from, else home.
-  RegisterSection(engine, SECTIONS::PROFILE, BuildProfileSection,
+  RegisterSection(engine, SECTIONS::PROFILE,
+                  [overview = header.m_Profile](engine::Object& root) { BuildProfileSection(root, overview); },
                   {.onDemand = true,
                    .headerBar = SectionHeaderBar::Hidden,
                    .back = {.to = SECTIONS::HOME, .toPrevious = {SECTIONS::COLLECTION, SECTIONS::STORE}},
@@ -243,7 +244,11 @@ void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& 
        .raidEntryAssets = true,
        .back = {.to = SECTIONS::EVENTS},
        .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetRaidEntrySection()); }});
-  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
+  CharacterVisorServices pedestals;
+  pedestals.m_Popups = header.m_Popups;
+  pedestals.m_Shell = header.m_Shell;
+  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress,
+                              [pedestals](engine::Scene& scene) { BuildMenusScene(scene, pedestals); });
   engine::Assets& assets = engine.Facility<engine::Assets>();
   RegisterOnce(assets, kDesktopHeaderAddress, "menus",
                [header](engine::Object& root) { BuildDesktopHeaderLayout(root, header); });

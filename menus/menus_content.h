@@ -16,6 +16,7 @@ class Scene;
 
 namespace menus {
 
+struct CharacterVisorServices;
 struct MainMenuHeaderServices;
 
 inline constexpr const char* kMenusSceneAddress = "Menus";
@@ -27,7 +28,7 @@ std::string SectionAddress(SECTIONS section, bool mobile);
 // Every section once, each placed and loaded as its registration says.
 SectionList DefaultSectionConfig(engine::Engine& engine);
 
-void BuildMenusScene(engine::Scene& scene);
+void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedestals);
 // The scene's builder (in place of any other) and the templates; the
 // header bar's with `header`.
 void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header);

@@ -12,6 +12,7 @@
 #include "menus/home/home_link.h"
 #include "menus/home/register_home.h"
 #include "menus/links/battle_pass_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/menus_content.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
@@ -65,7 +66,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The perk widgets, which the fight's screens make from their templates too.
   RegisterPerkTemplates(engine);
   // The menus header in the lower layers' popups that show one.
-  RegisterPopupHeaders(root.GetObject());
+  RegisterPopupHeaders(root.GetObject(), &MenusShellSlot(root.GetEngine()));
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The wallet popup and the marketplace banner.

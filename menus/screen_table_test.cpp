@@ -28,8 +28,10 @@
 #include "fight/hud/raid_widget_registry.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/scene/battle_map.h"
+#include "menus/frame/character_visor.h"
 #include "menus/hero_scene/hero_details_scene.h"
 #include "menus/hero_scene/register_hero_scenes.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/links/sections.h"
 #include "menus/menus_content.h"
 #include "menus/section_registry.h"
@@ -271,11 +273,14 @@ TEST_F(ScreenTable, EveryRegisteredFightWidgetIsListedAndBuildsWithoutFault) {
 TEST_F(ScreenTable, EveryScenesBuildAndThePersistentRootBindTheirHandles) {
   ASSERT_NO_FATAL_FAILURE(StartClient());
   engine::Engine& e = harness_.GetEngine();
+  CharacterVisorServices pedestals;
+  pedestals.m_Popups = ui::PopupsManager::Find(e);
+  pedestals.m_Shell = &MenusShellSlot(e);
   const struct {
     const char* name;
     ui_testing::SceneBuild build;
   } scenes[] = {
-      {"menus", BuildMenusScene},
+      {"menus", [&pedestals](engine::Scene& store) { BuildMenusScene(store, pedestals); }},
       {"treasure room", BuildTreasureRoomScene},
       {"hero details", [&e](engine::Scene& store) { BuildHeroDetailsScene(store, HeroScenesServices(e)); }},
       {"fight", fight::BuildGameplayLogic},

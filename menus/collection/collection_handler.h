@@ -23,6 +23,7 @@
 #include "menus/hero_cheats/debug_hero_cheats.h"
 #include "menus/links/collection_screen_links.h"
 #include "menus/links/section_screen.h"
+#include "menus/progression/widgets/item_collection_slot.h"
 #include "sim/records/owned_items.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/refs.h"
@@ -69,6 +70,7 @@ struct CollectionServices : ui::kit::Services<CollectionServices> {
   CollectionEmoteSlotServices m_EmoteTiles;
   EmoteHandlerServices m_Bubbles;
   DebugHeroCheatsServices m_Cheats;
+  ItemCollectionSlotServices m_ItemTiles;
 };
 
 // The emote list's orders; the sort button alternates the first two.

@@ -104,7 +104,8 @@ void BuildHeroTile(engine::Object& root, CollectionHandler& collection) {
 }
 
 void BuildItemTile(engine::Object& root, CollectionHandler& collection) {
-  engine::Object& tile = BuildItemCollectionSlot(root, C::kItemTile, {0.0f, -900.0f}, false).GetObject();
+  engine::Object& tile =
+      BuildItemCollectionSlot(root, C::kItemTile, {0.0f, -900.0f}, false, collection.m_ItemTiles).GetObject();
   collection.m_ItemSlotPrefab = tile;
   collection.m_ItemSlotPrefab_Mobile = tile;
 }

@@ -7,6 +7,7 @@
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/widgets/emote_view.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
 #include "menus/collection/emote_handler.h"
@@ -19,6 +20,7 @@
 #include "menus/hero_scene/popup_preview_skin_handler.h"
 #include "menus/links/hero_shell_links.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/links/pending_selection.h"
 #include "menus/links/play_mode.h"
 #include "menus/links/team_selection_links.h"
 #include "menus/section_registry.h"
@@ -27,6 +29,7 @@
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/session_sources.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
@@ -52,6 +55,7 @@ void RegisterCollectionPopups(engine::Object& root) {
   preview.m_Heroes = &HeroShellSlot(engine);
   preview.m_Shop = shop;
   preview.m_Popups = root.Get<ui::PopupsManager>();
+  preview.m_Shell = &MenusShellSlot(engine);
   ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW,
                     [preview](engine::Object& popup) { BuildPreviewSkinLayout(popup, preview); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 170, .connect = WithPopupHeader()});
@@ -74,6 +78,8 @@ CollectionServices CollectionScreenServices(shell::PersistentManagers& root) {
   services.m_EmoteTiles.m_Input = &SlotsOf(engine).input;
   services.m_Bubbles.m_Popups = popups;
   services.m_Cheats.m_Heroes = services.m_HeroTiles.m_Heroes;
+  services.m_ItemTiles.m_Popups = popups;
+  services.m_ItemTiles.m_Huds = [&engine] { return engine.FindFirst<fight::GameplayHUDManager>(); };
   return services;
 }
 
@@ -83,6 +89,7 @@ PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers&
   services.m_Popups = root.GetObject().Get<ui::PopupsManager>();
   services.m_Shell = &MenusShellSlot(engine);
   services.m_Heroes = &HeroShellSlot(engine);
+  services.m_TournamentPlayer = TournamentEntryOf(ui::kit::SessionBackend());
   services.m_PickerSeat = &fight::HeroPickerSlot(engine);
   // The current engine's, as the launch and the title read them.
   services.m_Match = [] { return fight::CurrentMatchManager(); };
@@ -105,7 +112,10 @@ void RegisterCollection(shell::PersistentManagers& root) {
                    .open = [](MenusShellLinks& shell) { shell.SetCollectionSection(); }});
   // The hero details: back leads to the team selection they were opened
   // from, else to the collection.
-  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS, BuildCharacterDetailsSection,
+  CharacterDetailsSectionServices detailsSection;
+  detailsSection.m_Heroes = &HeroShellSlot(engine);
+  RegisterSection(engine, SECTIONS::CHARACTER_DETAILS,
+                  [detailsSection](engine::Object& section) { BuildCharacterDetailsSection(section, detailsSection); },
                   {.header = false,
                    .bar = false,
                    .headerBar = SectionHeaderBar::Hidden,

@@ -48,6 +48,9 @@ PopupSkillbookServices SkillbookServices(shell::PersistentManagers& root) {
   services.m_Cards.m_Heroes = &HeroShellSlot(engine);
   services.m_Cards.m_Popups = root.GetObject().Get<ui::PopupsManager>();
   services.m_Runes.m_Popups = services.m_Cards.m_Popups;
+  services.m_Loadout.m_Popups = [popups = services.m_Cards.m_Popups] { return popups; };
+  services.m_Loadout.m_Shell = services.m_Cards.m_Shell;
+  services.m_Loadout.m_Heroes = services.m_Cards.m_Heroes;
   return services;
 }
 

@@ -2,7 +2,6 @@
 
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
-#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
@@ -10,8 +9,7 @@
 
 namespace menus {
 
-engine::Object* ShowPopupCharacterDetails(engine::Engine& engine, const HeroVariantDef& variant) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+engine::Object* ShowPopupCharacterDetails(ui::PopupsManager* popups, const HeroVariantDef& variant) {
   if (popups == nullptr) return nullptr;
   engine::Object* popup = popups->ShowPopup(ui::PopupKind::CHARACTER_DETAILS);
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {

@@ -6,15 +6,18 @@
 class HeroVariantDef;
 
 namespace engine {
-class Engine;
 class Object;
 }  // namespace engine
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
 // Shows the details popup without setting it up and sends the screen's
 // tracking event with the variant's hero; the popup object, null when it
-// is not loaded.
-engine::Object* ShowPopupCharacterDetails(engine::Engine& engine, const HeroVariantDef& variant);
+// is not loaded or there is no `popups`.
+engine::Object* ShowPopupCharacterDetails(ui::PopupsManager* popups, const HeroVariantDef& variant);
 
 }  // namespace menus

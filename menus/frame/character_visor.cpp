@@ -11,7 +11,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/physics/collider.h"
 #include "menus/frame/hero_model_pose.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -24,12 +24,11 @@ bool CharacterVisorHandler::IsReadyToUse() const {
   if (!GameUtils::CanProcessInput() || !GameUtils::IsMenusSceneLoaded() || !GameUtils::IsUserAuthenticated()) {
     return false;
   }
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups != nullptr && popups->IsAnyPopupShown()) return false;
+  if (m_Popups != nullptr && m_Popups->IsAnyPopupShown()) return false;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || player->GetCurrentTutorialStep() != Model::TutorialStep::COMPLETED) return false;
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   if (tutorial != nullptr && tutorial->TutorialInProgress()) {
     const HeroDef* hero = m_VariantDef != nullptr ? m_VariantDef->m_ParentHero.Get() : nullptr;
     return tutorial->m_WaitingForClickOnZazu && hero != nullptr && hero->m_Id == kTutorialHeroId;

@@ -7,9 +7,11 @@
 #pragma once
 
 #include "core/audio/sound_id.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroVariantDef;
 
@@ -17,7 +19,13 @@ namespace engine {
 class Object;
 }
 
+namespace ui {
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
+
+class MenusShellLinks;
 
 // The handles of `CharacterVisorHandler` its layout binds, in one value the
 // compiler copies.
@@ -27,7 +35,16 @@ struct CharacterVisorRefs : ui::kit::Refs<CharacterVisorRefs> {
   engine::Ref<engine::Object> m_Spotlight;
 };
 
-class CharacterVisorHandler : public engine::Component, public CharacterVisorRefs {
+// What a pedestal asks before it reacts; the menus scene's builder hands
+// them in.
+struct CharacterVisorServices : ui::kit::Services<CharacterVisorServices> {
+  // A shown popup keeps the pedestals still.
+  const ui::PopupsManager* m_Popups = nullptr;
+  // The menus shell, whose tutorial leads to one hero only.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+};
+
+class CharacterVisorHandler : public engine::Component, public CharacterVisorRefs, public CharacterVisorServices {
  public:
   // The hero the menus tutorial leads the player to click.
   static constexpr const char* kTutorialHeroId = "hero_0004";
@@ -37,6 +54,8 @@ class CharacterVisorHandler : public engine::Component, public CharacterVisorRef
   SoundId m_SoundWhenHovered = SoundId::BUTTON_HOVER_1;
   SoundId m_SoundWhenClicked = SoundId::BUTTON_1;
   bool m_LoadingHero = false;
+
+  explicit CharacterVisorHandler(const CharacterVisorServices& services = {}) : CharacterVisorServices(services) {}
 
   bool IsReadyToUse() const;
   void ActivateBaseHoveredVisuals(bool on);

@@ -3,7 +3,7 @@
 #include "core/scene/character_rotator.h"
 #include "core/utils/pointer_input.h"
 #include "engine/core/object.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
 
 namespace menus {
 
@@ -21,9 +21,8 @@ void ContainerCharacterRotator::OnUpdate() {
   }
 }
 
-void AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled) {
-  const MenusManager* shell = MenusManager::Instance(engine);
-  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+void AimAtDetailsRotator(const HeroShellLinks* heroes, ContainerCharacterRotator& surface, bool enabled) {
+  const engine::Object* details = heroes != nullptr ? heroes->DetailsModelContainer() : nullptr;
   surface.SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
   surface.SetEnabled(enabled);
 }

@@ -10,11 +10,9 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
-namespace engine {
-class Engine;
-}
-
 namespace menus {
+
+class HeroShellLinks;
 
 class ContainerCharacterRotator : public engine::Component,
                                   public engine::BeginDragHandler,
@@ -35,8 +33,8 @@ class ContainerCharacterRotator : public engine::Component,
   void OnUpdate() override;
 };
 
-// `surface` turns the hero details' 3D hero (nothing while the menus are
-// not loaded), and is on or off.
-void AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled);
+// `surface` turns the hero details' 3D hero of `heroes` (nothing while the
+// menus are not loaded: null), and is on or off.
+void AimAtDetailsRotator(const HeroShellLinks* heroes, ContainerCharacterRotator& surface, bool enabled);
 
 }  // namespace menus

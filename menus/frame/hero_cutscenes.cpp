@@ -29,6 +29,16 @@ engine::Task HeroCutscenes::EnterHeroScene(const HeroDef& hero, const HeroVarian
   m_Views.ShowHeroBackground(&background);
 }
 
+engine::Task HeroCutscenes::PlayUntilSkippable(HeroTimelineLinks& prepared, const Slot<HeroTimelineLinks>& controller) {
+  prepared.StartPlaying();
+  m_Views.Set3DHeroDetailsVisibility(true);
+  m_Views.ShowHeroViewLoading(false);
+  co_await engine::Until([&controller] {
+    const HeroTimelineLinks* c = controller.Get();
+    return c == nullptr || c->MayBeSkipped();
+  });
+}
+
 engine::Task HeroCutscenes::PlayHeroUnlockedCutscene(const HeroDef& hero) {
   const HeroVariantDef* background = hero.m_DefaultVariant.Get();
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -44,25 +54,19 @@ engine::Task HeroCutscenes::PlayHeroUnlockedCutscene(const HeroDef& hero) {
   // The model loads hidden and shows once the timeline plays.
   m_Views.Set3DHeroDetailsVisibility(false);
   co_await m_Views.ChangeCharacterDetailsPopupModel(*shown);
-  co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
+  co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
   const Slot<HeroTimelineLinks> controller = SlotOf(m_Views.HeroTimelineController());
   if (HeroTimelineLinks* c = controller.Get()) {
     co_await c->Prepare(hero, nullptr, HeroCutsceneType::UNLOCK);
   }
   HeroTimelineLinks* prepared = controller.Get();
   if (prepared != nullptr && prepared->IsPrepared()) {
-    prepared->StartPlaying();
-    m_Views.Set3DHeroDetailsVisibility(true);
-    m_Views.ShowHeroViewLoading(false);
-    co_await engine::Until([&controller] {
-      const HeroTimelineLinks* c = controller.Get();
-      return c == nullptr || c->MayBeSkipped();
-    });
+    co_await PlayUntilSkippable(*prepared, controller);
     // Only a press ends it: the popup the timeline opened names the hero.
     co_await engine::Until(
         [&controller] { return controller.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0); });
     m_Shell.m_PlayingHeroUnlockedCutscene = false;
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(m_Shell.GetEngine())) {
+    if (ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups)) {
       engine::Object* popup = popups->GetPopupByType(ui::PopupKind::HERO_UNLOCKED);
       if (auto* unlocked = popup != nullptr ? popup->Get<HeroUnlockedPopupLinks>() : nullptr) {
         unlocked->MakeClosable(true);
@@ -85,7 +89,7 @@ engine::Task HeroCutscenes::PrepareAndPlayShopPreviewCutscene(const HeroVariantD
     if (completion) completion();
     co_return;
   }
-  ui::PopupsManager* popups = ui::PopupsManager::Find(m_Shell.GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups);
   // A preview plays under its popup, which stays once the cutscene hands
   // the hero over; its close brings the menus back.
   Slot<SkinPreviewPopupLinks> preview;
@@ -96,7 +100,7 @@ engine::Task HeroCutscenes::PrepareAndPlayShopPreviewCutscene(const HeroVariantD
   m_Shell.GetEngine().GetJournal().Info(
       "menus.cutscene", std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
   co_await EnterHeroScene(*hero, skin);
-  co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
+  co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
   // The model loads hidden and shows once the timeline plays.
   m_Views.Set3DHeroDetailsVisibility(false);
   co_await m_Views.ChangeCharacterDetailsPopupModel(skin);
@@ -118,13 +122,7 @@ engine::Task HeroCutscenes::PrepareAndPlayShopPreviewCutscene(const HeroVariantD
     if (completion) completion();
     co_return;
   }
-  prepared->StartPlaying();
-  m_Views.Set3DHeroDetailsVisibility(true);
-  m_Views.ShowHeroViewLoading(false);
-  co_await engine::Until([&controller] {
-    const HeroTimelineLinks* c = controller.Get();
-    return c == nullptr || c->MayBeSkipped();
-  });
+  co_await PlayUntilSkippable(*prepared, controller);
   if (!unlock) {
     if (SkinPreviewPopupLinks* handler = preview.Get()) handler->EndOfCutscene();
     m_Shell.GetEngine().GetJournal().Info("menus.cutscene", "handed over SKIN_PREVIEW " + skin.m_Id);

@@ -53,7 +53,7 @@ void HeroViews::SetCharacterDetailsSection(const HeroDef& hero, bool eventMode) 
   }
   m_Shell.SetCurrentSection(SECTIONS::CHARACTER_DETAILS);
   m_Shell.m_3DHeroDisplayed = &hero;
-  engine::Object* popup = ShowPopupCharacterDetails(m_Shell.GetEngine(), *variant);
+  engine::Object* popup = ShowPopupCharacterDetails(ui::kit::Seated(m_Services.m_Popups), *variant);
   HeroDetailsLinks* details = popup != nullptr ? popup->Get<HeroDetailsLinks>() : nullptr;
   if (details == nullptr) {
     m_Shell.GetEngine().GetJournal().Error("menus", "the hero details popup is not loaded");
@@ -80,7 +80,7 @@ engine::Task HeroViews::OpenHeroView(const HeroDef& hero, HeroDetailsLinks& deta
   // The details wait for the hero scene themselves.
   const engine::TaskHandle setup = engine::StartTask(details.Screen(), std::move(detailsSetup));
   // The skills the details show go again when the details close.
-  if (auto* memory = m_Shell.GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadHeroSkills(hero);
+  if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) co_await memory->LoadHeroSkills(hero);
   co_await engine::Until([&] { return !setup.IsRunning() || closes != m_HeroViewCloses; });
   // A newer opening keeps the screen until its own view is ready.
   if (opening == m_HeroViewOpens) ShowHeroViewLoading(false);
@@ -97,7 +97,7 @@ void HeroViews::ShowHeroViewLoading(bool shown) {
 }
 
 void HeroViews::ShowHeroBackground(const HeroVariantDef* variant) {
-  auto* persistent = m_Shell.GetEngine().FindFirst<ui::PersistentUIManager>();
+  ui::PersistentUIManager* persistent = ui::kit::Seated(m_Services.m_PersistentUi);
   if (persistent == nullptr || variant == nullptr || variant->m_Cosmetics.m_ImageHeroBackground.empty()) return;
   persistent->SetCameraBackgroundImage(
       engine::Sprite::Make(variant->m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
@@ -112,12 +112,12 @@ engine::Task HeroViews::LoadHeroScene(const HeroDef& hero) {
   m_Shell.m_CharacterBackgroundLoaded = false;
   const int closes = m_HeroViewCloses;
   // A hero scene still going (the details closed just before) goes first.
-  co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
+  co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
   // Closed meanwhile: the view wants no scene any more.
   if (closes != m_HeroViewCloses) co_return;
   const engine::Scenes& scenes = m_Shell.GetEngine().GetScenes();
   const std::string& address = hero.m_SceneHeroDetails;
-  auto* sceneManager = m_Shell.GetEngine().FindFirst<shell::GameSceneManager>();
+  shell::GameSceneManager* sceneManager = ui::kit::Seated(m_Services.m_Scenes);
   if (!address.empty() && !scenes.IsLoaded(address)) {
     if (scenes.IsRegistered(address) && sceneManager != nullptr) {
       sceneManager->LoadAdditionalScene(address, GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE"), true, false);
@@ -125,7 +125,7 @@ engine::Task HeroViews::LoadHeroScene(const HeroDef& hero) {
       m_Shell.GetEngine().GetJournal().Warning("menus", "hero scene " + address + " cannot be loaded");
     }
   }
-  co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
+  co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
   m_Shell.m_CharacterBackgroundLoaded = closes == m_HeroViewCloses;
 }
 
@@ -175,7 +175,7 @@ engine::Task HeroViews::ChangeCharacterDetailsPopupModel(const HeroVariantDef& v
   m_DetailsModelVariantId = variant.m_Id;
   m_Shell.GetEngine().GetJournal().Info("menus", "details model " + variant.m_Id);
   ReleaseDetailsModels();
-  auto* addressables = m_Shell.GetEngine().FindFirst<AddressableManager>();
+  AddressableManager* addressables = ui::kit::Seated(m_Services.m_Addressables);
   if (addressables == nullptr || variant.m_PrefabReference.empty() ||
       !m_Shell.GetEngine().Facility<engine::Assets>().IsValidKey(variant.m_PrefabReference)) {
     co_return;
@@ -210,7 +210,7 @@ void HeroViews::ReleaseDetailsModels() {
 
 void HeroViews::ReleaseModel(engine::Object& model) {
   model.SetParent(nullptr);
-  if (auto* addressables = m_Shell.GetEngine().FindFirst<AddressableManager>()) {
+  if (AddressableManager* addressables = ui::kit::Seated(m_Services.m_Addressables)) {
     addressables->ReleaseInstance(model);
   } else {
     m_Shell.GetEngine().Destroy(model);
@@ -236,11 +236,11 @@ engine::Task HeroViews::AfterClosingCharacterDetails() {
   Set3DHeroDetailsVisibility(false);
   m_Shell.m_3DHeroDisplayed = nullptr;
   m_DetailsModelVariantId.clear();
-  if (auto* memory = m_Shell.GetEngine().FindFirst<MemoryManager>()) memory->UnloadSkills();
+  if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) memory->UnloadSkills();
   // A hero scene still loading is unloaded once it is in; with the menus
   // alone loaded nothing goes.
-  co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
-  if (auto* sceneManager = m_Shell.GetEngine().FindFirst<shell::GameSceneManager>()) sceneManager->UnloadLastScene();
+  co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
+  if (shell::GameSceneManager* sceneManager = ui::kit::Seated(m_Services.m_Scenes)) sceneManager->UnloadLastScene();
   // Back into the team selection: its view and its screen come back.
   if (m_Shell.m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
     if (engine::VirtualCamera* camera = m_Shell.m_CameraCharacterDetails.Get())
@@ -279,9 +279,9 @@ void HeroViews::EnableDetailsRotator() {
 
 engine::Task HeroViews::GoToSkillTask(const HeroDef* hero) {
   if (m_Shell.IsTutorialRunning() || hero == nullptr) co_return;
-  ui::LoadingScreenManager* loading = m_Shell.GetEngine().FindFirst<ui::LoadingScreenManager>();
+  ui::LoadingScreenManager* loading = ui::kit::Seated(m_Services.m_LoadingScreen);
   if (loading != nullptr) loading->TurnOnScreen(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(m_Shell.GetEngine())) {
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups)) {
     popups->CloseAllPopups();
     co_await engine::While([&] { return popups->IsAnyPopupShown(); });
   }

@@ -12,13 +12,26 @@
 
 #include "engine/core/task.h"
 #include "menus/links/details_view_links.h"
+#include "ui/kit/services.h"
 
+class AddressableManager;
 class HeroDef;
 class HeroVariantDef;
+class MemoryManager;
 
 namespace engine {
 class Object;
 }  // namespace engine
+
+namespace shell {
+class GameSceneManager;
+}  // namespace shell
+
+namespace ui {
+class LoadingScreenManager;
+class PersistentUIManager;
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
@@ -26,13 +39,29 @@ class HeroDetailsLinks;
 class HeroTimelineLinks;
 class MenusManager;
 
+// What the hero views use besides their shell.
+struct HeroViewsServices {
+  // The hero details popup, and the overlays the skill book's way closes.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The shown hero's skills, loaded with the details and freed after.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The camera background behind the hero views.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
+  // Loads and unloads the hero scenes beside the menus.
+  ui::kit::Source<shell::GameSceneManager> m_Scenes;
+  // Loads and releases the details' models.
+  ui::kit::Source<AddressableManager> m_Addressables;
+  // The screen over the way to a card's skill book.
+  ui::kit::Source<ui::LoadingScreenManager> m_LoadingScreen;
+};
+
 class HeroViews {
  public:
   // The details' model is the spot's third child: the ones before it stay.
   static constexpr std::size_t kDetailsModelIndex = DetailsViewLinks::kDetailsModelIndex;
   static constexpr int kCharacterDetailsCameraPriority = 15;
 
-  explicit HeroViews(MenusManager& shell) : m_Shell(shell) {}
+  HeroViews(MenusManager& shell, const HeroViewsServices& services) : m_Shell(shell), m_Services(services) {}
 
   void SetCharacterDetailsSection(const HeroDef& hero, bool eventMode);
   engine::Task GoToSkillTask(const HeroDef* hero);
@@ -68,6 +97,8 @@ class HeroViews {
   void ReleaseModel(engine::Object& model);
 
   MenusManager& m_Shell;
+  // The shell's, filled as it is created.
+  const HeroViewsServices& m_Services;
   std::string m_DetailsModelVariantId;
   // Counts the details' model changes and closes: a model instantiated for
   // an earlier count is no longer wanted.

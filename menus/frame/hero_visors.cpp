@@ -48,7 +48,7 @@ engine::Task HeroVisors::SpawnHeroes() {
   // The first pedestal shows the last team slot: visor i shows slot 3 - i,
   // and a shorter team leaves the first pedestals empty.
   auto pending = std::make_shared<int>(0);
-  auto* addressables = m_Shell.GetEngine().FindFirst<AddressableManager>();
+  AddressableManager* addressables = ui::kit::Seated(m_Services.m_Addressables);
   for (std::size_t i = 0; i < m_Shell.m_CharacterVisorHandlers.size() && i < kPedestals; ++i) {
     CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[i].Get();
     if (visor == nullptr) continue;
@@ -76,7 +76,7 @@ void HeroVisors::ReloadHeroes(bool tournamentTeam) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
   // Team place i goes to pedestal i here: team selection reads them in order.
-  const std::vector<std::string> team = OwnerHeroTeam(tournamentTeam);
+  const std::vector<std::string> team = OwnerHeroTeam(tournamentTeam, ui::kit::Seated(m_Services.m_TournamentPlayer));
   for (std::size_t i = 0; i < m_Shell.m_CharacterVisorHandlers.size() && i < team.size(); ++i) {
     const CharacterVisorHandler* visor = m_Shell.m_CharacterVisorHandlers[i].Get();
     if (visor == nullptr) continue;
@@ -128,7 +128,7 @@ engine::Task HeroVisors::ReloadVisorTask(int index, std::string variantId) {
   engine::Object* container = visor->m_HeroContainer.Get();
   if (container != nullptr && container->ChildCount() > 0) m_Shell.GetEngine().Destroy(container->Child(0));
   const HeroVariantDef* variant = VariantToSpawn(*visor, variantId);
-  auto* addressables = m_Shell.GetEngine().FindFirst<AddressableManager>();
+  AddressableManager* addressables = ui::kit::Seated(m_Services.m_Addressables);
   // A variant without a model ends the spawn at once, the pedestal empty.
   if (addressables != nullptr && HasModel(m_Shell.GetEngine(), variant)) {
     auto done = std::make_shared<bool>(false);

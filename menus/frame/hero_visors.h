@@ -9,8 +9,14 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "ui/kit/services.h"
 
+class AddressableManager;
 class HeroVariantDef;
+
+namespace Model {
+class TournamentPlayer;
+}  // namespace Model
 
 namespace engine {
 class Object;
@@ -21,9 +27,17 @@ namespace menus {
 class CharacterVisorHandler;
 class MenusManager;
 
+// What the pedestals' part uses besides its shell.
+struct HeroVisorsServices {
+  // Loads the heroes' models; without one the pedestals stay empty.
+  ui::kit::Source<AddressableManager> m_Addressables;
+  // The session's tournament entry, whose team a tournament reload shows.
+  ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
+};
+
 class HeroVisors {
  public:
-  explicit HeroVisors(MenusManager& shell) : m_Shell(shell) {}
+  HeroVisors(MenusManager& shell, const HeroVisorsServices& services) : m_Shell(shell), m_Services(services) {}
 
   engine::Task SpawnHeroes();
   void ReloadHeroes(bool tournamentTeam);
@@ -41,6 +55,8 @@ class HeroVisors {
   const HeroVariantDef* VariantToSpawn(const CharacterVisorHandler& visor, const std::string& variantId) const;
 
   MenusManager& m_Shell;
+  // The shell's, filled as it is created.
+  const HeroVisorsServices& m_Services;
 };
 
 }  // namespace menus

@@ -71,7 +71,7 @@ engine::Task MenusLoading::Setup() {
   // The home pictures load for the arena the season's trophies reached, and
   // the home screen shows that arena from its first entry on.
   if (HomeHandler* home = m_Shell.m_HomeManager.Get()) home->SetCurrentArena();
-  if (MemoryManager* memory = engine.FindFirst<MemoryManager>()) co_await memory->OnMenusLoad();
+  if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) co_await memory->OnMenusLoad();
   if (m_Shell.m_CurrentSection == SECTIONS::UNDEFINED) {
     m_Shell.SetHomeSection(true);
     m_Navigator.ShowTolkIdPopupOnce();
@@ -107,7 +107,7 @@ engine::Task MenusLoading::LoadHeader() {
 
 engine::Task MenusLoading::AfterMenusLoadedTask() {
   engine::Engine& engine = m_Shell.GetEngine();
-  co_await UntilSceneFullyLoaded(engine);
+  co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
   co_await PlayQueuedHeroUnlocks();
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (TutorialMenusManager* tutorial = m_Shell.m_TutorialManager.Get();
@@ -117,7 +117,7 @@ engine::Task MenusLoading::AfterMenusLoadedTask() {
   }
   if (player != nullptr && !player->HasPendingMenusTutorial() && !m_Shell.IsTutorialRunning() &&
       player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED) {
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) {
+    if (ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups)) {
       popups->EnqueueDailyRewardsPopup();
       popups->EnqueuePatchNotesPopup();
       popups->OpenQueuedPopup(true);
@@ -151,7 +151,7 @@ engine::Task MenusLoading::PlayQueuedHeroUnlocks() {
       continue;
     }
     co_await m_Shell.PlayHeroUnlockedCutscene(*hero);
-    co_await UntilSceneFullyLoaded(m_Shell.GetEngine());
+    co_await UntilSceneFullyLoaded(m_Services.m_Scenes);
     if (*id == kSelectHeroTutorialHeroId) {
       // The team selection's tutorial follows this hero; the heroes still
       // queued wait for a later load. The pending-tutorial step right after

@@ -7,6 +7,17 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "ui/kit/services.h"
+
+class MemoryManager;
+
+namespace shell {
+class GameSceneManager;
+}  // namespace shell
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
@@ -14,10 +25,21 @@ class MenusManager;
 class SectionLoader;
 class SectionNavigator;
 
+// What the set-up uses besides its shell and its parts.
+struct MenusLoadingServices {
+  // The queued popups shown once the menus are in.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The menus' pictures, loaded before the first section.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The scene the after-load task waits for.
+  ui::kit::Source<shell::GameSceneManager> m_Scenes;
+};
+
 class MenusLoading {
  public:
-  MenusLoading(MenusManager& shell, SectionLoader& loader, SectionNavigator& navigator)
-      : m_Shell(shell), m_Loader(loader), m_Navigator(navigator) {}
+  MenusLoading(MenusManager& shell, SectionLoader& loader, SectionNavigator& navigator,
+               const MenusLoadingServices& services)
+      : m_Shell(shell), m_Loader(loader), m_Navigator(navigator), m_Services(services) {}
 
   engine::Task Setup();
 
@@ -35,6 +57,8 @@ class MenusLoading {
   MenusManager& m_Shell;
   SectionLoader& m_Loader;
   SectionNavigator& m_Navigator;
+  // The shell's, filled as it is created.
+  const MenusLoadingServices& m_Services;
   double m_SetupStartSeconds = 0.0;
 };
 

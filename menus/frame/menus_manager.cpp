@@ -5,7 +5,6 @@
 
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -19,20 +18,10 @@
 #include "menus/links/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
-#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/menu_header_button_handler.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace menus {
-
-MenusManager::MenusManager()
-    : m_Loader(*this),
-      m_Navigator(*this),
-      m_Openers(*this, m_Navigator),
-      m_Loading(*this, m_Loader, m_Navigator),
-      m_Visors(*this),
-      m_Views(*this),
-      m_Cutscenes(*this, m_Views) {}
 
 MenusManager::MenusManager(const MenusManager& other)
     : engine::Component(other),
@@ -42,44 +31,16 @@ MenusManager::MenusManager(const MenusManager& other)
       fight::ModeSections(other),
       MenusShellLinks(other),
       MenusManagerRefs(other),
-      MenusShellState(other),
-      m_Loader(*this),
-      m_Navigator(*this),
-      m_Openers(*this, m_Navigator),
-      m_Loading(*this, m_Loader, m_Navigator),
-      m_Visors(*this),
-      m_Views(*this),
-      m_Cutscenes(*this, m_Views) {}
+      MenusShellState(other) {}
 
-MenusManager* MenusManager::Instance(engine::Engine& engine) { return engine.FindFirst<MenusManager>(); }
-
-MenusManager* MenusManager::Current() {
-  ManagerSlots* slots = CurrentSlots();
-  return slots != nullptr ? dynamic_cast<MenusManager*>(slots->menus.Get()) : nullptr;
-}
-
-void MenusManager::OnCreate() { FillSlots(); }
-
-void MenusManager::FillSlots() {
-  engine::Engine& engine = GetEngine();
-  SlotsOf(engine).menus.Fill(*this);
-  shell::MenusSceneSlot(engine).Fill(*this);
-  fight::ModeSectionsSlot(engine).Fill(*this);
-  MenusShellSlot(engine).Fill(*this);
-  DetailsViewSlot(engine).Fill(*this);
-  ShopShellSlot(engine).Fill(*this);
-  MenusRefreshSlot(engine).Fill(*this);
-  BattlePassShellSlot(engine).Fill(*this);
-  HeroShellSlot(engine).Fill(*this);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->m_Menus.Fill(*this);
-  if (auto* persistentUi = engine.FindFirst<ui::PersistentUIManager>()) persistentUi->m_Menus.Fill(*this);
-}
+void MenusManager::OnCreate() { FindSeats(); }
 
 void MenusManager::OnDestroyed() {
-  Slot<MenusShellLinks>& links = MenusShellSlot(GetEngine());
-  if (links.Get() == this) links.Clear();
+  LeaveSeats();
   // The persistent canvas comes back once the menus are gone.
-  if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>()) persistentUi->ShowCanvas(true);
+  if (ui::PersistentUIManager* persistentUi = ui::kit::Seated(m_Services.m_PersistentUi)) {
+    persistentUi->ShowCanvas(true);
+  }
 }
 
 // ---- set-up and switching ----

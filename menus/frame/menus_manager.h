@@ -7,7 +7,8 @@
 // their openers (`SectionOpeners`), the set-up after the scene loads and
 // the header's refreshes (`MenusLoading`), the team on its pedestals
 // (`HeroVisors`), the hero views (`HeroViews`) and the cutscenes
-// (`HeroCutscenes`).
+// (`HeroCutscenes`). It finds what its parts use once, as it is created,
+// and hands each part its share (`MenusShellServices`).
 #pragma once
 
 #include <array>
@@ -64,7 +65,8 @@ class TutorialMenusManager;
 
 namespace ui {
 class InvalidActionMessageHandler;
-}
+class PersistentUIManager;
+}  // namespace ui
 
 class SkillInstance;
 
@@ -168,6 +170,22 @@ struct MenusShellState {
   Slot<LeaderboardLinks> m_BattleToMasterManager;
 };
 
+// What the shell and its parts use of the rest of the game, each part its
+// own share: found once as the shell is created (`FindSeats`), and
+// answered on each use, as the persistent root's managers may go before
+// the menus.
+struct MenusShellServices {
+  SectionLoaderServices m_Loader;
+  SectionNavigatorServices m_Navigator;
+  SectionOpenersServices m_Openers;
+  MenusLoadingServices m_Loading;
+  HeroVisorsServices m_Visors;
+  HeroViewsServices m_Views;
+  HeroCutscenesServices m_Cutscenes;
+  // The persistent canvas, shown again once the menus are gone.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
+};
+
 class MenusManager : public engine::Component,
                      public MenusNavigation,
                      public ui::MenusUiSlot,
@@ -185,9 +203,9 @@ class MenusManager : public engine::Component,
   static constexpr int kBattleToMasterCameraPriority = SectionOpeners::kBattleToMasterCameraPriority;
   static constexpr int kCharacterDetailsCameraPriority = HeroViews::kCharacterDetailsCameraPriority;
 
-  MenusManager();
-  // The parts of a copy work on the copy, afresh: the shell is copied as a
-  // template, before its set-up.
+  MenusManager() = default;
+  // The parts of a copy work on the copy, afresh (their initialisers
+  // below): the shell is copied as a template, before its set-up.
   MenusManager(const MenusManager& other);
 
   // The shell of the engine's loaded menus scene; null while none.
@@ -388,15 +406,20 @@ class MenusManager : public engine::Component,
   void SetSeason(std::int32_t /*seasonNumber*/) override {}
 
  private:
-  void FillSlots();
+  // The shell's one look at the engine (`menus_manager_seats.cpp`): finds
+  // what its parts use and fills the engine's seats and slots it answers;
+  // the other empties its seat.
+  void FindSeats();
+  void LeaveSeats();
 
-  SectionLoader m_Loader;
-  SectionNavigator m_Navigator;
-  SectionOpeners m_Openers;
-  MenusLoading m_Loading;
-  HeroVisors m_Visors;
-  HeroViews m_Views;
-  HeroCutscenes m_Cutscenes;
+  MenusShellServices m_Services;
+  SectionLoader m_Loader{*this, m_Services.m_Loader};
+  SectionNavigator m_Navigator{*this, m_Services.m_Navigator};
+  SectionOpeners m_Openers{*this, m_Navigator, m_Services.m_Openers};
+  MenusLoading m_Loading{*this, m_Loader, m_Navigator, m_Services.m_Loading};
+  HeroVisors m_Visors{*this, m_Services.m_Visors};
+  HeroViews m_Views{*this, m_Services.m_Views};
+  HeroCutscenes m_Cutscenes{*this, m_Views, m_Services.m_Cutscenes};
 };
 
 }  // namespace menus

@@ -24,10 +24,10 @@ T* WidgetAt(engine::Object& section, const char* path) {
 
 }  // namespace
 
-void BuildProfileSection(engine::Object& root) {
+void BuildProfileSection(engine::Object& root, const ProfileOverviewServices& overview) {
   account::BuildProfileSectionLayout(root);
   // The overview stands apart from the level block and the avatar button.
-  BuildProfileOverview(root, C::kOverview, {0.0f, 420.0f});
+  BuildProfileOverview(root, C::kOverview, {0.0f, 420.0f}, overview);
   // Each banner sits above its league's rank and score lines.
   if (engine::Object* arena = root.FindChild(Account::kArenaLeague))
     BuildWinDefeatWings(*arena, "Banner", {0.0f, 40.0f});

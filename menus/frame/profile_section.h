@@ -14,6 +14,8 @@ class Object;
 
 namespace menus {
 
+struct ProfileOverviewServices;
+
 struct ProfileSectionControls {
   static constexpr const char* kOverview = "Overview";
   static constexpr const char* kArenaBanner = "ArenaLeague/Banner";
@@ -34,7 +36,7 @@ class ProfileSectionScreen : public SectionScreen {
   PopupProfileHandler* Profile() const;
 };
 
-void BuildProfileSection(engine::Object& root);
+void BuildProfileSection(engine::Object& root, const ProfileOverviewServices& overview);
 // The screen of a made section, its slots filled; null when `section` has
 // no profile screen.
 PopupProfileHandler* PlugProfileSection(engine::Object& section);

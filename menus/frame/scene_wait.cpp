@@ -1,14 +1,15 @@
 #include "menus/frame/scene_wait.h"
 
-#include "engine/core/engine.h"
+#include <utility>
+
 #include "shell/scenes/game_scene_manager.h"
 
 namespace menus {
 
-engine::Task UntilSceneFullyLoaded(engine::Engine& engine) {
-  co_await engine::Until([&engine] {
-    const auto* scenes = engine.FindFirst<shell::GameSceneManager>();
-    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
+engine::Task UntilSceneFullyLoaded(ui::kit::Source<shell::GameSceneManager> scenes) {
+  co_await engine::Until([scenes = std::move(scenes)] {
+    const shell::GameSceneManager* manager = ui::kit::Seated(scenes);
+    return manager == nullptr || manager->IsCurrentSceneFullyLoaded();
   });
 }
 

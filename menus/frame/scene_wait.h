@@ -4,13 +4,15 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "ui/kit/services.h"
 
-namespace engine {
-class Engine;
-}  // namespace engine
+namespace shell {
+class GameSceneManager;
+}  // namespace shell
 
 namespace menus {
 
-engine::Task UntilSceneFullyLoaded(engine::Engine& engine);
+// `scenes` is asked on every frame of the wait: the manager may go meanwhile.
+engine::Task UntilSceneFullyLoaded(ui::kit::Source<shell::GameSceneManager> scenes);
 
 }  // namespace menus

@@ -147,11 +147,10 @@ engine::Task SectionLoader::LoadOnDemandSectionTask(SECTIONS section) {
 }
 
 void SectionLoader::ReleaseSection(engine::Object& object) {
-  engine::Engine& engine = m_Shell.GetEngine();
-  if (auto* addressables = engine.FindFirst<AddressableManager>()) {
+  if (AddressableManager* addressables = ui::kit::Seated(m_Services.m_Addressables)) {
     addressables->ReleaseInstance(object);
   } else {
-    engine.Facility<engine::Assets>().ReleaseInstance(object);
+    m_Shell.GetEngine().Facility<engine::Assets>().ReleaseInstance(object);
   }
 }
 

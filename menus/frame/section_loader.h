@@ -14,6 +14,9 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/sections.h"
+#include "ui/kit/services.h"
+
+class AddressableManager;
 
 namespace engine {
 class Object;
@@ -23,9 +26,15 @@ namespace menus {
 
 class MenusManager;
 
+// What the loader uses besides its shell.
+struct SectionLoaderServices {
+  // Releases the sections' instances; without one the engine's assets do.
+  ui::kit::Source<AddressableManager> m_Addressables;
+};
+
 class SectionLoader {
  public:
-  explicit SectionLoader(MenusManager& shell) : m_Shell(shell) {}
+  SectionLoader(MenusManager& shell, const SectionLoaderServices& services) : m_Shell(shell), m_Services(services) {}
 
   // The configuration afresh from the scene's editor list: a section listed
   // twice keeps its first entry, and each fault is journalled.
@@ -52,6 +61,8 @@ class SectionLoader {
   void ReleaseSection(engine::Object& object);
 
   MenusManager& m_Shell;
+  // The shell's, filled as it is created.
+  const SectionLoaderServices& m_Services;
   std::vector<std::pair<SECTIONS, SectionConfig>> m_SectionsConfiguration;
   std::map<SECTIONS, engine::Ref<engine::Object>> m_SectionsReferencesList;
   std::map<SECTIONS, engine::Ref<engine::Object>> m_OnDemandSectionsReferencesList;

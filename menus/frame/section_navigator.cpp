@@ -34,13 +34,12 @@ void SendScreenEvent(net::TrackingService::TrackingEvent event) {
 }
 
 // The player's pending rate-us text shows its popup, once.
-void ShowPendingRateUs(engine::Engine& engine) {
+void ShowPendingRateUs(ui::PopupsManager* popups) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || !player->m_RateUsPopupDescription) return;
   const std::string text = *player->m_RateUsPopupDescription;
   player->m_RateUsPopupDescription.reset();
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine))
-    popups->Show<ui::PopupRateUsHandler>(ui::PopupKind::RATE_US, text);
+  if (popups != nullptr) popups->Show<ui::PopupRateUsHandler>(ui::PopupKind::RATE_US, text);
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ void SectionNavigator::SetCurrentSection(SECTIONS section) {
     return;
   }
   if (RegisteredOptions(engine, from).raidEntryAssets) {
-    if (MemoryManager* memory = engine.FindFirst<MemoryManager>()) memory->OnRaidEntryUnload();
+    if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) memory->OnRaidEntryUnload();
   }
   MainMenuHeaderManager* header = m_Shell.m_HeaderManager.Get();
   if (header != nullptr) {
@@ -65,7 +64,7 @@ void SectionNavigator::SetCurrentSection(SECTIONS section) {
   m_Shell.m_PreviousSection = from;
   ShowMenusHeader();
   if (const auto& event = RegisteredOptions(engine, section).screenEvent) SendScreenEvent(*event);
-  if (section == SECTIONS::HOME) ShowPendingRateUs(engine);
+  if (section == SECTIONS::HOME) ShowPendingRateUs(ui::kit::Seated(m_Services.m_Popups));
   if (header != nullptr) header->RefreshSection(section);
   m_Shell.m_CurrentSection = section;
   ShowMenusHeader();
@@ -136,7 +135,7 @@ void SectionNavigator::ShowTolkIdPopupOnce() {
   engine::Engine& engine = m_Shell.GetEngine();
   engine::Prefs& prefs = engine.GetPrefs();
   if (prefs.GetInt("Show_TolkID_Popup") != 1) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->ShowTolkIdRewardPopup();
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups)) popups->ShowTolkIdRewardPopup();
   prefs.SetInt("Show_TolkID_Popup", 0);
 }
 

@@ -8,15 +8,31 @@
 
 #include "engine/core/task.h"
 #include "menus/links/sections.h"
+#include "ui/kit/services.h"
+
+class MemoryManager;
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
 class MenusManager;
 class SectionScreen;
 
+// What the navigator uses besides its shell.
+struct SectionNavigatorServices {
+  // The rate-us and Tolk-id reward popups.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The raid entry's pictures, released when its section is left.
+  ui::kit::Source<MemoryManager> m_Memory;
+};
+
 class SectionNavigator {
  public:
-  explicit SectionNavigator(MenusManager& shell) : m_Shell(shell) {}
+  SectionNavigator(MenusManager& shell, const SectionNavigatorServices& services)
+      : m_Shell(shell), m_Services(services) {}
 
   void SetCurrentSection(SECTIONS section);
   // The header bar shown or hidden as the current section's registration
@@ -42,6 +58,8 @@ class SectionNavigator {
   void LogSection(SECTIONS from, SECTIONS to);
 
   MenusManager& m_Shell;
+  // The shell's, filled as it is created.
+  const SectionNavigatorServices& m_Services;
 };
 
 }  // namespace menus

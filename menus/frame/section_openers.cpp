@@ -40,8 +40,9 @@ bool TutorialCompleted() {
 // The battle pass screen opened over its section. Input stays blocked and the
 // loading screen up from the request until the screen has its pictures, its
 // set-up and its background. The task is the popups manager's, which
-// outlives the menus: the menus are reached through its slot.
-engine::Task OpenBattlepassScreen(ui::PopupsManager& popups) {
+// outlives the menus: the menus are reached through its slot, and the
+// pictures through `memory`.
+engine::Task OpenBattlepassScreen(ui::PopupsManager& popups, ui::kit::Source<MemoryManager> memorySource) {
   engine::Engine& engine = popups.GetEngine();
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
     tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::SCREEN_BATTLEPASS);
@@ -50,7 +51,7 @@ engine::Task OpenBattlepassScreen(ui::PopupsManager& popups) {
   if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->ShowScreen(false);
   co_await popups.LoadOnDemandPopup(ui::PopupKind::BATTLEPASS);
   const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
-  MemoryManager* memory = engine.FindFirst<MemoryManager>();
+  MemoryManager* memory = ui::kit::Seated(memorySource);
   if (pass != nullptr && memory != nullptr) co_await memory->OnBattlepassLoad(Model::RewardIdsOf(*pass));
   const ui::PopupKind kind = ui::PopupKind::BATTLEPASS;
   engine::Ref<engine::Object> shown(popups.ShowWith(kind, popups.FormOf(kind), [&popups](engine::Object& popup) {
@@ -120,13 +121,12 @@ void SectionOpeners::OpenStoreTab(ShopTab tab) { engine::StartTask(m_Shell, Stor
 
 engine::Task SectionOpeners::StoreTabTask(ShopTab tab) {
   if (m_Shell.IsTutorialRunning()) co_return;
-  engine::Engine& engine = m_Shell.GetEngine();
   // Overlays close first: every popup, then the hero details.
   GameUtils::BlockInput(true);
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups);
   if (popups != nullptr) popups->CloseAllPopups();
-  co_await engine::Until([&engine] {
-    const ui::PopupsManager* shown = ui::PopupsManager::Find(engine);
+  co_await engine::Until([this] {
+    const ui::PopupsManager* shown = ui::kit::Seated(m_Services.m_Popups);
     return shown == nullptr || !shown->IsAnyPopupShown();
   });
   while (m_Shell.m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
@@ -144,7 +144,7 @@ engine::Task SectionOpeners::StoreTabTask(ShopTab tab) {
 
 engine::Task SectionOpeners::SetEventsSection() {
   if (MainMenuHeaderManager* header = m_Shell.m_HeaderManager.Get()) header->SetHeaderButtonSelected(HB::EVENTS, true);
-  if (MemoryManager* memory = m_Shell.GetEngine().FindFirst<MemoryManager>()) co_await memory->OnRaidEntryLoad();
+  if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) co_await memory->OnRaidEntryLoad();
   if (EventsHandler* events = m_Shell.m_EventsManager.Get()) events->Setup();
   m_Shell.SetCurrentSection(SECTIONS::EVENTS);
 }
@@ -156,7 +156,7 @@ void SectionOpeners::SetGuildSection() {
 }
 
 engine::Task SectionOpeners::SetRaidEntrySection() {
-  if (MemoryManager* memory = m_Shell.GetEngine().FindFirst<MemoryManager>()) co_await memory->OnRaidEntryLoad();
+  if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) co_await memory->OnRaidEntryLoad();
   if (SectionScreen* screen = m_Navigator.ScreenOf(SECTIONS::RAID_ENTRY)) screen->Setup();
   m_Shell.SetCurrentSection(SECTIONS::RAID_ENTRY);
 }
@@ -177,15 +177,14 @@ engine::Task SectionOpeners::SetProfileSectionTask() {
 void SectionOpeners::SetProgressionSection() { engine::StartTask(m_Shell, ProgressionSectionTask()); }
 
 engine::Task SectionOpeners::ProgressionSectionTask() {
-  engine::Engine& engine = m_Shell.GetEngine();
   // The road's pictures first, then the section.
-  if (MemoryManager* memory = engine.FindFirst<MemoryManager>()) co_await memory->OnProgressionLoad();
+  if (MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory)) co_await memory->OnProgressionLoad();
   co_await m_Shell.LoadOnDemandSectionTask(SECTIONS::PROGRESSION);
   if (!m_Shell.IsOnDemandLoaded(SECTIONS::PROGRESSION)) co_return;
   // A newly reached arena is announced before the road sets up. The
   // index is taken from the player at once: the popup may take frames to
   // load, and the player document is not held across them.
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups);
   if (Model::PlayerData* player = GameUtils::GetPlayerData(); popups != nullptr && player != nullptr) {
     int unlocked = std::exchange(player->m_ArenaUnlockedIndex, -1);
     co_await popups->AttemptShowNewArenaPopup(unlocked);
@@ -204,24 +203,25 @@ engine::Task SectionOpeners::BattlepassSectionTask() {
   co_await m_Shell.LoadOnDemandSectionTask(SECTIONS::BATTLEPASS);
   if (!m_Shell.IsOnDemandLoaded(SECTIONS::BATTLEPASS)) co_return;
   m_Shell.SetCurrentSection(SECTIONS::BATTLEPASS);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(m_Shell.GetEngine())) {
-    engine::StartTask(*popups, OpenBattlepassScreen(*popups));
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups)) {
+    engine::StartTask(*popups, OpenBattlepassScreen(*popups, m_Services.m_Memory));
   }
 }
 
 void SectionOpeners::SetBattleToMasterSection(const std::string& skinId) {
-  engine::Engine& engine = m_Shell.GetEngine();
   if (engine::VirtualCamera* camera = m_Shell.m_CameraBattleToMaster.Get()) {
     camera->priority = kBattleToMasterCameraPriority;
   }
-  if (auto* persistent = engine.FindFirst<ui::PersistentUIManager>()) persistent->SetShopCameraBackgroundImage();
+  if (ui::PersistentUIManager* persistent = ui::kit::Seated(m_Services.m_PersistentUi)) {
+    persistent->SetShopCameraBackgroundImage();
+  }
   m_Shell.SetCurrentSection(SECTIONS::BATTLE_TO_MASTER);
   if (m_Shell.m_CurrentSection != SECTIONS::BATTLE_TO_MASTER) return;
   // The battle pass screen is a popup above the sections: it would cover
   // the ranking, and the back key would close it rather than the ranking.
   // Loaded on demand, it is closed as an object: its kind never counts as
   // shown.
-  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups);
   if (engine::Object* pass = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::BATTLEPASS) : nullptr;
       pass != nullptr && pass->ActiveSelf()) {
     popups->ClosePopup(pass);
@@ -235,17 +235,16 @@ void SectionOpeners::LeaveBattleToMasterSection() {
 }
 
 void SectionOpeners::LeaveBattlePassSection() {
-  engine::Engine& engine = m_Shell.GetEngine();
   if (m_Shell.m_CurrentSection == SECTIONS::BATTLEPASS) m_Shell.SetHomeSection(false);
   // The screen's pictures go with it.
   const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
-  MemoryManager* memory = engine.FindFirst<MemoryManager>();
+  MemoryManager* memory = ui::kit::Seated(m_Services.m_Memory);
   if (m_Shell.m_BattlepassManager.Get() != nullptr && pass != nullptr && memory != nullptr) {
     memory->OnBattlepassUnload(Model::RewardIdsOf(*pass));
   }
   m_Shell.m_BattlepassManager.Clear();
   m_Shell.DestroyOnDemandSection(static_cast<int>(SECTIONS::BATTLEPASS));
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->DestroyBattlepassPopup();
+  if (ui::PopupsManager* popups = ui::kit::Seated(m_Services.m_Popups)) popups->DestroyBattlepassPopup();
 }
 
 void SectionOpeners::SetChestSection() {
@@ -261,7 +260,7 @@ void SectionOpeners::SetChestSection() {
     return;
   }
   m_Shell.ProgressTutorial();
-  if (auto* scenes = m_Shell.GetEngine().FindFirst<shell::GameSceneManager>()) {
+  if (shell::GameSceneManager* scenes = ui::kit::Seated(m_Services.m_Scenes)) {
     engine::StartTask(*scenes, scenes->LoadTreasureRoomScene(false));
   }
 }

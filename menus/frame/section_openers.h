@@ -10,6 +10,18 @@
 
 #include "engine/core/task.h"
 #include "menus/links/sections.h"
+#include "ui/kit/services.h"
+
+class MemoryManager;
+
+namespace shell {
+class GameSceneManager;
+}  // namespace shell
+
+namespace ui {
+class PersistentUIManager;
+class PopupsManager;
+}  // namespace ui
 
 namespace menus {
 
@@ -17,11 +29,25 @@ class MenusManager;
 class SectionNavigator;
 enum class PlayMode : int;
 
+// What the openers use besides their shell.
+struct SectionOpenersServices {
+  // The overlays the store closes, the new-arena announcement, the battle
+  // pass screen.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The pictures the raid entry, the road and the battle pass load first.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The camera background behind the battle-to-master ranking.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
+  // The chest room's scene.
+  ui::kit::Source<shell::GameSceneManager> m_Scenes;
+};
+
 class SectionOpeners {
  public:
   static constexpr int kBattleToMasterCameraPriority = 20;
 
-  SectionOpeners(MenusManager& shell, SectionNavigator& navigator) : m_Shell(shell), m_Navigator(navigator) {}
+  SectionOpeners(MenusManager& shell, SectionNavigator& navigator, const SectionOpenersServices& services)
+      : m_Shell(shell), m_Navigator(navigator), m_Services(services) {}
 
   void SetHomeSection(bool firstEntry);
   void SetCollectionSection();
@@ -48,6 +74,8 @@ class SectionOpeners {
 
   MenusManager& m_Shell;
   SectionNavigator& m_Navigator;
+  // The shell's, filled as it is created.
+  const SectionOpenersServices& m_Services;
 };
 
 }  // namespace menus

@@ -65,7 +65,7 @@ void BuildHeader(engine::Object& root, bool mobile, const MainMenuHeaderServices
   h.m_BackgroundLeftSection = &kit::Panel(top, "BackgroundLeftSection", {-700.0f, 0.0f}, {520.0f, 110.0f}, false);
   engine::Object& player = kit::Panel(top, C::kPlayerData, {-650.0f, 0.0f}, {560.0f, 110.0f});
   h.m_ContainerPlayerData = &player;
-  h.m_ProfileOverview = &BuildProfileOverview(player, C::kProfile, {0.0f, 0.0f});
+  h.m_ProfileOverview = &BuildProfileOverview(player, C::kProfile, {0.0f, 0.0f}, services.m_Profile);
   engine::Object& callOut = kit::Panel(player, C::kFreeNameChange, {380.0f, 25.0f}, {160.0f, 40.0f}, false);
   kit::Label(callOut, "Text", "MISC/TID_FREE", {0.0f, 0.0f}, {160.0f, 40.0f});
   h.m_ContainerFreeNameChange = &callOut;

@@ -29,8 +29,19 @@ void Refuse(MenusShellLinks* shell, const std::string& textId) {
 
 }  // namespace
 
+namespace {
+
+// The bar's own header part asks the shell it is handed.
+MenusHeaderManagerServices HeaderPart(const MainMenuHeaderServices& services) {
+  MenusHeaderManagerServices part;
+  part.m_MenusShell = services.m_Shell;
+  return part;
+}
+
+}  // namespace
+
 MainMenuHeaderManager::MainMenuHeaderManager(const MainMenuHeaderServices& services)
-    : MainMenuHeaderServices(services) {
+    : MenusHeaderManager(HeaderPart(services)), MainMenuHeaderServices(services) {
   RegisterCalls();
 }
 

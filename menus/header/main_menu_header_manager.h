@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "menus/header/menus_header_manager.h"
 #include "menus/header/menus_options_handler.h"
+#include "menus/header/profile_overview_handler.h"
 #include "menus/links/sections.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"
@@ -58,8 +59,9 @@ struct MainMenuHeaderServices : ui::kit::Services<MainMenuHeaderServices> {
   // The sections its buttons open, the refusal banner and the shell's own
   // tasks, while the menus are loaded.
   Slot<MenusShellLinks>* m_Shell = nullptr;
-  // What the layout hands on to the options menu.
+  // What the layout hands on to the options menu and the profile panel.
   MenusOptionsServices m_Options;
+  ProfileOverviewServices m_Profile;
 };
 
 class MainMenuHeaderManager : public MenusHeaderManager,

@@ -100,7 +100,7 @@ bool MenusHeaderManager::IsOptionsShown() const {
 void MenusHeaderManager::ToggleSettings() { ShowOptions(!IsOptionsShown()); }
 
 void MenusHeaderManager::OnEnabled() {
-  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) {
+  if (MenusShellLinks* shell = ui::kit::Seated(m_MenusShell)) {
     if (MainMenuHeaderManager* header = shell->HeaderBar()) {
       using HB = MainMenuHeaderManager::HeaderButton;
       switch (shell->CurrentSection()) {

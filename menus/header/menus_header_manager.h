@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_slots.h"
 
 namespace Model {
@@ -29,6 +31,7 @@ class CurrencyController;
 
 namespace menus {
 
+class MenusShellLinks;
 class ProfileOverviewHandler;
 class ToDoHandler;
 
@@ -53,8 +56,21 @@ struct MenusHeaderManagerRefs : ui::kit::Refs<MenusHeaderManagerRefs> {
       std::string_view("m_MenusOptionsToDo"),      std::string_view("m_ProfileOverview")};
 };
 
-class MenusHeaderManager : public engine::Component, public ui::PopupHeader, public MenusHeaderManagerRefs {
+// What the header asks of the rest of the game; the screen that places it
+// hands it in.
+struct MenusHeaderManagerServices : ui::kit::Services<MenusHeaderManagerServices> {
+  // The menus shell while the menus are loaded: the header bar whose button
+  // of the current section a header selects as it shows.
+  Slot<MenusShellLinks>* m_MenusShell = nullptr;
+};
+
+class MenusHeaderManager : public engine::Component,
+                           public ui::PopupHeader,
+                           public MenusHeaderManagerRefs,
+                           public MenusHeaderManagerServices {
  public:
+  explicit MenusHeaderManager(const MenusHeaderManagerServices& services = {}) : MenusHeaderManagerServices(services) {}
+
   engine::Ref<ui::CurrencyController> m_CurrencyHeroFragments;
   engine::Ref<engine::Button> m_ProfileButton;
 

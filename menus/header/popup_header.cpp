@@ -20,12 +20,15 @@ using C = PopupHeaderControls;
 
 constexpr engine::Color kStripColour{0.12f, 0.14f, 0.22f, 1.0f};
 
-MenusHeaderManager& BuildPopupHeader(engine::Object& popupRoot, engine::Vec2 at, float width) {
+MenusHeaderManager& BuildPopupHeader(engine::Object& popupRoot, engine::Vec2 at, float width,
+                                     Slot<MenusShellLinks>* shell) {
   constexpr float kCounter = 200.0f;
   constexpr float kGap = 20.0f;
   engine::Object& strip = kit::Panel(popupRoot, C::kHeader, at, {width, 100.0f});
   kit::Image(strip, "Background", {0.0f, 0.0f}, {width, 100.0f}).SetColor(kStripColour);
-  auto& h = strip.Add<MenusHeaderManager>();
+  MenusHeaderManagerServices services;
+  services.m_MenusShell = shell;
+  auto& h = strip.Add<MenusHeaderManager>(services);
   const engine::Vec2 titleSize{width / 2.0f - kGap, 56.0f};
   const float titleX = -width / 4.0f;
   h.m_HeaderLabel = &kit::Label(strip, "Title", "", {titleX, 18.0f}, titleSize);
@@ -46,14 +49,14 @@ ui::PopupConnect WithPopupHeader(ui::PopupConnect then) {
   };
 }
 
-void RegisterPopupHeaders(engine::Object& root) {
+void RegisterPopupHeaders(engine::Object& root, Slot<MenusShellLinks>* shell) {
   // The raid lore window is smaller than the screen: its header runs along
   // the screen's top, over the menus' own header bar. The kind keeps the
   // fight's registration's configuration.
   ui::RegisterPopup(root, ui::PopupKind::RAID_INFO,
-                    [](engine::Object& popup) {
+                    [shell](engine::Object& popup) {
                       fight::BuildRaidLoreLayout(popup);
-                      BuildPopupHeader(popup, {0.0f, 490.0f}, 1920.0f);
+                      BuildPopupHeader(popup, {0.0f, 490.0f}, 1920.0f, shell);
                     },
                     {.connect = WithPopupHeader()});
 }

@@ -4,6 +4,7 @@
 // copy of the popup (a layout's own references cannot point into a copy).
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/vector_math.h"
 #include "ui/popups/popup_registry.h"
 
@@ -14,6 +15,7 @@ class Object;
 namespace menus {
 
 class MenusHeaderManager;
+class MenusShellLinks;
 
 struct PopupHeaderControls {
   static constexpr const char* kHeader = "MenusHeader";
@@ -24,8 +26,9 @@ struct PopupHeaderControls {
 };
 
 // A strip `width` wide: the titles on its left half, the counters at its
-// right end.
-MenusHeaderManager& BuildPopupHeader(engine::Object& popupRoot, engine::Vec2 at, float width);
+// right end; `shell` is the menus shell's seat its header asks.
+MenusHeaderManager& BuildPopupHeader(engine::Object& popupRoot, engine::Vec2 at, float width,
+                                     Slot<MenusShellLinks>* shell);
 
 // A popup registration's connection that plugs the popup's header into its
 // slot, then runs `then` when given.
@@ -33,6 +36,6 @@ ui::PopupConnect WithPopupHeader(ui::PopupConnect then = {});
 
 // The lower layers' popups that show the menus header get it here: their
 // layouts are registered again with the header added.
-void RegisterPopupHeaders(engine::Object& root);
+void RegisterPopupHeaders(engine::Object& root, Slot<MenusShellLinks>* shell);
 
 }  // namespace menus

@@ -44,22 +44,23 @@ int CompletedAchievements(const Model::PlayerData& player) {
                                           [](const std::string& id) { return Model::QuestAmount(id); });
 }
 
-void HideFreeNameChange() {
-  MenusShellLinks* shell = CurrentMenusShell();
+void HideFreeNameChange(MenusShellLinks* shell) {
   MainMenuHeaderManager* header = shell != nullptr ? shell->HeaderBar() : nullptr;
   if (header == nullptr) return;
   if (engine::Object* callOut = header->m_ContainerFreeNameChange.Get()) callOut->SetActive(false);
 }
 
-bool ProfileLocked() {
+bool ProfileLocked(const MenusShellLinks* shell) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const MenusShellLinks* shell = CurrentMenusShell();
   return player == nullptr || !player->IsTutorialCompleted() || (shell != nullptr && shell->IsTutorialRunning());
 }
 
 }  // namespace
 
-ProfileOverviewHandler::ProfileOverviewHandler() { RegisterCalls(); }
+ProfileOverviewHandler::ProfileOverviewHandler(const ProfileOverviewServices& services)
+    : ProfileOverviewServices(services) {
+  RegisterCalls();
+}
 
 void ProfileOverviewHandler::RegisterCalls() {
   RegisterCall("OnNicknameClicked", &ProfileOverviewHandler::OnNicknameClicked);
@@ -102,7 +103,7 @@ void ProfileOverviewHandler::SetupFor(const Model::PlayerData& player) {
   }
   m_AvatarsToClaim = CountAvatarsToClaim(player);
   int count = m_AvatarsToClaim + static_cast<int>(player.m_NewUnlockedAvatars.size());
-  const MenusShellLinks* shell = CurrentMenusShell();
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell == nullptr || shell->CurrentSection() != SECTIONS::PROFILE) count += CompletedAchievements(player);
   if (badge != nullptr) badge->SetUp(count);
 }
@@ -131,24 +132,24 @@ void ProfileOverviewHandler::UpdateNewAvatarsValue(int /*count*/) {
 }
 
 void ProfileOverviewHandler::OnNicknameClicked() {
-  if (ProfileLocked()) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::PlainPopupSetup>(ui::PopupKind::CHANGE_NICKNAME);
-  HideFreeNameChange();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  if (ProfileLocked(shell)) return;
+  if (m_Popups != nullptr) m_Popups->Show<ui::PlainPopupSetup>(ui::PopupKind::CHANGE_NICKNAME);
+  HideFreeNameChange(shell);
 }
 
 void ProfileOverviewHandler::OnAvatarClicked() {
-  MenusShellLinks* shell = CurrentMenusShell();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell != nullptr) {
     if (MainMenuHeaderManager* header = shell->HeaderBar()) header->CloseMenusOptions();
   }
-  if (ProfileLocked()) {
+  if (ProfileLocked(shell)) {
     if (shell != nullptr) shell->ShowRefusal(TutorialLockTextId());
     return;
   }
   if (shell != nullptr) shell->SetProfileSection();
   GetEngine().GetPrefs().SetInt("ChangeNicknameHighlightSeen", 1);
-  HideFreeNameChange();
+  HideFreeNameChange(shell);
 }
 
 }  // namespace menus

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "core/slots/menus_screens.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace Model {
 class PlayerData;
@@ -21,9 +23,24 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace ui {
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
 
+class MenusShellLinks;
 class ToDoHandler;
+
+// What the panel uses of the rest of the game; the screen that places it
+// hands it on.
+struct ProfileOverviewServices : ui::kit::Services<ProfileOverviewServices> {
+  // The nickname change the nickname opens.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus shell while the menus are loaded: its header bar, tutorial,
+  // section, refusal banner and the profile section the avatar opens.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+};
 
 // What the layout sets, in one value: the panel's copy (a template's
 // instance) copies every one of them.
@@ -36,11 +53,14 @@ struct ProfileOverviewRefs : ui::kit::Refs<ProfileOverviewRefs> {
   engine::Ref<ToDoHandler> m_ToDo;
 };
 
-class ProfileOverviewHandler : public engine::Component, public ProfileOverview, public ProfileOverviewRefs {
+class ProfileOverviewHandler : public engine::Component,
+                               public ProfileOverview,
+                               public ProfileOverviewRefs,
+                               public ProfileOverviewServices {
  public:
   int m_AvatarsToClaim = 0;
 
-  ProfileOverviewHandler();
+  explicit ProfileOverviewHandler(const ProfileOverviewServices& services = {});
 
   // From the current player; nothing without one.
   void Setup() override;

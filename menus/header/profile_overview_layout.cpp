@@ -14,9 +14,10 @@ namespace menus {
 namespace kit = ui::kit;
 using C = ProfileOverviewControls;
 
-ProfileOverviewHandler& BuildProfileOverview(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+ProfileOverviewHandler& BuildProfileOverview(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                             const ProfileOverviewServices& services) {
   engine::Object& panel = kit::Panel(parent, id, at, {520.0f, 110.0f});
-  auto& h = panel.Add<ProfileOverviewHandler>();
+  auto& h = panel.Add<ProfileOverviewHandler>(services);
   engine::Button& avatar = kit::Button(panel, C::kAvatar, "", {-200.0f, 0.0f}, {96.0f, 96.0f}, h, "OnAvatarClicked");
   h.m_Avatar = &kit::Image(avatar.GetObject(), "Picture", {0.0f, 0.0f}, {84.0f, 84.0f});
   engine::Button& nickname =

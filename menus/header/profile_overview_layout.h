@@ -14,6 +14,7 @@ class Object;
 namespace menus {
 
 class ProfileOverviewHandler;
+struct ProfileOverviewServices;
 
 struct ProfileOverviewControls {
   static constexpr const char* kAvatar = "Avatar";
@@ -25,6 +26,7 @@ struct ProfileOverviewControls {
 };
 
 // The panel as child `id` of `parent`.
-ProfileOverviewHandler& BuildProfileOverview(engine::Object& parent, const std::string& id, engine::Vec2 at);
+ProfileOverviewHandler& BuildProfileOverview(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                             const ProfileOverviewServices& services);
 
 }  // namespace menus

@@ -19,6 +19,8 @@ MainMenuHeaderServices MenusHeaderServices(shell::PersistentManagers& root) {
   options.m_Shell = services.m_Shell;
   options.m_PersistentUi = object.Get<ui::PersistentUIManager>();
   options.m_Quit = [&root] { root.QuitApplication(); };
+  services.m_Profile.m_Popups = services.m_Popups;
+  services.m_Profile.m_Shell = services.m_Shell;
   return services;
 }
 

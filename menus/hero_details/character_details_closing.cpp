@@ -107,7 +107,7 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
     if (player != nullptr && hero != nullptr && player->OwnsHeroVariant(m_SelectedSkin->m_DefId.value_or(""))) {
       player->SetHeroSkin(hero->m_Id, *m_SelectedSkin);
     }
-    if (HasPendingSelection(m_IsEventMode)) {
+    if (HasPendingSelection(m_IsEventMode, ui::kit::Seated(m_TournamentPlayer))) {
       if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) {
         // Blocked only with a blocker to show: the save's answer, or its
         // discard, lets the input go again.
@@ -183,8 +183,10 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
   // blocker told, also when the popup went meanwhile.
   engine::Ref<PopupCharacterDetailsHandler> self(this);
   const bool eventMode = m_IsEventMode;
-  const auto answered = [self, eventMode, done](BackendResponseCode code,
-                                                const std::optional<Model::SelectionErrorResponse>& error) {
+  // The entry is read again when the answer comes, also for a screen gone
+  // meanwhile.
+  const auto answered = [self, eventMode, done, tournament = m_TournamentPlayer](
+                            BackendResponseCode code, const std::optional<Model::SelectionErrorResponse>& error) {
     GameUtils::BlockInput(false);
     PopupCharacterDetailsHandler* details = self.Get();
     Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -194,7 +196,7 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
       const std::optional<Model::HeroId> selected =
           hero != nullptr ? player->GetSelectedHeroId(hero->m_Id) : std::nullopt;
       if (eventMode) {
-        if (Model::TournamentPlayer* entry = SessionTournamentPlayer()) entry->ApplySelection();
+        if (Model::TournamentPlayer* entry = ui::kit::Seated(tournament)) entry->ApplySelection();
       } else {
         player->CommitSelection();
       }
@@ -208,17 +210,17 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
     }
     if (code == BackendResponseCode::SELECTION_ERROR && player != nullptr) {
       if (error) player->ApplySelectionError(*error);
-      ResetPendingSelection(eventMode);
+      ResetPendingSelection(eventMode, ui::kit::Seated(tournament));
       if (details != nullptr) details->ReloadPopup();
     }
     if (done) done(code);
   };
-  PutPendingSelection(eventMode, answered);
+  PutPendingSelection(eventMode, ui::kit::Seated(m_TournamentPlayer), answered);
 }
 
 void PopupCharacterDetailsHandler::DiscardSelection() {
   GameUtils::BlockInput(false);
-  ResetPendingSelection(m_IsEventMode);
+  ResetPendingSelection(m_IsEventMode, ui::kit::Seated(m_TournamentPlayer));
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
   if (player != nullptr && hero != nullptr) m_SelectedSkin = player->GetSelectedHeroId(hero->m_Id);

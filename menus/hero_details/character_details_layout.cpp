@@ -68,9 +68,9 @@ engine::Button& PanelButton(engine::Object& parent, const char* id, const char* 
   return button;
 }
 
-engine::Object& SkinTile(engine::Object& parent) {
+engine::Object& SkinTile(engine::Object& parent, const HeroDetailsTileServices& services) {
   engine::Object& tile = kit::Panel(parent, "SkinTile", {0.0f, 0.0f}, kTile, false);
-  auto& slot = tile.Add<SkinSelectorSlot>();
+  auto& slot = tile.Add<SkinSelectorSlot>(services);
   slot.m_Frame = &tile.Add<engine::Image>();
   slot.m_Frame.Get()->SetColor(kSkinFrameColour);
   slot.m_SkinImage = &kit::Image(tile, "Picture", {0.0f, 20.0f}, {130.0f, 110.0f});
@@ -139,7 +139,7 @@ void HeroColumn(engine::Object& root, H& h) {
   for (int i = 0; i < kSkillSlots; ++i) {
     const float x = -330.0f + 132.0f * static_cast<float>(i);
     engine::Object& holder = kit::Panel(deck, C::kSkillSlot + std::to_string(i), {x, 0.0f}, {124.0f, 172.0f});
-    auto& slot = holder.Add<SkillSelectorSlot>();
+    auto& slot = holder.Add<SkillSelectorSlot>(h.m_Tiles);
     holder.Add<engine::Image>().SetColor(kit::palette::kSkillSlotBack);
     slot.m_Details = &h;
     // A press opens the skill book and the card's details there; a slot of
@@ -255,7 +255,7 @@ void SkinsColumn(engine::Object& root, H& h) {
 
   // The tile templates, outside the rows.
   h.m_SkinCarousel = &BuildSkinCarousel(skinsPanel, {0.0f, -405.0f}, {680.0f, 84.0f});
-  h.m_SkinSelectorSlotPrefab = SkinTile(root);
+  h.m_SkinSelectorSlotPrefab = SkinTile(root, h.m_Tiles);
   h.m_MarketplaceSelectorSlotPrefab = MarketplaceTile(root, h);
 }
 

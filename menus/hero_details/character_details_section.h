@@ -3,7 +3,9 @@
 // hands the shell's set-up and back action to it.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "menus/links/section_screen.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Object;
@@ -11,14 +13,24 @@ class Object;
 
 namespace menus {
 
-class CharacterDetailsSection : public SectionScreen {
+class HeroShellLinks;
+
+struct CharacterDetailsSectionServices : ui::kit::Services<CharacterDetailsSectionServices> {
+  // The menus shell's face to the hero screens: the hero details shown.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+};
+
+class CharacterDetailsSection : public SectionScreen, public CharacterDetailsSectionServices {
  public:
+  explicit CharacterDetailsSection(const CharacterDetailsSectionServices& services = {})
+      : CharacterDetailsSectionServices(services) {}
+
   // Loads the shown variant again when the details are open.
   void Setup() override;
   // The details' back action; true without a details popup.
   bool Close() override;
 };
 
-void BuildCharacterDetailsSection(engine::Object& root);
+void BuildCharacterDetailsSection(engine::Object& root, const CharacterDetailsSectionServices& services);
 
 }  // namespace menus

@@ -15,7 +15,6 @@
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
 #include "core/slots/authentication.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/utils/navigation.h"
@@ -350,7 +349,7 @@ void PopupCharacterDetailsHandler::OnMarketplaceButtonClicked() {
 
 void PopupCharacterDetailsHandler::VisitHeroesMarketplace(const std::string& variantId) {
   if (!TutorialsDone()) return;
-  const Authentication* auth = FindCurrent(&ManagerSlots::authentication);
+  const Authentication* auth = ui::kit::Seated(m_Authentication);
   if (auth != nullptr && auth->IsWeb3Build()) {
     if (const std::optional<std::string> url =
             AddressOf(ui::kit::Seated(m_ServerData), UrlKey::TOLK_COLLECTIBLE_STOCK, variantId)) {

@@ -278,7 +278,8 @@ TEST_F(CharacterDetailsSkins, ACopyTileNamesItsSkinAndCollectibleNumberAndOnlyAU
   engine::Object& row = The(details.m_OwnedContainerSkinSlots.Get());
   const auto makeTile = [&](const char* name) -> SkinCopySlot& {
     engine::Object& tile = harness_->CreateObject(name, &row);
-    auto& slot = tile.Add<SkinCopySlot>();
+    // As the details lay out their tiles: with their tiles' services.
+    auto& slot = tile.Add<SkinCopySlot>(details.m_Tiles);
     slot.m_TextName = engine::Ref<engine::Label>(&harness_->CreateObject("Name", &tile).Add<engine::Label>());
     slot.m_SelectedFrame = engine::Ref<engine::Object>(&harness_->CreateObject("Selected", &tile));
     details.m_SkinCopySlots.emplace_back(&slot);

@@ -163,6 +163,11 @@ PopupCharacterDetailsHandler* HeroDetailsOf(const MenusManager& shell) {
   return dynamic_cast<PopupCharacterDetailsHandler*>(shell.m_CharacterDetailsManager.Get());
 }
 
+PopupCharacterDetailsHandler* HeroDetailsOf(const Slot<HeroShellLinks>* heroes) {
+  const HeroShellLinks* shell = ui::kit::Seated(heroes);
+  return shell != nullptr ? dynamic_cast<PopupCharacterDetailsHandler*>(shell->HeroDetails()) : nullptr;
+}
+
 void PopupCharacterDetailsHandler::FillPerksPanelSlot() {
   if (m_PerksPanelSeat != nullptr) m_PerksPanelSeat->Fill(*this);
 }
@@ -180,7 +185,7 @@ void PopupCharacterDetailsHandler::EndOfCutscene() {
 
 void PopupCharacterDetailsHandler::HoldCharacterRotator() {
   if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) {
-    AimAtDetailsRotator(GetEngine(), *rotator, false);
+    AimAtDetailsRotator(ui::kit::Seated(m_Heroes), *rotator, false);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/tracked.h"
 #include "fight/cards/perk_slot_handler.h"
 #include "menus/hero_details/button_level_up_hero_handler.h"
+#include "menus/hero_details/hero_details_tile_services.h"
 #include "menus/hero_details/recommended_build.h"
 #include "menus/links/hero_details_links.h"
 #include "menus/perks/panel_perks_layout.h"
@@ -29,6 +30,7 @@
 #include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 
+class Authentication;
 class HeroDef;
 class HeroVariantDef;
 class PerkDef;
@@ -61,7 +63,8 @@ class SkillVisualsHandler;
 
 namespace Model {
 class PlayerData;
-}
+class TournamentPlayer;
+}  // namespace Model
 
 namespace menus {
 
@@ -178,9 +181,17 @@ struct PopupCharacterDetailsServices : ui::kit::Services<PopupCharacterDetailsSe
   // The server data: the skins' shop offers and the marketplace's
   // addresses.
   ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The build's authentication: a web3 build sends the player to the
+  // marketplace.
+  Slot<Authentication>* m_Authentication = nullptr;
+  // The session's tournament entry, whose selection the event mode edits;
+  // none without one.
+  ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
   // What the layout hands on.
   PanelPerksServices m_Perks;
   ButtonLevelUpHeroServices m_LevelUp;
+  // The skin and skill tiles'.
+  HeroDetailsTileServices m_Tiles;
 };
 
 class PopupCharacterDetailsHandler : public ui::PopupHandler,

@@ -8,8 +8,8 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_progression_handler.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -90,10 +90,7 @@ void SkillSelectorSlot::Refresh() {
                        m_Skill->m_RuneId.value_or(""));
     const Model::PlayerData* player = GameUtils::GetPlayerData();
     const PopupCharacterDetailsHandler* details = m_Details.Get();
-    if (details == nullptr) {
-      const MenusManager* shell = MenusManager::Instance(GetEngine());
-      details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
-    }
+    if (details == nullptr) details = HeroDetailsOf(m_Heroes);
     const Raid::CharacterStats perks =
         player != nullptr && details != nullptr ? player->GetPerkStats(details->m_CurrentHero) : Raid::CharacterStats();
     if (const Raid::SkillPtr fight = m_Skill->ToSimSkill()) {
@@ -149,7 +146,7 @@ bool SkillSelectorSlot::ShowsSkill(const std::string& skillDefId) const {
 void SkillSelectorSlot::ShowSkillDetails() {
   // A blank slot has no card to show.
   if (m_SkillDef == nullptr) return;
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   const Raid::SkillPtr plain = SimDataConverter::CreateSkill(*m_SkillDef);
   if (popups == nullptr || plain == nullptr) return;
   const Raid::CharacterStats caster = CasterStats(*m_SkillDef, GameUtils::GetPlayerData());
@@ -166,8 +163,8 @@ PopupSkillbookHandler* SkillSelectorSlot::Skillbook() const {
 
 void SkillSelectorSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (!GameUtils::CanProcessInput()) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
-  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
   const bool tutorialRuns = tutorial != nullptr && tutorial->TutorialInProgress();
   PopupSkillbookHandler* book = Skillbook();
   // Equipping onto a loadout slot also fills an empty one.

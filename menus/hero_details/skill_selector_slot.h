@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "menus/hero_details/hero_details_tile_services.h"
 #include "ui/kit/refs.h"
 
 class SkillDef;
@@ -56,7 +57,10 @@ struct SkillSelectorSlotRefs : ui::kit::Refs<SkillSelectorSlotRefs> {
                                         std::string_view("m_HighlightAsset")};
 };
 
-class SkillSelectorSlot : public engine::Component, public engine::PointerClickHandler, public SkillSelectorSlotRefs {
+class SkillSelectorSlot : public engine::Component,
+                          public engine::PointerClickHandler,
+                          public SkillSelectorSlotRefs,
+                          public HeroDetailsTileServices {
  public:
   // A press opens the skill book of the card's hero before the card.
   bool m_OpenSkillbook = false;
@@ -71,6 +75,8 @@ class SkillSelectorSlot : public engine::Component, public engine::PointerClickH
   bool m_ShowUpgradeableVisuals = true;
   const SkillDef* m_SkillDef = nullptr;
   std::optional<SkillInstance> m_Skill;
+
+  explicit SkillSelectorSlot(const HeroDetailsTileServices& services = {}) : HeroDetailsTileServices(services) {}
 
   // `slotId` -1 keeps the current id.
   void Setup(const SkillInstance& skill, bool selected, int slotId, bool upgradeSelector, bool hideProgression);

@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/hero_id.h"
 #include "ui/kit/controls.h"
 
@@ -17,8 +17,7 @@ namespace menus {
 
 void SkinCopySlot::Setup(const HeroVariantDef* variant, const Raid::SkinInstanceData& instance, bool notification,
                          bool usable, bool selected) {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  m_DetailsPopup = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
+  m_DetailsPopup = HeroDetailsOf(m_Heroes);
   m_SkinInstance = instance;
   m_IsUsable = usable;
   if (variant != nullptr) {
@@ -47,7 +46,7 @@ bool SkinCopySlot::Selected() const {
 }
 
 void SkinCopySlot::OnPointerClick(engine::PointerEvent& /*event*/) {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (!GameUtils::CanProcessInput() || !m_IsUsable) return;
   if (shell != nullptr && shell->IsTutorialRunning()) return;
   if (PopupCharacterDetailsHandler* details = m_DetailsPopup.Get()) details->UnselectSkinCopies();

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "menus/hero_details/hero_details_tile_services.h"
 #include "sim/records/owned_items.h"
 #include "ui/kit/refs.h"
 
@@ -33,11 +34,16 @@ struct SkinCopySlotRefs : ui::kit::Refs<SkinCopySlotRefs> {
   engine::Ref<engine::Object> m_Notification;
 };
 
-class SkinCopySlot : public engine::Component, public engine::PointerClickHandler, public SkinCopySlotRefs {
+class SkinCopySlot : public engine::Component,
+                     public engine::PointerClickHandler,
+                     public SkinCopySlotRefs,
+                     public HeroDetailsTileServices {
  public:
   std::optional<Raid::SkinInstanceData> m_SkinInstance;
   engine::Ref<PopupCharacterDetailsHandler> m_DetailsPopup;
   bool m_IsUsable = false;
+
+  explicit SkinCopySlot(const HeroDetailsTileServices& services = {}) : HeroDetailsTileServices(services) {}
 
   void Setup(const HeroVariantDef* variant, const Raid::SkinInstanceData& instance, bool notification, bool usable,
              bool selected);

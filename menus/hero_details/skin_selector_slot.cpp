@@ -13,8 +13,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/frame/menus_manager.h"
 #include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/menus_shell_links.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
@@ -120,10 +120,10 @@ void SkinSelectorSlot::SetSelected(bool selected) {
 }
 
 void SkinSelectorSlot::Activate() {
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (!GameUtils::CanProcessInput() || m_Selected) return;
   if (shell != nullptr && shell->IsTutorialRunning()) return;
-  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
+  PopupCharacterDetailsHandler* details = HeroDetailsOf(m_Heroes);
   if (details == nullptr) return;
   details->SetDisplayedVariant(m_SkinDef, m_HeroId);
   details->SetTextButtonShop(m_SkinDef, m_HeroId, static_cast<int>(m_SlotKind));

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
+#include "menus/hero_details/hero_details_tile_services.h"
 #include "model/player/hero_id.h"
 #include "ui/kit/refs.h"
 
@@ -44,7 +45,10 @@ struct SkinSelectorSlotRefs : ui::kit::Refs<SkinSelectorSlotRefs> {
   engine::Ref<engine::Label> m_TextLevel;
 };
 
-class SkinSelectorSlot : public engine::Component, public engine::PointerClickHandler, public SkinSelectorSlotRefs {
+class SkinSelectorSlot : public engine::Component,
+                         public engine::PointerClickHandler,
+                         public SkinSelectorSlotRefs,
+                         public HeroDetailsTileServices {
  public:
   enum class SlotKind : int { PROGRESSION = 0, SHOP = 1, MARKET = 2, BATTLEPASS = 3 };
 
@@ -56,6 +60,8 @@ class SkinSelectorSlot : public engine::Component, public engine::PointerClickHa
   std::optional<Model::HeroId> m_HeroId;
   bool m_Selected = false;
   SlotKind m_SlotKind = SlotKind::PROGRESSION;
+
+  explicit SkinSelectorSlot(const HeroDetailsTileServices& services = {}) : HeroDetailsTileServices(services) {}
 
   void Setup(const std::optional<Model::HeroId>& heroId, const HeroVariantDef* variant, bool selected, bool chosen,
              bool notification);

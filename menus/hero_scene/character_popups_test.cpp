@@ -70,7 +70,7 @@ TEST_F(CharacterPopups, TheDetailsShowReturnsTheDetailsPopupAndReportsTheScreen)
   ASSERT_NO_FATAL_FAILURE(StartOnMenus(WithHeroes()));
   const HeroVariantDef& variant = The(Hero("hero_0002").m_DefaultVariant.Get());
   driver_.Mark();
-  engine::Object* popup = ShowPopupCharacterDetails(harness_.GetEngine(), variant);
+  engine::Object* popup = ShowPopupCharacterDetails(&Popups(), variant);
   ASSERT_NE(popup, nullptr);
   EXPECT_NE(popup->Get<PopupCharacterDetailsHandler>(), nullptr);
   EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::CHARACTER_DETAILS));

@@ -22,7 +22,7 @@ void PopupPreviewSkinHandler::OnEnabled() {
 
 void PopupPreviewSkinHandler::EndOfCutscene() {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) {
-    AimAtDetailsRotator(GetEngine(), *surface, true);
+    AimAtDetailsRotator(ui::kit::Seated(m_Heroes), *surface, true);
   }
 }
 
@@ -47,7 +47,7 @@ void BuildPreviewSkinLayout(engine::Object& root, const PopupPreviewSkinServices
   popup.m_ContainerCharacterRotator = &surface;
   // The menus' header along the screen's top: the preview's title and the
   // currencies the purchase behind it is paid with.
-  BuildPopupHeader(root, {0.0f, 490.0f}, 1920.0f);
+  BuildPopupHeader(root, {0.0f, 490.0f}, 1920.0f, services.m_Shell);
 }
 
 }  // namespace menus

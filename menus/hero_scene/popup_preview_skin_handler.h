@@ -21,6 +21,7 @@ namespace menus {
 
 class ContainerCharacterRotator;
 class HeroShellLinks;
+class MenusShellLinks;
 class ShopManager;
 
 // What the preview uses of the rest of the game, handed in by its
@@ -33,6 +34,8 @@ struct PopupPreviewSkinServices : ui::kit::Services<PopupPreviewSkinServices> {
   ui::kit::Source<ShopManager> m_Shop;
   // The purchase popup the preview hid, shown again after it.
   ui::PopupsManager* m_Popups = nullptr;
+  // The menus shell's seat its header asks.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
 };
 
 class PopupPreviewSkinHandler : public ui::PopupHandler, public SkinPreviewPopupLinks, public PopupPreviewSkinServices {

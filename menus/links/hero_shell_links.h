@@ -67,6 +67,9 @@ class HeroShellLinks {
   // The hero the 3D views frame, and the details' model; null while none.
   virtual const HeroDef* HeroDisplayed() const = 0;
   virtual engine::Object* DetailsHeroModel() const = 0;
+  // The details' spot, which holds the model and the hero's rotator; null
+  // while none.
+  virtual engine::Object* DetailsModelContainer() const = 0;
 
   // ---- the team's pedestals ----
   virtual void ReloadHero(const std::string& heroDefId, const std::string& variantId) = 0;

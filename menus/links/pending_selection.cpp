@@ -6,58 +6,57 @@
 #include "net/endpoints/tournaments_api.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 
 namespace menus {
 
-Model::TournamentPlayer* SessionTournamentPlayer() {
-  net::BackendManager* backend = net::CurrentBackendManager();
-  return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
+ui::kit::Source<Model::TournamentPlayer> TournamentEntryOf(ui::kit::Source<net::BackendManager> backend) {
+  return [backend = std::move(backend)]() -> Model::TournamentPlayer* {
+    net::BackendManager* session = ui::kit::Seated(backend);
+    return session != nullptr ? session->m_TournamentPlayer.get() : nullptr;
+  };
 }
 
-std::vector<std::string> OwnerHeroTeam(bool eventMode) {
+std::vector<std::string> OwnerHeroTeam(bool eventMode, const Model::TournamentPlayer* entry) {
   std::optional<std::vector<std::string>> team;
   if (eventMode) {
-    if (const Model::TournamentPlayer* entry = SessionTournamentPlayer()) team = entry->GetHeroTeam();
+    if (entry != nullptr) team = entry->GetHeroTeam();
   } else if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
     team = player->GetHeroTeam();
   }
   return team.value_or(std::vector<std::string>{});
 }
 
-void StoreOwnerHeroTeam(bool eventMode, const std::vector<std::string>& team) {
+void StoreOwnerHeroTeam(bool eventMode, Model::TournamentPlayer* entry, const std::vector<std::string>& team) {
   if (eventMode) {
-    if (Model::TournamentPlayer* entry = SessionTournamentPlayer()) entry->SetHeroTeam(team);
+    if (entry != nullptr) entry->SetHeroTeam(team);
   } else if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
     player->SetHeroTeam(team);
   }
 }
 
-bool HasPendingSelection(bool eventMode) {
+bool HasPendingSelection(bool eventMode, Model::TournamentPlayer* entry) {
   if (eventMode) {
-    Model::TournamentPlayer* entry = SessionTournamentPlayer();
     return entry != nullptr && entry->HasSelectionChanges();
   }
   Model::PlayerData* player = GameUtils::GetPlayerData();
   return player != nullptr && player->HasPendingSelectionChanges();
 }
 
-void ResetPendingSelection(bool eventMode) {
+void ResetPendingSelection(bool eventMode, Model::TournamentPlayer* entry) {
   if (eventMode) {
-    if (Model::TournamentPlayer* entry = SessionTournamentPlayer()) entry->ClearSelection();
+    if (entry != nullptr) entry->ClearSelection();
     return;
   }
   if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->ResetSelectionRequest();
 }
 
-void PutPendingSelection(bool eventMode, SelectionAnswer answered) {
+void PutPendingSelection(bool eventMode, const Model::TournamentPlayer* entry, SelectionAnswer answered) {
   const auto failed = [answered](BackendResponseCode code) { answered(code, std::nullopt); };
   const auto replied = [answered](const auto* reply) {
     answered(reply != nullptr ? reply->code : BackendResponseCode::UNDEFINED,
              reply != nullptr ? reply->error : std::nullopt);
   };
   if (eventMode) {
-    const Model::TournamentPlayer* entry = SessionTournamentPlayer();
     if (entry == nullptr || !entry->m_SelectionRequest) {
       failed(BackendResponseCode::UNDEFINED);
       return;

@@ -3,6 +3,7 @@
 #include "content/memory/memory_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fight/widgets/gameplay_hud_manager.h"
 #include "menus/home/home_link.h"
 #include "menus/links/menus_shell_links.h"
 #include "menus/progression/road/popup_progression_handler.h"
@@ -33,6 +34,10 @@ PopupProgressionServices ProgressionRoadServices(shell::PersistentManagers& root
   services.m_Slots.m_Flights = object.Get<ui::AnimatedFlyingItemsManager>();
   services.m_Slots.m_ServerData = services.m_ServerData;
   services.m_Info.m_Memory = services.m_Memory;
+  services.m_Info.m_ItemTiles.m_Popups = services.m_Popups;
+  services.m_Info.m_ItemTiles.m_Huds = [&engine = root.GetEngine()] {
+    return engine.FindFirst<fight::GameplayHUDManager>();
+  };
   services.m_Countdown.m_ServerData = services.m_ServerData;
   return services;
 }

@@ -277,11 +277,11 @@ void BuildRaidRankingPopupLayout(engine::Object& root, const PopupRankingService
   }
 }
 
-void BuildRankingInfoPopupLayout(engine::Object& root) {
+void BuildRankingInfoPopupLayout(engine::Object& root, Slot<MenusShellLinks>* shell) {
   auto& h = root.Add<PopupRankingInfo>();
   h.m_PopupType = ui::PopupKind::RANKING_INFO;
   Window(root, {1300.0f, 900.0f});
-  BuildPopupHeader(root, {0.0f, 400.0f}, 1300.0f);
+  BuildPopupHeader(root, {0.0f, 400.0f}, 1300.0f, shell);
   kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {500.0f, -390.0f}, kSmallButton, h, "Close");
   h.m_ArenaButton = PageButton(root, h, C::kArenaPageButton, "MAIN_MENU/TID_TEXT_ARENA", -180.0f, "OnArenaClick");
   h.m_RaidButton = PageButton(root, h, C::kRaidPageButton, "MISC/TID_TEXT_RAIDS", 180.0f, "OnRaidClick");
@@ -289,11 +289,12 @@ void BuildRankingInfoPopupLayout(engine::Object& root) {
   h.m_ContainerRaid = InfoPage(root, C::kRaidPage, "RANKING/TID_RAID_INFO");
 }
 
-void BuildRankingTournamentPopupLayout(engine::Object& root, const PopupRankingTournamentServices& services) {
+void BuildRankingTournamentPopupLayout(engine::Object& root, const PopupRankingTournamentServices& services,
+                                       Slot<MenusShellLinks>* shell) {
   auto& h = root.Add<PopupRankingTournamentHandler>(services);
   h.m_PopupType = ui::PopupKind::RANKING_TOURNAMENT;
   Window(root, kWindow);
-  BuildPopupHeader(root, {0.0f, 420.0f}, kWindow.x);
+  BuildPopupHeader(root, {0.0f, 420.0f}, kWindow.x, shell);
   kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {600.0f, -420.0f}, kSmallButton, h, "Close");
   kit::Button(root, C::kInfo, "POPUPS/TID_INFORMATION", {-600.0f, -420.0f}, kSmallButton, h, "OpenInfoPopup");
   kit::Image(root, "TitleBackground", {0.0f, 320.0f}, {kPanel.x, 100.0f}).SetColor(kStripBackground);

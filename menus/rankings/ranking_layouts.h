@@ -3,12 +3,15 @@
 // battle-to-master section, and their control names.
 #pragma once
 
+#include "core/slots/slot.h"
+
 namespace engine {
 class Object;
 }
 
 namespace menus {
 
+class MenusShellLinks;
 struct BattleToMasterSectionServices;
 struct PopupRankingServices;
 struct PopupRankingTournamentServices;
@@ -69,8 +72,10 @@ struct RankingControls {
 void BuildRankingPopupLayout(engine::Object& root, const PopupRankingServices& services);
 // The same popup as RANKING_PVE: on its raid tab, without the tab buttons.
 void BuildRaidRankingPopupLayout(engine::Object& root, const PopupRankingServices& services);
-void BuildRankingInfoPopupLayout(engine::Object& root);
-void BuildRankingTournamentPopupLayout(engine::Object& root, const PopupRankingTournamentServices& services);
+// `shell` is the menus shell's seat the popups' headers ask.
+void BuildRankingInfoPopupLayout(engine::Object& root, Slot<MenusShellLinks>* shell);
+void BuildRankingTournamentPopupLayout(engine::Object& root, const PopupRankingTournamentServices& services,
+                                       Slot<MenusShellLinks>* shell);
 void BuildBattleToMasterSectionLayout(engine::Object& root, const BattleToMasterSectionServices& services);
 
 }  // namespace menus

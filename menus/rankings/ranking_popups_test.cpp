@@ -24,6 +24,7 @@
 #include "menus/header/menus_options_layout.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_layout.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/links/tile_colours.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/rankings/leaderboard_request.h"
@@ -152,11 +153,14 @@ class RankingPopupsOn : public Fixture {
                      {.stacking = 80, .form = ui::PopupShowForm::InPlace});
       this->AddPopup(ui::PopupKind::RANKING_PVE,
                      [ranking](engine::Object& root) { BuildRaidRankingPopupLayout(root, ranking); }, {.stacking = 90});
-      this->AddPopup(ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout,
+      Slot<MenusShellLinks>* shell = &MenusShellSlot(engine);
+      this->AddPopup(ui::PopupKind::RANKING_INFO,
+                     [shell](engine::Object& root) { BuildRankingInfoPopupLayout(root, shell); },
                      {.stacking = 120, .connect = WithPopupHeader()});
-      this->AddPopup(ui::PopupKind::RANKING_TOURNAMENT,
-                     [tournament](engine::Object& root) { BuildRankingTournamentPopupLayout(root, tournament); },
-                     {.stacking = 110, .connect = WithPopupHeader()});
+      this->AddPopup(
+          ui::PopupKind::RANKING_TOURNAMENT,
+          [tournament, shell](engine::Object& root) { BuildRankingTournamentPopupLayout(root, tournament, shell); },
+          {.stacking = 110, .connect = WithPopupHeader()});
       this->UseServerClock();
       this->player_->m_Id = kPlayerId;
       this->player_->m_ELO = 120;

@@ -54,11 +54,13 @@ void RegisterRankings(shell::PersistentManagers& root) {
   ui::RegisterPopup(object, ui::PopupKind::RANKING_PVE,
                     [ranking](engine::Object& popup) { BuildRaidRankingPopupLayout(popup, ranking); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 90});
-  ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout,
+  Slot<MenusShellLinks>* headerShell = &MenusShellSlot(root.GetEngine());
+  ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO,
+                    [headerShell](engine::Object& popup) { BuildRankingInfoPopupLayout(popup, headerShell); },
                     {.scene = ui::PopupScene::MENUS, .stacking = 120, .connect = WithPopupHeader()});
   ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT,
-                    [tournament = TournamentRankingServices(root)](engine::Object& popup) {
-                      BuildRankingTournamentPopupLayout(popup, tournament);
+                    [tournament = TournamentRankingServices(root), headerShell](engine::Object& popup) {
+                      BuildRankingTournamentPopupLayout(popup, tournament, headerShell);
                     },
                     {.scene = ui::PopupScene::MENUS, .stacking = 110, .connect = WithPopupHeader()});
   // Back from the ranking gives back its view and opens the battle pass

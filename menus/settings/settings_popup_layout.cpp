@@ -79,7 +79,7 @@ void BuildSettingsPopupLayout(engine::Object& root, const SettingsBaseServices& 
   auto& h = root.Add<SettingsBaseHandler>(services);
   h.m_PopupType = ui::PopupKind::SETTINGS_BASE;
   kit::Button(root, C::kClose, "ACCOUNT/TID_BUTTON_CLOSE", {640.0f, 400.0f}, {90.0f, 90.0f}, h, "Close");
-  BuildPopupHeader(root, {-100.0f, 400.0f}, 1100.0f);
+  BuildPopupHeader(root, {-100.0f, 400.0f}, 1100.0f, services.m_Shell);
 
   engine::Object& base = kit::Panel(root, C::kBase, {0.0f, -40.0f}, {1300.0f, 760.0f});
   h.m_SettingsBase = base;

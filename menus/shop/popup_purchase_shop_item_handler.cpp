@@ -129,7 +129,7 @@ void PopupPurchaseShopItemHandler::SetupShown(const engine::SpritePtr& sprite, c
   const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkRate());
   m_PurchaseCurrency = currency;
   SetupPurchase(sprite, customImage, itemName, item, price, currency, skill);
-  const bool web3 = IsWeb3Build();
+  const bool web3 = IsWeb3Build(m_Authentication);
   kit::SetShown(m_SecondaryPayContainer, tolk && web3);
   kit::SetShown(m_USDPriceContianer, tolk);
   kit::SetShown(m_PrimaryPayButton, !(tolk && item.m_Costs.Count() < 2));
@@ -157,7 +157,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   // shows, and a press that reaches here anyway starts nothing.
   float listed = 0.0f;
   const bool tolk = buttonIndex == 1 || m_ShopItem.GetPriceCurrency(listed, TolkRate()) == Raid::CurrencyType::TOLK;
-  if (tolk && !IsWeb3Build()) return;
+  if (tolk && !IsWeb3Build(m_Authentication)) return;
   kit::SetInteractable(m_PrimaryPayButton, false);
   const Model::ShopItemInstanceData copy = m_ShopItem;
   m_TransactionInProgress = true;

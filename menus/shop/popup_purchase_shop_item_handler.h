@@ -21,6 +21,7 @@
 #include "ui/kit/services.h"
 
 class AddressableManager;
+class Authentication;
 
 namespace net {
 class ServerDataManager;
@@ -57,6 +58,8 @@ struct PopupPurchaseShopItemServices : ui::kit::Services<PopupPurchaseShopItemSe
   Slot<platform::Browser>* m_Browser = nullptr;
   // The achievement of a bought daily deal.
   shell::AchievementsManager* m_Achievements = nullptr;
+  // The build's authentication: token purchases belong to a web3 build.
+  Slot<Authentication>* m_Authentication = nullptr;
 };
 
 // What a shop tile hands the purchase section it opens: what it shows, and

@@ -119,7 +119,7 @@ void BuildPurchaseShopItemLayout(engine::Object& root, const PopupPurchaseShopIt
   for (const TopButton& top : topButtons) {
     kit::CentreCaption(kit::Button(root, top.id, top.textId, top.at, top.size, h, top.call), kTopCaptionFont);
   }
-  if (engine::Object* tolk = root.FindChild(C::kTolk)) tolk->SetActive(IsWeb3Build());
+  if (engine::Object* tolk = root.FindChild(C::kTolk)) tolk->SetActive(IsWeb3Build(services.m_Authentication));
   engine::Object& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW", {-420.0f, -250.0f},
                                         {300.0f, 70.0f}, h, "OnPreviewButtonPressed")
                                 .GetObject();

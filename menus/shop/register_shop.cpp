@@ -37,6 +37,7 @@ ShopServices ShopScreenServices(shell::PersistentManagers& root) {
   ShopServices services;
   services.m_ServerData = root.m_ServerDataManager.Get();
   services.m_Web3 = root.m_Web3Manager.Get();
+  services.m_Authentication = &SlotsOf(engine).authentication;
   services.m_Badges = &engine.Facility<ShopToDo>();
   services.m_Refresh = &MenusRefreshSlot(engine);
   UIShopServices& view = services.m_View;
@@ -72,6 +73,7 @@ PopupPurchaseShopItemServices PurchaseSectionServices(shell::PersistentManagers&
   services.m_ServerData = root.m_ServerDataManager.Get();
   services.m_Browser = &SlotsOf(engine).browser;
   services.m_Achievements = root.m_AchievementsManager.Get();
+  services.m_Authentication = &SlotsOf(engine).authentication;
   return services;
 }
 

@@ -40,7 +40,7 @@ void ShopManager::OnStart() {
     serverData_ = engine::Ref<engine::Component>(serverData);
   }
   // Token prices only show in web3 builds.
-  if (IsWeb3Build()) {
+  if (IsWeb3Build(m_Authentication)) {
     if (shell::Web3Manager* web3 = m_Web3) m_TokenPrice.Listen(*web3);
   }
 }
@@ -63,7 +63,7 @@ ShopContext ShopManager::CurrentContext() const {
       context.battlePassTier = state->m_Tier;
     }
   }
-  context.web3Build = IsWeb3Build();
+  context.web3Build = IsWeb3Build(m_Authentication);
   if (const net::ServerDataManager* serverData = m_ServerData) {
     const Model::ServerConfigData* config = serverData->GetServerConfigData();
     context.fiatPurchases = config != nullptr && config->IsFiatPurchasesEnabled();
@@ -130,7 +130,7 @@ engine::Task ShopManager::SetUp() {
   RefreshTokenPrice();
   m_CurrentState = ShopState::READY;
   if (UIShopManager* view = m_UIShopManager.Get()) {
-    ui::kit::SetShown(view->m_MarketplaceButton, IsWeb3Build());
+    ui::kit::SetShown(view->m_MarketplaceButton, IsWeb3Build(m_Authentication));
   }
 }
 
@@ -269,7 +269,8 @@ void ShopManager::SetToDoBubbles() {
       serverData != nullptr && serverData->m_ShopItemsResponse != nullptr
           ? serverData->m_ShopItemsResponse->m_TolkUpdateTime.value_or(Model::DateTimeOffset::MinValue())
           : Model::DateTimeOffset::MinValue();
-  m_MarketplaceToDo = player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update.UtcUnixMs() && IsWeb3Build();
+  m_MarketplaceToDo =
+      player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update.UtcUnixMs() && IsWeb3Build(m_Authentication);
   view->SetMarketplaceToDo(m_MarketplaceToDo ? "!" : "");
   if (ShopToDo* badges = m_Badges) {
     badges->m_ToDoAmount = m_ToDoAmount;

@@ -20,6 +20,8 @@
 #include "menus/shop/ui_shop_manager.h"
 #include "ui/kit/services.h"
 
+class Authentication;
+
 namespace net {
 class ServerDataManager;
 }
@@ -42,6 +44,9 @@ struct ShopServices : ui::kit::Services<ShopServices> {
   net::ServerDataManager* m_ServerData = nullptr;
   // The token's dollar rate the token prices read.
   shell::Web3Manager* m_Web3 = nullptr;
+  // The build's authentication: a web3 build shows token prices and the
+  // marketplace.
+  Slot<Authentication>* m_Authentication = nullptr;
   // The counts the menu badges read.
   ShopToDo* m_Badges = nullptr;
   // The header's currencies and badges after a purchase, while the menus

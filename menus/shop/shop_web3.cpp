@@ -1,12 +1,12 @@
 #include "menus/shop/shop_web3.h"
 
 #include "core/slots/authentication.h"
-#include "core/slots/manager_slots.h"
+#include "ui/kit/services.h"
 
 namespace menus {
 
-bool IsWeb3Build() {
-  const Authentication* auth = FindCurrent(&ManagerSlots::authentication);
+bool IsWeb3Build(const Slot<Authentication>* authentication) {
+  const Authentication* auth = ui::kit::Seated(authentication);
   return auth != nullptr && auth->IsWeb3Build();
 }
 

@@ -15,6 +15,7 @@
 #include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "menus/hero_details/hero_details_tile_services.h"
 #include "menus/skill_book/rune_slot_handler.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "model/player/hero_id.h"
@@ -77,6 +78,8 @@ struct PopupSkillbookServices : ui::kit::Services<PopupSkillbookServices> {
   // What the layout hands on.
   SkillbookSlotServices m_Cards;
   RuneSlotServices m_Runes;
+  // The loadout's slots and the dragged card's.
+  HeroDetailsTileServices m_Loadout;
 };
 
 class PopupSkillbookHandler : public engine::Component, public SkillbookRefs, public PopupSkillbookServices {

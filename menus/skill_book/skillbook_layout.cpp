@@ -59,10 +59,11 @@ engine::Button& Coloured(engine::Button& button) {
 }
 
 // A loadout slot: the small card face, a blank picture and a selected frame.
-SkillSelectorSlot& LoadoutSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, bool dragCopy) {
+SkillSelectorSlot& LoadoutSlot(engine::Object& parent, const std::string& id, engine::Vec2 at, bool dragCopy,
+                               const HeroDetailsTileServices& services) {
   engine::Engine& engine = parent.GetEngine();
   engine::Object& holder = kit::Panel(parent, id, at, {124.0f, 172.0f});
-  auto& slot = holder.Add<SkillSelectorSlot>();
+  auto& slot = holder.Add<SkillSelectorSlot>(services);
   engine::Image& back = holder.Add<engine::Image>();
   back.SetColor(kit::palette::kSkillSlotBack);
   slot.m_Blank = &kit::Panel(holder, "Blank", {0.0f, 0.0f}, {120.0f, 168.0f}, false);
@@ -137,8 +138,8 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent, const PopupSk
 
   engine::Object& loadout = kit::Panel(panel, "Loadout", {0.0f, 300.0f}, {880.0f, 190.0f});
   for (int i = 0; i < kLoadoutSlots; ++i) {
-    SkillSelectorSlot& slot =
-        LoadoutSlot(loadout, "Slot" + std::to_string(i), {-330.0f + 132.0f * static_cast<float>(i), 0.0f}, false);
+    SkillSelectorSlot& slot = LoadoutSlot(loadout, "Slot" + std::to_string(i),
+                                          {-330.0f + 132.0f * static_cast<float>(i), 0.0f}, false, services.m_Loadout);
     slot.m_Skillbook = &book;
     book.m_SkillSelectorSlots.emplace_back(&slot);
   }
@@ -202,7 +203,7 @@ PopupSkillbookHandler& BuildSkillbookPanel(engine::Object& parent, const PopupSk
   if (auto* image = background.GetObject().Get<engine::Image>()) image->SetColor(engine::Color::Clear());
   background.GetObject().SetActive(false);
   book.m_BackgroundMobileButtons = background.GetObject();
-  book.m_DragSkillslot = &LoadoutSlot(panel, "DragCopy", {0.0f, 0.0f}, true);
+  book.m_DragSkillslot = &LoadoutSlot(panel, "DragCopy", {0.0f, 0.0f}, true, services.m_Loadout);
   return book;
 }
 

@@ -25,7 +25,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
     return true;
   }
   const bool eventMode = m_PlayMode == PlayMode::EVENT;
-  if (!HasPendingSelection(eventMode)) {
+  if (!HasPendingSelection(eventMode, ui::kit::Seated(m_TournamentPlayer))) {
     Setup(std::string(), true);
     return true;
   }
@@ -42,7 +42,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
     options.onConfirm = [self] {
       PopupCharacterSelectionHandler* selection = self.Get();
       if (selection == nullptr) return;
-      ResetPendingSelection(true);
+      ResetPendingSelection(true, ui::kit::Seated(selection->m_TournamentPlayer));
       if (HeroShellLinks* shell = ui::kit::Seated(selection->m_Heroes)) shell->ReloadHeroes(true);
       selection->Setup(std::string(), true);
       selection->CloseCharacterSelection();
@@ -81,36 +81,40 @@ void PopupCharacterSelectionHandler::SaveSelection(std::function<void(BackendRes
   // blocker told, also when the screen went meanwhile.
   engine::Ref<PopupCharacterSelectionHandler> self(this);
   const bool eventMode = m_PlayMode == PlayMode::EVENT;
-  PutPendingSelection(eventMode, [self, eventMode, done](BackendResponseCode code,
-                                                         const std::optional<Model::SelectionErrorResponse>& error) {
-    PopupCharacterSelectionHandler* selection = self.Get();
-    Model::PlayerData* player = GameUtils::GetPlayerData();
-    if (code == BackendResponseCode::SUCCESS) {
-      if (eventMode) {
-        if (Model::TournamentPlayer* entry = SessionTournamentPlayer()) entry->ApplySelection();
-      } else if (player != nullptr) {
-        player->CommitSelection();
-      }
-      if (selection != nullptr) {
-        // The tournament's team comes back on the pedestals; the player's
-        // background stays.
-        selection->Setup(std::string(), eventMode);
-        if (HeroShellLinks* shell = ui::kit::Seated(selection->m_Heroes); shell != nullptr && eventMode) {
-          shell->ReloadHeroes(true);
-        }
-      }
-    } else if (code == BackendResponseCode::SELECTION_ERROR) {
-      if (player != nullptr && error) player->ApplySelectionError(*error);
-      ResetPendingSelection(eventMode);
-      if (selection != nullptr) selection->CloseCharacterSelection();
-    }
-    if (done) done(code);
-  });
+  // The entry is read again when the answer comes, also for a screen gone
+  // meanwhile.
+  PutPendingSelection(eventMode, ui::kit::Seated(m_TournamentPlayer),
+                      [self, eventMode, done, tournament = m_TournamentPlayer](
+                          BackendResponseCode code, const std::optional<Model::SelectionErrorResponse>& error) {
+                        PopupCharacterSelectionHandler* selection = self.Get();
+                        Model::PlayerData* player = GameUtils::GetPlayerData();
+                        if (code == BackendResponseCode::SUCCESS) {
+                          if (eventMode) {
+                            if (Model::TournamentPlayer* entry = ui::kit::Seated(tournament)) entry->ApplySelection();
+                          } else if (player != nullptr) {
+                            player->CommitSelection();
+                          }
+                          if (selection != nullptr) {
+                            // The tournament's team comes back on the pedestals; the player's
+                            // background stays.
+                            selection->Setup(std::string(), eventMode);
+                            if (HeroShellLinks* shell = ui::kit::Seated(selection->m_Heroes);
+                                shell != nullptr && eventMode) {
+                              shell->ReloadHeroes(true);
+                            }
+                          }
+                        } else if (code == BackendResponseCode::SELECTION_ERROR) {
+                          if (player != nullptr && error) player->ApplySelectionError(*error);
+                          ResetPendingSelection(eventMode, ui::kit::Seated(tournament));
+                          if (selection != nullptr) selection->CloseCharacterSelection();
+                        }
+                        if (done) done(code);
+                      });
 }
 
 void PopupCharacterSelectionHandler::DiscardSelection() {
   const bool eventMode = m_PlayMode == PlayMode::EVENT;
-  ResetPendingSelection(eventMode);
+  ResetPendingSelection(eventMode, ui::kit::Seated(m_TournamentPlayer));
   if (HeroShellLinks* shell = ui::kit::Seated(m_Heroes)) shell->ReloadHeroes(eventMode);
   Setup(std::string(), true);
 }

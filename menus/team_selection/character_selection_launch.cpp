@@ -91,7 +91,7 @@ void PopupCharacterSelectionHandler::Warn(const std::string& textId, bool invali
 bool PopupCharacterSelectionHandler::HasCompleteDecks() {
   const bool eventMode = m_PlayMode == PlayMode::EVENT;
   Model::PlayerData* player = GameUtils::GetPlayerData();
-  Model::TournamentPlayer* entry = SessionTournamentPlayer();
+  Model::TournamentPlayer* entry = ui::kit::Seated(m_TournamentPlayer);
   for (const HeroDef* hero : m_TeamHeroes) {
     if (hero == nullptr) continue;
     std::size_t skills = 0;
@@ -157,7 +157,8 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
   const std::optional<fight::PlayMode> mode =
       m_DirectLaunch ? std::optional<fight::PlayMode>(m_DirectLaunch->mode) : FightModeOf(m_PlayMode);
   if (mode) {
-    fight::JournalTeam(GetEngine(), *mode, OwnerHeroTeam(m_PlayMode == PlayMode::EVENT));
+    fight::JournalTeam(GetEngine(), *mode,
+                       OwnerHeroTeam(m_PlayMode == PlayMode::EVENT, ui::kit::Seated(m_TournamentPlayer)));
     fight::LaunchMatch(ui::kit::Seated(m_Match), *mode, m_DirectLaunch ? m_DirectLaunch->raid : nullptr);
   }
   ui::kit::SetInteractable(m_PlayButton, false);
@@ -176,7 +177,7 @@ void PopupCharacterSelectionHandler::OpenSelection(fight::PlayMode mode, const R
 // ---- friendly matches ----
 
 void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
-  fight::JournalTeam(GetEngine(), fight::PlayMode::FRIENDLY, OwnerHeroTeam(false));
+  fight::JournalTeam(GetEngine(), fight::PlayMode::FRIENDLY, OwnerHeroTeam(false, nullptr));
   fight::LaunchMatch(ui::kit::Seated(m_Match), fight::PlayMode::FRIENDLY, nullptr);
 }
 

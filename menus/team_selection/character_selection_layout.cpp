@@ -79,7 +79,10 @@ fight::CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int plac
   // The pointer surface over the pedestal's hero, under the visor's
   // controls: a click edits that hero.
   engine::Object& pedestal = kit::Panel(object, C::kPedestal, {0.0f, 0.0f}, kVisorSize);
-  auto& surface = pedestal.Add<ContainerCharacterVisor>();
+  ContainerCharacterVisorServices surfaceServices;
+  surfaceServices.m_Shell = popup.m_Shell;
+  surfaceServices.m_Heroes = popup.m_Heroes;
+  auto& surface = pedestal.Add<ContainerCharacterVisor>(surfaceServices);
   kit::Image(pedestal, "Area", {0.0f, 0.0f}, kVisorSize).SetColor(engine::Color::Clear());
   visor.m_CharacterVisor = pedestal;
   visor.m_TextHeroName = &Line(object, C::kVisorName, {0.0f, 240.0f}, {480.0f, 48.0f}, 34.0f);

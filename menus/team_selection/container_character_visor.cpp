@@ -4,12 +4,14 @@
 #include "content/defs/hero_variant_def.h"
 #include "engine/core/engine.h"
 #include "menus/frame/character_visor.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/team_selection/popup_character_selection_handler.h"
 
 namespace menus {
 
-ContainerCharacterVisor::ContainerCharacterVisor() {
+ContainerCharacterVisor::ContainerCharacterVisor(const ContainerCharacterVisorServices& services)
+    : ContainerCharacterVisorServices(services) {
   RegisterCall("SelectCharacter", &ContainerCharacterVisor::SelectCharacter);
 }
 
@@ -45,12 +47,14 @@ void ContainerCharacterVisor::SelectCharacter() {
   if (visor == nullptr || !visor->IsReadyToUse()) return;
   const HeroDef* hero = visor->m_VariantDef != nullptr ? visor->m_VariantDef->m_ParentHero.Get() : nullptr;
   if (hero != nullptr) {
-    if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
-      shell->LockAllBasesVisuals(false, nullptr);
-      if (PopupCharacterSelectionHandler* selection = TeamSelectionOf(*shell)) {
+    if (HeroShellLinks* heroes = ui::kit::Seated(m_Heroes)) {
+      heroes->LockAllBasesVisuals(false, nullptr);
+      if (auto* selection = dynamic_cast<PopupCharacterSelectionHandler*>(heroes->TeamSelection())) {
         selection->Setup(hero->m_Id, true);
       }
-      if (shell->IsTutorialRunning()) shell->ProgressTutorial();
+    }
+    if (MenusShellLinks* shell = ui::kit::Seated(m_Shell); shell != nullptr && shell->IsTutorialRunning()) {
+      shell->ProgressTutorial();
     }
   }
   visor->PlayClickedSound();

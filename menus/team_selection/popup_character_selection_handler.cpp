@@ -189,7 +189,7 @@ void PopupCharacterSelectionHandler::SetupPlayBar() {
 
 void PopupCharacterSelectionHandler::SetTeam() {
   m_TeamHeroes.clear();
-  for (const std::string& id : OwnerHeroTeam(m_PlayMode == PlayMode::EVENT)) {
+  for (const std::string& id : OwnerHeroTeam(m_PlayMode == PlayMode::EVENT, ui::kit::Seated(m_TournamentPlayer))) {
     m_TeamHeroes.push_back(&GameUtils::GameData().GetHeroById(id));
   }
 }
@@ -260,7 +260,7 @@ ContainerCharacterVisorSkills* PopupCharacterSelectionHandler::DeckOf(std::size_
 
 std::vector<SkillInstance> PopupCharacterSelectionHandler::OwnerHeroSkills(const HeroDef& hero) const {
   if (m_PlayMode == PlayMode::EVENT) {
-    Model::TournamentPlayer* tournament = SessionTournamentPlayer();
+    Model::TournamentPlayer* tournament = ui::kit::Seated(m_TournamentPlayer);
     return tournament != nullptr ? tournament->GetHeroSkills(hero.m_Id, GameUtils::GetCurrentTournament())
                                  : std::vector<SkillInstance>{};
   }
@@ -330,7 +330,8 @@ void PopupCharacterSelectionHandler::ReloadHeroSlots() {
 }
 
 void PopupCharacterSelectionHandler::UpdateVisibleHeroSlots() {
-  const std::vector<std::string> team = OwnerHeroTeam(m_PlayMode == PlayMode::EVENT);
+  const std::vector<std::string> team =
+      OwnerHeroTeam(m_PlayMode == PlayMode::EVENT, ui::kit::Seated(m_TournamentPlayer));
   for (const engine::Ref<fight::CharacterSelectionHeroSlot>& ref : m_HeroSlotHandlers) {
     fight::CharacterSelectionHeroSlot* slot = ref.Get();
     if (slot == nullptr || slot->m_HeroDef == nullptr) continue;
@@ -411,7 +412,7 @@ void PopupCharacterSelectionHandler::SelectHero(const std::string& heroId) {
 }
 
 void PopupCharacterSelectionHandler::StoreTeam(const std::vector<std::string>& team) {
-  StoreOwnerHeroTeam(m_PlayMode == PlayMode::EVENT, team);
+  StoreOwnerHeroTeam(m_PlayMode == PlayMode::EVENT, ui::kit::Seated(m_TournamentPlayer), team);
 }
 
 void PopupCharacterSelectionHandler::SwapHeroTeamPositions(int first, int second) {

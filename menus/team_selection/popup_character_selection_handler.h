@@ -47,7 +47,8 @@ class RectNode;
 
 namespace Model {
 class Tournament;
-}
+class TournamentPlayer;
+}  // namespace Model
 
 namespace net {
 class ServerDataManager;
@@ -105,6 +106,9 @@ struct PopupCharacterSelectionServices : ui::kit::Services<PopupCharacterSelecti
   ui::kit::Source<fight::MatchManager> m_Match;
   // The server data naming the week's raid.
   ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The session's tournament entry, whose team and selection the event mode
+  // edits; none without one.
+  ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
   // The camera picture the screen clears.
   ui::PersistentUIManager* m_PersistentUi = nullptr;
 };

@@ -26,6 +26,7 @@ class FakeHeroShell : public menus::HeroShellLinks {
   bool backgroundLoaded = true;
   const HeroDef* displayed = nullptr;
   engine::Object* detailsModel = nullptr;
+  engine::Object* detailsContainer = nullptr;
   engine::VirtualCamera* camera = nullptr;
   fight::PowerCard3DHandler* itemCard = nullptr;
 
@@ -58,6 +59,7 @@ class FakeHeroShell : public menus::HeroShellLinks {
   void PlayHeroUpgradeAnimation() override { Record("PlayHeroUpgradeAnimation"); }
   const HeroDef* HeroDisplayed() const override { return displayed; }
   engine::Object* DetailsHeroModel() const override { return detailsModel; }
+  engine::Object* DetailsModelContainer() const override { return detailsContainer; }
   void ReloadHero(const std::string& heroDefId, const std::string& variantId) override {
     Record("ReloadHero " + heroDefId + " " + variantId);
   }

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/progression/widgets/item_collection_slot.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"
 
@@ -58,6 +59,8 @@ struct InfoProgressionRefs : ui::kit::Refs<InfoProgressionRefs> {
 struct InfoProgressionServices : ui::kit::Services<InfoProgressionServices> {
   // The unlocked skills' pictures, loaded before the panel lists them.
   MemoryManager* m_Memory = nullptr;
+  // What the layout hands on: the unlocked items' tiles.
+  ItemCollectionSlotServices m_ItemTiles;
 };
 
 class InfoProgressionHandler : public engine::Component, public InfoProgressionRefs, public InfoProgressionServices {

@@ -282,7 +282,8 @@ void BuildArenaInfo(engine::Object& root, PopupProgressionHandler& h) {
   SkillCardIn(card, kUnlockedCard);
   slots.m_SpellPrefab = &card;
   info.m_PrefabSkillsUnlocked = &row;
-  info.m_PrefabItemsUnlocked = &BuildItemCollectionSlot(templates, "ItemSlot", {0.0f, 0.0f}, true).GetObject();
+  info.m_PrefabItemsUnlocked =
+      &BuildItemCollectionSlot(templates, "ItemSlot", {0.0f, 0.0f}, true, info.m_ItemTiles).GetObject();
 }
 
 }  // namespace

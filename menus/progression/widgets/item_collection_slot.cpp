@@ -68,10 +68,9 @@ void ItemCollectionSlot::SetupBlocked(int attempt) {
 
 void ItemCollectionSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (m_PowerDef == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-    popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
+  if (m_Popups != nullptr) m_Popups->Show<ui::ItemDetailsSetup>(ui::PopupKind::ITEM_DETAILS, m_PowerDef, true);
   if (GameUtils::IsGameplaySceneLoaded()) {
-    if (auto* hud = GetEngine().FindFirst<fight::GameplayHUDManager>()) hud->CloseAllOverviews();
+    if (fight::GameplayHUDManager* hud = ui::kit::Seated(m_Huds)) hud->CloseAllOverviews();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/pointer_event.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class PowerDef;
 
@@ -19,7 +20,24 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace fight {
+class GameplayHUDManager;
+}  // namespace fight
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
+
+// What a tile's click reaches; the screen that lists the items hands it on.
+struct ItemCollectionSlotServices : ui::kit::Services<ItemCollectionSlotServices> {
+  // The item details the click opens.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The fight's overviews, closed under the details while a fight shows;
+  // none outside a fight.
+  ui::kit::Source<fight::GameplayHUDManager> m_Huds;
+};
 
 // The handles of `ItemCollectionSlot` its layout binds, in one value the
 // compiler copies.
@@ -29,8 +47,13 @@ struct ItemCollectionSlotRefs : ui::kit::Refs<ItemCollectionSlotRefs> {
   engine::Ref<engine::Label> m_ItemName;
 };
 
-class ItemCollectionSlot : public engine::Component, public engine::PointerClickHandler, public ItemCollectionSlotRefs {
+class ItemCollectionSlot : public engine::Component,
+                           public engine::PointerClickHandler,
+                           public ItemCollectionSlotRefs,
+                           public ItemCollectionSlotServices {
  public:
+  explicit ItemCollectionSlot(const ItemCollectionSlotServices& services = {}) : ItemCollectionSlotServices(services) {}
+
   engine::SpritePtr m_BlockedSprite;
   engine::SpritePtr m_FrameBase;
   engine::SpritePtr m_FrameSpirit;
