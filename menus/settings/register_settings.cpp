@@ -1,6 +1,7 @@
 #include "menus/settings/register_settings.h"
 
 #include "account/session/persistent_auth_manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/object.h"
 #include "fight/controller/game_manager.h"
 #include "fight/matchmaking/match_manager.h"
@@ -43,6 +44,10 @@ void RegisterSettings(shell::PersistentManagers& root) {
   };
   services.m_Back.m_PersistentUi = services.m_PersistentUi;
   services.m_Community.m_Popups = services.m_Popups;
+  services.m_Options.m_Setters.m_Settings = &SlotsOf(root.GetEngine()).settings;
+  if (services.m_PersistentUi != nullptr) {
+    services.m_Options.m_RadioButtons.m_Banner = &services.m_PersistentUi->m_InvalidActionMessage;
+  }
   ui::RegisterPopup(object, ui::PopupKind::SETTINGS_BASE,
                     [services](engine::Object& popup) { BuildSettingsPopupLayout(popup, services); },
                     {.scene = ui::PopupScene::PERSISTENT_SCENE,
