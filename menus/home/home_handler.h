@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/links/home_screen_links.h"
+#include "menus/playmodes/play_mode_handler.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"
 
@@ -66,6 +67,8 @@ struct HomeServices : ui::kit::Services<HomeServices> {
   ui::kit::Source<shell::MatchControl> m_Match;
   // The player whose trophies, level and chests the screen shows.
   ui::kit::Source<Model::PlayerData> m_Player;
+  // What the layout hands on to the play-mode picker and its tiles.
+  PlayModeServices m_PlayModes;
 };
 
 // The handles the home layout fills, in one value: the handler's copy (a

@@ -8,6 +8,7 @@
 #include "menus/home/home_link.h"
 #include "menus/home/home_progress.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/playmodes/register_playmodes.h"
 #include "menus/playmodes/training_grounds_view.h"
 #include "menus/section_registry.h"
 #include "shell/root/match_control.h"
@@ -37,6 +38,7 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
   // The root's match place, which a later registration may fill anew.
   services.m_Match = [&root] { return root.Match(); };
   services.m_Player = ui::kit::SessionPlayer();
+  services.m_PlayModes = PlayModePickerServices(engine, services.m_Popups);
   return services;
 }
 
@@ -55,7 +57,9 @@ void RegisterHome(shell::PersistentManagers& root) {
                   {.headerBar = SectionHeaderBar::Shown,
                    .screenEvent = Event::SCREEN_HOME,
                    .open = [](MenusShellLinks& shell) { shell.SetHomeSection(false); }});
-  RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout,
+  RegisterSection(engine, SECTIONS::EVENTS,
+                  [slots = PlayModePickerServices(engine, root.GetObject().Get<ui::PopupsManager>()).m_Slots](
+                      engine::Object& events) { BuildEventsLayout(events, slots); },
                   {.headerBar = SectionHeaderBar::Shown,
                    .raidEntryAssets = true,
                    .back = {.to = SECTIONS::HOME, .tolkIdReward = true},

@@ -71,7 +71,7 @@ TEST_F(ModeTiles, TheRaidTileMarksEachTicketThePlayerLacks) {
     SCOPED_TRACE(c.tickets);
     GameUtils::GetPlayerData()->m_RaidTickets = c.tickets;
     PlaymodeSlot& slot =
-        BuildPlaymodeSlot(parent, "Raid" + std::to_string(made++), PlayMode::RAIDS, "", {}, {200, 200});
+        BuildPlaymodeSlot(parent, "Raid" + std::to_string(made++), PlayMode::RAIDS, "", {}, {200, 200}, Picker().m_Slots);
     slot.Setup();
     EXPECT_EQ(MarksShown(slot), c.marks);
   }
@@ -113,7 +113,7 @@ TEST_F(ModeTiles, TheInformationButtonShowsTheCurrentTournament) {
   // Above the menus, so that the tap reaches the tile.
   engine::Object& canvas = harness_->CreateObject("Tiles");
   canvas.Add<engine::Canvas>().SetSortingOrder(100);
-  PlaymodeSlot& slot = BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200});
+  PlaymodeSlot& slot = BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200}, Picker().m_Slots);
   slot.Setup();
   harness_.Step();
   ASSERT_TRUE(driver_.Tap("Cup/" + std::string(PlaymodeSlotControls::kInfo)));
