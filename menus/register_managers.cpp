@@ -23,7 +23,7 @@
 #include "menus/receivers/menus_player_receiver.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shop/register_shop.h"
-#include "menus/treasure/treasure_room_scene.h"
+#include "menus/treasure/register_treasure_room.h"
 #include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"

@@ -35,7 +35,7 @@
 #include "menus/section_registry.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/treasure/treasure_room_layout.h"
-#include "menus/treasure/treasure_room_scene.h"
+#include "menus/treasure/register_treasure_room.h"
 #include "menus/treasure/treasure_room_templates.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_kind.h"
@@ -276,7 +276,11 @@ TEST_F(ScreenTable, EveryScenesBuildAndThePersistentRootBindTheirHandles) {
     ui_testing::SceneBuild build;
   } scenes[] = {
       {"menus", BuildMenusScene},
-      {"treasure room", BuildTreasureRoomScene},
+      {"treasure room",
+       [this](engine::Scene& room) {
+         BuildTreasureRoomScene(
+             room, TreasureRoomSceneServices(engine::testing::The(harness_->FindFirst<shell::PersistentManagers>())));
+       }},
       {"hero details", [&e](engine::Scene& store) { BuildHeroDetailsScene(store, HeroScenesServices(e)); }},
       {"fight", fight::BuildGameplayLogic},
       {"battle map", [](engine::Scene& store) { fight::BuildBattleMap(store, "map_0001"); }},
