@@ -111,7 +111,7 @@ SectionList DefaultSectionConfig(engine::Engine& engine) {
   return list;
 }
 
-void BuildMenusScene(engine::Scene& scene) {
+void BuildMenusScene(engine::Scene& scene, const TutorialMenusServices& tutorial) {
   engine::Engine& engine = scene.GetEngine();
   // Each hero variant's model address, where nothing provides a model.
   engine::Assets& assets = engine.Facility<engine::Assets>();
@@ -212,20 +212,21 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_ContainerHeader = &Container(canvas, "Header", {0.0f, 430.0f}, {1920.0f, 220.0f});
   shell.m_InvalidActionMessage = &ui::BuildInvalidActionBanner(canvas, {0.0f, -300.0f});
 
-  auto& tutorial = root.Add<TutorialMenusManager>();
+  auto& menusTutorial = root.Add<TutorialMenusManager>(tutorial);
   engine::Object& completed = ui::kit::Panel(canvas, "TutorialCompleted", {0.0f, 0.0f}, {900.0f, 200.0f}, false);
   ui::kit::Label(completed, "Text", "MISC/TID_COMPLETED", {0.0f, 0.0f}, {860.0f, 160.0f});
-  tutorial.m_ContainerTutorialCompleted = &completed;
+  menusTutorial.m_ContainerTutorialCompleted = &completed;
   engine::Object& handCanvas = engine.CreateObject("TutorialHandCanvas", &root);
   handCanvas.Add<engine::Canvas>().SetSortingOrder(kTutorialHandSortingOrder);
   handCanvas.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
   handCanvas.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  tutorial.m_TutorialHandHandler = &fight::BuildTutorialHand(handCanvas, kTutorialHandSize, false);
-  shell.m_TutorialManager = &tutorial;
+  menusTutorial.m_TutorialHandHandler = &fight::BuildTutorialHand(handCanvas, kTutorialHandSize, false);
+  shell.m_TutorialManager = &menusTutorial;
   root.SetActive(true);
 }
 
-void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header) {
+void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header,
+                          const TutorialMenusServices& tutorial) {
   // The shell's own sections; every other folder registers its own.
   // The profile: back leads to the collection or the store it was opened
   // from, else home.
@@ -240,7 +241,8 @@ void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& 
                    .raidEntryAssets = true,
                    .back = {.to = SECTIONS::EVENTS},
                    .open = [](MenusShellLinks& shell) { shell.RunTask(shell.SetRaidEntrySection()); }});
-  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
+  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress,
+                              [tutorial](engine::Scene& scene) { BuildMenusScene(scene, tutorial); });
   engine::Assets& assets = engine.Facility<engine::Assets>();
   RegisterOnce(assets, kDesktopHeaderAddress, "menus",
                [header](engine::Object& root) { BuildDesktopHeaderLayout(root, header); });

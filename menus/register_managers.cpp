@@ -24,6 +24,7 @@
 #include "menus/settings/register_settings.h"
 #include "menus/shop/register_shop.h"
 #include "menus/treasure/register_treasure_room.h"
+#include "menus/tutorials/register_tutorials.h"
 #include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
@@ -39,7 +40,7 @@ namespace menus {
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   // The shell: the menus scene, its sections and headers.
-  RegisterMenusContent(engine, MenusHeaderServices(root));
+  RegisterMenusContent(engine, MenusHeaderServices(root), MenusTutorialServices(root));
   // The HOME and EVENTS sections.
   RegisterHome(root);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.

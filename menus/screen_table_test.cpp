@@ -36,6 +36,7 @@
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/treasure/treasure_room_layout.h"
 #include "menus/treasure/register_treasure_room.h"
+#include "menus/tutorials/register_tutorials.h"
 #include "menus/treasure/treasure_room_templates.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_kind.h"
@@ -275,7 +276,11 @@ TEST_F(ScreenTable, EveryScenesBuildAndThePersistentRootBindTheirHandles) {
     const char* name;
     ui_testing::SceneBuild build;
   } scenes[] = {
-      {"menus", BuildMenusScene},
+      {"menus",
+       [this](engine::Scene& menus) {
+         BuildMenusScene(menus,
+                         MenusTutorialServices(engine::testing::The(harness_->FindFirst<shell::PersistentManagers>())));
+       }},
       {"treasure room",
        [this](engine::Scene& room) {
          BuildTreasureRoomScene(

@@ -31,8 +31,6 @@ namespace {
 constexpr int kPointedVisor = 2;
 constexpr int kLiftedSlotOrder = 100;
 
-fight::HeroPicker* Picker(engine::Engine& engine) { return fight::HeroPickerSlot(engine).Get(); }
-
 }  // namespace
 
 engine::Task TutorialMenusManager::SelectHeroStage() {
@@ -104,24 +102,24 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   SetDialogueBackground(BackgroundType::NONE, false);
   co_await WaitAtWaitingPoint(
       [this] {
-        const fight::HeroPicker* picker = Picker(GetEngine());
+        const fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker);
         return picker != nullptr && picker->IsEditMode();
       },
       WaitingPointKey::PLAY_LAST_MATCH,
       [this]() -> const engine::RectNode* {
-        const fight::HeroPicker* picker = Picker(GetEngine());
+        const fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker);
         return picker != nullptr ? picker->ConfirmButton() : nullptr;
       },
       tutorials::kShowArrowAlways);
   while (true) {
-    const fight::HeroPicker* picker = Picker(GetEngine());
+    const fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker);
     if (picker == nullptr || !picker->IsEditMode()) break;
     co_await engine::NextFrame();
   }
   TrackTutorialStep("WaitingForServerAnswer", false, true);
   // The line-up's save may still wait for the backend behind its blocker.
   while (true) {
-    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    const ui::PopupsManager* popups = m_Popups;
     if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::BLOCKER)) break;
     co_await engine::NextFrame();
   }
@@ -155,6 +153,6 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   }
   block.Release();
   m_TrackedStepCount = 0;
-  const net::BackendManager* backend = net::CurrentBackendManager();
+  const net::BackendManager* backend = ui::kit::Seated(m_Backend);
   if (backend != nullptr && backend->m_Player != nullptr) account::LoginManager::LoadRewards(backend->m_Player);
 }
