@@ -2,6 +2,8 @@
 
 #include "account/session/persistent_auth_manager.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/text_table.h"
+#include "shell/audio/audio_manager.h"
 #include "engine/core/object.h"
 #include "fight/controller/game_manager.h"
 #include "fight/matchmaking/match_manager.h"
@@ -21,7 +23,13 @@ namespace menus {
 
 void RegisterSettings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  shell::ReplaceManager(root.m_SettingsManager, object.Add<SettingsManager>());
+  SettingsManagerServices manager;
+  manager.m_Seat = &SlotsOf(root.GetEngine()).settings;
+  manager.m_Popups = object.Get<ui::PopupsManager>();
+  manager.m_Audio = [&root] { return root.m_AudioManager.Get(); };
+  manager.m_Fight = [] { return fight::GameManager::Instance(); };
+  manager.m_Texts = [] { return core::CurrentTextTable(); };
+  shell::ReplaceManager(root.m_SettingsManager, object.Add<SettingsManager>(manager));
   SettingsBaseServices services;
   services.m_Popups = object.Get<ui::PopupsManager>();
   services.m_Shell = &MenusShellSlot(root.GetEngine());
