@@ -11,6 +11,7 @@
 #include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/badges/todo_handler.h"
 #include "menus/header/menus_header_manager.h"
 #include "menus/header/menus_options_handler.h"
 #include "menus/links/sections.h"
@@ -60,6 +61,8 @@ struct MainMenuHeaderServices : ui::kit::Services<MainMenuHeaderServices> {
   Slot<MenusShellLinks>* m_Shell = nullptr;
   // What the layout hands on to the options menu.
   MenusOptionsServices m_Options;
+  // What the layout hands on to the options' and the collection's badges.
+  ToDoServices m_Badges;
 };
 
 class MainMenuHeaderManager : public MenusHeaderManager,

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/badges/register_badges.h"
 #include "menus/links/menus_shell_links.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -19,6 +20,7 @@ MainMenuHeaderServices MenusHeaderServices(shell::PersistentManagers& root) {
   options.m_Shell = services.m_Shell;
   options.m_PersistentUi = object.Get<ui::PersistentUIManager>();
   options.m_Quit = [&root] { root.QuitApplication(); };
+  services.m_Badges = BadgeServices(root.GetEngine());
   return services;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/badges/todo_handler.h"
 #include "menus/links/home_screen_links.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "ui/kit/refs.h"
@@ -69,6 +70,8 @@ struct HomeServices : ui::kit::Services<HomeServices> {
   ui::kit::Source<Model::PlayerData> m_Player;
   // What the layout hands on to the play-mode picker and its tiles.
   PlayModeServices m_PlayModes;
+  // What the layout hands on to the buttons' badges.
+  ToDoServices m_Badges;
 };
 
 // The handles the home layout fills, in one value: the handler's copy (a

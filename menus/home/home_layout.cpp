@@ -175,7 +175,7 @@ void BuildHomeLayout(engine::Object& root, const HomeServices& services) {
   engine::Label& completed = kit::Label(progression, "Completed", "", {120.0f, 0.0f}, {420.0f, 60.0f});
   completed.GetObject().SetActive(false);
   h.m_CompletedText = &completed;
-  BuildToDo(progression, ToDoType::PROGRESSION, {340.0f, 35.0f});
+  BuildToDo(progression, ToDoType::PROGRESSION, {340.0f, 35.0f}, services.m_Badges);
 
   h.m_SkullBarHandler = &SkullBar(root, {0.0f, -390.0f});
 
@@ -183,20 +183,20 @@ void BuildHomeLayout(engine::Object& root, const HomeServices& services) {
       &VisualButton(root, C::kRaid, "MAIN_MENU/TID_TEXT_RAID", {590.0f, 250.0f}, kTile, h, "OnRaidButtonClicked");
   h.m_TreasureRoomButton =
       &VisualButton(root, C::kChestRoom, "MAIN_MENU/TID_TEXT_CHESTS", {590.0f, 110.0f}, kTile, h, "OnChestRoomClicked");
-  BuildToDo(*h.m_TreasureRoomButton.Get(), ToDoType::TREASURE_ROOM, {110.0f, 40.0f});
+  BuildToDo(*h.m_TreasureRoomButton.Get(), ToDoType::TREASURE_ROOM, {110.0f, 40.0f}, services.m_Badges);
   engine::Object& loot =
       VisualButton(root, C::kLoot, "MAIN_MENU/TID_TEXT_LOOT", {590.0f, -30.0f}, kTile, h, "OnChestRoomClicked");
   h.m_LootButton = &loot;
   h.m_ChestImageLootButton = &kit::Image(loot, "Chest", {60.0f, -10.0f}, {70.0f, 70.0f});
   h.m_BattlePassButton = &VisualButton(root, C::kBattlePass, "MAIN_MENU/TID_TEXT_BATTLEPASS", {830.0f, 250.0f}, kTile,
                                        h, "OnBattlepassButtonClicked");
-  BuildToDo(*h.m_BattlePassButton.Get(), ToDoType::BATTLEPASS, {110.0f, 40.0f});
+  BuildToDo(*h.m_BattlePassButton.Get(), ToDoType::BATTLEPASS, {110.0f, 40.0f}, services.m_Badges);
   h.m_QuestButton = &VisualButton(root, C::kQuests, "MAIN_MENU/TID_BUTTON_QUESTS", {830.0f, 110.0f}, kTile, h,
                                   "OnQuestsButtonClicked");
-  BuildToDo(*h.m_QuestButton.Get(), ToDoType::QUEST, {110.0f, 40.0f});
+  BuildToDo(*h.m_QuestButton.Get(), ToDoType::QUEST, {110.0f, 40.0f}, services.m_Badges);
   engine::Object& guilds =
       VisualButton(root, C::kGuilds, "MAIN_MENU/TID_TEXT_GUILD", {830.0f, -30.0f}, kTile, h, "OnGuildsButtonClicked");
-  BuildToDo(guilds, ToDoType::GUILD, {110.0f, 40.0f});
+  BuildToDo(guilds, ToDoType::GUILD, {110.0f, 40.0f}, services.m_Badges);
   VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {830.0f, -170.0f}, kTile, h,
                "OpenDailyRewards");
 

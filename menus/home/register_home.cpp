@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/badges/register_badges.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
@@ -39,6 +40,7 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
   services.m_Match = [&root] { return root.Match(); };
   services.m_Player = ui::kit::SessionPlayer();
   services.m_PlayModes = PlayModePickerServices(engine, services.m_Popups);
+  services.m_Badges = BadgeServices(engine);
   return services;
 }
 
