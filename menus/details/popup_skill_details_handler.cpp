@@ -96,7 +96,6 @@ std::optional<int> PopupSkillDetailsHandler::ChargesInFight(const Raid::Skill& s
   return std::nullopt;
 }
 
-
 void PopupSkillDetailsHandler::RegisterCalls() {
   RegisterCall("Close", &PopupSkillDetailsHandler::Close);
   RegisterCall("OnCraftButtonClicked", &PopupSkillDetailsHandler::OnCraftButtonClicked);

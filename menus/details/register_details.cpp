@@ -24,15 +24,15 @@
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_link.h"
+#include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_managers.h"
-#include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/root/persistent_managers.h"
-#include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
 
 namespace menus {
 

@@ -3,9 +3,9 @@
 // its name and duration.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
-#include "core/slots/slot.h"
 #include "menus/links/play_mode.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "ui/kit/refs.h"

@@ -57,9 +57,7 @@ std::string Countdown(const char* textId, std::int64_t remainingMs) {
 
 }  // namespace
 
-PlaymodeSlot::PlaymodeSlot(const PlaymodeSlotServices& services) : PlaymodeSlotServices(services) {
-  RegisterCalls();
-}
+PlaymodeSlot::PlaymodeSlot(const PlaymodeSlotServices& services) : PlaymodeSlotServices(services) { RegisterCalls(); }
 
 void PlaymodeSlot::RegisterCalls() {
   RegisterCall("ClickSlot", &PlaymodeSlot::ClickSlot);

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
-#include "core/slots/slot.h"
 #include "menus/links/play_mode.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"

@@ -130,7 +130,8 @@ void FillDisplay(engine::Object& panel, const OptionsScreenServices& services) {
   DropdownRow(panel, C::kResolution, "SETTINGS/TID_RESOLUTION", 0, SettingId::RESOLUTION, services);
   ToggleRow(panel, C::kFullscreen, "SETTINGS/TID_FULLSCREEN", 1, SettingId::FULLSCREEN, services);
   engine::Toggle& vSync = ToggleRow(panel, C::kVSync, "SETTINGS/TID_V_SYNC", 2, SettingId::V_SYNC, services);
-  engine::Dropdown& frameRate = DropdownRow(panel, C::kFrameRate, "SETTINGS/TID_FPS_MAX", 3, SettingId::FPS_MAX, services);
+  engine::Dropdown& frameRate =
+      DropdownRow(panel, C::kFrameRate, "SETTINGS/TID_FPS_MAX", 3, SettingId::FPS_MAX, services);
   // With V-sync on the display's refresh sets the pace: no cap to choose.
   auto& lock = vSync.GetObject().Add<DropdownDependencies>();
   lock.m_Toggle = vSync;
@@ -149,9 +150,12 @@ void FillSound(engine::Object& panel, const OptionsScreenServices& services) {
 void FillInterface(engine::Object& panel, const OptionsScreenServices& services) {
   ToggleRow(panel, C::kEmotes, "SETTINGS/TID_EMOTES", 0, SettingId::EMOTES, services);
   ToggleRow(panel, C::kSkillLevel, "SETTINGS/TID_SKILL_LEVEL", 1, SettingId::SHOW_SKILL_LEVEL_IN_COMBAT, services);
-  ToggleRow(panel, C::kCombatNumbers, "SETTINGS/TID_COMBAT_NUMBERS", 2, SettingId::FTEXTS_SHOW_COMBAT_NUMBERS, services);
-  ToggleRow(panel, C::kEffectsGained, "SETTINGS/TID_EFFECTS_GAINED", 3, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_GAINED, services);
-  ToggleRow(panel, C::kEffectsLost, "SETTINGS/TID_EFFECTS_LOST", 4, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_LOST, services);
+  ToggleRow(panel, C::kCombatNumbers, "SETTINGS/TID_COMBAT_NUMBERS", 2, SettingId::FTEXTS_SHOW_COMBAT_NUMBERS,
+            services);
+  ToggleRow(panel, C::kEffectsGained, "SETTINGS/TID_EFFECTS_GAINED", 3, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_GAINED,
+            services);
+  ToggleRow(panel, C::kEffectsLost, "SETTINGS/TID_EFFECTS_LOST", 4, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_LOST,
+            services);
   ToggleRow(panel, C::kSmallCombatLog, "SETTINGS/TID_SMALL_COMBAT_LOG", 5, SettingId::SMALL_COMBAT_LOG, services);
   ToggleRow(panel, C::kPrediction, "SETTINGS/TID_PREDICTION", 6, SettingId::SHOW_PREDICTION, services);
 }
@@ -171,8 +175,9 @@ OptionsHandler& BuildOptionsScreen(engine::Object& parent, const OptionsScreenSe
   auto& options = screen.Add<OptionsHandler>();
   options.m_SubcategoryText = kit::Label(screen, C::kTitle, "", {190.0f, 320.0f}, {880.0f, 70.0f});
   void (*const fill[])(engine::Object&, const OptionsScreenServices&) = {
-      FillGeneral, FillDisplay, FillSound, FillInterface, FillCombat,
-      [](engine::Object& panel, const OptionsScreenServices&) { BuildCreditsPanel(panel); }};
+      FillGeneral, FillDisplay,
+      FillSound,   FillInterface,
+      FillCombat,  [](engine::Object& panel, const OptionsScreenServices&) { BuildCreditsPanel(panel); }};
   for (std::size_t i = 0; i < std::size(kCategories); ++i) {
     const Category& category = kCategories[i];
     engine::Object& panel = kit::Panel(screen, category.panelId, kPanelAt, kPanel, false);

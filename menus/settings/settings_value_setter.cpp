@@ -26,8 +26,7 @@ std::optional<SettingValue> SettingsValueSetter::GetValue() const {
 }
 
 void SettingsValueSetter::SetValue() {
-  if (Settings* settings = ui::kit::Seated(m_Settings))
-    settings->SetSettings(m_SettingID, m_Value, this, false);
+  if (Settings* settings = ui::kit::Seated(m_Settings)) settings->SetSettings(m_SettingID, m_Value, this, false);
 }
 
 void SettingsValueSetter::ReportWrongKind() const {

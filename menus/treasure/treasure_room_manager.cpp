@@ -63,9 +63,7 @@ void TakeAnswer(ClaimRecord& record, const net::BackendReply<net::InventoryApi::
 
 }  // namespace
 
-shell::TreasureRoomHelperManager* TreasureRoomManager::Queue() const {
-  return ui::kit::Seated(m_Queue);
-}
+shell::TreasureRoomHelperManager* TreasureRoomManager::Queue() const { return ui::kit::Seated(m_Queue); }
 
 void TreasureRoomManager::OnEnabled() {
   m_Collection.m_ChestInfos.clear();
@@ -210,8 +208,7 @@ void TreasureRoomManager::BackToMenu() {
 
 void TreasureRoomManager::LeaveRoom(int mode) {
   TreasureJournal(GetEngine(), "leave", {{"mode", TreasureRoomModeName(static_cast<Mode>(mode))}});
-  if (shell::GameSceneManager* scenes = ui::kit::Seated(m_Scenes))
-    scenes->LoadMenusScene(true, mode);
+  if (shell::GameSceneManager* scenes = ui::kit::Seated(m_Scenes)) scenes->LoadMenusScene(true, mode);
 }
 
 const ChestDef* TreasureRoomManager::GetCurrentChestDef() const {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/treasure/chest_collection.h"
 #include "sim/records/enums.h"
-#include "core/slots/slot.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"
 #include "ui/popups/popup_slots.h"

@@ -13,11 +13,11 @@
 #include "content/tutorial/tutorial_data.h"
 #include "core/slots/slot.h"
 #include "engine/core/component.h"
-#include "ui/kit/services.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_node.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 class HighlightArrowHandler;

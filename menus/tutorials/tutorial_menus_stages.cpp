@@ -96,8 +96,7 @@ engine::Task TutorialMenusManager::BeforeFrenzyStage() {
   BlockHomeButtons(false);
   if (tutorials::ProgressionTutorialView* progression = m_Progression.Get())
     progression->EnableProgressionButtons(false);
-  if (shell::TreasureRoomHelperManager* room = ui::kit::Seated(m_TreasureRoom))
-    room->m_FirstTutorial = true;
+  if (shell::TreasureRoomHelperManager* room = ui::kit::Seated(m_TreasureRoom)) room->m_FirstTutorial = true;
   // The claim of the first reward moves it on again.
   co_await WaitAtWaitingPoint([this] { return m_TutorialStage == 2; }, WaitingPointKey::OPEN_CHEST_PROGRESSION,
                               [this]() -> const engine::RectNode* {

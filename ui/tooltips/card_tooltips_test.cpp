@@ -16,8 +16,8 @@
 #include "sim/combat/skill.h"
 #include "ui/testing/card_stand_ins.h"
 #include "ui/testing/fight_stand_ins.h"
-#include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/toolkit/player_data_access.h"
+#include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
 namespace ui {

@@ -15,7 +15,6 @@
 
 #include "core/base/manager.h"
 #include "core/slots/slot.h"
-#include "ui/kit/services.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -25,6 +24,7 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/status_effect_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/tooltips/card_views.h"
 
 namespace engine {
@@ -76,8 +76,7 @@ class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs, public
  public:
   static constexpr const char* kTrackingName = "15_TooltipManager";
 
-  explicit TolkTooltipManager(const TolkTooltipManagerServices& services = {})
-      : TolkTooltipManagerServices(services) {}
+  explicit TolkTooltipManager(const TolkTooltipManagerServices& services = {}) : TolkTooltipManagerServices(services) {}
 
   float m_ScreenMargin = 10.0f;
   float m_Spacing = 20.0f;
