@@ -69,7 +69,7 @@ struct HomeServices : ui::kit::Services<HomeServices> {
   // The player whose trophies, level and chests the screen shows.
   ui::kit::Source<Model::PlayerData> m_Player;
   // What the layout hands on to the play-mode picker and its tiles.
-  PlayModeServices m_PlayModes;
+  PlayModeServices m_PlayModePicker;
   // What the layout hands on to the buttons' badges.
   ToDoServices m_Badges;
 };

@@ -108,28 +108,28 @@ engine::Object& RankingButton(engine::Object& parent, const char* id, ui::PopupK
 PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at, const HomeServices& services) {
   // Three columns of tiles that stay clear of the pedestal in the middle.
   engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 220.0f, 2 * 220.0f});
-  auto& h = picker.Add<PlayModeHandler>(services.m_PlayModes);
+  auto& h = picker.Add<PlayModeHandler>(services.m_PlayModePicker);
   const float left = -220.0f;
   const float right = 220.0f;
   const float top = 110.0f;
   h.m_Arena = &BuildPlaymodeSlot(picker, "Arena", PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", {left, top}, kModeTile,
-                                 services.m_PlayModes.m_Slots);
+                                 services.m_PlayModePicker.m_Slots);
   h.m_Raids = &BuildPlaymodeSlot(picker, "Raids", PlayMode::RAIDS, "MAIN_MENU/TID_TEXT_RAID", {0.0f, top}, kModeTile,
-                                 services.m_PlayModes.m_Slots);
+                                 services.m_PlayModePicker.m_Slots);
   engine::Object& eventSlot = kit::Panel(picker, "EventSlot", {right, top}, kModeTile);
   h.m_ContainerEventSlot = &eventSlot;
   h.m_Event = &BuildPlaymodeSlot(eventSlot, "Event", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {0.0f, 0.0f}, kModeTile,
-                                 services.m_PlayModes.m_Slots);
+                                 services.m_PlayModePicker.m_Slots);
   engine::Object& extra = kit::Panel(eventSlot, "ExtraInfo", {0.0f, -80.0f}, {210.0f, 40.0f}, false);
   h.m_ContainerExtraInfo = &extra;
   h.m_EventName = &kit::Label(extra, "Name", "", {0.0f, 0.0f}, {210.0f, 40.0f});
   h.m_EventDuration = &kit::Panel(eventSlot, "Duration", {0.0f, 80.0f}, {210.0f, 30.0f}, false);
   h.m_Training = &BuildPlaymodeSlot(picker, "Training", PlayMode::TRAINING, "MAIN_MENU/TID_TEXT_TRAINING", {left, -top},
-                                    kModeTile, services.m_PlayModes.m_Slots);
+                                    kModeTile, services.m_PlayModePicker.m_Slots);
   h.m_LocalPVP = &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top},
-                                    kModeTile, services.m_PlayModes.m_Slots);
+                                    kModeTile, services.m_PlayModePicker.m_Slots);
   h.m_FriendlyPVP = &BuildPlaymodeSlot(picker, "FriendlyPvp", PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS",
-                                       {right, -top}, kModeTile, services.m_PlayModes.m_Slots);
+                                       {right, -top}, kModeTile, services.m_PlayModePicker.m_Slots);
   RankingModeSlotServices rankings;
   rankings.m_Popups = services.m_Popups;
   h.m_RankingArena = &RankingButton(picker, C::kRankingArena, ui::PopupKind::RANKING, {left, top + 125.0f}, rankings);

@@ -39,7 +39,7 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
   // The root's match place, which a later registration may fill anew.
   services.m_Match = [&root] { return root.Match(); };
   services.m_Player = ui::kit::SessionPlayer();
-  services.m_PlayModes = PlayModePickerServices(engine, services.m_Popups);
+  services.m_PlayModePicker = PlayModePickerServices(engine, services.m_Popups);
   services.m_Badges = BadgeServices(engine);
   return services;
 }

@@ -361,7 +361,8 @@ void ChestController::ReturnToReady() {
     handler->ActivateCollider(true);
   }
   if (TreasureRoomUIManager* screen = Screen()) {
-    const bool forced = Room() != nullptr && Room()->IsForcedChest();
+    const TreasureRoomManager* room = Room();
+    const bool forced = room != nullptr && room->IsForcedChest();
     screen->ShowGUI(!forced, forced);
     screen->m_BlockedBack = false;
   }
