@@ -10,11 +10,13 @@
 #include "engine/core/journal.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/tutorials/dialogue_manager.h"
+#include "menus/badges/register_badges.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
 #include "menus/home/home_progress.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/playmodes/register_playmodes.h"
 #include "menus/testing/tutorial_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/kit/session_sources.h"
@@ -52,6 +54,8 @@ class MenusTutorialFixture : public TutorialFixture {
     menus::HomeServices services;
     services.m_Shell = &menus::MenusShellSlot(h.GetEngine());
     services.m_Progress = &menus::HomeProgress::Of(h.GetEngine());
+    services.m_PlayModePicker = menus::PlayModePickerServices(h.GetEngine(), nullptr);
+    services.m_Badges = menus::BadgeServices(h.GetEngine());
     menus::BuildHomeLayout(home, services);
     home_ = home.Get<menus::HomeHandler>();
     shell_->m_HomeManager = home_;
