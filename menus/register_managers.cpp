@@ -25,7 +25,7 @@
 #include "menus/settings/register_settings.h"
 #include "menus/shop/register_shop.h"
 #include "menus/shop/shop_manager.h"
-#include "menus/treasure/register_treasure_room.h"
+#include "menus/treasure/register_treasure.h"
 #include "menus/tutorials/register_tutorials.h"
 #include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/register_wallet.h"

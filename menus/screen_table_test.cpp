@@ -34,7 +34,7 @@
 #include "menus/menus_content.h"
 #include "menus/section_registry.h"
 #include "menus/testing/menus_shell_fixture.h"
-#include "menus/treasure/register_treasure_room.h"
+#include "menus/treasure/register_treasure.h"
 #include "menus/treasure/treasure_room_layout.h"
 #include "menus/treasure/treasure_room_templates.h"
 #include "menus/tutorials/register_tutorials.h"

@@ -1,4 +1,4 @@
-#include "menus/treasure/register_treasure_room.h"
+#include "menus/treasure/register_treasure.h"
 
 #include <string>
 
