@@ -50,7 +50,6 @@
 #include "model/server/server_config_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/values/culture_compare.h"

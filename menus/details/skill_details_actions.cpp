@@ -41,7 +41,6 @@
 #include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "net/tracking/analytics_events.h"
 #include "shell/achievements/achievement_ids.h"
 #include "shell/achievements/achievements_manager.h"

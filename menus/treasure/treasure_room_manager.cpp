@@ -32,7 +32,6 @@
 #include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "shell/achievements/achievements_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/popups/popups_manager.h"

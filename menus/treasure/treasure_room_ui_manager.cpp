@@ -17,7 +17,6 @@
 #include "menus/treasure/treasure_room_manager.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "ui/kit/controls.h"
-#include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
 

@@ -20,7 +20,6 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
 namespace {

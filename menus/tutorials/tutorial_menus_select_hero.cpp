@@ -19,7 +19,6 @@
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "menus/tutorials/waiting_point_wait.h"
 #include "net/session/backend_manager.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
