@@ -21,6 +21,7 @@
 #include "menus/home/home_layout.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "menus/playmodes/playmode_slot_layout.h"
+#include "menus/playmodes/register_playmodes.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/purchase_layout.h"
 #include "menus/shop/purchase_section.h"
@@ -156,7 +157,9 @@ TEST_F(ConfirmationTexts, EachScreensConfirmationShowsTheTranslationsOfItsTextId
          RunTournamentForTolkAccounts();
          engine::Object& canvas = harness_->CreateObject("Tiles");
          canvas.Add<engine::Canvas>().SetSortingOrder(100);
-         BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200}).Setup();
+         BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200},
+                           PlayModePickerServices(harness_.GetEngine(), &Popups()).m_Slots)
+             .Setup();
          harness_.Step();
          return driver_.Tap("Tiles/Cup");
        },

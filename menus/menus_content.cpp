@@ -112,7 +112,8 @@ SectionList DefaultSectionConfig(engine::Engine& engine) {
   return list;
 }
 
-void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedestals) {
+void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedestals,
+                     const TutorialMenusServices& tutorial) {
   engine::Engine& engine = scene.GetEngine();
   // Each hero variant's model address, where nothing provides a model.
   engine::Assets& assets = engine.Facility<engine::Assets>();
@@ -213,20 +214,21 @@ void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedesta
   shell.m_ContainerHeader = &Container(canvas, "Header", {0.0f, 430.0f}, {1920.0f, 220.0f});
   shell.m_InvalidActionMessage = &ui::BuildInvalidActionBanner(canvas, {0.0f, -300.0f});
 
-  auto& tutorial = root.Add<TutorialMenusManager>();
+  auto& menusTutorial = root.Add<TutorialMenusManager>(tutorial);
   engine::Object& completed = ui::kit::Panel(canvas, "TutorialCompleted", {0.0f, 0.0f}, {900.0f, 200.0f}, false);
   ui::kit::Label(completed, "Text", "MISC/TID_COMPLETED", {0.0f, 0.0f}, {860.0f, 160.0f});
-  tutorial.m_ContainerTutorialCompleted = &completed;
+  menusTutorial.m_ContainerTutorialCompleted = &completed;
   engine::Object& handCanvas = engine.CreateObject("TutorialHandCanvas", &root);
   handCanvas.Add<engine::Canvas>().SetSortingOrder(kTutorialHandSortingOrder);
   handCanvas.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
   handCanvas.Add<engine::RectNode>().SetSizeDelta(kScreen);
-  tutorial.m_TutorialHandHandler = &fight::BuildTutorialHand(handCanvas, kTutorialHandSize, false);
-  shell.m_TutorialManager = &tutorial;
+  menusTutorial.m_TutorialHandHandler = &fight::BuildTutorialHand(handCanvas, kTutorialHandSize, false);
+  shell.m_TutorialManager = &menusTutorial;
   root.SetActive(true);
 }
 
-void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header) {
+void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header,
+                          const TutorialMenusServices& tutorial) {
   // The shell's own sections; every other folder registers its own.
   // The profile: back leads to the collection or the store it was opened
   // from, else home.
@@ -247,8 +249,9 @@ void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& 
   CharacterVisorServices pedestals;
   pedestals.m_Popups = header.m_Popups;
   pedestals.m_Shell = header.m_Shell;
-  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress,
-                              [pedestals](engine::Scene& scene) { BuildMenusScene(scene, pedestals); });
+  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, [pedestals, tutorial](engine::Scene& scene) {
+    BuildMenusScene(scene, pedestals, tutorial);
+  });
   engine::Assets& assets = engine.Facility<engine::Assets>();
   RegisterOnce(assets, kDesktopHeaderAddress, "menus",
                [header](engine::Object& root) { BuildDesktopHeaderLayout(root, header); });

@@ -14,6 +14,8 @@ class Engine;
 class Scene;
 }  // namespace engine
 
+struct TutorialMenusServices;
+
 namespace menus {
 
 struct CharacterVisorServices;
@@ -28,9 +30,13 @@ std::string SectionAddress(SECTIONS section, bool mobile);
 // Every section once, each placed and loaded as its registration says.
 SectionList DefaultSectionConfig(engine::Engine& engine);
 
-void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedestals);
+// The scene, its pedestals with `pedestals` and its menus tutorial with
+// `tutorial`.
+void BuildMenusScene(engine::Scene& scene, const CharacterVisorServices& pedestals,
+                     const TutorialMenusServices& tutorial);
 // The scene's builder (in place of any other) and the templates; the
-// header bar's with `header`.
-void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header);
+// header bar's with `header`, the menus tutorial's with `tutorial`.
+void RegisterMenusContent(engine::Engine& engine, const MainMenuHeaderServices& header,
+                          const TutorialMenusServices& tutorial);
 
 }  // namespace menus

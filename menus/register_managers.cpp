@@ -6,6 +6,7 @@
 #include "menus/collection/register_collection.h"
 #include "menus/daily_rewards/register_daily_rewards.h"
 #include "menus/details/register_details.h"
+#include "menus/frame/menus_manager.h"
 #include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
 #include "menus/header/register_header.h"
@@ -24,12 +25,15 @@
 #include "menus/receivers/menus_player_receiver.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shop/register_shop.h"
-#include "menus/treasure/treasure_room_scene.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/treasure/register_treasure.h"
+#include "menus/tutorials/register_tutorials.h"
 #include "menus/wallet/marketplace_queue.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 
@@ -40,7 +44,7 @@ namespace menus {
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   // The shell: the menus scene, its sections and headers.
-  RegisterMenusContent(engine, MenusHeaderServices(root));
+  RegisterMenusContent(engine, MenusHeaderServices(root), MenusTutorialServices(root));
   // The HOME and EVENTS sections.
   RegisterHome(root);
   // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
@@ -55,9 +59,19 @@ void RegisterManagers(shell::PersistentManagers& root) {
   auto& screens = engine.Facility<MenusNotificationScreens>();
   screens.m_BattlePass = battlePass;
   screens.m_Marketplace = &engine.Facility<MarketplaceQueue>();
+  MenusNotificationServices reactions;
+  reactions.m_Shell = [&engine] { return MenusManager::Instance(engine); };
+  reactions.m_Popups = root.GetObject().Get<ui::PopupsManager>();
+  reactions.m_Purchases = [&root] { return root.Purchases(); };
+  reactions.m_Shop = [] { return ShopManager::Current(); };
+  screens.Hand(reactions);
   net::SessionSlotsOf(engine).notificationScreens.Fill(screens);
   auto& receiver = engine.Facility<MenusPlayerReceiver>();
   receiver.m_BattlePass = battlePass;
+  MenusPlayerReceiverServices account;
+  account.m_Shell = reactions.m_Shell;
+  account.m_PersistentUi = [&engine] { return engine.FindFirst<ui::PersistentUIManager>(); };
+  receiver.Hand(account);
   net::MenusReceiverSlot(engine).Fill(receiver);
   // The settings: their manager and the settings popup.
   RegisterSettings(root);

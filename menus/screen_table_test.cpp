@@ -36,9 +36,10 @@
 #include "menus/menus_content.h"
 #include "menus/section_registry.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/treasure/register_treasure.h"
 #include "menus/treasure/treasure_room_layout.h"
-#include "menus/treasure/treasure_room_scene.h"
 #include "menus/treasure/treasure_room_templates.h"
+#include "menus/tutorials/register_tutorials.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_registry.h"
@@ -280,8 +281,16 @@ TEST_F(ScreenTable, EveryScenesBuildAndThePersistentRootBindTheirHandles) {
     const char* name;
     ui_testing::SceneBuild build;
   } scenes[] = {
-      {"menus", [&pedestals](engine::Scene& store) { BuildMenusScene(store, pedestals); }},
-      {"treasure room", BuildTreasureRoomScene},
+      {"menus",
+       [this, &pedestals](engine::Scene& menus) {
+         BuildMenusScene(menus, pedestals,
+                         MenusTutorialServices(engine::testing::The(harness_->FindFirst<shell::PersistentManagers>())));
+       }},
+      {"treasure room",
+       [this](engine::Scene& room) {
+         BuildTreasureRoomScene(
+             room, TreasureRoomSceneServices(engine::testing::The(harness_->FindFirst<shell::PersistentManagers>())));
+       }},
       {"hero details", [&e](engine::Scene& store) { BuildHeroDetailsScene(store, HeroScenesServices(e)); }},
       {"fight", fight::BuildGameplayLogic},
       {"battle map", [](engine::Scene& store) { fight::BuildBattleMap(store, "map_0001"); }},

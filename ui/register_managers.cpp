@@ -45,7 +45,11 @@ void RegisterManagers(shell::PersistentManagers& root) {
   InfoTooltipManagerSlot(root.GetEngine()).Fill(info);
   shell::ReplaceManager(root.m_InfoTooltipManager, info);
 
-  auto& cardTooltips = object.Add<TolkTooltipManager>();
+  TolkTooltipManagerServices cards;
+  cards.m_Seat = &TolkTooltipManagerSlot(root.GetEngine());
+  cards.m_Fight = &GameManagerSlot(root.GetEngine());
+  cards.m_Player = &CurrentPlayerData;
+  auto& cardTooltips = object.Add<TolkTooltipManager>(cards);
   PlaceCardTooltips(object, cardTooltips);
   shell::ReplaceManager(root.m_TooltipManager, cardTooltips);
   auto& persistentUi = object.Add<PersistentUIManager>();

@@ -1,7 +1,5 @@
 #include "menus/badges/todo_handler.h"
 
-#include <map>
-
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/anim/clip_player.h"
@@ -10,6 +8,7 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/label.h"
 #include "menus/badges/shop_to_do.h"
+#include "menus/badges/todo_registry.h"
 #include "menus/links/collection_screen_links.h"
 #include "menus/links/guild_screen_links.h"
 #include "menus/links/home_screen_links.h"
@@ -28,14 +27,6 @@ namespace menus {
 
 namespace {
 
-// The engine's badges by kind; it owns none of them.
-struct ToDoRegistry {
-  explicit ToDoRegistry(engine::Engine& /*engine*/) {}
-  std::map<ToDoType, engine::Ref<ToDoHandler>> m_Registry;
-};
-
-ToDoRegistry& RegistryOf(engine::Engine& engine) { return engine.Facility<ToDoRegistry>(); }
-
 int CountCompleted(const Model::QuestData::Progress& quests) {
   return Model::QuestData::CountCompleted(quests, [](const std::string& id) { return Model::QuestAmount(id); });
 }
@@ -50,24 +41,9 @@ ui::ButtonVisuals* VisualsOn(engine::Object* object) {
   return object != nullptr ? object->Get<ui::ButtonVisuals>() : nullptr;
 }
 
-HomeScreenLinks* Home() {
-  MenusShellLinks* shell = CurrentMenusShell();
-  return shell != nullptr ? shell->HomeButtons() : nullptr;
-}
+HomeScreenLinks* Home(const MenusShellLinks* shell) { return shell != nullptr ? shell->HomeButtons() : nullptr; }
 
 }  // namespace
-
-ToDoHandler* ToDoHandler::Registered(engine::Engine& engine, ToDoType kind) {
-  const auto& registry = RegistryOf(engine).m_Registry;
-  const auto it = registry.find(kind);
-  return it != registry.end() ? it->second.Get() : nullptr;
-}
-
-void ToDoHandler::Refresh(ToDoType kind) {
-  engine::Engine* engine = engine::Engine::Current();
-  if (engine == nullptr) return;
-  if (ToDoHandler* badge = Registered(*engine, kind)) badge->UpdateBadge();
-}
 
 void ToDoHandler::SetUp(const std::string& text) {
   if (text.empty()) {
@@ -118,18 +94,18 @@ void ToDoHandler::StopIconAnimation() {
 }
 
 void ToDoHandler::Register() {
-  RegistryOf(GetEngine()).m_Registry[m_Type] = this;
+  if (m_Registry != nullptr) m_Registry->m_Registry[m_Type] = this;
   UpdateBadge();
 }
 
 void ToDoHandler::HandleMenusLoaded() {
-  if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->LoadedEvent().Remove(this);
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->LoadedEvent().Remove(this);
   listening_ = false;
   Register();
 }
 
 void ToDoHandler::OnStart() {
-  MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (shell == nullptr || shell->IsLoaded()) {
     Register();
     return;
@@ -144,9 +120,10 @@ void ToDoHandler::OnEnabled() {
 
 void ToDoHandler::OnDestroyed() {
   if (listening_) {
-    if (MenusShellLinks* shell = MenusShellSlot(GetEngine()).Get()) shell->LoadedEvent().Remove(this);
+    if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->LoadedEvent().Remove(this);
   }
-  auto& registry = RegistryOf(GetEngine()).m_Registry;
+  if (m_Registry == nullptr) return;
+  auto& registry = m_Registry->m_Registry;
   const auto it = registry.find(m_Type);
   if (it != registry.end() && it->second.Get() == this) registry.erase(it);
 }
@@ -154,8 +131,10 @@ void ToDoHandler::OnDestroyed() {
 void ToDoHandler::UpdateBadge() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   const bool completed = player != nullptr && player->IsTutorialCompleted();
-  const ShopToDo& shop = GetEngine().Facility<ShopToDo>();
-  HomeScreenLinks* home = Home();
+  const ShopToDo none(GetEngine());
+  const ShopToDo& shop = m_Shop != nullptr ? *m_Shop : none;
+  const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  HomeScreenLinks* home = Home(shell);
   switch (m_Type) {
     case ToDoType::NONE:
       return;
@@ -192,7 +171,6 @@ void ToDoHandler::UpdateBadge() {
       SetUp(completed && shop.m_MarketplaceToDo ? std::string("!") : std::string());
       return;
     case ToDoType::COLLECTION: {
-      const MenusShellLinks* shell = CurrentMenusShell();
       CollectionScreenLinks* collection = shell != nullptr ? shell->CollectionScreen() : nullptr;
       if (collection == nullptr || !completed) {
         HideBadge();
@@ -238,7 +216,6 @@ void ToDoHandler::UpdateBadge() {
     }
     case ToDoType::GUILD: {
       // The pending join requests of the guild the guild home displays.
-      const MenusShellLinks* shell = CurrentMenusShell();
       const GuildScreenLinks* guild = shell != nullptr ? shell->GuildScreen() : nullptr;
       SetUp(guild != nullptr ? guild->PendingJoinRequests() : 0);
       return;

@@ -1,15 +1,20 @@
 // `ToDoHandler`: the badge on a menu button (a number, "!" or a word). A
 // badge of a kind recomputes itself from the player's data; the engine's
-// registry keeps the one badge per kind that the class-wide `Refresh`
-// reaches. Owners may also set a badge directly with `SetUp`.
+// registry (`menus/badges/todo_registry.h`) keeps the one badge per kind
+// that the class-wide `Refresh` reaches. Owners may also set a badge
+// directly with `SetUp`.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/badges/todo_type.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class ClipPlayer;
@@ -20,6 +25,26 @@ class Object;
 
 namespace menus {
 
+class MenusShellLinks;
+struct ShopToDo;
+struct ToDoRegistry;
+
+// What a badge of a kind uses of the rest of the game, handed in by the
+// layout that places it.
+struct ToDoServices : ui::kit::Services<ToDoServices> {
+  // The menus shell: whether the menus are loaded (a badge registers once
+  // they are), and the home, collection and guild screens it reads.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The engine's badges by kind, which the badge enters.
+  ToDoRegistry* m_Registry = nullptr;
+  // What the shop counts for its badges.
+  const ShopToDo* m_Shop = nullptr;
+
+  // A badge its owner sets (of no kind) reads none of them.
+  static constexpr std::array kOptional{std::string_view("m_Shell"), std::string_view("m_Registry"),
+                                        std::string_view("m_Shop")};
+};
+
 // The handles of `ToDoHandler` its layout binds, in one value the
 // compiler copies.
 struct ToDoRefs : ui::kit::Refs<ToDoRefs> {
@@ -27,8 +52,10 @@ struct ToDoRefs : ui::kit::Refs<ToDoRefs> {
   engine::Ref<engine::Label> m_ToDoText;
 };
 
-class ToDoHandler : public engine::Component, public ToDoRefs {
+class ToDoHandler : public engine::Component, public ToDoRefs, public ToDoServices {
  public:
+  explicit ToDoHandler(const ToDoServices& services = {}) : ToDoServices(services) {}
+
   ToDoType m_Type = ToDoType::NONE;
   engine::Ref<engine::ClipPlayer> m_IconAnimation;
 

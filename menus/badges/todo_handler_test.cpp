@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
+#include "menus/badges/register_badges.h"
 #include "menus/badges/shop_to_do.h"
 #include "menus/badges/todo_layout.h"
 #include "menus/frame/menus_manager.h"
@@ -28,7 +29,7 @@ class Badges : public ::testing::Test {
  protected:
   ToDoHandler& Badge(ToDoType kind) {
     engine::Object& button = harness_->CreateObject("Button");
-    return BuildToDo(button, kind, {0.0f, 0.0f});
+    return BuildToDo(button, kind, {0.0f, 0.0f}, BadgeServices(harness_.GetEngine()));
   }
   static bool Shown(const ToDoHandler& badge) { return badge.IsShown(); }
   static std::string Text(const ToDoHandler& badge) { return engine::testing::The(badge.m_ToDoText.Get()).Text(); }
@@ -87,7 +88,7 @@ class SignedInBadges : public menus_testing::MenusShellFixture {
  protected:
   ToDoHandler& Badge(ToDoType kind) {
     engine::Object& holder = harness_->CreateObject("Holder");
-    ToDoHandler& badge = BuildToDo(holder, kind, {0.0f, 0.0f});
+    ToDoHandler& badge = BuildToDo(holder, kind, {0.0f, 0.0f}, BadgeServices(harness_.GetEngine()));
     harness_.Step();
     return badge;
   }

@@ -41,7 +41,8 @@
 #include "fight/widgets/gameplay_hud_manager.h"
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/details/upgrade_skill_handler.h"
-#include "menus/frame/menus_manager.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/json/enum_names.h"
@@ -49,7 +50,6 @@
 #include "model/server/server_config_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/values/culture_compare.h"
@@ -67,19 +67,25 @@ std::string FormatFirst(const std::string& pattern, const std::string& value) {
   return GameUtils::FormatComposite(pattern, {value});
 }
 
-std::optional<std::string> UrlOf(UrlKey key, const std::string& argument) {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
-  return server != nullptr ? server->GetURL(key, {argument}) : std::nullopt;
-}
-
 const SkillDef* DefinitionOf(const Raid::Skill& skill) {
   if (!skill.m_SkillDefId) return nullptr;
   return &GameUtils::GameData().GetSkillById(*skill.m_SkillDefId);
 }
 
-// The owner's charges in the fight's current snapshot; none outside a fight.
-std::optional<int> ChargesInFight(const Raid::Skill& skill) {
-  const fight::GameManager* game = fight::GameManager::Instance();
+}  // namespace
+
+PopupSkillDetailsHandler::PopupSkillDetailsHandler(const SkillDetailsServices& services)
+    : SkillDetailsServices(services) {
+  RegisterCalls();
+}
+
+std::optional<std::string> PopupSkillDetailsHandler::UrlOf(UrlKey key, const std::string& argument) const {
+  const net::ServerDataManager* server = ui::kit::Seated(m_ServerData);
+  return server != nullptr ? server->GetURL(key, {argument}) : std::nullopt;
+}
+
+std::optional<int> PopupSkillDetailsHandler::ChargesInFight(const Raid::Skill& skill) const {
+  const fight::GameManager* game = ui::kit::Seated(m_Fight);
   const fight::VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
   if (snapshot == nullptr || !skill.m_OwnerId) return std::nullopt;
@@ -88,10 +94,6 @@ std::optional<int> ChargesInFight(const Raid::Skill& skill) {
   }
   return std::nullopt;
 }
-
-}  // namespace
-
-PopupSkillDetailsHandler::PopupSkillDetailsHandler() { RegisterCalls(); }
 
 void PopupSkillDetailsHandler::RegisterCalls() {
   RegisterCall("Close", &PopupSkillDetailsHandler::Close);
@@ -183,7 +185,7 @@ void PopupSkillDetailsHandler::Setup(const Raid::Skill& skill, const Raid::Chara
     ui::kit::SetShown(containers->m_ButtonsContainer, player != nullptr && player->IsTutorialCompleted());
   }
   if (inFight) {
-    if (fight::GameplayHUDManager* hud = GetEngine().FindFirst<fight::GameplayHUDManager>()) hud->CloseAllOverviews();
+    if (fight::GameplayHUDManager* hud = ui::kit::Seated(m_Huds)) hud->CloseAllOverviews();
   }
   if (engine::RectNode* layout = m_HorizontalLayout.Get()) layout->SetAnchoredPosition(m_CardColumnAt);
 }
@@ -352,17 +354,17 @@ void PopupSkillDetailsHandler::OnCollectibleIdClicked() {
 
 void PopupSkillDetailsHandler::OnRunesButtonClicked() {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || !player->IsTutorialCompleted()) {
     if (shell != nullptr) shell->ShowRefusal(TutorialLockTextId(), kRunesRefusalSeconds);
     return;
   }
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
-  while (shell != nullptr && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
-    const SECTIONS before = shell->m_CurrentSection;
+  if (ui::PopupsManager* popups = m_Popups) popups->CloseLastShownPopup();
+  while (shell != nullptr && shell->CurrentSection() == SECTIONS::CHARACTER_DETAILS) {
+    const SECTIONS before = shell->CurrentSection();
     shell->OnGoBack();
-    if (shell->m_CurrentSection == before) break;
+    if (shell->CurrentSection() == before) break;
   }
   GameUtils::OpenRuneStore();
 }
@@ -381,7 +383,7 @@ void PopupSkillDetailsHandler::CenterCardOnGameplay() {
 
 void PopupSkillDetailsHandler::ProgressChestRoomTutorial(int stage) const {
   if (!GameUtils::IsTreasureRoomSceneLoaded()) return;
-  TreasureRoomTutorialManager* tutorial = GetEngine().FindFirst<TreasureRoomTutorialManager>();
+  TreasureRoomTutorialManager* tutorial = ui::kit::Seated(m_ChestTutorial);
   if (tutorial != nullptr && tutorial->TutorialInProgress() && tutorial->GetTutorialStage() == stage) {
     tutorial->ProgressTutorial();
   }
@@ -394,19 +396,19 @@ bool PopupSkillDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
     return false;
   }
   if (GameUtils::IsTreasureRoomSceneLoaded()) {
-    const TreasureRoomTutorialManager* tutorial = GetEngine().FindFirst<TreasureRoomTutorialManager>();
+    const TreasureRoomTutorialManager* tutorial = ui::kit::Seated(m_ChestTutorial);
     if (tutorial != nullptr && tutorial->RefusesToCloseSkillDetails()) return false;
     ProgressChestRoomTutorial(TreasureRoomTutorialManager::kCloseSkillDetails);
   }
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
-  fight::GameManager* game = inFight ? fight::GameManager::Instance() : nullptr;
+  fight::GameManager* game = inFight ? ui::kit::Seated(m_Fight) : nullptr;
   if (inFight) {
     GameUtils::PlaySound(SoundId::CLOSE_SPELL_GAMEPLAY);
     if (game != nullptr) game->UpdateCardSorting();
   }
   if (GameUtils::IsMenusSceneLoaded()) {
-    const MenusManager* shell = MenusManager::Instance(GetEngine());
-    const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+    const MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+    const TutorialMenusManager* tutorial = shell != nullptr ? shell->MenusTutorial() : nullptr;
     if (tutorial != nullptr && tutorial->TutorialInProgress() && tutorial->m_TutorialIndex == 1 &&
         tutorial->GetTutorialStage() < 5) {
       return false;

@@ -14,19 +14,40 @@
 
 #include "content/defs/skill_instance.h"
 #include "core/errors/backend_response_code.h"
+#include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "fight/cards/skill_details_upgrades.h"
 #include "fight/tutorials/skill_details_tutorial_message.h"
+#include "menus/details/skill_info_containers_handler.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
+#include "model/server/server_config_data.h"
 #include "sim/combat/skill.h"
 #include "sim/records/character_stats.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
+class TreasureRoomTutorialManager;
+
+namespace net {
+class ServerDataManager;
+}
+
+namespace shell {
+class AchievementsManager;
+}
+
+namespace ui {
+class AnimatedFlyingItemsManager;
+class PopupsManager;
+}  // namespace ui
+
 namespace fight {
+class GameManager;
+class GameplayHUDManager;
 class SkillVisualsHandler;
 class SkillVisualsLevel;
 class SpellNextLevelDescriptionHandler;
@@ -47,8 +68,39 @@ class SkillInstanceData;
 
 namespace menus {
 
+class HeroShellLinks;
+class MenusShellLinks;
 class SkillInfoContainersHandler;
 class UpgradeSkillHandler;
+
+// What the popup uses of the rest of the game, handed in by its
+// registration: in the menus the shell and the hero screens it redraws
+// after a card changed, in the chest room its tutorial, in the fight the
+// fight and its widgets.
+struct SkillDetailsServices : ui::kit::Services<SkillDetailsServices> {
+  // The warnings and the close before the rune store opens.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The menus shell while the menus are loaded: its refusal banner, its
+  // section and back action, its tutorial.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The hero screens while the menus are loaded: the hero details and
+  // their skill book redrawn after a card changed, and the currencies.
+  Slot<HeroShellLinks>* m_Heroes = nullptr;
+  // The fight while one runs: the ultimate's charges and the hand's order.
+  ui::kit::Source<fight::GameManager> m_Fight;
+  // The fight's widgets, whose overviews close as the popup shows.
+  ui::kit::Source<fight::GameplayHUDManager> m_Huds;
+  // The chest-room tutorial while the chest room is shown.
+  ui::kit::Source<TreasureRoomTutorialManager> m_ChestTutorial;
+  // The server configuration that gives the marketplace's and mint's pages.
+  ui::kit::Source<net::ServerDataManager> m_ServerData;
+  // The achievements an upgrade counts towards.
+  ui::kit::Source<shell::AchievementsManager> m_Achievements;
+  // The experience flight after an upgrade, while a screen shows it.
+  ui::kit::Source<ui::AnimatedFlyingItemsManager> m_Flights;
+  // What the layout hands on to the information tabs.
+  SkillInfoContainersServices m_Tabs;
+};
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
@@ -106,7 +158,8 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
                                  public fight::SkillDetailsUpgrades,
                                  public fight::SkillDetailsTutorialMessage,
                                  public tutorials::SkillDetailsTutorialView,
-                                 public SkillDetailsRefs {
+                                 public SkillDetailsRefs,
+                                 public SkillDetailsServices {
  public:
   // The level-up its answer is applied to.
   struct LevelUpState {
@@ -124,7 +177,7 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
   static constexpr int kTopLevel = 10;
   static constexpr float kGameplayPadding = 200.0f;
 
-  PopupSkillDetailsHandler();
+  explicit PopupSkillDetailsHandler(const SkillDetailsServices& services = {});
 
   // The show operation's set-up: skill, caster and target stats, the owned
   // card or null, whether the owner hero shows, read-only, card only.
@@ -196,6 +249,10 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
   // The menus' skill book and hero details after a card changed.
   void RebuildSkillbook() const;
   void ShowWarning(const char* titleId, const std::string& text, const char* confirmId) const;
+  // The page of `key` for `argument`; none without the server's table.
+  std::optional<std::string> UrlOf(Model::ServerConfigData::UrlKey key, const std::string& argument) const;
+  // The owner's charges in the fight's current snapshot; none outside a fight.
+  std::optional<int> ChargesInFight(const Raid::Skill& skill) const;
 
   Raid::SkillPtr m_Skill;
   std::optional<SkillInstance> m_SkillToUpgrade;

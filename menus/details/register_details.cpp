@@ -12,6 +12,7 @@
 #include "menus/details/popup_emote_details_handler.h"
 #include "menus/details/popup_item_details_handler.h"
 #include "menus/details/popup_perk_details_handler.h"
+#include "menus/details/popup_skill_details_handler.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/hero_details/character_details_layout.h"
@@ -23,12 +24,15 @@
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_link.h"
+#include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_managers.h"
+#include "shell/achievements/achievements_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
 
 namespace menus {
 
@@ -72,12 +76,27 @@ PopupPerkDetailsServices PerkDetailsServices(engine::Engine& engine) {
   return services;
 }
 
-// The skill details' tabs' services.
-SkillInfoContainersServices SkillTabsServices(engine::Engine& engine) {
-  SkillInfoContainersServices services;
+// The skill details' services, with their tabs': the fight, its widgets
+// and the chest-room tutorial are found as the popup asks, as the current
+// scenes hold them.
+SkillDetailsServices SkillDetailsPopupServices(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  SkillDetailsServices services;
+  services.m_Popups = root.GetObject().Get<ui::PopupsManager>();
   services.m_Shell = &MenusShellSlot(engine);
-  // The current engine's, as the tabs read it.
+  services.m_Heroes = &HeroShellSlot(engine);
+  services.m_Fight = [] { return fight::GameManager::Instance(); };
+  services.m_Huds = [&engine] { return engine.FindFirst<fight::GameplayHUDManager>(); };
+  services.m_ChestTutorial = [&engine] { return engine.FindFirst<TreasureRoomTutorialManager>(); };
+  // The current engine's, as the popup and its tabs read it.
   services.m_ServerData = [] { return net::CurrentServerDataManager(); };
+  services.m_Achievements = [] {
+    shell::PersistentManagers* current = shell::PersistentManagers::Instance();
+    return current != nullptr ? current->m_AchievementsManager.Get() : nullptr;
+  };
+  services.m_Flights = [&engine] { return engine.FindFirst<ui::AnimatedFlyingItemsManager>(); };
+  services.m_Tabs.m_Shell = services.m_Shell;
+  services.m_Tabs.m_ServerData = services.m_ServerData;
   return services;
 }
 
@@ -87,7 +106,7 @@ void RegisterSkillbook(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   ui::RegisterPopup(
       object, ui::PopupKind::SKILL_DETAILS,
-      [tabs = SkillTabsServices(root.GetEngine())](engine::Object& popup) { BuildSkillDetailsLayout(popup, tabs); },
+      [details = SkillDetailsPopupServices(root)](engine::Object& popup) { BuildSkillDetailsLayout(popup, details); },
       {.scene = ui::PopupScene::PERSISTENT_SCENE, .stacking = 30, .form = ui::PopupShowForm::Reactivated});
   PopupEmoteDetailsServices emote;
   emote.m_Shell = &MenusShellSlot(root.GetEngine());

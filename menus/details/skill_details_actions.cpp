@@ -29,8 +29,9 @@
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/details/upgrade_skill_handler.h"
-#include "menus/frame/menus_manager.h"
-#include "menus/hero_details/popup_character_details_handler.h"
+#include "menus/links/hero_details_links.h"
+#include "menus/links/hero_shell_links.h"
+#include "menus/links/menus_shell_links.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -40,11 +41,9 @@
 #include "net/rest/backend_reply.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "net/tracking/analytics_events.h"
 #include "shell/achievements/achievement_ids.h"
 #include "shell/achievements/achievements_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
@@ -64,27 +63,15 @@ std::string ReplacedEverywhere(std::string text, const std::string& what, const 
   return text;
 }
 
-std::string MintUrl(const std::string& mintId) {
-  const net::ServerDataManager* server = net::CurrentServerDataManager();
-  const std::optional<std::string> url =
-      server != nullptr ? server->GetURL(Model::ServerConfigData::UrlKey::TOLK_MINT, {mintId}) : std::nullopt;
-  return url.value_or("");
-}
-
-shell::AchievementsManager* Achievements() {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  return root != nullptr ? root->m_AchievementsManager.Get() : nullptr;
-}
-
 }  // namespace
 
 void PopupSkillDetailsHandler::ShowRefusalIfMenus(const std::string& text) const {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ShowRefusalText(text, kRefusalSeconds);
+  if (MenusShellLinks* shell = ui::kit::Seated(m_Shell)) shell->ShowRefusalText(text, kRefusalSeconds);
 }
 
 void PopupSkillDetailsHandler::ShowWarning(const char* titleId, const std::string& text, const char* confirmId) const {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   ui::PopupConfirmationOptions options;
   options.title = GameUtils::GetTranslation(titleId);
@@ -95,11 +82,11 @@ void PopupSkillDetailsHandler::ShowWarning(const char* titleId, const std::strin
 
 void PopupSkillDetailsHandler::RebuildSkillbook() const {
   if (!GameUtils::IsMenusSceneLoaded()) return;
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  PopupCharacterDetailsHandler* details = shell != nullptr ? HeroDetailsOf(*shell) : nullptr;
+  const HeroShellLinks* heroes = ui::kit::Seated(m_Heroes);
+  HeroDetailsLinks* details = heroes != nullptr ? heroes->HeroDetails() : nullptr;
   if (details == nullptr) return;
   details->SetupSkillSlots();
-  PopupSkillbookHandler* book = details->GetObject().GetInChildren<PopupSkillbookHandler>(true);
+  PopupSkillbookHandler* book = details->Screen().GetObject().GetInChildren<PopupSkillbookHandler>(true);
   if (book != nullptr && book->GetObject().ActiveSelf()) book->CreateSkillbook();
 }
 
@@ -185,7 +172,7 @@ void PopupSkillDetailsHandler::OnLevelUpAnswer(const LevelUpState& state, Backen
   }
   const SkillDef* def = card.m_SkillDef;
   const RarityDef* rarity = def != nullptr ? def->GetRarityDef() : nullptr;
-  if (shell::AchievementsManager* achievements = Achievements()) {
+  if (shell::AchievementsManager* achievements = ui::kit::Seated(m_Achievements)) {
     achievements->ProgressStat(shell::AchievementStat::UPGRADED_SKILLS, state.levelsUp, false);
     if (rarity != nullptr && card.m_Level == rarity->m_MaxLevel) {
       achievements->EarnAchievement(shell::AchievementId::LEVEL_SKILL_10);
@@ -194,7 +181,7 @@ void PopupSkillDetailsHandler::OnLevelUpAnswer(const LevelUpState& state, Backen
       }
     }
   }
-  auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+  ui::AnimatedFlyingItemsManager* flights = ui::kit::Seated(m_Flights);
   // Without the balance panel the experience has nowhere to fly to.
   if (flights != nullptr && flights->m_BalanceContainer.Get() != nullptr) {
     const fight::SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
@@ -224,14 +211,15 @@ engine::Task PopupSkillDetailsHandler::AfterUpgrade(SkillInstance card, int leve
     Setup(*skill, caster, Raid::CharacterStats(), &card, !GameUtils::IsMenusSceneLoaded(), false, false);
   }
   if (!GameUtils::IsMenusSceneLoaded()) co_return;
-  MenusManager* shell = MenusManager::Instance(GetEngine());
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
+  HeroShellLinks* heroes = ui::kit::Seated(m_Heroes);
   if (shell == nullptr) co_return;
-  if (PopupCharacterDetailsHandler* details = HeroDetailsOf(*shell)) {
+  if (HeroDetailsLinks* details = heroes != nullptr ? heroes->HeroDetails() : nullptr) {
     details->SetupSkillSlots();
   }
   RebuildSkillbook();
-  shell->UpdateCurrencies();
-  const TutorialMenusManager* tutorial = shell->m_TutorialManager.Get();
+  if (heroes != nullptr) heroes->UpdateCurrencies();
+  const TutorialMenusManager* tutorial = shell->MenusTutorial();
   if (tutorial != nullptr && tutorial->TutorialInProgress()) shell->ProgressTutorial();
 }
 
@@ -369,7 +357,7 @@ void PopupSkillDetailsHandler::OnMintButtonClicked() {
   const std::string defId = m_Skill->m_SkillDefId.value_or("");
   std::optional<std::string> pending;
   if (player->m_PendingMints.TryGetMint(Raid::CollectibleKind::SKILLS, defId, pending) && pending) {
-    GameUtils::OpenMintUrl(MintUrl(*pending));
+    GameUtils::OpenMintUrl(UrlOf(Model::ServerConfigData::UrlKey::TOLK_MINT, *pending).value_or(""));
     return;
   }
   ui::kit::SetShown(m_ButtonMintText, false);
@@ -391,7 +379,7 @@ engine::Task PopupSkillDetailsHandler::MintSkill(std::string defId) {
 }
 
 void PopupSkillDetailsHandler::OnMintAnswer(const std::string& mintId) {
-  GameUtils::OpenMintUrl(MintUrl(mintId));
+  GameUtils::OpenMintUrl(UrlOf(Model::ServerConfigData::UrlKey::TOLK_MINT, mintId).value_or(""));
   if (Model::PlayerData* player = GameUtils::GetPlayerData(); player != nullptr && m_Skill != nullptr) {
     player->m_PendingMints.AddMint(Raid::CollectibleKind::SKILLS, m_Skill->m_SkillDefId.value_or(""), mintId);
   }

@@ -288,9 +288,9 @@ void BuildTabs(engine::Object& column, SkillInfoContainersHandler& tabs) {
 
 }  // namespace
 
-void BuildSkillDetailsLayout(engine::Object& root, const SkillInfoContainersServices& tabsServices) {
+void BuildSkillDetailsLayout(engine::Object& root, const SkillDetailsServices& services) {
   fight::RegisterCardTemplates(root.GetEngine());
-  auto& h = root.Add<PopupSkillDetailsHandler>();
+  auto& h = root.Add<PopupSkillDetailsHandler>(services);
   h.m_PopupType = ui::PopupKind::SKILL_DETAILS;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
@@ -299,7 +299,7 @@ void BuildSkillDetailsLayout(engine::Object& root, const SkillInfoContainersServ
 
   engine::Object& info = kit::Panel(root, C::kInfo, {330.0f, 0.0f}, {900.0f, 900.0f});
   h.m_ContainerInfo = info;
-  auto& tabs = info.Add<SkillInfoContainersHandler>(tabsServices);
+  auto& tabs = info.Add<SkillInfoContainersHandler>(services.m_Tabs);
   tabs.m_Popup = &h;
   h.m_SkillInfoContainersHandler = &tabs;
   BuildTabs(info, tabs);

@@ -11,7 +11,7 @@ class Object;
 
 namespace menus {
 
-struct SkillInfoContainersServices;
+struct SkillDetailsServices;
 
 struct SkillDetailsControls {
   static constexpr const char* kClose = "Close";
@@ -57,7 +57,7 @@ struct SkillDetailsControls {
   static constexpr const char* kTutorial = "Tutorial";
 };
 
-// The skill details on `root`, their tabs handed `tabsServices`.
-void BuildSkillDetailsLayout(engine::Object& root, const SkillInfoContainersServices& tabsServices);
+// The skill details on `root`, handed `services` (their tabs' part too).
+void BuildSkillDetailsLayout(engine::Object& root, const SkillDetailsServices& services);
 
 }  // namespace menus

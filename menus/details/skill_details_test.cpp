@@ -28,6 +28,7 @@
 #include "menus/details/skill_details_layout.h"
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/details/upgrade_skill_handler.h"
+#include "menus/testing/fake_hero_shell.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/testing/notification_writer.h"
 #include "menus/testing/popup_dump.h"
@@ -362,6 +363,24 @@ TEST_F(SkillDetails, OneLevelUpSendsTheNextLevelAndSpendsExactlyThatLevelsPrice)
   EXPECT_EQ(Owned().m_Level, 4);
   EXPECT_EQ(driver_.Text(C::kProgressText), "7/4");
   EXPECT_TRUE(driver_.Interactable(C::kUpgradeButton));
+}
+
+// After an upgrade in the menus the popup redraws through the hero screens
+// it was handed: the currencies once, and no hero details being open,
+// nothing more.
+TEST_F(SkillDetails, AnUpgradeRedrawsThroughTheHeroScreensItIsHanded) {
+  Hold(kSkill, 3, 10, 1000);
+  const SkillInstance card = Card(kSkill, 3);
+  PopupSkillDetailsHandler& popup = Open(&card);
+  menus_testing::FakeHeroShell heroes;
+  Slot<HeroShellLinks>* const registered = popup.m_Heroes;
+  popup.m_Heroes = heroes.Seat();
+  backend_.Once("POST", kLevelUpRoute, ScriptedReply::Success());
+  TapUpgrade();
+  FinishAnimation();
+  EXPECT_TRUE(Until([&] { return !heroes.calls.empty(); }));
+  EXPECT_EQ(heroes.calls, std::vector<std::string>{"UpdateCurrencies"});
+  popup.m_Heroes = registered;
 }
 
 TEST_F(SkillDetails, AMaxUpgradeSendsOneRequestAndAppliesEachLevelInOrder) {

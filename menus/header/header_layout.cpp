@@ -88,7 +88,7 @@ void BuildHeader(engine::Object& root, bool mobile, const MainMenuHeaderServices
 
   engine::Button& options = kit::Button(top, C::kOptions, "", {880.0f, 0.0f}, {90.0f, 90.0f}, h, "ToggleSettings");
   h.m_MenusOptionsButton = &options.GetObject();
-  h.m_MenusOptionsToDo = &BuildToDo(options.GetObject(), ToDoType::OPTIONS_MENU, {35.0f, 35.0f});
+  h.m_MenusOptionsToDo = &BuildToDo(options.GetObject(), ToDoType::OPTIONS_MENU, {35.0f, 35.0f}, services.m_Badges);
   engine::Object& panel = kit::Panel(root, C::kOptionsPanel, {760.0f, -260.0f}, {360.0f, 400.0f}, false);
   kit::Image(panel, "Background", {0.0f, 0.0f}, {360.0f, 400.0f});
   BuildMenusOptions(panel, services.m_Options);
@@ -102,7 +102,7 @@ void BuildHeader(engine::Object& root, bool mobile, const MainMenuHeaderServices
                 "OnCollectionButtonClicked");
   // The heroes' skills that can level up, counted over the collection.
   if (engine::Object* collection = row.FindChild(C::kCollection))
-    BuildToDo(*collection, ToDoType::COLLECTION, {80.0f, 35.0f});
+    BuildToDo(*collection, ToDoType::COLLECTION, {80.0f, 35.0f}, services.m_Badges);
   SectionButton(h, row, HB::STORE, C::kStore, "MAIN_MENU/TID_BUTTON_STORE", -200.0f, "OnStoreButtonClicked");
   SectionButton(h, row, HB::EVENTS, C::kEvents, "MAIN_MENU/TID_BUTTON_EVENTS", 0.0f, "OnEventButtonClicked");
   SectionButton(h, row, HB::GUILD, C::kGuild, "MAIN_MENU/TID_TEXT_GUILD", 200.0f, "OnGuildButtonClicked");

@@ -11,6 +11,7 @@
 #include "core/slots/slot.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/badges/todo_handler.h"
 #include "menus/header/menus_header_manager.h"
 #include "menus/header/menus_options_handler.h"
 #include "menus/header/profile_overview_handler.h"
@@ -62,6 +63,8 @@ struct MainMenuHeaderServices : ui::kit::Services<MainMenuHeaderServices> {
   // What the layout hands on to the options menu and the profile panel.
   MenusOptionsServices m_Options;
   ProfileOverviewServices m_Profile;
+  // What the layout hands on to the options' and the collection's badges.
+  ToDoServices m_Badges;
 };
 
 class MainMenuHeaderManager : public MenusHeaderManager,

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/badges/register_badges.h"
 #include "menus/links/menus_shell_links.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -21,6 +22,7 @@ MainMenuHeaderServices MenusHeaderServices(shell::PersistentManagers& root) {
   options.m_Quit = [&root] { root.QuitApplication(); };
   services.m_Profile.m_Popups = services.m_Popups;
   services.m_Profile.m_Shell = services.m_Shell;
+  services.m_Badges = BadgeServices(root.GetEngine());
   return services;
 }
 

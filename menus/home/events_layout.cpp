@@ -8,13 +8,13 @@
 
 namespace menus {
 
-void BuildEventsLayout(engine::Object& root) {
+void BuildEventsLayout(engine::Object& root, const PlaymodeSlotServices& slots) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 860.0f});
   auto& h = root.Add<EventsHandler>();
   h.m_RaidSlot = &BuildPlaymodeSlot(root, EventsControls::kRaidSlot, PlayMode::RAIDS, "MAIN_MENU/TID_TEXT_RAID",
-                                    {-300.0f, 0.0f}, {500.0f, 500.0f});
+                                    {-300.0f, 0.0f}, {500.0f, 500.0f}, slots);
   h.m_TournamentSlot = &BuildPlaymodeSlot(root, EventsControls::kTournamentSlot, PlayMode::EVENT,
-                                          "MAIN_MENU/TID_TEXT_TOURNAMENT", {300.0f, 0.0f}, {500.0f, 500.0f});
+                                          "MAIN_MENU/TID_TEXT_TOURNAMENT", {300.0f, 0.0f}, {500.0f, 500.0f}, slots);
 }
 
 }  // namespace menus

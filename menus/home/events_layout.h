@@ -8,11 +8,13 @@ class Object;
 
 namespace menus {
 
+struct PlaymodeSlotServices;
+
 struct EventsControls {
   static constexpr const char* kRaidSlot = "Raid";
   static constexpr const char* kTournamentSlot = "Tournament";
 };
 
-void BuildEventsLayout(engine::Object& root);
+void BuildEventsLayout(engine::Object& root, const PlaymodeSlotServices& slots);
 
 }  // namespace menus

@@ -10,7 +10,9 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "menus/badges/todo_handler.h"
 #include "menus/links/home_screen_links.h"
+#include "menus/playmodes/play_mode_handler.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"
 
@@ -66,6 +68,10 @@ struct HomeServices : ui::kit::Services<HomeServices> {
   ui::kit::Source<shell::MatchControl> m_Match;
   // The player whose trophies, level and chests the screen shows.
   ui::kit::Source<Model::PlayerData> m_Player;
+  // What the layout hands on to the play-mode picker and its tiles.
+  PlayModeServices m_PlayModePicker;
+  // What the layout hands on to the buttons' badges.
+  ToDoServices m_Badges;
 };
 
 // The handles the home layout fills, in one value: the handler's copy (a

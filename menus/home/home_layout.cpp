@@ -108,25 +108,28 @@ engine::Object& RankingButton(engine::Object& parent, const char* id, ui::PopupK
 PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at, const HomeServices& services) {
   // Three columns of tiles that stay clear of the pedestal in the middle.
   engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 220.0f, 2 * 220.0f});
-  auto& h = picker.Add<PlayModeHandler>();
+  auto& h = picker.Add<PlayModeHandler>(services.m_PlayModePicker);
   const float left = -220.0f;
   const float right = 220.0f;
   const float top = 110.0f;
-  h.m_Arena = &BuildPlaymodeSlot(picker, "Arena", PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", {left, top}, kModeTile);
-  h.m_Raids = &BuildPlaymodeSlot(picker, "Raids", PlayMode::RAIDS, "MAIN_MENU/TID_TEXT_RAID", {0.0f, top}, kModeTile);
+  h.m_Arena = &BuildPlaymodeSlot(picker, "Arena", PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", {left, top}, kModeTile,
+                                 services.m_PlayModePicker.m_Slots);
+  h.m_Raids = &BuildPlaymodeSlot(picker, "Raids", PlayMode::RAIDS, "MAIN_MENU/TID_TEXT_RAID", {0.0f, top}, kModeTile,
+                                 services.m_PlayModePicker.m_Slots);
   engine::Object& eventSlot = kit::Panel(picker, "EventSlot", {right, top}, kModeTile);
   h.m_ContainerEventSlot = &eventSlot;
-  h.m_Event = &BuildPlaymodeSlot(eventSlot, "Event", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {0.0f, 0.0f}, kModeTile);
+  h.m_Event = &BuildPlaymodeSlot(eventSlot, "Event", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {0.0f, 0.0f}, kModeTile,
+                                 services.m_PlayModePicker.m_Slots);
   engine::Object& extra = kit::Panel(eventSlot, "ExtraInfo", {0.0f, -80.0f}, {210.0f, 40.0f}, false);
   h.m_ContainerExtraInfo = &extra;
   h.m_EventName = &kit::Label(extra, "Name", "", {0.0f, 0.0f}, {210.0f, 40.0f});
   h.m_EventDuration = &kit::Panel(eventSlot, "Duration", {0.0f, 80.0f}, {210.0f, 30.0f}, false);
   h.m_Training = &BuildPlaymodeSlot(picker, "Training", PlayMode::TRAINING, "MAIN_MENU/TID_TEXT_TRAINING", {left, -top},
-                                    kModeTile);
-  h.m_LocalPVP =
-      &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top}, kModeTile);
+                                    kModeTile, services.m_PlayModePicker.m_Slots);
+  h.m_LocalPVP = &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top},
+                                    kModeTile, services.m_PlayModePicker.m_Slots);
   h.m_FriendlyPVP = &BuildPlaymodeSlot(picker, "FriendlyPvp", PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS",
-                                       {right, -top}, kModeTile);
+                                       {right, -top}, kModeTile, services.m_PlayModePicker.m_Slots);
   RankingModeSlotServices rankings;
   rankings.m_Popups = services.m_Popups;
   h.m_RankingArena = &RankingButton(picker, C::kRankingArena, ui::PopupKind::RANKING, {left, top + 125.0f}, rankings);
@@ -175,7 +178,7 @@ void BuildHomeLayout(engine::Object& root, const HomeServices& services) {
   engine::Label& completed = kit::Label(progression, "Completed", "", {120.0f, 0.0f}, {420.0f, 60.0f});
   completed.GetObject().SetActive(false);
   h.m_CompletedText = &completed;
-  BuildToDo(progression, ToDoType::PROGRESSION, {340.0f, 35.0f});
+  BuildToDo(progression, ToDoType::PROGRESSION, {340.0f, 35.0f}, services.m_Badges);
 
   h.m_SkullBarHandler = &SkullBar(root, {0.0f, -390.0f});
 
@@ -183,20 +186,20 @@ void BuildHomeLayout(engine::Object& root, const HomeServices& services) {
       &VisualButton(root, C::kRaid, "MAIN_MENU/TID_TEXT_RAID", {590.0f, 250.0f}, kTile, h, "OnRaidButtonClicked");
   h.m_TreasureRoomButton =
       &VisualButton(root, C::kChestRoom, "MAIN_MENU/TID_TEXT_CHESTS", {590.0f, 110.0f}, kTile, h, "OnChestRoomClicked");
-  BuildToDo(*h.m_TreasureRoomButton.Get(), ToDoType::TREASURE_ROOM, {110.0f, 40.0f});
+  BuildToDo(*h.m_TreasureRoomButton.Get(), ToDoType::TREASURE_ROOM, {110.0f, 40.0f}, services.m_Badges);
   engine::Object& loot =
       VisualButton(root, C::kLoot, "MAIN_MENU/TID_TEXT_LOOT", {590.0f, -30.0f}, kTile, h, "OnChestRoomClicked");
   h.m_LootButton = &loot;
   h.m_ChestImageLootButton = &kit::Image(loot, "Chest", {60.0f, -10.0f}, {70.0f, 70.0f});
   h.m_BattlePassButton = &VisualButton(root, C::kBattlePass, "MAIN_MENU/TID_TEXT_BATTLEPASS", {830.0f, 250.0f}, kTile,
                                        h, "OnBattlepassButtonClicked");
-  BuildToDo(*h.m_BattlePassButton.Get(), ToDoType::BATTLEPASS, {110.0f, 40.0f});
+  BuildToDo(*h.m_BattlePassButton.Get(), ToDoType::BATTLEPASS, {110.0f, 40.0f}, services.m_Badges);
   h.m_QuestButton = &VisualButton(root, C::kQuests, "MAIN_MENU/TID_BUTTON_QUESTS", {830.0f, 110.0f}, kTile, h,
                                   "OnQuestsButtonClicked");
-  BuildToDo(*h.m_QuestButton.Get(), ToDoType::QUEST, {110.0f, 40.0f});
+  BuildToDo(*h.m_QuestButton.Get(), ToDoType::QUEST, {110.0f, 40.0f}, services.m_Badges);
   engine::Object& guilds =
       VisualButton(root, C::kGuilds, "MAIN_MENU/TID_TEXT_GUILD", {830.0f, -30.0f}, kTile, h, "OnGuildsButtonClicked");
-  BuildToDo(guilds, ToDoType::GUILD, {110.0f, 40.0f});
+  BuildToDo(guilds, ToDoType::GUILD, {110.0f, 40.0f}, services.m_Badges);
   VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {830.0f, -170.0f}, kTile, h,
                "OpenDailyRewards");
 

@@ -3,12 +3,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fight/modes/training_grounds_handler.h"
+#include "menus/badges/register_badges.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
 #include "menus/home/home_link.h"
 #include "menus/home/home_progress.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/playmodes/register_playmodes.h"
 #include "menus/playmodes/training_grounds_view.h"
 #include "menus/section_registry.h"
 #include "shell/root/match_control.h"
@@ -38,6 +40,8 @@ HomeServices HomeScreenServices(shell::PersistentManagers& root) {
   // The root's match place, which a later registration may fill anew.
   services.m_Match = [&root] { return root.Match(); };
   services.m_Player = ui::kit::SessionPlayer();
+  services.m_PlayModePicker = PlayModePickerServices(engine, services.m_Popups);
+  services.m_Badges = BadgeServices(engine);
   return services;
 }
 
@@ -57,7 +61,9 @@ void RegisterHome(shell::PersistentManagers& root) {
       {.headerBar = SectionHeaderBar::Shown, .screenEvent = Event::SCREEN_HOME, .open = [](MenusShellLinks& shell) {
          shell.SetHomeSection(false);
        }});
-  RegisterSection(engine, SECTIONS::EVENTS, BuildEventsLayout,
+  RegisterSection(engine, SECTIONS::EVENTS,
+                  [slots = PlayModePickerServices(engine, root.GetObject().Get<ui::PopupsManager>()).m_Slots](
+                      engine::Object& events) { BuildEventsLayout(events, slots); },
                   {.headerBar = SectionHeaderBar::Shown,
                    .raidEntryAssets = true,
                    .back = {.to = SECTIONS::HOME, .tolkIdReward = true},

@@ -15,9 +15,8 @@ namespace menus {
 
 namespace {
 
-bool PastTutorials() {
+bool PastTutorials(const MenusShellLinks* shell) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const MenusShellLinks* shell = CurrentMenusShell();
   return player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED &&
          (shell == nullptr || !shell->IsTutorialRunning());
 }
@@ -45,7 +44,7 @@ PlaymodeSlot* PlayModeHandler::SlotOf(PlayMode mode) const {
 }
 
 void PlayModeHandler::OnEnabled() {
-  const bool rankings = GameUtils::IsUserAuthenticated() && PastTutorials();
+  const bool rankings = GameUtils::IsUserAuthenticated() && PastTutorials(ui::kit::Seated(m_Shell));
   m_SelectedPlayMode = PlayMode::NONE;
   for (const auto* slot : {&m_Arena, &m_Raids, &m_LocalPVP, &m_Training, &m_Event, &m_FriendlyPVP}) {
     if (PlaymodeSlot* s = slot->Get()) s->MakeSelected(false);
@@ -57,7 +56,7 @@ void PlayModeHandler::OnEnabled() {
 
 void PlayModeHandler::SetupEventData() {
   const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
-  if (tournament == nullptr || !PastTutorials()) {
+  if (tournament == nullptr || !PastTutorials(ui::kit::Seated(m_Shell))) {
     ui::kit::SetShown(m_ContainerEventSlot, false);
     return;
   }
@@ -74,7 +73,7 @@ void PlayModeHandler::SelectPlayMode(PlayMode mode) {
                         PlayMode::FRIENDLY_PVP}) {
     if (PlaymodeSlot* slot = SlotOf(each)) slot->MakeSelected(each == mode);
   }
-  MenusShellLinks* shell = CurrentMenusShell();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   if (mode == PlayMode::ARENA && shell != nullptr) shell->ProgressTutorial();
 }
 

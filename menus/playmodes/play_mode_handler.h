@@ -3,10 +3,13 @@
 // its name and duration.
 #pragma once
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/links/play_mode.h"
+#include "menus/playmodes/playmode_slot.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Label;
@@ -15,7 +18,16 @@ class Object;
 
 namespace menus {
 
-class PlaymodeSlot;
+class MenusShellLinks;
+
+// What the picker uses of the rest of the game, handed in by the home's
+// layout with what it hands on to its tiles.
+struct PlayModeServices : ui::kit::Services<PlayModeServices> {
+  // The menus shell while the menus are loaded: its tutorial.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The tiles' services.
+  PlaymodeSlotServices m_Slots;
+};
 
 // The handles of `PlayModeHandler` its layout binds, in one value the
 // compiler copies.
@@ -34,8 +46,10 @@ struct PlayModeRefs : ui::kit::Refs<PlayModeRefs> {
   engine::Ref<engine::Object> m_ContainerEventSlot;
 };
 
-class PlayModeHandler : public engine::Component, public PlayModeRefs {
+class PlayModeHandler : public engine::Component, public PlayModeRefs, public PlayModeServices {
  public:
+  explicit PlayModeHandler(const PlayModeServices& services = {}) : PlayModeServices(services) {}
+
   PlayMode m_SelectedPlayMode = PlayMode::NONE;
 
   void SelectPlayMode(PlayMode mode);

@@ -5,7 +5,7 @@
 
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/server_data_view.h"
 #include "core/text/text_id.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
@@ -42,8 +42,7 @@ std::int64_t NowMs(engine::Engine& engine) { return engine.GetClock().UtcNowMs()
 
 // The weekly raid of the server configuration; null when none is named or
 // loaded.
-const RaidDef* WeeklyRaid() {
-  const ServerDataView* server = FindCurrent(&ManagerSlots::serverData);
+const RaidDef* WeeklyRaid(const ServerDataView* server) {
   if (server == nullptr) return nullptr;
   const std::string id = server->GetWeeklyRaidId();
   for (const RaidDef* raid : GameUtils::GameData().GetAllRaids()) {
@@ -58,7 +57,7 @@ std::string Countdown(const char* textId, std::int64_t remainingMs) {
 
 }  // namespace
 
-PlaymodeSlot::PlaymodeSlot() { RegisterCalls(); }
+PlaymodeSlot::PlaymodeSlot(const PlaymodeSlotServices& services) : PlaymodeSlotServices(services) { RegisterCalls(); }
 
 void PlaymodeSlot::RegisterCalls() {
   RegisterCall("ClickSlot", &PlaymodeSlot::ClickSlot);
@@ -108,7 +107,7 @@ void PlaymodeSlot::SetRaidSlot() {
   for (int i = 0; i < kRaidTickets - tickets && static_cast<std::size_t>(i) < m_Tickets.size(); ++i) {
     ui::kit::SetShown(m_Tickets[static_cast<std::size_t>(i)], true);
   }
-  const RaidDef* raid = WeeklyRaid();
+  const RaidDef* raid = WeeklyRaid(ui::kit::Seated(m_ServerData));
   if (engine::Image* image = m_Image.Get(); image != nullptr && raid != nullptr && raid->m_Image) {
     image->SetSprite(raid->m_Image);
   }
@@ -120,7 +119,7 @@ void PlaymodeSlot::OnPointerExit(engine::PointerEvent& /*event*/) { MakeHovered(
 void PlaymodeSlot::ClickSlot() { Click(true); }
 
 void PlaymodeSlot::Click(bool primary) {
-  MenusShellLinks* shell = CurrentMenusShell();
+  MenusShellLinks* shell = ui::kit::Seated(m_Shell);
   const bool tutorial = shell != nullptr && shell->IsTutorialRunning();
   if (!GameUtils::CanProcessInput() || !m_Interactable || (tutorial && m_Playmode != PlayMode::ARENA)) return;
   if (shell != nullptr) {
@@ -130,7 +129,7 @@ void PlaymodeSlot::Click(bool primary) {
   if (primary && m_Playmode == PlayMode::EVENT) {
     const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
     const std::int64_t now = NowMs(GetEngine());
-    ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    ui::PopupsManager* popups = m_Popups;
     if (tournament == nullptr) {
       if (shell != nullptr) shell->ShowRefusal("POPUPS/TID_NO_CURRENT_TOURNAMENT");
     } else if (!tournament->IsRunning(now)) {
@@ -171,7 +170,7 @@ void PlaymodeSlot::OnInfoButtonClicked() {
 
 void PlaymodeSlot::OnRankingButtonClicked() {
   // The tournament's ranking popup, shown and set up by its kind.
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = m_Popups)
     popups->ShowAs<ui::PlainPopupSetup>(ui::PopupsManager::ShowForm::Plain, ui::PopupKind::RANKING_TOURNAMENT);
 }
 

@@ -9,12 +9,20 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "menus/links/play_mode.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class ServerDataView;
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace engine {
 class Image;
@@ -24,6 +32,19 @@ class Object;
 }  // namespace engine
 
 namespace menus {
+
+class MenusShellLinks;
+
+// What a tile uses of the rest of the game, handed in by its layout.
+struct PlaymodeSlotServices : ui::kit::Services<PlaymodeSlotServices> {
+  // The menus shell while the menus are loaded: its tutorial, header,
+  // refusal banner and the sections a tile opens.
+  Slot<MenusShellLinks>* m_Shell = nullptr;
+  // The tournament's registration warning and ranking popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The server configuration that names the weekly raid.
+  Slot<ServerDataView>* m_ServerData = nullptr;
+};
 
 // What the layout sets, in one value: the handler's copy (a template's
 // instance) copies every one of them.
@@ -53,11 +74,12 @@ class PlaymodeSlot : public engine::Component,
                      public engine::PointerClickHandler,
                      public engine::PointerEnterHandler,
                      public engine::PointerExitHandler,
-                     public PlaymodeSlotRefs {
+                     public PlaymodeSlotRefs,
+                     public PlaymodeSlotServices {
  public:
   static constexpr int kRaidTickets = 7;
 
-  PlaymodeSlot();
+  explicit PlaymodeSlot(const PlaymodeSlotServices& services = {});
 
   void Setup();
   void MakeSelected(bool selected);

@@ -15,9 +15,10 @@ namespace kit = ui::kit;
 using C = PlaymodeSlotControls;
 
 PlaymodeSlot& BuildPlaymodeSlot(engine::Object& parent, const std::string& id, PlayMode mode,
-                                const std::string& titleId, engine::Vec2 at, engine::Vec2 size) {
+                                const std::string& titleId, engine::Vec2 at, engine::Vec2 size,
+                                const PlaymodeSlotServices& services) {
   engine::Object& tile = kit::Panel(parent, id, at, size);
-  auto& slot = tile.Add<PlaymodeSlot>();
+  auto& slot = tile.Add<PlaymodeSlot>(services);
   slot.m_Playmode = mode;
   // The background takes the pointer; the tile's own component hears it.
   slot.m_ImageBackground = &tile.Add<engine::Image>();

@@ -15,6 +15,7 @@ class Object;
 namespace menus {
 
 class PlaymodeSlot;
+struct PlaymodeSlotServices;
 
 struct PlaymodeSlotControls {
   static constexpr const char* kTimeLeft = "TimeLeft";
@@ -25,6 +26,7 @@ struct PlaymodeSlotControls {
 };
 
 PlaymodeSlot& BuildPlaymodeSlot(engine::Object& parent, const std::string& id, PlayMode mode,
-                                const std::string& titleId, engine::Vec2 at, engine::Vec2 size);
+                                const std::string& titleId, engine::Vec2 at, engine::Vec2 size,
+                                const PlaymodeSlotServices& services);
 
 }  // namespace menus

@@ -70,8 +70,8 @@ TEST_F(ModeTiles, TheRaidTileMarksEachTicketThePlayerLacks) {
   for (const Case& c : {Case{6, 1}, Case{7, 0}, Case{0, 7}, Case{9, 0}, Case{-2, 7}}) {
     SCOPED_TRACE(c.tickets);
     GameUtils::GetPlayerData()->m_RaidTickets = c.tickets;
-    PlaymodeSlot& slot =
-        BuildPlaymodeSlot(parent, "Raid" + std::to_string(made++), PlayMode::RAIDS, "", {}, {200, 200});
+    PlaymodeSlot& slot = BuildPlaymodeSlot(parent, "Raid" + std::to_string(made++), PlayMode::RAIDS, "", {}, {200, 200},
+                                           Picker().m_Slots);
     slot.Setup();
     EXPECT_EQ(MarksShown(slot), c.marks);
   }
@@ -113,7 +113,8 @@ TEST_F(ModeTiles, TheInformationButtonShowsTheCurrentTournament) {
   // Above the menus, so that the tap reaches the tile.
   engine::Object& canvas = harness_->CreateObject("Tiles");
   canvas.Add<engine::Canvas>().SetSortingOrder(100);
-  PlaymodeSlot& slot = BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200});
+  PlaymodeSlot& slot =
+      BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200}, Picker().m_Slots);
   slot.Setup();
   harness_.Step();
   ASSERT_TRUE(driver_.Tap("Cup/" + std::string(PlaymodeSlotControls::kInfo)));

@@ -18,19 +18,20 @@
 #include "menus/wallet/popup_marketplace_notifications.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_managers.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/root/purchase_control.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 
+MenusManager* MenusNotificationScreens::Shell() const { return ui::kit::Seated(services_.m_Shell); }
+
 bool MenusNotificationScreens::IsMenusSceneLoaded() const {
-  const MenusManager* shell = MenusManager::Instance(engine_);
+  const MenusManager* shell = Shell();
   return shell != nullptr && shell->m_IsLoaded;
 }
 
 bool MenusNotificationScreens::IsHeroDetailsOpen() const {
-  const MenusManager* shell = MenusManager::Instance(engine_);
+  const MenusManager* shell = Shell();
   return IsMenusSceneLoaded() && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS;
 }
 
@@ -47,7 +48,7 @@ void MenusNotificationScreens::EnqueueNotification(const Notification& notificat
 }
 
 void MenusNotificationScreens::ShowNotification() {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine_);
+  const ui::PopupsManager* popups = services_.m_Popups;
   engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::MARKET_NOTIFICATION) : nullptr;
   auto* banner = popup != nullptr ? popup->Get<PopupMarketplaceNotifications>() : nullptr;
   net::NotificationManager* service = net::SessionManagersOf(engine_).notifications.Get();
@@ -62,7 +63,7 @@ void MenusNotificationScreens::ShowNotification() {
 namespace menus {
 
 PopupCharacterDetailsHandler* MenusNotificationScreens::OpenDetails() const {
-  MenusManager* shell = MenusManager::Instance(engine_);
+  MenusManager* shell = Shell();
   if (!IsHeroDetailsOpen()) return nullptr;
   return HeroDetailsOf(*shell);
 }
@@ -93,7 +94,7 @@ void MenusNotificationScreens::SetSelectedSkin(const Model::HeroId& skin) {
 
 void MenusNotificationScreens::PlayHeroMintAnimation() {
   if (OpenDetails() == nullptr) return;
-  MenusManager::Instance(engine_)->PlayHeroMintAnimation();
+  Shell()->PlayHeroMintAnimation();
 }
 
 void MenusNotificationScreens::SetupSkinSlots() {
@@ -110,8 +111,7 @@ void MenusNotificationScreens::ReloadOnMint(const Model::HeroId& collectible) {
 
 void MenusNotificationScreens::ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
                                              const std::vector<Model::ShopItemInstanceData::ShopItem>& items) {
-  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  shell::PurchaseControl* purchases = root != nullptr ? root->Purchases() : nullptr;
+  shell::PurchaseControl* purchases = ui::kit::Seated(services_.m_Purchases);
   if (purchases == nullptr) return;
   if (shopItem != nullptr) {
     purchases->ClaimShopItem(*shopItem, &items);
@@ -121,17 +121,17 @@ void MenusNotificationScreens::ClaimShopItem(const Model::ShopItemInstanceData* 
 }
 
 bool MenusNotificationScreens::HasShopScreen() const {
-  const MenusManager* shell = MenusManager::Instance(engine_);
+  const MenusManager* shell = Shell();
   return shell != nullptr && dynamic_cast<const ShopManager*>(
                                  shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::STORE)].Get()) != nullptr;
 }
 
 void MenusNotificationScreens::OnItemBought(const Model::ShopItemInstanceData& shopItem) {
-  if (ShopManager* shop = ShopManager::Current()) shop->OnItemBought(shopItem);
+  if (ShopManager* shop = ui::kit::Seated(services_.m_Shop)) shop->OnItemBought(shopItem);
 }
 
 PopupSkillDetailsHandler* MenusNotificationScreens::ShownSkillDetails() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine_);
+  const ui::PopupsManager* popups = services_.m_Popups;
   if (!IsMenusSceneLoaded() || popups == nullptr || !popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS)) return nullptr;
   engine::Object* popup = popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS);
   return popup != nullptr ? popup->Get<PopupSkillDetailsHandler>() : nullptr;
@@ -154,7 +154,7 @@ std::optional<std::string> MenusNotificationScreens::ShownSkillDetailsCollectibl
 
 void MenusNotificationScreens::CloseSkillDetails() {
   if (ShownSkillDetails() == nullptr) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine_)) popups->ClosePopup(ui::PopupKind::SKILL_DETAILS);
+  if (ui::PopupsManager* popups = services_.m_Popups) popups->ClosePopup(ui::PopupKind::SKILL_DETAILS);
 }
 
 void MenusNotificationScreens::SetupSkillDetailsCollectibleInfo() {
@@ -180,7 +180,7 @@ void MenusNotificationScreens::PlaySkillMintAnimation(const Raid::SkillInstanceD
 }
 
 void MenusNotificationScreens::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
-  const MenusManager* shell = MenusManager::Instance(engine_);
+  const MenusManager* shell = Shell();
   if (CollectionHandler* collection = shell != nullptr ? CollectionOf(*shell) : nullptr) {
     collection->RefreshEmotes(emote);
   }

@@ -10,16 +10,40 @@
 
 #include "menus/battle_pass/battle_pass_links.h"
 #include "net/session/session_slots.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Engine;
 }
 
+namespace shell {
+class PurchaseControl;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
 namespace menus {
 
 struct MarketplaceQueue;
+class MenusManager;
 class PopupCharacterDetailsHandler;
 class PopupSkillDetailsHandler;
+class ShopManager;
+
+// What the reactions reach of the menus and the root, handed in by the
+// layer's registration; before that they reach nothing.
+struct MenusNotificationServices {
+  // The menus shell while the menus scene holds one (loaded or not).
+  ui::kit::Source<MenusManager> m_Shell;
+  // The marketplace banner and the skill details popup.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The root's purchase manager, which claims granted items.
+  ui::kit::Source<shell::PurchaseControl> m_Purchases;
+  // The store section's controller while it is loaded.
+  ui::kit::Source<ShopManager> m_Shop;
+};
 
 class MenusNotificationScreens : public net::NotificationScreens {
  public:
@@ -29,6 +53,8 @@ class MenusNotificationScreens : public net::NotificationScreens {
   // marketplace banner's queue.
   BattlePassReach m_BattlePass;
   MarketplaceQueue* m_Marketplace = nullptr;
+
+  void Hand(const MenusNotificationServices& services) { services_ = services; }
 
   bool IsMenusSceneLoaded() const override;
   bool IsHeroDetailsOpen() const override;
@@ -63,7 +89,9 @@ class MenusNotificationScreens : public net::NotificationScreens {
 
  private:
   engine::Engine& engine_;
+  MenusNotificationServices services_;
 
+  MenusManager* Shell() const;
   PopupCharacterDetailsHandler* OpenDetails() const;
   // The skill details popup while shown in the menus.
   PopupSkillDetailsHandler* ShownSkillDetails() const;

@@ -12,49 +12,45 @@
 
 namespace menus {
 
-namespace {
-
-MenusManager* Loaded(engine::Engine& engine) {
-  MenusManager* shell = MenusManager::Instance(engine);
+MenusManager* MenusPlayerReceiver::Loaded() const {
+  MenusManager* shell = ui::kit::Seated(services_.m_Shell);
   return shell != nullptr && shell->m_IsLoaded ? shell : nullptr;
 }
 
-}  // namespace
-
 void MenusPlayerReceiver::UpdateCurrencies() {
-  if (MenusManager* shell = Loaded(engine_)) shell->UpdateCurrencies();
+  if (MenusManager* shell = Loaded()) shell->UpdateCurrencies();
 }
 
 void MenusPlayerReceiver::RefreshToDo(ToDoSection section) {
-  if (Loaded(engine_) == nullptr) return;
+  if (Loaded() == nullptr) return;
   ToDoHandler::Refresh(section == ToDoSection::TREASURE_ROOM ? ToDoType::TREASURE_ROOM : ToDoType::QUEST);
 }
 
 void MenusPlayerReceiver::UpdateToDoFlags() {
-  if (MenusManager* shell = Loaded(engine_)) shell->UpdateToDoFlags();
+  if (MenusManager* shell = Loaded()) shell->UpdateToDoFlags();
 }
 
 void MenusPlayerReceiver::RefreshMenuButtons() {
-  MenusManager* shell = Loaded(engine_);
+  MenusManager* shell = Loaded();
   if (MainMenuHeaderManager* header = shell != nullptr ? shell->m_HeaderManager.Get() : nullptr) {
     header->RefreshMenuButtons();
   }
 }
 
 void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) {
-  if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
+  if (MenusManager* shell = Loaded()) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
 }
 
 void MenusPlayerReceiver::OnBattlePassTierBought() { menus::OnBattlePassTierBought(m_BattlePass); }
 
 void MenusPlayerReceiver::MarkNewChestReceived() {
-  if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {
+  if (ui::PersistentUIManager* persistent = ui::kit::Seated(services_.m_PersistentUi)) {
     persistent->m_NewChestRecieved = true;
   }
 }
 
 void MenusPlayerReceiver::SetupEmotesCollection() {
-  const MenusManager* shell = MenusManager::Instance(engine_);
+  const MenusManager* shell = ui::kit::Seated(services_.m_Shell);
   if (CollectionHandler* collection = shell != nullptr ? CollectionOf(*shell) : nullptr) {
     collection->SetupEmotesCollection();
   }

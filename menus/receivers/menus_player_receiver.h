@@ -6,12 +6,28 @@
 
 #include "menus/battle_pass/battle_pass_links.h"
 #include "net/session/menus_receiver.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Engine;
 }
 
+namespace ui {
+class PersistentUIManager;
+}
+
 namespace menus {
+
+class MenusManager;
+
+// What the receiver reaches, handed in by the layer's registration; before
+// that it reaches nothing.
+struct MenusPlayerReceiverServices {
+  // The menus shell while the menus scene holds one (loaded or not).
+  ui::kit::Source<MenusManager> m_Shell;
+  // The persistent UI, which keeps the new-chest mark.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
+};
 
 class MenusPlayerReceiver : public net::MenusReceiver {
  public:
@@ -19,6 +35,8 @@ class MenusPlayerReceiver : public net::MenusReceiver {
 
   // The battle pass screens' reach, handed in by the registration.
   BattlePassReach m_BattlePass;
+
+  void Hand(const MenusPlayerReceiverServices& services) { services_ = services; }
 
   void UpdateCurrencies() override;
   void RefreshToDo(ToDoSection section) override;
@@ -34,7 +52,11 @@ class MenusPlayerReceiver : public net::MenusReceiver {
   void MarkNewChestReceived() override;
 
  private:
+  // The shell once its set-up after the load is done; null before.
+  MenusManager* Loaded() const;
+
   engine::Engine& engine_;
+  MenusPlayerReceiverServices services_;
 };
 
 }  // namespace menus

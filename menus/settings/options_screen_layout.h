@@ -4,6 +4,10 @@
 // event is bound to its "SaveValue".
 #pragma once
 
+#include "menus/settings/radio_button_handler.h"
+#include "menus/settings/settings_value_setter.h"
+#include "ui/kit/services.h"
+
 namespace engine {
 class Object;
 }
@@ -12,7 +16,13 @@ namespace menus {
 
 class OptionsHandler;
 
+// What the screen's widgets use, handed on to each of them.
+struct OptionsScreenServices : ui::kit::Services<OptionsScreenServices> {
+  SettingsValueSetterServices m_Setters;
+  RadioButtonServices m_RadioButtons;
+};
+
 // Builds the screen as a hidden child of `parent` and returns its handler.
-OptionsHandler& BuildOptionsScreen(engine::Object& parent);
+OptionsHandler& BuildOptionsScreen(engine::Object& parent, const OptionsScreenServices& services);
 
 }  // namespace menus

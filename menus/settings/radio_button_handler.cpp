@@ -1,9 +1,7 @@
 #include "menus/settings/radio_button_handler.h"
 
 #include "core/text/translation.h"
-#include "engine/core/engine.h"
 #include "menus/settings/settings_radio_button.h"
-#include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
 
@@ -21,9 +19,7 @@ void RadioButtonHandler::OnPointerClick(engine::PointerEvent&) {
   SettingsRadioButton* widget = m_SettingsRadioButton.Get();
   if (m_Disable) {
     const bool quality = widget != nullptr && widget->m_SettingID == SettingId::QUALITY;
-    const ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
-    if (ui::InvalidActionBannerSlot* banner =
-            persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
+    if (ui::InvalidActionBannerSlot* banner = ui::kit::Seated(m_Banner)) {
       banner->ShowMessage(
           GameUtils::GetTranslation(quality ? "SETTINGS/TID_NOT_AVAILABLE_DEVICE" : "SETTINGS/TID_SETTING_UNAVAILABLE"),
           kRefusalSeconds);

@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+#include "ui/popups/popup_slots.h"
 
 namespace menus {
 
@@ -28,11 +30,21 @@ struct RadioButtonRefs : ui::kit::Refs<RadioButtonRefs> {
   engine::Ref<engine::Label> m_ButtonText;
 };
 
-class RadioButtonHandler : public engine::Component, public engine::PointerClickHandler, public RadioButtonRefs {
+// What a radio button uses of the rest of the game, handed in by the
+// options screen's layout.
+struct RadioButtonServices : ui::kit::Services<RadioButtonServices> {
+  // The persistent UI's invalid-action banner a disabled option shows.
+  Slot<ui::InvalidActionBannerSlot>* m_Banner = nullptr;
+};
+
+class RadioButtonHandler : public engine::Component,
+                           public engine::PointerClickHandler,
+                           public RadioButtonRefs,
+                           public RadioButtonServices {
  public:
   static constexpr float kRefusalSeconds = 2.5f;
 
-  RadioButtonHandler() = default;
+  explicit RadioButtonHandler(const RadioButtonServices& services = {}) : RadioButtonServices(services) {}
   RadioButtonHandler(const RadioButtonHandler&) = default;
 
   engine::SpritePtr m_SelectedSprite;

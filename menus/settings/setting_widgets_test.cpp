@@ -24,6 +24,7 @@ class SettingWidgetsTest : public ::testing::Test {
   SettingWidgetsTest() {
     slots_.FillAll(harness_.GetEngine());
     SlotsOf(harness_.GetEngine()).settings.Fill(settings_);
+    setters_.m_Settings = &SlotsOf(harness_.GetEngine()).settings;
   }
   engine::Object& Make(const std::string& name, engine::Object* parent = nullptr) {
     engine::Object& object = harness_->CreateObject(name, parent != nullptr ? parent : canvas_);
@@ -39,6 +40,8 @@ class SettingWidgetsTest : public ::testing::Test {
   engine::Harness harness_;
   core_testing::RecordingSlots slots_;
   core_testing::RecordingSettings settings_;
+  // The widgets' settings, as the options screen hands them in.
+  SettingsValueSetterServices setters_;
   engine::Object* canvas_ = &harness_->CreateObject("Canvas");
 };
 
@@ -99,7 +102,7 @@ TEST_F(SettingWidgetsTest, ATogglesStartShowsTheValueWritesNothingThenLocksItsDe
   settings_.values[SettingId::QUICK_COMBAT] = true;
   engine::Toggle& master = MakeToggle("Master", false);
   engine::Toggle& dependent = MakeToggle("Dependent", false);
-  auto& widget = master.GetObject().Add<SettingsToggle>();
+  auto& widget = master.GetObject().Add<SettingsToggle>(setters_);
   widget.m_SettingID = SettingId::QUICK_COMBAT;
   widget.m_Toggle = master;
   master.OnValueChanged().AddCall(widget, "SaveValue");
@@ -120,7 +123,7 @@ TEST_F(SettingWidgetsTest, ATogglesStartShowsTheValueWritesNothingThenLocksItsDe
 
 TEST_F(SettingWidgetsTest, AWidgetOfAnotherKindStopsItsStartAndKeepsTheControl) {
   engine::Toggle& toggle = MakeToggle("Toggle", true);
-  auto& widget = toggle.GetObject().Add<SettingsToggle>();
+  auto& widget = toggle.GetObject().Add<SettingsToggle>(setters_);
   widget.m_SettingID = SettingId::MUSIC;
   widget.m_Toggle = toggle;
   settings_.values[SettingId::MUSIC] = 10.0f;
@@ -135,7 +138,7 @@ TEST_F(SettingWidgetsTest, AnOnOffGroupSelectsByTheStoredValueAndStoresAClick) {
   settings_.values[SettingId::EMOTES] = true;
   engine::Object& groupObject = Make("Group");
   groupObject.SetActive(false);
-  auto& group = groupObject.Add<SettingsRadioButton>();
+  auto& group = groupObject.Add<SettingsRadioButton>(setters_);
   group.m_SettingID = SettingId::EMOTES;
   group.m_IsTwoOptions = true;
   RadioButtonHandler& on = Make("On", &groupObject).Add<RadioButtonHandler>();
@@ -160,7 +163,7 @@ TEST_F(SettingWidgetsTest, AnOnOffGroupSelectsByTheStoredValueAndStoresAClick) {
 }
 
 TEST_F(SettingWidgetsTest, ARadioGroupForAnotherSettingLogsAndSelectsNothing) {
-  auto& group = Make("Group").Add<SettingsRadioButton>();
+  auto& group = Make("Group").Add<SettingsRadioButton>(setters_);
   group.m_SettingID = SettingId::RESOLUTION;
   RadioButtonHandler& first = Make("First").Add<RadioButtonHandler>();
   group.m_RadioButtonHandler = {first};

@@ -10,6 +10,7 @@
 #include "engine/core/tracked.h"
 #include "menus/community/community_button_handle.h"
 #include "menus/settings/options_handler.h"
+#include "menus/settings/options_screen_layout.h"
 #include "menus/settings/settings_buttons.h"
 #include "ui/kit/refs.h"
 #include "ui/kit/services.h"
@@ -50,6 +51,7 @@ struct SettingsBaseServices : ui::kit::Services<SettingsBaseServices> {
   SurrenderButtonServices m_Surrender;
   BackButtonServices m_Back;
   CommunityButtonServices m_Community;
+  OptionsScreenServices m_Options;
 };
 
 // The handles of `SettingsBaseHandler` its layout binds, in one value the

@@ -12,6 +12,7 @@ namespace menus {
 
 class SettingsDropdown : public SettingsValueSetter {
  public:
+  using SettingsValueSetter::SettingsValueSetter;
   SettingsDropdown() = default;
   SettingsDropdown(const SettingsDropdown&) = default;
 

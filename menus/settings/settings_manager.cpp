@@ -58,7 +58,7 @@ SettingsManager* FindSettingsManager(engine::Engine& engine) {
 }
 
 void SettingsManager::OnCreate() {
-  SlotsOf(GetEngine()).settings.Fill(*this);
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
   // The first listener: the journal shows each change as listeners get it.
   AddListener(this, [this](SettingId id, const SettingValue& value) {
     GetEngine().GetJournal().Info(kChannel, "changed", {{SettingIdName(id), SettingValueText(value)}});
@@ -67,8 +67,7 @@ void SettingsManager::OnCreate() {
 
 void SettingsManager::OnDestroyed() {
   RemoveListener(this);
-  ManagerSlots& slots = SlotsOf(GetEngine());
-  if (slots.settings.Get() == this) slots.settings.Clear();
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 engine::Task SettingsManager::Setup() {
@@ -171,8 +170,7 @@ bool SettingsManager::ApplySetting(SettingId id, const SettingValue& value, cons
     case SettingId::EFFECTS:
     case SettingId::VOICES: {
       Store(id, value);
-      shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-      if (shell::AudioManager* audio = root != nullptr ? root->m_AudioManager.Get() : nullptr) {
+      if (shell::AudioManager* audio = ui::kit::Seated(m_Audio)) {
         // The four volume settings are numbered as the mixer's channels.
         const int channel = static_cast<int>(id) - static_cast<int>(SettingId::MASTER_VOLUME);
         audio->SetVolume(static_cast<shell::AudioManager::VolumeParameter>(channel), std::get<float>(value));
@@ -212,7 +210,7 @@ void SettingsManager::ApplyVSync(bool on) {
 void SettingsManager::ApplyResolution(std::int32_t index, const engine::Component* handler) {
   const std::int32_t previous = ReadInt(SettingId::RESOLUTION);
   SetResolution(index);
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   const auto* widget = dynamic_cast<const SettingsValueSetter*>(handler);
   engine::Ref<engine::Object> widgetObject(widget != nullptr ? &widget->GetObject() : nullptr);
@@ -237,7 +235,7 @@ void SettingsManager::ApplyLanguage(std::int32_t id, bool silent) {
   Store(SettingId::LANGUAGE, id);
   SetLanguageByID(id);
   if (silent) return;
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = m_Popups) {
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"),
                                    .text = GameUtils::GetTranslation("POPUPS/TID_RESTART_FOR_LANGUAGE"),
                                    .confirmText = Upper(GameUtils::GetTranslation("POPUPS/TID_UNDERSTOOD"))});
@@ -274,7 +272,7 @@ void SettingsManager::SetResolution(std::int32_t index) {
 
 void SettingsManager::RelayoutFightHud() {
   if (!GameUtils::IsGameplaySceneLoaded()) return;
-  fight::GameManager* fight = fight::GameManager::Instance();
+  fight::GameManager* fight = ui::kit::Seated(m_Fight);
   if (fight::RaidUIManager* screen = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr) {
     screen->RecalculateHUDsPositions();
   }
@@ -317,7 +315,7 @@ std::int32_t SettingsManager::GetSystemLanguage() const { return core::SystemLan
 
 void SettingsManager::SetLanguageByID(std::int32_t id) {
   if (id >= 0 && id < static_cast<std::int32_t>(kLanguages.size())) {
-    if (core::TextTable* table = core::CurrentTextTable()) {
+    if (core::TextTable* table = ui::kit::Seated(m_Texts)) {
       table->Table().SetCurrentLanguage(kLanguages[static_cast<std::size_t>(id)].name);
     }
     return;

@@ -16,18 +16,52 @@
 #include "core/base/manager.h"
 #include "core/settings/device_rules.h"
 #include "core/settings/settings.h"
+#include "core/slots/slot.h"
+#include "ui/kit/services.h"
+
+namespace core {
+class TextTable;
+}
+
+namespace fight {
+class GameManager;
+}
+
+namespace shell {
+class AudioManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace menus {
 
 class SettingsValueSetter;
 
-class SettingsManager : public Manager, public Settings {
+// What the settings manager uses of the rest of the game, handed in by the
+// settings' registration.
+struct SettingsManagerServices : ui::kit::Services<SettingsManagerServices> {
+  // The engine's seat of the settings, which the manager fills while it
+  // lives.
+  Slot<Settings>* m_Seat = nullptr;
+  // The keep-changes and restart warnings.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The root's mixer, which the volumes go to.
+  ui::kit::Source<shell::AudioManager> m_Audio;
+  // The fight while one runs, whose HUDs follow a new screen size.
+  ui::kit::Source<fight::GameManager> m_Fight;
+  // The text table whose language the language setting switches.
+  ui::kit::Source<core::TextTable> m_Texts;
+};
+
+class SettingsManager : public Manager, public Settings, public SettingsManagerServices {
  public:
   using SettingId = ::SettingId;
   using QualityThresholds = core::QualityThresholds;
   static constexpr const char* kChannel = "settings";
 
-  SettingsManager() = default;
+  explicit SettingsManager(const SettingsManagerServices& services = {}) : SettingsManagerServices(services) {}
   SettingsManager(const SettingsManager&) = default;
 
   // The device tier 0 to 2, worked out at each QUALITY write; 0 before.

@@ -103,7 +103,7 @@ void BuildSettingsPopupLayout(engine::Object& root, const SettingsBaseServices& 
   auto& community = ActionButton<CommunityButtonHandle>(social, C::kCommunity, "SETTINGS/TID_COMMUNITY_CODE",
                                                         {240.0f, 0.0f}, "OnClick", services.m_Community);
 
-  OptionsHandler& options = BuildOptionsScreen(root);
+  OptionsHandler& options = BuildOptionsScreen(root, services.m_Options);
   h.m_OptionsMenu = options;
   // The base view's menu: friendly matches and community codes are for a
   // signed-in player.

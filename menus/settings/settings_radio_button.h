@@ -18,6 +18,7 @@ class SettingsRadioButton : public SettingsValueSetter {
   static inline const engine::Color kDisabledImage{85.0f / 255.0f, 85.0f / 255.0f, 85.0f / 255.0f, 1.0f};
   static inline const engine::Color kDisabledCaption{100.0f / 255.0f, 100.0f / 255.0f, 100.0f / 255.0f, 1.0f};
 
+  using SettingsValueSetter::SettingsValueSetter;
   SettingsRadioButton() = default;
   SettingsRadioButton(const SettingsRadioButton&) = default;
 

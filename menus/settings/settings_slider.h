@@ -26,6 +26,7 @@ struct SettingsSliderRefs : ui::kit::Refs<SettingsSliderRefs> {
 
 class SettingsSlider : public SettingsValueSetter, public SettingsSliderRefs {
  public:
+  using SettingsValueSetter::SettingsValueSetter;
   SettingsSlider() = default;
   SettingsSlider(const SettingsSlider&) = default;
 

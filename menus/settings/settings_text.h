@@ -13,6 +13,7 @@ namespace menus {
 
 class SettingsText : public SettingsValueSetter {
  public:
+  using SettingsValueSetter::SettingsValueSetter;
   SettingsText() = default;
   SettingsText(const SettingsText&) = default;
 
@@ -25,6 +26,7 @@ class SettingsText : public SettingsValueSetter {
 
 class SettingsInputField : public SettingsValueSetter {
  public:
+  using SettingsValueSetter::SettingsValueSetter;
   SettingsInputField() = default;
   SettingsInputField(const SettingsInputField&) = default;
 

@@ -11,6 +11,7 @@ namespace menus {
 
 class SettingsToggle : public SettingsValueSetter {
  public:
+  using SettingsValueSetter::SettingsValueSetter;
   SettingsToggle() = default;
   SettingsToggle(const SettingsToggle&) = default;
 

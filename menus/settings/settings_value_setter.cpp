@@ -1,12 +1,14 @@
 #include "menus/settings/settings_value_setter.h"
 
 #include "core/log/game_log.h"
-#include "core/slots/manager_slots.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
 
-SettingsValueSetter::SettingsValueSetter() { RegisterCall("SaveValue", &SettingsValueSetter::SaveValue); }
+SettingsValueSetter::SettingsValueSetter(const SettingsValueSetterServices& services)
+    : SettingsValueSetterServices(services) {
+  RegisterCall("SaveValue", &SettingsValueSetter::SaveValue);
+}
 
 void SettingsValueSetter::LoadValue() {
   GameUtils::GameLog::LogError("Function LoadValue() must not be called from SettingsValueSetter, but from a subclass",
@@ -19,13 +21,12 @@ void SettingsValueSetter::SaveValue() {
 }
 
 std::optional<SettingValue> SettingsValueSetter::GetValue() const {
-  const Settings* settings = SlotsOf(GetEngine()).settings.Get();
+  const Settings* settings = ui::kit::Seated(m_Settings);
   return settings != nullptr ? settings->GetSettings(m_SettingID) : std::nullopt;
 }
 
 void SettingsValueSetter::SetValue() {
-  if (Settings* settings = SlotsOf(GetEngine()).settings.Get())
-    settings->SetSettings(m_SettingID, m_Value, this, false);
+  if (Settings* settings = ui::kit::Seated(m_Settings)) settings->SetSettings(m_SettingID, m_Value, this, false);
 }
 
 void SettingsValueSetter::ReportWrongKind() const {

@@ -9,13 +9,23 @@
 #include <string>
 
 #include "core/settings/settings.h"
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
+#include "ui/kit/services.h"
 
 namespace menus {
 
-class SettingsValueSetter : public engine::Component {
+// What a setting widget uses of the rest of the game, handed in by the
+// options screen's layout.
+struct SettingsValueSetterServices : ui::kit::Services<SettingsValueSetterServices> {
+  // The engine's seat of the player's settings, read and written on each
+  // use (the settings manager fills it while it lives).
+  Slot<Settings>* m_Settings = nullptr;
+};
+
+class SettingsValueSetter : public engine::Component, public SettingsValueSetterServices {
  public:
-  SettingsValueSetter();
+  explicit SettingsValueSetter(const SettingsValueSetterServices& services = {});
   SettingsValueSetter(const SettingsValueSetter&) = default;
 
   SettingId m_SettingID = SettingId::NONE;

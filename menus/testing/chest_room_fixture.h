@@ -18,8 +18,11 @@ class ChestRoomFixture : public TutorialFixture {
  protected:
   ChestRoomFixture() {
     engine::Engine& e = h.GetEngine();
+    ui::PopupsManager& popups = h->CreateObject("Popups").Add<ui::PopupsManager>();
     engine::Object& scene = h->CreateObject("TreasureRoom", canvasObject_);
-    tutorial_ = &scene.Add<TreasureRoomTutorialManager>();
+    TreasureRoomTutorialServices services;
+    services.m_Popups = &popups;
+    tutorial_ = &scene.Add<TreasureRoomTutorialManager>(services);
     tutorial_->m_HighlightArrow = arrow_;
     room_ = &scene.Add<StandInChestRoom>();
     room_->tutorial = tutorial_;
@@ -28,7 +31,6 @@ class ChestRoomFixture : public TutorialFixture {
     room_->lootCard = &AddButton(e, canvasObject_, "LootCard", {1200.0f, 500.0f, 0.0f}, *room_, "OpenSkillCard");
     tutorial_->m_ChestRoom.Fill(*room_);
 
-    ui::PopupsManager& popups = h->CreateObject("Popups").Add<ui::PopupsManager>();
     engine::Object& popup = h->CreateObject("PopupSkillDetails", canvasObject_);
     details_ = &popup.Add<StandInSkillDetails>();
     details_->tutorial = tutorial_;

@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "engine/core/journal.h"
+#include "fight/matchmaking/match_launch.h"
 #include "fight/tutorials/dialogue_manager.h"
+#include "menus/badges/register_badges.h"
 #include "menus/frame/menus_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
 #include "menus/home/home_progress.h"
 #include "menus/links/menus_shell_links.h"
+#include "menus/playmodes/register_playmodes.h"
 #include "menus/testing/tutorial_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
+#include "ui/kit/session_sources.h"
 
 namespace menus_testing {
 
@@ -26,7 +30,15 @@ class MenusTutorialFixture : public TutorialFixture {
     dialogue_ = &panel.Add<fight::DialogueManager>();
     fight::BuildDialoguePanel(panel, *dialogue_);
     arrow_ = dialogue_->m_HighlightArrow.Get();
-    tutorial_ = &h->CreateObject("MenusTutorial").Add<TutorialMenusManager>();
+    // The engine's seats, as the menus scene's builder hands them in; no
+    // persistent root, so no root dialogue panel nor chest room queue.
+    TutorialMenusServices services;
+    services.m_Shell = &menus::MenusShellSlot(h.GetEngine());
+    services.m_HeroPickerSeat = &fight::HeroPickerTutorialSlot(h.GetEngine());
+    services.m_StepsSeat = &fight::MenusTutorialSlot(h.GetEngine());
+    services.m_HeroPicker = &fight::HeroPickerSlot(h.GetEngine());
+    services.m_Backend = ui::kit::SessionBackend();
+    tutorial_ = &h->CreateObject("MenusTutorial").Add<TutorialMenusManager>(services);
     tutorial_->m_DialogueManager = dialogue_;
     h.Step();
     h.GetJournal().Clear();
@@ -42,6 +54,8 @@ class MenusTutorialFixture : public TutorialFixture {
     menus::HomeServices services;
     services.m_Shell = &menus::MenusShellSlot(h.GetEngine());
     services.m_Progress = &menus::HomeProgress::Of(h.GetEngine());
+    services.m_PlayModePicker = menus::PlayModePickerServices(h.GetEngine(), nullptr);
+    services.m_Badges = menus::BadgeServices(h.GetEngine());
     menus::BuildHomeLayout(home, services);
     home_ = home.Get<menus::HomeHandler>();
     shell_->m_HomeManager = home_;

@@ -46,10 +46,8 @@
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
-#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -62,47 +60,13 @@ constexpr float kFirstPageDelaySeconds = 1.0f;
 constexpr float kPotSoundDelaySeconds = 0.2f;
 constexpr float kInvalidMessageSeconds = 2.5f;
 
-TreasureRoomManager* Room() { return TreasureRoomManager::Instance(); }
-
-TreasureRoomUIManager* Screen() {
-  TreasureRoomManager* room = Room();
-  return room != nullptr ? room->m_UIManager.Get() : nullptr;
-}
-
-shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
-
-shell::TreasureRoomMode QueueMode() {
-  shell::PersistentManagers* root = Root();
-  const shell::TreasureRoomHelperManager* queue = root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr;
-  return queue != nullptr ? queue->m_Status : shell::TreasureRoomMode::NORMAL;
-}
-
 bool TutorialCompleted() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   return player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED;
 }
 
-TreasureRoomTutorialManager* Tutorial() {
-  TreasureRoomManager* room = Room();
-  return room != nullptr ? room->m_TutorialManager.Get() : nullptr;
-}
-
 void SetCameraPriority(engine::VirtualCamera* camera, int priority) {
   if (camera != nullptr) camera->priority = priority;
-}
-
-// Whether a chest model arriving now still belongs to the room: the room
-// is being entered from the menus, or is shown and not being left for
-// them. A room started on its own has no scene of the game yet.
-bool RoomStillShown() {
-  shell::PersistentManagers* root = Root();
-  const shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr;
-  if (scenes == nullptr) return true;
-  const Scene current = scenes->GetCurrentSceneName();
-  const Scene next = scenes->GetNextSceneName();
-  if (current == Scene::UNDEFINED) return GameUtils::IsTreasureRoomSceneLoaded();
-  return (current == Scene::MENUS && next == Scene::TREASURE_ROOM) ||
-         (current == Scene::TREASURE_ROOM && next != Scene::MENUS);
 }
 
 // Makes `address` under `parent`; `arrived` gets the instance, or null
@@ -203,24 +167,55 @@ std::string AmountText(int amount) {
   return text;
 }
 
-bool IsNewSkill(const SkillDef& skill) {
-  const TreasureRoomManager* room = Room();
+bool IsNewSkill(const TreasureRoomManager* room, const SkillDef& skill) {
   if (room == nullptr) return false;
   return std::find(room->m_NewSkillsIds.begin(), room->m_NewSkillsIds.end(), skill.m_Id) != room->m_NewSkillsIds.end();
 }
 
 // The card of the player's copy of `skill`, or of a plain first-level one.
-void SetupRewardCard(engine::Object* model, const SkillDef& skill) {
+void SetupRewardCard(const TreasureRoomManager* room, engine::Object* model, const SkillDef& skill) {
   auto* card = model != nullptr ? model->GetInChildren<fight::SkillCardRewardHandler>(true) : nullptr;
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (card == nullptr || player == nullptr) return;
   const SkillInstance instance = player->GetSkillInstance(skill.m_Id).value_or(SkillInstance(skill));
-  card->Setup(instance, IsNewSkill(skill), player->CanUpgradeSkill(&instance, instance.m_Level));
+  card->Setup(instance, IsNewSkill(room, skill), player->CanUpgradeSkill(&instance, instance.m_Level));
 }
 
 }  // namespace
 
-ChestController::ChestController() { RegisterCall("ActivateFirstPageItems", &ChestController::ActivateFirstPageItems); }
+ChestController::ChestController(const ChestControllerServices& services) : ChestControllerServices(services) {
+  RegisterCall("ActivateFirstPageItems", &ChestController::ActivateFirstPageItems);
+}
+
+TreasureRoomManager* ChestController::Room() const { return ui::kit::Seated(m_Room); }
+
+TreasureRoomUIManager* ChestController::Screen() const {
+  TreasureRoomManager* room = Room();
+  return room != nullptr ? room->m_UIManager.Get() : nullptr;
+}
+
+TreasureRoomTutorialManager* ChestController::Tutorial() const {
+  TreasureRoomManager* room = Room();
+  return room != nullptr ? room->m_TutorialManager.Get() : nullptr;
+}
+
+shell::TreasureRoomMode ChestController::QueueMode() const {
+  const shell::TreasureRoomHelperManager* queue = ui::kit::Seated(m_Queue);
+  return queue != nullptr ? queue->m_Status : shell::TreasureRoomMode::NORMAL;
+}
+
+// Whether a chest model arriving now still belongs to the room: the room
+// is being entered from the menus, or is shown and not being left for
+// them. A room started on its own has no scene of the game yet.
+bool ChestController::RoomStillShown() const {
+  const shell::GameSceneManager* scenes = ui::kit::Seated(m_Scenes);
+  if (scenes == nullptr) return true;
+  const Scene current = scenes->GetCurrentSceneName();
+  const Scene next = scenes->GetNextSceneName();
+  if (current == Scene::UNDEFINED) return GameUtils::IsTreasureRoomSceneLoaded();
+  return (current == Scene::MENUS && next == Scene::TREASURE_ROOM) ||
+         (current == Scene::TREASURE_ROOM && next != Scene::MENUS);
+}
 
 void ChestController::OnEnabled() {
   m_PageAmount = 1;
@@ -312,7 +307,7 @@ bool ChestController::MayOpenCurrentChest() const {
 }
 
 void ChestController::RefuseOpening(const std::string& titleId) const {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = m_Popups;
   if (popups == nullptr) return;
   popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm(titleId),
                                  .text = GameUtils::GetTranslationOrTerm("ERROR/TID_CANT_OPEN_CHEST"),
@@ -323,7 +318,7 @@ void ChestController::OnUpdate() { UpdateHoverAndTap(); }
 
 void ChestController::UpdateHoverAndTap() {
   ChestVisualsHandler* handler = m_ChestHandler.Get();
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  const ui::PopupsManager* popups = m_Popups;
   if (popups != nullptr && popups->IsAnyPopupShown()) {
     m_Hover = false;
     if (handler != nullptr) handler->Hover(false);
@@ -364,7 +359,8 @@ void ChestController::ReturnToReady() {
     handler->ActivateCollider(true);
   }
   if (TreasureRoomUIManager* screen = Screen()) {
-    const bool forced = Room() != nullptr && Room()->IsForcedChest();
+    const TreasureRoomManager* room = Room();
+    const bool forced = room != nullptr && room->IsForcedChest();
     screen->ShowGUI(!forced, forced);
     screen->m_BlockedBack = false;
   }
@@ -378,10 +374,8 @@ void ChestController::StartOpening() {
 void ChestController::OpenLootButtonPressed() {
   if (m_CurrentChest != nullptr && !m_CurrentChest->m_IsTutorialChest && !TutorialCompleted()) {
     RefuseOpening("POPUPS/TID_FIRST_THINGS_FIRST");
-    if (const ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) {
-      if (ui::InvalidActionBannerSlot* banner = persistent->m_InvalidActionMessage.Get())
-        banner->ShowMessage(GameUtils::GetTranslationOrTerm("ERROR/TID_CANT_OPEN_CHEST"), kInvalidMessageSeconds);
-    }
+    if (ui::InvalidActionBannerSlot* banner = ui::kit::Seated(m_Banner))
+      banner->ShowMessage(GameUtils::GetTranslationOrTerm("ERROR/TID_CANT_OPEN_CHEST"), kInvalidMessageSeconds);
     return;
   }
   if (!OpeningRuns() && !m_IsOpening) StartOpening();
@@ -464,8 +458,7 @@ const RarityDef* ChestController::PotRarity(const Raid::LootItem& item) const {
 
 engine::Task ChestController::SpawnRewards(Raid::Loot loot) {
   const std::vector<const SkillDef*> skills = BeginRewards(loot);
-  shell::PersistentManagers* root = Root();
-  MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr;
+  MemoryManager* memory = ui::kit::Seated(m_Memory);
   if (!skills.empty() && memory != nullptr) co_await memory->LoadSkillImages(skills);
   const std::shared_ptr<int> pending = RequestRewards(loot);
   while (*pending > 0) co_await engine::NextFrame();
@@ -560,7 +553,7 @@ std::shared_ptr<int> ChestController::RequestRewards(const Raid::Loot& loot) {
 void ChestController::PlaceReward(int index, const Raid::LootItem& item, engine::Object& pot, engine::Vec3 position,
                                   std::uint64_t generation, const std::shared_ptr<int>& pending) {
   auto* chestItem = pot.GetInChildren<ChestItemController>(true);
-  if (chestItem == nullptr) chestItem = &pot.Add<ChestItemController>();
+  if (chestItem == nullptr) chestItem = &pot.Add<ChestItemController>(m_Pots);
   m_ChestItems[static_cast<std::size_t>(index)] = chestItem;
   chestItem->DeactivateItem();
   const engine::Vec3 textAt{position.x, position.y + m_TextYOffset, position.z};
@@ -617,9 +610,10 @@ void ChestController::PlaceReward(int index, const Raid::LootItem& item, engine:
       chestItem->Setup(*this, nullptr, m_SkillOffset, item, amount, textAt, std::nullopt, false);
       withModel(TemplateOr(skillRarity->m_Skill3DFrame, m_DefaultTemplates.m_SkillFrame), CardParentOf(*chestItem),
                 [item, skill](ChestController& c, ChestItemController& target, engine::Object* model) {
-                  SetupRewardCard(model, *skill);
-                  const std::string text = IsNewSkill(*skill) ? GameUtils::GetTranslationOrTerm("POPUPS/TID_UNLOCKED")
-                                                              : AmountText(item.m_Amount);
+                  SetupRewardCard(c.Room(), model, *skill);
+                  const std::string text = IsNewSkill(c.Room(), *skill)
+                                               ? GameUtils::GetTranslationOrTerm("POPUPS/TID_UNLOCKED")
+                                               : AmountText(item.m_Amount);
                   target.AttachItemObject(model, c.m_SkillOffset, text);
                 });
       return;
@@ -693,8 +687,7 @@ void ChestController::SetButtonActive(bool active, const std::string& text) {
 }
 
 void ChestController::ButtonClicked() {
-  shell::PersistentManagers* root = Root();
-  const AddressableManager* assets = root != nullptr ? root->m_AddressableManager.Get() : nullptr;
+  const AddressableManager* assets = ui::kit::Seated(m_Addressables);
   if (assets == nullptr || !assets->m_IsLoaded) return;
   ++m_CurrentPage;
   if (m_CurrentPage >= m_PageAmount) {

@@ -13,17 +13,34 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "menus/treasure/chest_item_controller.h"
 #include "menus/treasure/chest_timeline_controller.h"
+#include "shell/scenes/treasure_room_mode.h"
 #include "sim/records/loot.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+#include "ui/popups/popup_slots.h"
 
+class AddressableManager;
 class ChestDef;
+class MemoryManager;
 class RarityDef;
 class SkillDef;
+class TreasureRoomTutorialManager;
+
+namespace shell {
+class GameSceneManager;
+class TreasureRoomHelperManager;
+}  // namespace shell
+
+namespace ui {
+class PopupsManager;
+}
 
 namespace engine {
 class Object;
@@ -34,7 +51,29 @@ namespace menus {
 
 class ChestItemController;
 class TreasureRoomManager;
+class TreasureRoomUIManager;
 class ChestVisualsHandler;
+
+// What the chest uses of the rest of the game, handed in by the treasure
+// room's scene.
+struct ChestControllerServices : ui::kit::Services<ChestControllerServices> {
+  // The room the chest stands in: its screen, its tutorial and its chests.
+  ui::kit::Source<TreasureRoomManager> m_Room;
+  // The refusal to open a chest, and whether a popup covers the chest.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The persistent UI's invalid-action banner.
+  Slot<ui::InvalidActionBannerSlot>* m_Banner = nullptr;
+  // The queue of chests the room was entered for.
+  ui::kit::Source<shell::TreasureRoomHelperManager> m_Queue;
+  // The game's scenes: whether the room is still shown.
+  ui::kit::Source<shell::GameSceneManager> m_Scenes;
+  // The skill pictures the reward cards load.
+  ui::kit::Source<MemoryManager> m_Memory;
+  // The assets, which must be loaded before a page is turned.
+  ui::kit::Source<AddressableManager> m_Addressables;
+  // What a pot's controller takes, for a pot model that comes without one.
+  ChestItemServices m_Pots;
+};
 
 // The templates a reward is made of when its rarity names none.
 struct RewardTemplates {
@@ -63,7 +102,7 @@ struct ChestControllerRefs : ui::kit::Refs<ChestControllerRefs> {
   static constexpr std::array kOptional{std::string_view("m_ChestHandler"), std::string_view("m_ChestItems")};
 };
 
-class ChestController : public engine::Component, public ChestControllerRefs {
+class ChestController : public engine::Component, public ChestControllerRefs, public ChestControllerServices {
  public:
   static constexpr int kItemsPerPage = 5;
   static constexpr int kShownRewardsPriority = 2;
@@ -74,7 +113,7 @@ class ChestController : public engine::Component, public ChestControllerRefs {
     std::vector<engine::Ref<engine::Object>> m_Positions;
   };
 
-  ChestController();
+  explicit ChestController(const ChestControllerServices& services = {});
   ChestController(const ChestController&) = default;
 
   std::vector<RewardsPositioning> m_RewardsPositionings;
@@ -151,6 +190,15 @@ class ChestController : public engine::Component, public ChestControllerRefs {
   bool ShowsNewSpellBadges() const;
   // "page N/M" for the page shown.
   void JournalPage() const;
+
+  // The room, its screen and its tutorial; null while none.
+  TreasureRoomManager* Room() const;
+  TreasureRoomUIManager* Screen() const;
+  TreasureRoomTutorialManager* Tutorial() const;
+  // The mode of the queued visit (NORMAL without a queue).
+  shell::TreasureRoomMode QueueMode() const;
+  // Whether a chest model arriving now still belongs to the room.
+  bool RoomStillShown() const;
 
   // Counts the chests shown, so that a template arriving for an earlier
   // one is thrown away.

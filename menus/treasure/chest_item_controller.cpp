@@ -41,7 +41,7 @@ void SetObjectsActive(const std::vector<engine::Ref<engine::Object>>& objects, b
 
 // The skill's details as the popup shows them: the player's card without
 // its rune, at its level, cast by its hero at the player's level.
-void ShowSkillDetails(engine::Engine& engine, const std::string& skillId) {
+void ShowSkillDetails(ui::PopupsManager* popups, const std::string& skillId) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
   std::optional<SkillInstance> card = player->GetSkillInstance(skillId);
@@ -54,7 +54,6 @@ void ShowSkillDetails(engine::Engine& engine, const std::string& skillId) {
     const Raid::CharacterStats caster =
         hero != nullptr ? hero->GetStatsAtLevel(player->m_Level) : Raid::CharacterStats();
     const Raid::CharacterStats target;
-    ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
     if (popups != nullptr && skill != nullptr)
       popups->Show<ui::SkillDetailsSetup>(ui::PopupKind::SKILL_DETAILS, *skill, caster, target, &*card, true, false,
                                           false);
@@ -90,7 +89,7 @@ void ChestItemController::AttachItemObject(engine::Object* itemObject, engine::V
 void ChestItemController::CreateItemText(ChestController& controller, const std::string& amountText,
                                          engine::Vec3 textPosition, const std::optional<std::string>& spriteTag) {
   const engine::Object* prefab = controller.m_ItemTextPrefab.Get();
-  const TreasureRoomManager* room = TreasureRoomManager::Instance();
+  const TreasureRoomManager* room = ui::kit::Seated(m_Room);
   engine::Object* canvas = room != nullptr ? room->m_Canvas.Get() : nullptr;
   if (prefab == nullptr || canvas == nullptr) return;
   engine::Object& label = GetEngine().Instantiate(*prefab, canvas);
@@ -111,7 +110,7 @@ void ChestItemController::ActivateItem() {
   SetActivate(true);
   const bool soft = m_LootItem.m_ItemType == Raid::ItemType::SOFT_CURRENCY;
   if (!soft && m_LootItem.m_ItemType != Raid::ItemType::HERO_FRAGMENTS) return;
-  auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+  ui::AnimatedFlyingItemsManager* flights = ui::kit::Seated(m_Flights);
   // Without the balance panel the currency has nowhere to fly to.
   if (flights == nullptr || flights->m_BalanceContainer.Get() == nullptr) return;
   engine::Vec3 start = m_TextAnchor;
@@ -169,11 +168,11 @@ void ChestItemController::ShowLootItemDetails() {
                                 !Model::HasFlag(player->m_AccountFlags, Model::AccountFlag::TUTOS_COMPLETED) &&
                                 !Model::HasFlag(player->m_AccountFlags, Model::AccountFlag::TUTO_02);
   if (tutorialsPending && skillId == TreasureRoomTutorialManager::kTutorialSkillId) {
-    const TreasureRoomManager* room = TreasureRoomManager::Instance();
+    const TreasureRoomManager* room = ui::kit::Seated(m_Room);
     if (TreasureRoomTutorialManager* tutorial = room != nullptr ? room->m_TutorialManager.Get() : nullptr)
       tutorial->ProgressTutorial();
   }
-  ShowSkillDetails(GetEngine(), skillId);
+  ShowSkillDetails(m_Popups, skillId);
 }
 
 void ChestItemController::ActivateBaseHoveredVisuals(bool on) {

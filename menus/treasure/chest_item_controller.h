@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "sim/records/loot.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 class SkillCardRewardHandler;
@@ -23,13 +24,30 @@ namespace engine {
 class Object;
 }
 
+namespace ui {
+class AnimatedFlyingItemsManager;
+class PopupsManager;
+}  // namespace ui
+
 namespace menus {
 
 class ChestController;
+class TreasureRoomManager;
 
-class ChestItemController : public engine::Component {
+// What a reward pot uses of the rest of the game, handed in by the room's
+// templates (a pot is copied from its template, with them).
+struct ChestItemServices : ui::kit::Services<ChestItemServices> {
+  // The skill details a skill card opens.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The room: its canvas for the labels and its tutorial.
+  ui::kit::Source<TreasureRoomManager> m_Room;
+  // The currency flights to the balance, while a screen shows them.
+  ui::kit::Source<ui::AnimatedFlyingItemsManager> m_Flights;
+};
+
+class ChestItemController : public engine::Component, public ChestItemServices {
  public:
-  ChestItemController() = default;
+  explicit ChestItemController(const ChestItemServices& services = {}) : ChestItemServices(services) {}
   ChestItemController(const ChestItemController&) = default;
 
   std::vector<engine::Ref<engine::Object>> m_ActiveEffects;

@@ -102,11 +102,11 @@ void BuildEloSelector(engine::Object& root, TreasureRoomUIManager& screen, const
 
 }  // namespace
 
-void BuildTreasureRoomLayout(engine::Object& root, bool mobile) {
+void BuildTreasureRoomLayout(engine::Object& root, bool mobile, const TreasureRoomUIServices& services) {
   const Metrics m = MetricsFor(mobile);
   root.SetName(C::kScreen);
   root.Add<engine::RectNode>().SetSizeDelta(kScreenSize);
-  auto& screen = root.Add<TreasureRoomUIManager>();
+  auto& screen = root.Add<TreasureRoomUIManager>(services);
   screen.m_GUICanvasGroup = &root.Add<engine::UiGroup>();
   BuildCarousel(root, screen, m);
   BuildEloSelector(root, screen, m);

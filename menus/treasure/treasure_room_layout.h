@@ -12,6 +12,8 @@ class Object;
 
 namespace menus {
 
+struct TreasureRoomUIServices;
+
 struct TreasureRoomControls {
   static constexpr const char* kScreen = "TreasureRoomScreen";
   static constexpr const char* kCarousel = "Carousel";
@@ -39,7 +41,7 @@ struct TreasureRoomControls {
 inline constexpr const char* kTreasureRoomDesktopLayout = "TreasureRoom/UI_Desktop";
 inline constexpr const char* kTreasureRoomMobileLayout = "TreasureRoom/UI_Mobile";
 
-void BuildTreasureRoomLayout(engine::Object& root, bool mobile);
+void BuildTreasureRoomLayout(engine::Object& root, bool mobile, const TreasureRoomUIServices& services);
 // The amount label a revealed item shows over its pot.
 void BuildItemTextLayout(engine::Object& root);
 

@@ -32,7 +32,6 @@
 #include "net/rest/backend_reply.h"
 #include "net/session/session_access.h"
 #include "shell/achievements/achievements_manager.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -42,8 +41,6 @@ namespace menus {
 namespace {
 
 using Mode = shell::TreasureRoomMode;
-
-shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
 
 const ChestDef* FindChest(const std::string& id) {
   if (id.empty()) return nullptr;
@@ -65,10 +62,7 @@ void TakeAnswer(ClaimRecord& record, const net::BackendReply<net::InventoryApi::
 
 }  // namespace
 
-shell::TreasureRoomHelperManager* TreasureRoomManager::Queue() const {
-  shell::PersistentManagers* root = Root();
-  return root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr;
-}
+shell::TreasureRoomHelperManager* TreasureRoomManager::Queue() const { return ui::kit::Seated(m_Queue); }
 
 void TreasureRoomManager::OnEnabled() {
   m_Collection.m_ChestInfos.clear();
@@ -79,7 +73,7 @@ void TreasureRoomManager::OnEnabled() {
   setupStarted_ = true;
   // The persistent root lives among the engine's persistent objects, not
   // in a scene of that name: it being there is what counts.
-  if (Root() != nullptr || GameUtils::IsPersistentSceneLoaded()) {
+  if ((m_HasRoot && m_HasRoot()) || GameUtils::IsPersistentSceneLoaded()) {
     engine::StartTask(*this, Setup());
     return;
   }
@@ -213,9 +207,7 @@ void TreasureRoomManager::BackToMenu() {
 
 void TreasureRoomManager::LeaveRoom(int mode) {
   TreasureJournal(GetEngine(), "leave", {{"mode", TreasureRoomModeName(static_cast<Mode>(mode))}});
-  shell::PersistentManagers* root = Root();
-  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr)
-    scenes->LoadMenusScene(true, mode);
+  if (shell::GameSceneManager* scenes = ui::kit::Seated(m_Scenes)) scenes->LoadMenusScene(true, mode);
 }
 
 const ChestDef* TreasureRoomManager::GetCurrentChestDef() const {
@@ -308,7 +300,7 @@ void TreasureRoomManager::FinishClaim(ClaimRecord& record) {
   if (record.code != BackendResponseCode::SUCCESS || !record.loot) {
     engine.GetJournal().Warning(kTreasureChannel, "claim failed",
                                 {{"chest", record.chestId}, {"code", std::to_string(static_cast<int>(record.code))}});
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) {
+    if (ui::PopupsManager* popups = m_Popups) {
       popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
                                      .text = GameUtils::GetErrorText(record.code),
                                      .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_OK"),
@@ -324,8 +316,7 @@ void TreasureRoomManager::FinishClaim(ClaimRecord& record) {
   if (player != nullptr) {
     for (const Raid::LootItem& item : items) AddLootItemToPlayer(item, *player, m_NewSkillsIds);
   }
-  shell::PersistentManagers* root = Root();
-  if (shell::AchievementsManager* achievements = root != nullptr ? root->m_AchievementsManager.Get() : nullptr)
+  if (shell::AchievementsManager* achievements = ui::kit::Seated(m_Achievements))
     achievements->ProgressStat(shell::AchievementStat::CHESTS_OPENED, 1, false);
   m_CurrentChestIndex = 0;
   m_CurrentEloIndex = 0;

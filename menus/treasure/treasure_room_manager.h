@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "model/profile/profile_models.h"
 #include "sim/records/loot.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class ChestDef;
 class TreasureRoomTutorialManager;
@@ -35,7 +37,13 @@ class Object;
 }
 
 namespace shell {
+class AchievementsManager;
+class GameSceneManager;
 class TreasureRoomHelperManager;
+}  // namespace shell
+
+namespace ui {
+class PopupsManager;
 }
 
 namespace menus {
@@ -63,11 +71,28 @@ struct TreasureRoomManagerRefs : ui::kit::Refs<TreasureRoomManagerRefs> {
   static constexpr std::array kOptional{std::string_view("m_UIManager")};
 };
 
+// What the room uses of the rest of the game, handed in by its scene.
+struct TreasureRoomManagerServices : ui::kit::Services<TreasureRoomManagerServices> {
+  // Whether the persistent root stands: the room started on its own loads
+  // the persistent scene first.
+  std::function<bool()> m_HasRoot;
+  // The queue of chests or loot the room was entered for.
+  ui::kit::Source<shell::TreasureRoomHelperManager> m_Queue;
+  // The game's scenes, for the way back to the menus.
+  ui::kit::Source<shell::GameSceneManager> m_Scenes;
+  // The achievements a claimed chest counts towards.
+  ui::kit::Source<shell::AchievementsManager> m_Achievements;
+  // The warning of a claim that failed.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
 class TreasureRoomManager : public Singleton<TreasureRoomManager>,
                             public tutorials::ChestRoomTutorialView,
-                            public TreasureRoomManagerRefs {
+                            public TreasureRoomManagerRefs,
+                            public TreasureRoomManagerServices {
  public:
-  TreasureRoomManager() = default;
+  explicit TreasureRoomManager(const TreasureRoomManagerServices& services = {})
+      : TreasureRoomManagerServices(services) {}
   TreasureRoomManager(const TreasureRoomManager&) = default;
 
   std::string m_PrefabUIDesktop;

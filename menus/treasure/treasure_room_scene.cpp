@@ -22,8 +22,6 @@
 #include "menus/treasure/treasure_room_manager.h"
 #include "menus/treasure/treasure_room_templates.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
-#include "shell/root/persistent_managers.h"
-#include "shell/scenes/game_scene_manager.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
@@ -34,7 +32,6 @@ namespace kit = ui::kit;
 using T = TreasureRoomTemplates;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
-constexpr const char* kDefaultSceneAddress = "TreasureRoom";
 
 engine::VirtualCamera& Camera(engine::Object& parent, const char* name, engine::Vec3 at, int priority) {
   engine::Object& object = parent.GetEngine().CreateObject(name, &parent);
@@ -75,10 +72,10 @@ void PlacePotLayouts(ChestController& chest, engine::Object& parent) {
   }
 }
 
-ChestController& BuildChest(engine::Object& root) {
+ChestController& BuildChest(engine::Object& root, const ChestControllerServices& services) {
   engine::Engine& engine = root.GetEngine();
   engine::Object& object = engine.CreateObject("Chest", &root);
-  auto& chest = object.Add<ChestController>();
+  auto& chest = object.Add<ChestController>(services);
   chest.m_ChestContainer = &engine.CreateObject("ChestContainer", &object);
   engine::Object& effects = engine.CreateObject("ItemsEffects", &object);
   effects.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
@@ -110,20 +107,21 @@ fight::HighlightArrowHandler& BuildArrow(engine::Object& canvas) {
 
 }  // namespace
 
-void BuildTreasureRoomScene(engine::Scene& scene) {
+void BuildTreasureRoomScene(engine::Scene& scene, const TreasureRoomServices& services) {
   engine::Engine& engine = scene.GetEngine();
   fight::RegisterCardTemplates(engine);
   RegisterTreasureRoomTemplates(engine);
+  RegisterTreasureRoomScreenTemplates(engine, services.m_Pots, services.m_Screen);
 
   engine::Object& root = scene.CreateRoot("TreasureRoom");
   root.SetActive(false);
-  auto& room = root.Add<TreasureRoomManager>();
+  auto& room = root.Add<TreasureRoomManager>(services.m_Room);
   room.m_PrefabUIDesktop = kTreasureRoomDesktopLayout;
   room.m_PrefabUIMobile = kTreasureRoomMobileLayout;
 
   engine::Object& cameras = engine.CreateObject("Cameras", &root);
   Camera(cameras, "ChestCamera", {0.0f, 2.2f, -5.5f}, 1);
-  ChestController& chest = BuildChest(root);
+  ChestController& chest = BuildChest(root, services.m_Chest);
   // The rewards camera stands back and higher than the chest's and looks
   // at the pots, so a whole page of five stands in view.
   engine::VirtualCamera& rewards = Camera(cameras, "RewardsCamera", {0.0f, 4.2f, -7.5f}, 0);
@@ -144,16 +142,10 @@ void BuildTreasureRoomScene(engine::Scene& scene) {
   label.SetActive(false);
   chest.m_ItemTextPrefab = &label;
 
-  auto& tutorial = root.Add<TreasureRoomTutorialManager>();
+  auto& tutorial = root.Add<TreasureRoomTutorialManager>(services.m_Tutorial);
   tutorial.m_HighlightArrow = &BuildArrow(canvas);
   room.m_TutorialManager = &tutorial;
   root.SetActive(true);
-}
-
-void RegisterTreasureRoom(shell::PersistentManagers& root) {
-  const shell::GameSceneManager* scenes = root.m_GameScenesManager.Get();
-  const std::string address = scenes != nullptr ? scenes->m_TreasureRoom : kDefaultSceneAddress;
-  root.GetEngine().GetScenes().Register(address, kDefaultSceneAddress, BuildTreasureRoomScene);
 }
 
 }  // namespace menus

@@ -20,6 +20,7 @@
 #include "menus/treasure/chest_timeline_controller.h"
 #include "menus/treasure/chest_visuals_handler.h"
 #include "menus/treasure/treasure_room_layout.h"
+#include "menus/treasure/treasure_room_ui_manager.h"
 
 namespace menus {
 
@@ -84,9 +85,9 @@ std::shared_ptr<const engine::AnimatorController> ChestAnimator(bool tutorial) {
   return controller;
 }
 
-void BuildPot(engine::Object& root) {
+void BuildPot(engine::Object& root, const ChestItemServices& services) {
   root.SetName("RewardPot");
-  auto& item = root.Add<ChestItemController>();
+  auto& item = root.Add<ChestItemController>(services);
   engine::Object& shine = Effect(root, "Shine", 1.0f);
   if (auto* particles = shine.Get<engine::ParticleSystem>()) particles->loop = true;
   item.m_ActiveEffects.emplace_back(&shine);
@@ -177,31 +178,36 @@ std::shared_ptr<const engine::TimelineAsset> MakeOpeningTimeline() {
 
 void RegisterTreasureRoomTemplates(engine::Engine& engine) {
   using T = TreasureRoomTemplates;
-  RegisterTemplate(engine, kTreasureRoomDesktopLayout,
-                   [](engine::Object& root) { BuildTreasureRoomLayout(root, false); });
-  RegisterTemplate(engine, kTreasureRoomMobileLayout,
-                   [](engine::Object& root) { BuildTreasureRoomLayout(root, true); });
-  RegisterTemplate(engine, T::kPot, BuildPot);
   RegisterTemplate(engine, T::kSoul, BuildSoul);
   RegisterTemplate(engine, T::kSoftPile, [](engine::Object& root) { BuildPile(root, "SoftCurrencyPile"); });
   RegisterTemplate(engine, T::kHardPile, [](engine::Object& root) { BuildPile(root, "HardCurrencyPile"); });
   RegisterTemplate(engine, T::kOrbPile, [](engine::Object& root) { BuildPile(root, "HeroOrbPile"); });
+  for (const ChestDef* chest : GameUtils::GameData().GetAllChests()) {
+    if (chest == nullptr || chest->m_PrefabReference.empty()) continue;
+    const bool tutorial = chest->m_IsTutorialChest;
+    RegisterTemplate(engine, T::kChestPrefix + chest->m_PrefabReference,
+                     [tutorial](engine::Object& root) { BuildChestTemplate(root, tutorial); });
+  }
+}
+
+void RegisterTreasureRoomScreenTemplates(engine::Engine& engine, const ChestItemServices& pots,
+                                         const TreasureRoomUIServices& screen) {
+  using T = TreasureRoomTemplates;
+  RegisterTemplate(engine, kTreasureRoomDesktopLayout,
+                   [screen](engine::Object& root) { BuildTreasureRoomLayout(root, false, screen); });
+  RegisterTemplate(engine, kTreasureRoomMobileLayout,
+                   [screen](engine::Object& root) { BuildTreasureRoomLayout(root, true, screen); });
+  RegisterTemplate(engine, T::kPot, [pots](engine::Object& root) { BuildPot(root, pots); });
   // A pot per rarity, named after it, where the rarity asks for one of the
   // room's.
   for (const RarityDef* rarity : GameUtils::GameData().GetAllRarities()) {
     const std::string& pot = rarity != nullptr ? rarity->m_RewardPotPrefab : std::string();
     if (pot.rfind(T::kPotPrefix, 0) != 0) continue;
     const std::string name = "RewardPot_" + pot.substr(std::string(T::kPotPrefix).size());
-    RegisterTemplate(engine, pot, [name](engine::Object& root) {
-      BuildPot(root);
+    RegisterTemplate(engine, pot, [name, pots](engine::Object& root) {
+      BuildPot(root, pots);
       root.SetName(name);
     });
-  }
-  for (const ChestDef* chest : GameUtils::GameData().GetAllChests()) {
-    if (chest == nullptr || chest->m_PrefabReference.empty()) continue;
-    const bool tutorial = chest->m_IsTutorialChest;
-    RegisterTemplate(engine, T::kChestPrefix + chest->m_PrefabReference,
-                     [tutorial](engine::Object& root) { BuildChestTemplate(root, tutorial); });
   }
 }
 

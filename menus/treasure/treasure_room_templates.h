@@ -19,6 +19,9 @@ class Object;
 
 namespace menus {
 
+struct ChestItemServices;
+struct TreasureRoomUIServices;
+
 struct TreasureRoomTemplates {
   // The chest model of a chest kind is this prefix and its model address.
   static constexpr const char* kChestPrefix = "TreasureRoom/";
@@ -39,7 +42,12 @@ struct TreasureRoomTemplates {
 // smoke impact, which their hiding takes away.
 void BuildChestTemplate(engine::Object& root, bool tutorial);
 std::shared_ptr<const engine::TimelineAsset> MakeOpeningTimeline();
-// Every template above, once per engine.
+// Every model above, once per engine: the chests, the soul and the piles
+// (the shop shows them too).
 void RegisterTreasureRoomTemplates(engine::Engine& engine);
+// The room's screen templates and its reward pots, once per engine, with
+// the services their copies take.
+void RegisterTreasureRoomScreenTemplates(engine::Engine& engine, const ChestItemServices& pots,
+                                         const TreasureRoomUIServices& screen);
 
 }  // namespace menus

@@ -17,15 +17,12 @@
 #include "menus/treasure/treasure_room_manager.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "ui/kit/controls.h"
-#include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
 
 namespace {
 
 namespace kit = ui::kit;
-
-TreasureRoomManager* Room() { return TreasureRoomManager::Instance(); }
 
 std::string KindText(const ChestInfo& kind) {
   const std::string name = kind.m_ChestDef != nullptr ? GameUtils::GetTranslation(kind.m_ChestDef->m_NameTID) : "";
@@ -45,7 +42,8 @@ void SetGroup(engine::UiGroup* group, float alpha) {
 
 }  // namespace
 
-TreasureRoomUIManager::TreasureRoomUIManager() {
+TreasureRoomUIManager::TreasureRoomUIManager(const TreasureRoomUIServices& services)
+    : TreasureRoomUIServices(services) {
   RegisterCall("MoveLeft", &TreasureRoomUIManager::MoveLeft);
   RegisterCall("MoveRight", &TreasureRoomUIManager::MoveRight);
   RegisterCall("LeftElo", &TreasureRoomUIManager::LeftElo);
@@ -56,37 +54,35 @@ TreasureRoomUIManager::TreasureRoomUIManager() {
 }
 
 void TreasureRoomUIManager::OnEnabled() {
-  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) persistent->m_TreasureRoom.Fill(*this);
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
 }
 
 void TreasureRoomUIManager::OnDisabled() {
-  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) {
-    if (persistent->m_TreasureRoom.Get() == this) persistent->m_TreasureRoom.Clear();
-  }
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 void TreasureRoomUIManager::MoveLeft(float step) {
-  if (TreasureRoomManager* room = Room()) room->MoveLeft(static_cast<int>(step));
+  if (TreasureRoomManager* room = ui::kit::Seated(m_Room)) room->MoveLeft(static_cast<int>(step));
 }
 
 void TreasureRoomUIManager::MoveRight(float step) {
-  if (TreasureRoomManager* room = Room()) room->MoveRight(static_cast<int>(step));
+  if (TreasureRoomManager* room = ui::kit::Seated(m_Room)) room->MoveRight(static_cast<int>(step));
 }
 
 void TreasureRoomUIManager::LeftElo() {
-  if (TreasureRoomManager* room = Room()) room->LeftElo();
+  if (TreasureRoomManager* room = ui::kit::Seated(m_Room)) room->LeftElo();
 }
 
 void TreasureRoomUIManager::RightElo() {
-  if (TreasureRoomManager* room = Room()) room->RightElo();
+  if (TreasureRoomManager* room = ui::kit::Seated(m_Room)) room->RightElo();
 }
 
 void TreasureRoomUIManager::OpenLootButtonPressed() {
-  if (TreasureRoomManager* room = Room()) room->OpenLootButtonPressed();
+  if (TreasureRoomManager* room = ui::kit::Seated(m_Room)) room->OpenLootButtonPressed();
 }
 
 void TreasureRoomUIManager::MainButtonClicked() {
-  TreasureRoomManager* room = Room();
+  TreasureRoomManager* room = ui::kit::Seated(m_Room);
   TreasureRoomTutorialManager* tutorial = room != nullptr ? room->m_TutorialManager.Get() : nullptr;
   // The tutorial waits for the player to look at the revealed skill.
   if (tutorial != nullptr && tutorial->GetTutorialStage() == TreasureRoomTutorialManager::kOpenSkill) return;
@@ -101,7 +97,7 @@ void TreasureRoomUIManager::BackToMenuClicked() {
 }
 
 void TreasureRoomUIManager::BackToMenu() {
-  if (TreasureRoomManager* room = Room()) room->BackToMenu();
+  if (TreasureRoomManager* room = ui::kit::Seated(m_Room)) room->BackToMenu();
 }
 
 void TreasureRoomUIManager::ShowGUI(bool visible, bool showOpenLoot) {
@@ -199,7 +195,7 @@ void TreasureRoomUIManager::SetELOTag(Raid::League league, Raid::Division divisi
 }
 
 bool TreasureRoomUIManager::IsBackBlocked() const {
-  const TreasureRoomManager* room = Room();
+  const TreasureRoomManager* room = ui::kit::Seated(m_Room);
   return m_BlockedBack || (room != nullptr && room->IsForcedChest());
 }
 

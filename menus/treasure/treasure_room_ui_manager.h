@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "menus/treasure/chest_collection.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/popups/popup_slots.h"
 
 namespace engine {
@@ -50,12 +52,27 @@ struct TreasureRoomUIManagerRefs : ui::kit::Refs<TreasureRoomUIManagerRefs> {
   engine::Ref<engine::Object> m_TutorialMessage;
 };
 
-class TreasureRoomUIManager : public engine::Component, public ui::TreasureRoomSlot, public TreasureRoomUIManagerRefs {
+class TreasureRoomManager;
+
+// What the room's screen uses of the rest of the game, handed in by the
+// room's templates.
+struct TreasureRoomUIServices : ui::kit::Services<TreasureRoomUIServices> {
+  // The room whose chests the screen shows and moves through.
+  ui::kit::Source<TreasureRoomManager> m_Room;
+  // The persistent UI's seat of the room's screen, which the screen fills
+  // while it is shown.
+  Slot<ui::TreasureRoomSlot>* m_Seat = nullptr;
+};
+
+class TreasureRoomUIManager : public engine::Component,
+                              public ui::TreasureRoomSlot,
+                              public TreasureRoomUIManagerRefs,
+                              public TreasureRoomUIServices {
  public:
   static constexpr int kCarouselLabels = 5;
   static constexpr int kCarouselButtons = 4;
 
-  TreasureRoomUIManager();
+  explicit TreasureRoomUIManager(const TreasureRoomUIServices& services = {});
   TreasureRoomUIManager(const TreasureRoomUIManager&) = default;
 
   bool m_BlockedBack = false;

@@ -40,7 +40,7 @@ void TreasureRoomTutorialManager::TrackTutorialStep(std::string_view name, bool 
 }
 
 tutorials::SkillDetailsTutorialView* TreasureRoomTutorialManager::SkillDetails() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  const ui::PopupsManager* popups = m_Popups;
   const engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS) : nullptr;
   return popup != nullptr ? popup->Get<tutorials::SkillDetailsTutorialView>() : nullptr;
 }
@@ -94,8 +94,7 @@ engine::Task TreasureRoomTutorialManager::RunTutorial() {
     // A skill details popup without an upgrade of its own to point at: the
     // player looks at the card, closes it and leaves the room.
     tutorial_journal::Step(GetEngine(), std::string("stage ") + kStageName + " upgrade passed over");
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-      popups->ClosePopup(ui::PopupKind::SKILL_DETAILS);
+    if (ui::PopupsManager* popups = m_Popups) popups->ClosePopup(ui::PopupKind::SKILL_DETAILS);
     stage_ = kLeaveRoom;
   } else {
     co_await GuideThroughSkillDetails();

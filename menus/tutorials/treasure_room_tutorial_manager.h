@@ -17,12 +17,24 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/rect_node.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 class HighlightArrowHandler;
 }  // namespace fight
 
-class TreasureRoomTutorialManager : public engine::Component {
+namespace ui {
+class PopupsManager;
+}
+
+// What the chest-room tutorial uses of the rest of the game, handed in by
+// the room's scene.
+struct TreasureRoomTutorialServices : ui::kit::Services<TreasureRoomTutorialServices> {
+  // The skill details popup it leads through (or closes).
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class TreasureRoomTutorialManager : public engine::Component, public TreasureRoomTutorialServices {
  public:
   // The loot card whose details the tutorial opens (the chest's second item).
   static constexpr const char* kTutorialSkillId = "skill_0005";
@@ -35,7 +47,8 @@ class TreasureRoomTutorialManager : public engine::Component {
   static constexpr int kCloseSkillDetails = 3;
   static constexpr int kLeaveRoom = 4;
 
-  TreasureRoomTutorialManager() = default;
+  explicit TreasureRoomTutorialManager(const TreasureRoomTutorialServices& services = {})
+      : TreasureRoomTutorialServices(services) {}
   TreasureRoomTutorialManager(const TreasureRoomTutorialManager&) = default;
 
   // The room's arrow.

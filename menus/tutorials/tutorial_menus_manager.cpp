@@ -20,7 +20,6 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
-#include "shell/root/persistent_managers.h"
 #include "ui/kit/controls.h"
 
 namespace {
@@ -30,13 +29,13 @@ constexpr const char* kEndStep = "TutorialEnded";
 }  // namespace
 
 void TutorialMenusManager::OnCreate() {
-  fight::HeroPickerTutorialSlot(GetEngine()).Fill(*this);
-  fight::MenusTutorialSlot(GetEngine()).Fill(*this);
+  if (m_HeroPickerSeat != nullptr) m_HeroPickerSeat->Fill(*this);
+  if (m_StepsSeat != nullptr) m_StepsSeat->Fill(*this);
 }
 
 menus::MenusShellLinks* TutorialMenusManager::Menus() const {
   if (menus::MenusShellLinks* bound = m_MenusShell.Get()) return bound;
-  return menus::CurrentMenusShell();
+  return ui::kit::Seated(m_Shell);
 }
 
 engine::Task TutorialMenusManager::LoadDialogues() {
@@ -60,10 +59,8 @@ engine::Task TutorialMenusManager::LoadDialogues() {
 }
 
 void TutorialMenusManager::LaunchTutorial() {
-  if (menus::MenusShellLinks* shell = menus::CurrentMenusShell()) m_MenusShell.Fill(*shell);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (auto* dialogue = root != nullptr ? dynamic_cast<fight::DialogueManager*>(root->m_DialogueManager.Get()) : nullptr)
-    m_DialogueManager = dialogue;
+  if (menus::MenusShellLinks* shell = ui::kit::Seated(m_Shell)) m_MenusShell.Fill(*shell);
+  if (fight::DialogueManager* dialogue = ui::kit::Seated(m_Dialogue)) m_DialogueManager = dialogue;
   m_TutorialStage = 0;
   if (fight::DialogueManager* dialogue = Dialogue()) dialogue->Setup();
   startedStage_.clear();

@@ -26,14 +26,49 @@
 #include "menus/links/home_play_tutorial_links.h"
 #include "menus/tutorials/menus_tutorial_screens.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace fight {
+class HeroPicker;
 class TutorialHandHandler;
 }  // namespace fight
 
 namespace menus {
 class MenusShellLinks;
 }
+
+namespace net {
+class BackendManager;
+}
+
+namespace shell {
+class TreasureRoomHelperManager;
+}
+
+namespace ui {
+class PopupsManager;
+}
+
+// What the menus tutorial uses of the rest of the game, handed in by the
+// menus scene's builder (`MenusTutorialServices`).
+struct TutorialMenusServices : ui::kit::Services<TutorialMenusServices> {
+  // The menus shell while the menus are loaded; a launch holds on to it.
+  Slot<menus::MenusShellLinks>* m_Shell = nullptr;
+  // The engine's seats of the hero picker's and the fight's faces of the
+  // tutorial, which it fills while it lives.
+  Slot<fight::HeroPickerTutorial>* m_HeroPickerSeat = nullptr;
+  Slot<fight::MenusTutorialSteps>* m_StepsSeat = nullptr;
+  // The hero picker the last stage leads through, while it is shown.
+  Slot<fight::HeroPicker>* m_HeroPicker = nullptr;
+  // The root's tutorial dialogue panel, taken at each launch.
+  ui::kit::Source<fight::DialogueManager> m_Dialogue;
+  // The chest room's queue, told that its first visit is the tutorial's.
+  ui::kit::Source<shell::TreasureRoomHelperManager> m_TreasureRoom;
+  // The blocker the line-up's save shows.
+  ui::PopupsManager* m_Popups = nullptr;
+  // The backend session whose player the rewards go to.
+  ui::kit::Source<net::BackendManager> m_Backend;
+};
 
 // The handles of `TutorialMenusManager` its layout binds, in one value the
 // compiler copies.
@@ -46,7 +81,8 @@ class TutorialMenusManager : public engine::Component,
                              public fight::HeroPickerTutorial,
                              public fight::MenusTutorialSteps,
                              public menus::HomePlayTutorialLinks,
-                             public TutorialMenusManagerRefs {
+                             public TutorialMenusManagerRefs,
+                             public TutorialMenusServices {
  public:
   using BackgroundType = fight::DialogueManager::BackgroundType;
   using WaitingPointKey = TutorialData::WaitingPointKey;
@@ -65,7 +101,7 @@ class TutorialMenusManager : public engine::Component,
   static constexpr float kBeforeBossArrowSeconds = 3.0f;
   static constexpr float kCompletedBannerSeconds = 2.5f;
 
-  TutorialMenusManager() = default;
+  explicit TutorialMenusManager(const TutorialMenusServices& services = {}) : TutorialMenusServices(services) {}
   TutorialMenusManager(const TutorialMenusManager&) = default;
 
   // ---- the scene's content ----

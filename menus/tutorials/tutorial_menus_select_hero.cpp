@@ -19,7 +19,6 @@
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "menus/tutorials/waiting_point_wait.h"
 #include "net/session/backend_manager.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/input_block.h"
 #include "ui/popups/popups_manager.h"
@@ -30,8 +29,6 @@ namespace {
 // The visor the stage points at, and the sorting of the lifted hero slot.
 constexpr int kPointedVisor = 2;
 constexpr int kLiftedSlotOrder = 100;
-
-fight::HeroPicker* Picker(engine::Engine& engine) { return fight::HeroPickerSlot(engine).Get(); }
 
 }  // namespace
 
@@ -104,24 +101,24 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   SetDialogueBackground(BackgroundType::NONE, false);
   co_await WaitAtWaitingPoint(
       [this] {
-        const fight::HeroPicker* picker = Picker(GetEngine());
+        const fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker);
         return picker != nullptr && picker->IsEditMode();
       },
       WaitingPointKey::PLAY_LAST_MATCH,
       [this]() -> const engine::RectNode* {
-        const fight::HeroPicker* picker = Picker(GetEngine());
+        const fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker);
         return picker != nullptr ? picker->ConfirmButton() : nullptr;
       },
       tutorials::kShowArrowAlways);
   while (true) {
-    const fight::HeroPicker* picker = Picker(GetEngine());
+    const fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker);
     if (picker == nullptr || !picker->IsEditMode()) break;
     co_await engine::NextFrame();
   }
   TrackTutorialStep("WaitingForServerAnswer", false, true);
   // The line-up's save may still wait for the backend behind its blocker.
   while (true) {
-    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    const ui::PopupsManager* popups = m_Popups;
     if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::BLOCKER)) break;
     co_await engine::NextFrame();
   }
@@ -155,6 +152,6 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   }
   block.Release();
   m_TrackedStepCount = 0;
-  const net::BackendManager* backend = net::CurrentBackendManager();
+  const net::BackendManager* backend = ui::kit::Seated(m_Backend);
   if (backend != nullptr && backend->m_Player != nullptr) account::LoginManager::LoadRewards(backend->m_Player);
 }

@@ -9,7 +9,6 @@
 #include "menus/links/menus_shell_links.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "menus/tutorials/waiting_point_wait.h"
-#include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
 
@@ -96,9 +95,7 @@ engine::Task TutorialMenusManager::BeforeFrenzyStage() {
   BlockHomeButtons(false);
   if (tutorials::ProgressionTutorialView* progression = m_Progression.Get())
     progression->EnableProgressionButtons(false);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (shell::TreasureRoomHelperManager* room = root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr)
-    room->m_FirstTutorial = true;
+  if (shell::TreasureRoomHelperManager* room = ui::kit::Seated(m_TreasureRoom)) room->m_FirstTutorial = true;
   // The claim of the first reward moves it on again.
   co_await WaitAtWaitingPoint([this] { return m_TutorialStage == 2; }, WaitingPointKey::OPEN_CHEST_PROGRESSION,
                               [this]() -> const engine::RectNode* {

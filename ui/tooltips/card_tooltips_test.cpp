@@ -16,6 +16,7 @@
 #include "sim/combat/skill.h"
 #include "ui/testing/card_stand_ins.h"
 #include "ui/testing/fight_stand_ins.h"
+#include "ui/toolkit/player_data_access.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
@@ -59,7 +60,11 @@ struct Cards {
     ui::GameManagerSlot(h.GetEngine()).Fill(fight);
     ui_testing::FillCardTooltipTemplates(h.GetEngine(), setup.effects);
     engine::Object& persistent = h->GetScenes().Persistent().CreateRoot("Persistent");
-    manager = &persistent.Add<TolkTooltipManager>();
+    TolkTooltipManagerServices services;
+    services.m_Seat = &ui::TolkTooltipManagerSlot(h.GetEngine());
+    services.m_Fight = &ui::GameManagerSlot(h.GetEngine());
+    services.m_Player = &ui::CurrentPlayerData;
+    manager = &persistent.Add<TolkTooltipManager>(services);
     manager->m_TooltipContainer =
         setup.containerInScene ? &h->CreateObject("Tooltips") : &h->CreateObject("Tooltips", &persistent);
     engine::StartTask(*manager, manager->Setup());

@@ -60,7 +60,9 @@ Slot<TolkTooltipManager>& TolkTooltipManagerSlot(engine::Engine& engine) {
   return EngineSlot<TolkTooltipManager>(engine);
 }
 
-void TolkTooltipManager::OnCreate() { TolkTooltipManagerSlot(GetEngine()).Fill(*this); }
+void TolkTooltipManager::OnCreate() {
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
+}
 
 ui::CardHandlerView* TolkTooltipManager::Card() const {
   return dynamic_cast<ui::CardHandlerView*>(m_CardHandler.Get());
@@ -172,7 +174,7 @@ engine::Task TolkTooltipManager::ShowSkillTooltip() {
   ApplyMobileScale(false, 1.0f, 1.0f);
   const bool handCard = IsFightHandCard();
   if (handCard) {
-    const ui::GameManagerView* fight = ui::GameManagerSlot(e).Get();
+    const ui::GameManagerView* fight = ui::kit::Seated(m_Fight);
     if (fight != nullptr && fight->IsDraggingSkill()) co_return;
   } else {
     co_await engine::RealSeconds(m_Delay);
@@ -357,10 +359,10 @@ engine::Task TolkTooltipManager::ShowPowerTooltip() {
   }
   SetAlpha(powerCard->GetCanvasGroup(), 0.0f);
   int level = 1;
-  const ui::GameManagerView* fight = ui::GameManagerSlot(e).Get();
+  const ui::GameManagerView* fight = ui::kit::Seated(m_Fight);
   if (GameUtils::IsGameplaySceneLoaded() && fight != nullptr) {
     level = fight->GetMatchLevel();
-  } else if (const Model::PlayerData* player = ui::CurrentPlayerData()) {
+  } else if (const Model::PlayerData* player = ui::kit::Seated(m_Player)) {
     level = player->m_Level;
   }
   powerCard->Setup(*m_PowerDef, false, level);

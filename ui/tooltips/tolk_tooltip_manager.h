@@ -24,6 +24,7 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/status_effect_data.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 #include "ui/tooltips/card_views.h"
 
 namespace engine {
@@ -31,9 +32,26 @@ class Object;
 class UiGroup;
 }  // namespace engine
 
+namespace Model {
+class PlayerData;
+}
+
 namespace ui {
 
+class GameManagerView;
+class TolkTooltipManager;
 class TooltipHandler;
+
+// What the card tooltips use of the rest of the game, handed in by the
+// layer's registration.
+struct TolkTooltipManagerServices : ui::kit::Services<TolkTooltipManagerServices> {
+  // The engine's seat of this manager, which it fills as it is created.
+  Slot<TolkTooltipManager>* m_Seat = nullptr;
+  // The fight while one runs: its card drag and its match level.
+  Slot<GameManagerView>* m_Fight = nullptr;
+  // The signed-in player, whose level a power card shows outside a fight.
+  ui::kit::Source<const Model::PlayerData> m_Player;
+};
 
 // The handles of `TolkTooltipManager` its layout binds, in one value the
 // compiler copies.
@@ -54,9 +72,11 @@ struct TolkTooltipManagerRefs : ui::kit::Refs<TolkTooltipManagerRefs> {
                                         std::string_view("m_PowerCard")};
 };
 
-class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs {
+class TolkTooltipManager : public Manager, public TolkTooltipManagerRefs, public TolkTooltipManagerServices {
  public:
   static constexpr const char* kTrackingName = "15_TooltipManager";
+
+  explicit TolkTooltipManager(const TolkTooltipManagerServices& services = {}) : TolkTooltipManagerServices(services) {}
 
   float m_ScreenMargin = 10.0f;
   float m_Spacing = 20.0f;
