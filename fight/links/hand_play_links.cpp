@@ -6,6 +6,4 @@ namespace fight {
 
 Slot<HandPlayLinks>& HandPlaySlot(engine::Engine& engine) { return EngineSlot<HandPlayLinks>(engine); }
 
-HandPlayLinks* CurrentHandPlay() { return CurrentOf<HandPlayLinks>(); }
-
 }  // namespace fight

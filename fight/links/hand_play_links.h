@@ -58,7 +58,4 @@ class HandPlayLinks {
 
 Slot<HandPlayLinks>& HandPlaySlot(engine::Engine& engine);
 
-// The hand's play of the current engine's fight, or null.
-HandPlayLinks* CurrentHandPlay();
-
 }  // namespace fight

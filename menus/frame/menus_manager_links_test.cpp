@@ -13,16 +13,14 @@ namespace {
 
 TEST(MenusShellLinks, TheShellFillsItsSlotWhileItLives) {
   engine::Harness h;
-  EXPECT_EQ(CurrentMenusShell(), nullptr);
+  EXPECT_EQ(MenusShellSlot(h.GetEngine()).Get(), nullptr);
   MenusManager& shell = h->CreateObject("Menus").Add<MenusManager>();
   EXPECT_EQ(MenusShellSlot(h.GetEngine()).Get(), &shell);
-  EXPECT_EQ(CurrentMenusShell(), &shell);
   // The same shell as the one the menus' own look-up finds.
-  EXPECT_EQ(CurrentMenusShell(), MenusManager::Current());
+  EXPECT_EQ(MenusManager::Current(), &shell);
   h->Destroy(shell.GetObject());
   h.Step();
   EXPECT_EQ(MenusShellSlot(h.GetEngine()).Get(), nullptr);
-  EXPECT_EQ(CurrentMenusShell(), nullptr);
 }
 
 }  // namespace

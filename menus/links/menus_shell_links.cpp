@@ -7,8 +7,6 @@ namespace menus {
 
 Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine) { return EngineSlot<MenusShellLinks>(engine); }
 
-MenusShellLinks* CurrentMenusShell() { return CurrentOf<MenusShellLinks>(); }
-
 std::string TutorialLockTextId() {
   return GameUtils::IsMobile() ? "POPUPS/TID_MUST_COMPLETE_TUTO_MOBILE" : "POPUPS/TID_MUST_COMPLETE_TUTO";
 }

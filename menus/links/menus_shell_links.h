@@ -116,9 +116,6 @@ class MenusShellLinks {
 
 Slot<MenusShellLinks>& MenusShellSlot(engine::Engine& engine);
 
-// The menus shell of the current engine, or null.
-MenusShellLinks* CurrentMenusShell();
-
 // The lock text of a section the tutorial keeps closed (the phone form on
 // phones).
 std::string TutorialLockTextId();

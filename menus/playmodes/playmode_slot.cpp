@@ -164,9 +164,7 @@ void PlaymodeSlot::Click(bool primary) {
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendScreenGameModeEvent(mode);
 }
 
-void PlaymodeSlot::OnInfoButtonClicked() {
-  fight::ShowPopupEventInfo(ui::PopupsManager::Find(GetEngine()), GameUtils::GetCurrentTournament());
-}
+void PlaymodeSlot::OnInfoButtonClicked() { fight::ShowPopupEventInfo(m_Popups, GameUtils::GetCurrentTournament()); }
 
 void PlaymodeSlot::OnRankingButtonClicked() {
   // The tournament's ranking popup, shown and set up by its kind.
