@@ -9,8 +9,8 @@
 
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "fight/screen/screen_part.h"
 #include "fight/hud/card_played_handler.h"
+#include "fight/screen/screen_part.h"
 
 namespace Raid {
 class Skill;

@@ -143,7 +143,8 @@ void ScreenTimeline::DeleteCardChosen(const std::string& skillDefId) {
 }
 
 void ScreenTimeline::RefreshCardChosenComboIndicators() {
-  if (fight::ChosenCardsLinks* chosen = ui::kit::Seated(screen_->m_Timeline)) chosen->RefreshCardChosenComboIndicators();
+  if (fight::ChosenCardsLinks* chosen = ui::kit::Seated(screen_->m_Timeline))
+    chosen->RefreshCardChosenComboIndicators();
 }
 
 void ScreenTimeline::ResetCardsChosen() {
