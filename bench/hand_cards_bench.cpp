@@ -40,6 +40,7 @@
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
 #include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
@@ -84,14 +85,14 @@ struct Board {
     canvas.Add<engine::Canvas>();
 
     engine::Object& controller = e.CreateObject("GameManager");
-    auto& screen = controller.Add<fight::RaidUIManager>();
+    auto& screen = controller.Add<fight::RaidUIManager>(fight::FindRaidScreenServices(e).screen);
     controller.Add<fight::GameplayTutorialManager>();
     game = &controller.Add<fight::GameManager>();
     game->m_RaidUIManager = &screen;
     skills = &controller.Add<fight::SkillsManager>();
     skills->m_Game = game;
     game->m_SkillsManager = skills;
-    prediction = &controller.Add<fight::PredictionModeManager>();
+    prediction = &controller.Add<fight::PredictionModeManager>(fight::FindPredictionModeServices(e));
     screen.m_PredictionModeManager = prediction;
     characters = &controller.Add<fight::CharacterManager>();
     game->m_CharacterManager = characters;

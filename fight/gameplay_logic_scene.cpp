@@ -29,6 +29,7 @@
 #include "fight/screen/power_assignation_manager.h"
 #include "fight/screen/prediction_mode_manager.h"
 #include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_overlay_layout.h"
@@ -53,7 +54,8 @@ void BuildGameplayLogic(engine::Scene& scene) {
   fight::SkillsManager& pointer = controller.Add<fight::SkillsManager>();
   pointer.m_Game = &game;
   game.m_SkillsManager = &pointer;
-  fight::PredictionModeManager& prediction = controller.Add<fight::PredictionModeManager>();
+  fight::PredictionModeManager& prediction =
+      controller.Add<fight::PredictionModeManager>(FindPredictionModeServices(controller.GetEngine()));
   raidUi.m_PredictionModeManager = &prediction;
   if (engine::Object* button = raidUi.m_PredictionButton.Get()) {
     prediction.m_PredictionButton = button;

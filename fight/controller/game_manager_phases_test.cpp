@@ -13,6 +13,7 @@
 #include "fight/screen/power_assignation_layout.h"
 #include "fight/screen/power_assignation_manager.h"
 #include "fight/screen/raid_screen_links.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/testing/gameplay_scene.h"
@@ -158,7 +159,8 @@ TEST_F(GameManagerPhases, TheStarterPowerGridKeepsEmptySlotsUnlessTheMatchWasGiv
     StartMatch("raid_0001", SimulationType::RAID_PVE);
     engine::Object& canvas = h.GetEngine().CreateObject("StarterCanvas");
     canvas.Add<engine::Canvas>();
-    fight::PowerAssignationManager& powers = fight::BuildPowerAssignationLayout(canvas);
+    fight::PowerAssignationManager& powers =
+        fight::BuildPowerAssignationLayout(canvas, fight::FindRaidScreenServices(h.GetEngine()).powers);
     game_->m_PowerAssignationManager = &powers;
     game_->m_Simulator->m_SimBoard->m_StarterPowerIds = c.starters;
     game_->m_Simulator->m_RaidPowersAssignation.reset();
@@ -219,7 +221,7 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
 TEST_F(GameManagerPhases, TheClosedShopsMapBecomesTheRoundsPerkActionsAndTheSimulatorsGold) {
   StartMatch("raid_0001", SimulationType::RAID_PVE);
   fight::RaidShopHandler& shop = AddShop();
-  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<fight::RaidScreenLinks>());
+  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<fight::RaidScreenLinks>(scene_.raidUi->m_Links));
   // Its questions show over the fight screen.
   fight_testing::DetailPopups popups(h);
   ui_testing::ScreenDriver driver(h);

@@ -19,6 +19,7 @@
 #include "fight/controller/game_manager.h"
 #include "fight/local_server/local_match_server.h"
 #include "fight/screen/prediction_mode_manager.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/sample_content.h"
 #include "sim/combat/character.h"
@@ -66,7 +67,8 @@ class PredictionMatchTest : public fight_testing::SampleContent {
     slots_.orientation.mobile = false;
     slots_.FillAll(h.GetEngine());
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
-    prediction_ = &scene_.game->GetObject().Add<fight::PredictionModeManager>();
+    prediction_ =
+        &scene_.game->GetObject().Add<fight::PredictionModeManager>(fight::FindPredictionModeServices(h.GetEngine()));
     scene_.raidUi->m_PredictionModeManager = prediction_;
     prediction_->Setup(false);
     ASSERT_FALSE(prediction_->m_PredictionDisabled);

@@ -8,6 +8,4 @@ Slot<ScreenControllerLinks>& ScreenControllerSlot(engine::Engine& engine) {
   return EngineSlot<ScreenControllerLinks>(engine);
 }
 
-ScreenControllerLinks* CurrentScreenController() { return CurrentOf<ScreenControllerLinks>(); }
-
 }  // namespace fight

@@ -34,7 +34,4 @@ class ScreenControllerLinks {
 
 Slot<ScreenControllerLinks>& ScreenControllerSlot(engine::Engine& engine);
 
-// The controller of the current engine's fight screen, or null.
-ScreenControllerLinks* CurrentScreenController();
-
 }  // namespace fight

@@ -2,7 +2,6 @@
 
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
-#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -20,7 +19,7 @@
 namespace fight {
 
 void DraggablePowerCardHandler::InitializeReferences() {
-  const fight::CardScreenLinks* screen = CurrentOf<fight::CardScreenLinks>();
+  const fight::CardScreenLinks* screen = ui::kit::Seated(m_Screen);
   m_CanvasScaleFactor = screen != nullptr ? screen->CanvasScaleFactor() : 1.0f;
   m_RectTransform = GetObject().Get<engine::RectNode>();
   m_CanvasGroup = GetObject().Get<engine::UiGroup>();

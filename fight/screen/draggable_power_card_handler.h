@@ -13,6 +13,7 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 class PowerCardHandler;
@@ -26,8 +27,15 @@ class UiGroup;
 
 namespace fight {
 
+class CardScreenLinks;
 class HeroPowersAssignationHandler;
 class PowerAssignationManager;
+
+// What the card uses of the fight screen, handed in by the offer's layout.
+struct DraggablePowerCardServices : ui::kit::Services<DraggablePowerCardServices> {
+  // The fight screen while it lives: the canvas scale a drag moves by.
+  Slot<CardScreenLinks>* m_Screen = nullptr;
+};
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -48,12 +56,14 @@ class DraggablePowerCardHandler : public engine::Component,
                                   public engine::BeginDragHandler,
                                   public engine::DragHandler,
                                   public engine::EndDragHandler,
-                                  public DraggablePowerCardRefs {
+                                  public DraggablePowerCardRefs,
+                                  public DraggablePowerCardServices {
  public:
   static constexpr int kRestOrder = 1;
   static constexpr int kDraggedOrder = 2;
 
-  DraggablePowerCardHandler() = default;
+  explicit DraggablePowerCardHandler(const DraggablePowerCardServices& services = {})
+      : DraggablePowerCardServices(services) {}
   DraggablePowerCardHandler(const DraggablePowerCardHandler&) = default;
 
   float m_CanvasScaleFactor = 1.0f;

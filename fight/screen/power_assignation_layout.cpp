@@ -90,12 +90,12 @@ void HeroPanel(engine::Object& parent, int position, PowerAssignationManager& ma
 
 }  // namespace
 
-PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent) {
+PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent, const PowerAssignationServices& services) {
   engine::Engine& engine = parent.GetEngine();
   RegisterCardTemplates(engine);
   engine::Object& root = kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen);
   kit::Image(root, "Background", {0.0f, 0.0f}, kScreen).SetColor(kit::palette::kDim.WithAlpha(0.72f));
-  auto& manager = root.Add<PowerAssignationManager>();
+  auto& manager = root.Add<PowerAssignationManager>(services);
   engine::Label& title =
       kit::Label(root, C::kTitle, "GAMEPLAY/TID_GIVE_STARTER_POWERS", {0.0f, 460.0f}, {1200.0f, 70.0f});
   title.SetFontSize(44.0f);
@@ -111,7 +111,7 @@ PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent) {
     auto& canvas = card.Add<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(DraggablePowerCardHandler::kRestOrder);
-    auto& draggable = card.Add<DraggablePowerCardHandler>();
+    auto& draggable = card.Add<DraggablePowerCardHandler>(services.m_Cards);
     draggable.m_Manager = &manager;
     draggable.m_PowerCardHandler = card.Get<PowerCardHandler>();
     card.SetActive(false);

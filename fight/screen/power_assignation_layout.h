@@ -10,6 +10,7 @@ class Object;
 namespace fight {
 
 class PowerAssignationManager;
+struct PowerAssignationServices;
 
 struct PowerAssignationControls {
   static constexpr const char* kRoot = "PowerAssignation";
@@ -29,6 +30,8 @@ struct PowerAssignationControls {
 // How many cards the offer can show.
 inline constexpr int kStarterOfferCards = 5;
 
-PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent);
+// The step's manager and cards take the services the fight screen's build
+// hands in.
+PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent, const PowerAssignationServices& services);
 
 }  // namespace fight

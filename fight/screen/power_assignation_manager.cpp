@@ -1,6 +1,5 @@
 #include "fight/screen/power_assignation_manager.h"
 
-#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -18,13 +17,8 @@
 
 namespace fight {
 
-namespace {
-
-fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
-
-}  // namespace
-
-PowerAssignationManager::PowerAssignationManager() {
+PowerAssignationManager::PowerAssignationManager(const PowerAssignationServices& services)
+    : PowerAssignationServices(services) {
   RegisterCall("OnConfirmButtonClicked", &PowerAssignationManager::OnConfirmButtonClicked);
 }
 
@@ -67,7 +61,7 @@ engine::Task PowerAssignationManager::SetPowersAtBeginningOfRaid(std::vector<std
 }
 
 bool PowerAssignationManager::IsWaitingForConfirmation() const {
-  const fight::InputPhaseLinks* phase = InputPhase();
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(m_InputPhase);
   return m_WaitingForConfirmation && (phase == nullptr || !phase->IsSurrendering());
 }
 
@@ -86,7 +80,7 @@ void PowerAssignationManager::SetupOffer(const std::vector<std::string>& powerId
   // The line-up's heroes: their views when the battle shows them, else the
   // simulator's player characters, in the same order.
   std::vector<std::string> variants;
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   if (const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr) {
     for (const CharacterView& view : characters->PlayerViews()) {
       const CharacterHandler* handler = view.handler.Get();

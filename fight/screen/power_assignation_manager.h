@@ -15,7 +15,9 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/screen/draggable_power_card_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace engine {
 class Button;
@@ -23,8 +25,9 @@ class Button;
 
 namespace fight {
 
-class DraggablePowerCardHandler;
 class EquippedPowerSlotHandler;
+class FightControllerLinks;
+class InputPhaseLinks;
 class HeroPowersAssignationHandler;
 
 // The handles its layout binds, in one value: a copy (a template's
@@ -43,13 +46,23 @@ struct PowerAssignationRefs : ui::kit::Refs<PowerAssignationRefs> {
   engine::Ref<engine::Button> m_ReadyButton;
 };
 
-class PowerAssignationManager : public engine::Component, public PowerAssignationRefs {
+// What the step uses of the fight, handed in by the fight screen's build.
+struct PowerAssignationServices : ui::kit::Services<PowerAssignationServices> {
+  // The fight controller while a fight runs: the line-up's heroes.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The round input: a surrender ends the wait for Ready.
+  Slot<InputPhaseLinks>* m_InputPhase = nullptr;
+  // Handed on to the offer's cards.
+  DraggablePowerCardServices m_Cards;
+};
+
+class PowerAssignationManager : public engine::Component, public PowerAssignationRefs, public PowerAssignationServices {
  public:
   // A hero's power ids, slot by slot; an empty slot holds none.
   using Slots = std::array<std::optional<std::string>, kSlotsPerHero>;
 
   // Registers "OnConfirmButtonClicked", which the Ready button calls.
-  PowerAssignationManager();
+  explicit PowerAssignationManager(const PowerAssignationServices& services = {});
   PowerAssignationManager(const PowerAssignationManager&) = default;
 
   bool m_WaitingForConfirmation = false;

@@ -25,6 +25,7 @@
 #include "fight/screen/equipped_power_slot_handler.h"
 #include "fight/screen/hero_powers_assignation_handler.h"
 #include "fight/screen/power_assignation_layout.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
@@ -49,7 +50,7 @@ class StarterPowers : public fight_testing::FightFixture {
     engine::UiScaler& scaler = canvas.Add<engine::UiScaler>();
     scaler.SetReferenceResolution({1920.0f, 1080.0f});
     scaler.SetMatchWidthOrHeight(1.0f);
-    powers = &fight::BuildPowerAssignationLayout(canvas);
+    powers = &fight::BuildPowerAssignationLayout(canvas, fight::FindRaidScreenServices(h.GetEngine()).powers);
     game_->m_PowerAssignationManager = powers;
     game_->m_Simulator->m_SimBoard->m_StarterPowerIds = std::move(ids);
     game_->m_Simulator->m_RaidPowersAssignation.reset();

@@ -4,8 +4,6 @@
 #include <variant>
 
 #include "core/settings/settings.h"
-#include "core/slots/engine_slot.h"
-#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
@@ -30,27 +28,23 @@ namespace fight {
 
 namespace {
 
-// The controller fills the input phase's and the tutorial rules' slots
-// together with its own: where it answers, they do.
-fight::FightControllerLinks* Game() { return fight::CurrentFightController(); }
-fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
-fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
-
 const Raid::Simulator* SimulatorOf(const fight::FightControllerLinks* game) {
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
 }  // namespace
 
-PredictionModeManager::PredictionModeManager() {
+PredictionModeManager::PredictionModeManager(const PredictionModeServices& services)
+    : PredictionModeServices(services) {
   RegisterCall("TogglePredictionVisibility", &PredictionModeManager::TogglePredictionVisibility);
 }
 
-void PredictionModeManager::OnCreate() { EngineSlot<fight::PredictionLinks>(GetEngine()).Fill(*this); }
+void PredictionModeManager::OnCreate() {
+  if (m_Seat != nullptr) m_Seat->Fill(*this);
+}
 
 void PredictionModeManager::OnDestroyed() {
-  Slot<fight::PredictionLinks>& slot = EngineSlot<fight::PredictionLinks>(GetEngine());
-  if (slot.Get() == this) slot.Clear();
+  if (m_Seat != nullptr && m_Seat->Get() == this) m_Seat->Clear();
 }
 
 Raid::SimBoard* PredictionModeManager::SimBoard() const {
@@ -87,7 +81,7 @@ void PredictionModeManager::Setup(bool disable) {
   if (disable) {
     m_PredictionDisabled = true;
   } else {
-    const Settings* settings = FindCurrent(&ManagerSlots::settings);
+    const Settings* settings = ui::kit::Seated(m_Settings);
     const std::optional<SettingValue> value =
         settings != nullptr ? settings->GetSettings(SettingId::SHOW_PREDICTION) : std::nullopt;
     const bool* shown = value ? std::get_if<bool>(&*value) : nullptr;
@@ -99,17 +93,22 @@ void PredictionModeManager::Setup(bool disable) {
 void PredictionModeManager::TogglePredictionVisibility() {
   fight::FightControllerLinks* game = Game();
   if (!GameUtils::CanProcessInput() || game == nullptr) return;
-  if (!TutorialRules()->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_PREDICTION, {}, {})) return;
+  // The controller seats its tutorial rules and round input with itself.
+  const fight::TutorialRulesLinks* rules = ui::kit::Seated(m_TutorialRules);
+  if (rules != nullptr &&
+      !rules->IsTutorialActionLegal(TutorialData::RoundActions::ActionType::CLICK_PREDICTION, {}, {}))
+    return;
   m_PredictionDisabled = !m_PredictionDisabled;
   ui::kit::SetShown(m_Cross, m_PredictionDisabled);
-  if (InputPhase()->IsWaitingForPlayerInput()) {
+  if (const fight::InputPhaseLinks* phase = ui::kit::Seated(m_InputPhase);
+      phase != nullptr && phase->IsWaitingForPlayerInput()) {
     if (m_PredictionDisabled) {
       ClearPredictions();
     } else {
       SimulateRound(GetChosenActions());
     }
   }
-  if (Settings* settings = FindCurrent(&ManagerSlots::settings)) {
+  if (Settings* settings = ui::kit::Seated(m_Settings)) {
     settings->SetSettings(SettingId::SHOW_PREDICTION, SettingValue(!m_PredictionDisabled), nullptr, true);
   }
 }
@@ -192,10 +191,11 @@ std::vector<Raid::SkillCastArgs> PredictionModeManager::GetChosenActions() {
   std::vector<Raid::SkillCastArgs> actions;
   const fight::FightControllerLinks* game = Game();
   const Raid::Simulator* simulator = SimulatorOf(game);
-  if (simulator == nullptr) return actions;
+  const fight::InputPhaseLinks* phase = ui::kit::Seated(m_InputPhase);
+  if (simulator == nullptr || phase == nullptr) return actions;
   for (const Raid::CharacterAction& action : simulator->m_PlayerAttemptedActions) {
     if (action.m_Skill == nullptr || action.m_Caster == nullptr) continue;
-    if (action.m_Caster->m_IsPlayer == InputPhase()->IsControllingPlayer2()) continue;
+    if (action.m_Caster->m_IsPlayer == phase->IsControllingPlayer2()) continue;
     actions.push_back(CreateCastArgs(*action.m_Skill, action.m_Caster->m_Id,
                                      action.m_Target != nullptr ? action.m_Target->m_Id : std::string()));
   }

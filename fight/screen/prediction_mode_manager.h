@@ -20,10 +20,36 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "ui/kit/services.h"
+
+class Settings;
 
 namespace fight {
 
-class PredictionModeManager : public engine::Component, public fight::PredictionLinks {
+class FightControllerLinks;
+class InputPhaseLinks;
+class TutorialRulesLinks;
+
+// What the prediction uses of the fight, handed in where the fight's logic
+// scene is built (`FindPredictionModeServices`).
+struct PredictionModeServices : ui::kit::Services<PredictionModeServices> {
+  // The seat of the prediction the dragged cards and the HUDs read, which
+  // it fills while it lives.
+  Slot<PredictionLinks>* m_Seat = nullptr;
+  // The fight controller while a fight runs: its simulator and character
+  // views. It fills the input phase's and the tutorial rules' seats
+  // together with its own: where it answers, they do.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The round input: whether the round waits for cards, which side plays.
+  Slot<InputPhaseLinks>* m_InputPhase = nullptr;
+  // The tutorial's rules: whether the prediction button may be pressed.
+  Slot<TutorialRulesLinks>* m_TutorialRules = nullptr;
+  // The player's settings while their manager lives: the "Prediction"
+  // setting.
+  Slot<Settings>* m_Settings = nullptr;
+};
+
+class PredictionModeManager : public engine::Component, public PredictionModeServices, public fight::PredictionLinks {
  public:
   static constexpr const char* kChannel = "fight.prediction";
 
@@ -34,11 +60,11 @@ class PredictionModeManager : public engine::Component, public fight::Prediction
   };
 
   // Registers "TogglePredictionVisibility", which the button calls.
-  PredictionModeManager();
+  explicit PredictionModeManager(const PredictionModeServices& services = {});
   PredictionModeManager(const PredictionModeManager&) = default;
 
-  // The dragged cards and the HUDs reach the prediction through the
-  // engine's slot, which it fills while it lives.
+  // The dragged cards and the HUDs reach the prediction through its seat,
+  // which it fills while it lives.
   void OnCreate() override;
   void OnDestroyed() override;
 
@@ -82,6 +108,7 @@ class PredictionModeManager : public engine::Component, public fight::Prediction
   void RefreshHUDPredictions(const Raid::CharacterList& board, bool journal);
   bool HasChanged(const Raid::Character& predicted) const;
   Raid::SimBoard* SimBoard() const;
+  fight::FightControllerLinks* Game() const { return ui::kit::Seated(m_Controller); }
 };
 
 }  // namespace fight

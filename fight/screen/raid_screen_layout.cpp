@@ -46,6 +46,7 @@
 #include "fight/results/combat_results_manager.h"
 #include "fight/screen/power_assignation_layout.h"
 #include "fight/screen/raid_screen_links.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_layout.h"
 #include "fight/widgets/emotes_layout.h"
@@ -366,12 +367,16 @@ void BuildDebugButtons(engine::Object& canvas, fight::RaidUIManager& screen) {
 }  // namespace
 
 fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
+  return BuildRaidScreenLayout(root, FindRaidScreenServices(root.GetEngine()));
+}
+
+fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root, const RaidScreenServices& services) {
   engine::Engine& engine = root.GetEngine();
   RegisterHudTemplates(engine);
   RegisterCardTemplates(engine);
   RegisterRaidWidgetTemplates(engine);
-  fight::RaidUIManager& screen = root.Add<fight::RaidUIManager>();
-  root.Add<RaidScreenLinks>();
+  fight::RaidUIManager& screen = root.Add<fight::RaidUIManager>(services.screen);
+  root.Add<RaidScreenLinks>(services.screen.m_Links);
   screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>(FindTargetingVFXServices(engine));
 
   engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);
@@ -425,7 +430,7 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   PlaceRaidWidgets(main, RaidLayer::MainPowers);
-  BuildPowerAssignationLayout(main);
+  BuildPowerAssignationLayout(main, services.powers);
   BuildMulligan(main, screen);
   BuildBanners(main, screen);
   // The registered widgets of the main layer (the versus intro) cover the

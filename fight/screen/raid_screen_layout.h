@@ -13,6 +13,7 @@
 namespace fight {
 
 class RaidUIManager;
+struct RaidScreenServices;
 
 struct RaidScreenControls {
   static constexpr const char* kCanvas = "RaidCanvas";
@@ -84,7 +85,10 @@ inline constexpr int kHandCards = 4;
 inline constexpr int kNormalChosenCards = 4;
 
 // Builds the screen under `root` (which gets the `RaidUIManager`) and
-// returns the screen, not yet set up.
+// returns the screen, not yet set up; the screen, its links and the
+// starter power step take `services`.
+fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root, const RaidScreenServices& services);
+// The same with the engine's own seats (`FindRaidScreenServices`).
 fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root);
 
 }  // namespace fight

@@ -1,7 +1,6 @@
 #include "fight/screen/raid_screen_links.h"
 
 #include "content/defs/raid_def.h"
-#include "core/slots/engine_slot.h"
 #include "engine/core/engine.h"
 #include "fight/links/chosen_cards_links.h"
 #include "fight/links/fight_controller_links.h"
@@ -12,7 +11,6 @@
 #include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -24,23 +22,29 @@ namespace fight {
 
 namespace {
 
-fight::FightControllerLinks* Game() { return fight::CurrentFightController(); }
-fight::InputPhaseLinks* InputPhase() { return CurrentOf<fight::InputPhaseLinks>(); }
-fight::ChosenCardsLinks* ChosenCards() { return CurrentOf<fight::ChosenCardsLinks>(); }
-// The running fight's playback: none without a fight.
-fight::FightPlaybackLinks* Playback() { return Game() != nullptr ? fight::CurrentFightPlayback() : nullptr; }
-
-const Raid::Simulator* Simulator() {
-  const fight::FightControllerLinks* game = Game();
+const Raid::Simulator* SimulatorOf(const fight::FightControllerLinks* game) {
   return game != nullptr ? game->MatchSimulator() : nullptr;
 }
 
-const Raid::SimBoard* Board() {
-  const Raid::Simulator* simulator = Simulator();
+const Raid::SimBoard* BoardOf(const Raid::Simulator* simulator) {
   return simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
 }
 
 }  // namespace
+
+fight::FightControllerLinks* RaidScreenLinks::Game() const { return ui::kit::Seated(m_Controller); }
+
+fight::InputPhaseLinks* RaidScreenLinks::InputPhase() const { return ui::kit::Seated(m_InputPhase); }
+
+fight::ChosenCardsLinks* RaidScreenLinks::ChosenCards() const { return ui::kit::Seated(m_Timeline); }
+
+fight::FightPlaybackLinks* RaidScreenLinks::Playback() const {
+  return Game() != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
+}
+
+const Raid::Simulator* RaidScreenLinks::Simulator() const { return SimulatorOf(Game()); }
+
+const Raid::SimBoard* RaidScreenLinks::Board() const { return BoardOf(Simulator()); }
 
 Raid::SimulationType RaidScreenLinks::MatchType() const { return MatchConfig().m_SimulationType; }
 
@@ -179,7 +183,7 @@ void RaidScreenLinks::ClearShowingTimer() {
 }
 
 void RaidScreenLinks::RebindNotificationListener() {
-  if (net::DatabaseManager* database = net::CurrentDatabaseManager()) database->BindListenerPlayerNotification();
+  if (net::DatabaseManager* database = ui::kit::Seated(m_Database)) database->BindListenerPlayerNotification();
 }
 
 // ---- the raid widgets ----

@@ -2,7 +2,8 @@
 // ask of the screen around them, answered from the fight controller, its
 // simulator and playback, and the fight screen. It sits on the screen's
 // object; the screen's set-up hands it to every widget.
-// `RaidUIManager` adds it and seats it in `RaidWidgetSlot`.
+// `RaidUIManager` adds it and seats it in `RaidWidgetSlot`; the screen's
+// build hands it its services.
 #pragma once
 
 #include <optional>
@@ -15,17 +16,52 @@
 #include "fight/widgets/gameplay_emotes_manager.h"
 #include "fight/widgets/gameplay_hud_manager.h"
 #include "fight/widgets/round_tracker.h"
+#include "ui/kit/services.h"
+
+namespace Raid {
+class SimBoard;
+class Simulator;
+}  // namespace Raid
+
+namespace net {
+class DatabaseManager;
+}
 
 namespace fight {
 
+class ChosenCardsLinks;
+class FightControllerLinks;
+class FightPlaybackLinks;
+class InputPhaseLinks;
+
+// What the screen's links (`RaidScreenLinks`) use of the fight, handed on
+// by the screen's build.
+struct RaidScreenLinksServices : ui::kit::Services<RaidScreenLinksServices> {
+  // The fight controller while a fight runs: its simulator, raid and
+  // tutorial.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The playback while it lives: the shown snapshot, its speed and the
+  // no-visuals switch.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The round input: the power choice, the timer and the ready button.
+  Slot<InputPhaseLinks>* m_InputPhase = nullptr;
+  // The controller's timeline of chosen cards: the mana and the chosen
+  // skills.
+  Slot<ChosenCardsLinks>* m_Timeline = nullptr;
+  // The session's database, answered on each use: the round tracker
+  // rebinds the player's notifications through it.
+  ui::kit::Source<net::DatabaseManager> m_Database;
+};
+
 class RaidScreenLinks : public engine::Component,
+                        public RaidScreenLinksServices,
                         public fight::HudFight,
                         public fight::EmotesFight,
                         public fight::CombatLogScreen,
                         public fight::RoundTrackerFight,
                         public fight::RaidWidgetLinks {
  public:
-  RaidScreenLinks() = default;
+  explicit RaidScreenLinks(const RaidScreenLinksServices& services = {}) : RaidScreenLinksServices(services) {}
   RaidScreenLinks(const RaidScreenLinks&) = default;
 
   // Shared by the log and the emotes.
@@ -82,6 +118,15 @@ class RaidScreenLinks : public engine::Component,
   void ShowManaBar(bool show) override;
   void ShowManaBall(bool show) override;
   void UpdateGold(int gold) override;
+
+ private:
+  fight::FightControllerLinks* Game() const;
+  fight::InputPhaseLinks* InputPhase() const;
+  fight::ChosenCardsLinks* ChosenCards() const;
+  // The running fight's playback: none without a fight.
+  fight::FightPlaybackLinks* Playback() const;
+  const Raid::Simulator* Simulator() const;
+  const Raid::SimBoard* Board() const;
 };
 
 }  // namespace fight

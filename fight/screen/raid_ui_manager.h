@@ -1,15 +1,17 @@
 // `RaidUIManager`: the fight screen drawn over the battle, one per fight.
 // It is the registry through which the fight controller, the combat log and
-// the playback reach the screen's widgets; it sets the screen up once the
-// fight's assets are loaded, shows and hides its layers, the dimming
-// background, panels, banners, messages and titles, and forwards requests
-// to the widget that does the work (the round tracker, the raid HUD, the
-// tab summary, the mana displays).
+// the playback reach the screen's widgets, and it sets the screen up once
+// the fight's assets are loaded. Its operations are its face: each concern
+// is a part it owns (`ScreenLayers`, `ScreenBanners`, `ScreenHands`,
+// `ScreenTimeline`, `ScreenHuds`, `ScreenControls`,
+// `ScreenTutorialPointers`), which reaches the screen's handles and
+// services through it; the screen hands each call on.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/curve.h"
@@ -40,6 +42,14 @@
 #include "fight/links/card_screen_links.h"
 #include "fight/links/hud_screen_links.h"
 #include "fight/links/timeline_screen_links.h"
+#include "fight/screen/raid_screen_links.h"
+#include "fight/screen/screen_banners.h"
+#include "fight/screen/screen_controls.h"
+#include "fight/screen/screen_hands.h"
+#include "fight/screen/screen_huds.h"
+#include "fight/screen/screen_layers.h"
+#include "fight/screen/screen_timeline.h"
+#include "fight/screen/screen_tutorial_pointers.h"
 #include "fight/widgets/combat_log_manager.h"
 #include "fight/widgets/gameplay_emotes_manager.h"
 #include "fight/widgets/gameplay_hud_manager.h"
@@ -47,16 +57,23 @@
 #include "fight/widgets/mana_ball_handler.h"
 #include "fight/widgets/round_tracker.h"
 #include "sim/combat/character_fwd.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class Character;
+class SimConfig;
+class Simulator;
 class SimulatorStateSnapshot;
 class Skill;
 }  // namespace Raid
 
 namespace ui {
 class InvalidActionMessageHandler;
+class PersistentUIManager;
+class PopupsManager;
 }  // namespace ui
+
+class AddressableManager;
 
 namespace fight {
 class CharacterHandler;
@@ -76,9 +93,53 @@ class TargetingVFXManager;
 
 namespace fight {
 
+class ChosenCardsLinks;
+class FightControllerLinks;
+class FightPlaybackLinks;
+class InputPhaseLinks;
+class PowerOfferLinks;
 class PredictionModeManager;
+class RaidWidgetLinks;
+class ScreenControllerLinks;
+struct FightOptions;
+
+// What the screen and its parts use of the fight and the game, handed in
+// by the screen's build (`FindRaidScreenServices`).
+struct RaidUIManagerServices : ui::kit::Services<RaidUIManagerServices> {
+  // The fight controller while a fight runs: the simulator with its board
+  // and configuration, and the character views.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // What the screen's own buttons ask of the controller: the speed
+  // button's press and the playback's handle the linked HUDs take.
+  Slot<ScreenControllerLinks>* m_ScreenController = nullptr;
+  // The playback while it lives: the shown snapshot, the speed and the
+  // debug buttons.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The round input: the ready button's press and the power choice.
+  Slot<InputPhaseLinks>* m_InputPhase = nullptr;
+  // The controller's timeline of chosen cards: its free slots and combos.
+  Slot<ChosenCardsLinks>* m_Timeline = nullptr;
+  // The power offer's display while it lives.
+  Slot<PowerOfferLinks>* m_PowerOffer = nullptr;
+  // The seat of the screen's links, which the set-up fills for the
+  // widgets placed from their registrations (the ready button, the mana
+  // bar).
+  Slot<RaidWidgetLinks>* m_WidgetSeat = nullptr;
+  // The engine's fight options: the frame of the last screen dump.
+  FightOptions* m_Options = nullptr;
+  // The popups manager, answered on each use: the settings popup.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // The persistent UI, answered on each use: the invalid-action banner.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
+  // The persistent root's asset manager, answered on each use (the
+  // engine's own assets without one): the dropped chests' souls.
+  ui::kit::Source<AddressableManager> m_Addressables;
+  // Handed on to the links the set-up adds where the build added none.
+  RaidScreenLinksServices m_Links;
+};
 
 class RaidUIManager : public engine::Component,
+                      public RaidUIManagerServices,
                       public SoulDropTarget,
                       public fight::TimelineScreenLinks,
                       public fight::CardScreenLinks,
@@ -94,7 +155,7 @@ class RaidUIManager : public engine::Component,
   // How far the hands' canvases drop behind the background and back.
   static constexpr int kHandsBehindOffset = 10;
 
-  RaidUIManager();
+  explicit RaidUIManager(const RaidUIManagerServices& services = {});
   RaidUIManager(const RaidUIManager&) = default;
 
   // A widget the screen placed from its registration
@@ -215,8 +276,9 @@ class RaidUIManager : public engine::Component,
   bool m_PriorityTokenIsFirst = false;
   bool m_IgnoreTab = true;
 
-  // The screen fills the slots of the faces it answers (the timeline's,
-  // the cards', the board's and the HUD's) while it lives.
+  // The screen binds its parts, and fills the slots of the faces it
+  // answers (the timeline's, the cards', the board's and the HUD's) while
+  // it lives.
   void OnCreate() override;
   void OnDestroyed() override;
   void OnUpdate() override;
@@ -242,97 +304,117 @@ class RaidUIManager : public engine::Component,
   // ---- set-up and layers ----
   void Setup();
   void SetupAfterLoadingMemory();
-  void ShowUI(bool show);
-  bool IsUIActive() const;
-  void HideInGameUI(bool hide);
-  void HideHandUI(bool hide);
-  void HideMainGameplayCanvas(bool hide);
-  void ShowBackground(bool show);
-  void HideHandsBehindBackground(bool behind);
-  void SetButtonsInteractable(bool interactable);
-  bool IsBackgroundFading() const { return m_BackgroundFade.IsRunning(); }
+  void ShowUI(bool show) { layers_.ShowUI(show); }
+  bool IsUIActive() const { return layers_.IsUIActive(); }
+  void HideInGameUI(bool hide) { layers_.HideInGameUI(hide); }
+  void HideHandUI(bool hide) { layers_.HideHandUI(hide); }
+  void HideMainGameplayCanvas(bool hide) { layers_.HideMainGameplayCanvas(hide); }
+  void ShowBackground(bool show) { layers_.ShowBackground(show); }
+  void HideHandsBehindBackground(bool behind) { layers_.HideHandsBehindBackground(behind); }
+  void SetButtonsInteractable(bool interactable) { layers_.SetButtonsInteractable(interactable); }
+  bool IsBackgroundFading() const { return layers_.IsBackgroundFading(); }
 
   // ---- panels ----
-  void ShowCombatLog(bool show);
-  void ToggleCombatLog();
-  void ShowCombatLogCard(bool show) override;
+  void ShowCombatLog(bool show) { layers_.ShowCombatLog(show); }
+  void ToggleCombatLog() { layers_.ToggleCombatLog(); }
+  void ShowCombatLogCard(bool show) override { layers_.ShowCombatLogCard(show); }
 
-  // ---- the power choice (raid_ui_manager_powers.cpp) ----
-  void HidePowerCards();
-  void SetPowerCardsInteractability(bool interactable);
+  // ---- the power choice ----
+  void HidePowerCards() { controls_.HidePowerCards(); }
+  void SetPowerCardsInteractability(bool interactable) { controls_.SetPowerCardsInteractability(interactable); }
   // The fight's 3D power cards: every one but `except` stops hovering;
   // every one is deselected.
-  void Stop3DPowersHovering(const fight::PowerCard3DHandler* except);
-  void Stop3DPowersSelecting();
-  void AddRoundToLog(int round);
-  engine::Object* GetSkillsLogContainer() const;
-  void ShowTabSummary(bool show);
+  void Stop3DPowersHovering(const fight::PowerCard3DHandler* except) { controls_.Stop3DPowersHovering(except); }
+  void Stop3DPowersSelecting() { controls_.Stop3DPowersSelecting(); }
+  void AddRoundToLog(int round) { layers_.AddRoundToLog(round); }
+  engine::Object* GetSkillsLogContainer() const { return layers_.GetSkillsLogContainer(); }
+  void ShowTabSummary(bool show) { layers_.ShowTabSummary(show); }
   // Nothing without the panel.
-  void ShowPanelRaidAllPerks(const Raid::Character& character) override;
-  void ToggleTabSummary();
-  void SetupTab();
+  void ShowPanelRaidAllPerks(const Raid::Character& character) override { layers_.ShowPanelRaidAllPerks(character); }
+  void ToggleTabSummary() { layers_.ToggleTabSummary(); }
+  void SetupTab() { layers_.SetupTab(); }
   void IgnoreTab(bool ignore) override { m_IgnoreTab = ignore; }
-  void ShowSettings();
+  void ShowSettings() { layers_.ShowSettings(); }
   // The ready button was pressed: the fight controller decides.
-  void OnReadyClicked();
+  void OnReadyClicked() { controls_.OnReadyClicked(); }
 
   // ---- card-played views ----
-  fight::CardPlayedHandler* GetCurrentLastCardPlayed() const;
+  fight::CardPlayedHandler* GetCurrentLastCardPlayed() const { return banners_.GetCurrentLastCardPlayed(); }
   void SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
-                                const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool playerSide);
-  void SetupLastCardPlayedCustom(fight::CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
-  void IncreaseLastCardPlayed();
-  void CancelPreviousLastCardPlayed();
+                                const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool playerSide) {
+    banners_.SetupLastCardPlayedSkill(skill, snapshot, flag, playerSide);
+  }
+  void SetupLastCardPlayedCustom(fight::CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) {
+    banners_.SetupLastCardPlayedCustom(kind, snapshot);
+  }
+  void IncreaseLastCardPlayed() { banners_.IncreaseLastCardPlayed(); }
+  void CancelPreviousLastCardPlayed() { banners_.CancelPreviousLastCardPlayed(); }
 
   // ---- messages, titles and banners ----
-  void ShowGenericMessage(bool show, const std::string* text, bool alert);
-  void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
-  void ShowPressAnyKeyToSkipText(bool show) override;
+  void ShowGenericMessage(bool show, const std::string* text, bool alert) {
+    banners_.ShowGenericMessage(show, text, alert);
+  }
+  void ShowInvalidActionMessage(bool show, const std::string& text, float seconds) {
+    banners_.ShowInvalidActionMessage(show, text, seconds);
+  }
+  void ShowPressAnyKeyToSkipText(bool show) override { banners_.ShowPressAnyKeyToSkipText(show); }
   // Whether the settings popup the screen's button opens is showing.
-  bool IsSettingsPopupShown() const override;
+  bool IsSettingsPopupShown() const override { return layers_.IsSettingsPopupShown(); }
   // The speech bubble at the interface point above the view's head.
-  void ShowBubbleTextOverCharacter(const fight::CharacterHandler& view, const std::string& text);
-  void HideBubbleText();
-  engine::Task ShowAlteration();
-  engine::Task VisualizeTitle(std::string title, float seconds);
-  engine::Task VisualizeBossTitle(std::string title, float seconds);
+  void ShowBubbleTextOverCharacter(const fight::CharacterHandler& view, const std::string& text) {
+    banners_.ShowBubbleTextOverCharacter(view, text);
+  }
+  void HideBubbleText() { banners_.HideBubbleText(); }
+  engine::Task ShowAlteration() { return banners_.ShowAlteration(); }
+  engine::Task VisualizeTitle(std::string title, float seconds) {
+    return banners_.ShowTitle(m_RaidTitle, std::move(title), seconds);
+  }
+  engine::Task VisualizeBossTitle(std::string title, float seconds) {
+    return banners_.ShowTitle(m_BossTitle, std::move(title), seconds);
+  }
 
   // ---- buttons and playback speed ----
   // Bound to the speed button: the playback's next speed, shown as "x1.25".
-  void OnSpeedClicked();
+  void OnSpeedClicked() { controls_.OnSpeedClicked(); }
   // The playback's forced stage change ended.
-  void OnNextStageFinished();
+  void OnNextStageFinished() { controls_.OnNextStageFinished(); }
   // Bound to a debug button: the playback's no-visuals switch, shown on
   // the button's image.
-  void OnDebugNoVisualsClicked();
+  void OnDebugNoVisualsClicked() { controls_.OnDebugNoVisualsClicked(); }
   // Bound to the debug buttons Auto and Next stage; they do nothing here
   // (the stage-skip control also calls the playback's skip itself).
   void OnAutoClicked() {}
   void OnNextStageClicked() {}
-  void SetReadyButtonClickable(bool clickable);
-  void SetReadyButtonDone(bool done);
+  void SetReadyButtonClickable(bool clickable) { controls_.SetReadyButtonClickable(clickable); }
+  void SetReadyButtonDone(bool done) { controls_.SetReadyButtonDone(done); }
 
   // ---- match information and forwarding ----
-  void UpdateSpeedToken(bool isFirst, bool force);
-  void ShowPredictionButton(bool show);
-  void UpdateScore(int score);
+  void UpdateSpeedToken(bool isFirst, bool force) { huds_.UpdateSpeedToken(isFirst, force); }
+  void ShowPredictionButton(bool show) { huds_.ShowPredictionButton(show); }
+  void UpdateScore(int score) { huds_.UpdateScore(score); }
   // The raid gold on the score viewer, when there is one.
-  void UpdateGold(int gold);
+  void UpdateGold(int gold) { huds_.UpdateGold(gold); }
   // A chest's soul flies from the world point to the drop target; a chest
   // id without a definition makes none.
-  void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition) override;
+  void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition) override {
+    huds_.SpawnDrop(chestId, worldPosition);
+  }
   // A chest's soul reached the drop target.
-  void DropReachTarget(Raid::RarityType rarity) override;
+  void DropReachTarget(Raid::RarityType rarity) override { huds_.DropReachTarget(rarity); }
   void SetupCharacterHUDs(const std::vector<fight::HudCharacterView*>& players,
-                          const std::vector<fight::HudCharacterView*>& enemies);
+                          const std::vector<fight::HudCharacterView*>& enemies) {
+    huds_.SetupCharacterHUDs(players, enemies);
+  }
   // Binds the HUDs to the battle's views of the stage's characters, in the
   // stage's order: the first player's to the player HUDs, the others' (whose
   // views take their health) to the enemy HUDs. A view whose character is
   // not on the stage takes none.
-  void LinkCharacterHUDs(const Raid::CharacterList& stage);
-  void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
-  void RecalculateHUDsPositions();
-  void UpdatePowers(bool localSide);
+  void LinkCharacterHUDs(const Raid::CharacterList& stage) { huds_.LinkCharacterHUDs(stage); }
+  void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot) {
+    huds_.UpdatePlayerLivesCounters(snapshot);
+  }
+  void RecalculateHUDsPositions() { huds_.RecalculateHUDsPositions(); }
+  void UpdatePowers(bool localSide) { huds_.UpdatePowers(localSide); }
 
   // ---- the headless run ----
   // At the end of this frame, once it is drawn: "screen round=N frame=F"
@@ -343,48 +425,52 @@ class RaidUIManager : public engine::Component,
   // ---- the skill buttons ----
   // Hero slot 1, 2 or 3: that hero's buttons; any other value: all of them,
   // hero 1's first.
-  std::vector<fight::SkillHandler*> GetSkillButtons(int heroSlot) const override;
-  fight::SkillHandler* GetSkillButton(const std::string& skillDefId) const;
-  void ShowCharacterSkillButtons(bool show, int heroSlot) override;
-  void ShowSkillButtons(bool show) override;
+  std::vector<fight::SkillHandler*> GetSkillButtons(int heroSlot) const override {
+    return hands_.GetSkillButtons(heroSlot);
+  }
+  fight::SkillHandler* GetSkillButton(const std::string& skillDefId) const { return hands_.GetSkillButton(skillDefId); }
+  void ShowCharacterSkillButtons(bool show, int heroSlot) override { hands_.ShowCharacterSkillButtons(show, heroSlot); }
+  void ShowSkillButtons(bool show) override { hands_.ShowSkillButtons(show); }
   void HideAllSkillButtons() { ShowSkillButtons(false); }
-  void MakeSkillButtonsInteractable(bool interactable);
-  void RefreshCardsVisualIndicators();
-  engine::Task MoveHands(bool down);
-  void UnselectMulligan();
+  void MakeSkillButtonsInteractable(bool interactable) { hands_.MakeSkillButtonsInteractable(interactable); }
+  void RefreshCardsVisualIndicators() { hands_.RefreshCardsVisualIndicators(); }
+  engine::Task MoveHands(bool down) { return hands_.MoveHands(down); }
+  void UnselectMulligan() { hands_.UnselectMulligan(); }
 
   // ---- the timeline of chosen cards ----
-  void AddCardChosen(const std::string& casterId, const Raid::SkillPtr& skill, engine::Vec3 worldPosition);
-  void DeleteCardChosen(const std::string& skillDefId);
-  void ResetCardsChosen();
-  void ResetChosenContainers();
-  void HideChosenCard(bool hide);
+  void AddCardChosen(const std::string& casterId, const Raid::SkillPtr& skill, engine::Vec3 worldPosition) {
+    timeline_.AddCardChosen(casterId, skill, worldPosition);
+  }
+  void DeleteCardChosen(const std::string& skillDefId) { timeline_.DeleteCardChosen(skillDefId); }
+  void ResetCardsChosen() { timeline_.ResetCardsChosen(); }
+  void ResetChosenContainers() { timeline_.ResetChosenContainers(); }
+  void HideChosenCard(bool hide) { timeline_.HideChosenCard(hide); }
   // The combo marks and costs of the played cards, in timeline order.
-  void RefreshCardChosenComboIndicators();
-  int NormalCardsCount() const { return m_NormalCount; }
-  int InstantCardsCount() const { return m_InstantCount; }
+  void RefreshCardChosenComboIndicators() { timeline_.RefreshCardChosenComboIndicators(); }
+  int NormalCardsCount() const { return timeline_.NormalCardsCount(); }
+  int InstantCardsCount() const { return timeline_.InstantCardsCount(); }
   // Where the container slides to, or rests at.
-  float TimelineTargetHeight() const { return m_TargetHeight; }
-  bool IsTimelineSliding() const { return m_TimelineSlide.IsRunning(); }
+  float TimelineTargetHeight() const { return timeline_.TimelineTargetHeight(); }
+  bool IsTimelineSliding() const { return timeline_.IsTimelineSliding(); }
 
   // ---- the mana displays ----
-  void SetManaBar();
-  void RefillManaBar();
-  void SetMana(int current, int maximum);
-  void ShowManaEffect(int amount, int max, int cost);
+  void SetManaBar() { hands_.SetManaBar(); }
+  void RefillManaBar() { hands_.RefillManaBar(); }
+  void SetMana(int current, int maximum) { hands_.SetMana(current, maximum); }
+  void ShowManaEffect(int amount, int max, int cost) { hands_.ShowManaEffect(amount, max, cost); }
   // "-3<sprite name=mana_icon>" (or "+3…") at the pointer, for 5 s.
-  void ShowFloatingManaGained(int amount, bool spent);
+  void ShowFloatingManaGained(int amount, bool spent) { hands_.ShowFloatingManaGained(amount, spent); }
 
   // ---- the round tracker and timer ----
-  void UpdateRounds();
-  void UpdateTimer(float secondsLeft, bool updateRing);
-  void ShowTimer(bool show);
-  void StartBlinkText();
-  void StopBlinkText();
+  void UpdateRounds() { controls_.UpdateRounds(); }
+  void UpdateTimer(float secondsLeft, bool updateRing) { controls_.UpdateTimer(secondsLeft, updateRing); }
+  void ShowTimer(bool show) { controls_.ShowTimer(show); }
+  void StartBlinkText() { controls_.StartBlinkText(); }
+  void StopBlinkText() { controls_.StopBlinkText(); }
 
   // ---- the tutorial pointers (the hand, the arrow, the message banners) ----
-  // Defined with the tutorials (`fight/tutorials/raid_ui_manager_tutorial.cpp`),
-  // whose hand and arrow they drive.
+  // Defined with the tutorials (`ScreenTutorialPointers`), whose hand and
+  // arrow they drive.
   // The hand's drag demonstrations appear this long after they are asked for.
   static constexpr float kTutorialHandDelaySeconds = 0.5f;
   // How long the timed remove demonstration stays unless the player acts.
@@ -397,50 +483,63 @@ class RaidUIManager : public engine::Component,
   std::vector<engine::Ref<ui::InvalidActionMessageHandler>> m_TutorialMessages;
   bool m_HideRemoveSpellHand = false;
 
-  void SetTutorialHandOrigin(const fight::SkillHandler& card);
-  void SetTutorialHandOrigin(const fight::SkillChosenHandler& card);
+  void SetTutorialHandOrigin(const fight::SkillHandler& card) { pointers_.SetTutorialHandOrigin(card); }
+  void SetTutorialHandOrigin(const fight::SkillChosenHandler& card) { pointers_.SetTutorialHandOrigin(card); }
   // An empty target id drags towards the screen centre.
-  void ShowTutorialHandTargeting(bool show, const fight::SkillHandler* card, const std::string& targetDefId);
-  void ShowTutorialHandRemove(bool show, const std::string& skillDefId);
-  void ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId);
+  void ShowTutorialHandTargeting(bool show, const fight::SkillHandler* card, const std::string& targetDefId) {
+    pointers_.ShowTutorialHandTargeting(show, card, targetDefId);
+  }
+  void ShowTutorialHandRemove(bool show, const std::string& skillDefId) {
+    pointers_.ShowTutorialHandRemove(show, skillDefId);
+  }
+  void ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId) {
+    pointers_.ShowTutorialHandSwap(show, skillDefId, otherSkillDefId);
+  }
   // Waits for the chosen card, shows the remove demonstration for a while.
-  engine::Task ShowTutorialHandRemoveCoroutine(std::string skillDefId);
-  void ShowTutorialHandRemoveCoroutineHelper(const std::string& skillDefId);
+  engine::Task ShowTutorialHandRemoveCoroutine(std::string skillDefId) {
+    return pointers_.ShowTutorialHandRemoveCoroutine(std::move(skillDefId));
+  }
+  void ShowTutorialHandRemoveCoroutineHelper(const std::string& skillDefId) {
+    pointers_.ShowTutorialHandRemoveCoroutineHelper(skillDefId);
+  }
   // Only while the timed remove demonstration shows: hides it and every
   // tutorial message.
-  void HideTutorialHandRemove() override;
-  void ShowHandClickingSkill(bool show, const std::string& skillDefId);
+  void HideTutorialHandRemove() override { pointers_.HideTutorialHandRemove(); }
+  void ShowHandClickingSkill(bool show, const std::string& skillDefId) {
+    pointers_.ShowHandClickingSkill(show, skillDefId);
+  }
   // Points the tutorial hand at a world position with its click look, or
   // hides it.
-  void ShowHandClickingTarget(bool show, engine::Vec3 position) override;
-  bool DraggingIndicatedSkill(const std::string& skillDefId) const;
-  void ShowTutorialMessage(bool show, const std::string& text, int position);
-  void ShowHighlightArrow(bool show, const engine::RectNode* element);
+  void ShowHandClickingTarget(bool show, engine::Vec3 position) override {
+    pointers_.ShowHandClickingTarget(show, position);
+  }
+  bool DraggingIndicatedSkill(const std::string& skillDefId) const {
+    return pointers_.DraggingIndicatedSkill(skillDefId);
+  }
+  void ShowTutorialMessage(bool show, const std::string& text, int position) {
+    pointers_.ShowTutorialMessage(show, text, position);
+  }
+  void ShowHighlightArrow(bool show, const engine::RectNode* element) { pointers_.ShowHighlightArrow(show, element); }
   // The arrow at a screen point (a highlighted character's head).
-  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) override;
+  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) override {
+    pointers_.ShowHighlightArrow(show, position, flip);
+  }
   // The chosen card of that skill on the timeline; null when none.
-  fight::SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
-  bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }
+  fight::SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const {
+    return timeline_.GetChosenCard(skillDefId);
+  }
+  bool IsTutorialHandTaskRunning() const { return pointers_.IsTutorialHandTaskRunning(); }
+
+  // ---- what the screen's parts share ----
+  // The running fight's simulator, and its configuration; null without.
+  const Raid::Simulator* FightSimulator() const;
+  const Raid::SimConfig* FightConfig() const;
+  // The running fight's playback: none without a fight.
+  fight::FightPlaybackLinks* FightPlayback() const;
 
  private:
-  engine::Task TutorialHandTask(engine::Vec3 target, std::string skillDefId, float movementTime);
-  void StartTutorialHandTask(engine::Vec3 target, const std::string& skillDefId, float movementTime);
-  void StopTutorialHand();
-  engine::TaskHandle m_TutorialHandTask;
-
-  // "x" and the playback's speed on the speed button.
-  void RefreshSpeedText();
-  engine::Task FadeInBackground();
-  engine::Task ShowTitle(engine::Ref<engine::Label> title, std::string text, float seconds);
-  engine::Task SetupTabWhenLoaded();
-
-  // The timeline's slide by `delta` from wherever the container is.
-  void SlideTimeline(float delta);
-  engine::Task Slide(float delta);
-  // The layout side of a card joining (+1) or leaving (-1) the timeline.
-  void CountChosen(bool instant, int change);
-  void SetupTimelineRest();
-  void ResetTimeline();
+  // A copy (an instantiated template) binds the parts it copied to itself.
+  void BindParts();
 
   // A widget found once through the registry; a copy of the screen finds
   // its own.
@@ -462,13 +561,14 @@ class RaidUIManager : public engine::Component,
   mutable FoundWidget<fight::ManaBarHandler> manaBar_;
   mutable FoundWidget<fight::PriorityTokenHandler> priorityToken_;
 
-  engine::TaskHandle m_BackgroundFade;
-  engine::TaskHandle m_TimelineSlide;
-  float m_RestHeight = 0.0f;
-  float m_TargetHeight = 0.0f;
-  int m_NormalCount = 0;
-  int m_InstantCount = 0;
-  int m_TotalCount = 0;
+  // The screen's parts, each bound to it.
+  ScreenLayers layers_{*this};
+  ScreenBanners banners_{*this};
+  ScreenHands hands_{*this};
+  ScreenTimeline timeline_{*this};
+  ScreenHuds huds_{*this};
+  ScreenControls controls_{*this};
+  ScreenTutorialPointers pointers_{*this};
 };
 
 }  // namespace fight

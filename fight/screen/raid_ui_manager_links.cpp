@@ -24,6 +24,7 @@ void ClearIfOurs(engine::Engine& engine, const Face* self) {
 }  // namespace
 
 void RaidUIManager::OnCreate() {
+  BindParts();
   engine::Engine& engine = GetEngine();
   EngineSlot<fight::TimelineScreenLinks>(engine).Fill(*this);
   EngineSlot<fight::CardScreenLinks>(engine).Fill(*this);

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/playback/targeting_vfx_manager.h"
+#include "fight/screen/raid_screen_services.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 
@@ -35,7 +36,7 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
   built.defaultTrail = &trail;
 
   engine::Object& screen = scene.CreateRoot("RaidUI");
-  built.raidUi = &screen.Add<fight::RaidUIManager>();
+  built.raidUi = &screen.Add<fight::RaidUIManager>(fight::FindRaidScreenServices(engine).screen);
   built.raidUi->m_TargetingVFXManager =
       &screen.Add<fight::TargetingVFXManager>(fight::FindTargetingVFXServices(screen.GetEngine()));
   built.raidUi->m_DefaultTrail = &trail;

@@ -15,6 +15,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -43,7 +44,7 @@ void HandFixture::SetUp() {
   skills = &controller.Add<fight::SkillsManager>();
   skills->m_Game = game;
   game->m_SkillsManager = skills;
-  prediction = &controller.Add<fight::PredictionModeManager>();
+  prediction = &controller.Add<fight::PredictionModeManager>(fight::FindPredictionModeServices(e));
   scene.raidUi->m_PredictionModeManager = prediction;
   characters = &controller.Add<fight::CharacterManager>();
   game->m_CharacterManager = characters;
