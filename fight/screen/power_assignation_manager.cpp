@@ -51,7 +51,7 @@ std::string PowerAssignationManager::HeroIdAt(int position) const {
 engine::Task PowerAssignationManager::SetPowersAtBeginningOfRaid(std::vector<std::string> powerIds) {
   m_WaitingForConfirmation = true;
   SetReadyClickable(false);
-  SetupOffer(powerIds, fight::PowerLevelOfMatch(fight::CurrentFightController()));
+  SetupOffer(powerIds, fight::PowerLevelOfMatch(ui::kit::Seated(m_Controller)));
   GetObject().SetActive(true);
   co_await engine::Until([this] { return !IsWaitingForConfirmation(); });
   CompactSlots(m_PowersHero1);
@@ -133,7 +133,7 @@ void PowerAssignationManager::AddPowerToOffer(const std::string& powerId) {
     if (card == nullptr || card->GetObject().ActiveInTree()) continue;
     SetReadyClickable(false);
     ++m_PowersLeftToAssign;
-    card->Setup(powerId, fight::PowerLevelOfMatch(fight::CurrentFightController()));
+    card->Setup(powerId, fight::PowerLevelOfMatch(ui::kit::Seated(m_Controller)));
     fight::JournalPowers(GetEngine(), "starter return power=" + powerId + " reason=removed");
     return;
   }
