@@ -40,11 +40,13 @@ void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& screen = scene.CreateRoot("RaidUI");
   fight::RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
   engine::Object& characters = scene.CreateRoot("CharacterManager");
-  CharacterManager& characterManager = characters.Add<CharacterManager>();
+  CharacterManager& characterManager =
+      characters.Add<CharacterManager>(FindCharacterManagerServices(scene.GetEngine()));
   engine::Object& controller = scene.CreateRoot("GameManager");
   VisualizationManager& playback = controller.Add<VisualizationManager>();
   AddCardDraggingSound(controller, playback);
-  GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
+  GameplayTutorialManager& tutorial =
+      controller.Add<GameplayTutorialManager>(FindGameplayTutorialServices(scene.GetEngine()));
   SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
   fight::GameManager& game = controller.Add<fight::GameManager>();
   // The pointer's targeting during the input phases and the round's

@@ -100,17 +100,17 @@ bool GameplayTutorialManager::IsPlayable(const RoundActions& action) const {
 }
 
 bool GameplayTutorialManager::PopupShown() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   return popups != nullptr && popups->IsAnyPopupShown();
 }
 
 bool GameplayTutorialManager::SkillDetailsShown() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   return popups != nullptr && popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS);
 }
 
 bool GameplayTutorialManager::PopupShownLastFrame() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   return popups != nullptr && popups->IsAnyPopupShownLastFrame();
 }
 
@@ -249,7 +249,7 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
   HighlightFightElement(help.m_Highlight);
   fight::GameManager* game = Game();
   if (game != nullptr) game->TrackTutorialInterruption(name, true);
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
   if (playback == nullptr || !playback->IsNoVisuals()) {
     waiting_ = true;
     float clock = 0.0f;

@@ -36,7 +36,8 @@ struct TutorialOverlay : fight_testing::ScreenFixture, ::testing::Test {
     config.m_RaidDefId = "raid_0008";
     built = fight_testing::BuildRaidScreen(e, config);
     fight::RaidUIManager& screen = The(built.screen, "the fight screen");
-    tutorial = &built.game->GetObject().Add<GameplayTutorialManager>();
+    tutorial = &built.game->GetObject().Add<GameplayTutorialManager>(
+        fight::FindGameplayTutorialServices(built.game->GetObject().GetEngine()));
     built.game->m_TutorialManager = tutorial;
     fight::BuildTutorialOverlay(The(screen.m_Canvas).GetObject(), screen, *tutorial);
     h.Step();

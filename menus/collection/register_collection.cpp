@@ -4,6 +4,7 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/widgets/emote_view.h"
@@ -27,6 +28,7 @@
 #include "menus/team_selection/popup_character_selection_handler.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/session_sources.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
@@ -88,6 +90,12 @@ PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers&
   services.m_Match = [] { return fight::CurrentMatchManager(); };
   services.m_ServerData = [] { return net::CurrentServerDataManager(); };
   services.m_PersistentUi = root.GetObject().Get<ui::PersistentUIManager>();
+  services.m_HeroSlot.m_Picker = services.m_PickerSeat;
+  services.m_HeroSlot.m_Tutorial = &fight::HeroPickerTutorialSlot(engine);
+  services.m_HeroSlot.m_Popups = services.m_Popups;
+  services.m_Visor.m_Picker = services.m_PickerSeat;
+  services.m_Visor.m_Tutorial = services.m_HeroSlot.m_Tutorial;
+  services.m_Visor.m_Backend = ui::kit::SessionBackend();
   return services;
 }
 

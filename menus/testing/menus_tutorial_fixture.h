@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/journal.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "menus/frame/menus_manager.h"
@@ -23,7 +24,11 @@ class MenusTutorialFixture : public TutorialFixture {
  protected:
   MenusTutorialFixture() {
     engine::Object& panel = h->CreateObject("Dialogue", canvasObject_);
-    dialogue_ = &panel.Add<fight::DialogueManager>();
+    // The panel's sounds reach the engine's audio, as its registration
+    // hands it in.
+    fight::DialogueManagerServices dialogue;
+    dialogue.m_Audio = &SlotsOf(h.GetEngine()).audio;
+    dialogue_ = &panel.Add<fight::DialogueManager>(dialogue);
     fight::BuildDialoguePanel(panel, *dialogue_);
     arrow_ = dialogue_->m_HighlightArrow.Get();
     tutorial_ = &h->CreateObject("MenusTutorial").Add<TutorialMenusManager>();
