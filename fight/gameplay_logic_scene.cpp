@@ -31,6 +31,8 @@
 #include "fight/screen/raid_screen_layout.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/tutorials/tutorial_hand_handler.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 #include "fight/tutorials/tutorial_overlay_layout.h"
 #include "ui/kit/layout_kit.h"
 
@@ -77,7 +79,7 @@ void BuildGameplayLogic(engine::Scene& scene) {
     // A stage's dialogue stays over the interface it hides, under the
     // tutorial's pointers.
     BuildStageDialoguePanel(canvas->GetObject(), playback);
-    BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial);
+    BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial, FightHandServices(game));
   }
   game.m_RaidUIManager = &raidUi;
   game.m_VisualizationManager = &playback;

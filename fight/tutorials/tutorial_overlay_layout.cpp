@@ -104,7 +104,8 @@ void BuildHighlights(fight::RaidUIManager& screen, GameplayTutorialManager& tuto
 
 }  // namespace
 
-void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial) {
+void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial,
+                          const TutorialHandServices& hand) {
   // The dimming's canvas lifts it above the screen only while it shows. It
   // takes no presses: the fight itself refuses what a step does not allow.
   engine::Object& dimming = kit::Panel(canvas, "TutorialDimming", {0.0f, 0.0f}, kScreen, false);
@@ -140,7 +141,7 @@ void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, 
 
   engine::Object& handContainer = kit::Panel(messages, "TutorialHandContainer", {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerHandTutorial = &handContainer;
-  screen.m_TutorialHandHandler = &BuildTutorialHand(handContainer, kHandSize, true);
+  screen.m_TutorialHandHandler = &BuildTutorialHand(handContainer, kHandSize, true, hand);
 
   BuildHighlights(screen, tutorial);
 }
