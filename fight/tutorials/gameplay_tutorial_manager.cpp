@@ -123,7 +123,8 @@ bool GameplayTutorialManager::ClickedToContinue() const {
   // A fight that plays itself without a player at the controls never
   // stops on a message.
   const fight::GameManager* game = Game();
-  if (game != nullptr && game->m_Autoplay && !GetEngine().Facility<fight::FightOptions>().tutorialPlayer) return true;
+  const bool tutorialPlayer = m_Options != nullptr && m_Options->tutorialPlayer;
+  if (game != nullptr && game->m_Autoplay && !tutorialPlayer) return true;
   return GameUtils::WasAnyInputPressedThisFrame() && !PopupShown();
 }
 

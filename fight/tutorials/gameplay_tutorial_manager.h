@@ -34,6 +34,7 @@ class PopupsManager;
 
 namespace fight {
 class FightPlaybackLinks;
+struct FightOptions;
 class GameManager;
 }  // namespace fight
 
@@ -60,6 +61,9 @@ struct GameplayTutorialManagerServices : ui::kit::Services<GameplayTutorialManag
   // a shown popup holds the tutorial's taps, the card details take its
   // text.
   ui::kit::Source<ui::PopupsManager> m_Popups;
+  // How the client runs its fights: whether a tutorial player is at the
+  // controls of a fight that plays itself.
+  const FightOptions* m_Options = nullptr;
 };
 
 class GameplayTutorialManager : public engine::Component,
@@ -207,8 +211,8 @@ class GameplayTutorialManager : public engine::Component,
   std::map<HelpType, HelpData> help_;
 };
 
-// The tutorial's services: the engine's seat of the playback and its popups
-// manager.
+// The tutorial's services: the engine's seat of the playback, its popups
+// manager and its fight options.
 GameplayTutorialManagerServices FindGameplayTutorialServices(engine::Engine& engine);
 
 }  // namespace fight

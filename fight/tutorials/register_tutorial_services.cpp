@@ -1,7 +1,9 @@
-// Where the fight tutorial's services are found: the engine's seats its
-// manager is handed, once by the builder of the fight's logic scene.
+// Where the fight tutorial's services are found: the engine's seats and
+// fight options its manager is handed, once by the builder of the fight's
+// logic scene.
 #include "engine/core/engine.h"
 #include "fight/links/fight_playback_links.h"
+#include "fight/screen/fight_options.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -11,6 +13,7 @@ GameplayTutorialManagerServices FindGameplayTutorialServices(engine::Engine& eng
   GameplayTutorialManagerServices services;
   services.m_Playback = &FightPlaybackSlot(engine);
   services.m_Popups = [&engine] { return ui::PopupsManager::Find(engine); };
+  services.m_Options = &engine.Facility<FightOptions>();
   return services;
 }
 
