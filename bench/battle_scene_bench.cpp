@@ -51,7 +51,7 @@ struct Views {
   fight::CharacterHandler& AddView(const std::string& id, bool isPlayer, bool isHero = true) {
     engine::Object& root = scene->CreateRoot(id);
     root.SetActive(false);
-    fight::BuildCharacterView(root);
+    fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
     fight::CharacterHandler& view = *root.Get<fight::CharacterHandler>();
     view.m_Id = id;
     view.m_IsPlayer = isPlayer;

@@ -37,6 +37,7 @@
 #include "fight/controller/skills_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
 #include "fight/screen/prediction_mode_manager.h"
@@ -86,7 +87,7 @@ struct Board {
 
     engine::Object& controller = e.CreateObject("GameManager");
     auto& screen = controller.Add<fight::RaidUIManager>(fight::FindRaidScreenServices(e).screen);
-    controller.Add<fight::GameplayTutorialManager>();
+    controller.Add<fight::GameplayTutorialManager>(fight::FindGameplayTutorialServices(controller.GetEngine()));
     game = &controller.Add<fight::GameManager>();
     game->m_RaidUIManager = &screen;
     skills = &controller.Add<fight::SkillsManager>();
@@ -94,7 +95,7 @@ struct Board {
     game->m_SkillsManager = skills;
     prediction = &controller.Add<fight::PredictionModeManager>(fight::FindPredictionModeServices(e));
     screen.m_PredictionModeManager = prediction;
-    characters = &controller.Add<fight::CharacterManager>();
+    characters = &controller.Add<fight::CharacterManager>(fight::FindCharacterManagerServices(controller.GetEngine()));
     game->m_CharacterManager = characters;
 
     simulator = std::make_shared<Raid::Simulator>(database_);
@@ -161,7 +162,8 @@ struct Board {
     spawn.GetTransform().SetPosition(place - engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f});
     fight::SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
     point.Setup(index, isPlayer);
-    fight::CharacterHandler& handler = view.Add<fight::CharacterHandler>();
+    fight::CharacterHandler& handler =
+        view.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(view.GetEngine()).m_Handler);
     handler.m_Id = id;
     handler.m_IsPlayer = isPlayer;
     handler.m_SpawnPoint = &point;

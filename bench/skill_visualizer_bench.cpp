@@ -48,7 +48,7 @@ struct Board {
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
     playback = &controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
-    characters = &controller.Add<fight::CharacterManager>();
+    characters = &controller.Add<fight::CharacterManager>(fight::FindCharacterManagerServices(controller.GetEngine()));
     skills = &controller.Add<fight::SkillVisualizerManager>(fight::FindSkillVisualizerServices(controller.GetEngine()));
     fight::GameManager& game = controller.Add<fight::GameManager>();
     game.m_VisualizationManager = playback;
@@ -59,9 +59,12 @@ struct Board {
   fight::CharacterHandler& AddView(const std::string& id, bool isPlayer, engine::Vec3 at) {
     engine::Object& root = scene->CreateRoot(id);
     root.SetActive(false);
-    fight::BuildCharacterView(root);
+    fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
     fight::CharacterHandler* made = root.Get<fight::CharacterHandler>();
-    fight::CharacterHandler& view = made != nullptr ? *made : root.Add<fight::CharacterHandler>();
+    fight::CharacterHandler& view =
+        made != nullptr
+            ? *made
+            : root.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(root.GetEngine()).m_Handler);
     view.m_Id = id;
     view.m_IsPlayer = isPlayer;
     view.m_IsHero = true;

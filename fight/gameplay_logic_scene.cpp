@@ -32,6 +32,8 @@
 #include "fight/screen/raid_screen_services.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/tutorials/tutorial_hand_handler.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 #include "fight/tutorials/tutorial_overlay_layout.h"
 #include "ui/kit/layout_kit.h"
 
@@ -41,12 +43,14 @@ void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& screen = scene.CreateRoot("RaidUI");
   fight::RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
   engine::Object& characters = scene.CreateRoot("CharacterManager");
-  CharacterManager& characterManager = characters.Add<CharacterManager>();
+  CharacterManager& characterManager =
+      characters.Add<CharacterManager>(FindCharacterManagerServices(scene.GetEngine()));
   engine::Object& controller = scene.CreateRoot("GameManager");
   engine::Engine& engine = scene.GetEngine();
   VisualizationManager& playback = controller.Add<VisualizationManager>(FindVisualizationServices(engine));
   AddCardDraggingSound(controller, playback);
-  GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
+  GameplayTutorialManager& tutorial =
+      controller.Add<GameplayTutorialManager>(FindGameplayTutorialServices(scene.GetEngine()));
   SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>(FindSkillVisualizerServices(engine));
   fight::GameManager& game = controller.Add<fight::GameManager>();
   // The pointer's targeting during the input phases and the round's
@@ -80,7 +84,7 @@ void BuildGameplayLogic(engine::Scene& scene) {
     // A stage's dialogue stays over the interface it hides, under the
     // tutorial's pointers.
     BuildStageDialoguePanel(canvas->GetObject(), playback);
-    BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial);
+    BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial, FightHandServices(game));
   }
   game.m_RaidUIManager = &raidUi;
   game.m_VisualizationManager = &playback;

@@ -1,5 +1,6 @@
 #include "fight/register_managers.h"
 
+#include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -47,7 +48,9 @@ void RegisterDialogue(shell::PersistentManagers& root) {
   engine::Object& canvasObject = root.GetEngine().CreateObject("DialogueCanvas", &object);
   auto& canvas = canvasObject.Add<engine::Canvas>();
   canvas.SetSortingOrder(kDialogueSortingOrder);
-  auto& dialogue = object.Add<DialogueManager>();
+  DialogueManagerServices services;
+  services.m_Audio = &SlotsOf(root.GetEngine()).audio;
+  auto& dialogue = object.Add<DialogueManager>(services);
   BuildDialoguePanel(canvasObject, dialogue);
   shell::ReplaceManager(root.m_DialogueManager, dialogue);
 }
@@ -71,7 +74,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterCardPlayedTemplate(engine);
   RegisterCombatLogEntryTemplates(engine.GetTemplates(), FindCombatLogServices(engine).m_Entries);
   RegisterSelectorTemplate(engine);
-  RegisterCharacterViewTemplates(engine.Facility<engine::Assets>());
+  RegisterCharacterViewTemplates(engine.Facility<engine::Assets>(), FindCharacterViewServices(engine));
   RegisterSkillEffectTemplates(engine.Facility<engine::Assets>());
   RegisterVfxVisualizationReaders(engine);
   // The tooltip manager copies the large card when its set-up runs.

@@ -12,6 +12,7 @@
 #include "fight/controller/skills_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/widgets/mana_ball_handler.h"
 #include "sim/combat/character.h"
@@ -30,11 +31,13 @@ class GameManagerHands : public fight_testing::FightFixture {
   void Start(SimulationType type) {
     StartMatch("raid_0004", type);
     engine::Engine& e = h.GetEngine();
-    characters_ = &game_->GetObject().Add<fight::CharacterManager>();
+    characters_ = &game_->GetObject().Add<fight::CharacterManager>(
+        fight::FindCharacterManagerServices(game_->GetObject().GetEngine()));
     game_->m_CharacterManager = characters_;
     for (const Raid::CharacterPtr& character : game_->m_Simulator->m_StageCharacters) {
       engine::Object& view = e.CreateObject("View_" + character->m_Id);
-      fight::CharacterHandler& handler = view.Add<fight::CharacterHandler>();
+      fight::CharacterHandler& handler =
+          view.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(view.GetEngine()).m_Handler);
       handler.m_Id = character->m_Id;
       handler.m_IsPlayer = character->m_IsPlayer;
       (character->m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews)

@@ -24,7 +24,8 @@ constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
 
 }  // namespace
 
-CharacterSelectionHeroSlot::CharacterSelectionHeroSlot() {
+CharacterSelectionHeroSlot::CharacterSelectionHeroSlot(const CharacterSelectionHeroSlotServices& services)
+    : CharacterSelectionHeroSlotServices(services) {
   RegisterCall("SelectCharacter", &CharacterSelectionHeroSlot::SelectCharacter);
 }
 
@@ -41,7 +42,7 @@ void CharacterSelectionHeroSlot::Setup(const std::string& heroId, bool unlocked)
                   kTrophySprite);
   }
   if (IsTutorialHero()) {
-    if (fight::HeroPickerTutorial* tutorial = fight::HeroPickerTutorialSlot(GetEngine()).Get())
+    if (fight::HeroPickerTutorial* tutorial = ui::kit::Seated(m_Tutorial))
       tutorial->SetNewHeroSlot(GetObject().Get<engine::RectNode>());
   }
   Refresh();
@@ -59,13 +60,13 @@ void CharacterSelectionHeroSlot::Refresh() {
 
 void CharacterSelectionHeroSlot::SelectCharacter() {
   if (!GameUtils::CanProcessInput()) return;
-  fight::HeroPickerTutorial* tutorial = fight::HeroPickerTutorialSlot(GetEngine()).Get();
+  fight::HeroPickerTutorial* tutorial = ui::kit::Seated(m_Tutorial);
   const bool tutorialRuns = tutorial != nullptr && tutorial->TutorialInProgress();
   if (tutorialRuns && !IsTutorialHero()) return;
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  const ui::PopupsManager* popups = m_Popups;
   if (ui::MenusUiSlot* menus = popups != nullptr ? popups->m_Menus.Get() : nullptr) menus->CloseOptionsPanel();
   if (m_IsLocked || !m_HeroUnlocked || m_HeroDef == nullptr) return;
-  if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->OnHeroSlotClicked(m_HeroDef->m_Id);
+  if (fight::HeroPicker* picker = ui::kit::Seated(m_Picker)) picker->OnHeroSlotClicked(m_HeroDef->m_Id);
   m_IsClicked = true;
   if (tutorialRuns) tutorial->ProgressTutorial();
   Refresh();

@@ -12,10 +12,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class HeroDef;
 
+namespace ui {
+class PopupsManager;
+}
+
 namespace fight {
+
+class HeroPicker;
+class HeroPickerTutorial;
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -27,12 +35,26 @@ struct CharacterSelectionHeroSlotRefs : ui::kit::Refs<CharacterSelectionHeroSlot
   engine::Ref<engine::Object> m_ImageHighlight;
 };
 
-class CharacterSelectionHeroSlot : public engine::Component, public CharacterSelectionHeroSlotRefs {
+// What a slot uses of the rest of the game, handed in by the hero
+// selection's layout.
+struct CharacterSelectionHeroSlotServices : ui::kit::Services<CharacterSelectionHeroSlotServices> {
+  // The screen that picks the line-up while it is shown: a click picks the
+  // slot's hero.
+  Slot<HeroPicker>* m_Picker = nullptr;
+  // The menus tutorial while it leads the player to the new hero.
+  Slot<HeroPickerTutorial>* m_Tutorial = nullptr;
+  // The popups manager, whose menus options panel a click closes.
+  ui::PopupsManager* m_Popups = nullptr;
+};
+
+class CharacterSelectionHeroSlot : public engine::Component,
+                                   public CharacterSelectionHeroSlotRefs,
+                                   public CharacterSelectionHeroSlotServices {
  public:
   // The hero the menus tutorial leads the player to pick.
   static constexpr const char* kTutorialHeroId = "hero_0003";
 
-  CharacterSelectionHeroSlot();
+  explicit CharacterSelectionHeroSlot(const CharacterSelectionHeroSlotServices& services = {});
   CharacterSelectionHeroSlot(const CharacterSelectionHeroSlot&) = default;
 
   const HeroDef* m_HeroDef = nullptr;

@@ -63,8 +63,8 @@ class HeroPickerTest : public fight_testing::SampleContent {
     slots_.FillAll(h.GetEngine());
     fight::HeroPickerSlot(h.GetEngine()).Fill(picker_);
     fight::HeroPickerTutorialSlot(h.GetEngine()).Fill(tutorial_);
-    ui::PopupsManager& popups = h->CreateObject("Popups").Add<ui::PopupsManager>();
-    popups.m_Menus.Fill(menus_);
+    popups_ = &h->CreateObject("Popups").Add<ui::PopupsManager>();
+    popups_->m_Menus.Fill(menus_);
     backend_ = &h->CreateObject("Backend").Add<net::BackendManager>();
     backend_->m_Player = std::make_shared<Model::PlayerData>();
     backend_->m_PlayerDataLoaded = true;
@@ -74,10 +74,27 @@ class HeroPickerTest : public fight_testing::SampleContent {
     fight::HeroPickerTutorialSlot(h.GetEngine()).Clear();
   }
 
+  // The fixture's picker, tutorial, popups and backend, as the hero
+  // selection's registration hands them in.
+  CharacterSelectionHeroSlotServices SlotServices() {
+    CharacterSelectionHeroSlotServices services;
+    services.m_Picker = &fight::HeroPickerSlot(h.GetEngine());
+    services.m_Tutorial = &fight::HeroPickerTutorialSlot(h.GetEngine());
+    services.m_Popups = popups_;
+    return services;
+  }
+  CharacterSelectionVisorServices VisorServices() {
+    CharacterSelectionVisorServices services;
+    services.m_Picker = &fight::HeroPickerSlot(h.GetEngine());
+    services.m_Tutorial = &fight::HeroPickerTutorialSlot(h.GetEngine());
+    services.m_Backend = [this] { return backend_; };
+    return services;
+  }
+
   CharacterSelectionHeroSlot& Slot(const std::string& heroId, bool unlocked) {
     engine::Object& object = h->CreateObject("HeroSlot_" + heroId);
     object.Add<engine::RectNode>();
-    auto& slot = object.Add<CharacterSelectionHeroSlot>();
+    auto& slot = object.Add<CharacterSelectionHeroSlot>(SlotServices());
     engine::Object& elo = h->CreateObject("Elo", &object);
     slot.m_ContainerElo = &elo;
     slot.m_TextEloNeeded = &elo.Add<engine::Label>();
@@ -89,6 +106,7 @@ class HeroPickerTest : public fight_testing::SampleContent {
   fight_testing::RecordingHeroPicker picker_;
   StandInTutorial tutorial_;
   RecordingMenusUi menus_;
+  ui::PopupsManager* popups_ = nullptr;
   net::BackendManager* backend_ = nullptr;
 };
 
@@ -127,7 +145,7 @@ TEST_F(HeroPickerTest, DuringTheMenusTutorialOnlyTheNewHeroReacts) {
 }
 
 TEST_F(HeroPickerTest, SwapButtonsPassTheirPlacesAndWaitDuringTheTutorial) {
-  auto& visor = h->CreateObject("Visor").Add<CharacterSelectionVisorHandler>();
+  auto& visor = h->CreateObject("Visor").Add<CharacterSelectionVisorHandler>(VisorServices());
   const struct {
     int button;
     const char* swap;
@@ -152,7 +170,7 @@ TEST_F(HeroPickerTest, ADeckShorterThanThePlacesFillsBlanksAndIsInvalid) {
   ASSERT_GT(defaults, 0u);
   for (const std::size_t places : {defaults, defaults + 2}) {
     engine::Object& object = h->CreateObject("Visor");
-    auto& visor = object.Add<CharacterSelectionVisorHandler>();
+    auto& visor = object.Add<CharacterSelectionVisorHandler>(VisorServices());
     engine::Object& warning = h->CreateObject("InvalidDeck", &object);
     warning.SetActive(false);
     visor.m_ContainerInvalidDeck = &warning;
@@ -200,7 +218,7 @@ TEST_F(HeroPickerTest, PerkSlotsShowTheEquippedPerksInTheSlotsTheLevelOpens) {
   };
   for (const auto& c : cases) {
     engine::Object& object = h->CreateObject("Visor");
-    auto& visor = object.Add<CharacterSelectionVisorHandler>();
+    auto& visor = object.Add<CharacterSelectionVisorHandler>(VisorServices());
     for (int i = 0; i < 3; ++i) {
       engine::Object& holder = h->CreateObject("PerkSlot", &object);
       auto& slot = holder.Add<PerkSlotHandler>();

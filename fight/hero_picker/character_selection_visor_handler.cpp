@@ -37,7 +37,8 @@ std::string SixHexDigits(engine::Color color) { return engine::ColorHex(color).s
 
 }  // namespace
 
-CharacterSelectionVisorHandler::CharacterSelectionVisorHandler() {
+CharacterSelectionVisorHandler::CharacterSelectionVisorHandler(const CharacterSelectionVisorServices& services)
+    : CharacterSelectionVisorServices(services) {
   RegisterCall("OnConfirmButtonClicked", &CharacterSelectionVisorHandler::OnConfirmButtonClicked);
   RegisterCall("ButtonSwapClicked", &CharacterSelectionVisorHandler::SwapPressed);
   RegisterCall("OnButtonCollectionClicked", &CharacterSelectionVisorHandler::CollectionPressed);
@@ -60,7 +61,7 @@ void CharacterSelectionVisorHandler::Setup(const Raid::SkinInstanceData& skin, b
   if (hero != nullptr) {
     if (eventMode) {
       // The event keeps its own decks.
-      const net::BackendManager* backend = net::CurrentBackendManager();
+      const net::BackendManager* backend = ui::kit::Seated(m_Backend);
       if (Model::TournamentPlayer* tournament = backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr)
         deck = tournament->GetHeroSkills(hero->m_Id, GameUtils::GetCurrentTournament());
     } else if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
@@ -114,9 +115,9 @@ void CharacterSelectionVisorHandler::SetActiveVisorButtons(bool show) { ui::kit:
 
 void CharacterSelectionVisorHandler::ButtonSwapClicked(int buttonIndex) {
   if (!GameUtils::CanProcessInput()) return;
-  const fight::HeroPickerTutorial* tutorial = fight::HeroPickerTutorialSlot(GetEngine()).Get();
+  const fight::HeroPickerTutorial* tutorial = ui::kit::Seated(m_Tutorial);
   if (tutorial != nullptr && tutorial->TutorialInProgress()) return;
-  fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get();
+  fight::HeroPicker* picker = ui::kit::Seated(m_Picker);
   if (picker == nullptr) return;
   switch (buttonIndex) {
     case 0:
@@ -135,11 +136,11 @@ void CharacterSelectionVisorHandler::ButtonSwapClicked(int buttonIndex) {
 }
 
 void CharacterSelectionVisorHandler::OnButtonCollectionClicked(int position) {
-  if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->ButtonCollectionClicked(position);
+  if (fight::HeroPicker* picker = ui::kit::Seated(m_Picker)) picker->ButtonCollectionClicked(position);
 }
 
 void CharacterSelectionVisorHandler::OnConfirmButtonClicked() {
-  if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
+  if (fight::HeroPicker* picker = ui::kit::Seated(m_Picker)) picker->CloseCharacterSelection();
 }
 
 }  // namespace fight

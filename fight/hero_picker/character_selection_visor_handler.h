@@ -14,6 +14,11 @@
 #include "engine/ui/label.h"
 #include "fight/hero_picker/character_selection_skill_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+namespace net {
+class BackendManager;
+}
 
 namespace Raid {
 class SkinInstanceData;
@@ -41,12 +46,29 @@ struct CharacterSelectionVisorRefs : ui::kit::Refs<CharacterSelectionVisorRefs> 
   engine::Ref<engine::Object> m_ConfirmButton;
 };
 
-class CharacterSelectionVisorHandler : public engine::Component, public CharacterSelectionVisorRefs {
+class HeroPicker;
+class HeroPickerTutorial;
+
+// What a visor uses of the rest of the game, handed in by the hero
+// selection's layout.
+struct CharacterSelectionVisorServices : ui::kit::Services<CharacterSelectionVisorServices> {
+  // The screen that picks the line-up while it is shown: the swaps, the
+  // collection and the confirmation.
+  Slot<HeroPicker>* m_Picker = nullptr;
+  // The menus tutorial, during which the swaps do nothing.
+  Slot<HeroPickerTutorial>* m_Tutorial = nullptr;
+  // The backend session, whose event player keeps the event's own decks.
+  ui::kit::Source<net::BackendManager> m_Backend;
+};
+
+class CharacterSelectionVisorHandler : public engine::Component,
+                                       public CharacterSelectionVisorRefs,
+                                       public CharacterSelectionVisorServices {
  public:
   // Each set-up's slots: "visor skin=ID level=N perks=PERK|empty|locked:LEVEL,...".
   static constexpr const char* kChannel = "fight.team";
 
-  CharacterSelectionVisorHandler();
+  explicit CharacterSelectionVisorHandler(const CharacterSelectionVisorServices& services = {});
   CharacterSelectionVisorHandler(const CharacterSelectionVisorHandler&) = default;
 
   // A deck place is empty.

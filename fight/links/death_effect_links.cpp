@@ -6,6 +6,4 @@ namespace fight {
 
 Slot<DeathEffectLinks>& DeathEffectsSlot(engine::Engine& engine) { return EngineSlot<DeathEffectLinks>(engine); }
 
-DeathEffectLinks* CurrentDeathEffects() { return CurrentOf<DeathEffectLinks>(); }
-
 }  // namespace fight

@@ -32,7 +32,4 @@ class DeathEffectLinks {
 
 Slot<DeathEffectLinks>& DeathEffectsSlot(engine::Engine& engine);
 
-// The death effects of the current engine's fight screen, or null.
-DeathEffectLinks* CurrentDeathEffects();
-
 }  // namespace fight

@@ -8,6 +8,4 @@ Slot<StatusEffectVfxLinks>& StatusEffectVfxSlot(engine::Engine& engine) {
   return EngineSlot<StatusEffectVfxLinks>(engine);
 }
 
-StatusEffectVfxLinks* CurrentStatusEffectVfx() { return CurrentOf<StatusEffectVfxLinks>(); }
-
 }  // namespace fight

@@ -34,7 +34,4 @@ class StatusEffectVfxLinks {
 
 Slot<StatusEffectVfxLinks>& StatusEffectVfxSlot(engine::Engine& engine);
 
-// The skill playback of the current engine's fight, or null.
-StatusEffectVfxLinks* CurrentStatusEffectVfx();
-
 }  // namespace fight

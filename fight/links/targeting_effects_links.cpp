@@ -8,6 +8,4 @@ Slot<TargetingEffectsLinks>& TargetingEffectsSlot(engine::Engine& engine) {
   return EngineSlot<TargetingEffectsLinks>(engine);
 }
 
-TargetingEffectsLinks* CurrentTargetingEffects() { return CurrentOf<TargetingEffectsLinks>(); }
-
 }  // namespace fight

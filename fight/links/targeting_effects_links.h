@@ -53,7 +53,4 @@ class TargetingEffectsLinks {
 
 Slot<TargetingEffectsLinks>& TargetingEffectsSlot(engine::Engine& engine);
 
-// The targeting effects of the current engine's fight, or null.
-TargetingEffectsLinks* CurrentTargetingEffects();
-
 }  // namespace fight

@@ -35,7 +35,8 @@ TEST(PlaySpeed, TheButtonSteps) {
 
 TEST(PlaySpeed, PressesFromTheStartCycleBackAndEveryViewFollows) {
   BattleViewFixture f;
-  CharacterManager& characters = f.scene.game->GetObject().Add<CharacterManager>();
+  CharacterManager& characters = f.scene.game->GetObject().Add<CharacterManager>(
+      fight::FindCharacterManagerServices(f.scene.game->GetObject().GetEngine()));
   f.scene.game->m_CharacterManager = &characters;
   CharacterHandler& ally = f.AddView("p1", true);
   CharacterHandler& enemy = f.AddView("e1", false, false);

@@ -44,7 +44,7 @@ class SkillVisualizerHudTest : public fight_testing::HudFixture {
     character = Character("hero", 100, true, true);
     hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, character, false);
     engine::Object& controller = e.CreateObject("GameManager");
-    auto& characters = controller.Add<CharacterManager>();
+    auto& characters = controller.Add<CharacterManager>(fight::FindCharacterManagerServices(controller.GetEngine()));
     playback = &controller.Add<VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
     skills = &controller.Add<SkillVisualizerManager>(fight::FindSkillVisualizerServices(controller.GetEngine()));
     fight::GameManager& game = controller.Add<fight::GameManager>();
@@ -53,7 +53,7 @@ class SkillVisualizerHudTest : public fight_testing::HudFixture {
     game.m_SkillVisualizerManager = skills;
     engine::Object& root = e.CreateObject("Character hero");
     root.SetActive(false);
-    fight::BuildCharacterView(root);
+    fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
     view = root.Get<CharacterHandler>();
     view->m_Id = "hero";
     view->m_IsPlayer = true;

@@ -71,7 +71,8 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     // reads them, so that the clips' effect events play.
     fight::RegisterVfxVisualizationReaders(h.GetEngine());
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
-    characters_ = &scene_.game->GetObject().Add<CharacterManager>();
+    characters_ = &scene_.game->GetObject().Add<CharacterManager>(
+        fight::FindCharacterManagerServices(scene_.game->GetObject().GetEngine()));
     scene_.game->m_CharacterManager = characters_;
     playback_ = &scene_.game->GetObject().Add<VisualizationManager>(
         fight::FindVisualizationServices(scene_.game->GetObject().GetEngine()));
@@ -106,9 +107,11 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     if (CharacterHandler* found = Find(character.m_Id)) return *found;
     engine::Object& root = h->GetScenes().Active()->CreateRoot("Character " + character.m_Id);
     root.SetActive(false);
-    fight::BuildCharacterView(root);
+    fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
     CharacterHandler* made = root.Get<CharacterHandler>();
-    CharacterHandler& view = made != nullptr ? *made : root.Add<CharacterHandler>();
+    CharacterHandler& view =
+        made != nullptr ? *made
+                        : root.Add<CharacterHandler>(fight::FindCharacterViewServices(root.GetEngine()).m_Handler);
     view.m_Id = character.m_Id;
     view.m_IsPlayer = character.m_IsPlayer;
     view.m_IsHero = character.m_IsHero;

@@ -192,11 +192,9 @@ TEST_F(TargetSelectors, WhileControllingTheSecondPlayerItsSideIsTheOwnSide) {
 TEST_F(TargetSelectors, TheTargetingEffectsFillTheirSlotWhileTheyLive) {
   // The character views and the controller reach the marks through it.
   EXPECT_EQ(fight::TargetingEffectsSlot(e).Get(), targeting);
-  EXPECT_EQ(fight::CurrentTargetingEffects(), targeting);
   targeting->GetObject().Remove(*targeting);
   h.Step();
   EXPECT_EQ(fight::TargetingEffectsSlot(e).Get(), nullptr);
-  EXPECT_EQ(fight::CurrentTargetingEffects(), nullptr);
   // A view's mark then draws nothing, and nothing breaks.
   View("foe1").ShowTargetSelected(Icon::NONE);
   EXPECT_EQ(Icons("foe1"), hidden);

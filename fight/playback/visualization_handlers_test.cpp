@@ -17,6 +17,7 @@
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/match/sim_board.h"
@@ -40,7 +41,7 @@ class PlaybackTasks : public fight_testing::FightFixture {
     StartMatch(raid, type);
     playback_->Setup();
     engine::Object& root = game_->GetObject().GetScene()->CreateRoot("CharacterManager");
-    characters_ = &root.Add<CharacterManager>();
+    characters_ = &root.Add<CharacterManager>(fight::FindCharacterManagerServices(root.GetEngine()));
     game_->m_CharacterManager = characters_;
     for (const char* id : {"hero_a", "hero_b"}) AddView(true, id);
     for (const char* id : {"enemy_a", "enemy_b"}) AddView(false, id);
@@ -48,7 +49,8 @@ class PlaybackTasks : public fight_testing::FightFixture {
   }
   void AddView(bool player, const std::string& id) {
     engine::Object& object = game_->GetObject().GetScene()->CreateRoot(id);
-    CharacterHandler& view = object.Add<CharacterHandler>();
+    CharacterHandler& view =
+        object.Add<CharacterHandler>(fight::FindCharacterViewServices(object.GetEngine()).m_Handler);
     view.m_Id = id;
     object.SetActive(false);
     (player ? characters_->m_PlayerViews : characters_->m_EnemyViews).emplace_back(id, player, &object, &view);

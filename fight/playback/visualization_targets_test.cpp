@@ -17,6 +17,7 @@
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
 #include "fight/testing/fight_fixture.h"
@@ -48,7 +49,7 @@ class TargetMarks : public fight_testing::FightFixture {
     StartMatch("raid_0001", Raid::SimulationType::RAID_PVE);
     playback_->Setup();
     engine::Object& root = game_->GetObject().GetScene()->CreateRoot("CharacterManager");
-    characters_ = &root.Add<CharacterManager>();
+    characters_ = &root.Add<CharacterManager>(fight::FindCharacterManagerServices(root.GetEngine()));
     game_->m_CharacterManager = characters_;
     heroes_ = Side(true);
     enemies_ = Side(false);
@@ -59,7 +60,8 @@ class TargetMarks : public fight_testing::FightFixture {
       for (const Raid::CharacterPtr& character : *side) {
         engine::Scene& scene = *game_->GetObject().GetScene();
         engine::Object& object = scene.CreateRoot(character->m_Id);
-        CharacterHandler& view = object.Add<CharacterHandler>();
+        CharacterHandler& view =
+            object.Add<CharacterHandler>(fight::FindCharacterViewServices(object.GetEngine()).m_Handler);
         view.m_Id = character->m_Id;
         // Its spawn point's selector and its HUD's vulnerable label.
         view.m_SpawnPoint = &fight::BuildTargetingSpawnPoint(scene.CreateRoot("Spawn_" + character->m_Id));

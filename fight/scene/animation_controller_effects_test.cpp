@@ -156,7 +156,7 @@ TEST(ClipEvents, InTheMenusOnlyTheMenuSoundsAndVoiceGroupsPlay) {
   engine::Scene& menus = h->GetScenes().CreateEmpty(std::string(GameUtils::kMenusScene));
   h->GetScenes().SetActive(menus);
   engine::Object& root = menus.CreateRoot("Hero");
-  fight::BuildCharacterView(root);
+  fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
   engine::Object& group = menus.CreateRoot("Voices");
   group.Add<SoundGroup>().m_AudioList = {std::make_shared<engine::AudioClip>(engine::AudioClip{"vo_group", 1.0f})};
   h.Step();

@@ -232,7 +232,7 @@ void BuildBattleMap(engine::Scene& scene, const std::string& mapId) {
   map.m_DefeatController = &BuildVictoryDefeatOverlay(canvas, "Defeat");
 
   engine::TimelinePlayer& director = root.Add<engine::TimelinePlayer>();
-  TimelineController& timelines = root.Add<TimelineController>();
+  TimelineController& timelines = root.Add<TimelineController>(FindTimelineControllerServices(engine));
   timelines.m_Director = &director;
   timelines.m_MapSetup = &map;
   for (const CutsceneSpec& spec : kCutscenes) timelines.m_TimelinesDictionary[spec.type] = Cutscene(spec);

@@ -112,7 +112,9 @@ TEST(CharacterStatusEffectHandler, TheSettingHidesAndShowsTheDisplay) {
   core_testing::RecordingSettings settings;
   SlotsOf(h.GetEngine()).settings.Fill(settings);
   engine::Object& display = h->CreateObject("Status");
-  CharacterStatusEffectHandler& handler = display.Add<CharacterStatusEffectHandler>();
+  CharacterStatusEffectServices services;
+  services.m_Settings = &SlotsOf(h.GetEngine()).settings;
+  CharacterStatusEffectHandler& handler = display.Add<CharacterStatusEffectHandler>(services);
   engine::Object& circle = h->CreateObject("Circle", &display);
   engine::Object& spark = h->CreateObject("Spark", &display);
   handler.m_EffectCircle = &circle;

@@ -10,7 +10,6 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/log/game_log.h"
-#include "core/slots/engine_slot.h"
 #include "core/utils/geometry.h"
 #include "core/utils/scene_checks.h"
 #include "core/utils/sound.h"
@@ -117,11 +116,11 @@ void CharacterHandler::Initialize(bool menus, bool chestRoom) {
 
 const Raid::Character* CharacterHandler::GetRaidCharacter() const {
   if (GameUtils::IsCharacterViewerSceneLoaded()) {
-    const CharacterViewerLink* viewer = CharacterViewerSlot(GetEngine()).Get();
+    const CharacterViewerLink* viewer = ui::kit::Seated(m_Viewer);
     return viewer != nullptr ? viewer->GetCharacter(m_Id) : nullptr;
   }
   if (!GameUtils::IsGameplaySceneLoaded()) return nullptr;
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   return characters != nullptr ? characters->GetCharacterById(m_Id) : nullptr;
 }
@@ -214,11 +213,11 @@ void CharacterHandler::StartCameraTimeline(AnimationController& controller, engi
 }
 
 void CharacterHandler::SpawnLootDrops() const {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   if (game == nullptr) return;
-  const fight::FightPlaybackLinks* playback = fight::CurrentFightPlayback();
+  const fight::FightPlaybackLinks* playback = ui::kit::Seated(m_Playback);
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
-  fight::BoardScreenLinks* screen = CurrentOf<fight::BoardScreenLinks>();
+  fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   if (snapshot == nullptr || screen == nullptr || !snapshot->m_LootChests.has_value()) return;
   for (const Raid::LootChestDrop& drop : *snapshot->m_LootChests) {
     if (drop.m_CharacterId.value_or(std::string()) != m_Id || !drop.m_ChestId.has_value()) continue;
@@ -235,7 +234,7 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
     co_await engine::NextFrame();
     waited += GetEngine().GetTime().Delta();
   }
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const bool pvp = game != nullptr && game->MatchSimulator() != nullptr &&
                    game->MatchSimulator()->m_MatchData != nullptr &&
                    game->MatchSimulator()->m_MatchData->m_SimConfig.has_value() &&
@@ -243,12 +242,12 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
   const CharacterViewsLinks* characters = game != nullptr ? game->FightCharacters() : nullptr;
   // Without the fight's manager (a lone view) its own side decides.
   const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
-  fight::BoardScreenLinks* screen = CurrentOf<fight::BoardScreenLinks>();
+  fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
   if (screen != nullptr) screen->AddDeathEffect(playerSide, m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId);
   if (pvp) {
     // Between two players the death flies to the kill counter instead.
-    if (DeathEffectLinks* death = screen != nullptr ? fight::CurrentDeathEffects() : nullptr) {
+    if (DeathEffectLinks* death = screen != nullptr ? ui::kit::Seated(m_DeathEffects) : nullptr) {
       engine::StartTask(*this, death->HandleDeathVFX(*this));
     }
     co_return;
@@ -291,7 +290,7 @@ void CharacterHandler::HandleDeath() {
   }
   GetEngine().GetJournal().Info(kChannel, "death", {{"id", m_Id}});
   if (m_IsPlayer && GameUtils::IsGameplaySceneLoaded()) {
-    const fight::FightControllerLinks* game = fight::CurrentFightController();
+    const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
     fight::FightTutorialLinks* tutorial = game != nullptr ? game->FightTutorial() : nullptr;
     if (tutorial != nullptr) tutorial->AddInterruption(fight::FightTutorialLinks::Interruption::FIRST_DEATH);
   }
@@ -316,8 +315,8 @@ engine::Task CharacterHandler::PerformResurrectionVisuals() {
 
 void CharacterHandler::ReattachStatusEffectVfx() {
   const Raid::Character* character = GetRaidCharacter();
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  StatusEffectVfxLinks* visualizer = game != nullptr ? fight::CurrentStatusEffectVfx() : nullptr;
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  StatusEffectVfxLinks* visualizer = game != nullptr ? ui::kit::Seated(m_StatusEffectVfx) : nullptr;
   if (character == nullptr || visualizer == nullptr) return;
   // The death took every lasting effect off; the statuses that came back
   // with the character get theirs again.

@@ -24,6 +24,7 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 class CharacterDef;
 
@@ -39,11 +40,19 @@ class Object;
 namespace fight {
 
 class AnimationController;
+class BoardScreenLinks;
 class CharacterHUDHandler;
 class CharacterTimelineController;
+class CharacterViewerLink;
+class DeathEffectLinks;
+class FightControllerLinks;
+class FightPlaybackLinks;
 struct HudCharacterValues;
 class SkillHandler;
 class SpawnPointHandler;
+class StatusEffectVfxLinks;
+class TargetingEffectsLinks;
+class TutorialRulesLinks;
 
 // The handles its layout binds, in one value: a copy (a template's
 // instance) copies every one of them.
@@ -67,11 +76,37 @@ struct CharacterRefs : ui::kit::Refs<CharacterRefs> {
   engine::Ref<engine::Object> m_ResurrectionVFX;
 };
 
-class CharacterHandler : public engine::Component, public CharacterHandlerLink, public CharacterRefs {
+// What a view uses of the rest of the game, handed in by its template's
+// registration, so every view made from the template has them.
+struct CharacterHandlerServices : ui::kit::Services<CharacterHandlerServices> {
+  // The fight controller while a fight runs: the views' manager (the
+  // simulator character of an id, the view's side), the match (between two
+  // players?, a hand card's play) and the tutorial a first death
+  // interrupts.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The fight's playback: the snapshot whose loot drops a dying view sends.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The fight screen: the hand rows, the death effect, the drops and the
+  // tutorial's highlight arrow; its death flights between two players, its
+  // lasting status effects and its target selectors.
+  Slot<BoardScreenLinks>* m_Screen = nullptr;
+  Slot<DeathEffectLinks>* m_DeathEffects = nullptr;
+  Slot<StatusEffectVfxLinks>* m_StatusEffectVfx = nullptr;
+  Slot<TargetingEffectsLinks>* m_Targeting = nullptr;
+  // The tutorial's rules, whose highlighted card a new hand refreshes.
+  Slot<TutorialRulesLinks>* m_TutorialRules = nullptr;
+  // The character viewer tool, whose characters its views show.
+  Slot<CharacterViewerLink>* m_Viewer = nullptr;
+};
+
+class CharacterHandler : public engine::Component,
+                         public CharacterHandlerLink,
+                         public CharacterRefs,
+                         public CharacterHandlerServices {
  public:
   static constexpr const char* kChannel = "fight.scene";
 
-  CharacterHandler() = default;
+  explicit CharacterHandler(const CharacterHandlerServices& services = {}) : CharacterHandlerServices(services) {}
   CharacterHandler(const CharacterHandler& other) = default;
 
   std::string m_Id;

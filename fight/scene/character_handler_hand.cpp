@@ -9,7 +9,6 @@
 
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
-#include "core/slots/engine_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/ui_group.h"
@@ -24,10 +23,6 @@
 namespace fight {
 
 namespace {
-
-fight::TutorialRulesLinks* TutorialRules() { return CurrentOf<fight::TutorialRulesLinks>(); }
-
-fight::BoardScreenLinks* Screen() { return CurrentOf<fight::BoardScreenLinks>(); }
 
 // The view's character in `stage` and its 1-based place among its side;
 // none when the view's id is absent.
@@ -83,7 +78,7 @@ void CharacterHandler::SetupSkillButton(const Raid::Character& caster, SkillHand
 
 void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot,
                                          const std::vector<std::string>* excluded) {
-  const fight::BoardScreenLinks* screen = Screen();
+  const fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   if (screen == nullptr || slot < 1 || slot > 3) return;
   {
     const std::vector<SkillHandler*> buttons = screen->GetSkillButtons(slot);
@@ -100,21 +95,21 @@ void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot
       ++hand;
     }
   }
-  if (fight::TutorialRulesLinks* rules = TutorialRules()) rules->RefreshHighlightedSkill();
+  if (fight::TutorialRulesLinks* rules = ui::kit::Seated(m_TutorialRules)) rules->RefreshHighlightedSkill();
 }
 
 void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& stage,
                                         const std::vector<std::string>* excluded) {
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
-  fight::BoardScreenLinks* screen = Screen();
+  fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   if (screen != nullptr) {
     if (placed.character->m_IsHero) screen->ShowSkillButtons(true);
     if (placed.character->m_IsAlive) screen->ShowCharacterSkillButtons(true, placed.slot);
   }
   SetupSkillButtons(*placed.character, placed.slot, excluded);
   if (screen == nullptr) return;
-  fight::FightControllerLinks* game = fight::CurrentFightController();
+  fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   for (SkillHandler* button : screen->GetSkillButtons(placed.slot)) {
     const std::string& name = button->GetObject().Name();
     for (const Raid::SkillPtr& card : placed.character->m_Hand) {
@@ -129,12 +124,13 @@ void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& s
 void CharacterHandler::HideSkillButtons(const std::vector<Raid::CharacterPtr>& stage) {
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
-  if (fight::BoardScreenLinks* screen = Screen()) screen->ShowCharacterSkillButtons(false, placed.slot);
+  if (fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen))
+    screen->ShowCharacterSkillButtons(false, placed.slot);
 }
 
 void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stage, const std::string& skillDefId) {
   const Placed placed = Find(stage, m_Id);
-  const fight::BoardScreenLinks* screen = Screen();
+  const fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   if (placed.character == nullptr || screen == nullptr) return;
   const Raid::Character& caster = *placed.character;
   Raid::SkillPtr skill;
@@ -167,7 +163,7 @@ void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stag
 
 engine::Task CharacterHandler::RemoveCardFromHand(std::vector<Raid::CharacterPtr> stage, std::string skillDefId) {
   const Placed placed = Find(stage, m_Id);
-  const fight::BoardScreenLinks* screen = Screen();
+  const fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   if (placed.character == nullptr || screen == nullptr) co_return;
   // Held as references: the row may go while the discard plays.
   std::vector<engine::Ref<SkillHandler>> row;

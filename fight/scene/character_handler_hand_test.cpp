@@ -13,6 +13,7 @@
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/scene/character_handler.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
@@ -45,7 +46,7 @@ struct HandRowsTest : fight_testing::ScreenFixture, ::testing::Test {
     }
     stage = {Hero("first", true), Hero("foe", false), Hero("second", true)};
     engine::Object& object = e.CreateObject("View");
-    view = &object.Add<CharacterHandler>();
+    view = &object.Add<CharacterHandler>(fight::FindCharacterViewServices(object.GetEngine()).m_Handler);
     view->m_Id = "second";
     h.Step();
   }

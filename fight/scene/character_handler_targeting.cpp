@@ -1,6 +1,5 @@
 // The character view's target marks: each goes to the selector of the
 // view's spawn point through the fight screen's targeting effects.
-#include "core/slots/engine_slot.h"
 #include "core/utils/manager_access.h"
 #include "engine/render/camera.h"
 #include "fight/hud/character_hud_handler.h"
@@ -13,10 +12,10 @@ namespace fight {
 
 namespace {
 
-fight::BoardScreenLinks* Screen() { return CurrentOf<fight::BoardScreenLinks>(); }
-
 // The fight screen's targeting effects; none without a screen.
-fight::TargetingEffectsLinks* Targeting() { return Screen() != nullptr ? fight::CurrentTargetingEffects() : nullptr; }
+fight::TargetingEffectsLinks* Targeting(const CharacterHandlerServices& services) {
+  return ui::kit::Seated(services.m_Screen) != nullptr ? ui::kit::Seated(services.m_Targeting) : nullptr;
+}
 
 }  // namespace
 
@@ -28,33 +27,33 @@ void CharacterHandler::ShowTargeteableIndicator(bool show, SelectorIcon icon, bo
   if (targetable && opponent && vulnerable) {
     if (CharacterHUDHandler* hud = m_HUD.Get()) hud->ShowVulnerableLabel(true);
   }
-  if (fight::TargetingEffectsLinks* targeting = Targeting()) {
+  if (fight::TargetingEffectsLinks* targeting = Targeting(*this)) {
     targeting->ShowTargetingVFX(*this, targetable, icon, false, false, showBase);
   }
 }
 
 void CharacterHandler::ShowTargetedIndicator(bool show, SelectorIcon icon) {
-  if (fight::TargetingEffectsLinks* targeting = Targeting()) {
+  if (fight::TargetingEffectsLinks* targeting = Targeting(*this)) {
     targeting->ShowTargetingVFX(*this, show && !m_IsDead, icon, false, false, false);
   }
 }
 
 void CharacterHandler::ShowTargetSelected(SelectorIcon icon) {
-  if (fight::TargetingEffectsLinks* targeting = Targeting())
+  if (fight::TargetingEffectsLinks* targeting = Targeting(*this))
     targeting->ShowTargetingVFX(*this, true, icon, false, true, false);
 }
 
 void CharacterHandler::SetHighlighted(SelectorIcon icon) {
-  fight::BoardScreenLinks* screen = Screen();
+  fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
   if (const engine::Camera* camera = GameUtils::GetMainCamera(); camera != nullptr && screen != nullptr) {
     screen->ShowHighlightArrow(true, camera->WorldToScreenPoint(GetWorldPointAboveHead()), false);
   }
-  if (fight::TargetingEffectsLinks* targeting = Targeting())
+  if (fight::TargetingEffectsLinks* targeting = Targeting(*this))
     targeting->ShowTargetingVFX(*this, true, icon, false, false, false);
 }
 
 void CharacterHandler::SetCharacterHovered(bool hovered) {
-  if (fight::TargetingEffectsLinks* targeting = Targeting()) targeting->UpdateTargetingVFXHover(*this, hovered);
+  if (fight::TargetingEffectsLinks* targeting = Targeting(*this)) targeting->UpdateTargetingVFXHover(*this, hovered);
 }
 
 }  // namespace fight

@@ -135,7 +135,7 @@ TEST(CharacterHandler, AModelArrivingAsTheHoldersSecondChildIsEquippedOnce) {
   BattleViewFixture f;
   engine::Scene* scene = f.h->GetScenes().Active();
   engine::Object& root = scene->CreateRoot("View");
-  CharacterHandler& view = root.Add<CharacterHandler>();
+  CharacterHandler& view = root.Add<CharacterHandler>(fight::FindCharacterViewServices(root.GetEngine()).m_Handler);
   view.m_AnimatorOverrideController = fight::MakeCharacterOverrides();
   engine::Object& holder = f.h->CreateObject("Holder", &root);
   f.h->CreateObject("Root", &holder);
@@ -304,13 +304,13 @@ class ResurrectedView : public fight_testing::SampleContent {
     engine::Object& game = scene_.game->GetObject();
     playback_ = &game.Add<VisualizationManager>(fight::FindVisualizationServices(game.GetEngine()));
     scene_.game->m_VisualizationManager = playback_;
-    characters_ = &game.Add<CharacterManager>();
+    characters_ = &game.Add<CharacterManager>(fight::FindCharacterManagerServices(game.GetEngine()));
     scene_.game->m_CharacterManager = characters_;
     scene_.game->m_SkillVisualizerManager =
         &game.Add<SkillVisualizerManager>(fight::FindSkillVisualizerServices(game.GetEngine()));
     engine::Object& root = h->GetScenes().Active()->CreateRoot("Character p1");
     root.SetActive(false);
-    fight::BuildCharacterView(root);
+    fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
     view_ = &engine::testing::The(root.Get<CharacterHandler>(), "the view");
     view_->m_Id = "p1";
     view_->m_IsPlayer = view_->m_IsHero = true;

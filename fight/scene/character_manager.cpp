@@ -4,7 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "content/database/addressable_manager.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
@@ -19,7 +18,6 @@
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/spawn_point_handler.h"
-#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -58,12 +56,12 @@ float HeroOffset(const CharacterHandler& view, int index) {
 }  // namespace
 
 StageSpawnLinks* CharacterManager::MapSetup() const {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   return game != nullptr ? game->FightMap() : nullptr;
 }
 
 bool CharacterManager::IsPvP() const {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   return game != nullptr && game->MatchSimulator() != nullptr && game->MatchSimulator()->HasConfig() &&
          game->MatchSimulator()->Config().IsPvP();
 }
@@ -156,11 +154,9 @@ void CharacterManager::SpawnCharacter(const Raid::Character& character, const st
   GetEngine().GetJournal().Info(
       kChannel, "spawn",
       {{"id", character.m_Id}, {"side", isPlayer ? "player" : "enemy"}, {"slot", std::to_string(index)}});
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  AddressableManager* loader = root != nullptr ? root->m_AddressableManager.Get() : nullptr;
-  engine::Assets& assets = GetEngine().Facility<engine::Assets>();
+  // The definition database instantiates through these same assets.
   const engine::Handle<engine::Object> handle =
-      loader != nullptr ? loader->InstantiateAsset(reference, nullptr) : assets.InstantiateAsync(reference, nullptr);
+      GetEngine().Facility<engine::Assets>().InstantiateAsync(reference, nullptr);
   handle.OnCompleted(
       engine::WhileAlive(*this, [spawn](CharacterManager& manager, const engine::Handle<engine::Object>& done) {
         manager.OnViewLoaded(spawn, done.Succeeded() ? done.Result() : nullptr);
@@ -199,8 +195,8 @@ void CharacterManager::SetCharacterActive(CharacterHandler* view, bool active, b
   view->GetObject().SetActive(active);
   AnimationController* controller = view->m_AnimationController.Get();
   const bool entrance = controller != nullptr && controller->HasEntranceAnimation();
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
   const bool noVisuals = playback != nullptr && playback->IsNoVisuals();
   if (controller != nullptr) controller->SetBoolInAnimator("StayInIdle0", false);
   if (!active || controller == nullptr) return;
@@ -264,8 +260,8 @@ CharacterHandler* CharacterManager::GetCharacterHandlerByDefId(const std::string
 }
 
 const Raid::Character* CharacterManager::GetCharacterById(const std::string& id) const {
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
   const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
   if (snapshot == nullptr) return nullptr;
   for (const Raid::CharacterPtr& character : snapshot->m_StageCharacters) {
@@ -289,7 +285,7 @@ void CharacterManager::EndMatchSpawn(Raid::MatchResult outcome) {
   const bool won = outcome == Raid::MatchResult::VICTORY;
   const AnimState players = won ? AnimState::VICTORY : AnimState::DEFEAT;
   const AnimState enemies = won ? AnimState::DEFEAT : AnimState::VICTORY;
-  const fight::FightControllerLinks* game = fight::CurrentFightController();
+  const fight::FightControllerLinks* game = ui::kit::Seated(m_Controller);
   const bool hasConfig = game != nullptr && game->MatchSimulator() != nullptr && game->MatchSimulator()->HasConfig();
   const bool pve = hasConfig && game->MatchSimulator()->Config().IsPvE();
   const bool raid = hasConfig && game->MatchSimulator()->Config().m_SimulationType == Raid::SimulationType::RAID_PVE;

@@ -20,6 +20,7 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
+#include "ui/kit/services.h"
 
 namespace Raid {
 class SimBoard;
@@ -28,16 +29,29 @@ class SimBoard;
 namespace fight {
 
 class CharacterHandler;
+class FightControllerLinks;
+class FightPlaybackLinks;
 class StageSpawnLinks;
 
-class CharacterManager : public engine::Component, public CharacterViewsLinks {
+// What the manager uses of the rest of the fight, handed in by the fight's
+// logic scene.
+struct CharacterManagerServices : ui::kit::Services<CharacterManagerServices> {
+  // The fight controller while a fight runs: the map's layouts the views
+  // stand on and the match (between two players?, against the game?).
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+  // The fight's playback: the snapshot whose characters the views show and
+  // the no-visuals switch that skips their entrances.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+};
+
+class CharacterManager : public engine::Component, public CharacterViewsLinks, public CharacterManagerServices {
  public:
   static constexpr const char* kChannel = "fight.scene";
 
   // One slot of a side (`fight::CharacterView`).
   using View = CharacterView;
 
-  CharacterManager() = default;
+  explicit CharacterManager(const CharacterManagerServices& services = {}) : CharacterManagerServices(services) {}
   CharacterManager(const CharacterManager&) = default;
 
   // Views whose load runs; the fight's set-up waits for 0.
@@ -94,5 +108,9 @@ class CharacterManager : public engine::Component, public CharacterViewsLinks {
   View* SlotOf(std::uint64_t load);
   std::uint64_t loads_ = 0;
 };
+
+// The manager's services: the engine's seats of the fight controller and
+// its playback.
+CharacterManagerServices FindCharacterManagerServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -3,7 +3,6 @@
 #include <variant>
 
 #include "core/settings/settings.h"
-#include "core/slots/manager_slots.h"
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
 
@@ -28,7 +27,7 @@ int CharacterStatusEffectHandler::EffectIndex(const std::vector<Raid::StatusEffe
 }
 
 void CharacterStatusEffectHandler::OnStart() {
-  Settings* settings = FindCurrent(&ManagerSlots::settings);
+  Settings* settings = ui::kit::Seated(m_Settings);
   if (settings == nullptr) return;
   settings->AddListener(this, [this](SettingId id, const SettingValue& value) {
     if (id != SettingId::SHOW_STATUS_VFX) return;
@@ -42,7 +41,7 @@ void CharacterStatusEffectHandler::OnDisabled() { ClearAll(); }
 void CharacterStatusEffectHandler::OnDestroyed() {
   if (!listening_) return;
   // The settings may already be gone with the persistent managers.
-  if (Settings* settings = FindCurrent(&ManagerSlots::settings)) settings->RemoveListener(this);
+  if (Settings* settings = ui::kit::Seated(m_Settings)) settings->RemoveListener(this);
 }
 
 void CharacterStatusEffectHandler::ShowEffects(bool show) {

@@ -11,6 +11,9 @@
 #include "engine/core/tracked.h"
 #include "sim/records/status_effect_view.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class Settings;
 
 namespace engine {
 class Object;
@@ -27,9 +30,19 @@ struct CharacterStatusEffectRefs : ui::kit::Refs<CharacterStatusEffectRefs> {
   engine::Ref<engine::Object> m_EffectSpark;
 };
 
-class CharacterStatusEffectHandler : public engine::Component, public CharacterStatusEffectRefs {
+// What the display uses of the rest of the game, handed in by its view's
+// template.
+struct CharacterStatusEffectServices : ui::kit::Services<CharacterStatusEffectServices> {
+  // The player's settings, whose status-effects switch it follows.
+  Slot<Settings>* m_Settings = nullptr;
+};
+
+class CharacterStatusEffectHandler : public engine::Component,
+                                     public CharacterStatusEffectRefs,
+                                     public CharacterStatusEffectServices {
  public:
-  CharacterStatusEffectHandler() = default;
+  explicit CharacterStatusEffectHandler(const CharacterStatusEffectServices& services = {})
+      : CharacterStatusEffectServices(services) {}
   CharacterStatusEffectHandler(const CharacterStatusEffectHandler&) = default;
 
   std::vector<Raid::StatusEffectView> m_Currents;

@@ -53,9 +53,9 @@ void AddMesh(engine::Engine& engine, engine::Object& parent, const char* name, c
 
 }  // namespace
 
-void BuildCharacterView(engine::Object& root) {
+void BuildCharacterView(engine::Object& root, const CharacterViewServices& services) {
   engine::Engine& engine = root.GetEngine();
-  CharacterHandler& view = root.Add<CharacterHandler>();
+  CharacterHandler& view = root.Add<CharacterHandler>(services.m_Handler);
   root.Add<AnimationCurveHandler>().m_ReceiveDamageShaderCurve = HitCurve();
   view.m_AnimatorOverrideController = MakeCharacterOverrides();
   view.m_StandardShader = BattleShader(engine, kBattleShader);
@@ -97,7 +97,7 @@ void BuildCharacterView(engine::Object& root) {
   // The status effects' visuals under the character: a circle and a spark
   // with any effect, one particle effect for each shown.
   engine::Object& effects = engine.CreateObject(kStatusEffects, &root);
-  CharacterStatusEffectHandler& status = effects.Add<CharacterStatusEffectHandler>();
+  CharacterStatusEffectHandler& status = effects.Add<CharacterStatusEffectHandler>(services.m_StatusEffects);
   engine::Object& circle = engine.CreateObject("Circle", &effects);
   circle.SetActive(false);
   status.m_EffectCircle = &circle;
@@ -124,17 +124,18 @@ void BuildCharacterView(engine::Object& root) {
 
 namespace fight {
 
-void RegisterCharacterViewTemplates(engine::Assets& assets) {
+void RegisterCharacterViewTemplates(engine::Assets& assets, const CharacterViewServices& services) {
+  const auto build = [services](engine::Object& root) { BuildCharacterView(root, services); };
   constexpr int kHeroes = 9;
   constexpr int kEnemies = 12;
   auto number = [](int n) { return std::string(n < 10 ? "000" : "00") + std::to_string(n); };
   for (int hero = 1; hero <= kHeroes; ++hero) {
     for (const char* variant : {"", "_variant_01", "_variant_02"}) {
-      assets.RegisterTemplate("model/hero_" + number(hero) + variant, {"characters"}, BuildCharacterView);
+      assets.RegisterTemplate("model/hero_" + number(hero) + variant, {"characters"}, build);
     }
   }
   for (int enemy = 1; enemy <= kEnemies; ++enemy) {
-    assets.RegisterTemplate("model/enemy_" + number(enemy), {"characters"}, BuildCharacterView);
+    assets.RegisterTemplate("model/enemy_" + number(enemy), {"characters"}, build);
   }
 }
 

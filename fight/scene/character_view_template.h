@@ -10,8 +10,12 @@
 
 #include <string>
 
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_status_effect_handler.h"
+
 namespace engine {
 class Assets;
+class Engine;
 class Object;
 }  // namespace engine
 
@@ -24,9 +28,22 @@ inline constexpr const char* kBattleAlphaShader = "Skarnhold/CharacterAlpha";
 inline constexpr const char* kStatusEffects = "StatusEffects";
 inline constexpr int kStatusEffectParticles = 3;
 
-// Builds a view under `root` (the template's root object).
-void BuildCharacterView(engine::Object& root);
-// A view template under each model address of the sample heroes and enemies.
-void RegisterCharacterViewTemplates(engine::Assets& assets);
+// What a view's parts use of the rest of the game: every view made from a
+// template has what its registration handed in.
+struct CharacterViewServices {
+  CharacterHandlerServices m_Handler;
+  CharacterStatusEffectServices m_StatusEffects;
+};
+
+// Builds a view under `root` (the template's root object), its parts
+// handed `services`.
+void BuildCharacterView(engine::Object& root, const CharacterViewServices& services);
+// A view template under each model address of the sample heroes and
+// enemies, its views handed `services`.
+void RegisterCharacterViewTemplates(engine::Assets& assets, const CharacterViewServices& services);
+// The views' services: the engine's seats of the fight controller, its
+// playback, the fight screen's faces, the character viewer and the
+// settings.
+CharacterViewServices FindCharacterViewServices(engine::Engine& engine);
 
 }  // namespace fight

@@ -12,9 +12,15 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
+#include "engine/core/object.h"
+#include "fight/links/fight_controller_links.h"
 #include "fight/scene/battle_clips.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_status_effect_handler.h"
 #include "fight/testing/sample_content.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 
@@ -24,7 +30,7 @@ class CharacterViewTemplates : public fight_testing::SampleContent {};
 
 TEST_F(CharacterViewTemplates, EveryHeroVariantAndEnemyOfTheContentHasAView) {
   engine::Assets& assets = h->Facility<engine::Assets>();
-  fight::RegisterCharacterViewTemplates(assets);
+  fight::RegisterCharacterViewTemplates(assets, FindCharacterViewServices(h.GetEngine()));
   const GameDataLookup& data = GameUtils::GameData();
   const auto variants = data.GetAllHeroVariants();
   const auto enemies = data.GetAllEnemies();
@@ -55,6 +61,34 @@ TEST_F(CharacterViewTemplates, EverySkillsClipIsACharactersAnimationClipAndNoOth
     EXPECT_FALSE(assets.IsValidKey(clip)) << clip;
   }
   EXPECT_GT(animated, 0u);
+}
+
+// A view is made from its template's copy, so it and its status display
+// have every service the registration handed in.
+TEST_F(CharacterViewTemplates, AViewMadeFromATemplateHasEveryServiceItsRegistrationHandedIn) {
+  engine::Assets& assets = h->Facility<engine::Assets>();
+  RegisterCharacterViewTemplates(assets, FindCharacterViewServices(h.GetEngine()));
+  const engine::Handle<engine::Object> handle = assets.InstantiateAsync("model/hero_0001", nullptr);
+  h.Step();
+  const engine::Object* view = handle.Result();
+  ASSERT_NE(view, nullptr);
+  const auto* handler = view->Get<CharacterHandler>();
+  const auto* status = view->GetInChildren<CharacterStatusEffectHandler>(true);
+  ASSERT_NE(handler, nullptr);
+  ASSERT_NE(status, nullptr);
+  std::size_t members = 0;
+  for (const engine::Component* part :
+       {static_cast<const engine::Component*>(handler), static_cast<const engine::Component*>(status)}) {
+    for (const ui::kit::ComponentServices& services : ui::kit::ServicesOf(*part)) {
+      for (const ui::kit::ServiceState& member : services.members) {
+        ++members;
+        EXPECT_TRUE(member.handedIn) << services.services << "::" << member.name;
+      }
+    }
+  }
+  EXPECT_GT(members, 0u);
+  EXPECT_EQ(handler->m_Controller, &FightControllerSlot(h.GetEngine()));
+  EXPECT_EQ(status->m_Settings, &SlotsOf(h.GetEngine()).settings);
 }
 
 }  // namespace

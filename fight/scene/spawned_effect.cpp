@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "content/database/addressable_manager.h"
 #include "content/database/release_on_destroy.h"
 #include "core/log/game_log.h"
 #include "engine/anim/animator.h"
@@ -12,7 +11,6 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
-#include "shell/root/persistent_managers.h"
 
 namespace fight {
 
@@ -28,11 +26,8 @@ void SpawnEffect(engine::Engine& engine, const std::string& address, engine::Obj
     return;
   }
   engine.GetJournal().Info(kSkillChannel, "vfx spawn", {{"name", address}, {"at", journalAt}});
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  AddressableManager* loader = root != nullptr ? root->m_AddressableManager.Get() : nullptr;
-  const engine::Handle<engine::Object> handle =
-      loader != nullptr ? loader->InstantiateAsset(address, parent)
-                        : engine.Facility<engine::Assets>().InstantiateAsync(address, parent);
+  // The definition database instantiates through these same assets.
+  const engine::Handle<engine::Object> handle = engine.Facility<engine::Assets>().InstantiateAsync(address, parent);
   const engine::Ref<engine::Object> parentRef(parent);
   const bool hadParent = parent != nullptr;
   handle.OnCompleted([address, ready = std::move(ready), failed = std::move(failed), parentRef,

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "core/settings/settings.h"
-#include "core/slots/engine_slot.h"
-#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/pointer_input.h"
 #include "engine/anim/timeline_player.h"
@@ -60,7 +58,10 @@ const char* TimelineTypeName(TimelineController::TimelineType type) {
 
 // The registrations and the running count belong to the scene's copy.
 TimelineController::TimelineController(const TimelineController& other)
-    : engine::Component(other), engine::TimelineReceiver(), TimelineControllerRefs(other) {}
+    : engine::Component(other),
+      engine::TimelineReceiver(),
+      TimelineControllerRefs(other),
+      TimelineControllerServices(other) {}
 
 void TimelineController::OnEnabled() {
   if (engine::TimelinePlayer* director = m_Director.Get()) {
@@ -87,7 +88,7 @@ void TimelineController::SetCallback(CallbackEventType event, Routine start, Rou
 }
 
 bool TimelineController::CutscenesOn() const {
-  const Settings* settings = FindCurrent(&ManagerSlots::settings);
+  const Settings* settings = ui::kit::Seated(m_Settings);
   const std::optional<SettingValue> value =
       settings != nullptr ? settings->GetSettings(SettingId::SHOW_GAMEPLAY_CUTSCENES) : std::nullopt;
   const bool* on = value.has_value() ? std::get_if<bool>(&*value) : nullptr;
@@ -106,10 +107,8 @@ engine::Task TimelineController::RunCallback(Routine routine) {
   --m_RunningCallbacks;
 }
 
-fight::BoardScreenLinks* TimelineController::Screen() { return CurrentOf<fight::BoardScreenLinks>(); }
-
 void TimelineController::ShowSkipText(bool show) {
-  if (fight::BoardScreenLinks* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
+  if (fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen)) screen->ShowPressAnyKeyToSkipText(show);
 }
 
 engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, bool skippable) {
@@ -161,7 +160,7 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   }
   while (m_RunningCallbacks > 0) {
     // A press meant for the settings popup skips nothing.
-    const fight::BoardScreenLinks* screen = Screen();
+    const fight::BoardScreenLinks* screen = ui::kit::Seated(m_Screen);
     const bool settingsShown = screen != nullptr && screen->IsSettingsPopupShown();
     if (skippable && GameUtils::WasAnyInputPressedThisFrame() && !settingsShown) {
       ShowSkipText(false);
@@ -195,7 +194,7 @@ void TimelineController::ShowResultOverlay(TimelineType kind) {
 }
 
 void TimelineController::SetWaitingForAnyPress(bool waiting) {
-  if (fight::FightControllerLinks* game = fight::CurrentFightController()) game->SetWaitingForAnyPress(waiting);
+  if (fight::FightControllerLinks* game = ui::kit::Seated(m_Controller)) game->SetWaitingForAnyPress(waiting);
 }
 
 void TimelineController::OnNotify(const engine::TimelineMarker& marker) {

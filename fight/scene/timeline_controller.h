@@ -21,9 +21,13 @@
 #include "engine/core/tracked.h"
 #include "fight/scene/timeline_callback_marker.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class Settings;
 
 namespace engine {
 class CameraBrain;
+class Engine;
 class TimelinePlayer;
 }  // namespace engine
 
@@ -32,6 +36,7 @@ class MapSetupHandler;
 class OverlaySkullsMarker;
 
 class BoardScreenLinks;
+class FightControllerLinks;
 
 // The map's cutscenes, by kind (`TimelineController::TimelineType`).
 enum class MapTimelineType { INTRO = 0, STAGE_CHANGE = 1, BOSS_ENTRANCE = 2, VICTORY = 3, DEFEAT = 4 };
@@ -50,9 +55,24 @@ struct TimelineControllerRefs : ui::kit::Refs<TimelineControllerRefs> {
   static constexpr std::array kOptional{std::string_view("m_MainCameraBrain")};
 };
 
-// A copy takes the Refs; the registered routines and a cutscene's progress
-// start afresh.
-class TimelineController : public engine::Component, public engine::TimelineReceiver, public TimelineControllerRefs {
+// What the controller uses of the rest of the game, handed in by the map's
+// builder.
+struct TimelineControllerServices : ui::kit::Services<TimelineControllerServices> {
+  // The player's settings: whether cutscenes play.
+  Slot<Settings>* m_Settings = nullptr;
+  // The fight's screen, which shows the skip text while a fight runs.
+  Slot<BoardScreenLinks>* m_Screen = nullptr;
+  // The fight controller, whose scene waits for a press while a cutscene
+  // can be skipped.
+  Slot<FightControllerLinks>* m_Controller = nullptr;
+};
+
+// A copy takes the Refs and the services; the registered routines and a
+// cutscene's progress start afresh.
+class TimelineController : public engine::Component,
+                           public engine::TimelineReceiver,
+                           public TimelineControllerRefs,
+                           public TimelineControllerServices {
  public:
   static constexpr const char* kChannel = "fight.scene";
 
@@ -64,7 +84,7 @@ class TimelineController : public engine::Component, public engine::TimelineRece
     Routine m_End;
   };
 
-  TimelineController() = default;
+  explicit TimelineController(const TimelineControllerServices& services = {}) : TimelineControllerServices(services) {}
   TimelineController(const TimelineController& other);
 
   bool m_Skipped = false;
@@ -93,11 +113,13 @@ class TimelineController : public engine::Component, public engine::TimelineRece
   engine::Task RunCallback(Routine routine);
   engine::Task FindCameraBrain();
   bool CutscenesOn() const;
-  // The fight's screen, which shows the skip text; null outside a fight.
-  static fight::BoardScreenLinks* Screen();
-  static void ShowSkipText(bool show);
+  void ShowSkipText(bool show);
 };
 
 const char* TimelineTypeName(TimelineController::TimelineType type);
+
+// The controller's services: the engine's seats of the settings, the fight
+// screen and the fight controller.
+TimelineControllerServices FindTimelineControllerServices(engine::Engine& engine);
 
 }  // namespace fight

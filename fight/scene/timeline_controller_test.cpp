@@ -57,7 +57,7 @@ struct Cutscenes {
     SlotsOf(h.GetEngine()).settings.Fill(settings);
     engine::Object& map = h->CreateObject("Map");
     director = &map.Add<engine::TimelinePlayer>();
-    controller = &map.Add<TimelineController>();
+    controller = &map.Add<TimelineController>(FindTimelineControllerServices(h.GetEngine()));
     controller->m_Director = director;
     controller->m_TimelinesDictionary[Type::INTRO] = Cutscene("intro");
     controller->m_TimelinesDictionary[Type::VICTORY] = Cutscene("victory");

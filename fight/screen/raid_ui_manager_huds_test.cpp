@@ -12,6 +12,7 @@
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
@@ -34,7 +35,8 @@ struct LinkHudsTest : fight_testing::ScreenFixture, ::testing::Test {
     config.m_RaidDefId = "raid_0001";
     config.m_MaxRounds = 10;
     built = fight_testing::BuildRaidScreen(e, config);
-    characters = &built.game->GetObject().Add<fight::CharacterManager>();
+    characters = &built.game->GetObject().Add<fight::CharacterManager>(
+        fight::FindCharacterManagerServices(built.game->GetObject().GetEngine()));
     built.game->m_CharacterManager = characters;
     h.Step();
   }
@@ -50,7 +52,10 @@ struct LinkHudsTest : fight_testing::ScreenFixture, ::testing::Test {
 
   fight::CharacterHandler* Add(const Spec& spec) {
     engine::Object& object = e.CreateObject("View_" + spec.id);
-    fight::CharacterHandler* handler = spec.withHandler ? &object.Add<fight::CharacterHandler>() : nullptr;
+    fight::CharacterHandler* handler =
+        spec.withHandler
+            ? &object.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(object.GetEngine()).m_Handler)
+            : nullptr;
     if (handler != nullptr) handler->m_Id = spec.id;
     (spec.player ? characters->m_PlayerViews : characters->m_EnemyViews).push_back({spec.id, spec.player, &object});
     if (spec.onStage) {

@@ -18,6 +18,7 @@
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
@@ -429,7 +430,8 @@ TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {
   Build(Config(Type::RAID_PVE));
   engine::Object& viewObject = e.CreateObject("Hero");
   viewObject.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
-  const fight::CharacterHandler& view = viewObject.Add<fight::CharacterHandler>();
+  const fight::CharacterHandler& view =
+      viewObject.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(viewObject.GetEngine()).m_Handler);
   Screen().ShowBubbleTextOverCharacter(view, "Onward!");
   h.Step();
   EXPECT_TRUE(driver_.Shown(C::kBubble));

@@ -29,7 +29,7 @@ fight::CharacterHandler& BattleViewFixture::AddView(const std::string& id, bool 
   engine::Scene* active = h->GetScenes().Active();
   engine::Object& root = active->CreateRoot("Character " + id);
   root.SetActive(false);
-  fight::BuildCharacterView(root);
+  fight::BuildCharacterView(root, fight::FindCharacterViewServices(root.GetEngine()));
   fight::CharacterHandler& view = *root.Get<fight::CharacterHandler>();
   view.m_Id = id;
   view.m_IsPlayer = isPlayer;

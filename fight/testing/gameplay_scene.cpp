@@ -50,7 +50,8 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
   built.raidUi->m_TabSummaryHandler = built.summaryTab;
 
   engine::Object& controller = scene.CreateRoot("GameManager");
-  built.tutorial = &controller.Add<fight::GameplayTutorialManager>();
+  built.tutorial =
+      &controller.Add<fight::GameplayTutorialManager>(fight::FindGameplayTutorialServices(controller.GetEngine()));
   built.game = &controller.Add<fight::GameManager>();
   built.game->m_TutorialManager = built.tutorial;
   built.game->m_RaidUIManager = built.raidUi;

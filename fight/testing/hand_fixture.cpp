@@ -13,6 +13,7 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/targeting_points.h"
 #include "fight/screen/raid_screen_services.h"
@@ -46,7 +47,7 @@ void HandFixture::SetUp() {
   game->m_SkillsManager = skills;
   prediction = &controller.Add<fight::PredictionModeManager>(fight::FindPredictionModeServices(e));
   scene.raidUi->m_PredictionModeManager = prediction;
-  characters = &controller.Add<fight::CharacterManager>();
+  characters = &controller.Add<fight::CharacterManager>(fight::FindCharacterManagerServices(controller.GetEngine()));
   game->m_CharacterManager = characters;
   // The playback, which marks the targets of a skill being aimed.
   game->m_VisualizationManager =
@@ -102,7 +103,8 @@ fight::CharacterHandler& HandFixture::AddSpawnPoint(engine::Object& view, const 
   spawn.GetTransform().SetPosition(PlaceOf(isPlayer, index) - engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f});
   fight::SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
   point.Setup(index, isPlayer);
-  fight::CharacterHandler& handler = view.Add<fight::CharacterHandler>();
+  fight::CharacterHandler& handler =
+      view.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(view.GetEngine()).m_Handler);
   handler.m_Id = id;
   handler.m_DefId = id;
   handler.m_IsPlayer = isPlayer;

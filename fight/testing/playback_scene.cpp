@@ -35,7 +35,7 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
   AddressableManager& content = h->CreateObject("PersistentManagers").Add<AddressableManager>();
   engine::StartTask(content, content.Setup());
   if (!h.StepUntil([&] { return content.m_IsLoaded; }, 2000)) return;
-  fight::RegisterCharacterViewTemplates(assets);
+  fight::RegisterCharacterViewTemplates(assets, fight::FindCharacterViewServices(h.GetEngine()));
 
   engine::Scenes& scenes = h->GetScenes();
   engine::Scene& scene = scenes.CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));

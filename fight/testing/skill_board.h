@@ -40,7 +40,8 @@ struct Event {
 struct SkillBoard : BattleViewFixture {
   SkillBoard() {
     h->Facility<engine::Assets>().RegisterTemplate(kEffect, {}, [](engine::Object&) {});
-    characters = &scene.game->GetObject().Add<fight::CharacterManager>();
+    characters = &scene.game->GetObject().Add<fight::CharacterManager>(
+        fight::FindCharacterManagerServices(scene.game->GetObject().GetEngine()));
     scene.game->m_CharacterManager = characters;
     skills = &scene.game->GetObject().Add<fight::SkillVisualizerManager>(
         fight::FindSkillVisualizerServices(scene.game->GetObject().GetEngine()));

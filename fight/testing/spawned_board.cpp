@@ -41,13 +41,14 @@ Battle::Battle(Raid::SimulationType type) {
   AddressableManager& content = h->CreateObject("PersistentManagers").Add<AddressableManager>();
   engine::StartTask(content, content.Setup());
   loaded = h.StepUntil([&] { return content.m_IsLoaded; }, 2000);
-  fight::RegisterCharacterViewTemplates(assets);
+  fight::RegisterCharacterViewTemplates(assets, fight::FindCharacterViewServices(h.GetEngine()));
   scene = BuildGameplayScene(h.GetEngine(), type);
   fight::BuildBattleMap(*h->GetScenes().Active(), "map_0001");
   if (const engine::Object* tagged = h->FindByTag(fight::MapSetupHandler::kTag))
     map = tagged->Get<fight::MapSetupHandler>();
   scene.game->m_MapSetupHandler = map;
-  characters = &scene.game->GetObject().Add<fight::CharacterManager>();
+  characters = &scene.game->GetObject().Add<fight::CharacterManager>(
+      fight::FindCharacterManagerServices(scene.game->GetObject().GetEngine()));
   scene.game->m_CharacterManager = characters;
   playback = &scene.game->GetObject().Add<fight::VisualizationManager>(
       fight::FindVisualizationServices(scene.game->GetObject().GetEngine()));

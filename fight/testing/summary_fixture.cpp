@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
@@ -13,7 +14,7 @@ namespace fight_testing {
 SummaryFixture::SummaryFixture(Raid::SimulationType type) : scene(BuildGameplayScene(e, type)) {
   RegisterRecordingPerkTemplates(e);
   engine::Object& controller = scene.game->GetObject();
-  characters = &controller.Add<fight::CharacterManager>();
+  characters = &controller.Add<fight::CharacterManager>(fight::FindCharacterManagerServices(controller.GetEngine()));
   playback = &controller.Add<fight::VisualizationManager>(fight::FindVisualizationServices(controller.GetEngine()));
   scene.game->m_CharacterManager = characters;
   scene.game->m_VisualizationManager = playback;
@@ -26,7 +27,8 @@ SummaryFixture::SummaryFixture(Raid::SimulationType type) : scene(BuildGameplayS
 fight::CharacterHandler& SummaryFixture::AddView(Raid::CharacterPtr character, const std::string& viewDefId,
                                                  std::vector<fight::CharacterManager::View>& views) {
   engine::Object& object = e.CreateObject(character->m_Id);
-  fight::CharacterHandler& view = object.Add<fight::CharacterHandler>();
+  fight::CharacterHandler& view =
+      object.Add<fight::CharacterHandler>(fight::FindCharacterViewServices(object.GetEngine()).m_Handler);
   view.Setup(character->m_Id, viewDefId, character->m_Health, character->m_IsHero, character->m_IsPlayer, {});
   snapshot->m_StageCharacters.push_back(std::move(character));
   views.emplace_back(view.m_Id, view.m_IsPlayer, &object, &view);

@@ -4,7 +4,7 @@
 
 #include "core/audio/sound_id.h"
 #include "core/log/tutorial_journal.h"
-#include "core/slots/manager_slots.h"
+#include "core/slots/audio_playback.h"
 #include "core/text/translation.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -59,7 +59,7 @@ void DialogueManager::SetupDialogueStep(const DialogueData::DialogueStep* step) 
   }
   shown_ = *step;
   step_ = &shown_;
-  if (AudioPlayback* audio = SlotsOf(GetEngine()).audio.Get()) audio->PlaySound(SoundId::DIALOGUE);
+  if (AudioPlayback* audio = ui::kit::Seated(m_Audio)) audio->PlaySound(SoundId::DIALOGUE);
   SetShown(m_ContainerTutorialDialogue, true);
   if (!shown_.m_ImageLeft.empty())
     ShowPortrait(m_DialogueLeftImage, leftLoad_, shown_.m_ImageLeft, shown_.m_DarkenLeft);
@@ -80,7 +80,7 @@ void DialogueManager::SetupDialogueStep(const DialogueData::DialogueStep* step) 
   if (!shown_.m_AudioClip.empty()) {
     auto clip = GetEngine().Facility<engine::Assets>().Load<engine::AudioClip>(shown_.m_AudioClip);
     clip.OnCompleted([this](const engine::Handle<engine::AudioClip>& done) {
-      AudioPlayback* audio = SlotsOf(GetEngine()).audio.Get();
+      AudioPlayback* audio = ui::kit::Seated(m_Audio);
       if (audio != nullptr && done.Succeeded()) audio->PlayVoiceLine(done.Shared(), false);
     });
   }

@@ -16,6 +16,9 @@
 #include "fight/tutorials/highlight_arrow_handler.h"
 #include "shell/root/dialogue_control.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+class AudioPlayback;
 
 namespace fight {
 
@@ -48,13 +51,23 @@ struct DialogueManagerRefs : ui::kit::Refs<DialogueManagerRefs> {
   engine::Ref<engine::Object> m_BackgroundTop;
 };
 
-class DialogueManager : public engine::Component, public shell::DialogueControl, public DialogueManagerRefs {
+// What the panel uses of the rest of the game, handed in by its
+// registration on the persistent root.
+struct DialogueManagerServices : ui::kit::Services<DialogueManagerServices> {
+  // The game's audio: the step's sound and its voice line.
+  Slot<AudioPlayback>* m_Audio = nullptr;
+};
+
+class DialogueManager : public engine::Component,
+                        public shell::DialogueControl,
+                        public DialogueManagerRefs,
+                        public DialogueManagerServices {
  public:
   enum class BackgroundType { NONE, FULLSCREEN, MENUS, RIGHT_ALPHA, LEFT_ALPHA, TOP_ALPHA };
   // A darkened portrait: grey 118/255.
   static constexpr engine::Color kDarkened{118.0f / 255.0f, 118.0f / 255.0f, 118.0f / 255.0f, 1.0f};
 
-  DialogueManager() = default;
+  explicit DialogueManager(const DialogueManagerServices& services = {}) : DialogueManagerServices(services) {}
   DialogueManager(const DialogueManager&) = default;
 
   // Hides the panel; the menus tutorial calls it when it starts.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
 #include "fight/testing/screen_fixture.h"
@@ -13,8 +14,15 @@ namespace {
 using engine::testing::The;
 using Step = DialogueData::DialogueStep;
 
+// The panel's services: the fixture's audio.
+DialogueManagerServices AudioOf(engine::Engine& engine) {
+  DialogueManagerServices services;
+  services.m_Audio = &SlotsOf(engine).audio;
+  return services;
+}
+
 struct DialogueManagerTest : fight_testing::ScreenFixture, ::testing::Test {
-  DialogueManagerTest() : dialogue(canvasObject->Add<DialogueManager>()) {
+  DialogueManagerTest() : dialogue(canvasObject->Add<DialogueManager>(AudioOf(canvasObject->GetEngine()))) {
     BuildDialoguePanel(*canvasObject, dialogue);
     h.Step();
     TakeSounds();

@@ -185,7 +185,7 @@ engine::Task GameplayTutorialManager::ClickWait() {
   if (kind == ActionType::CLICK_SKILL) {
     // The card's details, once opened, show the tutorial's text over it.
     if (const HelpData* details = Help(HelpType::SKILL_DETAILS)) {
-      ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+      ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
       engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS) : nullptr;
       if (SkillDetailsTutorialMessage* view = popup != nullptr ? popup->Get<SkillDetailsTutorialMessage>() : nullptr)
         view->ShowTutorialHighlight(true, details->m_Message);

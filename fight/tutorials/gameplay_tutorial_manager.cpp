@@ -100,17 +100,17 @@ bool GameplayTutorialManager::IsPlayable(const RoundActions& action) const {
 }
 
 bool GameplayTutorialManager::PopupShown() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   return popups != nullptr && popups->IsAnyPopupShown();
 }
 
 bool GameplayTutorialManager::SkillDetailsShown() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   return popups != nullptr && popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS);
 }
 
 bool GameplayTutorialManager::PopupShownLastFrame() const {
-  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  const ui::PopupsManager* popups = ui::kit::Seated(m_Popups);
   return popups != nullptr && popups->IsAnyPopupShownLastFrame();
 }
 
@@ -123,7 +123,8 @@ bool GameplayTutorialManager::ClickedToContinue() const {
   // A fight that plays itself without a player at the controls never
   // stops on a message.
   const fight::GameManager* game = Game();
-  if (game != nullptr && game->m_Autoplay && !GetEngine().Facility<fight::FightOptions>().tutorialPlayer) return true;
+  const bool tutorialPlayer = m_Options != nullptr && m_Options->tutorialPlayer;
+  if (game != nullptr && game->m_Autoplay && !tutorialPlayer) return true;
   return GameUtils::WasAnyInputPressedThisFrame() && !PopupShown();
 }
 
@@ -249,7 +250,7 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
   HighlightFightElement(help.m_Highlight);
   fight::GameManager* game = Game();
   if (game != nullptr) game->TrackTutorialInterruption(name, true);
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
   if (playback == nullptr || !playback->IsNoVisuals()) {
     waiting_ = true;
     float clock = 0.0f;

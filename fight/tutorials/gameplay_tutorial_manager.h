@@ -26,8 +26,15 @@
 #include "fight/links/fight_tutorial_links.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
+
+namespace ui {
+class PopupsManager;
+}  // namespace ui
 
 namespace fight {
+class FightPlaybackLinks;
+struct FightOptions;
 class GameManager;
 }  // namespace fight
 
@@ -45,9 +52,24 @@ struct GameplayTutorialManagerRefs : ui::kit::Refs<GameplayTutorialManagerRefs> 
   engine::Ref<engine::Canvas> m_HighlightBackgroundCanvas;
 };
 
+// What the tutorial uses of the rest of the game, handed in by the fight's
+// logic scene.
+struct GameplayTutorialManagerServices : ui::kit::Services<GameplayTutorialManagerServices> {
+  // The fight's playback: the round it shows, the no-visuals switch.
+  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+  // The popups manager, answered on each use (it comes with the start-up):
+  // a shown popup holds the tutorial's taps, the card details take its
+  // text.
+  ui::kit::Source<ui::PopupsManager> m_Popups;
+  // How the client runs its fights: whether a tutorial player is at the
+  // controls of a fight that plays itself.
+  const FightOptions* m_Options = nullptr;
+};
+
 class GameplayTutorialManager : public engine::Component,
                                 public fight::FightTutorialLinks,
-                                public GameplayTutorialManagerRefs {
+                                public GameplayTutorialManagerRefs,
+                                public GameplayTutorialManagerServices {
  public:
   using RoundActions = TutorialData::RoundActions;
   using ActionType = RoundActions::ActionType;
@@ -62,7 +84,8 @@ class GameplayTutorialManager : public engine::Component,
   // The sorting order of the dimming canvas while it shows.
   static constexpr int kDimmingSortingOrder = 11;
 
-  GameplayTutorialManager() = default;
+  explicit GameplayTutorialManager(const GameplayTutorialManagerServices& services = {})
+      : GameplayTutorialManagerServices(services) {}
   GameplayTutorialManager(const GameplayTutorialManager&) = default;
 
   void OnCreate() override;
@@ -187,5 +210,9 @@ class GameplayTutorialManager : public engine::Component,
   // The help records of the running action.
   std::map<HelpType, HelpData> help_;
 };
+
+// The tutorial's services: the engine's seat of the playback, its popups
+// manager and its fight options.
+GameplayTutorialManagerServices FindGameplayTutorialServices(engine::Engine& engine);
 
 }  // namespace fight

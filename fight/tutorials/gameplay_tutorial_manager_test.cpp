@@ -15,6 +15,7 @@
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 #include "net/cloud/database_manager.h"
 #include "net/tracking/tracking_service.h"
 #include "sim/combat/character.h"
@@ -379,7 +380,7 @@ TEST_F(InFightTutorial, ATimerHelpThatFiresDuringADragShowsAfterTheMissedDrag) {
   for (const auto& c : cases) {
     Start();
     engine::Object& handObject = h->CreateObject("TutorialHand");
-    scene_.raidUi->m_TutorialHandHandler = &handObject.Add<TutorialHandHandler>();
+    scene_.raidUi->m_TutorialHandHandler = &handObject.Add<TutorialHandHandler>(FightHandServices(*game_));
     const std::string card = CardInHand();
     Action play = WithTimerHelp(Scripted(Kind::PLAY_SKILL, card), 1.0f, "Wait for the timer");
     if (c.missHelp) {

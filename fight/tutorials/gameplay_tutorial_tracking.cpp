@@ -28,7 +28,7 @@ constexpr int kUntracked = -1;
 
 int GameplayTutorialManager::RoundShown() const {
   const fight::GameManager* game = Game();
-  const fight::FightPlaybackLinks* playback = game != nullptr ? fight::CurrentFightPlayback() : nullptr;
+  const fight::FightPlaybackLinks* playback = game != nullptr ? ui::kit::Seated(m_Playback) : nullptr;
   if (playback != nullptr && playback->CurrentSnapshot() != nullptr) return playback->CurrentSnapshot()->m_CurrentRound;
   if (game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->m_SimBoard != nullptr)
     return game->m_Simulator->m_SimBoard->m_CurrentRound;

@@ -10,11 +10,12 @@
 #include "engine/core/journal.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
-#include "fight/controller/game_manager.h"
 
 namespace fight {
 
-TutorialHandHandler::TutorialHandHandler() { RegisterCall("EndOfAnimation", &TutorialHandHandler::EndOfAnimation); }
+TutorialHandHandler::TutorialHandHandler(const TutorialHandServices& services) : TutorialHandServices(services) {
+  RegisterCall("EndOfAnimation", &TutorialHandHandler::EndOfAnimation);
+}
 
 void TutorialHandHandler::SetTutorialHandOrigin(const SkillChosenHandler& card) {
   origin_ = card.GetObject().GetTransform().Position();
@@ -26,8 +27,7 @@ void TutorialHandHandler::SetTutorialHandOrigin(const SkillHandler& card) {
 
 bool TutorialHandHandler::DraggingIndicatedSkill(const std::string& skillDefId) const {
   if (skillDefId.empty()) return false;
-  const fight::GameManager* game = fight::GameManager::Instance();
-  return game != nullptr && game->m_DraggingSkill && game->m_DraggingSkillId == skillDefId;
+  return m_DraggedSkill && m_DraggedSkill() == skillDefId;
 }
 
 bool& TutorialHandHandler::Flag(Wait wait) {
@@ -101,7 +101,7 @@ engine::Task TutorialHandHandler::TutorialHandTargeting(engine::Vec3 target, std
       PlaceHand(target);
       tutorial_journal::Ui(GetEngine(), "hand points", {{"at", tutorial_journal::Point(target)}});
       while (DraggingIndicatedSkill(skillDefId)) co_await engine::NextFrame();
-      if (fight::GameManager* game = fight::GameManager::Instance()) game->SetHandOriginForHighlightedSkill();
+      if (m_ResetOrigin) m_ResetOrigin();
       origin = origin_;
       PlaceHand(origin);
       SetBool("point", false);

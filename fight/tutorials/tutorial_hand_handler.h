@@ -4,7 +4,10 @@
 // really drags the indicated card it stops and points at the target.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -13,6 +16,7 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/particle.h"
 #include "ui/kit/refs.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 
@@ -31,7 +35,20 @@ struct TutorialHandRefs : ui::kit::Refs<TutorialHandRefs> {
   engine::Ref<engine::TrailRenderer> m_TrailRenderer;
 };
 
-class TutorialHandHandler : public engine::Component, public TutorialHandRefs {
+// What the hand follows of the fight, handed in by its builder.
+struct TutorialHandServices : ui::kit::Services<TutorialHandServices> {
+  // The hand card the fight controller's player drags now (its definition
+  // id; empty when none).
+  std::function<std::string()> m_DraggedSkill;
+  // After the player's drag the demonstration starts again from the card
+  // the tutorial highlights.
+  std::function<void()> m_ResetOrigin;
+  // The menus tutorial's hand demonstrates outside a fight, where no card
+  // is dragged.
+  static constexpr std::array kOptional{std::string_view("m_DraggedSkill"), std::string_view("m_ResetOrigin")};
+};
+
+class TutorialHandHandler : public engine::Component, public TutorialHandRefs, public TutorialHandServices {
  public:
   // The longest a demonstration waits for one of the hand's animation
   // events before it moves on without it.
@@ -43,7 +60,7 @@ class TutorialHandHandler : public engine::Component, public TutorialHandRefs {
   static constexpr const char* kDragEnd = "drag_end";
   static constexpr const char* kDespawn = "despawn";
 
-  TutorialHandHandler();
+  explicit TutorialHandHandler(const TutorialHandServices& services = {});
   TutorialHandHandler(const TutorialHandHandler&) = default;
 
   engine::Vec3 TutorialHandOrigin() const { return origin_; }

@@ -13,6 +13,7 @@
 #include "engine/testing/the.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/screen_fixture.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 
 namespace fight {
 
@@ -23,7 +24,7 @@ using engine::testing::The;
 struct TutorialHandTest : fight_testing::ScreenFixture, ::testing::Test {
   TutorialHandTest() : scene(fight_testing::BuildGameplayScene(e, Raid::SimulationType::TRAINING)) {
     engine::Object& object = e.CreateObject("TutorialHand", canvasObject);
-    hand = &object.Add<TutorialHandHandler>();
+    hand = &object.Add<TutorialHandHandler>(FightHandServices(*scene.game));
     engine::Object& image = e.CreateObject("Hand", &object);
     hand->m_Container = &image;
     animator = &image.Add<engine::Animator>();

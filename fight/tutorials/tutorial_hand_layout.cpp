@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/render/particle.h"
 #include "engine/ui/image.h"
+#include "fight/controller/game_manager.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
@@ -95,11 +96,29 @@ std::shared_ptr<const engine::AnimatorController> HandController() {
 
 }  // namespace
 
+TutorialHandServices FightHandServices(GameManager& game) {
+  const engine::Ref<GameManager> controller(&game);
+  TutorialHandServices services;
+  services.m_DraggedSkill = [controller] {
+    const GameManager* fight = controller.Get();
+    return fight != nullptr && fight->m_DraggingSkill ? fight->m_DraggingSkillId : std::string();
+  };
+  services.m_ResetOrigin = [controller] {
+    if (GameManager* fight = controller.Get()) fight->SetHandOriginForHighlightedSkill();
+  };
+  return services;
+}
+
 TutorialHandHandler& BuildTutorialHand(engine::Object& parent, engine::Vec2 size, bool shown) {
+  return BuildTutorialHand(parent, size, shown, {});
+}
+
+TutorialHandHandler& BuildTutorialHand(engine::Object& parent, engine::Vec2 size, bool shown,
+                                       const TutorialHandServices& services) {
   engine::Image& image = kit::Image(parent, TutorialHandControls::kHand, {0.0f, 0.0f}, size);
   image.SetRaycastTarget(false);
   engine::Object& hand = image.GetObject();
-  TutorialHandHandler& handler = hand.Add<TutorialHandHandler>();
+  TutorialHandHandler& handler = hand.Add<TutorialHandHandler>(services);
   handler.m_Container = &hand;
   engine::Animator& animator = hand.Add<engine::Animator>();
   animator.SetController(HandController());

@@ -20,7 +20,9 @@ class Object;
 
 namespace fight {
 
+class GameManager;
 class TutorialHandHandler;
+struct TutorialHandServices;
 
 struct TutorialHandControls {
   static constexpr const char* kHand = "TutorialHand";
@@ -41,7 +43,12 @@ struct TutorialHandStates {
   static constexpr const char* kClick = "Click";
 };
 
-// The hand under `parent`, `size` large, shown or hidden as asked.
+// The hand under `parent`, `size` large, shown or hidden as asked; the
+// menus' hand follows no fight.
 TutorialHandHandler& BuildTutorialHand(engine::Object& parent, engine::Vec2 size, bool shown);
+TutorialHandHandler& BuildTutorialHand(engine::Object& parent, engine::Vec2 size, bool shown,
+                                       const TutorialHandServices& services);
+// The fight's hand follows the drags of `game`'s player while it lives.
+TutorialHandServices FightHandServices(GameManager& game);
 
 }  // namespace fight

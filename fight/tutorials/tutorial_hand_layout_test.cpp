@@ -31,7 +31,7 @@ constexpr const char* kSkill = "skill_0001";
 struct TutorialHandLayout : fight_testing::ScreenFixture, ::testing::Test {
   TutorialHandLayout()
       : scene(fight_testing::BuildGameplayScene(e, Raid::SimulationType::TRAINING)),
-        hand(BuildTutorialHand(*canvasObject, {90.0f, 110.0f}, true)) {
+        hand(BuildTutorialHand(*canvasObject, {90.0f, 110.0f}, true, FightHandServices(*scene.game))) {
     h.SetFrameTime(kFrame);
     hand.SetTutorialHandOrigin({100.0f, 100.0f, 0.0f});
     h.Step();

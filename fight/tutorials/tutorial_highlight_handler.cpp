@@ -2,15 +2,9 @@
 
 #include "core/log/tutorial_journal.h"
 #include "engine/core/engine.h"
-#include "fight/screen/raid_ui_manager.h"
+#include "fight/links/card_screen_links.h"
 
 namespace fight {
-
-namespace {
-
-fight::RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<fight::RaidUIManager>(); }
-
-}  // namespace
 
 void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool keepObjects) {
   if (!keepObjects) {
@@ -23,7 +17,7 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
   engine::Canvas* canvas = m_Canvas.Get();
   if (show) {
     if (m_ClickingHand) {
-      if (fight::RaidUIManager* screen = FightScreen(GetEngine()))
+      if (CardScreenLinks* screen = m_Screen)
         screen->ShowHandClickingTarget(true, GetObject().GetTransform().Position());
     }
     if (!keepSorting && canvas != nullptr) {
@@ -34,7 +28,7 @@ void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool k
     }
   } else {
     if (m_ClickingHand) {
-      if (fight::RaidUIManager* screen = FightScreen(GetEngine())) screen->ShowHandClickingTarget(false, {});
+      if (CardScreenLinks* screen = m_Screen) screen->ShowHandClickingTarget(false, {});
     }
     if (!keepSorting && canvas != nullptr) {
       canvas->SetOverrideSorting(m_SavedOverrideSorting);

@@ -9,15 +9,26 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
+#include "ui/kit/services.h"
 
 namespace fight {
 
-class TutorialHighlightHandler : public engine::Component {
+class CardScreenLinks;
+
+// What the element uses of the rest of the fight, handed in by the
+// tutorial overlay's builder.
+struct TutorialHighlightServices : ui::kit::Services<TutorialHighlightServices> {
+  // The fight screen whose clicking hand points at a clicking-hand element.
+  CardScreenLinks* m_Screen = nullptr;
+};
+
+class TutorialHighlightHandler : public engine::Component, public TutorialHighlightServices {
  public:
   // Above the fight's tutorial dimming, drawn at 11.
   static constexpr int kDefaultHighlightValue = 14;
 
-  TutorialHighlightHandler() = default;
+  explicit TutorialHighlightHandler(const TutorialHighlightServices& services = {})
+      : TutorialHighlightServices(services) {}
   TutorialHighlightHandler(const TutorialHighlightHandler&) = default;
 
   std::vector<engine::Ref<engine::Object>> m_Highlights;

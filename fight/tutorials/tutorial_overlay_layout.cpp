@@ -56,7 +56,8 @@ constexpr std::size_t kCenterMessage = 1;
 // shows while highlighted and, unless it must stay in its place in the
 // screen's order, a canvas of its own that the highlight lifts above the
 // dimming. An element the screen lacks is left out.
-void Highlightable(GameplayTutorialManager& tutorial, HighlightType kind, engine::Object* element, bool lifted) {
+void Highlightable(GameplayTutorialManager& tutorial, const TutorialHighlightServices& services, HighlightType kind,
+                   engine::Object* element, bool lifted) {
   if (element == nullptr) return;
   const engine::RectNode* rect = element->Get<engine::RectNode>();
   const engine::Vec2 size = rect != nullptr ? rect->SizeDelta() : engine::Vec2{0.0f, 0.0f};
@@ -65,7 +66,7 @@ void Highlightable(GameplayTutorialManager& tutorial, HighlightType kind, engine
   frame.SetColor(kFrameColor);
   frame.SetRaycastTarget(false);
   frame.GetObject().SetActive(false);
-  TutorialHighlightHandler& highlight = element->Add<TutorialHighlightHandler>();
+  TutorialHighlightHandler& highlight = element->Add<TutorialHighlightHandler>(services);
   highlight.m_Highlights.emplace_back(&frame.GetObject());
   if (lifted) {
     engine::Canvas* own = element->Get<engine::Canvas>();
@@ -82,24 +83,29 @@ engine::Object* ObjectOf(const engine::Ref<Handler>& handler) {
 }
 
 void BuildHighlights(fight::RaidUIManager& screen, GameplayTutorialManager& tutorial) {
-  Highlightable(tutorial, HighlightType::READY, ObjectOf(screen.m_ButtonReadyHandler), true);
-  Highlightable(tutorial, HighlightType::MANA, ObjectOf(screen.ManaBar()), true);
-  Highlightable(tutorial, HighlightType::PRIORITY_COIN, ObjectOf(screen.PriorityToken()), true);
-  Highlightable(tutorial, HighlightType::KILL_COUNT, ObjectOf(screen.ScoreViewer()), true);
-  Highlightable(tutorial, HighlightType::PREDICTION, screen.m_PredictionButton.Get(), true);
+  TutorialHighlightServices highlights;
+  highlights.m_Screen = &screen;
+  Highlightable(tutorial, highlights, HighlightType::READY, ObjectOf(screen.m_ButtonReadyHandler), true);
+  Highlightable(tutorial, highlights, HighlightType::MANA, ObjectOf(screen.ManaBar()), true);
+  Highlightable(tutorial, highlights, HighlightType::PRIORITY_COIN, ObjectOf(screen.PriorityToken()), true);
+  Highlightable(tutorial, highlights, HighlightType::KILL_COUNT, ObjectOf(screen.ScoreViewer()), true);
+  Highlightable(tutorial, highlights, HighlightType::PREDICTION, screen.m_PredictionButton.Get(), true);
   // The timeline keeps its place in the screen's order when highlighted.
   engine::RectNode* timeline = screen.m_ContainerUIChosenCards.Get();
-  Highlightable(tutorial, HighlightType::TIMELINE, timeline != nullptr ? &timeline->GetObject() : nullptr, false);
+  Highlightable(tutorial, highlights, HighlightType::TIMELINE, timeline != nullptr ? &timeline->GetObject() : nullptr,
+                false);
   if (!screen.m_LastCardPlayed.empty())
-    Highlightable(tutorial, HighlightType::CARD_PLAYED, ObjectOf(screen.m_LastCardPlayed.front()), true);
+    Highlightable(tutorial, highlights, HighlightType::CARD_PLAYED, ObjectOf(screen.m_LastCardPlayed.front()), true);
   // The centre banner is already above the dimming.
   if (screen.m_TutorialMessages.size() > kCenterMessage)
-    Highlightable(tutorial, HighlightType::CENTER_MESSAGE, ObjectOf(screen.m_TutorialMessages[kCenterMessage]), false);
+    Highlightable(tutorial, highlights, HighlightType::CENTER_MESSAGE,
+                  ObjectOf(screen.m_TutorialMessages[kCenterMessage]), false);
 }
 
 }  // namespace
 
-void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial) {
+void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial,
+                          const TutorialHandServices& hand) {
   // The dimming's canvas lifts it above the screen only while it shows. It
   // takes no presses: the fight itself refuses what a step does not allow.
   engine::Object& dimming = kit::Panel(canvas, "TutorialDimming", {0.0f, 0.0f}, kScreen, false);
@@ -135,7 +141,7 @@ void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, 
 
   engine::Object& handContainer = kit::Panel(messages, "TutorialHandContainer", {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerHandTutorial = &handContainer;
-  screen.m_TutorialHandHandler = &BuildTutorialHand(handContainer, kHandSize, true);
+  screen.m_TutorialHandHandler = &BuildTutorialHand(handContainer, kHandSize, true, hand);
 
   BuildHighlights(screen, tutorial);
 }

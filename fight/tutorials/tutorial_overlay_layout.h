@@ -14,9 +14,11 @@ namespace fight {
 
 class GameplayTutorialManager;
 class RaidUIManager;
+struct TutorialHandServices;
 
 // Builds the overlay under `canvas` (the fight screen's canvas) and hands
-// its parts to the screen and the tutorial.
-void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial);
+// its parts to the screen and the tutorial; its hand is handed `hand`.
+void BuildTutorialOverlay(engine::Object& canvas, fight::RaidUIManager& screen, GameplayTutorialManager& tutorial,
+                          const TutorialHandServices& hand);
 
 }  // namespace fight

@@ -16,6 +16,7 @@
 #include "fight/testing/screen_fixture.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_hand_handler.h"
+#include "fight/tutorials/tutorial_hand_layout.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 #include "ui/kit/controls.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
@@ -36,9 +37,10 @@ struct TutorialOverlay : fight_testing::ScreenFixture, ::testing::Test {
     config.m_RaidDefId = "raid_0008";
     built = fight_testing::BuildRaidScreen(e, config);
     fight::RaidUIManager& screen = The(built.screen, "the fight screen");
-    tutorial = &built.game->GetObject().Add<GameplayTutorialManager>();
+    tutorial = &built.game->GetObject().Add<GameplayTutorialManager>(
+        fight::FindGameplayTutorialServices(built.game->GetObject().GetEngine()));
     built.game->m_TutorialManager = tutorial;
-    fight::BuildTutorialOverlay(The(screen.m_Canvas).GetObject(), screen, *tutorial);
+    fight::BuildTutorialOverlay(The(screen.m_Canvas).GetObject(), screen, *tutorial, FightHandServices(*built.game));
     h.Step();
   }
 

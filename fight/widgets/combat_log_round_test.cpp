@@ -25,6 +25,7 @@
 #include "fight/local_server/local_match_server.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/screen/raid_screen_layout.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
@@ -55,7 +56,8 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
     config.m_SimulationType = Raid::SimulationType::RAID_PVE;
     config.m_RaidDefId = "raid_0003";
     built_ = fight_testing::BuildRaidScreen(e, config);
-    characters_ = &built_.game->GetObject().Add<CharacterManager>();
+    characters_ = &built_.game->GetObject().Add<CharacterManager>(
+        fight::FindCharacterManagerServices(built_.game->GetObject().GetEngine()));
     built_.game->m_CharacterManager = characters_;
     h.Step();
   }
@@ -79,7 +81,8 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
     for (const Raid::CharacterPtr& character : stage) {
       if (character == nullptr) continue;
       engine::Object& object = e.CreateObject(character->m_Id);
-      CharacterHandler& view = object.Add<CharacterHandler>();
+      CharacterHandler& view =
+          object.Add<CharacterHandler>(fight::FindCharacterViewServices(object.GetEngine()).m_Handler);
       const std::string defId =
           character->m_IsHero ? character->m_VariantDefId.value_or("") : character->m_DefId.value_or("");
       view.Setup(character->m_Id, defId, character->m_Health, character->m_IsHero, character->m_IsPlayer, {});

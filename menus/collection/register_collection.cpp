@@ -4,6 +4,7 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fight/matchmaking/hero_picker_tutorial.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/match_manager.h"
 #include "fight/widgets/emote_view.h"
@@ -95,6 +96,12 @@ PopupCharacterSelectionServices TeamSelectionServices(shell::PersistentManagers&
   services.m_Match = [] { return fight::CurrentMatchManager(); };
   services.m_ServerData = [] { return net::CurrentServerDataManager(); };
   services.m_PersistentUi = root.GetObject().Get<ui::PersistentUIManager>();
+  services.m_HeroSlot.m_Picker = services.m_PickerSeat;
+  services.m_HeroSlot.m_Tutorial = &fight::HeroPickerTutorialSlot(engine);
+  services.m_HeroSlot.m_Popups = services.m_Popups;
+  services.m_Visor.m_Picker = services.m_PickerSeat;
+  services.m_Visor.m_Tutorial = services.m_HeroSlot.m_Tutorial;
+  services.m_Visor.m_Backend = ui::kit::SessionBackend();
   return services;
 }
 

@@ -75,7 +75,7 @@ fight::CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int plac
   const float x = (static_cast<float>(place) - 1.0f) * kVisorSpacing;
   engine::Object& object = kit::Panel(root, C::kVisor + std::to_string(place), {x, 60.0f}, kVisorSize);
   kit::Image(object, "Background", {0.0f, 0.0f}, kVisorSize).SetColor(kVisorColour);
-  auto& visor = object.Add<fight::CharacterSelectionVisorHandler>();
+  auto& visor = object.Add<fight::CharacterSelectionVisorHandler>(popup.m_Visor);
   // The pointer surface over the pedestal's hero, under the visor's
   // controls: a click edits that hero.
   engine::Object& pedestal = kit::Panel(object, C::kPedestal, {0.0f, 0.0f}, kVisorSize);
@@ -145,9 +145,9 @@ fight::CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int plac
 
 // The hero list's template: the round portrait, the lock with the rating
 // that unlocks the hero, the highlight, and the press that picks it.
-void BuildHeroSlotTemplate(engine::Object& root) {
+void BuildHeroSlotTemplate(engine::Object& root, const fight::CharacterSelectionHeroSlotServices& services) {
   engine::Object& object = kit::Panel(root, C::kHeroSlotTemplate, {0.0f, -700.0f}, kSlotSize, false);
-  auto& slot = object.Add<fight::CharacterSelectionHeroSlot>();
+  auto& slot = object.Add<fight::CharacterSelectionHeroSlot>(services);
   engine::Object& highlight = kit::Panel(object, "Highlight", {0.0f, 0.0f}, kSlotSize, false);
   kit::Image(highlight, "Glow", {0.0f, 0.0f}, kSlotSize).SetColor(kPlayColour);
   slot.m_ImageHighlight = highlight;
@@ -211,7 +211,7 @@ void BuildCharacterSelectionLayout(engine::Object& root, const PopupCharacterSel
   engine::Object& slots = kit::Panel(root, C::kHeroSlots, {0.0f, -400.0f}, {1800.0f, 170.0f}, false);
   slots.Add<engine::HorizontalLayout>().SetSpacing(12.0f);
   popup.m_ContainerHeroSlots = slots;
-  BuildHeroSlotTemplate(root);
+  BuildHeroSlotTemplate(root, services.m_HeroSlot);
   popup.m_HeroSlotPrefab = root.FindChild(C::kHeroSlotTemplate);
 }
 

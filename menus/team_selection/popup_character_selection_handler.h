@@ -20,6 +20,8 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "fight/hero_picker/character_selection_hero_slot.h"
+#include "fight/hero_picker/character_selection_visor_handler.h"
 #include "fight/matchmaking/match_launch.h"
 #include "menus/links/play_mode.h"
 #include "menus/links/section_screen.h"
@@ -111,6 +113,9 @@ struct PopupCharacterSelectionServices : ui::kit::Services<PopupCharacterSelecti
   ui::kit::Source<Model::TournamentPlayer> m_TournamentPlayer;
   // The camera picture the screen clears.
   ui::PersistentUIManager* m_PersistentUi = nullptr;
+  // Handed to the hero list's slots and to the line-up's visors.
+  fight::CharacterSelectionHeroSlotServices m_HeroSlot;
+  fight::CharacterSelectionVisorServices m_Visor;
 };
 
 class PopupCharacterSelectionHandler : public SectionScreen,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/journal.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/tutorials/dialogue_manager.h"
@@ -27,7 +28,11 @@ class MenusTutorialFixture : public TutorialFixture {
  protected:
   MenusTutorialFixture() {
     engine::Object& panel = h->CreateObject("Dialogue", canvasObject_);
-    dialogue_ = &panel.Add<fight::DialogueManager>();
+    // The panel's sounds reach the engine's audio, as its registration
+    // hands it in.
+    fight::DialogueManagerServices dialogue;
+    dialogue.m_Audio = &SlotsOf(h.GetEngine()).audio;
+    dialogue_ = &panel.Add<fight::DialogueManager>(dialogue);
     fight::BuildDialoguePanel(panel, *dialogue_);
     arrow_ = dialogue_->m_HighlightArrow.Get();
     // The engine's seats, as the menus scene's builder hands them in; no

@@ -40,7 +40,7 @@ constexpr int kLoadFrames = 50;
 // readers of its effect records.
 void RegisterClientAssets(engine::Engine& engine) {
   engine::Assets& assets = engine.Facility<engine::Assets>();
-  fight::RegisterCharacterViewTemplates(assets);
+  fight::RegisterCharacterViewTemplates(assets, fight::FindCharacterViewServices(engine));
   fight::RegisterSkillEffectTemplates(assets);
   fight::RegisterHudTemplates(engine);
   fight::RegisterVfxVisualizationReaders(engine);
