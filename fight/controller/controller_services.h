@@ -6,7 +6,10 @@
 // with the persistent root and the scenes are answered when asked.
 #pragma once
 
+#include <cstdint>
+
 #include "core/slots/slot.h"
+#include "fight/matchmaking/online_rewards.h"
 #include "ui/kit/services.h"
 
 class InputControl;
@@ -25,6 +28,7 @@ class DatabaseManager;
 namespace shell {
 class InputManager;
 class PersistentManagers;
+class PopupsControl;
 }  // namespace shell
 
 namespace ui {
@@ -82,9 +86,17 @@ struct ControllerServices {
   ui::kit::Source<MatchManager> m_RootMatch;
   // The session's database: the round's deadline.
   ui::kit::Source<net::DatabaseManager> m_Database;
+  // The shell's confirmation of a failed set-up.
+  ui::kit::Source<shell::PopupsControl> m_Confirmations;
+  // What an online match's rewards change besides the player's record.
+  OnlineRewardsServices m_Rewards;
 };
 
 // The services of the controller of `engine`'s fight, found in its seats.
 ControllerServices ControllerServicesOf(engine::Engine& engine);
+
+// The server's time now (ms) by the seated server clock; `engine`'s own
+// clock while none is seated.
+std::int64_t ServerTimeMs(const ControllerServices& services, engine::Engine& engine);
 
 }  // namespace fight

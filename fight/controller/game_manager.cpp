@@ -60,6 +60,12 @@ fight::MatchSideLinks* GameManager::FightMatchManager() const { return m_MatchMa
 
 fight::StageSpawnLinks* GameManager::FightMap() const { return m_MapSetupHandler.Get(); }
 
+fight::HudScreenLinks* GameManager::FightScreen() const { return m_RaidUIManager.Get(); }
+
+void GameManager::EndMatchSpawn(Raid::MatchResult outcome) {
+  if (CharacterManager* characters = m_CharacterManager.Get()) characters->EndMatchSpawn(outcome);
+}
+
 fight::FightTutorialLinks* GameManager::FightTutorial() const { return ui::kit::Seated(services_.m_Tutorial); }
 
 void GameManager::SetWaitingForAnyPress(bool waiting) { m_WaitingForAnyPress = waiting; }

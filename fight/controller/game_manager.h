@@ -391,6 +391,8 @@ class GameManager : public Singleton<GameManager>,
   const RaidDef* FightRaid() const override { return m_RaidDef; }
   fight::MatchSideLinks* FightMatchManager() const override;
   fight::StageSpawnLinks* FightMap() const override;
+  fight::HudScreenLinks* FightScreen() const override;
+  void EndMatchSpawn(Raid::MatchResult outcome) override;
   fight::FightTutorialLinks* FightTutorial() const override;
   bool IsWaitingForPlayerInput() const { return m_WaitingForPlayerInput; }
   bool IsPlayerChoosingPower() const { return m_PlayerIsChoosingPower; }

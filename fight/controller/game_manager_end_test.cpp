@@ -18,6 +18,7 @@
 #include "fight/results/popup_end_of_match_pvp_handler.h"
 #include "fight/results/popup_victory_screen_handler.h"
 #include "fight/results/result_popups.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/testing/gameplay_scene.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -279,7 +280,10 @@ class OnlineMatchEnd : public TutorialMatchEnd {
                                 const char* raid = nullptr, bool results = false) {
     scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), type);
     if (raid != nullptr) scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(raid);
-    if (results) scene_.raidUi->m_CombatResults = &fight::BuildCombatResultsPanel(scene_.raidUi->GetObject());
+    if (results) {
+      scene_.raidUi->m_CombatResults = &fight::BuildCombatResultsPanel(
+          scene_.raidUi->GetObject(), fight::FindRaidScreenServices(harness_.GetEngine()).results);
+    }
     match_ = &scene_.game->GetObject().Add<fight::MatchManager>(fight::MatchManagerServicesOf(harness_.GetEngine()));
     match_->m_IsUsingLocalServer = false;
     scene_.game->m_MatchManager = match_;

@@ -7,6 +7,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/slots/engine_slot.h"
 #include "core/slots/manager_slots.h"
+#include "core/slots/server_clock.h"
 #include "engine/core/engine.h"
 #include "fight/controller/controller_services.h"
 #include "fight/controller/game_manager.h"
@@ -23,6 +24,7 @@
 #include "net/slots/net_slots.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/popups_control.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -59,7 +61,15 @@ ControllerServices ControllerServicesOf(engine::Engine& engine) {
   services.m_Root = [] { return shell::PersistentManagers::Instance(); };
   services.m_RootMatch = [] { return CurrentMatchManager(); };
   services.m_Database = [] { return net::CurrentDatabaseManager(); };
+  services.m_Confirmations = [at] { return shell::CurrentPopups(*at); };
+  services.m_Rewards = OnlineRewardsServicesOf(engine);
   return services;
+}
+
+std::int64_t ServerTimeMs(const ControllerServices& services, engine::Engine& engine) {
+  if (const ServerClock* clock = ui::kit::Seated(services.m_ServerClock))
+    return clock->GetCurrentEpochTimeMilliSeconds();
+  return engine.GetClock().UtcNowMs();
 }
 
 void GameManager::FillSlots() {

@@ -174,6 +174,10 @@ TEST(GameManager, ItsPartsAreHandedTheSeatsOfItsOwnEngine) {
       {"root", static_cast<bool>(services.m_Root)},
       {"root match", static_cast<bool>(services.m_RootMatch)},
       {"database", static_cast<bool>(services.m_Database)},
+      {"confirmations", static_cast<bool>(services.m_Confirmations)},
+      {"rewards' backend", static_cast<bool>(services.m_Rewards.m_Backend)},
+      {"rewards' notifications", static_cast<bool>(services.m_Rewards.m_Notifications)},
+      {"rewards' persistent UI", static_cast<bool>(services.m_Rewards.m_PersistentUi)},
   };
   for (const auto& source : sources) EXPECT_TRUE(source.set) << source.name;
 }

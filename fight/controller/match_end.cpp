@@ -108,8 +108,7 @@ void MatchEnd::OnRewards(const Model::VornResponse<Model::ValidateResponse>* rep
     return;
   }
   const Model::ValidateResponse& answer = *reply->payload;
-  fight::ApplyOnlineRewards(game_->GetEngine(), answer, game_->m_Simulator->Config().m_SimulationType,
-                            fight::OnlineRewardsServicesOf());
+  fight::ApplyOnlineRewards(answer, game_->m_Simulator->Config().m_SimulationType, services_->m_Rewards);
   const std::string scores =
       std::to_string(answer.m_ScorePlayer1Expected) + "," + std::to_string(answer.m_ScorePlayer2Expected);
   game_->GetEngine().GetJournal().Info(GameManager::kChannel, "rewards",

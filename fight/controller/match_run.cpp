@@ -186,7 +186,7 @@ void MatchRun::LeaveWithError(const std::string& reason) {
 }
 
 void MatchRun::LeaveFailedMatch() {
-  if (shell::PopupsControl* popups = shell::CurrentPopups(game_->GetEngine())) {
+  if (shell::PopupsControl* popups = ui::kit::Seated(services_->m_Confirmations)) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},
                              false);
   }

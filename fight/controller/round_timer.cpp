@@ -5,7 +5,6 @@
 #include "core/log/game_log.h"
 #include "core/slots/input_control.h"
 #include "core/slots/popups.h"
-#include "core/time/server_now.h"
 #include "engine/core/engine.h"
 #include "fight/controller/game_manager.h"
 #include "net/endpoints/matches_api.h"
@@ -33,7 +32,7 @@ bool RoundTimer::CheckIgnoreTimer() const {
 }
 
 float RoundTimer::GetTimer() const {
-  return static_cast<float>(game_->m_RoundTimerEndMs - ServerNowMs(game_->GetEngine())) / 1000.0f;
+  return static_cast<float>(game_->m_RoundTimerEndMs - ServerTimeMs(*services_, game_->GetEngine())) / 1000.0f;
 }
 
 void RoundTimer::StopTimerCoroutine() {
@@ -45,7 +44,7 @@ void RoundTimer::StartRoundTimer(std::int64_t deadlineMs) {
   StopTimerCoroutine();
   game_->m_RoundTimerEndMs = deadlineMs - kInputEndsBeforeDeadlineMs;
   engine::Engine& engine = game_->GetEngine();
-  const std::int64_t serverNow = ServerNowMs(engine);
+  const std::int64_t serverNow = ServerTimeMs(*services_, engine);
   if (game_->m_RoundTimerEndMs <= serverNow) {
     const auto sinceStartMs = static_cast<std::int64_t>(engine.GetTime().RealSinceStartupDouble() * 1000.0);
     GameUtils::GameLog::LogError(

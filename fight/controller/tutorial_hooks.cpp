@@ -7,7 +7,6 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
 #include "core/paths/tracking_events.h"
-#include "core/time/server_now.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 #include "fight/controller/game_manager.h"
@@ -183,7 +182,7 @@ void TutorialHooks::NoteNewTutorialDate() {
   engine::Engine& engine = game_->GetEngine();
   engine::Prefs& prefs = engine.GetPrefs();
   prefs.SetString(std::string(GameUtils::TrackingEvents::NewTutoDate) + player->GetPlayerId(),
-                  std::to_string(ServerNowMs(engine)) + " 0");
+                  std::to_string(ServerTimeMs(*services_, engine)) + " 0");
   prefs.Save();
   GameUtils::IncrementTrackingEvent(std::string("0") + std::string(GameUtils::TrackingEvents::SessionsStarted),
                                     GameUtils::TrackingEvents::Category::None);

@@ -1,7 +1,8 @@
 // `FightControllerLinks`: what the fight's cards, HUD, scene and match
 // search read of the fight controller (its simulator, raid, match, tutorial,
-// the character views and the map's layouts) and ask of it (a refusal
-// banner, the wait for any press, the way back to the menus). The
+// the character views, the map's layouts and the screen) and ask of it (a
+// refusal banner, the wait for any press, the characters on the
+// end-of-match stage, the way back to the menus). The
 // controller answers it and fills the engine's slot while it lives, so a
 // card or a tab reaches the running fight without naming the controller;
 // an empty slot is "no fight". What the hands, the timeline, the targets,
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "core/slots/slot.h"
+#include "sim/records/enums.h"
 
 namespace Raid {
 class Simulator;
@@ -28,6 +30,7 @@ namespace fight {
 
 class CharacterViewsLinks;
 class FightTutorialLinks;
+class HudScreenLinks;
 class MatchSideLinks;
 class StageSpawnLinks;
 
@@ -48,11 +51,16 @@ class FightControllerLinks {
   virtual CharacterViewsLinks* FightCharacters() const = 0;
   // The layouts of the fight's map, or null.
   virtual StageSpawnLinks* FightMap() const = 0;
+  // The fight screen the controller set up, or null before it is built.
+  virtual HudScreenLinks* FightScreen() const = 0;
 
   // The invalid-action banner with the text of `textId`.
   virtual void ShowRefusal(std::string_view textId) = 0;
   // The scene's timeline waits for a press anywhere (or no longer).
   virtual void SetWaitingForAnyPress(bool waiting) = 0;
+  // The characters on the map's end-of-match stage by the match's outcome;
+  // nothing while none are spawned.
+  virtual void EndMatchSpawn(Raid::MatchResult outcome) = 0;
   // Ends the match and goes back to the menus once the scene's load has
   // ended: what the match search does when its match will not come.
   virtual void ProcessBackToMenuCoroutine() = 0;

@@ -13,7 +13,6 @@
 #include "engine/core/engine.h"
 #include "fight/local_server/local_match_server.h"
 #include "fight/scene/gameplay_scenes.h"
-#include "fight/widgets/persistent_ui_access.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -75,14 +74,13 @@ void MatchManager::LoadGameplay(const MapDef& map) {
 }
 
 void MatchManager::SetLoadingScreenActive(bool active) {
-  if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(GetEngine()))
-    persistent->SetLoadingScreenActive(active);
+  if (ui::PersistentUIManager* persistent = ui::kit::Seated(m_PersistentUi)) persistent->SetLoadingScreenActive(active);
 }
 
 void MatchManager::RefuseStart(const std::string& reason) {
   GameUtils::GameLog::LogError("[MatchManager] " + reason, true);
   SetLoadingScreenActive(false);
-  if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
+  if (shell::PopupsControl* popups = ui::kit::Seated(m_Prompts)) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},
                              false);
   }

@@ -48,9 +48,11 @@ class ServerDataManager;
 namespace shell {
 class GameSceneManager;
 class InputManager;
+class PopupsControl;
 }  // namespace shell
 
 namespace ui {
+class PersistentUIManager;
 class PopupsManager;
 }  // namespace ui
 
@@ -83,6 +85,11 @@ struct MatchManagerServices : ui::kit::Services<MatchManagerServices> {
   ui::kit::Source<ui::PopupsManager> m_Popups;
   // The running fight, sent back to the menus by a withdrawn match.
   Slot<FightControllerLinks>* m_Fight = nullptr;
+  // The persistent UI's loading screen, shown while a match loads.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
+  // The shell's confirmation: a refused start, a queue's or a join's
+  // error, a withdrawn match.
+  ui::kit::Source<shell::PopupsControl> m_Prompts;
 };
 
 class MatchManager : public engine::Component,

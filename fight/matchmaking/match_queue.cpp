@@ -57,7 +57,7 @@ engine::Task MatchManager::QueueRequest(SimulationType type, BackendResponseCode
 }
 
 void MatchManager::ShowQueueError(const char* titleId, BackendResponseCode code) {
-  if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
+  if (shell::PopupsControl* popups = ui::kit::Seated(m_Prompts)) {
     // The text is already translated; the confirmation shows it as given.
     popups->ShowConfirmation(
         {titleId, GameUtils::GetTranslation("INFO/TID_SOMETHING_OCURRED") + " " + GameUtils::GetErrorText(code),
@@ -167,8 +167,8 @@ namespace {
 // name another route.
 constexpr std::size_t kMostCodeCharacters = 32;
 
-void ShowJoinError(engine::Engine& engine, BackendResponseCode code) {
-  if (shell::PopupsControl* popups = shell::CurrentPopups(engine)) {
+void ShowJoinError(const MatchManagerServices& services, BackendResponseCode code) {
+  if (shell::PopupsControl* popups = ui::kit::Seated(services.m_Prompts)) {
     popups->ShowConfirmation(
         {"POPUPS/TID_TEXT_WARNING", GameUtils::GetErrorText(code), "MISC/TID_BUTTON_CLOSE", "", nullptr, nullptr},
         false);
@@ -192,7 +192,7 @@ engine::Task MatchManager::FriendlyPVP(std::string code) {
   GetEngine().GetJournal().Info(kChannel, "friendly match", {{"codeLength", std::to_string(code.size())}});
   // A code no match can have finds no match: nothing is sent.
   if (!IsMatchCode(code)) {
-    ShowJoinError(GetEngine(), BackendResponseCode::MATCH_NOT_FOUND);
+    ShowJoinError(*this, BackendResponseCode::MATCH_NOT_FOUND);
     co_return;
   }
   BlockInput(*this, true);
@@ -214,7 +214,7 @@ engine::Task MatchManager::FriendlyPVP(std::string code) {
     }
     if (fight::HeroPicker* picker = ui::kit::Seated(m_HeroPicker)) picker->CloseCharacterSelection();
   }
-  ShowJoinError(GetEngine(), answer);
+  ShowJoinError(*this, answer);
   BlockInput(*this, false);
   EnablePlayButton(*this);
 }

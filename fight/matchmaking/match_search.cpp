@@ -158,7 +158,7 @@ void MatchManager::QueueCancelled() {
     // The match found was withdrawn before it started.
     popups->ClosePopupConfirmation();
     CloseSearchPopup();
-    if (shell::PopupsControl* control = shell::CurrentPopups(GetEngine())) {
+    if (shell::PopupsControl* control = ui::kit::Seated(m_Prompts)) {
       control->ShowConfirmation(
           {"POPUPS/TID_TEXT_ERROR", "POPUPS/TID_OPPONENT_COULDNT_JOIN", "POPUPS/TID_TEXT_ACCEPT", "", nullptr, nullptr},
           false);

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "fight/widgets/persistent_ui_access.h"
 #include "model/player/player_data.h"
 #include "model/player/skill_data.h"
 #include "model/tournament/tournament_player.h"
@@ -36,7 +35,7 @@ void ApplyInstances(const Model::ValidateResponse& answer) {
   }
 }
 
-void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type,
+void ApplyOutcome(const Model::ValidateResponse& answer, Raid::SimulationType type,
                   const OnlineRewardsServices& services) {
   net::BackendManager* backend = ui::kit::Seated(services.m_Backend);
   const Model::PlayerOutcome* outcome = answer.m_PlayerOutcome ? &*answer.m_PlayerOutcome : nullptr;
@@ -54,7 +53,7 @@ void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer,
   if (answer.m_Reward) {
     next->AddCurrency(static_cast<float>(answer.m_Reward->m_SoftCurrency), Raid::CurrencyType::SOFT);
     if (answer.m_Reward->m_Chests && !answer.m_Reward->m_Chests->empty()) {
-      if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(engine)) {
+      if (ui::PersistentUIManager* persistent = ui::kit::Seated(services.m_PersistentUi)) {
         persistent->m_NewChestRecieved = true;
       }
       for (const Model::PlayerChest& chest : *answer.m_Reward->m_Chests) next->AddChest(chest, false);
@@ -74,9 +73,9 @@ void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer,
 
 }  // namespace
 
-void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type,
+void ApplyOnlineRewards(const Model::ValidateResponse& answer, Raid::SimulationType type,
                         const OnlineRewardsServices& services) {
-  ApplyOutcome(engine, answer, type, services);
+  ApplyOutcome(answer, type, services);
   ApplyInstances(answer);
 }
 

@@ -19,6 +19,10 @@ namespace shell {
 class UiNotifications;
 }  // namespace shell
 
+namespace ui {
+class PersistentUIManager;
+}  // namespace ui
+
 namespace fight {
 
 // The local notification that reminds the player of raid tickets; it is
@@ -34,12 +38,14 @@ struct OnlineRewardsServices {
   ui::kit::Source<net::BackendManager> m_Backend;
   // The local notifications, whose raid tickets reminder is cancelled.
   ui::kit::Source<shell::UiNotifications> m_Notifications;
+  // The persistent UI, told of a chest the reward brought.
+  ui::kit::Source<ui::PersistentUIManager> m_PersistentUi;
 };
 
-void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type,
+void ApplyOnlineRewards(const Model::ValidateResponse& answer, Raid::SimulationType type,
                         const OnlineRewardsServices& services);
-// The services as the engine's persistent root answers them
+// The services as the engine's persistent root and `engine` answer them
 // (`register_match_manager.cpp`).
-OnlineRewardsServices OnlineRewardsServicesOf();
+OnlineRewardsServices OnlineRewardsServicesOf(engine::Engine& engine);
 
 }  // namespace fight

@@ -73,9 +73,8 @@ TEST_F(OnlineRewards, TheOutcomesAccountReplacesThePlayersOutsideTheEvent) {
     persistent.m_NewChestRecieved = false;
     const Model::PlayerData* before = GameUtils::GetPlayerData();
     const std::size_t cancels = Cancels();
-    fight::ApplyOnlineRewards(harness_.GetEngine(),
-                              Answer(c.withAccount ? std::optional(account) : std::nullopt, c.tickets, 1234), c.type,
-                              fight::OnlineRewardsServicesOf());
+    fight::ApplyOnlineRewards(Answer(c.withAccount ? std::optional(account) : std::nullopt, c.tickets, 1234), c.type,
+                              fight::OnlineRewardsServicesOf(harness_.GetEngine()));
     const Model::PlayerData* after = GameUtils::GetPlayerData();
     ASSERT_NE(after, nullptr) << c.name;
     EXPECT_EQ(after != before, c.replaced) << c.name;
@@ -125,7 +124,7 @@ TEST_F(OnlineRewards, TheAnswersSkinsAndHeldCollectiblesReplaceTheAccountsOwn) {
         Collectible("skill_0099", "mint-3", 7),       // a skill not held
         Raid::SkillInstanceData(9, 0, "skill_0001"),  // not a collectible
     };
-    fight::ApplyOnlineRewards(harness_.GetEngine(), answer, type, fight::OnlineRewardsServicesOf());
+    fight::ApplyOnlineRewards(answer, type, fight::OnlineRewardsServicesOf(harness_.GetEngine()));
     const Model::PlayerData& after = engine::testing::The(GameUtils::GetPlayerData());
     ASSERT_EQ(after.m_Heroes.size(), 2u) << static_cast<int>(type);
     EXPECT_EQ(after.m_Heroes[0].m_Level, 5) << static_cast<int>(type);

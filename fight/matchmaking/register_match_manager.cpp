@@ -8,15 +8,18 @@
 #include "fight/links/fight_controller_links.h"
 #include "fight/matchmaking/match_launch.h"
 #include "fight/matchmaking/online_rewards.h"
+#include "fight/widgets/persistent_ui_access.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_managers.h"
 #include "net/session/session_slots.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/popups_control.h"
 #include "shell/root/ui_notifications.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/kit/session_sources.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace fight {
@@ -38,10 +41,12 @@ MatchManagerServices MatchManagerServicesOf(engine::Engine& engine) {
   services.m_Confirmations = &SlotsOf(engine).popups;
   services.m_Popups = [&engine] { return ui::PopupsManager::Find(engine); };
   services.m_Fight = &FightControllerSlot(engine);
+  services.m_PersistentUi = [&engine] { return FindPersistentUi(engine); };
+  services.m_Prompts = [&engine] { return shell::CurrentPopups(engine); };
   return services;
 }
 
-OnlineRewardsServices OnlineRewardsServicesOf() {
+OnlineRewardsServices OnlineRewardsServicesOf(engine::Engine& engine) {
   OnlineRewardsServices services;
   services.m_Backend = [] {
     shell::PersistentManagers* root = shell::PersistentManagers::Instance();
@@ -51,6 +56,7 @@ OnlineRewardsServices OnlineRewardsServicesOf() {
     shell::PersistentManagers* root = shell::PersistentManagers::Instance();
     return root != nullptr ? dynamic_cast<shell::UiNotifications*>(root->m_UINotificationManager.Get()) : nullptr;
   };
+  services.m_PersistentUi = [&engine] { return FindPersistentUi(engine); };
   return services;
 }
 

@@ -21,6 +21,7 @@
 #include "shell/achievements/achievements_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/ui_notifications.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -60,6 +61,8 @@ VisualizationManagerServices FindVisualizationServices(engine::Engine& engine) {
     return slots != nullptr ? slots->homeValues.Get() : nullptr;
   };
   services.m_Mixer = &SlotsOf(engine).audio;
+  services.m_Notifications = [&engine] { return shell::FindUiNotifications(engine); };
+  services.m_Settings = &SlotsOf(engine).settings;
   return services;
 }
 

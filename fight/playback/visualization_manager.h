@@ -50,6 +50,7 @@ class ActiveFightSnapshot;
 class AudioPlayback;
 class FightPlayback;
 class MemoryManager;
+class Settings;
 
 namespace engine {
 class Engine;
@@ -58,6 +59,7 @@ class Engine;
 namespace shell {
 class AchievementsManager;
 class AudioManager;
+class UiNotifications;
 }  // namespace shell
 
 namespace ui {
@@ -118,6 +120,10 @@ struct VisualizationManagerServices : ui::kit::Services<VisualizationManagerServ
   ui::kit::Source<ui::HomeValues> m_HomeValues;
   // The mixer the card-dragging sound is routed through (its effects group).
   Slot<AudioPlayback>* m_Mixer = nullptr;
+  // The local notifications: the reminders an online match schedules.
+  ui::kit::Source<shell::UiNotifications> m_Notifications;
+  // The player's settings: quick combat skips the cards' showing.
+  Slot<Settings>* m_Settings = nullptr;
 };
 
 class VisualizationManager : public engine::Component,

@@ -63,7 +63,7 @@ engine::Task VisualizationManager::Pause(float seconds) {
 }
 
 bool VisualizationManager::QuickCombat() const {
-  const Settings* settings = SlotsOf(const_cast<VisualizationManager*>(this)->GetEngine()).settings.Get();
+  const Settings* settings = ui::kit::Seated(m_Settings);
   if (settings == nullptr) return false;
   const std::optional<SettingValue> value = settings->GetSettings(SettingId::QUICK_COMBAT);
   const bool* on = value ? std::get_if<bool>(&*value) : nullptr;

@@ -117,7 +117,7 @@ engine::Task VisualizationManager::StartRaid() {
   RememberHomeValues();
   if (screen != nullptr) screen->UpdateRounds();
   if (config.IsOnlinePvP()) {
-    if (shell::UiNotifications* notifications = shell::FindUiNotifications(GetEngine())) {
+    if (shell::UiNotifications* notifications = ui::kit::Seated(m_Notifications)) {
       // Days from the device's clock, as the phone fires them.
       const std::int64_t now = GetEngine().GetClock().UtcNowMs();
       for (const Reminder& reminder : kReminders) {

@@ -146,9 +146,9 @@ CombatResultSummaryHandler& Summary(engine::Object& panel, const char* id, engin
 
 }  // namespace
 
-CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent) {
+CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent, const CombatResultsServices& services) {
   engine::Object& panel = kit::Panel(parent, C::kPanel, {0.0f, 0.0f}, kScreen, false);
-  auto& results = panel.Add<CombatResultsManager>();
+  auto& results = panel.Add<CombatResultsManager>(services);
   engine::Image& background = kit::Image(panel, C::kBackground, {0.0f, 0.0f}, kScreen);
   background.SetColor(kBackgroundColor);
   results.m_ImageBackground = &background;

@@ -8,7 +8,8 @@
 namespace fight {
 
 class CombatResultsManager;
+struct CombatResultsServices;
 
-CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent);
+CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent, const CombatResultsServices& services);
 
 }  // namespace fight

@@ -16,17 +16,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/perk_views.h"
-#include "fight/controller/game_manager.h"
-#include "fight/matchmaking/match_manager.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/links/hud_screen_links.h"
+#include "fight/links/match_side_links.h"
+#include "fight/links/stage_spawn_links.h"
 #include "fight/modes/weekly_raid.h"
 #include "fight/results/match_result_name.h"
-#include "fight/scene/character_manager.h"
-#include "fight/scene/map_setup_handler.h"
-#include "fight/screen/raid_ui_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -55,10 +52,11 @@ void Play(const engine::Ref<ui::UIAnimationHandler>& handler) {
 
 // The match's players: the match manager's match when it holds one, else
 // the simulator's.
-const Raid::MatchData* MatchOf(const fight::GameManager& game) {
-  if (const MatchManager* match = game.m_MatchManager.Get(); match != nullptr && match->m_MatchData)
-    return match->m_MatchData.get();
-  return game.m_Simulator ? game.m_Simulator->m_MatchData.get() : nullptr;
+const Raid::MatchData* MatchOf(const FightControllerLinks& game) {
+  if (const MatchSideLinks* match = game.FightMatchManager(); match != nullptr && match->GetMatchData() != nullptr)
+    return match->GetMatchData();
+  const Raid::Simulator* simulator = game.MatchSimulator();
+  return simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
 }
 
 struct Side {
@@ -69,7 +67,7 @@ struct Side {
 
 // The local player's side and the opponent's, by which player the local
 // player plays.
-std::pair<Side, Side> SidesOf(const fight::GameManager& game) {
+std::pair<Side, Side> SidesOf(const FightControllerLinks& game) {
   Side player1;
   Side player2;
   if (const Raid::MatchData* match = MatchOf(game)) {
@@ -77,8 +75,8 @@ std::pair<Side, Side> SidesOf(const fight::GameManager& game) {
     player2.info = match->m_Player2Info.value_or(Raid::PlayerInfo());
   }
   bool localIsPlayer1 = true;
-  if (game.m_Simulator && game.m_Simulator->m_SimBoard) {
-    const Raid::SimBoard& board = *game.m_Simulator->m_SimBoard;
+  if (const Raid::Simulator* simulator = game.MatchSimulator(); simulator != nullptr && simulator->m_SimBoard) {
+    const Raid::SimBoard& board = *simulator->m_SimBoard;
     localIsPlayer1 = board.m_Player1;
     player1.scores = board.m_ScoresPlayer1;
     player2.scores = board.m_ScoresPlayer2;
@@ -90,7 +88,7 @@ std::pair<Side, Side> SidesOf(const fight::GameManager& game) {
 
 }  // namespace
 
-CombatResultsManager::CombatResultsManager() {
+CombatResultsManager::CombatResultsManager(const CombatResultsServices& services) : CombatResultsServices(services) {
   RegisterCall(CombatResultsControls::kContinue, &CombatResultsManager::ClickToContinue);
 }
 
@@ -113,8 +111,9 @@ void CombatResultsManager::OnStart() {
 }
 
 bool CombatResultsManager::IsPvE() const {
-  const fight::GameManager* game = fight::GameManager::Instance();
-  return game != nullptr && game->m_Simulator && game->m_Simulator->Config().IsPvE();
+  const FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
+  return simulator != nullptr && simulator->Config().IsPvE();
 }
 
 void CombatResultsManager::Show(bool open) {
@@ -124,24 +123,25 @@ void CombatResultsManager::Show(bool open) {
     clicks_ = 0;
     return;
   }
-  fight::GameManager* game = fight::GameManager::Instance();
-  if (const MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
-    ui::kit::SetShown(map->m_EndMatchContainer, false);
+  FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  if (const StageSpawnLinks* map = game != nullptr ? game->FightMap() : nullptr) {
+    if (engine::Object* stage = map->EndMatchStage()) stage->SetActive(false);
   }
   if (engine::Camera* camera = GameUtils::GetUICamera()) camera->GetObject().SetActive(true);
-  if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->IgnoreTab(true);
+  if (HudScreenLinks* screen = game != nullptr ? game->FightScreen() : nullptr) screen->IgnoreTab(true);
 }
 
 void CombatResultsManager::Setup(Raid::MatchResult result) {
-  fight::GameManager* game = fight::GameManager::Instance();
-  if (game == nullptr || !game->m_Simulator) {
+  FightControllerLinks* game = ui::kit::Seated(m_Controller);
+  const Raid::Simulator* simulator = game != nullptr ? game->MatchSimulator() : nullptr;
+  if (simulator == nullptr) {
     GetEngine().GetJournal().Warning(kChannel, "results without a fight");
     return;
   }
-  if (CharacterManager* characters = game->m_CharacterManager.Get()) characters->EndMatchSpawn(result);
+  game->EndMatchSpawn(result);
   m_MatchResult = result;
   const auto [local, opponent] = SidesOf(*game);
-  const bool pve = game->m_Simulator->Config().IsPvE();
+  const bool pve = simulator->Config().IsPvE();
   CombatResultSummaryHandler* player = m_PlayerSummary.Get();
   CombatResultSummaryHandler* enemy = m_EnemySummary.Get();
   if (player != nullptr) player->Setup(local.info, local.scores, local.kills);
@@ -167,7 +167,7 @@ void CombatResultsManager::Setup(Raid::MatchResult result) {
 
   if (player != nullptr) JournalSide("player", *player);
   std::vector<engine::JournalField> fields;
-  if (pve) fields.push_back({"raid", fight::WeeklyRaidId(net::CurrentServerDataManager())});
+  if (pve) fields.push_back({"raid", fight::WeeklyRaidId(ui::kit::Seated(m_ServerData))});
   fields.push_back({"result", fight::MatchResultName(result)});
   fields.push_back({"perks", std::to_string(m_UnlockedPerkCount)});
   GetEngine().GetJournal().Info(kChannel, "results", std::move(fields));
@@ -183,7 +183,7 @@ void CombatResultsManager::SetupPVE(Raid::MatchResult result) {
 }
 
 void CombatResultsManager::SetupRaidBackground() {
-  const std::string id = fight::WeeklyRaidId(net::CurrentServerDataManager());
+  const std::string id = fight::WeeklyRaidId(ui::kit::Seated(m_ServerData));
   const RaidDef* raid = fight::FindRaid(id);
   if (raid == nullptr) {
     // The panel keeps the background it has.
@@ -215,7 +215,7 @@ void CombatResultsManager::SetupPVPLayout() {
     default:
       break;
   }
-  const Model::PlayerData* playerData = GameUtils::GetPlayerData();
+  const Model::PlayerData* playerData = ui::kit::Seated(m_Player);
   const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
   const int index = GameUtils::GetArenaIndex(playerData != nullptr ? playerData->m_ELO : 0);
   if (road == nullptr || index < 0 || index >= static_cast<int>(road->m_Arenas.size())) {
@@ -233,7 +233,7 @@ void CombatResultsManager::SetupUnlockedQuests() {
   }
   m_HasUnlockedPerks = false;
   m_UnlockedPerkCount = 0;
-  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerData* player = ui::kit::Seated(m_Player);
   if (player != nullptr && player->m_PreviousPerks.empty()) {
     // A tournament's validation installs no new record, so nothing was
     // kept before the match: no perk counts as unlocked.

@@ -5,7 +5,8 @@
 // perks the match unlocked for the player's heroes. Between two players
 // with unlocked perks the first click swaps the perks panel for the
 // opponent's side and the second closes; otherwise one click closes. The
-// fight controller waits while `m_IsOpen` holds.
+// fight controller waits while `m_IsOpen` holds. What it uses of the
+// fight and the session is handed in (`CombatResultsServices`).
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "fight/controller/combat_results_panel.h"
 #include "fight/results/combat_result_summary_handler.h"
+#include "fight/screen/combat_results_services.h"
 #include "sim/records/enums.h"
 #include "ui/kit/refs.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -47,11 +49,14 @@ struct CombatResultsManagerRefs : ui::kit::Refs<CombatResultsManagerRefs> {
   engine::Ref<ui::UIAnimationHandler> m_CloseQuestAnimatorHandler;
 };
 
-class CombatResultsManager : public engine::Component, public CombatResultsPanel, public CombatResultsManagerRefs {
+class CombatResultsManager : public engine::Component,
+                             public CombatResultsPanel,
+                             public CombatResultsManagerRefs,
+                             public CombatResultsServices {
  public:
   static constexpr const char* kChannel = "fight.results";
 
-  CombatResultsManager();
+  explicit CombatResultsManager(const CombatResultsServices& services = {});
 
   // Shows the panel (open) or ends it: closing keeps the panel shown, hides
   // the map's end-of-match stage, brings the interface camera back and

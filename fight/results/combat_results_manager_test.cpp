@@ -11,6 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
+#include "fight/links/fight_controller_links.h"
+#include "fight/results/combat_results_layout.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/recording_perk_views.h"
 #include "fight/testing/screen_fixture.h"
@@ -448,6 +451,24 @@ TEST_F(CombatResultsLooksTest, EachSideIsPlacedByTheResult) {
     EXPECT_FLOAT_EQ(rect(true).OffsetMax().x, 0.0f) << static_cast<int>(c.result) << ": flush right";
     EXPECT_FLOAT_EQ(rect(false).OffsetMin().x, 0.0f) << static_cast<int>(c.result) << ": flush left";
   }
+}
+
+// Once the fight has left its seat the panel journals no side of a match,
+// says so, and still closes.
+TEST_F(CombatResultsLooksTest, WithoutAFightItWarnsAndStillCloses) {
+  Slot<FightControllerLinks> noFight;
+  CombatResultsServices services = FindRaidScreenServices(h.GetEngine()).results;
+  services.m_Controller = &noFight;
+  CombatResultsManager& results = BuildCombatResultsPanel(h->CreateObject("Fight"), services);
+  h.Step();
+  driver.Mark();
+  results.Show(true);
+  results.Setup(MatchResult::VICTORY);
+  const std::vector<std::string> lines = driver.Lines(CombatResultsManager::kChannel);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("results without a fight"), std::string::npos) << lines[0];
+  results.Show(false);
+  EXPECT_FALSE(results.m_IsOpen);
 }
 
 TEST_F(CombatResultsLooksTest, Picture) {

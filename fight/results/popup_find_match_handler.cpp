@@ -21,7 +21,6 @@
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "model/tournament/tournament_player.h"
-#include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -230,9 +229,8 @@ void PopupFindMatchHandler::HardClosePopup() {
 }
 
 void PopupFindMatchHandler::CopyToClipboard() {
-  engine::Engine& engine = GetEngine();
-  if (platform::Clipboard* clipboard = net::ServicesOf(engine).clipboard) clipboard->SetText(m_Code);
-  if (shell::UiNotifications* notifications = shell::FindUiNotifications(engine)) {
+  if (platform::Clipboard* clipboard = ui::kit::Seated(m_Clipboard)) clipboard->SetText(m_Code);
+  if (shell::UiNotifications* notifications = ui::kit::Seated(m_Notifications)) {
     const engine::Object* copy = m_ButtonCopy.Get();
     const engine::Vec3 at = copy != nullptr ? copy->GetTransform().Position() : engine::Vec3{};
     notifications->ShowNotification(GameUtils::GetTranslation("WEB3/TID_COPIED"), at, 200.0f, 0.5f, false, false,

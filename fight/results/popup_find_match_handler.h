@@ -30,6 +30,14 @@ namespace net {
 class ServerDataManager;
 }  // namespace net
 
+namespace platform {
+class Clipboard;
+}  // namespace platform
+
+namespace shell {
+class UiNotifications;
+}  // namespace shell
+
 namespace fight {
 
 class HeroPicker;
@@ -46,6 +54,10 @@ struct PopupFindMatchServices : ui::kit::Services<PopupFindMatchServices> {
   // The pre-match hero selection, whose play button comes back when the
   // matchmaker stopped the search.
   Slot<HeroPicker>* m_HeroPicker = nullptr;
+  // The clipboard the friendly match's code is copied to, and the
+  // notification that says so.
+  ui::kit::Source<platform::Clipboard> m_Clipboard;
+  ui::kit::Source<shell::UiNotifications> m_Notifications;
 };
 
 struct FindMatchControls {

@@ -14,7 +14,9 @@
 #include "fight/results/popup_find_match_handler.h"
 #include "fight/results/popup_gameplay_server_error_handler.h"
 #include "fight/results/popup_penalized_handler.h"
+#include "net/session/platform_services.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/ui_notifications.h"
 #include "ui/kit/session_sources.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
@@ -30,6 +32,8 @@ PopupFindMatchServices FindMatchServices(engine::Engine& engine) {
   services.m_Navigation = &SlotsOf(engine).menus;
   services.m_Definitions = [] { return CurrentDefinitionDatabase(); };
   services.m_HeroPicker = &HeroPickerSlot(engine);
+  services.m_Clipboard = [&engine] { return net::ServicesOf(engine).clipboard; };
+  services.m_Notifications = [&engine] { return shell::FindUiNotifications(engine); };
   return services;
 }
 

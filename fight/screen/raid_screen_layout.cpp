@@ -443,7 +443,7 @@ fight::RaidUIManager& BuildRaidScreenLayout(engine::Object& root, const RaidScre
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
   PlaceRaidWidgets(canvasObject, RaidLayer::Screen);
-  screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
+  screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject, services.results);
   PlaceRaidWidgets(canvasObject, RaidLayer::ScreenOverResults);
   BuildDebugButtons(canvasObject, screen);
   return screen;

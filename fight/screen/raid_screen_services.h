@@ -4,6 +4,7 @@
 // screen itself looks nothing up.
 #pragma once
 
+#include "fight/screen/combat_results_services.h"
 #include "fight/screen/power_assignation_manager.h"
 #include "fight/screen/prediction_mode_manager.h"
 #include "fight/screen/raid_ui_manager.h"
@@ -21,6 +22,8 @@ struct RaidScreenServices {
   RaidUIManagerServices screen;
   // The starter power step and its cards.
   PowerAssignationServices powers;
+  // The combat results panel that closes an online fight.
+  CombatResultsServices results;
 };
 
 // The engine's seats of the fight, found once by the screen's build.

@@ -19,6 +19,7 @@
 #include "fight/widgets/persistent_ui_access.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/session_sources.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -50,6 +51,9 @@ RaidScreenServices FindRaidScreenServices(engine::Engine& engine) {
   found.powers.m_Controller = screen.m_Controller;
   found.powers.m_InputPhase = screen.m_InputPhase;
   found.powers.m_Cards.m_Screen = &EngineSlot<CardScreenLinks>(engine);
+  found.results.m_Controller = screen.m_Controller;
+  found.results.m_Player = ui::kit::SessionPlayer();
+  found.results.m_ServerData = ui::kit::SessionServerData();
   return found;
 }
 

@@ -20,6 +20,7 @@
 #include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
 #include "fight/screen/raid_screen_layout.h"
+#include "fight/screen/raid_screen_services.h"
 #include "fight/screen/raid_ui_manager.h"
 #include "fight/widgets/combat_log_layout.h"
 #include "fight/widgets/emotes_layout.h"
@@ -51,7 +52,10 @@ TEST(FightLayouts, HaveNoFault) {
          fight::BuildGameplayHudLayout(root, fight::FindGameplayHUDServices(root.GetEngine()));
        }},
       {"fight screen", [](engine::Object& root) { fight::BuildRaidScreenLayout(root); }},
-      {"combat results", [](engine::Object& root) { BuildCombatResultsPanel(root).Show(true); }},
+      {"combat results",
+       [](engine::Object& root) {
+         BuildCombatResultsPanel(root, FindRaidScreenServices(root.GetEngine()).results).Show(true);
+       }},
       {"perk shop", [](engine::Object& root) { fight::BuildRaidShop(root).GetObject().SetActive(true); }},
       {"ultimate played",
        [](engine::Object& root) {
