@@ -60,6 +60,7 @@ VisualizationManagerServices FindVisualizationServices(engine::Engine& engine) {
     return slots != nullptr ? slots->homeValues.Get() : nullptr;
   };
   services.m_Mixer = &SlotsOf(engine).audio;
+  services.m_Settings = &SlotsOf(engine).settings;
   return services;
 }
 
