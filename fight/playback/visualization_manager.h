@@ -15,6 +15,12 @@
 // starts and what the player sees (banners, bubbles, dialogue steps,
 // messages, actions, deaths, skulls, powers, input phases, the result and
 // the raid's end).
+//
+// The manager is the face of its parts (`PlaybackPart`: the queue, the
+// speed, dialogue and messages, the start, input phases, rounds, skills,
+// aim marks, the end of a round and of the match, and the views): each
+// operation hands over to the part that does it, and the state several
+// parts read stays here.
 #pragma once
 
 #include <array>
@@ -37,6 +43,17 @@
 #include "engine/ui/label.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/links/fight_playback_links.h"
+#include "fight/playback/playback_dialogue.h"
+#include "fight/playback/playback_end.h"
+#include "fight/playback/playback_end_of_round.h"
+#include "fight/playback/playback_input.h"
+#include "fight/playback/playback_queue.h"
+#include "fight/playback/playback_round.h"
+#include "fight/playback/playback_skills.h"
+#include "fight/playback/playback_speed.h"
+#include "fight/playback/playback_start.h"
+#include "fight/playback/playback_targets.h"
+#include "fight/playback/playback_views.h"
 #include "fight/playback/visualization_request.h"
 #include "fight/scene/anim_state.h"
 #include "fight/scene/timeline_controller.h"
@@ -175,31 +192,37 @@ class VisualizationManager : public engine::Component,
   // ---- play speed, stage skipping and no visuals ----
   // -1 steps the speed button's cycle; any other value becomes the speed.
   // Then every view follows.
-  void OnPlaySpeedModified(float speed) override;
+  void OnPlaySpeedModified(float speed) override { return speed_.OnPlaySpeedModified(speed); }
   // Every view of the player's side, then of the current enemies, gets the
   // play speed on its animation controller.
-  void RefreshPlaySpeed();
+  void RefreshPlaySpeed() { return speed_.RefreshPlaySpeed(); }
   // The rest of the stage at speed 10, without visuals and with the fight
   // screen's interface hidden (`RaidUIManager::ShowUI`); its end returns to
   // speed 1 with visuals and the interface.
-  void OnForceNextStage();
-  void OnForceNextStageEnded() override;
-  void OnDebugNoVisuals() override;
+  void OnForceNextStage() { return speed_.OnForceNextStage(); }
+  void OnForceNextStageEnded() override { return speed_.OnForceNextStageEnded(); }
+  void OnDebugNoVisuals() override { return speed_.OnDebugNoVisuals(); }
   bool IsNoVisuals() const override { return m_DebugNoVisuals; }
 
   // ---- the queue ----
   // A new fight: an empty queue, no snapshot shown, nothing running.
-  void Setup() override;
+  void Setup() override { return queue_.Setup(); }
   // The simulator's callback: one or two requests by the snapshot's state.
-  void VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot) override;
+  void VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot) override {
+    return queue_.VisualizationRequestOnStateChangeCallback(snapshot);
+  }
   void EnqueueVisualization(VisualizationRoutine routine, std::string name,
-                            std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot);
+                            std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot) {
+    return queue_.EnqueueVisualization(std::move(routine), std::move(name), std::move(snapshot));
+  }
   // Starts draining the queue, once per fight.
-  void StartProcessingVisualizationQueueCoroutine() override;
-  bool IsProcessing() const { return processing_.IsRunning(); }
-  void VisualizationCompleteCallback();
+  void StartProcessingVisualizationQueueCoroutine() override {
+    return queue_.StartProcessingVisualizationQueueCoroutine();
+  }
+  bool IsProcessing() const { return queue_.IsProcessing(); }
+  void VisualizationCompleteCallback() { return queue_.VisualizationCompleteCallback(); }
   // Drops every pending request; the running one goes on.
-  void ClearVisualizationQueue() override;
+  void ClearVisualizationQueue() override { return queue_.ClearVisualizationQueue(); }
   GameManager* GetGameManager();
   // The stage number shown for a 0-based stage index: within the floor in
   // an endless raid.
@@ -217,70 +240,88 @@ class VisualizationManager : public engine::Component,
   void SendAccountFlag(Model::AccountFlag flag, int retries, std::function<void()> onSuccess);
 
   // ---- the routines of the states ----
-  engine::Task StartRaid();
-  engine::Task StartRaidTutorial();
-  engine::Task NextStage();
-  engine::Task RaidShop();
-  engine::Task Mulligan();
-  engine::Task NextRound();
-  engine::Task NextRoundTutorial();
-  engine::Task PlayerGetPowerInput();
-  engine::Task PlayerGetInputs();
-  engine::Task PlayerGetInputsTutorial();
-  engine::Task ProcessCharacterActions();
-  engine::Task StartRound();
-  engine::Task StartCharacterTurn();
-  engine::Task PlaySkill();
-  engine::Task EndCharacterTurn();
-  engine::Task NextCharacterTurn();
-  engine::Task TriggerEndOfRoundPassives();
-  engine::Task ExpireEndOfRoundStatusEffects();
-  engine::Task ExpireShields();
-  engine::Task EndOfRound();
-  engine::Task Resting();
-  engine::Task PlayPassive();
-  engine::Task PlayerWins();
-  engine::Task PlayerLoses();
-  engine::Task PlayerOutOfRounds();
-  engine::Task PlayerDraw();
-  engine::Task EndOfGame();
+  engine::Task StartRaid() { return start_.StartRaid(); }
+  engine::Task StartRaidTutorial() { return start_.StartRaidTutorial(); }
+  engine::Task NextStage() { return start_.NextStage(); }
+  engine::Task RaidShop() { return input_.RaidShop(); }
+  engine::Task Mulligan() { return input_.Mulligan(); }
+  engine::Task NextRound() { return round_.NextRound(); }
+  engine::Task NextRoundTutorial() { return round_.NextRoundTutorial(); }
+  engine::Task PlayerGetPowerInput() { return input_.PlayerGetPowerInput(); }
+  engine::Task PlayerGetInputs() { return input_.PlayerGetInputs(); }
+  engine::Task PlayerGetInputsTutorial() { return input_.PlayerGetInputsTutorial(); }
+  engine::Task ProcessCharacterActions() { return skills_.ProcessCharacterActions(); }
+  engine::Task StartRound() { return round_.StartRound(); }
+  engine::Task StartCharacterTurn() { return round_.StartCharacterTurn(); }
+  engine::Task PlaySkill() { return skills_.PlaySkill(); }
+  engine::Task EndCharacterTurn() { return round_.EndCharacterTurn(); }
+  engine::Task NextCharacterTurn() { return round_.NextCharacterTurn(); }
+  engine::Task TriggerEndOfRoundPassives() { return endOfRound_.TriggerEndOfRoundPassives(); }
+  engine::Task ExpireEndOfRoundStatusEffects() { return endOfRound_.ExpireEndOfRoundStatusEffects(); }
+  engine::Task ExpireShields() { return endOfRound_.ExpireShields(); }
+  engine::Task EndOfRound() { return endOfRound_.EndOfRound(); }
+  engine::Task Resting() { return endOfRound_.Resting(); }
+  engine::Task PlayPassive() { return skills_.PlayPassive(); }
+  engine::Task PlayerWins() { return end_.PlayerWins(); }
+  engine::Task PlayerLoses() { return end_.PlayerLoses(); }
+  engine::Task PlayerOutOfRounds() { return end_.PlayerOutOfRounds(); }
+  engine::Task PlayerDraw() { return end_.PlayerDraw(); }
+  engine::Task EndOfGame() { return end_.EndOfGame(); }
 
   // ---- tasks the routines share ----
   // Waits `seconds` of game time; not at all with visuals off or for 0.
-  engine::Task Pause(float seconds);
-  engine::Task SetVersusAnimation(bool value);
+  engine::Task Pause(float seconds) { return views_.Pause(seconds); }
+  engine::Task SetVersusAnimation(bool value) { return start_.SetVersusAnimation(value); }
   engine::Task ActivateCharactersOneByOne(bool activateHeroes, bool activateEnemies, float time, bool instantHeroes,
-                                          bool instantEnemies);
-  engine::Task ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies);
-  engine::Task DeactivateStageCharacters(int stage, bool deactivateHeroes, bool deactivateEnemies);
-  engine::Task WatchDialogue(std::shared_ptr<const DialogueData> dialogueData);
-  engine::Task ShowGenericMessage(std::string text, bool paintRed, bool extraWait);
-  engine::Task HandleRoundMessage();
-  engine::Task EquipNewItems();
+                                          bool instantEnemies) {
+    return start_.ActivateCharactersOneByOne(activateHeroes, activateEnemies, time, instantHeroes, instantEnemies);
+  }
+  engine::Task ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies) {
+    return start_.ActivateCharactersAtOnce(activateHeroes, activateEnemies);
+  }
+  engine::Task DeactivateStageCharacters(int stage, bool deactivateHeroes, bool deactivateEnemies) {
+    return end_.DeactivateStageCharacters(stage, deactivateHeroes, deactivateEnemies);
+  }
+  engine::Task WatchDialogue(std::shared_ptr<const DialogueData> dialogueData) {
+    return dialogue_.WatchDialogue(std::move(dialogueData));
+  }
+  engine::Task ShowGenericMessage(std::string text, bool paintRed, bool extraWait) {
+    return dialogue_.ShowGenericMessage(std::move(text), paintRed, extraWait);
+  }
+  engine::Task HandleRoundMessage() { return round_.HandleRoundMessage(); }
+  engine::Task EquipNewItems() { return input_.EquipNewItems(); }
   engine::Task PlayMatchEnd(Raid::MatchResult matchResult, TimelineKind timeline, AnimState anim, AnimState animEnemies,
-                            std::string displayedText);
-  engine::Task PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration);
-  engine::Task PlayCombatSnapshotsUltimatesLast(float pauseDuration);
+                            std::string displayedText) {
+    return end_.PlayMatchEnd(matchResult, timeline, anim, animEnemies, std::move(displayedText));
+  }
+  engine::Task PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration) {
+    return round_.PlayCombatSnapshotsWithPauses(pauseDuration, waitDuration);
+  }
+  engine::Task PlayCombatSnapshotsUltimatesLast(float pauseDuration) {
+    return endOfRound_.PlayCombatSnapshotsUltimatesLast(pauseDuration);
+  }
 
   // ---- operations the routines share ----
-  void UpdateCharactersHUD(bool animateRedBar);
-  void UpdateCharactersHUDUltimate();
-  void ApplyRemainingCombatSnapshots();
-  void RefreshSkillDiscardStatus();
-  void RefreshSpeedToken();
-  void RefreshSkillButtons();
-  bool IsUltimateAnimating() const;
-  bool IsVersusAnimationPlaying() const;
-  bool IsPriorityTokenIntroPlaying() const;
-  void SetupTimelineCallbacks(TimelineKind kind);
-  void PlaySound(Raid::MatchResult result);
-  void SetupBubbleTextData();
-  void HandleBubbleText();
+  void UpdateCharactersHUD(bool animateRedBar) { return views_.UpdateCharactersHUD(animateRedBar); }
+  void UpdateCharactersHUDUltimate() { return views_.UpdateCharactersHUDUltimate(); }
+  void ApplyRemainingCombatSnapshots() { return views_.ApplyRemainingCombatSnapshots(); }
+  void RefreshSkillDiscardStatus() { return views_.RefreshSkillDiscardStatus(); }
+  void RefreshSpeedToken() { return views_.RefreshSpeedToken(); }
+  void RefreshSkillButtons() { return views_.RefreshSkillButtons(); }
+  bool IsUltimateAnimating() const { return views_.IsUltimateAnimating(); }
+  bool IsVersusAnimationPlaying() const { return views_.IsVersusAnimationPlaying(); }
+  bool IsPriorityTokenIntroPlaying() const { return views_.IsPriorityTokenIntroPlaying(); }
+  void SetupTimelineCallbacks(TimelineKind kind) { return views_.SetupTimelineCallbacks(kind); }
+  void PlaySound(Raid::MatchResult result) { return views_.PlaySound(result); }
+  void SetupBubbleTextData() { return dialogue_.SetupBubbleTextData(); }
+  void HandleBubbleText() { return dialogue_.HandleBubbleText(); }
   // The dialogue of a stage (0-based) and turn; none when not configured.
-  std::optional<std::string> GetStageDialogue(int stage, int turnInStage) const;
-  void ShowDialogueStep(const DialogueData::DialogueStep* step);
-  void ShowMulligan(bool show);
-  void OnShowMulliganButtonClicked(bool show);
+  std::optional<std::string> GetStageDialogue(int stage, int turnInStage) const {
+    return dialogue_.GetStageDialogue(stage, turnInStage);
+  }
+  void ShowDialogueStep(const DialogueData::DialogueStep* step) { return dialogue_.ShowDialogueStep(step); }
+  void ShowMulligan(bool show) { return views_.ShowMulligan(show); }
+  void OnShowMulliganButtonClicked(bool show) { return views_.OnShowMulliganButtonClicked(show); }
 
   // ---- the marks of a skill being aimed ----
   // Called as the player starts aiming a skill that needs a chosen target:
@@ -289,71 +330,65 @@ class VisualizationManager : public engine::Component,
   // it harder, and the random icon where the prediction sends the skill to
   // a random target instead. Journalled as "aim skill=ID caster=ID
   // targetable=ID[:ICON][!],…" ("!": vulnerable; "none" when none).
-  void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) override;
+  void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) override {
+    return targets_.UpdateCharacterModelsValidTargetIndicators(skill);
+  }
   // On the prediction board before the end of the round, a dizzy caster or
   // a stealthy target would send a single-target skill elsewhere at random.
-  bool IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster, const Raid::Character& target);
+  bool IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster, const Raid::Character& target) {
+    return targets_.IsPredictedRandomTarget(skill, caster, target);
+  }
 
   // The direct child of that name; none, with an error line, without a
   // parent or such a child.
-  static engine::Object* GetChildWithName(engine::Object* parent, const std::string& name);
+  static engine::Object* GetChildWithName(engine::Object* parent, const std::string& name) {
+    return PlaybackTargets::GetChildWithName(parent, name);
+  }
 
- private:
-  engine::Task ProcessVisualizationQueue();
-  engine::Task PostAccountFlag(Model::AccountFlag flag, int retries, std::function<void()> onSuccess, bool delay);
-  // The dialogue at that address loaded, then watched; none watches nothing.
-  engine::Task WatchStageDialogue(std::optional<std::string> address);
-  engine::Task ShowTitle(std::string text, float seconds, bool boss);
-  // The player's skulls and ELO as the home screen animates them after the
-  // match; without player data nothing is kept.
-  void RememberHomeValues();
-  engine::Task WaitForDeathOf(engine::Ref<AnimationController> controller);
-  // The banner of a round (its kind) or a plain message (no kind).
-  engine::Task ShowMessage(std::string text, bool paintRed, bool extraWait, std::string bannerKind);
-  // The shown snapshot's effects under a custom log entry of that kind:
-  // one after another with their card, or at once in quick combat.
-  engine::Task PlayLoggedEffects(CustomLogKind kind);
-  // Dead hero views start coming back; true when there was one.
-  bool ReviveDeadHeroViews();
-  bool ReviveIfDeadHero(CharacterHandler* view);
-  void ShowSmallCombatLog();
-  // The fight screen opened for the round's choices.
-  void OpenRoundInput();
-  // The status icons of every living character as the shown snapshot has
-  // them: the end of a round ages a two-round effect in its first round
-  // without an event of its own.
-  void SyncStatusIcons();
-  // The lives (and in two-player matches the kills) of the shown snapshot.
-  void UpdateLivesCounters();
-  // One line per character newly dead in the shown snapshot.
-  void JournalDeaths();
-  void ShowRaidUi(bool show);
-  void JournalSpeed();
-  void Journal(const char* text, std::vector<engine::JournalField> fields = {}) const;
+ public:
+  // ---- what the parts share ----
+  // The characters already journalled dead in this fight.
+  std::set<std::string> m_ShownDead;
+  engine::Task WatchStageDialogue(std::optional<std::string> address) {
+    return dialogue_.WatchStageDialogue(std::move(address));
+  }
+  engine::Task ShowMessage(std::string text, bool paintRed, bool extraWait, std::string bannerKind) {
+    return dialogue_.ShowMessage(std::move(text), paintRed, extraWait, std::move(bannerKind));
+  }
+  engine::Task PlayLoggedEffects(CustomLogKind kind) { return round_.PlayLoggedEffects(kind); }
+  void ShowSmallCombatLog() { return round_.ShowSmallCombatLog(); }
+  void JournalDeaths() { return round_.JournalDeaths(); }
+  bool QuickCombat() const { return views_.QuickCombat(); }
+  bool ShowTimelinesOfMap() const { return start_.ShowTimelinesOfMap(); }
+  bool PlaysTimelines() const { return start_.PlaysTimelines(); }
+  bool ShowCard() const { return views_.ShowCard(); }
+  std::vector<CharacterHandler*> HeroViews() const { return views_.HeroViews(); }
+  std::vector<CharacterHandler*> EnemyViews() const { return views_.EnemyViews(); }
+  void CopyHealthToHeroViews() { return views_.CopyHealthToHeroViews(); }
   // The shown snapshot; an empty one before any.
   const Raid::SimulatorStateSnapshot& Shown() const;
   const Raid::SimConfig* Config() const;
-  bool QuickCombat() const;
-  // The map's cutscenes are played (its definition's switch).
-  bool ShowTimelinesOfMap() const;
-  // A cutscene is played: visuals on and the map's switch on. Otherwise it
-  // is passed over and its callbacks run at once.
-  bool PlaysTimelines() const;
-  // Visuals on and quick combat off: effects are animated with their card.
-  bool ShowCard() const;
   bool IsTraining() const;
   std::string RaidId() const;
-  // The local side's views (player two's when this client plays it).
-  std::vector<CharacterHandler*> HeroViews() const;
-  std::vector<CharacterHandler*> EnemyViews() const;
-  void CopyHealthToHeroViews();
-  // Journals one action line of the shown skill.
-  void JournalAction() const;
+  void Journal(const char* text, std::vector<engine::JournalField> fields = {}) const;
 
-  engine::TaskHandle processing_;
-  // The draining task's own end flag.
-  bool drainDone_ = false;
-  std::set<std::string> shownDead_;
+ private:
+  engine::Task PostAccountFlag(Model::AccountFlag flag, int retries, std::function<void()> onSuccess, bool delay);
+  // A copy (an instantiated template) binds the parts it copied to itself.
+  void BindParts();
+
+  // The playback's parts, each bound to it and handed its services.
+  PlaybackSpeed speed_{*this, *this};
+  PlaybackQueue queue_{*this, *this};
+  PlaybackDialogue dialogue_{*this, *this};
+  PlaybackStart start_{*this, *this};
+  PlaybackInput input_{*this, *this};
+  PlaybackRound round_{*this, *this};
+  PlaybackSkills skills_{*this, *this};
+  PlaybackTargets targets_{*this, *this};
+  PlaybackEndOfRound endOfRound_{*this, *this};
+  PlaybackEnd end_{*this, *this};
+  PlaybackViews views_{*this, *this};
 };
 
 // The playback's services as the engine holds them.

@@ -1,6 +1,8 @@
 // The stage transition: the stage's opening dialogue, the new enemies
 // brought on by the fight controller, the music, the stage or boss title and
 // entry, a hero's greeting of a boss and the HUDs bound to the new line-up.
+#include "fight/playback/playback_start.h"
+
 #include <string>
 #include <vector>
 
@@ -32,18 +34,18 @@ bool AllLoaded(const std::vector<CharacterManager::View>& views) {
 
 }  // namespace
 
-engine::Task VisualizationManager::NextStage() {
-  m_CurrentTurnInThisStage = 0;
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackStart::NextStage() {
+  face_->m_CurrentTurnInThisStage = 0;
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
-  if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(Shown().m_Gold);
-  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
+  if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(face_->Shown().m_Gold);
+  if (MemoryManager* memory = ui::kit::Seated(services_->m_Memory)) {
     co_await memory->LoadStageCharacters(game->m_Simulator->m_StageCharacters);
   }
-  co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, 0));
+  co_await face_->WatchStageDialogue(face_->GetStageDialogue(face_->Shown().m_CurrentStage, 0));
   const Raid::SimConfig& config = game->m_Simulator->Config();
   if (config.IsPvE()) {
     game->SpawnStageEnemies();
@@ -52,12 +54,12 @@ engine::Task VisualizationManager::NextStage() {
       const CharacterManager* characters = game->m_CharacterManager.Get();
       if (characters == nullptr || AllLoaded(characters->m_EnemyViews)) break;
       co_await engine::NextFrame();
-      waited += GetEngine().GetTime().Delta();
+      waited += face_->GetEngine().GetTime().Delta();
     }
   }
-  RefreshPlaySpeed();
+  face_->RefreshPlaySpeed();
   const Raid::Character* boss = nullptr;
-  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+  for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
     if (character != nullptr && character->m_BossIdName != Raid::BossIdName::NONE) {
       boss = character.get();
       break;
@@ -65,9 +67,10 @@ engine::Task VisualizationManager::NextStage() {
   }
   const Raid::BossIdName bossId = boss != nullptr ? boss->m_BossIdName : Raid::BossIdName::NONE;
   game->SetupRaidMusic(boss != nullptr, false);
-  const TimelineKind kind = boss != nullptr ? TimelineKind::BOSS_ENTRANCE : TimelineKind::STAGE_CHANGE;
-  SetupTimelineCallbacks(kind);
-  const bool played = config.IsRaidPvE() && !m_DebugNoVisuals && ShowTimelinesOfMap();
+  const VisualizationManager::TimelineKind kind =
+      boss != nullptr ? TimelineKind::BOSS_ENTRANCE : TimelineKind::STAGE_CHANGE;
+  face_->SetupTimelineCallbacks(kind);
+  const bool played = config.IsRaidPvE() && !face_->m_DebugNoVisuals && ShowTimelinesOfMap();
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (played && screen != nullptr) screen->ShowUI(false);
   if (MapSetupHandler* map = game->m_MapSetupHandler.Get(); map != nullptr && map->m_TimelineController.Get()) {
@@ -77,16 +80,16 @@ engine::Task VisualizationManager::NextStage() {
   }
   if (bossId != Raid::BossIdName::NONE) game->PlayRandomAliveCharacterVoiceline(static_cast<VoiceLineType>(bossId));
   screen = game->m_RaidUIManager.Get();
-  const int stage = Shown().m_CurrentStage;
+  const int stage = face_->Shown().m_CurrentStage;
   if (screen != nullptr) {
     // Binds the bars to the new line-up (the enemies' health copied) and
     // refreshes the lives and kills.
-    screen->LinkCharacterHUDs(Shown().m_StageCharacters);
+    screen->LinkCharacterHUDs(face_->Shown().m_StageCharacters);
     if (!config.IsOnlinePvP()) screen->SetupTab();
   }
   if (config.IsTraining()) {
-    const std::string raid = RaidId();
-    const std::vector<CharacterHandler*> heroes = HeroViews();
+    const std::string raid = face_->RaidId();
+    const std::vector<CharacterHandler*> heroes = face_->HeroViews();
     if (raid == "raid_0008") {
       if (!heroes.empty() && heroes[0] != nullptr) heroes[0]->ShowHUD(false);
       if (heroes.size() > 2 && heroes[2] != nullptr) heroes[2]->ShowHUD(stage > 0);
@@ -98,8 +101,8 @@ engine::Task VisualizationManager::NextStage() {
     screen->SetManaBar();
     screen->ShowUI(true);
   }
-  ApplyRemainingCombatSnapshots();
-  VisualizationCompleteCallback();
+  face_->ApplyRemainingCombatSnapshots();
+  face_->VisualizationCompleteCallback();
 }
 
 }  // namespace fight

@@ -1,6 +1,8 @@
 // The input phases: each prepares the fight screen, hands over to the fight
 // controller's input routine and frees the queue only once it has ended;
 // and the opponent's chosen power on a power round.
+#include "fight/playback/playback_input.h"
+
 #include <string>
 #include <vector>
 
@@ -44,33 +46,33 @@ const char* PhaseName(Raid::SimulatorState state) {
 
 }  // namespace
 
-engine::Task VisualizationManager::RaidShop() {
-  co_await engine::While([this] { return IsPriorityTokenIntroPlaying(); });
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackInput::RaidShop() {
+  co_await engine::While([this] { return face_->IsPriorityTokenIntroPlaying(); });
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
-  const bool anything = Shown().m_Gold > 0 || !game->m_Simulator->m_SimBoard->m_RaidPerksInventory.empty();
+  const bool anything = face_->Shown().m_Gold > 0 || !game->m_Simulator->m_SimBoard->m_RaidPerksInventory.empty();
   if (anything) {
-    Journal("input", {{"phase", PhaseName(Shown().m_State)}});
+    face_->Journal("input", {{"phase", PhaseName(face_->Shown().m_State)}});
     fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
     CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
     if (engine::Object* small = log != nullptr ? log->m_ContainerCombatLogSmall.Get() : nullptr)
       small->SetActive(false);
     co_await game->RequestPlayerRaidShopInput();
-    ShowSmallCombatLog();
+    face_->ShowSmallCombatLog();
   }
   // With nothing to buy or hold the shop is skipped.
   game->SimulatorContinueWithSameSeed();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::Mulligan() {
-  co_await engine::While([this] { return IsPriorityTokenIntroPlaying(); });
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackInput::Mulligan() {
+  co_await engine::While([this] { return face_->IsPriorityTokenIntroPlaying(); });
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    m_VisualizationRunning = false;
+    face_->m_VisualizationRunning = false;
     co_return;
   }
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
@@ -84,17 +86,17 @@ engine::Task VisualizationManager::Mulligan() {
     }
   }
   if (screen != nullptr) screen->ShowUI(true);
-  ApplyRemainingCombatSnapshots();
-  RefreshSkillButtons();
-  ShowMulligan(true);
+  face_->ApplyRemainingCombatSnapshots();
+  face_->RefreshSkillButtons();
+  face_->ShowMulligan(true);
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
   const bool player1 = game->m_Simulator->m_SimBoard->m_Player1;
   const std::optional<std::vector<Raid::SkillPtr>>& options =
       player1 ? game->m_Simulator->m_MulliganOptionsPlayer1 : game->m_Simulator->m_MulliganOptionsPlayer2;
   if (options && screen != nullptr) {
     if (options->size() > screen->m_MulliganCards.size()) {
-      GetEngine().GetJournal().Warning(
-          kChannel, "more mulligan options than cards",
+      face_->GetEngine().GetJournal().Warning(
+          VisualizationManager::kChannel, "more mulligan options than cards",
           {{"options", std::to_string(options->size())}, {"cards", std::to_string(screen->m_MulliganCards.size())}});
     }
     for (std::size_t i = 0; i < options->size() && i < screen->m_MulliganCards.size(); ++i) {
@@ -105,7 +107,7 @@ engine::Task VisualizationManager::Mulligan() {
       visuals->GetObject().SetActive(true);
       visuals->SetupVisuals(*skill, false, false, false);
       const Raid::Character* owner = nullptr;
-      for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+      for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
         if (character != nullptr && skill->m_OwnerId && character->m_Id == *skill->m_OwnerId) {
           owner = character.get();
           break;
@@ -119,50 +121,50 @@ engine::Task VisualizationManager::Mulligan() {
       }
     }
   }
-  Journal("input", {{"phase", PhaseName(Shown().m_State)}});
+  face_->Journal("input", {{"phase", PhaseName(face_->Shown().m_State)}});
   co_await game->RequestPlayerMulliganInput();
-  ShowMulligan(false);
+  face_->ShowMulligan(false);
   if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) {
     if (engine::Object* button = shown->m_ShowMulliganButton.Get()) button->SetActive(false);
     shown->SetReadyButtonClickable(true);
   }
-  m_VisualizationRunning = false;
+  face_->m_VisualizationRunning = false;
 }
 
-engine::Task VisualizationManager::PlayerGetPowerInput() {
-  UpdateCharactersHUD(false);
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackInput::PlayerGetPowerInput() {
+  face_->UpdateCharactersHUD(false);
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
-  if (IsTraining() && game->m_Simulator->m_SimulatorStateSnapshot != nullptr &&
+  if (face_->IsTraining() && game->m_Simulator->m_SimulatorStateSnapshot != nullptr &&
       game->m_Simulator->m_SimulatorStateSnapshot->m_RandomPowerSelection) {
     if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
       tutorial->AddInterruption(Interruption::FIRST_ITEM_OFFER);
       co_await tutorial->HandleInterruptions();
     }
   }
-  Journal("input", {{"phase", PhaseName(Shown().m_State)}});
+  face_->Journal("input", {{"phase", PhaseName(face_->Shown().m_State)}});
   co_await game->RequestPlayerPowerInput();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-void VisualizationManager::OpenRoundInput() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackInput::OpenRoundInput() {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr) return;
   screen->ShowUI(true);
   if (engine::RectNode* chosen = screen->m_ContainerUIChosenCards.Get()) chosen->GetObject().SetActive(true);
-  UpdateCharactersHUD(true);
-  RefreshSpeedToken();
+  face_->UpdateCharactersHUD(true);
+  face_->RefreshSpeedToken();
   if (PriorityTokenHandler* token = screen->PriorityToken()) token->Show(true, true);
 }
 
-engine::Task VisualizationManager::PlayerGetInputs() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackInput::PlayerGetInputs() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   OpenRoundInput();
@@ -170,25 +172,25 @@ engine::Task VisualizationManager::PlayerGetInputs() {
   const bool firstPvE = game->m_Simulator->Config().IsPvE() && game->m_Simulator->m_SimBoard->m_CurrentRound == 1;
   if (game->m_Simulator->m_PowerChosen || firstPvE) {
     if (screen != nullptr) screen->UpdatePowers(true);
-    ApplyRemainingCombatSnapshots();
+    face_->ApplyRemainingCombatSnapshots();
   }
   if (screen != nullptr) {
     if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->Refresh();
   }
-  HandleBubbleText();
+  face_->HandleBubbleText();
   if (fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
     prediction->SetBaseBoard();
     prediction->ResetPredictions();
   }
-  Journal("input", {{"phase", PhaseName(Shown().m_State)}});
+  face_->Journal("input", {{"phase", PhaseName(face_->Shown().m_State)}});
   co_await game->RequestPlayerInputs();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayerGetInputsTutorial() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackInput::PlayerGetInputsTutorial() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   OpenRoundInput();
@@ -199,7 +201,7 @@ engine::Task VisualizationManager::PlayerGetInputsTutorial() {
   }
   if (game->m_Simulator->m_PowerChosen) {
     if (screen != nullptr) screen->UpdatePowers(true);
-    ApplyRemainingCombatSnapshots();
+    face_->ApplyRemainingCombatSnapshots();
   }
   if (screen != nullptr) {
     if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->Refresh();
@@ -209,32 +211,32 @@ engine::Task VisualizationManager::PlayerGetInputsTutorial() {
   // interruptions are shown.
   if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
     co_await tutorial->HandleInterruptions();
-    tutorial->StartRound(Shown().m_CurrentRound);
+    tutorial->StartRound(face_->Shown().m_CurrentRound);
   }
-  HandleBubbleText();
+  face_->HandleBubbleText();
   screen = game->m_RaidUIManager.Get();
   if (fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
     prediction->SetBaseBoard();
   }
-  Journal("input", {{"phase", PhaseName(Shown().m_State)}});
+  face_->Journal("input", {{"phase", PhaseName(face_->Shown().m_State)}});
   co_await game->RequestPlayerInputs();
   if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->HideBubbleText();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::EquipNewItems() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackInput::EquipNewItems() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) co_return;
-  const bool skip = m_DebugNoVisuals || QuickCombat();
+  const bool skip = face_->m_DebugNoVisuals || face_->QuickCombat();
   if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdatePowers(true);
   const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
   const std::vector<std::string>& opponent = board.m_Player1 ? board.m_IdsPowersPlayer2 : board.m_IdsPowersPlayer1;
   const int index =
-      game->m_Simulator->m_PlayReplay ? Shown().m_CurrentRound - 2 : static_cast<int>(opponent.size()) - 1;
+      game->m_Simulator->m_PlayReplay ? face_->Shown().m_CurrentRound - 2 : static_cast<int>(opponent.size()) - 1;
   const bool known = index >= 0 && static_cast<std::size_t>(index) < opponent.size();
   if (!skip) {
     const std::string chosen = known ? opponent[static_cast<std::size_t>(index)] : std::string();
-    Journal("power", {{"side", board.m_Player1 ? "2" : "1"}, {"chosen", known ? chosen : std::string("none")}});
+    face_->Journal("power", {{"side", board.m_Player1 ? "2" : "1"}, {"chosen", known ? chosen : std::string("none")}});
     if (!known) {
       GameUtils::GameLog::LogError("[VisualizationManager] No opponent power at index " + std::to_string(index) +
                                    " of " + std::to_string(opponent.size()));
@@ -243,8 +245,8 @@ engine::Task VisualizationManager::EquipNewItems() {
     }
   }
   if (fight::RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdatePowers(false);
-  ApplyRemainingCombatSnapshots();
-  if (!skip) co_await Pause(0.5f);
+  face_->ApplyRemainingCombatSnapshots();
+  if (!skip) co_await face_->Pause(0.5f);
 }
 
 }  // namespace fight

@@ -1,6 +1,8 @@
 // The match start: the opening of the fight screen, the reminders of an
 // online match, the intro with its versus screen and the characters'
 // entry, the priority coin and the gameplay alteration.
+#include "fight/playback/playback_start.h"
+
 #include <string>
 
 #include "content/defs/map_def.h"
@@ -76,8 +78,8 @@ void ShowRaidModifiers(fight::RaidUIManager& screen, const Raid::SimConfig& conf
 
 }  // namespace
 
-bool VisualizationManager::ShowTimelinesOfMap() const {
-  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+bool PlaybackStart::ShowTimelinesOfMap() const {
+  fight::GameManager* game = face_->GetGameManager();
   const MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
   if (map == nullptr || map->m_MapId.empty()) return false;
   for (const MapDef* def : GameUtils::GameData().GetAllMaps()) {
@@ -86,19 +88,20 @@ bool VisualizationManager::ShowTimelinesOfMap() const {
   return false;
 }
 
-bool VisualizationManager::PlaysTimelines() const { return !m_DebugNoVisuals && ShowTimelinesOfMap(); }
+bool PlaybackStart::PlaysTimelines() const { return !face_->m_DebugNoVisuals && ShowTimelinesOfMap(); }
 
-engine::Task VisualizationManager::StartRaid() {
+engine::Task PlaybackStart::StartRaid() {
   // A start while the loading screen shows waits for it to go.
   co_await engine::Until([this] {
-    const ui::LoadingScreenManager* loading = ui::kit::Seated(m_LoadingScreen);
+    const ui::LoadingScreenManager* loading = ui::kit::Seated(services_->m_LoadingScreen);
     return loading == nullptr || !loading->IsLoadingScreenActive();
   });
-  m_PlaySpeed = BASE_SPEED;
-  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) popups->SetPopupBackgroundVisibility(false, false);
-  fight::GameManager* game = GetGameManager();
+  face_->m_PlaySpeed = VisualizationManager::BASE_SPEED;
+  if (ui::PopupsManager* popups = ui::kit::Seated(services_->m_Popups))
+    popups->SetPopupBackgroundVisibility(false, false);
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   const Raid::SimConfig& config = game->m_Simulator->Config();
@@ -117,9 +120,9 @@ engine::Task VisualizationManager::StartRaid() {
   RememberHomeValues();
   if (screen != nullptr) screen->UpdateRounds();
   if (config.IsOnlinePvP()) {
-    if (shell::UiNotifications* notifications = ui::kit::Seated(m_Notifications)) {
+    if (shell::UiNotifications* notifications = ui::kit::Seated(services_->m_Notifications)) {
       // Days from the device's clock, as the phone fires them.
-      const std::int64_t now = GetEngine().GetClock().UtcNowMs();
+      const std::int64_t now = face_->GetEngine().GetClock().UtcNowMs();
       for (const Reminder& reminder : kReminders) {
         notifications->ScheduleSingleNotification(GameUtils::GetTranslation("NOTIFICATIONS/TID_PN_0004"),
                                                   GameUtils::GetTranslation(reminder.text),
@@ -132,18 +135,18 @@ engine::Task VisualizationManager::StartRaid() {
     screen->ShowUI(false);
     if (PriorityTokenHandler* token = screen->PriorityToken()) token->Show(false, false);
   }
-  RefreshPlaySpeed();
-  CopyHealthToHeroViews();
+  face_->RefreshPlaySpeed();
+  face_->CopyHealthToHeroViews();
   if (screen != nullptr) {
-    screen->UpdateGold(Shown().m_Gold);
+    screen->UpdateGold(face_->Shown().m_Gold);
     screen->SetupTab();
   }
   if (config.IsRaidPvE()) {
     GameUtils::PlaySound(SoundId::RAID_TITLE_APPEARS);
   } else {
-    SetupTimelineCallbacks(TimelineKind::INTRO);
+    face_->SetupTimelineCallbacks(TimelineKind::INTRO);
   }
-  SetupBubbleTextData();
+  face_->SetupBubbleTextData();
   if (MapSetupHandler* map = game->m_MapSetupHandler.Get()) {
     if (engine::Object* spirit = map->m_EventSpirit.Get()) {
       spirit->SetActive(board.m_PowerModificationType == Raid::ModificationType::SPIRIT);
@@ -166,44 +169,45 @@ engine::Task VisualizationManager::StartRaid() {
     screen->UpdateRounds();
     // The alteration's banner only holds the screen: without visuals it is
     // passed over.
-    if (board.m_GameplayAlteration != nullptr && !m_DebugNoVisuals) co_await screen->ShowAlteration();
+    if (board.m_GameplayAlteration != nullptr && !face_->m_DebugNoVisuals) co_await screen->ShowAlteration();
   }
   game->ShowReadyButton();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::StartRaidTutorial() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackStart::StartRaidTutorial() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
-  m_PlaySpeed = BASE_SPEED;
-  if (ui::PopupsManager* popups = ui::kit::Seated(m_Popups)) popups->SetPopupBackgroundVisibility(false, false);
+  face_->m_PlaySpeed = VisualizationManager::BASE_SPEED;
+  if (ui::PopupsManager* popups = ui::kit::Seated(services_->m_Popups))
+    popups->SetPopupBackgroundVisibility(false, false);
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
     screen->HideAllSkillButtons();
     screen->ShowUI(false);
     if (PriorityTokenHandler* token = screen->PriorityToken()) {
       token->Show(false, false);
-      const TutorialData::TutorialConfig* tutorial = TutorialConfigOf(RaidId());
+      const TutorialData::TutorialConfig* tutorial = TutorialConfigOf(face_->RaidId());
       if (tutorial != nullptr && tutorial->m_HidePriorityCoin) token->PermanentHide();
     }
     if (engine::Object* alteration = screen->m_ContainerAlteration.Get()) alteration->SetActive(false);
     if (engine::Object* modifiers = screen->m_ContainerModifiers.Get()) modifiers->SetActive(false);
   }
-  CopyHealthToHeroViews();
+  face_->CopyHealthToHeroViews();
   // The scripted raids open with some heroes fallen.
-  const std::string raid = RaidId();
-  const std::vector<CharacterHandler*> heroes = HeroViews();
+  const std::string raid = face_->RaidId();
+  const std::vector<CharacterHandler*> heroes = face_->HeroViews();
   if ((raid == "raid_0008" || raid == "raid_0013") && !heroes.empty() && heroes[0] != nullptr)
     heroes[0]->m_IsDead = true;
   if (raid == "raid_0008" && heroes.size() > 2 && heroes[2] != nullptr) heroes[2]->m_IsDead = true;
   if (screen != nullptr) screen->SetupTab();
-  SetupTimelineCallbacks(TimelineKind::INTRO);
+  face_->SetupTimelineCallbacks(TimelineKind::INTRO);
   RememberHomeValues();
-  SetupBubbleTextData();
+  face_->SetupBubbleTextData();
   if (MapSetupHandler* map = game->m_MapSetupHandler.Get(); map != nullptr && map->m_TimelineController.Get()) {
     co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, PlaysTimelines(), true);
   } else {
@@ -211,31 +215,32 @@ engine::Task VisualizationManager::StartRaidTutorial() {
   }
   if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->UpdateRounds();
   game->ShowReadyButton();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-void VisualizationManager::RememberHomeValues() {
+void PlaybackStart::RememberHomeValues() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) {
-    GetEngine().GetJournal().Warning(kChannel, "a match start without player data: no skulls nor ELO kept");
+    face_->GetEngine().GetJournal().Warning(VisualizationManager::kChannel,
+                                            "a match start without player data: no skulls nor ELO kept");
     return;
   }
-  ui::HomeValues* home = ui::kit::Seated(m_HomeValues);
+  ui::HomeValues* home = ui::kit::Seated(services_->m_HomeValues);
   if (home == nullptr) return;
   home->SetPlayerSkulls(player->m_SkullData.m_Skulls);
   home->SetPlayerELO(true);
 }
 
-engine::Task VisualizationManager::SetVersusAnimation(bool value) {
-  MatchVersusHandler* versus = m_VersusAnimationContainer.Get();
+engine::Task PlaybackStart::SetVersusAnimation(bool value) {
+  MatchVersusHandler* versus = face_->m_VersusAnimationContainer.Get();
   if (!value) {
     if (versus != nullptr) versus->GetObject().SetActive(false);
     co_return;
   }
-  const Raid::SimConfig* config = Config();
+  const Raid::SimConfig* config = face_->Config();
   // Without visuals the versus screen is passed over as if tapped away.
-  if (versus == nullptr || m_DebugNoVisuals || (config != nullptr && config->IsRaidPvE())) co_return;
-  fight::GameManager* game = GetGameManager();
+  if (versus == nullptr || face_->m_DebugNoVisuals || (config != nullptr && config->IsRaidPvE())) co_return;
+  fight::GameManager* game = face_->GetGameManager();
   const Raid::MatchData* data =
       game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;
   // A side played by the game itself (an endless run's) comes with no
@@ -247,30 +252,30 @@ engine::Task VisualizationManager::SetVersusAnimation(bool value) {
   }
   versus->GetObject().SetActive(true);
   versus->PlayAnimation();
-  Journal("versus", {{"player", ShownName(versus->m_PlayerPanel)}, {"enemy", ShownName(versus->m_EnemyPanel)}});
+  face_->Journal("versus", {{"player", ShownName(versus->m_PlayerPanel)}, {"enemy", ShownName(versus->m_EnemyPanel)}});
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) screen->ShowBackground(true);
   // The versus screen waits for a press: autoplay taps it.
   if (game != nullptr) game->m_WaitingForAnyPress = true;
-  while (IsVersusAnimationPlaying()) co_await engine::NextFrame();
-  if (fight::GameManager* still = GetGameManager()) still->m_WaitingForAnyPress = false;
+  while (face_->IsVersusAnimationPlaying()) co_await engine::NextFrame();
+  if (fight::GameManager* still = face_->GetGameManager()) still->m_WaitingForAnyPress = false;
   if (fight::RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
     shown->ShowBackground(false);
-  if (MatchVersusHandler* container = m_VersusAnimationContainer.Get()) container->GetObject().SetActive(false);
+  if (MatchVersusHandler* container = face_->m_VersusAnimationContainer.Get()) container->GetObject().SetActive(false);
 }
 
-engine::Task VisualizationManager::ActivateCharactersOneByOne(bool activateHeroes, bool activateEnemies, float time,
-                                                              bool instantHeroes, bool instantEnemies) {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackStart::ActivateCharactersOneByOne(bool activateHeroes, bool activateEnemies, float time,
+                                                       bool instantHeroes, bool instantEnemies) {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_CharacterManager.Get() == nullptr) co_return;
   // Views kept by reference: one may go while the entry pauses.
   std::vector<engine::Ref<CharacterHandler>> heroes;
   std::vector<engine::Ref<CharacterHandler>> enemies;
   if (activateHeroes) {
-    for (CharacterHandler* view : HeroViews()) heroes.emplace_back(view);
+    for (CharacterHandler* view : face_->HeroViews()) heroes.emplace_back(view);
   }
   if (activateEnemies) {
-    for (CharacterHandler* view : EnemyViews()) enemies.emplace_back(view);
+    for (CharacterHandler* view : face_->EnemyViews()) enemies.emplace_back(view);
   }
   for (int side = 0; side < 2; ++side) {
     const std::vector<engine::Ref<CharacterHandler>>& views = side == 0 ? heroes : enemies;
@@ -279,20 +284,20 @@ engine::Task VisualizationManager::ActivateCharactersOneByOne(bool activateHeroe
       CharacterManager* characters = game->m_CharacterManager.Get();
       if (characters != nullptr && views[i].Get() != nullptr)
         characters->SetCharacterActive(views[i].Get(), true, instant);
-      co_await Pause(time);
+      co_await face_->Pause(time);
     }
   }
 }
 
-engine::Task VisualizationManager::ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies) {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackStart::ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies) {
+  fight::GameManager* game = face_->GetGameManager();
   CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters != nullptr) {
     if (activateHeroes) {
-      for (CharacterHandler* view : HeroViews()) characters->SetCharacterActive(view, true, true);
+      for (CharacterHandler* view : face_->HeroViews()) characters->SetCharacterActive(view, true, true);
     }
     if (activateEnemies) {
-      for (CharacterHandler* view : EnemyViews()) characters->SetCharacterActive(view, true, true);
+      for (CharacterHandler* view : face_->EnemyViews()) characters->SetCharacterActive(view, true, true);
     }
   }
   co_await engine::NextFrame();

@@ -1,13 +1,14 @@
 // The operations the playback's routines share: HUD refreshes from the
 // shown snapshot, the waits, the timeline callbacks, the result jingle and
 // the mulligan panel.
+#include "fight/playback/playback_views.h"
+
 #include <string>
 #include <utility>
 
 #include "content/defs/enemy_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/settings/settings.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/pointer_input.h"
 #include "engine/core/engine.h"
@@ -57,47 +58,47 @@ std::string BossTitleOf(const Raid::Character& boss) {
 
 }  // namespace
 
-engine::Task VisualizationManager::Pause(float seconds) {
-  if (m_DebugNoVisuals || seconds <= 0.0f) co_return;
+engine::Task PlaybackViews::Pause(float seconds) {
+  if (face_->m_DebugNoVisuals || seconds <= 0.0f) co_return;
   co_await engine::Seconds(seconds);
 }
 
-bool VisualizationManager::QuickCombat() const {
-  const Settings* settings = ui::kit::Seated(m_Settings);
+bool PlaybackViews::QuickCombat() const {
+  const Settings* settings = ui::kit::Seated(services_->m_Settings);
   if (settings == nullptr) return false;
   const std::optional<SettingValue> value = settings->GetSettings(SettingId::QUICK_COMBAT);
   const bool* on = value ? std::get_if<bool>(&*value) : nullptr;
   return on != nullptr && *on;
 }
 
-bool VisualizationManager::ShowCard() const { return !m_DebugNoVisuals && !QuickCombat(); }
+bool PlaybackViews::ShowCard() const { return !face_->m_DebugNoVisuals && !QuickCombat(); }
 
-std::vector<CharacterHandler*> VisualizationManager::HeroViews() const {
+std::vector<CharacterHandler*> PlaybackViews::HeroViews() const {
   std::vector<CharacterHandler*> views;
-  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return views;
   for (const CharacterManager::View& view : characters->m_PlayerViews) views.push_back(view.handler.Get());
   return views;
 }
 
-std::vector<CharacterHandler*> VisualizationManager::EnemyViews() const {
+std::vector<CharacterHandler*> PlaybackViews::EnemyViews() const {
   std::vector<CharacterHandler*> views;
-  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return views;
   for (const CharacterManager::View& view : characters->m_EnemyViews) views.push_back(view.handler.Get());
   return views;
 }
 
-void VisualizationManager::UpdateCharactersHUD(bool animateRedBar) {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::UpdateCharactersHUD(bool animateRedBar) {
+  fight::GameManager* game = face_->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
-  const Raid::SimConfig* config = Config();
+  const Raid::SimConfig* config = face_->Config();
   const bool training = config != nullptr && config->IsTraining();
-  const std::string raid = RaidId();
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+  const std::string raid = face_->RaidId();
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   for (std::size_t i = 0; i < shown.m_StageCharacters.size(); ++i) {
     const Raid::CharacterPtr& character = shown.m_StageCharacters[i];
     if (character == nullptr) continue;
@@ -112,11 +113,11 @@ void VisualizationManager::UpdateCharactersHUD(bool animateRedBar) {
   }
 }
 
-void VisualizationManager::UpdateCharactersHUDUltimate() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::UpdateCharactersHUDUltimate() {
+  fight::GameManager* game = face_->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
-  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+  for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
     if (character == nullptr) continue;
     if (CharacterHandler* view = characters->GetCharacterHandlerById(character->m_Id)) {
       view->UpdateUltimateCharges(*character);
@@ -124,18 +125,18 @@ void VisualizationManager::UpdateCharactersHUDUltimate() {
   }
 }
 
-void VisualizationManager::ApplyRemainingCombatSnapshots() {
+void PlaybackViews::ApplyRemainingCombatSnapshots() {
   UpdateCharactersHUD(false);
-  fight::GameManager* game = GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr;
   if (skills == nullptr) return;
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   skills->SetCombatStateSnapshots(shown.m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
   skills->InstantlyVisualizeAllRemainingCombatStateSnapshots();
 }
 
-void VisualizationManager::RefreshSkillDiscardStatus() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::RefreshSkillDiscardStatus() {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
   if (tab == nullptr || game->m_Simulator == nullptr) return;
@@ -152,38 +153,38 @@ void VisualizationManager::RefreshSkillDiscardStatus() {
   }
 }
 
-void VisualizationManager::RefreshSpeedToken() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::RefreshSpeedToken() {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr || game->m_Simulator == nullptr) return;
-  screen->UpdateSpeedToken(game->m_Simulator->PlayerHasPriority(), Shown().m_CurrentRound < 2);
+  screen->UpdateSpeedToken(game->m_Simulator->PlayerHasPriority(), face_->Shown().m_CurrentRound < 2);
 }
 
-void VisualizationManager::RefreshSkillButtons() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::RefreshSkillButtons() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr) return;
   game->ShowControllableSkillButtons();
 }
 
-bool VisualizationManager::IsUltimateAnimating() const {
-  const UltimateVisualizationHandler* ultimate = m_UltimateVisualizationHandler.Get();
+bool PlaybackViews::IsUltimateAnimating() const {
+  const UltimateVisualizationHandler* ultimate = face_->m_UltimateVisualizationHandler.Get();
   return ultimate != nullptr && ultimate->m_Animating;
 }
 
-bool VisualizationManager::IsVersusAnimationPlaying() const {
-  const MatchVersusHandler* versus = m_VersusAnimationContainer.Get();
+bool PlaybackViews::IsVersusAnimationPlaying() const {
+  const MatchVersusHandler* versus = face_->m_VersusAnimationContainer.Get();
   return versus != nullptr && versus->IsPlayingAnimation() && !GameUtils::WasAnyInputPressedThisFrame();
 }
 
-bool VisualizationManager::IsPriorityTokenIntroPlaying() const {
-  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+bool PlaybackViews::IsPriorityTokenIntroPlaying() const {
+  fight::GameManager* game = face_->GetGameManager();
   const fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   const PriorityTokenHandler* token = screen != nullptr ? screen->PriorityToken() : nullptr;
   return token != nullptr && !token->m_FirstAnimationFinished;
 }
 
-void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::SetupTimelineCallbacks(VisualizationManager::TimelineKind kind) {
+  fight::GameManager* game = face_->GetGameManager();
   MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
   TimelineController* timeline = map != nullptr ? map->m_TimelineController.Get() : nullptr;
   if (timeline == nullptr) return;
@@ -192,9 +193,9 @@ void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
     timeline->SetCallback(
         CallbackEventType::CHARACTERS_ENTRY,
         [this, heroes, interval, instantEnemies] {
-          return ActivateCharactersOneByOne(heroes, true, interval, true, instantEnemies);
+          return face_->ActivateCharactersOneByOne(heroes, true, interval, true, instantEnemies);
         },
-        [this, heroes] { return ActivateCharactersAtOnce(heroes, true); });
+        [this, heroes] { return face_->ActivateCharactersAtOnce(heroes, true); });
   };
   const auto title = [this, timeline, screen](std::string text, float seconds, bool boss) {
     if (screen == nullptr) return;
@@ -202,13 +203,13 @@ void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
                           [this, text, seconds, boss] { return ShowTitle(text, seconds, boss); });
   };
   const std::string stageTitle = GameUtils::GetTranslation("GAMEPLAY/TID_TEXT_STAGE") + " " +
-                                 std::to_string(GetVisualizationStage(Shown().m_CurrentStage));
-  const Raid::SimConfig* config = Config();
+                                 std::to_string(face_->GetVisualizationStage(face_->Shown().m_CurrentStage));
+  const Raid::SimConfig* config = face_->Config();
   switch (kind) {
     case TimelineKind::INTRO:
       timeline->SetCallback(
-          CallbackEventType::VERSUS_SCREEN, [this] { return SetVersusAnimation(true); },
-          [this] { return SetVersusAnimation(false); });
+          CallbackEventType::VERSUS_SCREEN, [this] { return face_->SetVersusAnimation(true); },
+          [this] { return face_->SetVersusAnimation(false); });
       entry(true, 0.0f, true);
       break;
     case TimelineKind::STAGE_CHANGE:
@@ -219,7 +220,7 @@ void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
       break;
     case TimelineKind::BOSS_ENTRANCE: {
       const Raid::Character* boss = nullptr;
-      for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+      for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
         if (character != nullptr && character->m_BossIdName != Raid::BossIdName::NONE) {
           boss = character.get();
           break;
@@ -237,20 +238,20 @@ void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
     }
     case TimelineKind::VICTORY:
     case TimelineKind::DEFEAT: {
-      const int stage = Shown().m_CurrentStage;
+      const int stage = face_->Shown().m_CurrentStage;
       timeline->SetCallback(CallbackEventType::ENEMIES_EXIT,
-                            [this, stage] { return DeactivateStageCharacters(stage, false, false); });
+                            [this, stage] { return face_->DeactivateStageCharacters(stage, false, false); });
       break;
     }
   }
 }
 
-engine::Task VisualizationManager::ShowTitle(std::string text, float seconds, bool boss) {
-  Journal("banner", {{"kind", boss ? "boss" : "stage"}, {"text", text}});
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackViews::ShowTitle(std::string text, float seconds, bool boss) {
+  face_->Journal("banner", {{"kind", boss ? "boss" : "stage"}, {"text", text}});
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   // Without visuals the title would come and go at once.
-  if (screen == nullptr || m_DebugNoVisuals) co_return;
+  if (screen == nullptr || face_->m_DebugNoVisuals) co_return;
   if (boss) {
     co_await screen->VisualizeBossTitle(std::move(text), seconds);
   } else {
@@ -258,8 +259,8 @@ engine::Task VisualizationManager::ShowTitle(std::string text, float seconds, bo
   }
 }
 
-void VisualizationManager::PlaySound(Raid::MatchResult result) {
-  shell::AudioManager* audio = ui::kit::Seated(m_Audio);
+void PlaybackViews::PlaySound(Raid::MatchResult result) {
+  shell::AudioManager* audio = ui::kit::Seated(services_->m_Audio);
   if (audio == nullptr) return;
   audio->StopPlayingRaidSong();
   switch (result) {
@@ -276,15 +277,15 @@ void VisualizationManager::PlaySound(Raid::MatchResult result) {
   }
 }
 
-void VisualizationManager::ShowMulligan(bool show) {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::ShowMulligan(bool show) {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr) return;
   if (engine::Object* container = screen->m_MulliganContainer.Get()) container->SetActive(show);
 }
 
-void VisualizationManager::OnShowMulliganButtonClicked(bool show) {
-  fight::GameManager* game = GetGameManager();
+void PlaybackViews::OnShowMulliganButtonClicked(bool show) {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) {
     if (engine::Object* button = screen->m_ShowMulliganButton.Get()) button->SetActive(!show);
@@ -292,8 +293,8 @@ void VisualizationManager::OnShowMulliganButtonClicked(bool show) {
   ShowMulligan(show);
 }
 
-void VisualizationManager::CopyHealthToHeroViews() {
-  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+void PlaybackViews::CopyHealthToHeroViews() {
+  for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
     if (character == nullptr) continue;
     for (CharacterHandler* view : HeroViews()) {
       if (view == nullptr || view->m_Id != character->m_Id) continue;

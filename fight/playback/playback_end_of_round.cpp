@@ -1,6 +1,8 @@
 // The end of a round: its passives, expiring status effects (bombs and
 // steelskin with their entries) and shields, the round's draws with the
 // ultimate draws last, the skull summary and the rest.
+#include "fight/playback/playback_end_of_round.h"
+
 #include <exception>
 #include <string>
 #include <vector>
@@ -53,16 +55,16 @@ bool IsUltimateDraw(const Raid::CombatStateSnapshot& snapshot) {
 
 }  // namespace
 
-engine::Task VisualizationManager::TriggerEndOfRoundPassives() {
-  co_await PlayLoggedEffects(CustomLogKind::END_OF_ROUND);
-  VisualizationCompleteCallback();
+engine::Task PlaybackEndOfRound::TriggerEndOfRoundPassives() {
+  co_await face_->PlayLoggedEffects(CustomLogKind::END_OF_ROUND);
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::ExpireEndOfRoundStatusEffects() {
+engine::Task PlaybackEndOfRound::ExpireEndOfRoundStatusEffects() {
   bool bomb = false;
   bool steelskin = false;
-  const bool showCard = ShowCard();
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+  const bool showCard = face_->ShowCard();
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   if (shown.m_CombatStateSnapshots) {
     for (const Raid::CombatStateSnapshot& snapshot : *shown.m_CombatStateSnapshots) {
       if (snapshot.m_StatusEffectContext != Raid::StatusEffectContext::TRIGGERED) continue;
@@ -73,16 +75,16 @@ engine::Task VisualizationManager::ExpireEndOfRoundStatusEffects() {
       }
     }
   }
-  fight::GameManager* game = GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   if (!showCard || (!bomb && !steelskin)) {
-    co_await PlayCombatSnapshotsWithPauses(0.1f, 0.0f);
+    co_await face_->PlayCombatSnapshotsWithPauses(0.1f, 0.0f);
   } else {
-    co_await Pause(0.5f);
+    co_await face_->Pause(0.5f);
     fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
     if (bomb) {
       if (log != nullptr) log->AddCustomLogEntry(CustomLogKind::BOMB, shown, showCard);
-      co_await PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
+      co_await face_->PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
       if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
         ui->CancelPreviousLastCardPlayed();
     }
@@ -91,47 +93,48 @@ engine::Task VisualizationManager::ExpireEndOfRoundStatusEffects() {
       log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
       if (log != nullptr) log->AddCustomLogEntry(CustomLogKind::STEELSKIN, shown, showCard);
       if (bomb) {
-        co_await Pause(0.25f);
+        co_await face_->Pause(0.25f);
       } else {
-        co_await PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
+        co_await face_->PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
       }
       if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
         ui->CancelPreviousLastCardPlayed();
     }
   }
-  UpdateCharactersHUDUltimate();
+  face_->UpdateCharactersHUDUltimate();
   UpdateLivesCounters();
   SyncStatusIcons();
-  JournalDeaths();
-  m_VisualizationRunning = false;
+  face_->JournalDeaths();
+  face_->m_VisualizationRunning = false;
 }
 
-void VisualizationManager::SyncStatusIcons() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackEndOfRound::SyncStatusIcons() {
+  fight::GameManager* game = face_->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (characters == nullptr) return;
-  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+  for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
     CharacterHandler* view = character != nullptr ? characters->GetCharacterHandlerById(character->m_Id) : nullptr;
     CharacterHUDHandler* hud = view != nullptr ? view->m_HUD.Get() : nullptr;
     if (hud != nullptr && character->m_IsAlive) hud->RefreshStatusEffectVisuals(*character);
   }
 }
 
-void VisualizationManager::UpdateLivesCounters() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackEndOfRound::UpdateLivesCounters() {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen == nullptr || game->m_Simulator == nullptr) return;
   if (game->m_Simulator->Config().IsPvP()) {
-    if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->UpdatePlayerLivesAndKillCounters(Shown());
+    if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get())
+      tab->UpdatePlayerLivesAndKillCounters(face_->Shown());
   } else {
-    screen->UpdatePlayerLivesCounters(Shown());
+    screen->UpdatePlayerLivesCounters(face_->Shown());
   }
 }
 
-engine::Task VisualizationManager::ExpireShields() {
+engine::Task PlaybackEndOfRound::ExpireShields() {
   co_await engine::NextFrame();
-  const bool showCard = ShowCard();
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+  const bool showCard = face_->ShowCard();
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   bool steelskin = false;
   if (shown.m_CombatStateSnapshots) {
     for (const Raid::CombatStateSnapshot& snapshot : *shown.m_CombatStateSnapshots) {
@@ -142,40 +145,40 @@ engine::Task VisualizationManager::ExpireShields() {
       }
     }
   }
-  fight::GameManager* game = GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   if (steelskin) {
     fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
       log->AddCustomLogEntry(CustomLogKind::STEELSKIN, shown, showCard);
     }
     if (showCard) {
-      co_await Pause(0.5f);
-      co_await PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
+      co_await face_->Pause(0.5f);
+      co_await face_->PlayCombatSnapshotsWithPauses(0.1f, 1.0f);
       if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
         ui->CancelPreviousLastCardPlayed();
     }
   }
-  if (!(steelskin && showCard)) ApplyRemainingCombatSnapshots();
-  for (CharacterHandler* view : HeroViews()) {
+  if (!(steelskin && showCard)) face_->ApplyRemainingCombatSnapshots();
+  for (CharacterHandler* view : face_->HeroViews()) {
     if (const Raid::Character* character = view != nullptr ? view->GetRaidCharacter() : nullptr) {
       view->m_CurrentShield = character->m_CurShield;
     }
   }
-  for (CharacterHandler* view : EnemyViews()) {
+  for (CharacterHandler* view : face_->EnemyViews()) {
     if (const Raid::Character* character = view != nullptr ? view->GetRaidCharacter() : nullptr) {
       view->m_CurrentShield = character->m_CurShield;
     }
   }
   // The HUDs show the shields gone: the match may end before the next
   // round's update, and a HUD would go on counting an expired shield.
-  UpdateCharactersHUD(false);
-  m_VisualizationRunning = false;
+  face_->UpdateCharactersHUD(false);
+  face_->m_VisualizationRunning = false;
 }
 
-engine::Task VisualizationManager::EndOfRound() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackEndOfRound::EndOfRound() {
+  fight::GameManager* game = face_->GetGameManager();
   if (const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr) {
-    for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+    for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
       CharacterHandler* view = character != nullptr ? characters->GetCharacterHandlerById(character->m_Id) : nullptr;
       if (AnimationController* controller = view != nullptr ? view->m_AnimationController.Get() : nullptr) {
         controller->SetIdleCombat(false);
@@ -185,57 +188,57 @@ engine::Task VisualizationManager::EndOfRound() {
   if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
     screen->ResetCardsChosen();
   co_await PlayCombatSnapshotsUltimatesLast(0.1f);
-  if (UltimateVisualizationHandler* ultimate = m_UltimateVisualizationHandler.Get();
+  if (UltimateVisualizationHandler* ultimate = face_->m_UltimateVisualizationHandler.Get();
       ultimate && ultimate->m_DrawingUlti) {
     ultimate->m_DrawingUlti = false;
-    if (!m_DebugNoVisuals) co_await engine::Seconds(2.0f);
+    if (!face_->m_DebugNoVisuals) co_await engine::Seconds(2.0f);
   }
-  UpdateCharactersHUDUltimate();
-  co_await Pause(0.5f);
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+  face_->UpdateCharactersHUDUltimate();
+  co_await face_->Pause(0.5f);
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   const int lastPvP =
       game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_SimBoard->m_LastRoundPVP : 0;
   if (shown.m_KillCountPlayer1 <= 2 && shown.m_KillCountPlayer2 <= 2 &&
       (shown.m_CurrentRound < lastPvP || shown.m_KillCountPlayer1 == shown.m_KillCountPlayer2)) {
     fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
     if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
-      Journal("skulls", {{"player1", std::to_string(shown.m_KillCountPlayer1)},
-                         {"player2", std::to_string(shown.m_KillCountPlayer2)}});
+      face_->Journal("skulls", {{"player1", std::to_string(shown.m_KillCountPlayer1)},
+                                {"player2", std::to_string(shown.m_KillCountPlayer2)}});
       co_await hud->ShowSkullSummary();
     }
   }
-  m_VisualizationRunning = false;
+  face_->m_VisualizationRunning = false;
 }
 
-engine::Task VisualizationManager::PlayCombatSnapshotsUltimatesLast(float pauseDuration) {
-  UpdateCharactersHUD(false);
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+engine::Task PlaybackEndOfRound::PlayCombatSnapshotsUltimatesLast(float pauseDuration) {
+  face_->UpdateCharactersHUD(false);
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   if (!shown.m_CombatStateSnapshots) co_return;
   std::vector<Raid::CombatStateSnapshot> ultimates;
   std::vector<Raid::CombatStateSnapshot> others;
   for (const Raid::CombatStateSnapshot& snapshot : *shown.m_CombatStateSnapshots) {
     (IsUltimateDraw(snapshot) ? ultimates : others).push_back(snapshot);
   }
-  fight::GameManager* game = GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
     skills->SetCombatStateSnapshots(others);
     co_await skills->VisualizeCombatStateSnapshotsWithPauses(pauseDuration);
   }
   if (ultimates.empty()) co_return;
   // The pause between the groups only when both have draws.
-  if (!others.empty()) co_await Pause(0.5f);
+  if (!others.empty()) co_await face_->Pause(0.5f);
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
     skills->SetCombatStateSnapshots(ultimates);
     co_await skills->VisualizeCombatStateSnapshotsWithPauses(pauseDuration);
   }
 }
 
-engine::Task VisualizationManager::Resting() {
-  const Raid::SimulatorStateSnapshot& shown = Shown();
-  if (shown.m_CombatStateSnapshots && !shown.m_CombatStateSnapshots->empty()) ApplyRemainingCombatSnapshots();
-  UpdateCharactersHUDUltimate();
-  JournalDeaths();
-  VisualizationCompleteCallback();
+engine::Task PlaybackEndOfRound::Resting() {
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
+  if (shown.m_CombatStateSnapshots && !shown.m_CombatStateSnapshots->empty()) face_->ApplyRemainingCombatSnapshots();
+  face_->UpdateCharactersHUDUltimate();
+  face_->JournalDeaths();
+  face_->VisualizationCompleteCallback();
   co_return;
 }
 

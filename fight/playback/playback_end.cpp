@@ -1,6 +1,8 @@
 // The match end: the result handlers with their tutorial steps, the shared
 // end sequence (skull counters, freeze, result animations and jingle, end
 // scene and timeline, statistics and achievements) and the last request.
+#include "fight/playback/playback_end.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -121,13 +123,13 @@ void RecordAchievements(const fight::GameManager& game, Raid::MatchResult result
 
 }  // namespace
 
-engine::Task VisualizationManager::PlayerWins() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackEnd::PlayerWins() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
-  if (IsTraining()) {
+  if (face_->IsTraining()) {
     if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
       // A plain wait: it is kept with visuals off.
       if (game->GetTutorialId() == 1) co_await engine::Seconds(kFirstTutorialVictoryPause);
@@ -146,16 +148,16 @@ engine::Task VisualizationManager::PlayerWins() {
       net::PlayerSelfApi::SetAccountFlag(Model::AccountFlag::REMEMBER_OPEN_CHESTS);
     }
   }
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayerLoses() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackEnd::PlayerLoses() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
-  if (IsTraining()) {
+  if (face_->IsTraining()) {
     if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
       tutorial->AddInterruption(Interruption::DEFEAT);
       co_await tutorial->HandleInterruptions();
@@ -167,28 +169,28 @@ engine::Task VisualizationManager::PlayerLoses() {
   }
   co_await PlayMatchEnd(Raid::MatchResult::DEFEAT, TimelineKind::DEFEAT, AnimState::DEFEAT, AnimState::VICTORY,
                         GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_DEFEAT")));
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayerOutOfRounds() {
+engine::Task PlaybackEnd::PlayerOutOfRounds() {
   co_await PlayMatchEnd(Raid::MatchResult::OUT_OF_ROUNDS, TimelineKind::DEFEAT, AnimState::DEFEAT, AnimState::DEFEAT,
                         GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_OUT_OF_ROUNDS")));
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayerDraw() {
-  fight::GameManager* game = GetGameManager();
-  if (game != nullptr && IsTraining() && IsTutorial(*game)) {
+engine::Task PlaybackEnd::PlayerDraw() {
+  fight::GameManager* game = face_->GetGameManager();
+  if (game != nullptr && face_->IsTraining() && IsTutorial(*game)) {
     game->TrackTutorialStartOrEnd("TutorialEnded_Draw", false, false);
   }
   co_await PlayMatchEnd(Raid::MatchResult::DRAW, TimelineKind::VICTORY, AnimState::VICTORY, AnimState::VICTORY,
                         GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_DRAW")));
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, TimelineKind timeline, AnimState anim,
-                                                AnimState animEnemies, std::string displayedText) {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackEnd::PlayMatchEnd(Raid::MatchResult matchResult, VisualizationManager::TimelineKind timeline,
+                                       AnimState anim, AnimState animEnemies, std::string displayedText) {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr || game->m_Simulator->m_SimBoard == nullptr ||
       !game->m_Simulator->HasConfig()) {
     GameUtils::GameLog::LogError("[VisualizationManager] A match end without a started match: nothing to show");
@@ -198,7 +200,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
   const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
   const int localKills = board.m_Player1 ? board.m_KillCountPlayer1 : board.m_KillCountPlayer2;
   const int otherKills = board.m_Player1 ? board.m_KillCountPlayer2 : board.m_KillCountPlayer1;
-  Journal("end", {{"result", ResultName(matchResult)}, {"text", displayedText}});
+  face_->Journal("end", {{"result", ResultName(matchResult)}, {"text", displayedText}});
   if (config.IsPvP()) {
     // The skull counters catch up with the final kills as the death effects
     // land on them, 5 s at most.
@@ -214,7 +216,7 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
     if (const GameplayHUDManager* hud = hudNow()) {
       co_await GameUtils::WaitForAnimation(hud->GetObject(), "skull_counters", kSkullWaitLimit, caughtUp);
     }
-    if (caughtUp()) co_await Pause(1.0f);
+    if (caughtUp()) co_await face_->Pause(1.0f);
   }
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
@@ -222,11 +224,11 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
     if (PriorityTokenHandler* token = screen->PriorityToken()) token->PermanentHide();
   }
   if (CharacterManager* characters = game->m_CharacterManager.Get()) characters->ShowAllCharacterUI(false);
-  m_PlaySpeed = BASE_SPEED;
+  face_->m_PlaySpeed = VisualizationManager::BASE_SPEED;
   // The local side's list, then the other side's: both sides play their
   // result animation.
   for (int side = 0; side < 2; ++side) {
-    for (CharacterHandler* view : side == 0 ? HeroViews() : EnemyViews()) {
+    for (CharacterHandler* view : side == 0 ? face_->HeroViews() : face_->EnemyViews()) {
       if (view == nullptr) continue;
       const Raid::Character* character = view->GetRaidCharacter();
       if (character != nullptr && character->m_IsAlive) {
@@ -235,9 +237,9 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
       view->DeleteAllStatusEffectVfx();
     }
   }
-  PlaySound(matchResult);
-  co_await Pause(2.0f);
-  SetupTimelineCallbacks(timeline);
+  face_->PlaySound(matchResult);
+  co_await face_->Pause(2.0f);
+  face_->SetupTimelineCallbacks(timeline);
   MapSetupHandler* map = game->m_MapSetupHandler.Get();
   if (map != nullptr) {
     if (engine::VirtualCamera* end = map->m_EndCamera.Get()) end->priority = 1;
@@ -267,44 +269,43 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
     }
   }
   if (TimelineController* timelines = map != nullptr ? map->m_TimelineController.Get() : nullptr) {
-    co_await timelines->StartTimeline(timeline, PlaysTimelines(), true);
+    co_await timelines->StartTimeline(timeline, face_->PlaysTimelines(), true);
     // Without visuals the result's scene stands as at the cutscene's end,
     // with no press to wait for.
-    if (m_DebugNoVisuals && ShowTimelinesOfMap() && timelines->CanPlay(timeline)) {
+    if (face_->m_DebugNoVisuals && face_->ShowTimelinesOfMap() && timelines->CanPlay(timeline)) {
       timelines->ShowResultOverlay(timeline);
     }
   }
   if (config.IsPvE() || config.IsRaidPvE()) {
     if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->IgnoreTab(true);
   }
-  RecordAchievements(*game, matchResult, ui::kit::Seated(m_Achievements));
+  RecordAchievements(*game, matchResult, ui::kit::Seated(services_->m_Achievements));
 }
 
-engine::Task VisualizationManager::DeactivateStageCharacters(int /*stage*/, bool deactivateHeroes,
-                                                             bool deactivateEnemies) {
+engine::Task PlaybackEnd::DeactivateStageCharacters(int /*stage*/, bool deactivateHeroes, bool deactivateEnemies) {
   std::vector<engine::Ref<CharacterHandler>> views;
   if (deactivateHeroes) {
-    for (CharacterHandler* view : HeroViews()) views.emplace_back(view);
+    for (CharacterHandler* view : face_->HeroViews()) views.emplace_back(view);
   }
   if (deactivateEnemies) {
-    for (CharacterHandler* view : EnemyViews()) views.emplace_back(view);
+    for (CharacterHandler* view : face_->EnemyViews()) views.emplace_back(view);
   }
   for (std::size_t i = 0; i < views.size(); ++i) {
-    fight::GameManager* game = GetGameManager();
+    fight::GameManager* game = face_->GetGameManager();
     CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
     if (characters != nullptr && views[i].Get() != nullptr) characters->SetCharacterActive(views[i].Get(), false, true);
-    co_await Pause(0.15f);
+    co_await face_->Pause(0.15f);
   }
 }
 
-engine::Task VisualizationManager::EndOfGame() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackEnd::EndOfGame() {
+  fight::GameManager* game = face_->GetGameManager();
   if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     screen->ShowUI(false);
     if (PriorityTokenHandler* token = screen->PriorityToken()) token->PermanentHide();
   }
   co_await engine::NextFrame();
-  m_VisualizationRunning = false;
+  face_->m_VisualizationRunning = false;
 }
 
 }  // namespace fight

@@ -1,5 +1,7 @@
 // Text over the fight: the dialogue panel's scripted conversations, the
 // banner of generic and round messages, and the raid's speech bubbles.
+#include "fight/playback/playback_dialogue.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,20 +30,20 @@ std::string Visible(const std::string& text) { return engine::ParseRichText(text
 
 }  // namespace
 
-std::optional<std::string> VisualizationManager::GetStageDialogue(int stage, int turnInStage) const {
-  fight::GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+std::optional<std::string> PlaybackDialogue::GetStageDialogue(int stage, int turnInStage) const {
+  fight::GameManager* game = face_->GetGameManager();
   const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
   const RaidDialogueData* entry = raid != nullptr ? raid->FindDialogue(stage + 1, turnInStage) : nullptr;
   if (entry == nullptr) return std::nullopt;
   return entry->m_DialogueData;
 }
 
-engine::Task VisualizationManager::WatchStageDialogue(std::optional<std::string> address) {
+engine::Task PlaybackDialogue::WatchStageDialogue(std::optional<std::string> address) {
   if (!address || address->empty()) {
     co_await WatchDialogue(nullptr);
     co_return;
   }
-  engine::Handle<DialogueData> load = GetEngine().Facility<engine::Assets>().Load<DialogueData>(*address);
+  engine::Handle<DialogueData> load = face_->GetEngine().Facility<engine::Assets>().Load<DialogueData>(*address);
   co_await engine::Until([&load] { return load.IsDone() || !load.IsValid(); });
   // Named before the wait: g++ 12 destroys a class-type result of a
   // conditional written inside a co_await expression twice, and the
@@ -51,9 +53,9 @@ engine::Task VisualizationManager::WatchStageDialogue(std::optional<std::string>
   co_await WatchDialogue(std::move(dialogue));
 }
 
-engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueData> dialogueData) {
-  fight::GameManager* game = GetGameManager();
-  const bool training = IsTraining();
+engine::Task PlaybackDialogue::WatchDialogue(std::shared_ptr<const DialogueData> dialogueData) {
+  fight::GameManager* game = face_->GetGameManager();
+  const bool training = face_->IsTraining();
   if (dialogueData == nullptr) {
     ShowDialogueStep(nullptr);
     co_return;
@@ -61,28 +63,29 @@ engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueD
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   const bool uiActive = screen != nullptr && screen->IsUIActive();
   if (uiActive) screen->ShowUI(false);
-  const int round = Shown().m_CurrentRound;
+  const int round = face_->Shown().m_CurrentRound;
   for (std::size_t i = 0; i < dialogueData->m_Dialogue.size(); ++i) {
     const std::string name = "Dialogue_" + std::to_string(i);
     if (training && game != nullptr) game->TrackTutorialStep(name, round, true, true, false);
     const DialogueData::DialogueStep& step = dialogueData->m_Dialogue[i];
     ShowDialogueStep(&step);
-    Journal("dialogue",
-            {{"step", std::to_string(i)},
-             {"left", step.m_TextLeft.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextLeft)},
-             {"right", step.m_TextRight.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextRight)}});
-    float timer = kDialogueStepSeconds;
+    face_->Journal("dialogue",
+                   {{"step", std::to_string(i)},
+                    {"left", step.m_TextLeft.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextLeft)},
+                    {"right", step.m_TextRight.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextRight)}});
+    float timer = VisualizationManager::kDialogueStepSeconds;
     while (true) {
-      fight::GameManager* current = GetGameManager();
+      fight::GameManager* current = face_->GetGameManager();
       const bool tapped = GameUtils::CanProcessInput() && GameUtils::WasPointerPressedThisFrame(0);
       const bool leave =
           tapped || timer <= 0.0f || (current != nullptr && (current->m_Surrender || current->m_Autoplay));
       co_await engine::NextFrame();
       if (leave) break;
-      timer -= GetEngine().GetTime().Delta();
+      timer -= face_->GetEngine().GetTime().Delta();
     }
     if (training) {
-      if (fight::GameManager* current = GetGameManager()) current->TrackTutorialStep(name, round, true, false, false);
+      if (fight::GameManager* current = face_->GetGameManager())
+        current->TrackTutorialStep(name, round, true, false, false);
     }
   }
   if (uiActive) {
@@ -91,23 +94,23 @@ engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueD
   ShowDialogueStep(nullptr);
 }
 
-void VisualizationManager::ShowDialogueStep(const DialogueData::DialogueStep* step) {
-  for (engine::Image* image : {m_DialogueLeftImage.Get(), m_DialogueRightImage.Get()}) {
+void PlaybackDialogue::ShowDialogueStep(const DialogueData::DialogueStep* step) {
+  for (engine::Image* image : {face_->m_DialogueLeftImage.Get(), face_->m_DialogueRightImage.Get()}) {
     if (image != nullptr) image->GetObject().SetActive(false);
   }
-  for (engine::Object* box :
-       {m_DialogueLeftContainer.Get(), m_DialogueRightContainer.Get(), m_ContainerDialogue.Get()}) {
+  for (engine::Object* box : {face_->m_DialogueLeftContainer.Get(), face_->m_DialogueRightContainer.Get(),
+                              face_->m_ContainerDialogue.Get()}) {
     if (box != nullptr) box->SetActive(false);
   }
   if (step == nullptr) return;
-  if (engine::Object* panel = m_ContainerDialogue.Get()) panel->SetActive(true);
+  if (engine::Object* panel = face_->m_ContainerDialogue.Get()) panel->SetActive(true);
   const auto portrait = [this](engine::Ref<engine::Image>& image, engine::Ref<engine::Label>& name,
                                const std::string& address, const std::string& nameId, bool darken) {
     engine::Image* shown = image.Get();
     if (address.empty() || shown == nullptr) return;
     shown->GetObject().SetActive(true);
     engine::Ref<engine::Image> kept(shown);
-    GetEngine().Facility<engine::Assets>().Load<engine::Sprite>(address).OnCompleted(
+    face_->GetEngine().Facility<engine::Assets>().Load<engine::Sprite>(address).OnCompleted(
         [kept](const engine::Handle<engine::Sprite>& done) {
           if (engine::Image* target = kept.Get()) target->SetSprite(done.Shared());
         });
@@ -115,18 +118,19 @@ void VisualizationManager::ShowDialogueStep(const DialogueData::DialogueStep* st
     shown->SetColor(engine::Color{tint, tint, tint, 1.0f});
     ui::kit::SetText(name, GameUtils::GetTranslationOrTerm(nameId));
   };
-  portrait(m_DialogueLeftImage, m_DialogueNameLeftText, step->m_ImageLeft, step->m_TextLeftName, step->m_DarkenLeft);
-  portrait(m_DialogueRightImage, m_DialogueNameRightText, step->m_ImageRight, step->m_TextRightName,
+  portrait(face_->m_DialogueLeftImage, face_->m_DialogueNameLeftText, step->m_ImageLeft, step->m_TextLeftName,
+           step->m_DarkenLeft);
+  portrait(face_->m_DialogueRightImage, face_->m_DialogueNameRightText, step->m_ImageRight, step->m_TextRightName,
            step->m_DarkenRight);
   const auto line = [](engine::Ref<engine::Object>& box, engine::Ref<engine::Label>& label, const std::string& text) {
     if (text.empty()) return;
     if (engine::Object* shown = box.Get()) shown->SetActive(true);
     ui::kit::SetText(label, GameUtils::GetTranslation(text));
   };
-  line(m_DialogueLeftContainer, m_DialogueLeftText, step->m_TextLeft);
-  line(m_DialogueRightContainer, m_DialogueRightText, step->m_TextRight);
+  line(face_->m_DialogueLeftContainer, face_->m_DialogueLeftText, step->m_TextLeft);
+  line(face_->m_DialogueRightContainer, face_->m_DialogueRightText, step->m_TextRight);
   if (!step->m_AudioClip.empty()) {
-    GetEngine()
+    face_->GetEngine()
         .Facility<engine::Assets>()
         .Load<engine::AudioClip>(step->m_AudioClip)
         .OnCompleted([](const engine::Handle<engine::AudioClip>& done) {
@@ -135,53 +139,52 @@ void VisualizationManager::ShowDialogueStep(const DialogueData::DialogueStep* st
   }
 }
 
-engine::Task VisualizationManager::ShowGenericMessage(std::string text, bool paintRed, bool extraWait) {
+engine::Task PlaybackDialogue::ShowGenericMessage(std::string text, bool paintRed, bool extraWait) {
   co_await ShowMessage(std::move(text), paintRed, extraWait, std::string());
 }
 
-engine::Task VisualizationManager::ShowMessage(std::string text, bool paintRed, bool extraWait,
-                                               std::string bannerKind) {
-  const Raid::SimConfig* config = Config();
-  if (m_DebugNoVisuals) co_return;
+engine::Task PlaybackDialogue::ShowMessage(std::string text, bool paintRed, bool extraWait, std::string bannerKind) {
+  const Raid::SimConfig* config = face_->Config();
+  if (face_->m_DebugNoVisuals) co_return;
   // Against the game's enemies only red messages show (training aside).
   if (config != nullptr && config->IsPvE() && !paintRed && !config->IsTraining()) co_return;
   GameUtils::PlaySound(SoundId::STAGE_CHANGES);
-  fight::GameManager* game = GetGameManager();
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (screen != nullptr) screen->ShowGenericMessage(true, &text, paintRed);
   const engine::Label* label = screen != nullptr ? screen->m_GenericMessageText.Get() : nullptr;
   const std::string visible = label != nullptr ? label->VisibleText() : Visible(text);
   if (bannerKind.empty()) {
-    Journal("message", {{"text", visible}, {"red", paintRed ? "true" : "false"}});
+    face_->Journal("message", {{"text", visible}, {"red", paintRed ? "true" : "false"}});
   } else {
-    Journal("banner", {{"kind", bannerKind}, {"text", visible}});
+    face_->Journal("banner", {{"kind", bannerKind}, {"text", visible}});
   }
-  co_await Pause(extraWait ? 3.5f : 2.5f);
+  co_await face_->Pause(extraWait ? 3.5f : 2.5f);
   if (fight::RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     shown->ShowGenericMessage(false, nullptr, false);
   }
 }
 
-void VisualizationManager::SetupBubbleTextData() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackDialogue::SetupBubbleTextData() {
+  fight::GameManager* game = face_->GetGameManager();
   const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
-  m_BubbleTextQueue.emplace();
+  face_->m_BubbleTextQueue.emplace();
   if (raid == nullptr) return;
-  for (const BubbleTextData& entry : raid->m_BubbleTextsConfig) m_BubbleTextQueue->push_back(entry);
+  for (const BubbleTextData& entry : raid->m_BubbleTextsConfig) face_->m_BubbleTextQueue->push_back(entry);
 }
 
-void VisualizationManager::HandleBubbleText() {
-  if (!m_BubbleTextQueue || m_BubbleTextQueue->empty()) return;
-  std::deque<BubbleTextData>& queue = *m_BubbleTextQueue;
-  const int stage = Shown().m_CurrentStage + 1;
-  const int turn = m_CurrentTurnInThisStage;
+void PlaybackDialogue::HandleBubbleText() {
+  if (!face_->m_BubbleTextQueue || face_->m_BubbleTextQueue->empty()) return;
+  std::deque<BubbleTextData>& queue = *face_->m_BubbleTextQueue;
+  const int stage = face_->Shown().m_CurrentStage + 1;
+  const int turn = face_->m_CurrentTurnInThisStage;
   while (!queue.empty() && queue.front().m_Stage < stage) queue.pop_front();
   if (queue.empty() || queue.front().m_Stage != stage) return;
   while (!queue.empty() && queue.front().m_Stage == stage && queue.front().m_TurnInStage < turn) queue.pop_front();
   if (queue.empty() || queue.front().m_Stage != stage || queue.front().m_TurnInStage != turn) return;
   const BubbleTextData entry = queue.front();
   queue.pop_front();
-  const std::vector<CharacterHandler*> heroes = HeroViews();
+  const std::vector<CharacterHandler*> heroes = face_->HeroViews();
   if (entry.m_CharacterPosition < 0 || static_cast<std::size_t>(entry.m_CharacterPosition) >= heroes.size() ||
       heroes[static_cast<std::size_t>(entry.m_CharacterPosition)] == nullptr) {
     GameUtils::GameLog::LogError("[VisualizationManager] A speech bubble over no character: position " +
@@ -190,8 +193,8 @@ void VisualizationManager::HandleBubbleText() {
   }
   const CharacterHandler& view = *heroes[static_cast<std::size_t>(entry.m_CharacterPosition)];
   const std::string text = GameUtils::GetTranslation(entry.m_Text);
-  Journal("bubble", {{"id", view.m_Id}, {"text", Visible(text)}});
-  fight::GameManager* game = GetGameManager();
+  face_->Journal("bubble", {{"id", view.m_Id}, {"text", Visible(text)}});
+  fight::GameManager* game = face_->GetGameManager();
   if (fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
     screen->ShowBubbleTextOverCharacter(view, text);
   }

@@ -1,5 +1,7 @@
 // The round's actions: the switch to the combat phase, each skill and
 // passive played through the skill visualiser, the ultimate banner.
+#include "fight/playback/playback_skills.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -90,25 +92,25 @@ std::string RetargetName(Raid::RetargetValidation reason) {
 
 }  // namespace
 
-void VisualizationManager::JournalAction() const {
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+void PlaybackSkills::JournalAction() const {
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   const Raid::CharacterPtr& caster = shown.m_ActiveCharacter;
   const Raid::SkillPtr& skill = shown.m_SkillToPlay;
   const char* result = ActionResult(shown);
   const std::string reason = std::string(result) == "cancelled" ? fight::ValidationName(shown.m_SkillToPlayValidation)
                              : std::string(result) == "retargeted" ? RetargetName(shown.m_RetargetValidation)
                                                                    : "VALID";
-  Journal("action", {{"caster", caster != nullptr ? caster->m_Id : std::string("none")},
-                     {"skill", skill != nullptr ? skill->m_SkillDefId.value_or(std::string("none")) : "none"},
-                     {"result", result},
-                     {"reason", reason},
-                     {"targets", fight::CardTargets(shown, false, false)}});
+  face_->Journal("action", {{"caster", caster != nullptr ? caster->m_Id : std::string("none")},
+                            {"skill", skill != nullptr ? skill->m_SkillDefId.value_or(std::string("none")) : "none"},
+                            {"result", result},
+                            {"reason", reason},
+                            {"targets", fight::CardTargets(shown, false, false)}});
 }
 
-engine::Task VisualizationManager::ProcessCharacterActions() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackSkills::ProcessCharacterActions() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   game->HideAllTargetSelectors();
@@ -125,16 +127,16 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
     if (ButtonReadyHandler* ready = screen->m_ButtonReadyHandler.Get()) ready->SetTimerValue(1.0f);
     screen->ShowInvalidActionMessage(false, std::string(), 2.5f);
   }
-  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
+  if (MemoryManager* memory = ui::kit::Seated(services_->m_Memory)) {
     co_await memory->LoadRoundSkills(game->m_Simulator->m_StageCharacters);
   }
   const Raid::SimConfig& config = game->m_Simulator->Config();
-  const int round = Shown().m_CurrentRound;
+  const int round = face_->Shown().m_CurrentRound;
   const bool paintRed =
       round >= config.GetMaxRounds() || (config.IsPvP() && round >= game->m_Simulator->m_SimBoard->m_LastRoundPVP);
-  co_await ShowGenericMessage(GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_COMBAT")), paintRed, false);
-  if (const CharacterManager* characters = game->m_CharacterManager.Get(); Shown().m_OrderedCharacterActions) {
-    for (const Raid::CharacterAction& action : *Shown().m_OrderedCharacterActions) {
+  co_await face_->ShowGenericMessage(GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_COMBAT")), paintRed, false);
+  if (const CharacterManager* characters = game->m_CharacterManager.Get(); face_->Shown().m_OrderedCharacterActions) {
+    for (const Raid::CharacterAction& action : *face_->Shown().m_OrderedCharacterActions) {
       if (action.m_Caster == nullptr) continue;
       CharacterHandler* view =
           characters != nullptr ? characters->GetCharacterHandlerById(action.m_Caster->m_Id) : nullptr;
@@ -142,8 +144,8 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
       if (controller != nullptr) controller->SetIdleCombat(true);
     }
   }
-  if (config.IsPvE() && !config.IsTraining() && Shown().m_MovesetSnapshots) {
-    const std::vector<Raid::MovesetSnapshot> movesets = *Shown().m_MovesetSnapshots;
+  if (config.IsPvE() && !config.IsTraining() && face_->Shown().m_MovesetSnapshots) {
+    const std::vector<Raid::MovesetSnapshot> movesets = *face_->Shown().m_MovesetSnapshots;
     for (const Raid::MovesetSnapshot& moveset : movesets) {
       if (!moveset.m_EnemyDefId) continue;
       std::string dialogue;
@@ -156,28 +158,28 @@ engine::Task VisualizationManager::ProcessCharacterActions() {
       } catch (const std::exception&) {
         GameUtils::GameLog::LogError("[VisualizationManager] A moveset of an unknown enemy " + *moveset.m_EnemyDefId);
       }
-      if (!dialogue.empty()) co_await WatchStageDialogue(dialogue);
+      if (!dialogue.empty()) co_await face_->WatchStageDialogue(dialogue);
     }
   }
-  RefreshSkillDiscardStatus();
+  face_->RefreshSkillDiscardStatus();
   if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->AddRoundToLog(round);
   if (config.IsPvP() && Raid::Simulator::IsPowerOfferRound(round, config, game->m_Simulator->m_SimBoard.get())) {
-    co_await EquipNewItems();
+    co_await face_->EquipNewItems();
   } else {
-    ApplyRemainingCombatSnapshots();
+    face_->ApplyRemainingCombatSnapshots();
   }
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlaySkill() {
-  fight::GameManager* game = GetGameManager();
-  if (game == nullptr || game->m_Simulator == nullptr || Shown().m_SkillToPlay == nullptr) {
-    ApplyRemainingCombatSnapshots();
-    VisualizationCompleteCallback();
+engine::Task PlaybackSkills::PlaySkill() {
+  fight::GameManager* game = face_->GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr || face_->Shown().m_SkillToPlay == nullptr) {
+    face_->ApplyRemainingCombatSnapshots();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   // The snapshot stays shared with later requests; the task keeps its own.
-  const std::shared_ptr<const Raid::SimulatorStateSnapshot> shown = m_CurrentSnapshot;
+  const std::shared_ptr<const Raid::SimulatorStateSnapshot> shown = face_->m_CurrentSnapshot;
   JournalAction();
   game->HideAllTargetSelectors();
   const std::shared_ptr<const Raid::Skill> playedSkill = shown->m_SkillToPlay->ClonePtr();
@@ -189,21 +191,21 @@ engine::Task VisualizationManager::PlaySkill() {
     tab->SkillUsed(playedSkill, activeId);
   }
   if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
-    log->AddSkillToLog(playedSkill, *shown, !m_DebugNoVisuals);
+    log->AddSkillToLog(playedSkill, *shown, !face_->m_DebugNoVisuals);
   }
   const CharacterManager* characters = game->m_CharacterManager.Get();
   CharacterHandler* activeView = characters != nullptr ? characters->GetCharacterHandlerById(activeId) : nullptr;
   engine::Ref<CharacterHandler> activeRef(activeView);
   const bool ultimate = playedSkill->m_IsUltimate;
-  const bool bannered = ultimate && !shown->m_TurnIsSkipped && !m_DebugNoVisuals;
+  const bool bannered = ultimate && !shown->m_TurnIsSkipped && !face_->m_DebugNoVisuals;
   if (shown->m_TurnIsSkipped) {
-    co_await Pause(1.5f);
-    ApplyRemainingCombatSnapshots();
-    UpdateCharactersHUD(false);
-    if (ultimate) UpdateCharactersHUDUltimate();
+    co_await face_->Pause(1.5f);
+    face_->ApplyRemainingCombatSnapshots();
+    face_->UpdateCharactersHUD(false);
+    if (ultimate) face_->UpdateCharactersHUDUltimate();
   } else {
     if (bannered) {
-      if (UltimateVisualizationHandler* banner = m_UltimateVisualizationHandler.Get()) {
+      if (UltimateVisualizationHandler* banner = face_->m_UltimateVisualizationHandler.Get()) {
         // The variant is looked up before the wait: a temporary built in
         // the awaited expression would be destroyed twice by the compiler.
         const std::optional<std::string> variantId = active != nullptr ? active->m_VariantDefId : std::nullopt;
@@ -215,10 +217,10 @@ engine::Task VisualizationManager::PlaySkill() {
     SkillVisualizerManager* skills = game->m_SkillVisualizerManager.Get();
     if (!CanBePlayed(def)) {
       GameUtils::GameLog::LogError(CannotPlay("Skill", playedSkill->m_SkillDefId, def), true);
-      ApplyRemainingCombatSnapshots();
+      face_->ApplyRemainingCombatSnapshots();
     } else if (skills != nullptr) {
       PrepareVisualiser(*skills, *def);
-      if (IsTraining() && def->m_Id == kVinesTrapSkill) {
+      if (face_->IsTraining() && def->m_Id == kVinesTrapSkill) {
         if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
           tutorial->AddInterruption(Interruption::FIRST_VINES_TRAP_PLAYED);
           co_await tutorial->HandleInterruptions();
@@ -227,7 +229,7 @@ engine::Task VisualizationManager::PlaySkill() {
       if (SkillVisualizerManager* still = game->m_SkillVisualizerManager.Get()) {
         co_await still->VisualizeCombatActionScript(*shown);
       }
-      co_await engine::While([this] { return IsUltimateAnimating(); });
+      co_await engine::While([this] { return face_->IsUltimateAnimating(); });
     }
   }
   screen = game->m_RaidUIManager.Get();
@@ -240,7 +242,7 @@ engine::Task VisualizationManager::PlaySkill() {
     screen->CancelPreviousLastCardPlayed();
   }
   if (bannered) {
-    if (UltimateVisualizationHandler* banner = m_UltimateVisualizationHandler.Get()) {
+    if (UltimateVisualizationHandler* banner = face_->m_UltimateVisualizationHandler.Get()) {
       co_await banner->ShowUltimatePlayedAnimation(false, nullptr, player);
     }
   }
@@ -248,7 +250,7 @@ engine::Task VisualizationManager::PlaySkill() {
     CharacterHandler* view = activeRef.Get();
     if (CharacterHUDHandler* hud = view != nullptr ? view->m_HUD.Get() : nullptr) {
       const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
-      const bool scripted = tutorials != nullptr && tutorials->GetTutorialConfig(RaidId()) != nullptr;
+      const bool scripted = tutorials != nullptr && tutorials->GetTutorialConfig(face_->RaidId()) != nullptr;
       if (engine::Object* container = hud->m_ContainerUltimate.Get()) {
         container->SetActive(!scripted || hud->m_EnableUltimates);
       }
@@ -256,47 +258,47 @@ engine::Task VisualizationManager::PlaySkill() {
     }
   }
   if (fight::RaidUIManager* shownScreen = game->m_RaidUIManager.Get()) shownScreen->UpdateGold(shown->m_Gold);
-  JournalDeaths();
-  VisualizationCompleteCallback();
+  face_->JournalDeaths();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayPassive() {
-  fight::GameManager* game = GetGameManager();
-  const std::shared_ptr<const Raid::SimulatorStateSnapshot> shown = m_CurrentSnapshot;
+engine::Task PlaybackSkills::PlayPassive() {
+  fight::GameManager* game = face_->GetGameManager();
+  const std::shared_ptr<const Raid::SimulatorStateSnapshot> shown = face_->m_CurrentSnapshot;
   const Raid::SkillPtr& skill = shown != nullptr ? shown->m_SkillToPlay : nullptr;
   const SkillDef* def = skill != nullptr ? FindSkill(skill->m_SkillDefId) : nullptr;
   if (game == nullptr || skill == nullptr || !CanBePlayed(def)) {
     GameUtils::GameLog::LogError(
         CannotPlay("Passive", skill != nullptr ? skill->m_SkillDefId : std::optional<std::string>(), def), true);
-    ApplyRemainingCombatSnapshots();
-    VisualizationCompleteCallback();
+    face_->ApplyRemainingCombatSnapshots();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
-  if (MemoryManager* memory = ui::kit::Seated(m_Memory)) {
+  if (MemoryManager* memory = ui::kit::Seated(services_->m_Memory)) {
     co_await memory->LoadSkillCoroutine(*def);
   }
   SkillVisualizerManager* skills = game->m_SkillVisualizerManager.Get();
   if (skills == nullptr) {
-    ApplyRemainingCombatSnapshots();
-    VisualizationCompleteCallback();
+    face_->ApplyRemainingCombatSnapshots();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   if (skill->m_PassiveData && skill->m_PassiveData->m_Trigger == Raid::PassiveTrigger::START_OF_STAGE) {
     // A passive of the stage's start shows no entry and no animation.
     skills->InstantlyVisualizeAllRemainingCombatStateSnapshots();
-    VisualizationCompleteCallback();
+    face_->VisualizationCompleteCallback();
     co_return;
   }
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
   if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
-    log->AddSkillToLog(skill, *shown, !m_DebugNoVisuals);
+    log->AddSkillToLog(skill, *shown, !face_->m_DebugNoVisuals);
   }
   PrepareVisualiser(*skills, *def);
-  co_await Pause(0.5f);
+  co_await face_->Pause(0.5f);
   if (SkillVisualizerManager* still = game->m_SkillVisualizerManager.Get()) co_await still->VisualizePassive(*shown);
   if (fight::RaidUIManager* shownScreen = game->m_RaidUIManager.Get()) shownScreen->CancelPreviousLastCardPlayed();
-  JournalDeaths();
-  VisualizationCompleteCallback();
+  face_->JournalDeaths();
+  face_->VisualizationCompleteCallback();
 }
 
 }  // namespace fight

@@ -1,5 +1,7 @@
 // The rounds and the character turns: the planning phase's opening with its
 // round banner, the start-of-round effects, each turn's opening and close.
+#include "fight/playback/playback_round.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -50,11 +52,11 @@ std::string ParentHeroOf(const CharacterHandler& view) {
 
 }  // namespace
 
-engine::Task VisualizationManager::NextRound() {
-  ++m_CurrentTurnInThisStage;
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackRound::NextRound() {
+  ++face_->m_CurrentTurnInThisStage;
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    m_VisualizationRunning = false;
+    face_->m_VisualizationRunning = false;
     co_return;
   }
   fight::RaidUIManager* screen = game->m_RaidUIManager.Get();
@@ -62,26 +64,27 @@ engine::Task VisualizationManager::NextRound() {
   if (tab != nullptr) tab->Refresh();
   game->SetReadyButtonStatus(true);
   if (screen != nullptr) screen->ShowPredictionButton(true);
-  RefreshSkillDiscardStatus();
+  face_->RefreshSkillDiscardStatus();
   if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr)
     hud->CloseAllOverviews();
-  if (ReviveDeadHeroViews()) co_await Pause(0.75f);
-  UpdateCharactersHUD(false);
+  if (ReviveDeadHeroViews()) co_await face_->Pause(0.75f);
+  face_->UpdateCharactersHUD(false);
   if (screen != nullptr) screen->IgnoreTab(false);
-  ApplyRemainingCombatSnapshots();
+  face_->ApplyRemainingCombatSnapshots();
   if (tab != nullptr) tab->Refresh();
-  co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, m_CurrentTurnInThisStage));
+  co_await face_->WatchStageDialogue(
+      face_->GetStageDialogue(face_->Shown().m_CurrentStage, face_->m_CurrentTurnInThisStage));
   screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
-    const int mana = LocalMana(Shown(), *game);
-    if (Shown().m_CurrentRound != 1 && !m_DebugNoVisuals) screen->RefillManaBar();
+    const int mana = LocalMana(face_->Shown(), *game);
+    if (face_->Shown().m_CurrentRound != 1 && !face_->m_DebugNoVisuals) screen->RefillManaBar();
     screen->SetManaBar();
     screen->SetMana(mana, mana);
     // Without visuals the new amount is shown at once.
     if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->UpdateManaText();
     screen->UpdateRounds();
   }
-  RefreshSpeedToken();
+  face_->RefreshSpeedToken();
   co_await HandleRoundMessage();
   if (game->IsSuddenDeath()) {
     screen = game->m_RaidUIManager.Get();
@@ -91,18 +94,18 @@ engine::Task VisualizationManager::NextRound() {
     }
   }
   ShowSmallCombatLog();
-  m_VisualizationRunning = false;
+  face_->m_VisualizationRunning = false;
 }
 
-engine::Task VisualizationManager::NextRoundTutorial() {
-  ++m_CurrentTurnInThisStage;
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackRound::NextRoundTutorial() {
+  ++face_->m_CurrentTurnInThisStage;
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) {
-    m_VisualizationRunning = false;
+    face_->m_VisualizationRunning = false;
     co_return;
   }
-  const int round = Shown().m_CurrentRound;
-  GameplayTutorialManager* tutorial = IsTraining() ? game->m_TutorialManager.Get() : nullptr;
+  const int round = face_->Shown().m_CurrentRound;
+  GameplayTutorialManager* tutorial = face_->IsTraining() ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial != nullptr) {
     if (round == kSuddenDeathInterruption) tutorial->AddInterruption(Interruption::SUDDEN_DEATH);
     if (round == kRoundSixInterruption) tutorial->AddInterruption(Interruption::ROUND_6);
@@ -113,10 +116,10 @@ engine::Task VisualizationManager::NextRoundTutorial() {
     screen->ShowPredictionButton(true);
   }
   game->SetReadyButtonStatus(true);
-  const std::string raid = RaidId();
-  if (raid != "raid_0008" && ReviveDeadHeroViews()) co_await Pause(1.5f);
-  const int stage = Shown().m_CurrentStage;
-  for (CharacterHandler* view : HeroViews()) {
+  const std::string raid = face_->RaidId();
+  if (raid != "raid_0008" && ReviveDeadHeroViews()) co_await face_->Pause(1.5f);
+  const int stage = face_->Shown().m_CurrentStage;
+  for (CharacterHandler* view : face_->HeroViews()) {
     if (view == nullptr) continue;
     const std::string parent = ParentHeroOf(*view);
     if (raid == "raid_0008" && (parent == "hero_0001" || (parent == "hero_0004" && stage < 1))) continue;
@@ -125,17 +128,18 @@ engine::Task VisualizationManager::NextRoundTutorial() {
   }
   screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) screen->IgnoreTab(raid == "raid_0008");
-  UpdateCharactersHUD(false);
+  face_->UpdateCharactersHUD(false);
   if (round == 1 && tutorial != nullptr) {
     if (screen != nullptr) screen->ShowUI(false);
     co_await tutorial->ShowRanWelcome();
     if (fight::RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->ShowUI(true);
     ShowSmallCombatLog();
   }
-  co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, m_CurrentTurnInThisStage));
+  co_await face_->WatchStageDialogue(
+      face_->GetStageDialogue(face_->Shown().m_CurrentStage, face_->m_CurrentTurnInThisStage));
   screen = game->m_RaidUIManager.Get();
   if (screen != nullptr) {
-    const int mana = LocalMana(Shown(), *game);
+    const int mana = LocalMana(face_->Shown(), *game);
     screen->RefillManaBar();
     screen->SetManaBar();
     screen->SetMana(mana, mana);
@@ -152,21 +156,21 @@ engine::Task VisualizationManager::NextRoundTutorial() {
     if (PriorityTokenHandler* token = screen->PriorityToken()) token->m_FirstAnimationFinished = true;
   }
   co_await HandleRoundMessage();
-  if (GameplayTutorialManager* shown = IsTraining() ? game->m_TutorialManager.Get() : nullptr) {
+  if (GameplayTutorialManager* shown = face_->IsTraining() ? game->m_TutorialManager.Get() : nullptr) {
     co_await shown->HandleInterruptions();
   }
-  ApplyRemainingCombatSnapshots();
-  m_VisualizationRunning = false;
+  face_->ApplyRemainingCombatSnapshots();
+  face_->m_VisualizationRunning = false;
 }
 
-bool VisualizationManager::ReviveDeadHeroViews() {
+bool PlaybackRound::ReviveDeadHeroViews() {
   bool found = false;
-  for (CharacterHandler* view : HeroViews()) found = ReviveIfDeadHero(view) || found;
-  for (CharacterHandler* view : EnemyViews()) found = ReviveIfDeadHero(view) || found;
+  for (CharacterHandler* view : face_->HeroViews()) found = ReviveIfDeadHero(view) || found;
+  for (CharacterHandler* view : face_->EnemyViews()) found = ReviveIfDeadHero(view) || found;
   return found;
 }
 
-bool VisualizationManager::ReviveIfDeadHero(CharacterHandler* view) {
+bool PlaybackRound::ReviveIfDeadHero(CharacterHandler* view) {
   if (view == nullptr || !view->m_IsHero || !view->m_IsDead) return false;
   if (AnimationController* controller = view->m_AnimationController.Get()) {
     if (engine::BoxCollider* box = controller->GetBoxCollider()) box->SetEnabled(true);
@@ -176,20 +180,20 @@ bool VisualizationManager::ReviveIfDeadHero(CharacterHandler* view) {
   return true;
 }
 
-void VisualizationManager::ShowSmallCombatLog() {
-  fight::GameManager* game = GetGameManager();
+void PlaybackRound::ShowSmallCombatLog() {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
   if (log == nullptr) return;
   if (engine::Object* small = log->m_ContainerCombatLogSmall.Get()) small->SetActive(log->UseDesktopLog());
 }
 
-engine::Task VisualizationManager::HandleRoundMessage() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackRound::HandleRoundMessage() {
+  fight::GameManager* game = face_->GetGameManager();
   if (game == nullptr || game->m_Simulator == nullptr) co_return;
   const Raid::SimConfig& config = game->m_Simulator->Config();
   const int lastPvP = game->m_Simulator->m_SimBoard->m_LastRoundPVP;
-  const int round = Shown().m_CurrentRound;
+  const int round = face_->Shown().m_CurrentRound;
   const bool pvp = config.IsPvP();
   const bool lastPhase = round >= config.GetMaxRounds() || (pvp && round >= lastPvP);
   const bool suddenDeath = pvp && round >= lastPvP + 1;
@@ -211,69 +215,71 @@ engine::Task VisualizationManager::HandleRoundMessage() {
     text = "<size=150%>" + GameUtils::GetTranslation("GAMEPLAY/TID_ROUND_LOG") + " " + std::to_string(round) +
            "<size=100%>/6 </size></size></size>";
   }
-  co_await ShowMessage(text, red, extraWait, kind);
+  co_await face_->ShowMessage(text, red, extraWait, kind);
   if (firstSuddenDeath)
-    co_await ShowGenericMessage(GameUtils::GetTranslation("GAMEPLAY/TID_NEXT_SKULL_WINS"), true, false);
+    co_await face_->ShowGenericMessage(GameUtils::GetTranslation("GAMEPLAY/TID_NEXT_SKULL_WINS"), true, false);
 }
 
-engine::Task VisualizationManager::StartRound() {
+engine::Task PlaybackRound::StartRound() {
   co_await PlayLoggedEffects(CustomLogKind::START_OF_ROUND);
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::PlayLoggedEffects(CustomLogKind kind) {
-  const Raid::SimulatorStateSnapshot& shown = Shown();
+engine::Task PlaybackRound::PlayLoggedEffects(CustomLogKind kind) {
+  const Raid::SimulatorStateSnapshot& shown = face_->Shown();
   if (!shown.m_CombatStateSnapshots || shown.m_CombatStateSnapshots->empty()) co_return;
-  const bool showCard = ShowCard();
-  fight::GameManager* game = GetGameManager();
+  const bool showCard = face_->ShowCard();
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
     log->AddCustomLogEntry(kind, shown, showCard);
   }
   if (showCard) {
-    co_await Pause(0.5f);
+    co_await face_->Pause(0.5f);
     co_await PlayCombatSnapshotsWithPauses(0.2f, 1.0f);
     if (fight::RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr)
       ui->CancelPreviousLastCardPlayed();
   } else {
-    ApplyRemainingCombatSnapshots();
+    face_->ApplyRemainingCombatSnapshots();
   }
   JournalDeaths();
 }
 
-engine::Task VisualizationManager::PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration) {
-  UpdateCharactersHUD(false);
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackRound::PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration) {
+  face_->UpdateCharactersHUD(false);
+  fight::GameManager* game = face_->GetGameManager();
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
-    skills->SetCombatStateSnapshots(Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
+    skills->SetCombatStateSnapshots(
+        face_->Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
     co_await skills->VisualizeCombatStateSnapshotsWithPauses(pauseDuration);
   }
-  if (waitDuration > 0.0f) co_await Pause(waitDuration);
+  if (waitDuration > 0.0f) co_await face_->Pause(waitDuration);
 }
 
-engine::Task VisualizationManager::StartCharacterTurn() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackRound::StartCharacterTurn() {
+  fight::GameManager* game = face_->GetGameManager();
   if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
-    skills->SetCombatStateSnapshots(Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
+    skills->SetCombatStateSnapshots(
+        face_->Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
     skills->InstantlyVisualizeAllRemainingCombatStateSnapshots();
   }
   co_await engine::NextFrame();
-  VisualizationCompleteCallback();
+  face_->VisualizationCompleteCallback();
 }
 
-engine::Task VisualizationManager::EndCharacterTurn() {
-  fight::GameManager* game = GetGameManager();
+engine::Task PlaybackRound::EndCharacterTurn() {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) tab->Refresh();
-  UpdateCharactersHUD(false);
-  const Raid::CharacterList& stage = Shown().m_StageCharacters;
+  face_->UpdateCharactersHUD(false);
+  const Raid::CharacterList& stage = face_->Shown().m_StageCharacters;
   JournalDeaths();
   const bool enemiesLeft = std::any_of(stage.begin(), stage.end(), [](const Raid::CharacterPtr& character) {
     return character != nullptr && !character->m_IsPlayer && character->m_IsAlive;
   });
   if (!enemiesLeft && game != nullptr) {
-    if (m_DebugNoVisuals) {
-      if (m_SkippingStage && screen != nullptr) screen->OnNextStageFinished();
+    if (face_->m_DebugNoVisuals) {
+      if (face_->m_SkippingStage && screen != nullptr) screen->OnNextStageFinished();
     } else if (const CharacterManager* characters = game->m_CharacterManager.Get()) {
       // The last enemy fell: its death plays out before the stage moves on.
       std::vector<engine::Ref<AnimationController>> dying;
@@ -289,36 +295,38 @@ engine::Task VisualizationManager::EndCharacterTurn() {
       for (const engine::Ref<AnimationController>& controller : dying) co_await WaitForDeathOf(controller);
     }
   }
-  if (GameplayTutorialManager* tutorial = IsTraining() && game != nullptr ? game->m_TutorialManager.Get() : nullptr) {
+  if (GameplayTutorialManager* tutorial =
+          face_->IsTraining() && game != nullptr ? game->m_TutorialManager.Get() : nullptr) {
     co_await tutorial->HandleInterruptions();
   }
-  m_VisualizationRunning = false;
+  face_->m_VisualizationRunning = false;
 }
 
-engine::Task VisualizationManager::WaitForDeathOf(engine::Ref<AnimationController> controller) {
+engine::Task PlaybackRound::WaitForDeathOf(engine::Ref<AnimationController> controller) {
   const AnimationController* dying = controller.Get();
   if (dying == nullptr) co_return;
-  co_await GameUtils::WaitForAnimation(dying->GetObject(), "death", kDeathWaitLimit, [&controller] {
-    const AnimationController* now = controller.Get();
-    return now == nullptr || now->m_DyingAnimationHasFinished;
-  });
+  co_await GameUtils::WaitForAnimation(dying->GetObject(), "death", VisualizationManager::kDeathWaitLimit,
+                                       [&controller] {
+                                         const AnimationController* now = controller.Get();
+                                         return now == nullptr || now->m_DyingAnimationHasFinished;
+                                       });
 }
 
-void VisualizationManager::JournalDeaths() {
-  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+void PlaybackRound::JournalDeaths() {
+  for (const Raid::CharacterPtr& character : face_->Shown().m_StageCharacters) {
     if (character == nullptr) continue;
     if (character->m_IsAlive) {
-      shownDead_.erase(character->m_Id);
-    } else if (shownDead_.insert(character->m_Id).second) {
-      Journal("death", {{"id", character->m_Id}});
+      face_->m_ShownDead.erase(character->m_Id);
+    } else if (face_->m_ShownDead.insert(character->m_Id).second) {
+      face_->Journal("death", {{"id", character->m_Id}});
     }
   }
 }
 
-engine::Task VisualizationManager::NextCharacterTurn() {
-  UpdateCharactersHUD(false);
+engine::Task PlaybackRound::NextCharacterTurn() {
+  face_->UpdateCharactersHUD(false);
   co_await engine::NextFrame();
-  m_VisualizationRunning = false;
+  face_->m_VisualizationRunning = false;
 }
 
 }  // namespace fight

@@ -2,6 +2,8 @@
 // whether each character can be targeted, the icon of its selector, the
 // vulnerable label, and whether the prediction says the skill would be
 // sent to a random target instead.
+#include "fight/playback/playback_targets.h"
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -48,14 +50,14 @@ Raid::Decimal Resistance(const Raid::Character& caster, const Raid::Character& t
 
 }  // namespace
 
-void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) {
-  fight::GameManager* game = GetGameManager();
+void PlaybackTargets::UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill) {
+  fight::GameManager* game = face_->GetGameManager();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
   if (skill == nullptr || characters == nullptr || game->m_Simulator == nullptr) return;
   Raid::Simulator& simulator = *game->m_Simulator;
   // The state shown; the simulator's before the playback shows any.
   const Raid::CharacterList& stage =
-      m_CurrentSnapshot != nullptr ? m_CurrentSnapshot->m_StageCharacters : simulator.m_StageCharacters;
+      face_->m_CurrentSnapshot != nullptr ? face_->m_CurrentSnapshot->m_StageCharacters : simulator.m_StageCharacters;
   const Raid::CharacterPtr caster = skill->m_OwnerId ? FindById(stage, *skill->m_OwnerId) : nullptr;
   if (caster == nullptr) return;
   const Raid::TargetType mainType = SkillDef::GetMainTargetType(*skill);
@@ -90,14 +92,14 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
     if (icon != SelectorVFXAnimators::SelectorIcon::NONE) marked += std::string(":") + ToString(icon);
     if (vulnerable && otherSide) marked += "!";
   }
-  Journal("aim", {{"skill", skill->m_SkillDefId.value_or("")},
-                  {"caster", caster->m_Id},
-                  {"targetable", marked.empty() ? "none" : marked}});
+  face_->Journal("aim", {{"skill", skill->m_SkillDefId.value_or("")},
+                         {"caster", caster->m_Id},
+                         {"targetable", marked.empty() ? "none" : marked}});
 }
 
-bool VisualizationManager::IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster,
-                                                   const Raid::Character& target) {
-  fight::GameManager* game = GetGameManager();
+bool PlaybackTargets::IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster,
+                                              const Raid::Character& target) {
+  fight::GameManager* game = face_->GetGameManager();
   fight::RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
   fight::PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
   if (prediction == nullptr || prediction->m_PredictionDisabled || !prediction->m_PredictionBoardBeforeEndOfRound) {
@@ -126,7 +128,7 @@ bool VisualizationManager::IsPredictedRandomTarget(const Raid::Skill& skill, con
   return redirect == Raid::RetargetValidation::DIZZY || redirect == Raid::RetargetValidation::STEALTH;
 }
 
-engine::Object* VisualizationManager::GetChildWithName(engine::Object* parent, const std::string& name) {
+engine::Object* PlaybackTargets::GetChildWithName(engine::Object* parent, const std::string& name) {
   if (parent == nullptr) {
     GameUtils::GameLog::LogError("GetChildWithName invoqued with null parameter " + name, true);
     return nullptr;
