@@ -142,7 +142,10 @@ def matchers(root):
         forms.append(("reader", re.compile(r"(?<![\w.>])(?:\w+::)*(?:" + names + r")\(\)")))
     if slots:
         names = "|".join(sorted(slots))
-        forms.append(("slot", re.compile(r"(?<![\w.>])(?:\w+::)*(?:" + names + r")\((?!engine::Engine&)[^()]*(?:\(\))?\)")))
+        # The argument may hold calls of its own, two deep:
+        # "SlotsOf(const_cast<X*>(this)->GetEngine())".
+        argument = r"(?:[^()]|\((?:[^()]|\([^()]*\))*\))*"
+        forms.append(("slot", re.compile(r"(?<![\w.>])(?:\w+::)*(?:" + names + r")\((?!engine::Engine&)" + argument + r"\)")))
     return forms
 
 

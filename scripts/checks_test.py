@@ -1327,6 +1327,9 @@ class LookupCheck(unittest.TestCase):
             ("  auto* shell = CurrentOf<MenusShellLinks>();", "engine-slot `CurrentOf<`"),
             ("  auto* input = FindCurrent(&ManagerSlots::input);", "slot-member `FindCurrent(`"),
             ("  SlotsOf(GetEngine()).input.Get();", "slot `SlotsOf(GetEngine())`"),
+            # An argument with calls of its own.
+            ("  SlotsOf(const_cast<H*>(this)->GetEngine()).input.Get();",
+             "slot `SlotsOf(const_cast<H*>(this)->GetEngine())`"),
             # A reader of the screen's own, declared in no header, is no
             # seat's definition: its body's look-up counts.
             ("  ShopLinks* CurrentShop() { return CurrentOf<ShopLinks>(); }", "engine-slot `CurrentOf<`"),
