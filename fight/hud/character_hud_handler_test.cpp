@@ -15,7 +15,11 @@
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
+#include "engine/core/device_profile.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/ui_input.h"
 #include "engine/testing/the.h"
+#include "engine/ui/rect_node.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "fight/hud/ultimate_progress_bar_handler.h"
 #include "fight/testing/hud_fixture.h"
@@ -433,6 +437,49 @@ TEST_F(CharacterHudTest, AShownChosenItemFillsTheItemSlotAndItsCard) {
       ASSERT_NE(card.m_PowerDef, nullptr);
       EXPECT_EQ(card.m_PowerDef->m_Id, "power_0002");
     }
+  }
+}
+
+// The HUD's overlays (the ultimate's ready glow, the plan's prediction
+// layer) only draw over the panel: the pointer resting on the item slot
+// still hovers the slot, whose card tooltip it then asks for.
+TEST_F(CharacterHudTest, ThePointerOnTheItemSlotHoversItUnderTheHudsOverlays) {
+  const struct {
+    const char* name;
+    void (*show)(CharacterHUDHandler&);
+    engine::Ref<engine::Object> CharacterHUDHandler::*overlay;
+  } cases[] = {
+      {"the ultimate ready", [](CharacterHUDHandler& hud) { hud.ShowUltimateReadyVisuals(true); },
+       &CharacterHUDHandler::m_ContainerUltiReady_Glow},
+      {"a plan predicted", [](CharacterHUDHandler& hud) { hud.ShowPredictionVisuals(true); },
+       &CharacterHUDHandler::m_PredictionVisuals},
+  };
+  // A desktop's mouse: it hovers without a press.
+  engine::DeviceProfile desktop = h.GetEngine().GetDevice();
+  desktop.touch = false;
+  h.SetDevice(desktop);
+  engine::Devices& devices = h.GetEngine().Facility<engine::UiInput>().GetDevices();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A two-team match: the HUD shows its item row.
+    CharacterHUDHandler& hud = MakeHud();
+    hud.m_SimConfig.m_SimulationType = Raid::SimulationType::PVP;
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr,
+              Character(c.name, 100, true, true, 400), false);
+    hud.AddItem("power_0002", true);
+    c.show(hud);
+    ASSERT_TRUE(Active(hud.*c.overlay));
+    h.Step();
+    const engine::Object& slot = The(hud.m_ItemSlot).GetObject();
+    devices.MouseMoveTo(The(slot.Get<engine::RectNode>()).ScreenRect().Center());
+    h.Step();
+    const engine::PointerEvent& mouse =
+        h.GetEngine().Facility<engine::UiInput>().Pointers().Mouse(engine::PointerButton::Left);
+    const engine::Object* hovered = mouse.enter.Get();
+    ASSERT_NE(hovered, nullptr);
+    EXPECT_TRUE(hovered == &slot || hovered->IsDescendantOf(slot))
+        << "hovers " << (hovered->Parent() != nullptr ? hovered->Parent()->Name() + "/" : "") << hovered->Name();
+    hud.GetObject().SetActive(false);
   }
 }
 

@@ -59,6 +59,9 @@ engine::Object& Marker(engine::Object& parent, const char* id, engine::Vec2 at, 
   engine::Image& image = ui::kit::Image(object, "Image", {0.0f, 0.0f}, size);
   image.SetSprite(engine::Sprite::Make(sprite, size.x, size.y));
   image.SetColor(colour);
+  // A marker only shows a state: drawn over the panel, it leaves the pointer
+  // to the item slot and the panel under it.
+  image.SetRaycastTarget(false);
   return object;
 }
 
