@@ -41,17 +41,19 @@ class CountingController : public fight::ScreenControllerLinks {
 };
 
 TEST(RaidScreenServices, TheScreensButtonsReachTheSeatsItIsHandedOnly) {
-  engine::Harness h;
-  fight::RaidScreenServices services = fight::FindRaidScreenServices(h.GetEngine());
+  // The seats and what fills them outlive the harness, whose tear-down
+  // destroys the screen that reads them.
   Slot<fight::InputPhaseLinks> inputSeat;
   Slot<fight::ScreenControllerLinks> controllerSeat;
-  services.screen.m_InputPhase = &inputSeat;
-  services.screen.m_ScreenController = &controllerSeat;
-  fight::RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"), services);
   CountingInputPhase handed;
   CountingController handedController;
   CountingInputPhase engines;
   CountingController enginesController;
+  engine::Harness h;
+  fight::RaidScreenServices services = fight::FindRaidScreenServices(h.GetEngine());
+  services.screen.m_InputPhase = &inputSeat;
+  services.screen.m_ScreenController = &controllerSeat;
+  fight::RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"), services);
   EngineSlot<fight::InputPhaseLinks>(h.GetEngine()).Fill(engines);
   EngineSlot<fight::ScreenControllerLinks>(h.GetEngine()).Fill(enginesController);
 
@@ -72,9 +74,11 @@ TEST(RaidScreenServices, TheScreensButtonsReachTheSeatsItIsHandedOnly) {
 }
 
 TEST(RaidScreenServices, ThePredictionSitsInTheSeatItIsHanded) {
+  // The seat outlives the harness, whose tear-down destroys the prediction
+  // that empties it.
+  Slot<fight::PredictionLinks> seat;
   engine::Harness h;
   fight::PredictionModeServices services = fight::FindPredictionModeServices(h.GetEngine());
-  Slot<fight::PredictionLinks> seat;
   services.m_Seat = &seat;
   engine::Object& object = h->CreateObject("Prediction");
   fight::PredictionModeManager& prediction = object.Add<fight::PredictionModeManager>(services);
