@@ -8,10 +8,10 @@
 #pragma once
 
 #include "core/slots/slot.h"
+#include "fight/links/fight_seats.h"
 #include "ui/kit/services.h"
 
 class MemoryManager;
-class Settings;
 
 namespace core {
 class TextTable;
@@ -21,29 +21,17 @@ namespace engine {
 class Engine;
 }
 
-namespace shell {
-class UiNotifications;
-}
-
-namespace ui {
-class PopupsManager;
-}
-
 namespace fight {
 
 class CardScreenLinks;
 class ChosenCardsLinks;
-class FightControllerLinks;
-class FightPlaybackLinks;
 class HandPlayLinks;
 class HeroPerksPanel;
 class InputPhaseLinks;
 class PhaseChoiceLinks;
 class PowerOfferLinks;
-class PredictionLinks;
 class TargetPreviewLinks;
 class TimelineScreenLinks;
-class TutorialRulesLinks;
 
 struct KeywordButtonServices;
 struct MulliganCardServices;
@@ -57,34 +45,22 @@ struct SkillVisualsServices;
 struct SpellNextLevelDescriptionServices;
 struct VanityOrbsRewardServices;
 
-struct CardSeats {
-  // The fight controller's links, while a fight runs.
-  Slot<FightControllerLinks>* m_Controller = nullptr;
-  // The fight's playback, while it lives.
-  Slot<FightPlaybackLinks>* m_Playback = nullptr;
+struct CardSeats : FightSeats {
   // The controller's parts a fight fills beside it: the hand's play, the
   // timeline of chosen cards, the input phase, the target previews, the
-  // tutorial's rules, the offered powers and the choice phases.
+  // offered powers and the choice phases.
   Slot<HandPlayLinks>* m_HandPlay = nullptr;
   Slot<ChosenCardsLinks>* m_ChosenCards = nullptr;
   Slot<InputPhaseLinks>* m_InputPhase = nullptr;
   Slot<TargetPreviewLinks>* m_TargetPreview = nullptr;
-  Slot<TutorialRulesLinks>* m_TutorialRules = nullptr;
   Slot<PowerOfferLinks>* m_PowerOffer = nullptr;
   Slot<PhaseChoiceLinks>* m_PhaseChoice = nullptr;
-  // The prediction mode, while it lives.
-  Slot<PredictionLinks>* m_Prediction = nullptr;
   // What the cards and the timeline ask of the fight screen, while it lives.
   Slot<CardScreenLinks>* m_CardScreen = nullptr;
   Slot<TimelineScreenLinks>* m_TimelineScreen = nullptr;
   // The menus' hero details, while they show.
   Slot<HeroPerksPanel>* m_HeroPerksPanel = nullptr;
-  // The player's settings, while their manager lives.
-  Slot<Settings>* m_Settings = nullptr;
-  // The popups manager, the notification banner and the persistent root's
-  // memory manager, answered on each use (they come with the start-up).
-  ui::kit::Source<ui::PopupsManager> m_Popups;
-  ui::kit::Source<shell::UiNotifications> m_Notifications;
+  // The persistent root's memory manager, answered on each use.
   ui::kit::Source<MemoryManager> m_Memory;
   // The text table the faces' texts are read from.
   ui::kit::Source<core::TextTable> m_Texts;
